@@ -1,0 +1,33 @@
+#pragma once
+// Stored design values of the program's own controls: a record of named values whose keys
+// compare without regard to case. A value equal to its default is not written, and a
+// missing key reads as its default.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace kliniva::controls {
+
+class DesignProperties {
+public:
+    QVariant read(const QString& key, const QVariant& defaultValue) const;
+    // Writes `value`, or removes the key when the value equals its default.
+    void write(const QString& key, const QVariant& value, const QVariant& defaultValue);
+    bool contains(const QString& key) const;
+    void remove(const QString& key);
+    // Keys as first written, in no particular order.
+    QStringList keys() const;
+    int size() const { return int(values_.size()); }
+    bool isEmpty() const { return values_.isEmpty(); }
+
+private:
+    struct Entry {
+        QString key;
+        QVariant value;
+    };
+    QMap<QString, Entry> values_; // by lower-cased key
+};
+
+} // namespace kliniva::controls

@@ -1,0 +1,126 @@
+#pragma once
+// The program's one way to its data: a connection to the embedded encrypted file
+// or to a database server. Values reach statements only as bound parameters ("?").
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace kliniva::core {
+
+class DatabaseError : public std::runtime_error {
+public:
+    enum Kind {
+        NotOpen,        // no open connection
+        OpenFailed,     // file missing, not a database, wrong password, server unreachable
+        DuplicateKey,   // a row with the same key exists
+        Busy,           // another program holds the file
+        Other,
+    };
+    DatabaseError(Kind kind, const QString& message);
+    Kind kind() const { return kind_; }
+    QString message() const { return message_; }
+    bool isDuplicateKey() const { return kind_ == DuplicateKey; }
+
+private:
+    Kind kind_;
+    QString message_;
+};
+
+// A client-side snapshot of a query's rows, like a disconnected recordset.
+class Rows {
+public:
+    QStringList columns;
+    std::vector<QVariantList> data;
+
+    int size() const { return int(data.size()); }
+    bool empty() const { return data.empty(); }
+    // Column position by name, compared without regard to case; -1 when missing.
+    int column(const QString& name) const;
+    QVariant value(int row, int col) const;
+    QVariant value(int row, const QString& name) const;
+    // The value as text: an empty text for NULL or a missing column.
+    QString text(int row, const QString& name) const;
+};
+
+// Column kinds of the catalogue.
+enum class ColumnType { Text250, Memo, Date, DateTime, Blob };
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;
+    bool primaryKey = false;
+};
+
+enum class Backend { SQLCipher, MariaDB };
+
+class Database {
+public:
+    virtual ~Database() = default;
+
+    virtual Backend backend() const = 0;
+    virtual bool isOpen() const = 0;
+    // The file or server and database this connection was opened on.
+    virtual QString target() const = 0;
+    // True when the connection still answers a trivial statement.
+    virtual bool healthy() = 0;
+    virtual void close() = 0;
+
+    // Runs one statement; returns the number of rows changed.
+    virtual qint64 execute(const QString& sql, const QVariantList& params = {}) = 0;
+    // Runs a query and returns all its rows.
+    virtual Rows query(const QString& sql, const QVariantList& params = {}) = 0;
+    // Runs a query and hands each row to `row` without keeping a snapshot;
+    // `row` returns false to stop early.
+    virtual void forEach(const QString& sql, const QVariantList& params,
+                         const std::function<bool(const QVariantList& row)>& row) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // Introspection: table names as stored; columns in their order.
+    virtual QStringList tables() = 0;
+    virtual std::vector<ColumnInfo> columns(const QString& table) = 0;
+    // The dialect's spelling of a catalogue column type.
+    virtual QString typeName(ColumnType type) const = 0;
+
+    // Convenience: the first column of the first row, or an invalid QVariant.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Finds a table by name without regard to case; empty when missing.
+    QString findTable(const QString& name);
+};
+
+// Commits on commit(), rolls back when left without it. Nested use joins the outer transaction.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    bool owner_ = false;
+    bool done_ = false;
+};
+
+// Date-time values travel as text "yyyy-MM-dd HH:mm:ss".
+QString toDbDateTime(const QDateTime& dt);
+QString toDbDate(const QDate& d);
+QDateTime fromDbDateTime(const QVariant& v);
+
+// The text length limit of a text(250) column.
+constexpr int kTextLimit = 250;
+
+} // namespace kliniva::core

@@ -1,0 +1,263 @@
+#include "core/schema.h"
+
+#include "core/connection.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace kliniva::core {
+
+namespace {
+
+using T = ColumnType;
+
+std::vector<CatalogueColumn> texts(std::initializer_list<const char*> names)
+{
+    std::vector<CatalogueColumn> out;
+    for (const char* n : names)
+        out.push_back({n, T::Text250, false});
+    return out;
+}
+
+std::vector<CatalogueGroup> buildGroups()
+{
+    std::vector<CatalogueGroup> g;
+
+    CatalogueGroup user{"MASTERUSER", {{"Kode", T::Text250}, {"Nama", T::Text250, true}}};
+    for (auto& c : texts({"Alamat", "telpon", "Password", "Pasien", "PasienA", "PasienB", "PasienC", "RM", "RMA",
+                          "RMB", "RMC", "PemeriksaanFisik", "PemeriksaanFisikA", "PemeriksaanFisikB",
+                          "PemeriksaanFisikC", "Diagnosis", "DiagnosisA", "DiagnosisB", "DiagnosisC", "Tindakan",
+                          "TindakanA", "TindakanB", "TindakanC", "LayananTambahan", "LayananTambahanA",
+                          "LayananTambahanB", "LayananTambahanC", "Transaksi", "Registrasi", "LaporanTransaksi",
+                          "HistoryTransaksi", "Kas", "KasA", "KasB", "KasC", "psw", "Pengaturan"}))
+        user.columns.push_back(c);
+    g.push_back(user);
+
+    g.push_back({"MASTERPASIEN",
+                 {{"Kode", T::Text250, true},
+                  {"Nama", T::Text250},
+                  {"Alamat", T::Memo},
+                  {"Alergi", T::Text250},
+                  {"Umur", T::Text250},
+                  {"Kelamin", T::Text250},
+                  {"LahirTempat", T::Text250},
+                  {"LahirTanggal", T::Date},
+                  {"Telpon", T::Text250},
+                  {"Pekerjaan", T::Text250},
+                  {"StatusNikah", T::Text250},
+                  {"GolonganDarah", T::Text250},
+                  {"Keterangan", T::Memo},
+                  {"TanggalRegistrasi", T::Date},
+                  {"BiayaRegistrasi", T::Text250}}});
+
+    const std::vector<CatalogueColumn> catalogue{{"Kode", T::Text250, true}, {"Nama", T::Memo}, {"Biaya", T::Text250}};
+    g.push_back({"MASTERPEMERIKSAANFISIK", catalogue});
+    g.push_back({"MASTERDIAGNOSIS",
+                 {{"Kode", T::Text250, true},
+                  {"Nama", T::Memo},
+                  {"Keterangan", T::Memo},
+                  {"Biaya", T::Text250},
+                  {"Kategori", T::Text250}}});
+    g.push_back({"MASTERTINDAKAN", catalogue});
+    g.push_back({"MASTERLAYANANTAMBAHAN", catalogue});
+
+    g.push_back({"TRANSAKSILAYANAN",
+                 {{"Faktur", T::Text250, true},
+                  {"Tanggal", T::Date},
+                  {"PasienKode", T::Text250},
+                  {"PasienNama", T::Text250},
+                  {"RegistrasiBiaya", T::Text250},
+                  {"AnamnesaKode", T::Text250},
+                  {"AnamnesaNama", T::Memo},
+                  {"AnamnesaBiaya", T::Text250},
+                  {"PemeriksaanFisikNama", T::Memo},
+                  {"PemeriksaanFisikKode", T::Text250},
+                  {"PemeriksaanFisikBiaya", T::Text250},
+                  {"DiagNosisKode", T::Text250},
+                  {"DiagnosisNama", T::Memo},
+                  {"DiagNosisBiaya", T::Text250},
+                  {"TindakanKode", T::Text250},
+                  {"TindakanNama", T::Memo},
+                  {"TindakanBiaya", T::Text250},
+                  {"LayananTambahanKode", T::Text250},
+                  {"LayananTambahanNama", T::Memo},
+                  {"LayananTambahanBiaya", T::Text250},
+                  {"Catatan", T::Memo},
+                  {"TotalBiaya", T::Text250},
+                  {"Keterangan", T::Memo},
+                  {"Foto1", T::Blob},
+                  {"Foto2", T::Blob},
+                  {"Foto3", T::Blob},
+                  {"Foto4", T::Blob}}});
+
+    g.push_back({"Kas",
+                 {{"Faktur", T::Text250},
+                  {"Tanggal", T::DateTime},
+                  {"Pemasukan", T::Text250},
+                  {"Pengeluaran", T::Text250},
+                  {"Keterangan", T::Text250},
+                  {"Operator", T::Text250},
+                  {"Status", T::Text250}}});
+
+    CatalogueGroup settings{"Pengaturan", {{"Jenis", T::Text250, true}}};
+    for (auto& c : texts({"Nilai1", "Nilai2", "Nilai3", "Nilai4", "Nilai5", "Nilai6", "Nilai7", "Nilai8", "Nilai9",
+                          "Nilai10", "Nilai11", "Nilai12", "Nilai13", "Nilai14", "Nilai15", "Nilai16", "Nilai17",
+                          "Nilai18", "Nilai19", "Nilai20"}))
+        settings.columns.push_back(c);
+    g.push_back(settings);
+
+    g.push_back({"LOGLOGIN", {{"TANGGAL", T::Date}, {"NAMA", T::Text250}, {"WAKTU", T::DateTime}, {"STATUS", T::Text250}}});
+    g.push_back({"FAKTURTRANSAKSI", {{"TANGGAL", T::Date}, {"Nilai", T::Text250}}});
+    g.push_back({"KODEAUTO", {{"Jenis", T::Text250}, {"Nilai", T::Text250}}});
+    g.push_back({"KAS",
+                 {{"TANGGAL", T::Date},
+                  {"Faktur", T::Text250},
+                  {"PEMASUKANPENGELUARAN", T::Text250},
+                  {"Pemasukan", T::Text250},
+                  {"Pengeluaran", T::Text250},
+                  {"Keterangan", T::Text250},
+                  {"Operator", T::Text250}}});
+    g.push_back({"REGISTRASIPASIEN",
+                 {{"TANGGAL", T::Date},
+                  {"WAKTU", T::DateTime},
+                  {"NomorRegistrasi", T::Text250},
+                  {"NomorRekamMedis", T::Text250},
+                  {"Nama", T::Text250},
+                  {"Alamat", T::Text250},
+                  {"StatusPanggil", T::Text250},
+                  {"Operator", T::Text250}}});
+    g.push_back({"REGISTRASIPASIENurut", {{"TANGGAL", T::Date}, {"Nilai", T::Text250}}});
+    return g;
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString definition(const Database& db, const CatalogueColumn& c, bool withKey)
+{
+    QString d = QString::fromLatin1(c.name) + QLatin1Char(' ') + db.typeName(c.type);
+    if (withKey && c.key)
+        d += QStringLiteral(" PRIMARY KEY");
+    return d;
+}
+
+template <typename F>
+void quietly(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        // Every schema step that fails is skipped; the next one goes on.
+    }
+}
+
+} // namespace
+
+const QStringList& catalogueTables()
+{
+    static const QStringList tables{
+        QStringLiteral("MASTERUSER"),         QStringLiteral("MASTERPASIEN"),
+        QStringLiteral("MASTERPEMERIKSAANFISIK"), QStringLiteral("MASTERDIAGNOSIS"),
+        QStringLiteral("MASTERTINDAKAN"),     QStringLiteral("MASTERLAYANANTAMBAHAN"),
+        QStringLiteral("TRANSAKSILAYANAN"),   QStringLiteral("PENGATURAN"),
+        QStringLiteral("LOGLOGIN"),           QStringLiteral("FAKTURTRANSAKSI"),
+        QStringLiteral("KODEAUTO"),           QStringLiteral("KAS"),
+        QStringLiteral("REGISTRASIPASIEN"),   QStringLiteral("REGISTRASIPASIENurut"),
+    };
+    return tables;
+}
+
+const std::vector<CatalogueGroup>& catalogueGroups()
+{
+    static const std::vector<CatalogueGroup> groups = buildGroups();
+    return groups;
+}
+
+std::vector<CatalogueColumn> catalogueColumns(const QString& table)
+{
+    std::vector<CatalogueColumn> out;
+    for (const CatalogueGroup& g : catalogueGroups()) {
+        if (!sameName(QString::fromLatin1(g.table), table))
+            continue;
+        for (const CatalogueColumn& c : g.columns) {
+            bool present = false;
+            for (const CatalogueColumn& o : out)
+                present = present || sameName(QString::fromLatin1(o.name), QString::fromLatin1(c.name));
+            if (!present)
+                out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void buatTabelPada(Database& db)
+{
+    QStringList existing;
+    quietly([&] { existing = db.tables(); });
+    for (const QString& table : catalogueTables()) {
+        bool present = false;
+        for (const QString& e : existing)
+            present = present || sameName(e, table);
+        if (present)
+            continue;
+        // A missing table is made whole at once: every catalogue column in order, with its key.
+        quietly([&] {
+            QStringList defs;
+            for (const CatalogueColumn& c : catalogueColumns(table))
+                defs << definition(db, c, true);
+            db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
+            existing << table;
+        });
+    }
+}
+
+void buatKolomPada(Database& db)
+{
+    QStringList existing;
+    quietly([&] { existing = db.tables(); });
+    QHash<QString, QSet<QString>> known; // lower-cased table -> lower-cased columns
+    for (const CatalogueGroup& g : catalogueGroups()) {
+        QString table;
+        for (const QString& e : existing)
+            if (sameName(e, QString::fromLatin1(g.table)))
+                table = e;
+        if (table.isEmpty())
+            continue; // its create failed: every statement of the group fails
+        const QString keyName = table.toLower();
+        if (!known.contains(keyName)) {
+            QSet<QString> cols;
+            quietly([&] {
+                for (const ColumnInfo& c : db.columns(table))
+                    cols.insert(c.name.toLower());
+            });
+            known.insert(keyName, cols);
+        }
+        QSet<QString>& cols = known[keyName];
+        for (const CatalogueColumn& c : g.columns) {
+            const QString name = QString::fromLatin1(c.name);
+            if (cols.contains(name.toLower()))
+                continue;
+            // A key cannot be added to an existing table here; the column comes without it.
+            quietly([&] {
+                db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition(db, c, false)));
+                cols.insert(name.toLower());
+            });
+        }
+    }
+}
+
+void BuatTabel()
+{
+    quietly([] { BukaKoneksi(); });
+    quietly([] { buatTabelPada(Koneksi()); });
+}
+
+void BuatKolom()
+{
+    quietly([] { BukaKoneksi(); });
+    quietly([] { buatKolomPada(Koneksi()); });
+}
+
+} // namespace kliniva::core

@@ -1,0 +1,40 @@
+#pragma once
+// The program's tables and columns, and the routines that bring a connected
+// database up to them at every start.
+
+#include "core/database.h"
+
+#include <QString>
+#include <vector>
+
+namespace kliniva::core {
+
+struct CatalogueColumn {
+    const char* name;
+    ColumnType type;
+    bool key = false;
+};
+
+// One group of column statements: the table as the group names it and its definitions.
+struct CatalogueGroup {
+    const char* table;
+    std::vector<CatalogueColumn> columns;
+};
+
+// The 14 tables in the order they are created.
+const QStringList& catalogueTables();
+// The 15 column groups in order (groups 8 and 13 both name the cash-book table).
+const std::vector<CatalogueGroup>& catalogueGroups();
+// The columns a table ends with on a new file, in order (merged over its groups).
+std::vector<CatalogueColumn> catalogueColumns(const QString& table);
+
+// Creates the missing tables. Opens its own connection; never reports a failure.
+void BuatTabel();
+// Adds the missing columns. Opens its own connection; never reports a failure.
+void BuatKolom();
+
+// The same two steps on a given connection, for the server back-end and tests.
+void buatTabelPada(Database& db);
+void buatKolomPada(Database& db);
+
+} // namespace kliniva::core

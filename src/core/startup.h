@@ -1,0 +1,32 @@
+#pragma once
+// The program's start: identity values, palette, database location and hand-over to the sign-in.
+
+#include <QColor>
+#include <functional>
+
+namespace kliniva::core {
+
+// The palette holders of the hidden palette form, by the kind of window that copies them.
+enum class Palet { Input, Transaksi, Laporan, Konfirmasi, Registrasi };
+
+// What the start-up and the location dialog need of the sign-in form, the main window and
+// the palette form. The shell fills these in; until then a small stand-in serves.
+struct ShellHooks {
+    std::function<void()> loadPalette;        // load the hidden palette form (AaaaTheme)
+    std::function<QColor(Palet)> paletteColor; // back colour of a palette holder
+    std::function<void()> showSignIn;         // show frmLogin (runs its loading)
+    std::function<void()> unloadSignIn;       // unload frmLogin where loaded
+    std::function<void()> unloadMainWindow;   // unload FrmUtama and its module windows where loaded
+};
+
+void setShellHooks(ShellHooks hooks);
+const ShellHooks& shellHooks();
+
+// The palette colours of a theme (0, 1 or 2; any other number reads as 1).
+QColor paletteColorOf(int tema, Palet holder);
+
+void Main();
+void AturIdentitas();
+void MulaiAccess();
+
+} // namespace kliniva::core

@@ -1,0 +1,107 @@
+#pragma once
+// Seams between the program and the desktop: message boxes, file dialogs, process
+// control, outside programs, the event log, the clock and the program folder.
+// Every window goes through these, so tests can put recording doubles in their place.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kliniva::platform {
+
+// Message-box styles by their number: 0 OK only, 36 question with Yes/No,
+// 48 exclamation with OK, 64 information with OK, 308 exclamation with Yes/No (No default).
+enum MsgStyle : int {
+    StyleOkOnly = 0,
+    StyleQuestionYesNo = 36,
+    StyleExclamation = 48,
+    StyleInformation = 64,
+    StyleExclamationYesNoDefaultNo = 308,
+};
+
+// Answers as numbers, the way callers compare them.
+enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+class MessageBoxes {
+public:
+    using Answered = std::function<void(int answer)>;
+    virtual ~MessageBoxes() = default;
+    // Shows a message box without a nested event loop. The text and the title are
+    // shown exactly as given, blanks included. `answered` runs once with the answer;
+    // it may run before show() returns (test doubles), so callers do no work after show().
+    virtual void show(const QString& text, int style, const QString& title, Answered answered = {}) = 0;
+};
+
+class FileDialogs {
+public:
+    struct OpenRequest {
+        QString title;
+        QString folder;       // initial folder
+        QString filter;       // "Description|pattern;pattern|Description|pattern"
+        QString fileName;     // the name the dialog held before
+        bool hideReadOnly = true;
+    };
+    // accepted is false when the operator cancelled; fileName then is the request's fileName.
+    using Chosen = std::function<void(const QString& fileName, bool accepted)>;
+    virtual ~FileDialogs() = default;
+    virtual void open(const OpenRequest& request, Chosen chosen) = 0;
+};
+
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    // Starts this program anew by its own absolute path; a failure is ignored.
+    virtual void restartSelf() = 0;
+    // Ends the process at once: no window's closing handler runs.
+    virtual void endNow(int exitCode = 0) = 0;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts an outside program by absolute path, without a shell. False when it could not start.
+    virtual bool start(const QString& absolutePath, const QStringList& arguments = {}) = 0;
+};
+
+class EventLog {
+public:
+    virtual ~EventLog() = default;
+    virtual void write(const QString& source, const QString& text) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class ProgramFolder {
+public:
+    virtual ~ProgramFolder() = default;
+    // The folder that holds the program file (database.ini, wallpaper.jpg, the settings file).
+    virtual QString path() const = 0;
+    QString file(const QString& name) const;
+};
+
+// The seams in use. Each starts on its real back end; set...(nullptr) restores it.
+MessageBoxes& messages();
+FileDialogs& fileDialogs();
+ProcessControl& process();
+Launcher& launcher();
+EventLog& eventLog();
+Clock& clock();
+ProgramFolder& programFolder();
+
+void setMessages(MessageBoxes* m);
+void setFileDialogs(FileDialogs* f);
+void setProcess(ProcessControl* p);
+void setLauncher(Launcher* l);
+void setEventLog(EventLog* e);
+void setClock(Clock* c);
+void setProgramFolder(ProgramFolder* f);
+
+// "Desc|*.a;*.b|Other|*.c" -> "Desc (*.a *.b);;Other (*.c)"
+QString toQtFilter(const QString& filter);
+
+} // namespace kliniva::platform

@@ -1,0 +1,23 @@
+#include "support/testdb.h"
+
+#include "core/schema.h"
+#include "core/sqlcipher_database.h"
+
+namespace kliniva::testing {
+
+TempDatabase::TempDatabase(const QString& password)
+    : password_(password)
+{
+    path_ = dir_.filePath(QStringLiteral("klinik.mdb"));
+    core::SqlCipherDatabase::create(path_, password_);
+}
+
+void TempDatabase::createSchema()
+{
+    core::SqlCipherDatabase db;
+    db.open(path_, password_);
+    core::buatTabelPada(db);
+    core::buatKolomPada(db);
+}
+
+} // namespace kliniva::testing
