@@ -1,10 +1,12 @@
 #include "core/startup.h"
+#include "shell/shell.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    kliniva::shell::pasangShell();
     kliniva::core::Main();
     return app.exec();
 }
