@@ -1,0 +1,379 @@
+#include "controls/pitamenu.h"
+
+#include "controls/colors.h"
+#include "controls/pitamenu_skins.h"
+
+#include <QFont>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace kliniva::controls {
+
+namespace {
+
+using P = PitaPart;
+
+QString replaceLineBreaks(const QString& s)
+{
+    QString r = s;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return r;
+}
+
+QFont labelFont(PitaFont font)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(font == PitaFont::Button ? 9 : 13);
+    return f;
+}
+
+int px(double twips)
+{
+    return twipsToPixels(twips);
+}
+
+} // namespace
+
+struct PitaMenu::Private {
+    PitaModel model;
+    PitaElements elements;
+    std::shared_ptr<const PitaTextMeasurer> measurer = std::make_shared<PitaScreenMeasurer>();
+    int theme = 0;
+    PitaImageList imageList;
+    bool hasImageList = false;
+    QColor backColor = QColor(70, 70, 70);
+    QColor foreColor = QColor(255, 255, 255);
+    PitaError lastError;
+    // The element that took the last mouse press, while a button is held.
+    PitaElements::Ref pressed{P::Count, -1};
+    bool pressActive = false;
+};
+
+PitaMenu::PitaMenu(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<Private>())
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    pitaInitDesign(d->elements);
+
+    // The pictures of the design: the "BLUE" skin set where the program holds it.
+    static const struct {
+        P part;
+        int id;
+    } designPictures[] = {
+        {P::Barra2, 144},        {P::BarraLeft, 142},      {P::BarraRight, 142},     {P::CatDlg, 142},
+        {P::CatDlgOn, 142},      {P::CatDlgOver, 142},     {P::CatLeftOff, 142},     {P::CatCenterOff, 142},
+        {P::CatRightOff, 142},   {P::CatLeftOn, 142},      {P::CatCenterOn, 142},    {P::CatRightOn, 142},
+        {P::TabLeft, 127},       {P::TabCenter, 128},      {P::TabRight, 129},       {P::TabLeftOver, 130},
+        {P::TabCenterOver, 131}, {P::TabRightOver, 132},   {P::GlipOff, 142},        {P::GlipOn, 142},
+        {P::ButtonLeftOver, 142}, {P::ButtonCenterOver, 142}, {P::ButtonRightOver, 142}, {P::ButtonLeft, 138},
+        {P::ButtonCenter, 139},  {P::ButtonRight, 140},
+    };
+    for (const auto& dp : designPictures) {
+        QPixmap pic;
+        PitaError ignored;
+        if (pitaLoadSkinPicture(dp.id, QStringLiteral("BLUE"), pic, ignored))
+            d->elements.setPicture(dp.part, 0, pic);
+    }
+    d->model.tabCaptionColor = QColor(255, 255, 255);
+    d->model.selectedTabCaptionColor = QColor(0, 0, 0);
+    d->elements.at(P::CatCaption, 0).color = QColor(255, 255, 255);
+    d->elements.at(P::ButtonCaption, 0).color = toQColor(systemColorNumber(SysWindowText));
+
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Resize();
+}
+
+PitaMenu::~PitaMenu() = default;
+
+// ---------------------------------------------------------------------------------------
+// Tables
+
+bool PitaMenu::AddTab(const QString& zID, const QString& zCaption)
+{
+    if (d->model.tabs.size() >= kMaxTabs) {
+        d->lastError = PitaError{PitaErrSubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range")};
+        return false;
+    }
+    d->model.tabs.append(PitaTab{zID, replaceLineBreaks(zCaption)});
+    if (d->model.currentTab.isEmpty())
+        d->model.currentTab = zID;
+    return true;
+}
+
+bool PitaMenu::AddCat(const QString& zID, const QString& zTab, const QString& zCaption, bool zDlgButton)
+{
+    if (d->model.cats.size() >= kMaxCats) {
+        d->lastError = PitaError{PitaErrSubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range")};
+        return false;
+    }
+    d->model.cats.append(PitaCat{zID, replaceLineBreaks(zCaption), zTab, zDlgButton});
+    return true;
+}
+
+bool PitaMenu::AddButton(const QString& zID, const QString& zSubCat, const QString& zCaption, int zPicture,
+                         bool zMore, const QString& zToolTip)
+{
+    if (d->model.buttons.size() >= kMaxButtons) {
+        d->lastError = PitaError{PitaErrSubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range")};
+        return false;
+    }
+    PitaButtonRow row;
+    row.id = zID;
+    row.subCat = zSubCat;
+    row.caption = zCaption;
+    row.toolTip = replaceLineBreaks(zToolTip.isEmpty() ? zCaption : zToolTip);
+    d->model.buttons.append(row);
+    PitaButtonRow& added = d->model.buttons.last();
+
+    // The picture is fetched now; a failure leaves the row without picture and glyph.
+    if (!d->hasImageList) {
+        d->lastError = PitaError{PitaErrObjectNotSet, QString(),
+                                 QStringLiteral("Object variable or With block variable not set")};
+        return false;
+    }
+    if (zPicture < 1 || zPicture > d->imageList.size()) {
+        d->lastError = PitaError{PitaErrImageIndexOutOfBounds, QString(), QStringLiteral("Index out of bounds")};
+        return false;
+    }
+    added.picture = d->imageList.at(zPicture - 1);
+    added.hasPicture = true;
+    added.more = zMore;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void PitaMenu::Resize()
+{
+    const double h = d->elements.at(P::Barra2, 0).height - 390;
+    setFixedHeight(px(h));
+}
+
+void PitaMenu::Refresh()
+{
+    Resize();
+    pitaBuildTabs(d->elements, d->model, *d->measurer);
+    pitaBuildGroups(d->elements, d->model, *d->measurer);
+    update();
+}
+
+// ---------------------------------------------------------------------------------------
+// Properties
+
+int PitaMenu::Theme() const
+{
+    return d->theme;
+}
+
+bool PitaMenu::setTheme(int New_Theme)
+{
+    if (New_Theme < 0 || New_Theme > 2)
+        New_Theme = 0;
+    d->theme = New_Theme;
+    emit propertyChanged(QStringLiteral("Theme"));
+
+    // Colours: caption template of the groups, tab captions, selected tab caption,
+    // caption template of the buttons, back colour, fore colour.
+    struct ThemeColors {
+        QColor cat, tab, selectedTab, button, back, fore;
+    };
+    static const ThemeColors colors[3] = {
+        {QColor(255, 255, 255), QColor(255, 255, 255), QColor(0, 0, 0),
+         toQColor(systemColorNumber(SysWindowText)), QColor(70, 70, 70), QColor(255, 255, 255)},
+        {QColor(62, 106, 184), QColor(21, 66, 139), QColor(21, 66, 139), QColor(21, 66, 139),
+         QColor(142, 176, 218), QColor(21, 66, 139)},
+        {QColor(92, 98, 106), QColor(92, 98, 106), QColor(92, 98, 106), QColor(92, 98, 106),
+         QColor(208, 212, 221), QColor(92, 98, 106)},
+    };
+    const ThemeColors& c = colors[New_Theme];
+    d->elements.at(P::CatCaption, 0).color = c.cat;
+    d->model.tabCaptionColor = c.tab;
+    d->model.selectedTabCaptionColor = c.selectedTab;
+    d->elements.at(P::ButtonCaption, 0).color = c.button;
+    d->backColor = c.back;
+    d->foreColor = c.fore;
+
+    static const struct {
+        P part;
+        int id;
+    } pictures[] = {
+        {P::Barra2, 144},        {P::BarraLeft, 142},      {P::BarraRight, 142},     {P::CatDlg, 142},
+        {P::CatDlgOn, 142},      {P::CatDlgOver, 142},     {P::CatLeftOff, 142},     {P::CatCenterOff, 142},
+        {P::CatRightOff, 142},   {P::CatLeftOn, 142},      {P::CatCenterOn, 142},    {P::CatRightOn, 142},
+        {P::TabLeft, 127},       {P::TabCenter, 128},      {P::TabRight, 129},       {P::TabLeftOver, 130},
+        {P::TabCenterOver, 131}, {P::TabRightOver, 132},   {P::GlipOff, 142},        {P::GlipOn, 142},
+        {P::ButtonLeftOver, 142}, {P::ButtonCenterOver, 142}, {P::ButtonRightOver, 142}, {P::ButtonLeft, 138},
+        {P::ButtonCenter, 139},  {P::ButtonRight, 140},
+    };
+    const QString type = pitaThemeTypeName(New_Theme);
+    for (const auto& p : pictures) {
+        QPixmap pic;
+        if (!pitaLoadSkinPicture(p.id, type, pic, d->lastError)) {
+            update();
+            return false;
+        }
+        d->elements.setPicture(p.part, 0, pic);
+    }
+    update();
+    return true;
+}
+
+bool PitaMenu::ButtonCenter() const
+{
+    return d->model.buttonCenter;
+}
+
+void PitaMenu::setButtonCenter(bool New_BC)
+{
+    d->model.buttonCenter = New_BC;
+    emit propertyChanged(QStringLiteral("ButtonCenter"));
+}
+
+QPixmap PitaMenu::LoadBackground()
+{
+    int id = 0;
+    switch (d->theme) {
+    case 0:
+    case 2:
+        id = 141;
+        break;
+    case 1:
+        id = 146;
+        break;
+    default:
+        id = 0; // no such resource: reported like a missing picture
+        break;
+    }
+    QPixmap pic;
+    if (!pitaLoadSkinPicture(id, pitaThemeTypeName(d->theme), pic, d->lastError))
+        return QPixmap();
+    return pic;
+}
+
+void PitaMenu::setImageList(const PitaImageList& zImageList)
+{
+    d->imageList = zImageList;
+    d->hasImageList = true;
+}
+
+QColor PitaMenu::BackColor() const
+{
+    return d->backColor;
+}
+
+QColor PitaMenu::ForeColor() const
+{
+    return d->foreColor;
+}
+
+const PitaError& PitaMenu::lastError() const
+{
+    return d->lastError;
+}
+
+void PitaMenu::readProperties(const DesignProperties& props)
+{
+    d->theme = props.read(QStringLiteral("Theme"), 0).toInt();
+    d->model.buttonCenter = props.read(QStringLiteral("ButtonCenter"), false).toBool();
+}
+
+void PitaMenu::writeProperties(DesignProperties& props) const
+{
+    props.write(QStringLiteral("Theme"), d->theme, 0);
+    props.write(QStringLiteral("ButtonCenter"), d->model.buttonCenter, false);
+    props.write(QStringLiteral("BackColor"), qint64(fromQColor(d->backColor)), qint64(rgbNumber(70, 70, 70)));
+    props.write(QStringLiteral("ForeColor"), qint64(fromQColor(d->foreColor)), qint64(rgbNumber(255, 255, 255)));
+}
+
+void PitaMenu::setTextMeasurer(std::shared_ptr<const PitaTextMeasurer> measurer)
+{
+    if (measurer)
+        d->measurer = std::move(measurer);
+}
+
+const PitaModel& PitaMenu::model() const
+{
+    return d->model;
+}
+
+const PitaElements& PitaMenu::elements() const
+{
+    return d->elements;
+}
+
+QRect PitaMenu::elementRect(PitaPart part, int index) const
+{
+    if (!d->elements.exists(part, index))
+        return QRect();
+    const PitaElement& e = d->elements.at(part, index);
+    const int l = px(e.left);
+    const int t = px(e.top);
+    return QRect(QPoint(l, t), QPoint(px(e.left + e.width) - 1, px(e.top + e.height) - 1));
+}
+
+QSize PitaMenu::sizeHint() const
+{
+    return QSize(800, px(kHeightTwips));
+}
+
+// ---------------------------------------------------------------------------------------
+// Painting and input
+
+void PitaMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), d->backColor);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const PitaElements::Ref& ref : d->elements.paintOrder()) {
+        const PitaElement& e = d->elements.at(ref.part, ref.index);
+        const QRect r = elementRect(ref.part, ref.index);
+        if (r.isEmpty())
+            continue;
+        if (!e.isLabel) {
+            if (!e.picture.isNull())
+                p.drawPixmap(r, e.picture);
+            continue;
+        }
+        if (e.text.isEmpty())
+            continue;
+        p.setPen(e.color);
+        p.setFont(labelFont(e.font));
+        const QStringList lines = pitaCaptionLines(e.text);
+        const int lineHeight = lines.isEmpty() ? r.height() : r.height() / int(lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRect lr(r.left(), r.top() + i * lineHeight, r.width(), lineHeight);
+            p.drawText(lr, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
+        }
+    }
+}
+
+void PitaMenu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Resize();
+}
+
+void PitaMenu::mousePressEvent(QMouseEvent*)
+{
+}
+
+void PitaMenu::mouseReleaseEvent(QMouseEvent*)
+{
+}
+
+void PitaMenu::mouseMoveEvent(QMouseEvent*)
+{
+}
+
+bool PitaMenu::event(QEvent* event)
+{
+    return QWidget::event(event);
+}
+
+} // namespace kliniva::controls

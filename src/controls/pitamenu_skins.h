@@ -1,0 +1,23 @@
+#pragma once
+// The ribbon's skin pictures, kept as resources of the program under the resource type
+// name of their theme ("BLACK", "BLUE", "SILVER") and a numeric id.
+
+#include "controls/pitamenu.h"
+
+#include <QPixmap>
+#include <QString>
+
+namespace kliniva::controls {
+
+// The resource type name of a theme number ("BLACK" for anything outside 0 to 2).
+QString pitaThemeTypeName(int theme);
+
+// Makes the picture of resource `id` of type `type`. On failure returns false and fills
+// `error` (number, description, source "<program>.cLoadResPicture"); `picture` is left alone.
+// A vector drawing without content (id 142) gives an empty (null) picture.
+bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error);
+
+// Whether the program holds resource `id` of type `type`.
+bool pitaHasSkinPicture(int id, const QString& type);
+
+} // namespace kliniva::controls
