@@ -1,0 +1,274 @@
+#include "platform/workbook.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QHash>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVector>
+
+#include <xlsxwriter.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace kliniva::platform {
+
+namespace {
+
+constexpr int kMaxCellText = 32767;
+constexpr double kMaxColumnWidth = 255.0;
+
+SpreadsheetOpener* g_opener = nullptr;
+
+class DesktopSpreadsheetOpener final : public SpreadsheetOpener {
+public:
+    bool open(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+};
+
+lxw_color_t toLxw(const QColor& c)
+{
+    return lxw_color_t((c.red() << 16) | (c.green() << 8) | c.blue());
+}
+
+// The longest line of a text, in characters.
+int longestLine(const QString& text)
+{
+    int best = 0;
+    int current = 0;
+    for (QChar ch : text) {
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
+            best = std::max(best, current);
+            current = 0;
+        } else {
+            ++current;
+        }
+    }
+    return std::max(best, current);
+}
+
+} // namespace
+
+struct WorkbookWriter::Impl {
+    lxw_workbook* book = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    QByteArray tmpdir;
+    QString error;
+    QHash<QString, lxw_format*> formats; // by style key
+    QVector<double> widths;          // fitted widths by column
+    QHash<int, double> fixedWidths;
+    lxw_format* format(const CellStyle& s, bool date);
+    void note(int col, double width)
+    {
+        if (col >= widths.size())
+            widths.resize(col + 1, 0.0);
+        widths[col] = std::max(widths[col], width);
+    }
+    void check(lxw_error rc)
+    {
+        if (rc != LXW_NO_ERROR && error.isEmpty())
+            error = QString::fromUtf8(lxw_strerror(rc));
+    }
+};
+
+lxw_format* WorkbookWriter::Impl::format(const CellStyle& s, bool date)
+{
+    if (!date && !s.bold && !s.fontColor.isValid() && !s.fill.isValid())
+        return nullptr;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(s.bold ? 1 : 0)
+                            .arg(date ? 1 : 0)
+                            .arg(s.fontColor.isValid() ? s.fontColor.name() : QString())
+                            .arg(s.fill.isValid() ? s.fill.name() : QString());
+    if (auto it = formats.constFind(key); it != formats.constEnd())
+        return it.value();
+    lxw_format* f = workbook_add_format(book);
+    if (s.bold)
+        format_set_bold(f);
+    if (s.fontColor.isValid())
+        format_set_font_color(f, toLxw(s.fontColor));
+    if (s.fill.isValid()) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, toLxw(s.fill));
+    }
+    if (date)
+        format_set_num_format_index(f, 14); // the short date of the spreadsheet's locale
+    formats.insert(key, f);
+    return f;
+}
+
+WorkbookWriter::WorkbookWriter()
+    : d(std::make_unique<Impl>())
+{
+}
+
+WorkbookWriter::~WorkbookWriter()
+{
+    if (d->book)
+        close();
+}
+
+bool WorkbookWriter::create(const QString& path, const QString& sheetName)
+{
+    if (d->book)
+        close();
+    d->error.clear();
+    d->formats.clear();
+    d->widths.clear();
+    d->fixedWidths.clear();
+    // Row data waits in temporary files beside the workbook, not in a shared folder.
+    d->tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = d->tmpdir.data();
+    d->book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    if (!d->book) {
+        d->error = QStringLiteral("Workbook tidak dapat dibuat");
+        return false;
+    }
+    d->sheet = workbook_add_worksheet(d->book, sheetName.toUtf8().constData());
+    if (!d->sheet) {
+        d->error = QStringLiteral("Sheet tidak dapat dibuat");
+        workbook_close(d->book);
+        d->book = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool WorkbookWriter::isOpen() const
+{
+    return d->book != nullptr;
+}
+
+void WorkbookWriter::writeText(int row, int col, const QString& text, const CellStyle& style)
+{
+    if (!d->sheet)
+        return;
+    const QString t = text.size() > kMaxCellText ? text.left(kMaxCellText) : text;
+    if (t.isEmpty()) {
+        if (lxw_format* f = d->format(style, false))
+            d->check(worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
+        return;
+    }
+    d->check(worksheet_write_string(d->sheet, lxw_row_t(row), lxw_col_t(col), t.toUtf8().constData(),
+                                    d->format(style, false)));
+    d->note(col, longestLine(t) * (style.bold ? 1.1 : 1.0));
+}
+
+void WorkbookWriter::writeNumber(int row, int col, double value, const CellStyle& style)
+{
+    if (!d->sheet)
+        return;
+    d->check(worksheet_write_number(d->sheet, lxw_row_t(row), lxw_col_t(col), value, d->format(style, false)));
+    d->note(col, QString::number(value, 'g', 15).size());
+}
+
+void WorkbookWriter::writeDate(int row, int col, const QDateTime& value, const CellStyle& style)
+{
+    if (!d->sheet || !value.isValid())
+        return;
+    const QDate date = value.date();
+    if (date.year() < 1900) {
+        // The spreadsheet has no date value before 1900.
+        writeText(row, col, date.toString(QStringLiteral("M/d/yyyy")), style);
+        return;
+    }
+    const QTime time = value.time();
+    lxw_datetime dt{date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                    time.second() + time.msec() / 1000.0};
+    d->check(worksheet_write_datetime(d->sheet, lxw_row_t(row), lxw_col_t(col), &dt, d->format(style, true)));
+    d->note(col, 10);
+}
+
+void WorkbookWriter::writeBlank(int row, int col, const CellStyle& style)
+{
+    if (!d->sheet)
+        return;
+    if (lxw_format* f = d->format(style, false))
+        d->check(worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
+}
+
+void WorkbookWriter::writeValue(int row, int col, const QVariant& value, const CellStyle& style)
+{
+    if (value.isNull() || !value.isValid())
+        return;
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+        writeDate(row, col, value.toDateTime(), style);
+        break;
+    case QMetaType::QDate:
+        writeDate(row, col, QDateTime(value.toDate(), QTime(0, 0)), style);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        writeNumber(row, col, value.toDouble(), style);
+        break;
+    default:
+        writeText(row, col, value.toString(), style);
+        break;
+    }
+}
+
+void WorkbookWriter::setColumnWidth(int col, double width)
+{
+    d->fixedWidths.insert(col, width);
+}
+
+void WorkbookWriter::fitColumns()
+{
+    for (int c = 0; c < d->widths.size(); ++c) {
+        if (d->widths[c] > 0 && !d->fixedWidths.contains(c))
+            d->fixedWidths.insert(c, std::min(kMaxColumnWidth, d->widths[c] + 2.0));
+    }
+}
+
+bool WorkbookWriter::close()
+{
+    if (!d->book)
+        return d->error.isEmpty();
+    for (auto it = d->fixedWidths.constBegin(); it != d->fixedWidths.constEnd(); ++it)
+        worksheet_set_column(d->sheet, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
+    const lxw_error rc = workbook_close(d->book);
+    d->book = nullptr;
+    d->sheet = nullptr;
+    d->check(rc);
+    return d->error.isEmpty();
+}
+
+QString WorkbookWriter::error() const
+{
+    return d->error;
+}
+
+QString newExportPath(const QString& baseName)
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    QByteArray templ = QFile::encodeName(QDir(base).filePath(QStringLiteral("kliniva-XXXXXX")));
+    // mkdtemp makes the folder readable by its owner only (0700).
+    if (!mkdtemp(templ.data()))
+        return {};
+    ::chmod(templ.constData(), S_IRWXU);
+    return QDir(QFile::decodeName(templ)).filePath(baseName);
+}
+
+SpreadsheetOpener& spreadsheetOpener()
+{
+    static DesktopSpreadsheetOpener real;
+    return g_opener ? *g_opener : real;
+}
+
+void setSpreadsheetOpener(SpreadsheetOpener* o)
+{
+    g_opener = o;
+}
+
+} // namespace kliniva::platform

@@ -1,0 +1,37 @@
+#pragma once
+// Reading workbooks chosen by the operator: .xls (BIFF, through freexl) and .xlsx.
+// A sheet comes back as rows of cells: texts as QString, numbers as double, dates and
+// date-times as QDateTime, times as QTime; an empty cell is an invalid QVariant.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace kliniva::platform {
+
+struct WorkbookSheet {
+    QString name;
+    // Row 1 of the sheet first; every row as long as the sheet's widest row.
+    QList<QVariantList> rows;
+};
+
+struct WorkbookContent {
+    bool ok = false;
+    QString error;
+    QList<WorkbookSheet> sheets; // in the workbook's order
+
+    QStringList sheetNames() const;
+    // The sheet of that name (compared without regard to case), or nullptr.
+    const WorkbookSheet* sheet(const QString& name) const;
+};
+
+// Reads the whole workbook; the kind is taken from the file's content, not its name.
+WorkbookContent readWorkbook(const QString& path);
+WorkbookContent readXls(const QString& path);
+WorkbookContent readXlsx(const QString& path);
+
+// The date-time of a spreadsheet serial day number (1900 date system, or 1904).
+QDateTime serialToDateTime(double serial, bool date1904 = false);
+
+} // namespace kliniva::platform
