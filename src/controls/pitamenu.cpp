@@ -50,6 +50,13 @@ struct PitaMenu::Private {
     // The element that took the last mouse press, while a button is held.
     PitaElements::Ref pressed{P::Count, -1};
     bool pressActive = false;
+
+    PitaElements::Ref hit(const QPointF& pos) const;
+    void showTabHover(int index);
+    void showCatHover(int index);
+    void showButtonHover(int index);
+    void mouseMoveOver(const PitaElements::Ref& ref);
+    void setPressedFrame(int index, bool shown);
 };
 
 PitaMenu::PitaMenu(QWidget* parent)
@@ -359,20 +366,233 @@ void PitaMenu::resizeEvent(QResizeEvent* event)
     Resize();
 }
 
-void PitaMenu::mousePressEvent(QMouseEvent*)
+PitaElements::Ref PitaMenu::Private::hit(const QPointF& pos) const
 {
+    return elements.hitTest(pos.x() * 15.0, pos.y() * 15.0);
 }
 
-void PitaMenu::mouseReleaseEvent(QMouseEvent*)
+// At most one lit tab, group and button; -1 unlights all of the kind.
+void PitaMenu::Private::showTabHover(int index)
 {
+    PitaElements& el = elements;
+    const int top = el.highest(P::TabMouse);
+    for (int j = 0; j <= top; ++j) {
+        if (!el.exists(P::TabCenterOver, j) || !el.exists(P::TabCenter, j))
+            continue;
+        if (j == index) {
+            if (!el.at(P::TabCenter, j).visible) {
+                for (P p : {P::TabCenterOver, P::TabLeftOver, P::TabRightOver})
+                    el.at(p, j).visible = true;
+            }
+        } else if (el.at(P::TabCenterOver, j).visible) {
+            for (P p : {P::TabCenterOver, P::TabLeftOver, P::TabRightOver})
+                el.at(p, j).visible = false;
+        }
+    }
 }
 
-void PitaMenu::mouseMoveEvent(QMouseEvent*)
+void PitaMenu::Private::showCatHover(int index)
 {
+    PitaElements& el = elements;
+    const int top = el.highest(P::CatMouse);
+    for (int j = 0; j <= top; ++j) {
+        if (!el.exists(P::CatCenterOn, j) || !el.exists(P::CatDlgOver, j))
+            continue;
+        if (j == index) {
+            for (P p : {P::CatCenterOn, P::CatLeftOn, P::CatRightOn})
+                el.at(p, j).visible = true;
+            if (el.at(P::CatDlg, j).visible) {
+                el.at(P::CatDlgOn, j).visible = true;
+                el.at(P::CatDlgOver, j).visible = false;
+            }
+        } else if (el.at(P::CatCenterOn, j).visible) {
+            for (P p : {P::CatCenterOn, P::CatLeftOn, P::CatRightOn})
+                el.at(p, j).visible = false;
+            if (el.at(P::CatDlg, j).visible) {
+                el.at(P::CatDlgOn, j).visible = false;
+                el.at(P::CatDlgOver, j).visible = false;
+            }
+        }
+    }
+}
+
+void PitaMenu::Private::showButtonHover(int index)
+{
+    PitaElements& el = elements;
+    const int top = el.highest(P::ButMouse);
+    for (int j = 0; j <= top; ++j) {
+        if (!el.exists(P::ButtonCenter, j) || !el.exists(P::GlipOn, j))
+            continue;
+        if (j == index) {
+            if (!el.at(P::ButtonLeft, j).visible) {
+                for (P p : {P::ButtonLeft, P::ButtonCenter, P::ButtonRight})
+                    el.at(p, j).visible = true;
+                if (el.at(P::GlipOff, j).visible)
+                    el.at(P::GlipOn, j).visible = true;
+            }
+        } else if (el.at(P::ButtonCenter, j).visible) {
+            for (P p : {P::ButtonLeft, P::ButtonRight, P::ButtonCenter})
+                el.at(p, j).visible = false;
+            if (el.at(P::GlipOff, j).visible)
+                el.at(P::GlipOn, j).visible = false;
+        }
+    }
+}
+
+void PitaMenu::Private::mouseMoveOver(const PitaElements::Ref& ref)
+{
+    const int i = ref.index;
+    switch (ref.part) {
+    case P::Barra2:
+    case P::BarraLeft:
+    case P::BarraRight:
+        showTabHover(-1);
+        showCatHover(-1);
+        showButtonHover(-1);
+        break;
+    case P::TabMouse:
+        showTabHover(i);
+        showCatHover(-1);
+        showButtonHover(-1);
+        break;
+    case P::CatMouse:
+    case P::CatDlg:
+        showTabHover(-1);
+        showCatHover(i);
+        showButtonHover(-1);
+        break;
+    case P::CatDlgOn:
+        showTabHover(-1);
+        showCatHover(i);
+        showButtonHover(-1);
+        elements.at(P::CatDlgOver, i).visible = true;
+        break;
+    case P::ButMouse: {
+        showTabHover(-1);
+        bool ok = false;
+        const int group = elements.exists(P::ButtonCenter, i) ? elements.at(P::ButtonCenter, i).tag.toInt(&ok) : -1;
+        showCatHover(ok ? group : -1);
+        showButtonHover(i);
+        break;
+    }
+    default:
+        break; // elements without mouse handling
+    }
+}
+
+void PitaMenu::Private::setPressedFrame(int index, bool shown)
+{
+    for (P p : {P::ButtonLeftOver, P::ButtonCenterOver, P::ButtonRightOver}) {
+        if (elements.exists(p, index))
+            elements.at(p, index).visible = shown;
+    }
+}
+
+void PitaMenu::selectTab(int i)
+{
+    if (i < 0 || i >= d->model.tabs.size())
+        return;
+    PitaElements& el = d->elements;
+    d->showTabHover(-1);
+    const int top = el.highest(P::TabMouse);
+    for (int j = 0; j <= top; ++j) {
+        if (j == i)
+            continue;
+        for (P p : {P::TabLeft, P::TabCenter, P::TabRight}) {
+            if (el.exists(p, j))
+                el.at(p, j).visible = false;
+        }
+        if (el.exists(P::TabCaption, j))
+            el.at(P::TabCaption, j).color = d->model.tabCaptionColor;
+    }
+    if (el.exists(P::TabCaption, i))
+        el.at(P::TabCaption, i).color = d->model.selectedTabCaptionColor;
+    for (P p : {P::TabCenter, P::TabLeft, P::TabRight}) {
+        if (el.exists(p, i))
+            el.at(p, i).visible = true;
+    }
+    d->model.currentTab = d->model.tabs[i].id;
+    pitaBuildGroups(el, d->model, *d->measurer);
+    update();
+    const PitaTab tab = d->model.tabs[i];
+    emit TabClick(tab.id, tab.caption);
+}
+
+void PitaMenu::mousePressEvent(QMouseEvent* event)
+{
+    const PitaElements::Ref ref = d->hit(event->position());
+    d->pressed = ref;
+    d->pressActive = true;
+    if (ref.part == P::ButMouse) {
+        d->setPressedFrame(ref.index, true);
+        update();
+    }
+}
+
+void PitaMenu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!d->pressActive)
+        return;
+    const PitaElements::Ref pressed = d->pressed;
+    d->pressActive = false;
+    d->pressed = PitaElements::Ref{P::Count, -1};
+    if (pressed.part == P::ButMouse) {
+        d->setPressedFrame(pressed.index, false);
+        update();
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const PitaElements::Ref over = d->hit(event->position());
+    if (over.part != pressed.part || over.index != pressed.index)
+        return;
+    switch (pressed.part) {
+    case P::TabMouse:
+        selectTab(pressed.index);
+        break;
+    case P::CatDlgOver: {
+        const PitaElement& caption = d->elements.at(P::CatCaption, pressed.index);
+        const QString id = caption.tag;
+        const QString text = caption.text;
+        emit CatClick(id, text);
+        break;
+    }
+    case P::ButMouse: {
+        const QString id = d->elements.at(P::ButMouse, pressed.index).tag;
+        const QString text = d->elements.exists(P::ButtonCaption, pressed.index)
+                                 ? d->elements.at(P::ButtonCaption, pressed.index).text
+                                 : QString();
+        emit ButtonClick(id, text);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PitaMenu::mouseMoveEvent(QMouseEvent* event)
+{
+    // While a mouse button is held the element that took the press keeps the mouse.
+    const PitaElements::Ref ref = d->pressActive ? d->pressed : d->hit(event->position());
+    if (ref.part == P::Count)
+        return;
+    d->mouseMoveOver(ref);
+    update();
 }
 
 bool PitaMenu::event(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const PitaElements::Ref ref = d->hit(QPointF(help->pos()));
+        QString tip;
+        if (ref.part != P::Count)
+            tip = d->elements.at(ref.part, ref.index).toolTip;
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this, elementRect(ref.part, ref.index));
+        return true;
+    }
     return QWidget::event(event);
 }
 

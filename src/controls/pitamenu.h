@@ -116,6 +116,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void selectTab(int index);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
