@@ -2,13 +2,25 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/locationdialog.h"
 #include "core/mysql_backend.h"
 
 namespace kliniva::core {
 
 namespace {
+
 ShellHooks g_hooks;
+
+template <typename F>
+void quietly(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
 }
+
+} // namespace
 
 void setShellHooks(ShellHooks hooks)
 {
@@ -35,16 +47,49 @@ QColor paletteColorOf(int tema, Palet holder)
     return c[i];
 }
 
-void AturIdentitas()
+QColor paletteColor(Palet holder)
 {
+    if (g_hooks.paletteColor)
+        return g_hooks.paletteColor(holder);
+    return paletteColorOf(identitas.Tema, holder);
+}
+
+void AturIdentitas(const Identitas& values)
+{
+    identitas.Tema = values.Tema;
+    // The palette form reads the theme while it loads, so the theme comes first.
+    quietly([] {
+        if (g_hooks.loadPalette)
+            g_hooks.loadPalette();
+    });
+    identitas.NamaAplikasi = values.NamaAplikasi;
+    identitas.JudulProgram = values.JudulProgram;
+    identitas.JenisEdisi = values.JenisEdisi;
+    identitas.JenisDatabase = values.JenisDatabase;
+    identitas.JenisTampilan = values.JenisTampilan;
 }
 
 void MulaiAccess()
 {
+    try {
+        BacaLokasiDatabase();
+        BukaKoneksi();
+        if (g_hooks.showSignIn)
+            g_hooks.showSignIn();
+    } catch (...) {
+        // No message: the location dialog itself is the notice.
+        FrmLokasiDatabase::tampilkan();
+    }
 }
 
-void Main()
+void Main(const Identitas& values)
 {
+    quietly([&] { AturIdentitas(values); });
+    if (identitas.isMySql()) {
+        quietly([] { MulaiMySQL(); });
+        return;
+    }
+    MulaiAccess();
 }
 
 } // namespace kliniva::core

@@ -1,6 +1,8 @@
 #pragma once
 // The program's start: identity values, palette, database location and hand-over to the sign-in.
 
+#include "core/globals.h"
+
 #include <QColor>
 #include <functional>
 
@@ -24,9 +26,15 @@ const ShellHooks& shellHooks();
 
 // The palette colours of a theme (0, 1 or 2; any other number reads as 1).
 QColor paletteColorOf(int tema, Palet holder);
+// The colour of a palette holder of the loaded palette form.
+QColor paletteColor(Palet holder);
 
-void Main();
-void AturIdentitas();
+// The start: identity values (the build's own unless a test gives others), then the
+// back-end's start. Returns once the first window is shown.
+void Main(const Identitas& values = identitasBuild());
+void AturIdentitas(const Identitas& values = identitasBuild());
+// The embedded database's start: database.ini, the connection and the sign-in,
+// or the location dialog when any of these fails.
 void MulaiAccess();
 
 } // namespace kliniva::core

@@ -1,0 +1,200 @@
+// The tables and columns every connected file is brought to.
+
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/schema.h"
+#include "core/sqlcipher_database.h"
+#include "platform/doubles.h"
+#include "support/testdb.h"
+
+#include <QTest>
+
+using namespace kliniva;
+using core::ColumnType;
+
+namespace {
+
+// Tables, columns, declared types and keys of a file, as one comparable text.
+QString dump(core::Database& db)
+{
+    QStringList out;
+    for (const QString& t : db.tables()) {
+        QStringList cols;
+        for (const auto& c : db.columns(t))
+            cols << c.name + QLatin1Char(':') + c.declaredType + (c.primaryKey ? QStringLiteral(":KEY") : QString());
+        out << t + QStringLiteral("(") + cols.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+QStringList names(const std::vector<core::ColumnInfo>& cols)
+{
+    QStringList out;
+    for (const auto& c : cols)
+        out << c.name;
+    return out;
+}
+
+struct Opened {
+    testing::TempDatabase file;
+    core::SqlCipherDatabase db;
+    Opened() { db.open(file.path(), file.password()); }
+};
+
+} // namespace
+
+class TestSchema : public QObject {
+    Q_OBJECT
+private slots:
+    void catalogueShape()
+    {
+        // Statement counts per group, as the layout lists them.
+        const QList<int> expected{39, 15, 3, 5, 3, 3, 27, 7, 21, 4, 2, 2, 7, 8, 2};
+        QList<int> counts;
+        int total = 0;
+        for (const auto& g : core::catalogueGroups()) {
+            counts << int(g.columns.size());
+            total += int(g.columns.size());
+        }
+        QCOMPARE(counts, expected);
+        QCOMPARE(total, 148);
+        QCOMPARE(core::catalogueTables().size(), 14);
+        int keys = 0;
+        for (const QString& t : core::catalogueTables())
+            for (const auto& c : core::catalogueColumns(t))
+                keys += c.key ? 1 : 0;
+        QCOMPARE(keys, 8);
+    }
+
+    void emptyFileBecomesComplete()
+    {
+        Opened o;
+        core::buatTabelPada(o.db);
+        core::buatKolomPada(o.db);
+        QCOMPARE(o.db.tables(), core::catalogueTables());
+        int columns = 0;
+        QStringList keyed;
+        for (const QString& t : core::catalogueTables()) {
+            const auto cols = o.db.columns(t);
+            const auto cat = core::catalogueColumns(t);
+            QCOMPARE(int(cols.size()), int(cat.size()));
+            for (size_t i = 0; i < cols.size(); ++i) {
+                QCOMPARE(cols[i].name, QString::fromLatin1(cat[i].name));
+                QCOMPARE(cols[i].declaredType, o.db.typeName(cat[i].type));
+                QCOMPARE(cols[i].primaryKey, cat[i].key);
+                if (cols[i].primaryKey)
+                    keyed << t + QLatin1Char('.') + cols[i].name;
+            }
+            columns += int(cols.size());
+            QCOMPARE(o.db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt(), 0);
+        }
+        QCOMPARE(columns, 142);
+        QCOMPARE(keyed, (QStringList{"MASTERUSER.Nama", "MASTERPASIEN.Kode", "MASTERPEMERIKSAANFISIK.Kode",
+                                      "MASTERDIAGNOSIS.Kode", "MASTERTINDAKAN.Kode", "MASTERLAYANANTAMBAHAN.Kode",
+                                      "TRANSAKSILAYANAN.Faktur", "PENGATURAN.Jenis"}));
+        QCOMPARE(names(o.db.columns(QStringLiteral("KAS"))),
+                 (QStringList{"Faktur", "Tanggal", "Pemasukan", "Pengeluaran", "Keterangan", "Operator", "Status",
+                              "PEMASUKANPENGELUARAN"}));
+        const auto user = o.db.columns(QStringLiteral("MASTERUSER"));
+        QCOMPARE(user[0].name, QStringLiteral("Kode"));
+        QCOMPARE(user[1].name, QStringLiteral("Nama"));
+        QVERIFY(user[1].primaryKey);
+        // Text columns compare without regard to case.
+        o.db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, ?)"), {"psn0000001", "A"});
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseError,
+                                 o.db.execute(QStringLiteral("INSERT INTO masterpasien (Kode) VALUES (?)"), {"PSN0000001"}));
+    }
+
+    void completeFileUnchanged()
+    {
+        Opened o;
+        core::buatTabelPada(o.db);
+        core::buatKolomPada(o.db);
+        o.db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('AutoKode', 'MANUAL')"));
+        const QString before = dump(o.db);
+        core::buatTabelPada(o.db);
+        core::buatKolomPada(o.db);
+        QCOMPARE(dump(o.db), before);
+        QCOMPARE(o.db.scalar(QStringLiteral("SELECT Nilai1 FROM Pengaturan WHERE Jenis = 'AutoKode'")).toString(),
+                 QStringLiteral("MANUAL"));
+    }
+
+    void olderFilesAreExtended()
+    {
+        Opened o;
+        // An older layout: a cash-book table in lower case lacking its kind column, a visit table
+        // without the last two photographs but with a column of its own, the diagnosis fee as
+        // some windows spell it, a table the program does not know, and no queue tables.
+        o.db.execute(QStringLiteral("CREATE TABLE kas (Faktur TEXT, Tanggal DATETIME, Pemasukan TEXT, Pengeluaran TEXT, "
+                                    "Keterangan TEXT, Operator TEXT, Status TEXT)"));
+        o.db.execute(QStringLiteral("INSERT INTO kas (Faktur, Pemasukan) VALUES ('TRS1', '5000')"));
+        o.db.execute(QStringLiteral("CREATE TABLE TRANSAKSILAYANAN (Faktur TEXT PRIMARY KEY, Tanggal DATETIME, "
+                                    "DiagnosisBiaya TEXT, Foto1 BLOB, Foto2 BLOB, Tambahan TEXT)"));
+        o.db.execute(QStringLiteral("CREATE TABLE CATATANLAMA (Isi TEXT)"));
+        o.db.execute(QStringLiteral("CREATE TABLE MASTERPASIEN (Nama TEXT)")); // key column missing
+
+        core::buatTabelPada(o.db);
+        core::buatKolomPada(o.db);
+
+        const QStringList tables = o.db.tables();
+        QCOMPARE(tables.filter(QStringLiteral("kas"), Qt::CaseInsensitive).size(), 1);
+        QVERIFY(tables.contains(QStringLiteral("CATATANLAMA")));
+        QCOMPARE(names(o.db.columns(QStringLiteral("CATATANLAMA"))), QStringList{"Isi"});
+        QVERIFY(tables.contains(QStringLiteral("REGISTRASIPASIENurut")));
+
+        QCOMPARE(names(o.db.columns(QStringLiteral("KAS"))),
+                 (QStringList{"Faktur", "Tanggal", "Pemasukan", "Pengeluaran", "Keterangan", "Operator", "Status",
+                              "PEMASUKANPENGELUARAN"}));
+        QCOMPARE(o.db.scalar(QStringLiteral("SELECT Pemasukan FROM KAS WHERE Faktur = 'TRS1'")).toString(),
+                 QStringLiteral("5000"));
+
+        const QStringList visit = names(o.db.columns(QStringLiteral("TRANSAKSILAYANAN")));
+        QCOMPARE(visit.filter(QStringLiteral("diagnosisbiaya"), Qt::CaseInsensitive).size(), 1);
+        QCOMPARE(visit.mid(visit.size() - 2), (QStringList{"Foto3", "Foto4"}));
+        QVERIFY(visit.indexOf(QStringLiteral("Tambahan")) < visit.indexOf(QStringLiteral("Foto3")));
+        // A key column added to an existing table comes without its key.
+        for (const auto& c : o.db.columns(QStringLiteral("MASTERPASIEN")))
+            QVERIFY(!c.primaryKey);
+        QCOMPARE(names(o.db.columns(QStringLiteral("MASTERPASIEN"))).first(), QStringLiteral("Nama"));
+    }
+
+    void visitColumnsAppendAfterOwn()
+    {
+        Opened o;
+        o.db.execute(QStringLiteral("CREATE TABLE TRANSAKSILAYANAN (Faktur TEXT PRIMARY KEY, Foto1 BLOB, Foto2 BLOB, "
+                                    "Tambahan TEXT)"));
+        core::buatKolomPada(o.db);
+        const QStringList visit = names(o.db.columns(QStringLiteral("TRANSAKSILAYANAN")));
+        QCOMPARE(visit.mid(0, 4), (QStringList{"Faktur", "Foto1", "Foto2", "Tambahan"}));
+        QCOMPARE(visit.mid(visit.size() - 2), (QStringList{"Foto3", "Foto4"}));
+        QCOMPARE(visit.size(), 27 + 1);
+        // A key column present without its key stays without it.
+        o.db.execute(QStringLiteral("CREATE TABLE PENGATURAN (Jenis TEXT)"));
+        core::buatKolomPada(o.db);
+        QVERIFY(!o.db.columns(QStringLiteral("PENGATURAN"))[0].primaryKey);
+    }
+
+    void unreachableDatabaseIsQuiet()
+    {
+        platform::testing::ScopedPlatform env;
+        core::LokasiDatabase = env.folder.file(QStringLiteral("tidak-ada.mdb"));
+        core::BuatTabel();
+        core::BuatKolom();
+        QVERIFY(env.messages.shown.empty());
+        QVERIFY(!core::Koneksi().isOpen());
+    }
+
+    void routinesUseTheSharedConnection()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::TempDatabase t;
+        core::LokasiDatabase = t.path();
+        core::BuatTabel();
+        core::BuatKolom();
+        QCOMPARE(core::Koneksi().tables(), core::catalogueTables());
+        core::TutupKoneksi();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "test_schema.moc"
