@@ -1,9 +1,279 @@
 #include "core/mysql_backend.h"
 
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/mariadb_database.h"
+#include "core/routines.h"
+#include "core/schema.h"
+#include "core/serverdialog.h"
+#include "core/startup.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kliniva::core {
+
+namespace {
+
+std::unique_ptr<MariaDbDatabase> g_server;
+
+template <typename F>
+void quietly(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+ServerLogin loginNow(const QString& database)
+{
+    ServerLogin l;
+    l.host = ServerMySQL;
+    l.port = parsePort(PortMySQL);
+    l.user = UserMySQL;
+    l.password = PasswordMySQL;
+    l.database = database;
+    return l;
+}
+
+QString connectionText(const ServerLogin& l)
+{
+    // The values of the last opening, for display; the password is never part of it.
+    QString t = QStringLiteral("SERVER=%1;UID=%2;").arg(l.host, l.user);
+    if (!l.database.isEmpty())
+        t += QStringLiteral("DATABASE=%1;").arg(l.database);
+    return t + QStringLiteral("PORT=%1").arg(PortMySQL);
+}
+
+// The settings file holds the server password, so its folder is private to the user and
+// the file is created readable and writable by its owner only before anything is written.
+bool prepareSettingsFile(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void showServerDialogAgain(const QString& message)
+{
+    tutupFrmLokasiServer();
+    tampilkanFrmLokasiServer();
+    if (!message.isEmpty())
+        platform::messages().show(message, platform::StyleExclamation, judulKoneksiGagal());
+}
+
+} // namespace
+
+QString pesanServerTakTerjangkau()
+{
+    return QStringLiteral("Server database tidak bisa dihubungi. Periksa Server, Port, User dan Password, lalu tekan Ok lagi.");
+}
+
+QString pesanPortSalah()
+{
+    return QStringLiteral("Port harus berupa angka 1 sampai 65535.");
+}
+
+QString pesanDatabaseTakTerbuka()
+{
+    return QStringLiteral("Database NamaDatabase tidak bisa dibuat atau dibuka di server ini. "
+                          "Periksa hak akses user tersebut, lalu tekan Ok lagi.");
+}
+
+QString judulKoneksiGagal()
+{
+    return QStringLiteral("Koneksi Gagal");
+}
+
+Database& KoneksiServer()
+{
+    if (!g_server)
+        g_server = std::make_unique<MariaDbDatabase>();
+    return *g_server;
+}
+
+QString fileServerSettings()
+{
+    QString app = identitas.NamaAplikasi.trimmed();
+    if (app.isEmpty())
+        app = QStringLiteral("kliniva");
+    // The application name becomes one file name: nothing in it may lead elsewhere.
+    app.replace(QLatin1Char('/'), QLatin1Char('_'));
+    app.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (app.startsWith(QLatin1Char('.')))
+        app.prepend(QLatin1Char('_'));
+    return QDir(folderPengaturanPengguna()).filePath(app + QStringLiteral(".conf"));
+}
+
+void BacaPengaturanServer()
+{
+    const QString path = fileServerSettings();
+    if (QFileInfo::exists(path)) {
+        QSettings s(path, QSettings::IniFormat);
+        s.beginGroup(QStringLiteral("Server"));
+        ServerMySQL = s.value(QStringLiteral("MySQLSERVER"), QStringLiteral("localhost")).toString();
+        PortMySQL = s.value(QStringLiteral("MySQLPORT"), QStringLiteral("3306")).toString();
+        UserMySQL = s.value(QStringLiteral("MySQLUSER"), QStringLiteral("root")).toString();
+        PasswordMySQL = s.value(QStringLiteral("MySQLPASSWORD"), QString()).toString();
+        s.endGroup();
+    } else {
+        ServerMySQL = QStringLiteral("localhost");
+        PortMySQL = QStringLiteral("3306");
+        UserMySQL = QStringLiteral("root");
+        PasswordMySQL.clear();
+    }
+    NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+}
+
+bool SimpanPengaturanServer()
+{
+    const QString path = fileServerSettings();
+    if (!prepareSettingsFile(path))
+        return false;
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.beginGroup(QStringLiteral("Server"));
+        s.setValue(QStringLiteral("MySQLSERVER"), ServerMySQL);
+        s.setValue(QStringLiteral("MySQLPORT"), PortMySQL);
+        s.setValue(QStringLiteral("MySQLUSER"), UserMySQL);
+        s.setValue(QStringLiteral("MySQLPASSWORD"), PasswordMySQL);
+        s.endGroup();
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    return ::chmod(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+void MulaiMySQL()
+{
+    BacaPengaturanServer();
+    SiapkanMySQL();
+}
+
+void BukaKoneksiServer()
+{
+    const ServerLogin login = loginNow(QString());
+    StringKoneksi = connectionText(login);
+    g_server = std::make_unique<MariaDbDatabase>();
+    if (login.port == 0)
+        throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Invalid port"));
+    g_server->open(login);
+}
+
+void BuatDatabase()
+{
+    quietly([] {
+        KoneksiServer().execute(QStringLiteral(
+            "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
+    });
+}
 
 void BukaKoneksiMySQL()
 {
+    const ServerLogin login = loginNow(NamaDatabaseMySQL);
+    StringKoneksi = connectionText(login);
+    if (auto* current = dynamic_cast<MariaDbDatabase*>(&Koneksi())) {
+        if (current->isOpen() && current->login() == login && current->healthy())
+            return;
+    }
+    // The previous connection goes first; a failed open leaves an unopened one in its place.
+    gantiKoneksi(std::make_unique<MariaDbDatabase>());
+    if (login.port == 0)
+        return;
+    auto fresh = std::make_unique<MariaDbDatabase>();
+    try {
+        fresh->open(login);
+    } catch (...) {
+        return;
+    }
+    gantiKoneksi(std::move(fresh));
+}
+
+HasilSiapkan SiapkanMySQL(bool beriPesan)
+{
+    try {
+        BukaKoneksiServer();
+    } catch (...) {
+        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah() : pesanServerTakTerjangkau();
+        showServerDialogAgain(beriPesan ? why : QString());
+        return HasilSiapkan::ServerTakTerjangkau;
+    }
+    BuatDatabase();
+    quietly([] { BukaKoneksi(); });
+    if (!Koneksi().isOpen() || Koneksi().backend() != Backend::MariaDB) {
+        // Without its database the program cannot store anything: back to the server dialog.
+        showServerDialogAgain(pesanDatabaseTakTerbuka());
+        return HasilSiapkan::DatabaseTakTerbuka;
+    }
+    quietly([] { BuatTabelMySQL(); });
+    quietly([] { BuatKolom(); });
+    tutupFrmLokasiServer();
+    if (const auto& show = shellHooks().showSignIn)
+        show();
+    return HasilSiapkan::Siap;
+}
+
+const std::vector<TabelMySQL>& tabelMySQL()
+{
+    static const std::vector<TabelMySQL> tables = {
+        {QStringLiteral("MASTERUSER"), QStringLiteral("nama")},
+        {QStringLiteral("MASTERBARANG"), QStringLiteral("kode")},
+        {QStringLiteral("MASTERANGGOTA"), QStringLiteral("kode")},
+        {QStringLiteral("KELAS"), QStringLiteral("kode")},
+        {QStringLiteral("DATASEWA"), QStringLiteral("kode")},
+        {QStringLiteral("TEMP_DATASEWA"), QStringLiteral("kode")},
+        {QStringLiteral("TEMPORER_KEMBALI1"), QStringLiteral("kode")},
+        {QStringLiteral("TEMPORER_KEMBALI2"), QStringLiteral("kode")},
+        {QStringLiteral("PENDAPATANSEWA"), QStringLiteral("kode")},
+        {QStringLiteral("PENDAPATANDENDA"), QStringLiteral("kode")},
+        {QStringLiteral("TRS"), QStringLiteral("kode")},
+        {QStringLiteral("TRK"), QStringLiteral("kode")},
+        {QStringLiteral("KAS"), QStringLiteral("kode")},
+        {QStringLiteral("PRESENSI"), QStringLiteral("kode")},
+        {QStringLiteral("PENGATURAN"), QStringLiteral("jenis")},
+        {QStringLiteral("LOGLOGIN"), QStringLiteral("kode")},
+    };
+    return tables;
+}
+
+QString perintahTabelMySQL(const TabelMySQL& t)
+{
+    // The cash book's key is filled by no statement of the program: each new row draws a
+    // unique one of its own, so every insert of a cash-book row succeeds.
+    const QString column = t.table == QLatin1String("KAS")
+                               ? QStringLiteral("`%1` VARCHAR(100) NOT NULL DEFAULT (UUID())").arg(t.key)
+                               : QStringLiteral("`%1` VARCHAR(100)").arg(t.key);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (%2, PRIMARY KEY (`%3`)) "
+                          "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;")
+        .arg(t.table, column, t.key);
+}
+
+void buatTabelMySQLPada(Database& db)
+{
+    for (const TabelMySQL& t : tabelMySQL())
+        quietly([&] { db.execute(perintahTabelMySQL(t)); });
+}
+
+void BuatTabelMySQL()
+{
+    buatTabelMySQLPada(Koneksi());
 }
 
 } // namespace kliniva::core

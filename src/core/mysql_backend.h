@@ -1,9 +1,72 @@
 #pragma once
-// The server back-end, selected by the identity value JenisDatabase "mysql".
+// The server back-end, selected by the identity value JenisDatabase "mysql": the server
+// settings, the start, the connections to the server and to its database, and the
+// server's own tables.
+
+#include "core/database.h"
+
+#include <QString>
+#include <vector>
 
 namespace kliniva::core {
 
-// Opens the connection to the configured server; never reports a failure to its caller.
+// Server values of the running program.
+inline QString ServerMySQL;
+inline QString PortMySQL;
+inline QString UserMySQL;
+inline QString PasswordMySQL;
+inline QString NamaDatabaseMySQL;
+
+// The connection to the server without a database (used to create the database).
+Database& KoneksiServer();
+
+// MulaiMySQL: BacaPengaturanServer, then SiapkanMySQL.
+void MulaiMySQL();
+
+// The four server values from the per-user settings file (defaults when missing) and the
+// database name "NamaDatabase". A value that cannot be read keeps its former value.
+void BacaPengaturanServer();
+// The four server values into the per-user settings file, readable by its owner only.
+// False when the file could not be written.
+bool SimpanPengaturanServer();
+// The per-user settings file of the server values.
+QString fileServerSettings();
+
+enum class HasilSiapkan {
+    Siap,               // connected, database and tables in place, sign-in shown
+    ServerTakTerjangkau, // the server could not be reached: the server dialog is shown
+    DatabaseTakTerbuka,  // the server answered but the database cannot be used: the server dialog is shown
+};
+
+// Connects, creates the database, opens Koneksi, creates the tables and columns and shows
+// the sign-in; or shows the server dialog again. `beriPesan` adds a message that says why
+// (the dialog's "Ok"); at the start an unreachable server shows only the dialog.
+HasilSiapkan SiapkanMySQL(bool beriPesan = false);
+
+// Opens KoneksiServer; throws DatabaseError when the server cannot be reached.
+void BukaKoneksiServer();
+// Creates the database when it is missing; failures are ignored.
+void BuatDatabase();
+// Opens Koneksi on the database; never reports a failure (Koneksi is then unopened).
+// A live, healthy connection with the same values is kept.
 void BukaKoneksiMySQL();
+
+// The server's own tables, each with its one key column.
+struct TabelMySQL {
+    QString table;
+    QString key;
+};
+const std::vector<TabelMySQL>& tabelMySQL();
+// The create statement of one of them.
+QString perintahTabelMySQL(const TabelMySQL& t);
+// Creates the 16 tables on Koneksi; every failure is skipped.
+void BuatTabelMySQL();
+void buatTabelMySQLPada(Database& db);
+
+// The texts of the server dialog's notices.
+QString pesanServerTakTerjangkau();
+QString pesanPortSalah();
+QString pesanDatabaseTakTerbuka();
+QString judulKoneksiGagal();
 
 } // namespace kliniva::core

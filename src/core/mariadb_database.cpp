@@ -1,0 +1,696 @@
+#include "core/mariadb_database.h"
+
+#include "core/mysql_backend.h"
+#include "core/schema.h"
+
+#include <mysql.h>
+#include <mysqld_error.h>
+#include <errmsg.h>
+
+#include <QSet>
+#include <cstring>
+
+namespace kliniva::core {
+
+namespace {
+
+constexpr int kCacheLimit = 64;
+constexpr unsigned int kConnectTimeoutSeconds = 5;
+constexpr unsigned int kBinaryCharset = 63;
+
+DatabaseError::Kind kindOf(unsigned int err)
+{
+    switch (err) {
+    case ER_DUP_ENTRY:
+    case ER_DUP_KEY:
+    case ER_DUP_ENTRY_WITH_KEY_NAME:
+        return DatabaseError::DuplicateKey;
+    case ER_LOCK_DEADLOCK:
+    case ER_LOCK_WAIT_TIMEOUT:
+        return DatabaseError::Busy;
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+    case CR_CONNECTION_ERROR:
+    case CR_CONN_HOST_ERROR:
+        return DatabaseError::NotOpen;
+    default:
+        return DatabaseError::Other;
+    }
+}
+
+bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('$') || c.unicode() >= 0x80;
+}
+
+bool isIdentChar(QChar c)
+{
+    return isIdentStart(c) || c.isDigit();
+}
+
+QByteArray utf8(const QString& s)
+{
+    return s.toUtf8();
+}
+
+bool isBinaryField(const MYSQL_FIELD& f)
+{
+    switch (f.type) {
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_VARCHAR:
+        return f.charsetnr == kBinaryCharset;
+    default:
+        return false;
+    }
+}
+
+bool isIntegerField(const MYSQL_FIELD& f)
+{
+    switch (f.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRealField(const MYSQL_FIELD& f)
+{
+    return f.type == MYSQL_TYPE_FLOAT || f.type == MYSQL_TYPE_DOUBLE || f.type == MYSQL_TYPE_DECIMAL
+        || f.type == MYSQL_TYPE_NEWDECIMAL;
+}
+
+// A value from the text protocol (statements the server cannot prepare).
+QVariant textValue(const MYSQL_FIELD& f, const char* data, unsigned long len)
+{
+    if (!data)
+        return {};
+    if (isBinaryField(f))
+        return QByteArray(data, qsizetype(len));
+    const QString s = QString::fromUtf8(data, qsizetype(len));
+    if (isIntegerField(f))
+        return QVariant(s.toLongLong());
+    if (isRealField(f))
+        return QVariant(s.toDouble());
+    return s;
+}
+
+} // namespace
+
+struct MariaDbDatabase::Prepared {
+    MYSQL_STMT* stmt = nullptr;
+    unsigned long paramCount = 0;
+};
+
+unsigned int parsePort(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return 0;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    const unsigned int port = text.toUInt();
+    return port >= 1 && port <= 65535 ? port : 0;
+}
+
+MariaDbDatabase::MariaDbDatabase() = default;
+
+MariaDbDatabase::~MariaDbDatabase()
+{
+    close();
+}
+
+const QStringList& MariaDbDatabase::knownTableNames()
+{
+    static const QStringList names = [] {
+        QStringList out = catalogueTables();
+        for (const auto& t : tabelMySQL())
+            if (!out.contains(t.table, Qt::CaseInsensitive))
+                out << t.table;
+        // Named by clearings of the maintenance dialog; no schema creates it.
+        out << QStringLiteral("PenjualanDetail");
+        return out;
+    }();
+    return names;
+}
+
+QString MariaDbDatabase::canonicalTableNames(const QString& sql)
+{
+    static const QHash<QString, QString> byLower = [] {
+        QHash<QString, QString> h;
+        for (const QString& n : knownTableNames())
+            h.insert(n.toLower(), n);
+        return h;
+    }();
+    auto canonical = [](const QString& word) -> QString {
+        const auto it = byLower.constFind(word.toLower());
+        return it == byLower.constEnd() ? word : it.value();
+    };
+
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Quoted text: copied as it is, with its escapes.
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == QLatin1Char('\\')) {
+                    j += 2;
+                    continue;
+                }
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            j = qMin(j + 1, n);
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('`')) {
+            qsizetype j = i + 1;
+            QString name;
+            while (j < n) {
+                if (sql[j] == QLatin1Char('`')) {
+                    if (j + 1 < n && sql[j + 1] == QLatin1Char('`')) {
+                        name += QLatin1Char('`');
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                name += sql[j];
+                ++j;
+            }
+            if (j < n) {
+                QString fixed = canonical(name);
+                fixed.replace(QLatin1Char('`'), QStringLiteral("``"));
+                out += QLatin1Char('`') + fixed + QLatin1Char('`');
+                i = j + 1;
+            } else {
+                out += QStringView(sql).mid(i);
+                i = n;
+            }
+        } else if (c == QLatin1Char('#')
+                   || (c == QLatin1Char('-') && i + 2 < n && sql[i + 1] == QLatin1Char('-') && sql[i + 2].isSpace())) {
+            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            j = j < 0 ? n : j;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c.isDigit()) {
+            qsizetype j = i;
+            while (j < n && (isIdentChar(sql[j]) || sql[j] == QLatin1Char('.')))
+                ++j;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (isIdentStart(c)) {
+            qsizetype j = i;
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
+            const QString word = sql.mid(i, j - i);
+            const bool variable = i > 0 && sql[i - 1] == QLatin1Char('@');
+            out += variable ? word : canonical(word);
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+void MariaDbDatabase::open(const ServerLogin& login)
+{
+    close();
+    if (login.port < 1 || login.port > 65535)
+        throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Invalid port %1").arg(login.port));
+    MYSQL* conn = mysql_init(nullptr);
+    if (!conn)
+        throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Out of memory"));
+    const unsigned int timeout = kConnectTimeoutSeconds;
+    mysql_options(conn, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    mysql_options(conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const my_bool noReconnect = 0;
+    mysql_options(conn, MYSQL_OPT_RECONNECT, &noReconnect);
+    // Never read a client option file: what the operator typed is what is used.
+    const QByteArray host = utf8(login.host);
+    const QByteArray user = utf8(login.user);
+    const QByteArray password = utf8(login.password);
+    const QByteArray database = utf8(login.database);
+    if (!mysql_real_connect(conn, host.constData(), user.constData(), password.constData(),
+                            login.database.isEmpty() ? nullptr : database.constData(), login.port, nullptr,
+                            CLIENT_FOUND_ROWS)) {
+        const QString msg = QString::fromUtf8(mysql_error(conn));
+        mysql_close(conn);
+        throw DatabaseError(DatabaseError::OpenFailed,
+                            QStringLiteral("Cannot connect to %1:%2: %3").arg(login.host).arg(login.port).arg(msg));
+    }
+    conn_ = conn;
+    login_ = login;
+    try {
+        simple(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        // New tables get transactions and crash safety.
+        simple(QStringLiteral("SET SESSION default_storage_engine = InnoDB"));
+    } catch (const DatabaseError& e) {
+        close();
+        throw DatabaseError(DatabaseError::OpenFailed, e.message());
+    }
+}
+
+QString MariaDbDatabase::target() const
+{
+    if (login_.host.isEmpty() && login_.user.isEmpty())
+        return {};
+    return QStringLiteral("%1@%2:%3/%4").arg(login_.user, login_.host).arg(login_.port).arg(login_.database);
+}
+
+bool MariaDbDatabase::healthy()
+{
+    if (!conn_)
+        return false;
+    if (mysql_real_query(conn_, "SELECT 1", 8) != 0)
+        return false;
+    if (MYSQL_RES* r = mysql_store_result(conn_))
+        mysql_free_result(r);
+    return true;
+}
+
+void MariaDbDatabase::close()
+{
+    for (Prepared* p : std::as_const(cache_)) {
+        mysql_stmt_close(p->stmt);
+        delete p;
+    }
+    cache_.clear();
+    if (conn_) {
+        if (inTransaction_)
+            mysql_real_query(conn_, "ROLLBACK", 8);
+        mysql_close(conn_);
+        conn_ = nullptr;
+    }
+    inTransaction_ = false;
+}
+
+void MariaDbDatabase::failConn(const QString& what)
+{
+    const unsigned int err = conn_ ? mysql_errno(conn_) : 0;
+    const QString msg = conn_ ? QString::fromUtf8(mysql_error(conn_)) : QStringLiteral("No open connection");
+    throw DatabaseError(conn_ ? kindOf(err) : DatabaseError::NotOpen, QStringLiteral("%1: %2").arg(what, msg));
+}
+
+void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
+{
+    const unsigned int err = mysql_stmt_errno(st);
+    throw DatabaseError(kindOf(err), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mysql_stmt_error(st))));
+}
+
+void MariaDbDatabase::simple(const QString& sql)
+{
+    if (!conn_)
+        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
+    const QByteArray q = utf8(sql);
+    if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
+        failConn(QStringLiteral("Statement failed"));
+    if (MYSQL_RES* r = mysql_store_result(conn_))
+        mysql_free_result(r);
+}
+
+MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
+{
+    if (!conn_)
+        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
+    if (auto it = cache_.find(sql); it != cache_.end()) {
+        Prepared* p = it.value();
+        cache_.erase(it);
+        return p;
+    }
+    MYSQL_STMT* st = mysql_stmt_init(conn_);
+    if (!st)
+        failConn(QStringLiteral("Prepare failed"));
+    const QByteArray q = utf8(canonicalTableNames(sql));
+    if (mysql_stmt_prepare(st, q.constData(), q.size()) != 0) {
+        const unsigned int err = mysql_stmt_errno(st);
+        const QString msg = QString::fromUtf8(mysql_stmt_error(st));
+        mysql_stmt_close(st);
+        if (err == ER_UNSUPPORTED_PS)
+            return nullptr; // the caller sends it as plain text
+        throw DatabaseError(kindOf(err), QStringLiteral("Prepare failed: %1").arg(msg));
+    }
+    auto* p = new Prepared;
+    p->stmt = st;
+    p->paramCount = mysql_stmt_param_count(st);
+    return p;
+}
+
+void MariaDbDatabase::release(const QString& sql, Prepared* p)
+{
+    if (!p)
+        return;
+    mysql_stmt_free_result(p->stmt);
+    mysql_stmt_reset(p->stmt);
+    if (!conn_ || cache_.size() >= kCacheLimit || cache_.contains(sql)) {
+        mysql_stmt_close(p->stmt);
+        delete p;
+        return;
+    }
+    cache_.insert(sql, p);
+}
+
+void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStringList* columns,
+                          const std::function<bool(const QVariantList& row)>* row, qint64* affected)
+{
+    Prepared* p = prepare(sql);
+    if (!p) {
+        // Statements the server will not prepare go as plain text; they take no values.
+        if (!params.isEmpty())
+            throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement cannot take values"));
+        const QByteArray q = utf8(canonicalTableNames(sql));
+        if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
+            failConn(QStringLiteral("Statement failed"));
+        MYSQL_RES* res = mysql_store_result(conn_);
+        if (!res) {
+            if (mysql_field_count(conn_) != 0)
+                failConn(QStringLiteral("Query failed"));
+            if (affected)
+                *affected = qint64(mysql_affected_rows(conn_));
+            return;
+        }
+        const unsigned int n = mysql_num_fields(res);
+        MYSQL_FIELD* fields = mysql_fetch_fields(res);
+        if (columns)
+            for (unsigned int i = 0; i < n; ++i)
+                *columns << QString::fromUtf8(fields[i].name);
+        while (MYSQL_ROW r = mysql_fetch_row(res)) {
+            unsigned long* lens = mysql_fetch_lengths(res);
+            QVariantList values;
+            for (unsigned int i = 0; i < n; ++i)
+                values.append(textValue(fields[i], r[i], lens[i]));
+            if (row && !(*row)(values))
+                break;
+        }
+        mysql_free_result(res);
+        if (affected)
+            *affected = 0;
+        return;
+    }
+
+    MYSQL_STMT* st = p->stmt;
+    try {
+        if (p->paramCount != unsigned(params.size()))
+            throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement takes %1 values, %2 given")
+                                                          .arg(p->paramCount)
+                                                          .arg(params.size()));
+        const qsizetype np = params.size();
+        std::vector<MYSQL_BIND> binds(static_cast<size_t>(np));
+        std::vector<QByteArray> buffers(static_cast<size_t>(np));
+        std::vector<long long> ints(static_cast<size_t>(np));
+        std::vector<double> reals(static_cast<size_t>(np));
+        std::vector<unsigned long> lengths(static_cast<size_t>(np));
+        for (qsizetype i = 0; i < np; ++i) {
+            MYSQL_BIND& b = binds[size_t(i)];
+            std::memset(&b, 0, sizeof b);
+            const QVariant& v = params[i];
+            if (!v.isValid() || v.isNull()) {
+                b.buffer_type = MYSQL_TYPE_NULL;
+                continue;
+            }
+            auto text = [&](const QByteArray& bytes, enum_field_types type) {
+                buffers[size_t(i)] = bytes;
+                lengths[size_t(i)] = static_cast<unsigned long>(bytes.size());
+                b.buffer_type = type;
+                b.buffer = const_cast<char*>(buffers[size_t(i)].constData());
+                b.buffer_length = lengths[size_t(i)];
+                b.length = &lengths[size_t(i)];
+            };
+            switch (v.metaType().id()) {
+            case QMetaType::QByteArray:
+                text(v.toByteArray(), MYSQL_TYPE_BLOB);
+                break;
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+                ints[size_t(i)] = v.toLongLong();
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = &ints[size_t(i)];
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                reals[size_t(i)] = v.toDouble();
+                b.buffer_type = MYSQL_TYPE_DOUBLE;
+                b.buffer = &reals[size_t(i)];
+                break;
+            case QMetaType::QDateTime: {
+                const QString t = toDbDateTime(v.toDateTime());
+                if (t.isEmpty())
+                    b.buffer_type = MYSQL_TYPE_NULL;
+                else
+                    text(utf8(t), MYSQL_TYPE_STRING);
+                break;
+            }
+            case QMetaType::QDate: {
+                const QString t = toDbDate(v.toDate());
+                if (t.isEmpty())
+                    b.buffer_type = MYSQL_TYPE_NULL;
+                else
+                    text(utf8(t), MYSQL_TYPE_STRING);
+                break;
+            }
+            default:
+                text(utf8(v.toString()), MYSQL_TYPE_STRING);
+                break;
+            }
+        }
+        if (np > 0 && mysql_stmt_bind_param(st, binds.data()) != 0)
+            failStmt(st, QStringLiteral("Binding values failed"));
+        if (mysql_stmt_execute(st) != 0)
+            failStmt(st, QStringLiteral("Statement failed"));
+
+        MYSQL_RES* meta = mysql_stmt_result_metadata(st);
+        if (!meta) {
+            if (affected)
+                *affected = qint64(mysql_stmt_affected_rows(st));
+            release(sql, p);
+            return;
+        }
+        // The whole result comes over first, so the row handler may run statements of its own.
+        if (mysql_stmt_store_result(st) != 0) {
+            mysql_free_result(meta);
+            failStmt(st, QStringLiteral("Query failed"));
+        }
+        const unsigned int n = mysql_num_fields(meta);
+        MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+        if (columns)
+            for (unsigned int i = 0; i < n; ++i)
+                *columns << QString::fromUtf8(fields[i].name);
+        std::vector<MYSQL_BIND> out(n);
+        std::vector<unsigned long> outLen(n);
+        std::vector<my_bool> outNull(n);
+        std::vector<my_bool> outErr(n);
+        std::vector<long long> outInt(n);
+        std::vector<double> outReal(n);
+        for (unsigned int i = 0; i < n; ++i) {
+            MYSQL_BIND& b = out[i];
+            std::memset(&b, 0, sizeof b);
+            b.length = &outLen[i];
+            b.is_null = &outNull[i];
+            b.error = &outErr[i];
+            if (isIntegerField(fields[i])) {
+                b.buffer_type = MYSQL_TYPE_LONGLONG;
+                b.buffer = &outInt[i];
+                b.is_unsigned = (fields[i].flags & UNSIGNED_FLAG) ? 1 : 0;
+            } else if (fields[i].type == MYSQL_TYPE_FLOAT || fields[i].type == MYSQL_TYPE_DOUBLE) {
+                b.buffer_type = MYSQL_TYPE_DOUBLE;
+                b.buffer = &outReal[i];
+            } else {
+                // Fetched in a second step, once the length is known.
+                b.buffer_type = isBinaryField(fields[i]) ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
+                b.buffer = nullptr;
+                b.buffer_length = 0;
+            }
+        }
+        if (mysql_stmt_bind_result(st, out.data()) != 0) {
+            mysql_free_result(meta);
+            failStmt(st, QStringLiteral("Binding results failed"));
+        }
+        for (;;) {
+            const int rc = mysql_stmt_fetch(st);
+            if (rc == MYSQL_NO_DATA)
+                break;
+            if (rc == 1) {
+                mysql_free_result(meta);
+                failStmt(st, QStringLiteral("Reading rows failed"));
+            }
+            QVariantList values;
+            values.reserve(int(n));
+            for (unsigned int i = 0; i < n; ++i) {
+                if (outNull[i]) {
+                    values.append(QVariant());
+                    continue;
+                }
+                const MYSQL_BIND& b = out[i];
+                if (b.buffer_type == MYSQL_TYPE_LONGLONG) {
+                    values.append(b.is_unsigned ? QVariant(qulonglong(outInt[i])) : QVariant(qlonglong(outInt[i])));
+                    continue;
+                }
+                if (b.buffer_type == MYSQL_TYPE_DOUBLE) {
+                    values.append(outReal[i]);
+                    continue;
+                }
+                QByteArray data(qsizetype(outLen[i]), Qt::Uninitialized);
+                if (outLen[i] > 0) {
+                    MYSQL_BIND one;
+                    std::memset(&one, 0, sizeof one);
+                    unsigned long len = 0;
+                    one.buffer_type = b.buffer_type;
+                    one.buffer = data.data();
+                    one.buffer_length = outLen[i];
+                    one.length = &len;
+                    if (mysql_stmt_fetch_column(st, &one, i, 0) != 0) {
+                        mysql_free_result(meta);
+                        failStmt(st, QStringLiteral("Reading a value failed"));
+                    }
+                }
+                if (b.buffer_type == MYSQL_TYPE_BLOB)
+                    values.append(data);
+                else if (isRealField(fields[i]))
+                    values.append(QString::fromUtf8(data).toDouble());
+                else
+                    values.append(QString::fromUtf8(data));
+            }
+            if (row && !(*row)(values))
+                break;
+        }
+        mysql_free_result(meta);
+        if (affected)
+            *affected = 0;
+    } catch (...) {
+        release(sql, p);
+        throw;
+    }
+    release(sql, p);
+}
+
+qint64 MariaDbDatabase::execute(const QString& sql, const QVariantList& params)
+{
+    qint64 affected = 0;
+    run(sql, params, nullptr, nullptr, &affected);
+    return affected;
+}
+
+Rows MariaDbDatabase::query(const QString& sql, const QVariantList& params)
+{
+    Rows out;
+    const std::function<bool(const QVariantList&)> keep = [&](const QVariantList& r) {
+        out.data.push_back(r);
+        return true;
+    };
+    run(sql, params, &out.columns, &keep, nullptr);
+    return out;
+}
+
+void MariaDbDatabase::forEach(const QString& sql, const QVariantList& params,
+                              const std::function<bool(const QVariantList& row)>& row)
+{
+    run(sql, params, nullptr, &row, nullptr);
+}
+
+void MariaDbDatabase::begin()
+{
+    simple(QStringLiteral("START TRANSACTION"));
+    inTransaction_ = true;
+}
+
+void MariaDbDatabase::commit()
+{
+    simple(QStringLiteral("COMMIT"));
+    inTransaction_ = false;
+}
+
+void MariaDbDatabase::rollback()
+{
+    if (!conn_ || !inTransaction_)
+        return;
+    inTransaction_ = false;
+    simple(QStringLiteral("ROLLBACK"));
+}
+
+QStringList MariaDbDatabase::tables()
+{
+    QStringList out;
+    forEach(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+                           "AND TABLE_TYPE = 'BASE TABLE' ORDER BY CREATE_TIME, TABLE_NAME"),
+            {login_.database}, [&](const QVariantList& r) {
+                out << r.value(0).toString();
+                return true;
+            });
+    return out;
+}
+
+std::vector<ColumnInfo> MariaDbDatabase::columns(const QString& table)
+{
+    // The table as the server stores it: the exact spelling first, else the one spelling
+    // that matches without regard to case.
+    QString stored;
+    for (const QString& t : tables()) {
+        if (t == table) {
+            stored = t;
+            break;
+        }
+        if (stored.isEmpty() && t.compare(table, Qt::CaseInsensitive) == 0)
+            stored = t;
+    }
+    std::vector<ColumnInfo> out;
+    if (stored.isEmpty())
+        return out;
+    forEach(QStringLiteral("SELECT COLUMN_NAME, COLUMN_TYPE, COLUMN_KEY FROM information_schema.COLUMNS "
+                           "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+            {login_.database, stored}, [&](const QVariantList& r) {
+                out.push_back({r.value(0).toString(), r.value(1).toString(),
+                               r.value(2).toString() == QLatin1String("PRI")});
+                return true;
+            });
+    return out;
+}
+
+QString MariaDbDatabase::typeName(ColumnType type) const
+{
+    switch (type) {
+    case ColumnType::Text250:
+        return QStringLiteral("VARCHAR(250) CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    case ColumnType::Memo:
+        return QStringLiteral("LONGTEXT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    case ColumnType::Date:
+    case ColumnType::DateTime:
+        return QStringLiteral("DATETIME");
+    case ColumnType::Blob:
+        return QStringLiteral("LONGBLOB");
+    }
+    return QStringLiteral("LONGTEXT");
+}
+
+} // namespace kliniva::core

@@ -1,0 +1,84 @@
+#pragma once
+// The server back-end: a MariaDB or MySQL server reached through MariaDB Connector/C.
+// Host, port, user, password and database travel as separate values to the client
+// library, never pasted into a connection text; statement values only as bound parameters.
+
+#include "core/database.h"
+
+#include <QHash>
+
+struct st_mysql;
+struct st_mysql_stmt;
+
+namespace kliniva::core {
+
+struct ServerLogin {
+    QString host;
+    unsigned int port = 3306;
+    QString user;
+    QString password;
+    QString database; // empty: a connection to the server without a database
+
+    bool operator==(const ServerLogin&) const = default;
+};
+
+// The port as typed: digits only, 1 to 65535. 0 when the text is no valid port.
+unsigned int parsePort(const QString& text);
+
+class MariaDbDatabase final : public Database {
+public:
+    MariaDbDatabase();
+    ~MariaDbDatabase() override;
+    MariaDbDatabase(const MariaDbDatabase&) = delete;
+    MariaDbDatabase& operator=(const MariaDbDatabase&) = delete;
+
+    // Connects; throws DatabaseError(OpenFailed) when the server cannot be reached, refuses
+    // the login or has no such database. The object then stays unopened.
+    void open(const ServerLogin& login);
+    const ServerLogin& login() const { return login_; }
+
+    Backend backend() const override { return Backend::MariaDB; }
+    bool isOpen() const override { return conn_ != nullptr; }
+    QString target() const override;
+    bool healthy() override;
+    void close() override;
+
+    qint64 execute(const QString& sql, const QVariantList& params = {}) override;
+    Rows query(const QString& sql, const QVariantList& params = {}) override;
+    void forEach(const QString& sql, const QVariantList& params,
+                 const std::function<bool(const QVariantList& row)>& row) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override { return inTransaction_; }
+
+    QStringList tables() override;
+    std::vector<ColumnInfo> columns(const QString& table) override;
+    QString typeName(ColumnType type) const override;
+
+    // Table names of the program spelled the one way the server stores them. The server
+    // may compare table names case-sensitively (lower_case_table_names = 0, the default on
+    // Linux), while the program's statements spell the same table in several ways
+    // (MASTERDIAGNOSIS, MasterDiagnosis, Pengaturan). Every known table name outside
+    // quoted text is rewritten to its one spelling before a statement is sent.
+    static QString canonicalTableNames(const QString& sql);
+    static const QStringList& knownTableNames();
+
+private:
+    struct Prepared;
+    Prepared* prepare(const QString& sql);
+    void release(const QString& sql, Prepared* p);
+    void run(const QString& sql, const QVariantList& params, QStringList* columns,
+             const std::function<bool(const QVariantList& row)>* row, qint64* affected);
+    void simple(const QString& sql);
+    [[noreturn]] void failConn(const QString& what);
+    [[noreturn]] void failStmt(st_mysql_stmt* st, const QString& what);
+
+    st_mysql* conn_ = nullptr;
+    ServerLogin login_;
+    bool inTransaction_ = false;
+    QHash<QString, Prepared*> cache_;
+};
+
+} // namespace kliniva::core
