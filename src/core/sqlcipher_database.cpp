@@ -162,9 +162,20 @@ void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
         throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open database"));
     if (QFileInfo::exists(path))
         throw DatabaseError(DatabaseError::Other, QStringLiteral("File exists: %1").arg(path));
+    {
+        // The connection opens files without creating them, so the copy starts as an empty file.
+        QFile target(path);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot create %1").arg(path));
+    }
     const QString attach = QStringLiteral("ATTACH DATABASE %1 AS kliniva_copy KEY %2")
                                .arg(quoteLiteral(QFileInfo(path).absoluteFilePath()), quoteLiteral(password));
-    execute(attach);
+    try {
+        execute(attach);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
     try {
         execute(QStringLiteral("SELECT sqlcipher_export('kliniva_copy')"));
     } catch (...) {

@@ -22,7 +22,7 @@ void writeIni(const QByteArray& bytes)
     f.write(bytes);
 }
 
-QByteArray readIni()
+QByteArray iniBytes()
 {
     QFile f(core::lokasiIniPath());
     if (!f.open(QIODevice::ReadOnly))
@@ -95,7 +95,7 @@ private slots:
         platform::testing::ScopedPlatform env;
         core::LokasiDatabase = QStringLiteral("/data/klinik baru, 2026.mdb");
         core::SimpanLokasiDatabase();
-        QCOMPARE(readIni(), QByteArray("/data/klinik baru, 2026.mdb\r\n"));
+        QCOMPARE(iniBytes(), QByteArray("/data/klinik baru, 2026.mdb\r\n"));
         core::LokasiDatabase.clear();
         core::BacaLokasiDatabase();
         QCOMPARE(core::LokasiDatabase, QStringLiteral("/data/klinik baru, 2026.mdb"));

@@ -80,7 +80,8 @@ private slots:
             QCOMPARE(int(cols.size()), int(cat.size()));
             for (size_t i = 0; i < cols.size(); ++i) {
                 QCOMPARE(cols[i].name, QString::fromLatin1(cat[i].name));
-                QCOMPARE(cols[i].declaredType, o.db.typeName(cat[i].type));
+                // The declared type without its collation clause.
+                QCOMPARE(cols[i].declaredType, o.db.typeName(cat[i].type).section(QLatin1Char(' '), 0, 0));
                 QCOMPARE(cols[i].primaryKey, cat[i].key);
                 if (cols[i].primaryKey)
                     keyed << t + QLatin1Char('.') + cols[i].name;
@@ -100,7 +101,8 @@ private slots:
         QCOMPARE(user[1].name, QStringLiteral("Nama"));
         QVERIFY(user[1].primaryKey);
         // Text columns compare without regard to case.
-        o.db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, ?)"), {"psn0000001", "A"});
+        o.db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, ?)"), {"psn0000001", "Ani"});
+        QCOMPARE(o.db.scalar(QStringLiteral("SELECT count(*) FROM MASTERPASIEN WHERE Nama = ?"), {"ANI"}).toInt(), 1);
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError,
                                  o.db.execute(QStringLiteral("INSERT INTO masterpasien (Kode) VALUES (?)"), {"PSN0000001"}));
     }
