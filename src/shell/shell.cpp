@@ -1,48 +1,25 @@
 #include "shell/shell.h"
 
-#include "core/connection.h"
-#include "core/globals.h"
-#include "core/schema.h"
 #include "core/startup.h"
-
-#include <QLabel>
-#include <QMainWindow>
-#include <QPointer>
+#include "shell/frmlogin.h"
+#include "shell/frmpassword.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
 
 namespace kliniva::shell {
-
-namespace {
-// A plain stand-in for the main window until the sign-in and the ribbon are in place.
-QPointer<QMainWindow> g_main;
-}
 
 void pasangShell()
 {
     core::ShellHooks hooks;
-    hooks.loadPalette = [] {};
-    hooks.paletteColor = [](core::Palet p) { return core::paletteColorOf(core::identitas.Tema, p); };
-    hooks.showSignIn = [] {
-        try {
-            core::BukaKoneksi();
-        } catch (...) {
-        }
-        core::BuatTabel();
-        core::BuatKolom();
-        if (!g_main) {
-            g_main = new QMainWindow;
-            g_main->setAttribute(Qt::WA_DeleteOnClose);
-            g_main->setCentralWidget(new QLabel(core::LokasiDatabase));
-        }
-        g_main->setWindowTitle(core::identitas.JudulProgram);
-        g_main->resize(800, 600);
-        g_main->show();
-    };
-    hooks.unloadSignIn = [] {};
-    hooks.unloadMainWindow = [] {
-        if (g_main)
-            delete g_main.data();
-    };
+    hooks.loadPalette = [] { AaaaTheme::muat(); };
+    hooks.paletteColor = [](core::Palet p) { return AaaaTheme::warna(p); };
+    hooks.showSignIn = [] { FrmLogin::tampilkan(); };
+    hooks.unloadSignIn = [] { FrmLogin::unload(); };
+    hooks.unloadMainWindow = [] { FrmUtama::unload(); };
     core::setShellHooks(std::move(hooks));
+
+    daftarkanModul(QStringLiteral("password"), [] { return new FrmPassword; });
 }
 
 } // namespace kliniva::shell

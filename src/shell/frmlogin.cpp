@@ -1,0 +1,330 @@
+#include "shell/frmlogin.h"
+
+#include "controls/colors.h"
+#include "controls/pitamenu.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/schema.h"
+#include "platform/services.h"
+#include "shell/frmutama.h"
+#include "shell/inti.h"
+#include "shell/sandi.h"
+#include "shell/tema.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kliniva::shell {
+
+namespace {
+
+QPointer<FrmLogin> g_login;
+
+int tw(int twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+QFont huruf(double titik, bool tebal = false)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(titik);
+    f.setBold(tebal);
+    return f;
+}
+
+QLabel* label(const QString& teks, int x, int y, int w, int h, QWidget* induk)
+{
+    auto* l = new QLabel(teks, induk);
+    l->setFont(huruf(9.75, true));
+    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
+    return l;
+}
+
+// The operator row of a typed name: the exact name first, otherwise the first name that
+// equals it without regard to letter case.
+bool cariOperator(const QString& diketik, QString* nama, QVariant* sandi)
+{
+    const core::Rows rows = core::Koneksi().query(QStringLiteral("SELECT Nama, Password FROM MASTERUSER"));
+    int pilih = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString n = rows.value(r, 0).toString();
+        if (n == diketik) {
+            pilih = r;
+            break;
+        }
+        if (pilih < 0 && n.toLower() == diketik.toLower())
+            pilih = r;
+    }
+    if (pilih < 0)
+        return false;
+    *nama = rows.value(pilih, 0).toString();
+    *sandi = rows.value(pilih, 1);
+    return true;
+}
+
+// Enter in the password box signs in.
+class EnterMasuk final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                if (auto* f = qobject_cast<FrmLogin*>(parent()))
+                    f->CekNamaDanPassword();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+FrmLogin* FrmLogin::instance()
+{
+    return g_login;
+}
+
+FrmLogin* FrmLogin::tampilkan()
+{
+    if (!g_login) {
+        g_login = new FrmLogin;
+        QPointer<FrmLogin> f = g_login;
+        f->muat();
+        if (!f)
+            return nullptr;
+        if (f->daftar_ == Daftar::Dilewati) {
+            // Nobody to sign in: the main window is open and this form is not needed.
+            f->hide();
+            f->deleteLater();
+            return f;
+        }
+    }
+    g_login->show();
+    g_login->raise();
+    g_login->activateWindow();
+    return g_login;
+}
+
+void FrmLogin::unload()
+{
+    if (FrmLogin* f = g_login) {
+        g_login = nullptr;
+        f->hide();
+        f->deleteLater();
+    }
+}
+
+void FrmLogin::sembunyikan()
+{
+    if (g_login)
+        g_login->hide();
+}
+
+FrmLogin::FrmLogin()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Login User"));
+    setFixedSize(tw(6870), tw(2685));
+
+    frame1_ = new QFrame(this);
+    frame1_->setGeometry(tw(120), tw(120), tw(6615), tw(2415));
+    aturWarnaLatar(frame1_, QColor(255, 128, 0));
+
+    picture1_ = new QWidget(frame1_);
+    picture1_->setGeometry(tw(120), tw(120), tw(6405), tw(2175));
+    picture1_->setAutoFillBackground(true);
+
+    picture2_ = new QWidget(picture1_);
+    picture2_->setGeometry(0, tw(240), tw(6375), tw(1335));
+    picture2_->setAutoFillBackground(true);
+
+    label(QStringLiteral("User Name"), 480, 240, 1335, 375, picture2_);
+    nama_ = new QComboBox(picture2_);
+    nama_->setObjectName(QStringLiteral("TxtNama"));
+    nama_->setEditable(true);
+    nama_->setInsertPolicy(QComboBox::NoInsert);
+    nama_->setFont(huruf(12, true));
+    nama_->setGeometry(tw(1920), tw(120), tw(2775), tw(420));
+
+    label(QStringLiteral("Password"), 480, 720, 1215, 375, picture2_);
+    sandi_ = new QLineEdit(picture2_);
+    sandi_->setObjectName(QStringLiteral("TxtPassword"));
+    sandi_->setEchoMode(QLineEdit::Password);
+    sandi_->setFont(huruf(13.5));
+    sandi_->setGeometry(tw(1920), tw(720), tw(2775), tw(400));
+    sandi_->installEventFilter(new EnterMasuk(this));
+
+    login_ = new QPushButton(QStringLiteral("Login"), picture1_);
+    login_->setFont(huruf(9.75));
+    login_->setGeometry(tw(1920), tw(1680), tw(1215), tw(375));
+    batal_ = new QPushButton(QStringLiteral("Batal"), picture1_);
+    batal_->setFont(huruf(9.75));
+    batal_->setGeometry(tw(3360), tw(1680), tw(1215), tw(375));
+    login_->setAutoDefault(false);
+    batal_->setAutoDefault(false);
+
+    connect(login_, &QPushButton::clicked, this, &FrmLogin::CekNamaDanPassword);
+    connect(batal_, &QPushButton::clicked, this, &FrmLogin::CmdBatal_Click);
+    // A name chosen from the list moves on to the password.
+    connect(nama_, &QComboBox::activated, this, [this](int) { sandi_->setFocus(); });
+}
+
+FrmLogin::~FrmLogin() = default;
+
+void FrmLogin::muat()
+{
+    // Each step goes on past a failure of the one before.
+    AturSKIN();
+    try {
+        inti::cekRegionalSetting();
+    } catch (...) {
+    }
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    TampilkanUserName();
+    core::BuatTabel();
+    core::BuatKolom();
+}
+
+void FrmLogin::AturSKIN()
+{
+    // The look of the ribbon theme, taken from a hidden ribbon of the palette's theme.
+    controls::PitaMenu pita;
+    pita.setTheme(AaaaTheme::temaPita());
+    pita.Refresh();
+    const QPixmap gambar = pita.LoadBackground();
+    const QColor warna = pita.BackColor();
+    if (!warna.isValid())
+        return;
+    aturWarnaLatar(this, warna);
+    aturGambarLatar(this, gambar);
+    aturWarnaLatar(picture1_, warna);
+    aturWarnaLatar(picture2_, warna);
+    aturGambarLatar(picture2_, gambar);
+    for (QPushButton* b : {login_, batal_}) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Button, warna);
+        b->setPalette(pal);
+    }
+}
+
+void FrmLogin::TampilkanUserName()
+{
+    core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
+    QStringList nama;
+    try {
+        core::Database& db = core::Koneksi();
+        // A new file has no operator table yet: nobody to sign in.
+        if (!db.findTable(QStringLiteral("MASTERUSER")).isEmpty()) {
+            const core::Rows rows = db.query(core::TeksSQL);
+            for (int r = 0; r < rows.size(); ++r)
+                nama << rows.text(r, QStringLiteral("Nama"));
+        }
+    } catch (const core::DatabaseError& e) {
+        daftar_ = Daftar::GagalDibaca;
+        // The sign-in stays: an operator table that cannot be read is no empty one.
+        platform::messages().show(
+            QStringLiteral("Daftar operator tidak dapat dibaca, masuk tanpa nama dan password tidak diizinkan.\r\n")
+                + e.message(),
+            platform::StyleExclamation, QString());
+        return;
+    }
+    if (nama.isEmpty()) {
+        daftar_ = Daftar::Dilewati;
+        core::NamaUser.clear();
+        hide();
+        FrmUtama::tampilkan();
+        hide();
+        return;
+    }
+    daftar_ = Daftar::Terisi;
+    nama_->clear();
+    nama_->addItems(nama);
+    nama_->setCurrentIndex(-1);
+    nama_->setEditText(nama.last());
+}
+
+void FrmLogin::CekNamaDanPassword()
+{
+    // One check at a time.
+    if (memeriksa_)
+        return;
+    memeriksa_ = true;
+    const QString diketik = nama_->currentText();
+    if (diketik.trimmed().isEmpty()) {
+        memeriksa_ = false;
+        platform::messages().show(QStringLiteral("        Isikan Username Anda         "), platform::StyleOkOnly,
+                                  QString());
+        return;
+    }
+    QString nama;
+    QVariant tersimpan;
+    bool ada = false;
+    try {
+        ada = cariOperator(diketik, &nama, &tersimpan);
+    } catch (...) {
+        ada = false;
+    }
+    const bool cocok = ada && nama.toLower() == diketik.toLower()
+        && CocokSandi(sandi_->text(), tersimpan.isNull() ? QString() : tersimpan.toString());
+    if (cocok) {
+        core::NamaUser = nama;
+        memeriksa_ = false;
+        FrmUtama::tampilkan();
+        unload();
+        return;
+    }
+    QPointer<FrmLogin> self = this;
+    platform::messages().show(QStringLiteral("         Kombinasi Nama dan Password Salah        "),
+                              platform::StyleOkOnly, QString(), [self](int) {
+                                  if (self)
+                                      self->sandi_->setFocus();
+                              });
+    memeriksa_ = false;
+}
+
+void FrmLogin::CmdBatal_Click()
+{
+    try {
+        core::TutupKoneksi();
+    } catch (...) {
+    }
+    platform::process().endNow(0);
+}
+
+void FrmLogin::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+    sandi_->setFocus();
+}
+
+void FrmLogin::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        sandi_->setFocus();
+}
+
+} // namespace kliniva::shell

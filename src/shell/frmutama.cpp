@@ -1,0 +1,523 @@
+#include "shell/frmutama.h"
+
+#include "controls/colors.h"
+#include "controls/pitamenu.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "shell/dialog.h"
+#include "shell/frmlogin.h"
+#include "shell/frmmuka.h"
+#include "shell/frmukeluar.h"
+#include "shell/inti.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kliniva::shell {
+
+namespace {
+
+QPointer<FrmUtama> g_utama;
+
+QHash<QString, PembuatModul>& pembuat()
+{
+    static QHash<QString, PembuatModul> h;
+    return h;
+}
+
+struct JendelaKunci {
+    const char* kunci;
+    const char* jendela;
+};
+
+// Keys that open a window, and the window each opens (both layouts).
+const JendelaKunci kJendela[] = {
+    {"pasien", "AaPasien"},
+    {"pemerikasaanfisik", "AaPemeriksaanFisik"},
+    {"diagnosis", "AaDiagnosis"},
+    {"tindakan", "AaTindakan"},
+    {"layanantambahan", "AaLayananTambahan"},
+    {"registrasi", "CcRegistrasi"},
+    {"transaksilayanan", "CcTransaksi"},
+    {"rm", "AaRM"},
+    {"historytransaksi", "DdHistoryTransaksi"},
+    {"laporantransaksi", "EeLaporanTransaksi"},
+    {"password", "FrmPassword"},
+    {"pengaturan", "FrmPengaturan"},
+    {"katalog", "FrmKatalog"},
+    {"kas", "FrmKas"},
+    {"laporan", "EeLaporan"},
+    {"backoffice", "FrmBackOffice"},
+};
+
+// A module window that is not built yet.
+class JendelaSementara final : public QWidget {
+public:
+    explicit JendelaSementara(const QString& nama)
+    {
+        setObjectName(nama);
+        TerapkanTemaForm(this, JenisTema::Modul);
+        auto* judul = new QLabel(nama, this);
+        QFont f(QStringLiteral("Arial Black"));
+        f.setPointSizeF(20);
+        judul->setFont(f);
+        judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+        judul->move(8, 0);
+        judul->adjustSize();
+        auto* teks = new QLabel(QStringLiteral("Modul ini belum tersedia."), this);
+        teks->setStyleSheet(QStringLiteral("background: transparent;"));
+        teks->move(16, 64);
+        teks->adjustSize();
+        keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
+        keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+        keluar_->resize(controls::twipsToPixels(1095), controls::twipsToPixels(375));
+        connect(keluar_, &controls::TombolKilau::Click, this, [this] { tutupModul(this); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        keluar_->move(width() - controls::twipsToPixels(1600), height() - controls::twipsToPixels(1000));
+    }
+
+private:
+    controls::TombolKilau* keluar_;
+};
+
+QIcon ikonProgram()
+{
+    QPixmap px(32, 32);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 200, 0));
+    p.setPen(Qt::NoPen);
+    p.drawRect(2, 2, 20, 20);
+    p.setBrush(QColor(255, 128, 0));
+    p.drawRect(10, 10, 20, 20);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Arial Black"));
+    f.setPixelSize(16);
+    p.setFont(f);
+    p.drawText(QRect(10, 10, 20, 20), Qt::AlignCenter, QStringLiteral("K"));
+    return QIcon(px);
+}
+
+// Ends a dialog's hold on the main window when the dialog is closed or goes away.
+class PengawasDialog final : public QObject {
+public:
+    explicit PengawasDialog(QWidget* dialog)
+        : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !e->spontaneous()) {
+            if (FrmUtama* u = FrmUtama::instance())
+                u->dialogSelesai(static_cast<QWidget*>(o));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// ---- registry ----------------------------------------------------------------------
+
+void daftarkanModul(const QString& kunci, PembuatModul buat)
+{
+    if (buat)
+        pembuat().insert(kunci, std::move(buat));
+    else
+        pembuat().remove(kunci);
+}
+
+bool kunciBerjendela(const QString& kunci)
+{
+    return !namaJendela(kunci).isEmpty();
+}
+
+QString namaJendela(const QString& kunci)
+{
+    for (const JendelaKunci& j : kJendela) {
+        if (kunci == QLatin1String(j.kunci))
+            return QString::fromLatin1(j.jendela);
+    }
+    return pembuat().contains(kunci) ? kunci : QString();
+}
+
+QWidget* modulTerbuka(const QString& kunci)
+{
+    return g_utama ? g_utama->modulTerbuka(kunci) : nullptr;
+}
+
+QWidget* bukaModul(const QString& kunci)
+{
+    return g_utama ? g_utama->bukaModul(kunci) : nullptr;
+}
+
+void tutupModul(QWidget* modul)
+{
+    if (g_utama)
+        g_utama->tutupModul(modul);
+    else if (modul)
+        modul->close();
+}
+
+void tampilkanMuka()
+{
+    if (g_utama)
+        g_utama->tampilkanMuka();
+}
+
+void padaAktivasi(QWidget* modul, std::function<void()> aksi)
+{
+    if (!modul || !aksi || !g_utama)
+        return;
+    QObject::connect(g_utama->mdi(), &QMdiArea::subWindowActivated, modul, [modul, aksi](QMdiSubWindow* sub) {
+        if (sub && sub->widget() == modul)
+            aksi();
+    });
+}
+
+// ---- dialogs -----------------------------------------------------------------------
+
+void TampilkanDialog(QWidget* dialog, QWidget* fokusSesudah)
+{
+    if (!dialog)
+        return;
+    FrmUtama* utama = g_utama;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!utama) {
+        dialog->show();
+        return;
+    }
+    Qt::WindowFlags f = dialog->windowFlags();
+    const Qt::WindowFlags jenis = f & Qt::WindowType_Mask;
+    if (jenis != Qt::Dialog && jenis != Qt::Tool)
+        f = (f & ~Qt::WindowType_Mask) | Qt::Dialog;
+    if (dialog->parentWidget() != utama || dialog->windowFlags() != f)
+        dialog->setParent(utama, f);
+    utama->daftarDialog(dialog, fokusSesudah);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    utama->aturMasukan(false);
+}
+
+void aturFokusSesudah(QWidget* dialog, QWidget* fokusSesudah)
+{
+    if (g_utama)
+        g_utama->aturFokusDialog(dialog, fokusSesudah);
+}
+
+bool utamaMenerimaMasukan()
+{
+    return g_utama ? g_utama->menerimaMasukan() : true;
+}
+
+// ---- the main window ---------------------------------------------------------------
+
+FrmUtama* FrmUtama::instance()
+{
+    return g_utama;
+}
+
+FrmUtama* FrmUtama::tampilkan()
+{
+    if (!g_utama) {
+        g_utama = new FrmUtama;
+        // Loading: one layout, then the regional settings.
+        if (core::identitas.isSecondLayout())
+            g_utama->AturTAB2();
+        else
+            g_utama->AturTAB();
+        inti::paksaRegionalInggris();
+    }
+    g_utama->showMaximized();
+    return g_utama;
+}
+
+void FrmUtama::unload()
+{
+    if (g_utama)
+        g_utama->close();
+}
+
+FrmUtama::FrmUtama()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("-"));
+    setWindowIcon(ikonProgram());
+    pita_ = new controls::PitaMenu(this);
+    setMenuWidget(pita_);
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(QApplication::palette().color(QPalette::Dark));
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(mdi_);
+    connect(pita_, &controls::PitaMenu::ButtonClick, this,
+            [this](const QString& id, const QString&) { ButtonClick(id); });
+}
+
+FrmUtama::~FrmUtama() = default;
+
+void FrmUtama::bangunPita(const TataLetakPita& t)
+{
+    // Each step goes on past a failure of the one before.
+    core::identitas.Tema = AaaaTheme::temaPita();
+    pita_->setTheme(core::identitas.Tema);
+    const QColor warna = pita_->BackColor();
+    if (warna.isValid()) {
+        aturWarnaLatar(this, warna);
+        mdi_->setBackground(warna);
+    }
+    pita_->setImageList(gambarPita());
+    pita_->setButtonCenter(false);
+    tataLetak_ = t;
+    for (const TabPita& tab : t.tab)
+        pita_->AddTab(tab.id, tab.judul);
+    for (const GrupPita& g : t.grup)
+        pita_->AddCat(g.id, g.tab, QString(), false);
+    for (const TombolPita& b : t.tombol)
+        pita_->AddButton(b.kunci, b.grup, b.judul, b.gambar, false, QString());
+    pita_->Refresh();
+    FrmLogin::sembunyikan();
+    tampilkanMuka();
+    inti::bacaAutoKode();
+}
+
+void FrmUtama::AturTAB()
+{
+    core::TahanTutup = 1;
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    bangunPita(tataLetakKlinis(HakOperator::pengguna()));
+}
+
+void FrmUtama::AturTAB2()
+{
+    core::TahanTutup = 1;
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    bangunPita(tataLetakKedua(HakOperator::pengguna(), core::identitas.JenisEdisi));
+}
+
+QPixmap FrmUtama::latarPita()
+{
+    if (!latarDibaca_) {
+        latar_ = pita_->LoadBackground();
+        latarDibaca_ = !latar_.isNull();
+    }
+    return latar_;
+}
+
+QColor FrmUtama::warnaPita() const
+{
+    return pita_->BackColor();
+}
+
+FrmMuka* FrmUtama::muka()
+{
+    if (!muka_ || !mukaSub_) {
+        auto* m = new FrmMuka;
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(m);
+        sub->setWindowFlags(Qt::FramelessWindowHint);
+        sub->setSystemMenu(nullptr);
+        mdi_->addSubWindow(sub);
+        sub->showMaximized();
+        muka_ = m;
+        mukaSub_ = sub;
+    }
+    return muka_;
+}
+
+void FrmUtama::tampilkanMuka()
+{
+    muka();
+    if (mukaSub_) {
+        mdi_->setActiveSubWindow(mukaSub_);
+        mukaSub_->raise();
+    }
+}
+
+void FrmUtama::ButtonClick(const QString& id)
+{
+    bukaModul(id);
+}
+
+QWidget* FrmUtama::modulTerbuka(const QString& kunci) const
+{
+    const QPointer<QMdiSubWindow> sub = modul_.value(kunci);
+    return (sub && !sub->isHidden()) ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow* FrmUtama::subJendela(QWidget* modul) const
+{
+    for (QWidget* w = modul; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
+QWidget* FrmUtama::bukaModul(const QString& kunci)
+{
+    if (!kunciBerjendela(kunci))
+        return nullptr;
+    if (QWidget* w = modulTerbuka(kunci)) {
+        QMdiSubWindow* sub = modul_.value(kunci);
+        mdi_->setActiveSubWindow(sub);
+        sub->raise();
+        return w;
+    }
+    QWidget* w = nullptr;
+    try {
+        const PembuatModul buat = pembuat().value(kunci);
+        w = buat ? buat() : new JendelaSementara(namaJendela(kunci));
+    } catch (...) {
+        w = nullptr;
+    }
+    if (!w)
+        return nullptr;
+    auto* sub = new QMdiSubWindow;
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(w);
+    sub->setWindowFlags(Qt::FramelessWindowHint);
+    sub->setSystemMenu(nullptr);
+    mdi_->addSubWindow(sub);
+    modul_.insert(kunci, sub);
+    sub->showMaximized();
+    mdi_->setActiveSubWindow(sub);
+    sub->raise();
+    return w;
+}
+
+void FrmUtama::tutupModul(QWidget* modul)
+{
+    tampilkanMuka();
+    QMdiSubWindow* sub = subJendela(modul);
+    if (!sub || sub == mukaSub_)
+        return;
+    for (auto it = modul_.begin(); it != modul_.end();) {
+        if (it.value() == sub || !it.value())
+            it = modul_.erase(it);
+        else
+            ++it;
+    }
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->hide();
+    sub->deleteLater();
+}
+
+void FrmUtama::aturMasukan(bool aktif)
+{
+    pita_->setEnabled(aktif);
+    mdi_->setEnabled(aktif);
+}
+
+bool FrmUtama::menerimaMasukan() const
+{
+    return pita_->isEnabled() && mdi_->isEnabled();
+}
+
+void FrmUtama::daftarDialog(QWidget* dialog, QWidget* fokusSesudah)
+{
+    for (DialogTerbuka& d : dialog_) {
+        if (d.dialog == dialog) {
+            d.fokus = fokusSesudah;
+            return;
+        }
+    }
+    if (dialog_.isEmpty())
+        fokusSebelum_ = QApplication::focusWidget();
+    dialog_.push_back({dialog, fokusSesudah});
+    if (!dialog->findChild<QObject*>(QStringLiteral("kliniva_pengawas"), Qt::FindDirectChildrenOnly)) {
+        auto* p = new PengawasDialog(dialog);
+        p->setObjectName(QStringLiteral("kliniva_pengawas"));
+        connect(dialog, &QObject::destroyed, this, [this, dialog] { dialogSelesai(dialog); });
+    }
+}
+
+void FrmUtama::aturFokusDialog(QWidget* dialog, QWidget* fokusSesudah)
+{
+    for (DialogTerbuka& d : dialog_) {
+        if (d.dialog == dialog)
+            d.fokus = fokusSesudah;
+    }
+}
+
+void FrmUtama::dialogSelesai(QWidget* dialog)
+{
+    QPointer<QWidget> fokus;
+    bool ada = false;
+    for (auto it = dialog_.begin(); it != dialog_.end();) {
+        // Entries whose dialog is gone end too.
+        if (!it->dialog || it->dialog == dialog) {
+            if (it->dialog == dialog || !ada) {
+                fokus = it->fokus;
+            }
+            ada = true;
+            it = dialog_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!ada || !dialog_.isEmpty())
+        return;
+    aturMasukan(true);
+    QWidget* tujuan = fokus ? fokus.data() : fokusSebelum_.data();
+    activateWindow();
+    if (tujuan) {
+        if (QMdiSubWindow* sub = subJendela(tujuan); sub && sub->mdiArea() == mdi_)
+            mdi_->setActiveSubWindow(sub);
+        tujuan->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FrmUtama::closeEvent(QCloseEvent* event)
+{
+    if (core::TahanTutup == 0) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    // A dialog already holds the window: bring it forward instead of asking again.
+    for (auto it = dialog_.rbegin(); it != dialog_.rend(); ++it) {
+        if (it->dialog) {
+            it->dialog->raise();
+            it->dialog->activateWindow();
+            return;
+        }
+    }
+    auto* d = new FrmUKeluar;
+    keluar_ = d;
+    TampilkanDialog(d, muka());
+}
+
+void FrmUtama::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FrmLogin::unload();
+        setWindowTitle(core::identitas.JudulProgram);
+    }
+}
+
+} // namespace kliniva::shell

@@ -1,0 +1,67 @@
+#include "shell/hakakses.h"
+
+#include "core/connection.h"
+#include "core/globals.h"
+
+namespace kliniva::shell {
+
+QString NilaiHakBenar()
+{
+    return QStringLiteral("True");
+}
+
+QString NilaiHakSalah()
+{
+    return QStringLiteral("False");
+}
+
+bool HakBenar(const QVariant& nilai)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return false;
+    if (nilai.typeId() == QMetaType::Bool)
+        return nilai.toBool();
+    const QString t = nilai.toString().trimmed();
+    // "True" as the operator dialog stores it; -1 is the same Boolean true in number form.
+    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1");
+}
+
+HakOperator HakOperator::semua()
+{
+    HakOperator h;
+    h.semua_ = true;
+    return h;
+}
+
+HakOperator HakOperator::baca(const QString& nama)
+{
+    HakOperator h;
+    try {
+        const core::Rows rows =
+            core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
+        if (!rows.empty()) {
+            QVariantMap m;
+            for (int c = 0; c < rows.columns.size(); ++c)
+                m.insert(rows.columns.at(c).toLower(), rows.value(0, c));
+            h.baris_ = m;
+        }
+    } catch (...) {
+    }
+    return h;
+}
+
+HakOperator HakOperator::pengguna()
+{
+    return core::NamaUser.isEmpty() ? semua() : baca(core::NamaUser);
+}
+
+bool HakOperator::punya(const QString& kolom) const
+{
+    if (semua_)
+        return true;
+    if (!baris_)
+        return false;
+    return HakBenar(baris_->value(kolom.toLower()));
+}
+
+} // namespace kliniva::shell

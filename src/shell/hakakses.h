@@ -1,0 +1,37 @@
+#pragma once
+// Operators' rights: the rights columns of MASTERUSER (HakAkses).
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace kliniva::shell {
+
+// The text stored in a rights column for a ticked box, and for an unticked one.
+QString NilaiHakBenar();
+QString NilaiHakSalah();
+
+// True when a stored rights value grants the right (the Boolean true as stored).
+bool HakBenar(const QVariant& nilai);
+
+// The rights of the signed-in operator, read once.
+class HakOperator {
+public:
+    // Every right granted (sign-in skipped: NamaUser empty).
+    static HakOperator semua();
+    // The rights row of `nama` read from the shared connection (name as a parameter). A row
+    // that is not found or cannot be read refuses every right.
+    static HakOperator baca(const QString& nama);
+    // Rights of NamaUser: all when it is empty, else its row.
+    static HakOperator pengguna();
+
+    // A column that is missing, NULL or not true counts as refused.
+    bool punya(const QString& kolom) const;
+    bool terbaca() const { return semua_ || baris_.has_value(); }
+
+private:
+    bool semua_ = false;
+    std::optional<QVariantMap> baris_; // column name lower-cased -> value
+};
+
+} // namespace kliniva::shell

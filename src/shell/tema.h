@@ -1,0 +1,45 @@
+#pragma once
+// The palette form and window theming: every window takes its back colour from the
+// palette by its kind; module windows then take the main ribbon's picture and colour.
+
+#include "core/startup.h"
+
+#include <QColor>
+#include <QPixmap>
+
+class QWidget;
+
+namespace kliniva::shell {
+
+// The hidden palette form: the theme number its ribbon keeps and the five palette colours.
+class AaaaTheme {
+public:
+    // Loads the form (once per run; again only when the theme number changed).
+    static void muat();
+    static bool dimuat();
+    // The theme number as its ribbon keeps it: 0, 1 or 2, and 0 for any other number.
+    static int temaPita();
+    // Back colour of a colour holder; the colours of the current theme when not loaded.
+    static QColor warna(core::Palet holder);
+};
+
+// The kind of a themed window.
+enum class JenisTema {
+    Modul,      // list and transaction windows inside the main window
+    Input,      // entry dialogs, pickers, picture viewers
+    Konfirmasi, // confirmation dialogs
+};
+
+// Gives `w` its back colour from the palette by its kind; a module window then takes the
+// main ribbon's background picture (top left corner) and back colour. A step that cannot
+// be done (no main window yet, no picture) is skipped.
+void TerapkanTemaForm(QWidget* w, JenisTema jenis);
+
+// The back colour of a window (filled background).
+void aturWarnaLatar(QWidget* w, const QColor& warna);
+// A picture drawn at the window's top left corner behind its controls (a null one removes it).
+void aturGambarLatar(QWidget* w, const QPixmap& gambar);
+// The picture set by aturGambarLatar (null when none).
+QPixmap gambarLatar(const QWidget* w);
+
+} // namespace kliniva::shell
