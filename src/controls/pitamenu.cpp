@@ -67,23 +67,27 @@ PitaMenu::PitaMenu(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     pitaInitDesign(d->elements);
 
-    // The pictures of the design: the "BLUE" skin set where the program holds it.
+    // The pictures of the design: the bar, the tabs and the hover frame of the "BLUE"
+    // set, the group frames, glyphs and pressed frame of the design's own pictures.
     static const struct {
         P part;
         int id;
+        bool design;
     } designPictures[] = {
-        {P::Barra2, 144},        {P::BarraLeft, 142},      {P::BarraRight, 142},     {P::CatDlg, 142},
-        {P::CatDlgOn, 142},      {P::CatDlgOver, 142},     {P::CatLeftOff, 142},     {P::CatCenterOff, 142},
-        {P::CatRightOff, 142},   {P::CatLeftOn, 142},      {P::CatCenterOn, 142},    {P::CatRightOn, 142},
-        {P::TabLeft, 127},       {P::TabCenter, 128},      {P::TabRight, 129},       {P::TabLeftOver, 130},
-        {P::TabCenterOver, 131}, {P::TabRightOver, 132},   {P::GlipOff, 142},        {P::GlipOn, 142},
-        {P::ButtonLeftOver, 142}, {P::ButtonCenterOver, 142}, {P::ButtonRightOver, 142}, {P::ButtonLeft, 138},
-        {P::ButtonCenter, 139},  {P::ButtonRight, 140},
+        {P::Barra2, 144, false},         {P::BarraLeft, 142, false},       {P::BarraRight, 142, false},
+        {P::CatDlg, 118, true},          {P::CatDlgOn, 119, true},         {P::CatDlgOver, 120, true},
+        {P::CatLeftOff, 121, true},      {P::CatCenterOff, 122, true},     {P::CatRightOff, 123, true},
+        {P::CatLeftOn, 124, true},       {P::CatCenterOn, 125, true},      {P::CatRightOn, 126, true},
+        {P::TabLeft, 127, false},        {P::TabCenter, 128, false},       {P::TabRight, 129, false},
+        {P::TabLeftOver, 130, false},    {P::TabCenterOver, 131, false},   {P::TabRightOver, 132, false},
+        {P::GlipOff, 133, true},         {P::GlipOn, 134, true},           {P::ButtonLeftOver, 135, true},
+        {P::ButtonCenterOver, 136, true}, {P::ButtonRightOver, 137, true}, {P::ButtonLeft, 138, false},
+        {P::ButtonCenter, 139, false},   {P::ButtonRight, 140, false},
     };
     for (const auto& dp : designPictures) {
         QPixmap pic;
         PitaError ignored;
-        if (pitaLoadSkinPicture(dp.id, QStringLiteral("BLUE"), pic, ignored))
+        if (pitaLoadSkinPicture(dp.id, dp.design ? QStringLiteral("DESIGN") : QStringLiteral("BLUE"), pic, ignored))
             d->elements.setPicture(dp.part, 0, pic);
     }
     d->model.tabCaptionColor = QColor(255, 255, 255);

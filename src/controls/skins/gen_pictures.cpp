@@ -426,6 +426,107 @@ QImage icon(int number)
     return img;
 }
 
+
+// ---------------------------------------------------------------------------------------
+// Pictures of the ribbon's design: what its elements hold before a theme is applied,
+// and what they keep when a theme's set lacks a picture.
+
+// A vertical piece of a frame: `w` x `h`, face ramp, outline on the outer side(s),
+// rounded outer corners, a caption strip of `strip` rows at the bottom.
+QImage framePiece(int w, int h, int side, const std::vector<std::pair<double, Rgb>>& face, Rgb outline,
+                  Rgb stripColor, int strip)
+{
+    QImage img = blank(w, h);
+    for (int y = 0; y < h; ++y) {
+        const Rgb c = y >= h - strip ? stripColor : ramp(face, double(y) / (h - strip - 1));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, toRgb(c));
+    }
+    for (int x = 0; x < w; ++x) {
+        img.setPixel(x, 0, toRgb(outline));
+        img.setPixel(x, h - 1, toRgb(outline));
+    }
+    if (side != 0) {
+        const int edge = side < 0 ? 0 : w - 1;
+        const int in1 = side < 0 ? 1 : w - 2;
+        for (int y = 0; y < h; ++y)
+            img.setPixel(edge, y, toRgb(outline));
+        for (int y : {0, h - 1}) {
+            img.setPixel(edge, y, qRgba(0, 0, 0, 0));
+            img.setPixel(in1, y, toRgb(outline));
+        }
+        img.setPixel(edge, 1, toRgb(outline));
+        img.setPixel(edge, h - 2, toRgb(outline));
+    }
+    return img;
+}
+
+void designSet()
+{
+    const Rgb outline{170, 196, 230};
+    const std::vector<std::pair<double, Rgb>> rest{{0.0, {236, 243, 252}}, {1.0, {218, 230, 246}}};
+    const std::vector<std::pair<double, Rgb>> lit{{0.0, {246, 250, 255}}, {1.0, {226, 237, 251}}};
+    const Rgb strip{198, 217, 241}, stripLit{208, 226, 248};
+    save(framePiece(4, 89, -1, rest, outline, strip, 18), "skins/DESIGN/121.png");
+    save(framePiece(5, 89, 0, rest, outline, strip, 18), "skins/DESIGN/122.png");
+    save(framePiece(5, 89, +1, rest, outline, strip, 18), "skins/DESIGN/123.png");
+    save(framePiece(4, 89, -1, lit, outline, stripLit, 18), "skins/DESIGN/124.png");
+    save(framePiece(4, 89, 0, lit, outline, stripLit, 18), "skins/DESIGN/125.png");
+    save(framePiece(5, 89, +1, lit, outline, stripLit, 18), "skins/DESIGN/126.png");
+
+    // Dialog-launcher glyph 15 x 14: at rest, lit, pressed.
+    const Rgb glyphFace[3] = {{214, 228, 246}, {255, 236, 170}, {252, 190, 90}};
+    for (int k = 0; k < 3; ++k) {
+        QImage g = blank(15, 14);
+        QPainter p(&g);
+        p.setPen(QColor(110, 140, 190));
+        p.setBrush(QColor(toRgb(glyphFace[k])));
+        p.drawRect(QRect(2, 2, 10, 9));
+        p.setPen(QPen(QColor(60, 90, 150), 1));
+        p.drawLine(QPoint(5, 5), QPoint(9, 9));
+        p.drawLine(QPoint(9, 6), QPoint(9, 9));
+        p.drawLine(QPoint(6, 9), QPoint(9, 9));
+        p.end();
+        save(g, QStringLiteral("skins/DESIGN/%1.png").arg(118 + k));
+    }
+
+    // Drop-down arrow 5 x 4, at rest and lit.
+    for (int k = 0; k < 2; ++k) {
+        QImage a = blank(5, 4);
+        const QRgb c = k == 0 ? qRgb(60, 80, 120) : qRgb(30, 50, 90);
+        for (int y = 0; y < 3; ++y)
+            for (int x = y; x < 5 - y; ++x)
+                a.setPixel(x, y, c);
+        save(a, QStringLiteral("skins/DESIGN/%1.png").arg(133 + k));
+    }
+
+    // Pressed button frame: orange, 3 + 49 + 3 x 66.
+    const Rgb edge{194, 140, 60};
+    const std::vector<std::pair<double, Rgb>> pressed{{0.0, {252, 216, 150}}, {0.45, {250, 190, 100}},
+                                                      {0.46, {248, 170, 70}}, {1.0, {253, 214, 140}}};
+    QImage center = blank(49, 66);
+    for (int y = 0; y < 66; ++y) {
+        const Rgb c = (y == 0 || y == 65) ? edge : ramp(pressed, double(y - 1) / 63);
+        for (int x = 0; x < 49; ++x)
+            center.setPixel(x, y, toRgb(c));
+    }
+    save(center, "skins/DESIGN/136.png");
+    for (int side : {-1, +1}) {
+        QImage e = blank(3, 66);
+        const int outer = side < 0 ? 0 : 2;
+        const int inner = side < 0 ? 2 : 0;
+        for (int y = 0; y < 66; ++y) {
+            const Rgb face = (y == 0 || y == 65) ? edge : ramp(pressed, double(y - 1) / 63);
+            if (y >= 2 && y <= 63)
+                e.setPixel(outer, y, toRgb(edge));
+            if (y >= 1 && y <= 64)
+                e.setPixel(1, y, toRgb(y == 1 || y == 64 ? edge : face));
+            e.setPixel(inner, y, toRgb(face));
+        }
+        save(e, side < 0 ? "skins/DESIGN/135.png" : "skins/DESIGN/137.png");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -434,6 +535,7 @@ int main(int argc, char** argv)
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("src/controls");
     blueSet();
     otherSets();
+    designSet();
     // The empty vector piece (id 142) of the "BLUE" set.
     QFile empty(outDir + QStringLiteral("/skins/BLUE/142.emf"));
     if (empty.open(QIODevice::WriteOnly))
