@@ -1,0 +1,94 @@
+#pragma once
+// AaPasienInput: the patient entry and edit dialog, with its window printout and the
+// patient data sheet.
+
+#include "core/database.h"
+#include "platform/print.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::patients {
+
+class JendelaMaster;
+class PengamatKunci;
+
+class AaPasienInput final : public QWidget {
+    Q_OBJECT
+public:
+    // Loading: a new connection, the dialog colour, every field at its starting value.
+    explicit AaPasienInput(JendelaMaster* daftar);
+
+    // The starting dates of the pickers.
+    static QDate tanggalLahirAwal() { return QDate(2000, 12, 31); }
+    static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
+
+    void modeTambah();
+    // Edit mode for the record whose stored number is exactly `kunci`.
+    void modeEdit(const QString& kunci);
+    bool modeEditAktif() const;
+    QString kunciEdit() const { return kunci_; }
+    // Puts the record's values into the fields, each on its own.
+    void isiDariRecord(const core::Rows& rows, int baris);
+
+    void simpanTambah();
+    void simpanEdit();
+    void cetakJendela();
+    void cetakLembarData();
+    // The data sheet of what the fields hold now.
+    platform::PrintDocument lembarData() const;
+
+    QLineEdit* TxtKode;
+    QLineEdit* TxtNama;
+    QPlainTextEdit* TxtAlamat;
+    QPlainTextEdit* TxtAlergi;
+    QLineEdit* TxtLahirTempat;
+    QDateEdit* TxtLahirTanggal;
+    QDateEdit* TxtLahirTanggal2;
+    QPlainTextEdit* TxtKeterangan;
+    QDateEdit* TxtTanggalRegistrasi;
+    QLineEdit* TxtBiayaRegistrasi;
+    QLineEdit* TxtUmur;
+    QComboBox* TxtKelamin;
+    QComboBox* TxtStatusNikah;
+    QComboBox* TxtGolonganDarah;
+    QLineEdit* TxtTelpon;
+    QLineEdit* TxtPekerjaan;
+    controls::TombolKilau* CmdSimpan;
+    controls::TombolKilau* CmdSimpanEdit;
+    controls::TombolKilau* CmdCetak;
+    controls::TombolKilau* CmdKeluar;
+    controls::TombolKilau* CmdPrint;
+
+private:
+    bool periksaIsian(bool edit);
+    QVariantList nilaiKolom(bool denganUmur) const;
+    void laporGagal(const core::DatabaseError* e, bool tidakDitemukan);
+    void berhasil();
+    bool tekanKunci(int huruf);
+
+    QPointer<JendelaMaster> daftar_;
+    QString kunci_;
+    bool selesai_ = false;
+};
+
+// The 'Header' row of the settings: Nilai1..Nilai3 and Nilai11..Nilai13 as stored;
+// empty when the row is missing or cannot be read.
+struct BarisHeader {
+    bool ada = false;
+    QString nilai[3];
+    QString kaki[3];
+};
+BarisHeader bacaHeader();
+
+} // namespace kliniva::patients

@@ -1,0 +1,202 @@
+#include "patients/frmkartu.h"
+
+#include "controls/tombolkilau.h"
+#include "patients/aapasieninput.h"
+#include "patients/jendelamaster.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace kliniva::patients {
+
+namespace {
+
+QPointer<FrmKartu> g_kartu;
+
+const QColor kWarnaKartu(0xE6, 0xF5, 0xFA);  // &H00FAF5E6&
+const QColor kWarnaHeader(0xC8, 0xE2, 0xFF); // &H00FFE2C8&
+
+QString latar(const QColor& c)
+{
+    return QStringLiteral("background: %1; border: none;").arg(c.name());
+}
+
+} // namespace
+
+FrmKartu* FrmKartu::terbuka()
+{
+    return g_kartu;
+}
+
+FrmKartu* FrmKartu::tampilkan()
+{
+    if (!g_kartu)
+        g_kartu = new FrmKartu;
+    g_kartu->show();
+    g_kartu->raise();
+    g_kartu->activateWindow();
+    return g_kartu;
+}
+
+FrmKartu::FrmKartu()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmKartu"));
+    setWindowTitle(QStringLiteral("Kartu"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px(4305), px(2640));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setGeometry(0, 0, px(4335), px(2655));
+    Frame1->setAutoFillBackground(true);
+    QPalette fp = Frame1->palette();
+    fp.setColor(QPalette::Window, kWarnaKartu);
+    Frame1->setPalette(fp);
+
+    QFont teks(QStringLiteral("MS Sans Serif"));
+    teks.setPointSizeF(9.75);
+    QFont tombol(QStringLiteral("Tahoma"));
+    tombol.setPointSizeF(9);
+
+    Text1 = new QPlainTextEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(0, 0, px(5415), px(615));
+    TxtHeader = new QPlainTextEdit(Frame1);
+    TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
+    TxtHeader->setGeometry(px(120), 0, px(4335), px(615));
+    for (QPlainTextEdit* e : {Text1, TxtHeader}) {
+        e->setFont(teks);
+        e->setFrameShape(QFrame::NoFrame);
+        e->setStyleSheet(latar(kWarnaHeader));
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setTabChangesFocus(true);
+    }
+
+    ImgFoto1 = new QLabel(Frame1);
+    ImgFoto1->setObjectName(QStringLiteral("ImgFoto1"));
+    ImgFoto1->setGeometry(px(120), px(720), px(1215), px(1455));
+    ImgFoto1->setScaledContents(true);
+    ImgFoto1->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    auto kotak = [&](const char* nama, const QString& isi, int top) {
+        auto* e = new QLineEdit(isi, Frame1);
+        e->setObjectName(QString::fromLatin1(nama));
+        e->setFont(teks);
+        e->setFrame(false);
+        e->setStyleSheet(latar(kWarnaKartu));
+        e->setGeometry(px(1440), px(top), px(2655), px(375));
+        e->installEventFilter(this);
+        return e;
+    };
+    TxtKode = kotak("TxtKode", QStringLiteral("NoRM"), 720);
+    TxtNama = kotak("TxtNama", QStringLiteral("Nama"), 1080);
+    TxtAlamat = kotak("TxtAlamat", QStringLiteral("Alamat"), 1440);
+
+    CmdFoto = new controls::TombolKilau(QStringLiteral("Foto"), Frame1);
+    CmdFoto->setObjectName(QStringLiteral("CmdFoto"));
+    CmdFoto->setFont(tombol);
+    CmdFoto->setGeometry(px(360), px(2280), px(615), px(255));
+    CmdCetak = new controls::TombolKilau(QStringLiteral("Cetak"), Frame1);
+    CmdCetak->setObjectName(QStringLiteral("CmdCetak"));
+    CmdCetak->setFont(tombol);
+    CmdCetak->setGeometry(px(2040), px(2280), px(855), px(255));
+    connect(CmdFoto, &controls::TombolKilau::Click, this, [this] { MuatFoto(); });
+    connect(CmdCetak, &controls::TombolKilau::Click, this, [this] { cetak(); });
+
+    setTabOrder(TxtHeader, TxtAlamat);
+    setTabOrder(TxtAlamat, TxtNama);
+    setTabOrder(TxtNama, TxtKode);
+    setTabOrder(TxtKode, CmdFoto);
+    setTabOrder(CmdFoto, Text1);
+    setTabOrder(Text1, CmdCetak);
+
+    // Loading: the header lines, each without its outer blanks.
+    const BarisHeader h = bacaHeader();
+    if (h.ada)
+        TxtHeader->setPlainText(h.nilai[0].trimmed() + QLatin1Char('\n') + h.nilai[1].trimmed() + QLatin1Char('\n')
+                                + h.nilai[2].trimmed());
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    TxtHeader->setFocus();
+}
+
+bool FrmKartu::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (obj == TxtKode && TxtKode->text() == QLatin1String("NoRM"))
+            TxtKode->clear();
+        else if (obj == TxtNama && TxtNama->text() == QLatin1String("Nama"))
+            TxtNama->clear();
+        else if (obj == TxtAlamat && TxtAlamat->text() == QLatin1String("Alamat"))
+            TxtAlamat->clear();
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void FrmKartu::MuatFoto()
+{
+    platform::FileDialogs::OpenRequest req;
+    req.filter = QStringLiteral("File Gambar format JPG (*.jpg)|*.jpg");
+    QPointer<FrmKartu> diri(this);
+    platform::fileDialogs().open(req, [diri](const QString& fileName, bool accepted) {
+        if (!diri || !accepted)
+            return;
+        diri->muatFile(fileName);
+    });
+}
+
+void FrmKartu::muatFile(const QString& path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QImageReader reader(path);
+    const QImage gambar = reader.read();
+    QApplication::restoreOverrideCursor();
+    if (gambar.isNull()) {
+        platform::messages().show(QStringLiteral("Err Number: 481\r\nErr Source: KLINIVA\r\nErr Description: ")
+                                      + QStringLiteral("Invalid picture") + QStringLiteral("\r\n"),
+                                  1 + 16, QStringLiteral("ErrorException"));
+        return;
+    }
+    ImgFoto1->setPixmap(QPixmap::fromImage(gambar));
+}
+
+platform::PrintDocument FrmKartu::dokumenKartu()
+{
+    const bool cetakTampil = !CmdCetak->isHidden();
+    const bool fotoTampil = !CmdFoto->isHidden();
+    CmdCetak->hide();
+    CmdFoto->hide();
+    platform::PrintDocument doc = platform::windowImageDocument(this, QStringLiteral("Kartu"));
+    CmdCetak->setVisible(cetakTampil);
+    CmdFoto->setVisible(fotoTampil);
+    return doc;
+}
+
+void FrmKartu::cetak()
+{
+    CmdCetak->hide();
+    CmdFoto->hide();
+    const platform::PrintResult r = platform::printer().print(platform::windowImageDocument(this, QStringLiteral("Kartu")));
+    CmdCetak->show();
+    CmdFoto->show();
+    if (!r.ok)
+        platform::messages().show(QStringLiteral("Gagal mencetak: ") + r.error, platform::StyleExclamation,
+                                  QStringLiteral("Cetak"));
+}
+
+} // namespace kliniva::patients

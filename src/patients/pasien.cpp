@@ -1,0 +1,248 @@
+#include "patients/pasien.h"
+
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "patients/aapasieninput.h"
+#include "platform/services.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+#include <cmath>
+
+namespace kliniva::patients {
+
+namespace {
+
+const QString kKunciImport = QStringLiteral("AaPasienImport");
+
+// Stands in for the import window until the import module registers its own.
+class JendelaImportSementara final : public QWidget {
+public:
+    JendelaImportSementara()
+    {
+        setObjectName(kKunciImport);
+        setAttribute(Qt::WA_DeleteOnClose);
+        shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+        auto* judul = new QLabel(QStringLiteral("IMPORT DATA PASIEN"), this);
+        judul->setObjectName(QStringLiteral("TxtJudul"));
+        QFont f(QStringLiteral("Arial Black"));
+        f.setPointSizeF(20);
+        judul->setFont(f);
+        judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+        judul->move(8, 0);
+        judul->adjustSize();
+        keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
+        keluar_->setObjectName(QStringLiteral("CmdKeluar"));
+        keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+        keluar_->resize(px(1095), px(375));
+        connect(keluar_, &controls::TombolKilau::Click, this, [this] {
+            shell::tutupModul(this);
+            if (!shell::FrmUtama::instance())
+                close();
+        });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { keluar_->move(width() - px(1600), height() - px(1000)); }
+
+private:
+    controls::TombolKilau* keluar_;
+};
+
+} // namespace
+
+double angkaAwal(const QString& teks)
+{
+    int i = 0;
+    const int n = int(teks.size());
+    while (i < n && teks.at(i).isSpace())
+        ++i;
+    const int awal = i;
+    if (i < n && (teks.at(i) == QLatin1Char('-') || teks.at(i) == QLatin1Char('+')))
+        ++i;
+    int digit = 0;
+    while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
+        ++i;
+        ++digit;
+    }
+    if (i < n && teks.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
+            ++i;
+            ++digit;
+        }
+    }
+    if (digit == 0)
+        return 0.0;
+    // An exponent belongs to the number only when digits follow it.
+    if (i < n && (teks.at(i) == QLatin1Char('e') || teks.at(i) == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < n && (teks.at(j) == QLatin1Char('-') || teks.at(j) == QLatin1Char('+')))
+            ++j;
+        const int k = j;
+        while (j < n && teks.at(j).isDigit() && teks.at(j).unicode() < 128)
+            ++j;
+        if (j > k)
+            i = j;
+    }
+    bool ok = false;
+    const double v = teks.mid(awal, i - awal).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString teksAngka(double angka)
+{
+    if (angka == 0)
+        return QStringLiteral("0");
+    if (std::abs(angka) < 1e15 && angka == std::floor(angka))
+        return QString::number(qint64(angka));
+    QString t = QString::number(angka, 'f', 10);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
+}
+
+KonfigurasiMaster konfigurasiPasien()
+{
+    KonfigurasiMaster k;
+    k.namaJendela = QStringLiteral("AaPasien");
+    k.judul = QStringLiteral("PASIEN");
+    k.tabel = QStringLiteral("MASTERPASIEN");
+    k.lebarNo = 800;
+    k.kolom = {
+        {QStringLiteral("NO REKAM MEDIS"), 2000, QStringLiteral("Kode"), {}},
+        {QStringLiteral("NAMA"), 3000, QStringLiteral("Nama"), {}},
+        {QStringLiteral("ALAMAT"), 4000, QStringLiteral("Alamat"), {}},
+    };
+    k.kunci = QStringLiteral("Kode");
+    k.urutanAwal = QStringLiteral("TanggalRegistrasi DESC");
+    k.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
+                   QStringLiteral("Keterangan")};
+    k.urutanCari = QStringLiteral("Kode ASC");
+    k.hak = QStringLiteral("Pasien");
+    const QString tgl = QStringLiteral("Sort by tanggal Registrasi");
+    const QString kode = QStringLiteral("Sort by Nomor RM");
+    const QString nama = QStringLiteral("Sort by Nama");
+    k.urut = {
+        {QStringLiteral("CmdSortByTglReg2"), tgl, QStringLiteral("TanggalRegistrasi ASC"), 6480, 120, 2415, 255},
+        {QStringLiteral("CmdSortByTglReg"), tgl, QStringLiteral("TanggalRegistrasi DESC"), 6480, 360, 2415, 255},
+        {QStringLiteral("CmdSortByKode2"), kode, QStringLiteral("Kode ASC"), 8880, 120, 1695, 255},
+        {QStringLiteral("CmdSortByKode"), kode, QStringLiteral("Kode DESC"), 8880, 360, 1695, 255},
+        {QStringLiteral("CmdSortByNama2"), nama, QStringLiteral("Nama ASC"), 10560, 120, 1335, 255},
+        {QStringLiteral("CmdSortByNama"), nama, QStringLiteral("Nama DESC"), 10560, 360, 1335, 255},
+    };
+    k.tambahan = {
+        {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 3720, 120, 975, 255, true,
+         [](QWidget*) { bukaImportPasien(); }},
+        {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 4800, 120, 975, 255, false,
+         [](QWidget*) { eksporPasienDanBuka(); }},
+    };
+    k.kolomJudulHapus = QStringLiteral("Nama");
+    k.namaDialogHapus = QStringLiteral("AaPasienHapus");
+    return k;
+}
+
+AaPasien::AaPasien(QWidget* parent)
+    : JendelaMaster(konfigurasiPasien(), parent)
+{
+}
+
+void AaPasien::bukaTambah()
+{
+    auto* dlg = new AaPasienInput(this);
+    dlg->modeTambah();
+    input_ = dlg;
+    shell::TampilkanDialog(dlg, nullptr);
+}
+
+void AaPasien::bukaEdit(const QString& kunci)
+{
+    core::Rows rows;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
+        rows = core::Koneksi().query(core::TeksSQL, {kunci});
+    } catch (...) {
+    }
+    auto* dlg = new AaPasienInput(this);
+    dlg->modeEdit(kunci);
+    if (!rows.empty())
+        dlg->isiDariRecord(rows, 0);
+    input_ = dlg;
+    shell::TampilkanDialog(dlg, nullptr);
+}
+
+void pasangPasien()
+{
+    shell::daftarkanModul(QStringLiteral("pasien"), [] { return new AaPasien; });
+}
+
+void bukaImportPasien()
+{
+    if (!shell::kunciBerjendela(kKunciImport))
+        shell::daftarkanModul(kKunciImport, [] { return new JendelaImportSementara; });
+    if (shell::FrmUtama::instance()) {
+        shell::bukaModul(kKunciImport);
+        return;
+    }
+    // Without a main window the import window stands alone.
+    static QPointer<QWidget> sendiri;
+    if (!sendiri)
+        sendiri = new JendelaImportSementara;
+    sendiri->show();
+    sendiri->raise();
+}
+
+platform::HasilEkspor eksporPasien()
+{
+    const QList<platform::KolomEkspor> kolom{
+        {QStringLiteral("Kode")},          {QStringLiteral("Nama")},          {QStringLiteral("Alamat")},
+        {QStringLiteral("Alergi")},        {QStringLiteral("Umur")},          {QStringLiteral("Kelamin")},
+        {QStringLiteral("LahirTempat")},   {QStringLiteral("LahirTanggal"), true},
+        {QStringLiteral("Telpon")},        {QStringLiteral("Pekerjaan")},     {QStringLiteral("StatusNikah")},
+        {QStringLiteral("GolonganDarah")}, {QStringLiteral("keterangan")},
+        {QStringLiteral("TanggalRegistrasi"), true},
+        {QStringLiteral("BiayaRegistrasi")},
+    };
+    platform::EksporWorkbook ekspor(kolom, QStringLiteral("Pasien.xlsx"));
+    if (!ekspor.mulai())
+        return ekspor.selesai();
+    try {
+        core::TeksSQL = QStringLiteral(
+            "SELECT Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, "
+            "StatusNikah, GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi "
+            "FROM MASTERPASIEN Where Kode <> '' ORDER BY Kode");
+        QVariantList nilai;
+        core::Koneksi().forEach(core::TeksSQL, {}, [&](const QVariantList& row) {
+            nilai = row;
+            for (int k : {7, 13}) {
+                const QDateTime dt = core::fromDbDateTime(row.value(k));
+                nilai[k] = dt.isValid() ? QVariant(dt) : QVariant();
+            }
+            ekspor.tambahBaris(nilai);
+            return true;
+        });
+    } catch (...) {
+        // The rows cannot be read: the workbook keeps its header row alone.
+    }
+    return ekspor.selesai();
+}
+
+void eksporPasienDanBuka()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const platform::HasilEkspor hasil = eksporPasien();
+    QApplication::restoreOverrideCursor();
+    platform::laporkanEkspor(hasil);
+}
+
+} // namespace kliniva::patients

@@ -1,0 +1,51 @@
+#pragma once
+// The patient register: the list window AaPasien, its spreadsheet export, and the
+// registration of the module with the main window.
+
+#include "patients/jendelamaster.h"
+#include "platform/workbookexport.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kliniva::patients {
+
+class AaPasienInput;
+
+// The list configuration of the patient register.
+KonfigurasiMaster konfigurasiPasien();
+
+class AaPasien final : public JendelaMaster {
+    Q_OBJECT
+public:
+    explicit AaPasien(QWidget* parent = nullptr);
+
+    // The entry dialog opened from this list, while it is open.
+    AaPasienInput* dialogInput() const { return input_; }
+
+protected:
+    void bukaTambah() override;
+    void bukaEdit(const QString& kunci) override;
+
+private:
+    QPointer<AaPasienInput> input_;
+};
+
+// Registers the patient list under the ribbon key "pasien".
+void pasangPasien();
+
+// The patient export: every patient with a number, ordered by number, into a new
+// workbook that is then opened in the spreadsheet program.
+platform::HasilEkspor eksporPasien();
+// The same, with the operator told where the file is when it cannot be opened.
+void eksporPasienDanBuka();
+
+// The amount rules: the number a text begins with (0 when it begins with none), and a
+// number as plain text with a point as decimal separator.
+double angkaAwal(const QString& teks);
+QString teksAngka(double angka);
+
+// The window that the "Import xls" button brings to the front.
+void bukaImportPasien();
+
+} // namespace kliniva::patients

@@ -1,0 +1,116 @@
+#include "platform/workbookexport.h"
+
+#include "platform/services.h"
+
+#include <QDateTime>
+
+namespace kliniva::platform {
+
+namespace {
+
+constexpr int kKolomJudul = 26; // A1:Z1
+
+QDateTime sebagaiTanggal(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    default: break;
+    }
+    const QString s = v.toString().trimmed();
+    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return dt;
+}
+
+} // namespace
+
+EksporWorkbook::EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas)
+    : kolom_(std::move(kolom))
+    , namaBerkas_(namaBerkas)
+{
+}
+
+CellStyle EksporWorkbook::gayaJudul()
+{
+    CellStyle s;
+    s.bold = true;
+    s.fontColor = QColor(0, 0, 255); // colour index 5 of the default palette
+    return s;
+}
+
+bool EksporWorkbook::mulai()
+{
+    hasil_ = {};
+    hasil_.path = newExportPath(namaBerkas_);
+    if (hasil_.path.isEmpty()) {
+        hasil_.galat = QStringLiteral("Folder sementara tidak dapat dibuat");
+        return false;
+    }
+    if (!writer_.create(hasil_.path, QStringLiteral("Sheet1"))) {
+        hasil_.galat = writer_.error();
+        return false;
+    }
+    const CellStyle judul = gayaJudul();
+    for (int k = 0; k < kKolomJudul || k < kolom_.size(); ++k) {
+        if (k < kolom_.size())
+            writer_.writeText(0, k, kolom_.at(k).judul, judul);
+        else if (k < kKolomJudul)
+            writer_.writeBlank(0, k, judul);
+    }
+    baris_ = 0;
+    return true;
+}
+
+void EksporWorkbook::tambahBaris(const QVariantList& nilai)
+{
+    if (!writer_.isOpen())
+        return;
+    ++baris_;
+    for (int k = 0; k < kolom_.size() && k < nilai.size(); ++k) {
+        const QVariant& v = nilai.at(k);
+        if (v.isNull() || !v.isValid())
+            continue;
+        if (kolom_.at(k).tanggal) {
+            const QDateTime dt = sebagaiTanggal(v);
+            if (dt.isValid())
+                writer_.writeDate(baris_, k, dt);
+            continue;
+        }
+        writer_.writeValue(baris_, k, v);
+    }
+}
+
+HasilEkspor EksporWorkbook::tutup()
+{
+    if (!writer_.isOpen())
+        return hasil_;
+    writer_.fitColumns();
+    hasil_.tertulis = writer_.close();
+    if (!hasil_.tertulis && hasil_.galat.isEmpty())
+        hasil_.galat = writer_.error();
+    hasil_.baris = baris_;
+    return hasil_;
+}
+
+HasilEkspor EksporWorkbook::selesai()
+{
+    tutup();
+    if (hasil_.tertulis)
+        hasil_.terbuka = spreadsheetOpener().open(hasil_.path);
+    return hasil_;
+}
+
+void laporkanEkspor(const HasilEkspor& hasil)
+{
+    if (!hasil.tertulis) {
+        messages().show(QStringLiteral("Eksport gagal: ") + hasil.galat, StyleExclamation, QStringLiteral("Gagal"));
+        return;
+    }
+    if (!hasil.terbuka)
+        messages().show(QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n") + hasil.path,
+                        StyleInformation, QStringLiteral("Eksport xls"));
+}
+
+} // namespace kliniva::platform

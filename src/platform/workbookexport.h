@@ -1,0 +1,57 @@
+#pragma once
+// The program's spreadsheet export: a header row of column names (A1:Z1 bold, blue),
+// one row per record below it, dates as date cells, columns fitted to their contents;
+// the new workbook goes into a private folder and is opened in the spreadsheet program.
+
+#include "platform/workbook.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace kliniva::platform {
+
+struct KolomEkspor {
+    QString judul;          // header text
+    bool tanggal = false;   // a date column: values become date cells
+};
+
+struct HasilEkspor {
+    bool tertulis = false;  // the workbook file was written
+    bool terbuka = false;   // the spreadsheet program was asked to open it
+    QString path;
+    int baris = 0;          // data rows written
+    QString galat;
+};
+
+class EksporWorkbook {
+public:
+    // `namaBerkas`: the file name of the workbook, e.g. "Pasien.xlsx".
+    EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas);
+
+    // Makes the file and writes the formatted header row. False when no file could be made.
+    bool mulai();
+    // Writes one record: values by column, texts as text cells whatever they hold;
+    // null leaves the cell empty; a date column takes QDate/QDateTime values.
+    void tambahBaris(const QVariantList& nilai);
+    // Fits the columns, finishes the file and hands it to the spreadsheet program.
+    HasilEkspor selesai();
+    // Finishes the file without opening it (header-only templates kept by the caller).
+    HasilEkspor tutup();
+
+    // The header format of the convention.
+    static CellStyle gayaJudul();
+
+private:
+    QList<KolomEkspor> kolom_;
+    QString namaBerkas_;
+    WorkbookWriter writer_;
+    HasilEkspor hasil_;
+    int baris_ = 0;
+};
+
+// Tells the operator what became of an export: nothing when it was opened; where the
+// file is when it could not be opened; why it failed when it was not written.
+void laporkanEkspor(const HasilEkspor& hasil);
+
+} // namespace kliniva::platform
