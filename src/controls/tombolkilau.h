@@ -130,6 +130,9 @@ public:
     bool MouseInside() const { return mouseInside_; }
     bool HasFocus() const { return hasFocus_; }
     bool CanPaint() const { return canPaint_; }
+    // The state of the last repaint and the number of repaints so far (for tests and tools).
+    ButtonState lastPaintedState() const { return lastPainted_; }
+    int repaintCount() const { return repaints_; }
     // The hover hook of this button (created by readProperties).
     TombolHookTable* hooks() const { return hooks_.get(); }
 
@@ -218,6 +221,8 @@ private:
     bool pressedHere_ = false;
     bool mappingEnabled_ = false;
     bool reading_ = false;
+    ButtonState lastPainted_ = StateNormal;
+    int repaints_ = 0;
     QSize shapeSize_{-1, -1};
     int shapeStyle_ = -1;
 };

@@ -290,6 +290,8 @@ void TombolKilau::RedrawButton(ButtonState& state)
         state = StateChecked;
     if (!canPaint_)
         return;
+    lastPainted_ = state;
+    ++repaints_;
     const int W = width();
     const int H = height();
     if (W <= 0 || H <= 0 || W > kMaxSurfaceSide || H > kMaxSurfaceSide || qint64(W) * H > kMaxSurfacePixels) {
