@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "platform/fonts.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    kliniva::platform::pasangFont();
     kliniva::shell::pasangShell();
     kliniva::core::Main();
     return app.exec();

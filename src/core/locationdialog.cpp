@@ -69,8 +69,7 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FrmLokasiDatabase"));
     setWindowTitle(QStringLiteral("Pilih Lokasi Database"));
-    // The outer size is 9435 x 3180 twips; the client area is that less the frame and caption.
-    setFixedSize(tw(9435) - 6, tw(3180) - 27);
+    setFixedSize(tw(9435), tw(3180));
 
     label1_ = new QLabel(QStringLiteral("Lokasi Database"), this);
     label1_->move(tw(120), tw(120));
