@@ -69,10 +69,11 @@ start() {
     "$installdb" --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
         --skip-test-db $runas >"$dir/install.log" 2>&1 || {
         echo "mariadb-test-server: creating the data directory failed:" >&2; cat "$dir/install.log" >&2; rm -rf "$dir"; exit 1; }
-    "$server" --no-defaults --datadir="$dir/data" --socket="$dir/run/mysqld.sock" \
+    # Its own session, so the server outlives the shell that started it.
+    setsid "$server" --no-defaults --datadir="$dir/data" --socket="$dir/run/mysqld.sock" \
         --pid-file="$dir/run/mysqld.pid" --port="$port" --bind-address=127.0.0.1 \
         --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=32M \
-        --log-error="$dir/error.log" $runas >/dev/null 2>&1 &
+        --log-error="$dir/error.log" $runas </dev/null >/dev/null 2>&1 &
     echo $! >"$dir/server.pid"
     client=$(command -v mariadb || command -v mysql || true)
     i=0
@@ -108,8 +109,10 @@ stop() {
     [ -f "$ENVFILE" ] || { echo "mariadb-test-server: no $ENVFILE, nothing to stop" >&2; return 0; }
     dir=$(sed -n 's/^export KLINIVA_TEST_MARIADB_DIR=//p' "$ENVFILE")
     case "$dir" in /tmp/kliniva-mariadb.*) ;; *) echo "mariadb-test-server: unexpected directory '$dir'" >&2; rm -f "$ENVFILE"; return 1;; esac
-    if [ -f "$dir/server.pid" ]; then
-        pid=$(cat "$dir/server.pid")
+    pid=""
+    [ -f "$dir/run/mysqld.pid" ] && pid=$(cat "$dir/run/mysqld.pid")
+    [ -z "$pid" ] && [ -f "$dir/server.pid" ] && pid=$(cat "$dir/server.pid")
+    if [ -n "$pid" ]; then
         if kill "$pid" 2>/dev/null; then
             i=0
             while kill -0 "$pid" 2>/dev/null && [ $i -lt 60 ]; do sleep 0.5; i=$((i + 1)); done

@@ -1,0 +1,375 @@
+// The server driver against a real MariaDB server. The server comes from the environment
+// (scripts/mariadb-test-server.sh start prints the variables); without one the server
+// tests are skipped.
+
+#include "core/mariadb_database.h"
+#include "core/mysql_backend.h"
+#include "core/schema.h"
+
+#include <QProcessEnvironment>
+#include <QTest>
+
+using namespace kliniva;
+using core::DatabaseError;
+using core::MariaDbDatabase;
+using core::ServerLogin;
+
+namespace {
+
+std::optional<ServerLogin> serverFromEnvironment()
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("KLINIVA_TEST_MARIADB_HOST")))
+        return std::nullopt;
+    ServerLogin l;
+    l.host = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
+    l.port = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT"), QStringLiteral("3306")).toUInt();
+    l.user = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"), QStringLiteral("root"));
+    l.password = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+    return l;
+}
+
+#define REQUIRE_SERVER()                                                                                     \
+    if (!server_)                                                                                            \
+        QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed "     \
+              "variables (KLINIVA_TEST_MARIADB_HOST/PORT/USER/PASSWORD)");
+
+} // namespace
+
+class TestMariaDb : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<ServerLogin> server_;
+    QString database_;
+    std::unique_ptr<MariaDbDatabase> admin_;
+
+    ServerLogin login() const
+    {
+        ServerLogin l = *server_;
+        l.database = database_;
+        return l;
+    }
+    std::unique_ptr<MariaDbDatabase> connect() const
+    {
+        auto db = std::make_unique<MariaDbDatabase>();
+        db->open(login());
+        return db;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server_ = serverFromEnvironment();
+        if (!server_)
+            return;
+        database_ = QStringLiteral("kliniva_driver_%1").arg(QCoreApplication::applicationPid());
+        admin_ = std::make_unique<MariaDbDatabase>();
+        admin_->open(*server_);
+        admin_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database_));
+        admin_->execute(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database_));
+    }
+
+    void cleanupTestCase()
+    {
+        if (admin_ && admin_->isOpen()) {
+            admin_->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database_));
+            try {
+                admin_->execute(QStringLiteral("DROP USER IF EXISTS 'u;{x}''\"'@'127.0.0.1'"));
+            } catch (...) {
+            }
+        }
+    }
+
+    // Table names are rewritten to one spelling outside quoted text only.
+    void canonicalNames_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mixed case") << "SELECT * FROM MasterDiagnosis" << "SELECT * FROM MASTERDIAGNOSIS";
+        QTest::newRow("lower case") << "select * from masterpasien where Kode = ?" << "select * from MASTERPASIEN where Kode = ?";
+        QTest::newRow("odd spelling kept") << "SELECT * FROM registrasipasienURUT" << "SELECT * FROM REGISTRASIPASIENurut";
+        QTest::newRow("not inside text") << "SELECT 'Pengaturan', \"kas\" FROM Pengaturan"
+                                         << "SELECT 'Pengaturan', \"kas\" FROM PENGATURAN";
+        QTest::newRow("escaped quote") << "SELECT 'it''s kas', 'a\\'kas' FROM kas" << "SELECT 'it''s kas', 'a\\'kas' FROM KAS";
+        QTest::newRow("backquoted") << "CREATE TABLE `Kas` (`kode` INT)" << "CREATE TABLE `KAS` (`kode` INT)";
+        QTest::newRow("part of a word") << "SELECT KasA, Kasir FROM MASTERUSER" << "SELECT KasA, Kasir FROM MASTERUSER";
+        QTest::newRow("user variable") << "SET @kas = 1" << "SET @kas = 1";
+        QTest::newRow("comment") << "SELECT 1 -- kas\nFROM kas" << "SELECT 1 -- kas\nFROM KAS";
+        QTest::newRow("qualified") << "SELECT * FROM NamaDatabase.logLogin" << "SELECT * FROM NamaDatabase.LOGLOGIN";
+        QTest::newRow("unknown table") << "SELECT * FROM Foo" << "SELECT * FROM Foo";
+    }
+    void canonicalNames()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        QCOMPARE(MariaDbDatabase::canonicalTableNames(sql), expected);
+    }
+
+    void parsePort_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("port");
+        QTest::newRow("default") << "3306" << 3306u;
+        QTest::newRow("lowest") << "1" << 1u;
+        QTest::newRow("highest") << "65535" << 65535u;
+        QTest::newRow("zero") << "0" << 0u;
+        QTest::newRow("too high") << "65536" << 0u;
+        QTest::newRow("letters") << "33o6" << 0u;
+        QTest::newRow("sign") << "-1" << 0u;
+        QTest::newRow("empty") << "" << 0u;
+        QTest::newRow("blanks inside") << "33 06" << 0u;
+        QTest::newRow("injection") << "3306;UID=x" << 0u;
+    }
+    void parsePort()
+    {
+        QFETCH(QString, text);
+        QFETCH(uint, port);
+        QCOMPARE(core::parsePort(text), port);
+    }
+
+    void typeNames()
+    {
+        MariaDbDatabase db;
+        QVERIFY(db.typeName(core::ColumnType::Text250).startsWith(QLatin1String("VARCHAR(250) CHARACTER SET utf8mb4 COLLATE ")));
+        QVERIFY(db.typeName(core::ColumnType::Text250).endsWith(QLatin1String("_ci")));
+        QVERIFY(db.typeName(core::ColumnType::Memo).startsWith(QLatin1String("LONGTEXT")));
+        QCOMPARE(db.typeName(core::ColumnType::Date), QStringLiteral("DATETIME"));
+        QCOMPARE(db.typeName(core::ColumnType::DateTime), QStringLiteral("DATETIME"));
+        QCOMPARE(db.typeName(core::ColumnType::Blob), QStringLiteral("LONGBLOB"));
+    }
+
+    void unopenedConnectionFails()
+    {
+        MariaDbDatabase db;
+        QVERIFY(!db.isOpen());
+        QVERIFY(!db.healthy());
+        try {
+            db.execute(QStringLiteral("SELECT 1"));
+            QFAIL("a statement on an unopened connection must fail");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::NotOpen);
+        }
+    }
+
+    // Login values with quotes, semicolons and braces reach the server as they are.
+    void loginValuesArePassedApart()
+    {
+        REQUIRE_SERVER();
+        const QString user = QStringLiteral("u;{x}'\"");
+        const QString password = QStringLiteral("p'w;d{}=\"PWD=;DATABASE=mysql");
+        admin_->execute(QStringLiteral("DROP USER IF EXISTS 'u;{x}''\"'@'127.0.0.1'"));
+        admin_->execute(QStringLiteral("CREATE USER 'u;{x}''\"'@'127.0.0.1' IDENTIFIED BY 'p''w;d{}=\"PWD=;DATABASE=mysql'"));
+        admin_->execute(QStringLiteral("GRANT ALL PRIVILEGES ON %1.* TO 'u;{x}''\"'@'127.0.0.1'").arg(database_));
+
+        ServerLogin l = login();
+        l.host = QStringLiteral("127.0.0.1");
+        l.user = user;
+        l.password = password;
+        MariaDbDatabase db;
+        db.open(l);
+        QVERIFY(db.healthy());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT DATABASE()")).toString(), database_);
+        QVERIFY(!db.target().contains(password));
+
+        l.password = QStringLiteral("p'w;d{}");
+        MariaDbDatabase wrong;
+        try {
+            wrong.open(l);
+            QFAIL("a wrong password must not connect");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::OpenFailed);
+            QVERIFY(!e.message().contains(QLatin1String("p'w;d{}")));
+        }
+        QVERIFY(!wrong.isOpen());
+    }
+
+    void refusedServerFails()
+    {
+        ServerLogin l;
+        l.host = QStringLiteral("127.0.0.1");
+        l.port = 1; // nothing listens there
+        l.user = QStringLiteral("root");
+        MariaDbDatabase db;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.open(l));
+        QVERIFY(!db.isOpen());
+        l.port = 0;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.open(l));
+    }
+
+    void valuesRoundTrip()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE roundtrip (k VARCHAR(250) PRIMARY KEY, memo LONGTEXT, tanggal DATETIME, "
+                                   "foto LONGBLOB, jumlah BIGINT, harga DOUBLE)"));
+        const QString hostile = QStringLiteral("O'Brien\"; DROP TABLE roundtrip; -- \\ ü 日本 😀");
+        QByteArray blob("\x00\x01\xff\xd8 jpeg", 9);
+        blob += QByteArray(200000, 'x'); // larger than any default buffer
+        const QDateTime when(QDate(2026, 12, 13), QTime(16, 42, 5));
+        db->execute(QStringLiteral("INSERT INTO roundtrip (k, memo, tanggal, foto, jumlah, harga) VALUES (?, ?, ?, ?, ?, ?)"),
+                    {hostile, QString(), when, blob, qlonglong(-7), 2.5});
+        db->execute(QStringLiteral("INSERT INTO roundtrip (k, memo, tanggal, foto) VALUES (?, ?, ?, ?)"),
+                    {QStringLiteral("kosong"), QVariant(), QDateTime(), QVariant()});
+
+        const core::Rows rows = db->query(QStringLiteral("SELECT k, memo, tanggal, foto, jumlah, harga FROM roundtrip WHERE k = ?"),
+                                          {hostile});
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.columns, (QStringList{"k", "memo", "tanggal", "foto", "jumlah", "harga"}));
+        QCOMPARE(rows.text(0, QStringLiteral("k")), hostile);
+        QVERIFY(!rows.value(0, QStringLiteral("memo")).isNull());
+        QCOMPARE(rows.text(0, QStringLiteral("memo")), QString());
+        QCOMPARE(core::fromDbDateTime(rows.value(0, QStringLiteral("tanggal"))), when);
+        QCOMPARE(rows.value(0, QStringLiteral("foto")).toByteArray(), blob);
+        QCOMPARE(rows.value(0, QStringLiteral("jumlah")).toLongLong(), -7);
+        QCOMPARE(rows.value(0, QStringLiteral("harga")).toDouble(), 2.5);
+
+        const core::Rows empty = db->query(QStringLiteral("SELECT memo, tanggal, foto FROM roundtrip WHERE k = 'kosong'"));
+        QVERIFY(empty.value(0, 0).isNull());
+        QVERIFY(empty.value(0, 1).isNull());
+        QVERIFY(empty.value(0, 2).isNull());
+
+        // The text is compared without regard to case (the collation), and matched only as a value.
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM roundtrip WHERE k = ?"), {hostile.toUpper()}).toInt(), 1);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM roundtrip WHERE k = ?"), {QStringLiteral("' OR '1'='1")}).toInt(), 0);
+        QCOMPARE(db->execute(QStringLiteral("UPDATE roundtrip SET jumlah = jumlah WHERE k = 'kosong'")), 1);
+
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db->execute(QStringLiteral("SELECT ? + ?"), {1}));
+        db->execute(QStringLiteral("DROP TABLE roundtrip"));
+    }
+
+    void duplicateKeyIsReported()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE dup (Kode VARCHAR(250) PRIMARY KEY)"));
+        db->execute(QStringLiteral("INSERT INTO dup (Kode) VALUES (?)"), {QStringLiteral("PSN0000001")});
+        try {
+            db->execute(QStringLiteral("INSERT INTO dup (Kode) VALUES (?)"), {QStringLiteral("psn0000001")});
+            QFAIL("a second row with the same key must fail");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.isDuplicateKey());
+        }
+        db->execute(QStringLiteral("DROP TABLE dup"));
+    }
+
+    void transactionsAreAllOrNothing()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE tx (n INT) ENGINE=InnoDB"));
+        {
+            core::Transaction t(*db);
+            QVERIFY(db->inTransaction());
+            db->execute(QStringLiteral("INSERT INTO tx VALUES (1)"));
+            // left without commit: rolled back
+        }
+        QVERIFY(!db->inTransaction());
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tx")).toInt(), 0);
+        {
+            core::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO tx VALUES (1)"));
+            db->execute(QStringLiteral("INSERT INTO tx VALUES (2)"));
+            t.commit();
+        }
+        auto other = connect();
+        QCOMPARE(other->scalar(QStringLiteral("SELECT COUNT(*) FROM tx")).toInt(), 2);
+        db->execute(QStringLiteral("DROP TABLE tx"));
+    }
+
+    // A row handler may run statements of its own while the rows are read.
+    void nestedStatementsInsideForEach()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE nest (n INT)"));
+        for (int i = 0; i < 5; ++i)
+            db->execute(QStringLiteral("INSERT INTO nest VALUES (?)"), {i});
+        int seen = 0;
+        db->forEach(QStringLiteral("SELECT n FROM nest ORDER BY n"), {}, [&](const QVariantList& row) {
+            db->execute(QStringLiteral("UPDATE nest SET n = n + 100 WHERE n = ?"), {row.value(0)});
+            ++seen;
+            return true;
+        });
+        QCOMPARE(seen, 5);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT MIN(n) FROM nest")).toInt(), 100);
+        int stopped = 0;
+        db->forEach(QStringLiteral("SELECT n FROM nest"), {}, [&](const QVariantList&) { return ++stopped < 2; });
+        QCOMPARE(stopped, 2);
+        db->execute(QStringLiteral("DROP TABLE nest"));
+    }
+
+    // The program's tables on the server: created whole in the server's dialect, found again
+    // whatever the spelling of their names, and the cash book takes every row.
+    void programSchemaOnServer()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        core::buatTabelMySQLPada(*db);
+        core::buatTabelPada(*db);
+        core::buatKolomPada(*db);
+
+        const QStringList tables = db->tables();
+        for (const QString& t : core::catalogueTables())
+            QVERIFY2(tables.contains(t), qPrintable(t));
+        for (const auto& t : core::tabelMySQL())
+            QVERIFY2(tables.contains(t.table), qPrintable(t.table));
+        QCOMPARE(tables.size(), 14 + 12);
+
+        int total = 0; // column statements of the catalogue, over all its groups
+        for (const core::CatalogueGroup& g : core::catalogueGroups()) {
+            const QString t = QString::fromLatin1(g.table);
+            QSet<QString> have;
+            for (const core::ColumnInfo& c : db->columns(t.toLower()))
+                have.insert(c.name.toLower());
+            for (const core::CatalogueColumn& c : g.columns) {
+                QVERIFY2(have.contains(QString::fromLatin1(c.name).toLower()), qPrintable(t + "." + c.name));
+                ++total;
+            }
+        }
+        QCOMPARE(total, 148);
+
+        // The patient's key and text columns.
+        bool keyFound = false;
+        for (const core::ColumnInfo& c : db->columns(QStringLiteral("MASTERPASIEN")))
+            if (c.name == QLatin1String("Kode"))
+                keyFound = c.primaryKey && c.declaredType.startsWith(QLatin1String("varchar(250)"));
+        QVERIFY(keyFound);
+
+        db->execute(QStringLiteral("INSERT INTO masterpasien (Kode, Nama, Alamat, LahirTanggal) VALUES (?, ?, ?, ?)"),
+                    {QStringLiteral("PSN0000001"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"), QDate(1990, 1, 2)});
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Nama FROM MASTERPasien WHERE Kode = ?"), {QStringLiteral("psn0000001")})
+                     .toString(),
+                 QStringLiteral("Budi"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 db->execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES (?)"),
+                                             {QStringLiteral("PSN0000001")}));
+
+        for (int i = 0; i < 3; ++i)
+            db->execute(QStringLiteral("INSERT INTO Kas (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                                       "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {QStringLiteral("TRS20261213-0001"), QDateTime(QDate(2026, 12, 13), QTime(10, 0)),
+                         QStringLiteral("50000"), QStringLiteral("0"), QStringLiteral("Layanan | Budi"), QString(),
+                         QStringLiteral("Pemasukan")});
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
+
+        // A second run changes nothing.
+        core::buatTabelMySQLPada(*db);
+        core::buatTabelPada(*db);
+        core::buatKolomPada(*db);
+        QCOMPARE(db->tables().size(), 14 + 12);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
+
+        // Every table keeps its rows through a crash-safe engine in utf8mb4.
+        const core::Rows engines = db->query(
+            QStringLiteral("SELECT TABLE_NAME, ENGINE, TABLE_COLLATION FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+            {database_});
+        for (int r = 0; r < engines.size(); ++r) {
+            QCOMPARE(engines.text(r, QStringLiteral("ENGINE")), QStringLiteral("InnoDB"));
+            QVERIFY(engines.text(r, QStringLiteral("TABLE_COLLATION")).startsWith(QLatin1String("utf8mb4")));
+        }
+    }
+};
+
+QTEST_MAIN(TestMariaDb)
+#include "test_mariadb.moc"
