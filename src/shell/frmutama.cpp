@@ -124,7 +124,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Hide && !e->spontaneous()) {
-            if (FrmUtama* u = FrmUtama::instance())
+            if (FrmUtama* u = FrmUtama::instance(); u && static_cast<QWidget*>(o)->parentWidget() == u)
                 u->dialogSelesai(static_cast<QWidget*>(o));
         }
         return false;
@@ -271,7 +271,13 @@ FrmUtama::FrmUtama()
             [this](const QString& id, const QString&) { ButtonClick(id); });
 }
 
-FrmUtama::~FrmUtama() = default;
+FrmUtama::~FrmUtama()
+{
+    // The dialogs and module windows go with the window; nothing reaches back into it.
+    if (g_utama == this)
+        g_utama = nullptr;
+    dialog_.clear();
+}
 
 void FrmUtama::bangunPita(const TataLetakPita& t)
 {
@@ -451,7 +457,10 @@ void FrmUtama::daftarDialog(QWidget* dialog, QWidget* fokusSesudah)
     if (!dialog->findChild<QObject*>(QStringLiteral("kliniva_pengawas"), Qt::FindDirectChildrenOnly)) {
         auto* p = new PengawasDialog(dialog);
         p->setObjectName(QStringLiteral("kliniva_pengawas"));
-        connect(dialog, &QObject::destroyed, this, [this, dialog] { dialogSelesai(dialog); });
+        connect(dialog, &QObject::destroyed, this, [this, dialog] {
+            if (g_utama == this)
+                dialogSelesai(dialog);
+        });
     }
 }
 

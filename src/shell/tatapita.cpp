@@ -1,7 +1,6 @@
 #include "shell/tatapita.h"
 
-#include <QFont>
-#include <QPainter>
+#include "controls/ribbonicons.h"
 
 namespace kliniva::shell {
 
@@ -102,35 +101,7 @@ TataLetakPita tataLetakKedua(const HakOperator& hak, const QString& jenisEdisi)
 
 QList<QPixmap> gambarPita()
 {
-    static QList<QPixmap> daftar;
-    if (!daftar.isEmpty())
-        return daftar;
-    for (int n = 1; n <= 41; ++n) {
-        if (n == 30) {
-            // A single white pixel: the about button carries no icon.
-            QPixmap px(1, 1);
-            px.fill(Qt::white);
-            daftar.push_back(px);
-            continue;
-        }
-        QPixmap px(32, 32);
-        px.fill(Qt::transparent);
-        QPainter p(&px);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor warna = QColor::fromHsv((n * 37) % 360, 150, 210);
-        p.setBrush(warna);
-        p.setPen(warna.darker(150));
-        p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 6, 6);
-        p.setPen(Qt::white);
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(13);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::number(n));
-        p.end();
-        daftar.push_back(px);
-    }
-    return daftar;
+    return controls::mainRibbonImages();
 }
 
 } // namespace kliniva::shell

@@ -1,0 +1,485 @@
+// The main window: ribbon by rights, both layouts, module windows, dialogs over the
+// window, the exit dialog, the home screen and the window theming.
+
+#include "fixture.h"
+
+#include "controls/pitamenu.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/routines.h"
+#include "shell/dialog.h"
+#include "shell/frmmuka.h"
+#include "shell/frmukeluar.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+using namespace kliniva;
+using testing::ShellFixture;
+
+namespace {
+
+QStringList kunciTombol(const shell::FrmUtama* u)
+{
+    QStringList out;
+    for (const auto& b : u->pita()->model().buttons)
+        out << b.id;
+    return out;
+}
+
+QStringList judulTab(const shell::FrmUtama* u)
+{
+    QStringList out;
+    for (const auto& t : u->pita()->model().tabs)
+        out << t.caption;
+    return out;
+}
+
+const QStringList kSemuaKlinis{"pasien",           "pemerikasaanfisik", "diagnosis",        "tindakan",
+                               "layanantambahan",  "registrasi",        "transaksilayanan", "rm",
+                               "historytransaksi", "laporantransaksi",  "password",         "pengaturan"};
+
+QMdiSubWindow* aktif(shell::FrmUtama* u)
+{
+    return u->mdi()->activeSubWindow();
+}
+
+} // namespace
+
+class TestUtama : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ShellFixture::bersihkan(); }
+
+    void ribbonByRights_data();
+    void ribbonByRights();
+    void ribbonButtonsInTheirTabs();
+    void unreadableRightsLeaveNoButton();
+    void secondLayout_data();
+    void secondLayout();
+    void secondLayoutOperatorSeesOnlyKnownColumns();
+
+    void moduleOpensOnceAndComesForward();
+    void closedModuleIsGone();
+    void registeredWindowReplacesPlaceholder();
+    void keysThatOpenNothing_data();
+    void keysThatOpenNothing();
+    void moduleWindowTakesRibbonLook();
+
+    void dialogDisablesMainWindowUntilClosed();
+    void nestedDialogsHoldUntilLastCloses();
+
+    void closeIsHeldForExitDialog();
+    void exitDialogNo_data();
+    void exitDialogNo();
+    void exitDialogYesStartsProgramsAndEnds();
+    void closeGoesAheadWhenNotHeld();
+
+    void homeScreenBuiltInPicture();
+    void homeScreenWallpaperAndDamagedReplacement();
+    void homeScreenClock();
+    void homeScreenCannotBeClosed();
+};
+
+void TestUtama::ribbonByRights_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::addColumn<QStringList>("hak");
+    QTest::addColumn<QStringList>("tombol");
+    QTest::newRow("no right") << "ani" << QStringList{} << QStringList{};
+    QTest::newRow("only Pasien") << "ani" << QStringList{"Pasien", "PasienA"} << QStringList{"pasien"};
+    QTest::newRow("all rights") << "ani"
+                                << QStringList{"Pasien", "PemeriksaanFisik", "Diagnosis", "Tindakan",
+                                               "LayananTambahan", "Registrasi", "Transaksi", "RM",
+                                               "HistoryTransaksi", "LaporanTransaksi", "psw", "Pengaturan"}
+                                << kSemuaKlinis;
+    QTest::newRow("name with apostrophe") << "O'Brien" << QStringList{"RM", "psw"} << QStringList{"rm", "password"};
+    QTest::newRow("sign-in skipped") << "" << QStringList{} << kSemuaKlinis;
+}
+
+void TestUtama::ribbonByRights()
+{
+    QFETCH(QString, nama);
+    QFETCH(QStringList, hak);
+    QFETCH(QStringList, tombol);
+    ShellFixture f;
+    if (!nama.isEmpty())
+        f.tambahOperatorMentah(nama, QString(), hak);
+    core::NamaUser = nama;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QCOMPARE(kunciTombol(u), tombol);
+    QCOMPARE(judulTab(u), (QStringList{" TRANSAKSI ", "  MASTER   ", "REGISTRASI"}));
+    QCOMPARE(u->pita()->model().cats.size(), 3);
+    QCOMPARE(core::TahanTutup, 1);
+    // The home screen is the first child window and in front.
+    QVERIFY(u->muka());
+    QCOMPARE(aktif(u)->widget(), static_cast<QWidget*>(u->muka()));
+}
+
+void TestUtama::ribbonButtonsInTheirTabs()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QStringList perGrup[4];
+    for (const auto& b : u->pita()->model().buttons)
+        perGrup[b.subCat.toInt()] << b.caption;
+    QCOMPARE(perGrup[1], (QStringList{"  TRANSAKSI  ", " DATA RM ", " HISTORY ", " LAPORAN "}));
+    QCOMPARE(perGrup[2], (QStringList{"   PASIEN   ", "PEMERIKSAAN", "DIAGNOSIS", "TINDAKAN", "L. TAMBAHAN",
+                                      "PASSWORD", "PENGATURAN"}));
+    QCOMPARE(perGrup[3], (QStringList{"REGISTRASI"}));
+    for (const auto& b : u->pita()->model().buttons)
+        QVERIFY2(b.hasPicture, qPrintable(b.id));
+}
+
+void TestUtama::unreadableRightsLeaveNoButton()
+{
+    ShellFixture f;
+    f.tambahOperatorMentah(QStringLiteral("ani"), QString(), {"Pasien"});
+    core::Koneksi().execute(QStringLiteral("DROP TABLE MASTERUSER"));
+    core::NamaUser = QStringLiteral("ani");
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY(kunciTombol(u).isEmpty());
+    QCOMPARE(judulTab(u).size(), 3);
+    // Still closable through the exit dialog.
+    u->close();
+    QVERIFY(u->dialogKeluar());
+}
+
+void TestUtama::secondLayout_data()
+{
+    QTest::addColumn<QString>("edisi");
+    QTest::addColumn<QStringList>("tombol");
+    const QStringList awal{"barang"};
+    const QStringList akhir{"staff", "sewa", "kembali", "datasewa", "katalog", "presensi", "kas",
+                            "laporan", "backoffice", "password", "pengaturan", "about"};
+    QTest::newRow("kavesta") << "kavesta" << awal + QStringList{"siswa", "guru"} + akhir;
+    QTest::newRow("brunelka mixed case") << "BrunElka" << awal + QStringList{"mahasiswa", "dosen"} + akhir;
+    QTest::newRow("empty edition") << "" << awal + QStringList{"anggota"} + akhir;
+}
+
+void TestUtama::secondLayout()
+{
+    QFETCH(QString, edisi);
+    QFETCH(QStringList, tombol);
+    ShellFixture f;
+    core::identitas.JenisTampilan = QStringLiteral("LontarVO");
+    core::identitas.JenisEdisi = edisi;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QCOMPARE(judulTab(u), (QStringList{"MASTER", "TRANSAKSI", "BACKOFFICE", "About"}));
+    QCOMPARE(kunciTombol(u), tombol);
+    QVERIFY(u->pita()->model().buttons.last().caption.startsWith(QLatin1String("LONTARVO\r\n")));
+    // " KATALOG " twice: one window, in front.
+    QWidget* k1 = shell::bukaModul(QStringLiteral("katalog"));
+    shell::tampilkanMuka();
+    QWidget* k2 = shell::bukaModul(QStringLiteral("katalog"));
+    QVERIFY(k1 && k1 == k2);
+    QCOMPARE(aktif(u)->widget(), k1);
+    // The about button opens nothing and leaves the window enabled.
+    QVERIFY(!shell::bukaModul(QStringLiteral("about")));
+    QVERIFY(shell::utamaMenerimaMasukan());
+}
+
+void TestUtama::secondLayoutOperatorSeesOnlyKnownColumns()
+{
+    ShellFixture f;
+    f.tambahOperatorMentah(QStringLiteral("ani"), QString(), {"Kas", "psw", "Pengaturan", "Pasien"});
+    core::NamaUser = QStringLiteral("ani");
+    core::identitas.JenisTampilan = QStringLiteral("lontarvo");
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QCOMPARE(kunciTombol(u), (QStringList{"kas", "password", "pengaturan", "about"}));
+}
+
+void TestUtama::moduleOpensOnceAndComesForward()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QSignalSpy klik(u->pita(), &controls::PitaMenu::ButtonClick);
+    emit u->pita()->ButtonClick(QStringLiteral("pasien"), QStringLiteral("   PASIEN   "));
+    QWidget* pasien = shell::modulTerbuka(QStringLiteral("pasien"));
+    QVERIFY(pasien);
+    QCOMPARE(aktif(u)->widget(), pasien);
+    // A module window opens maximised without title-bar buttons.
+    QVERIFY(aktif(u)->isMaximized());
+    QVERIFY(aktif(u)->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    shell::bukaModul(QStringLiteral("diagnosis"));
+    QCOMPARE(aktif(u)->widget(), shell::modulTerbuka(QStringLiteral("diagnosis")));
+    const int jumlah = u->mdi()->subWindowList().size();
+    emit u->pita()->ButtonClick(QStringLiteral("pasien"), QString());
+    QCOMPARE(shell::modulTerbuka(QStringLiteral("pasien")), pasien);
+    QCOMPARE(aktif(u)->widget(), pasien);
+    QCOMPARE(u->mdi()->subWindowList().size(), jumlah);
+}
+
+void TestUtama::closedModuleIsGone()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QPointer<QWidget> w = shell::bukaModul(QStringLiteral("tindakan"));
+    QVERIFY(w);
+    // "Keluar" of the placeholder.
+    auto* keluar = w->findChild<controls::TombolKilau*>();
+    QVERIFY(keluar);
+    emit keluar->Click();
+    QVERIFY(!shell::modulTerbuka(QStringLiteral("tindakan")));
+    QCOMPARE(aktif(u)->widget(), static_cast<QWidget*>(u->muka()));
+    testing::prosesAcara();
+    QVERIFY(w.isNull());
+    QWidget* baru = shell::bukaModul(QStringLiteral("tindakan"));
+    QVERIFY(baru && baru != w);
+}
+
+void TestUtama::registeredWindowReplacesPlaceholder()
+{
+    ShellFixture f;
+    int dibuat = 0;
+    shell::daftarkanModul(QStringLiteral("rm"), [&dibuat] {
+        ++dibuat;
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("AaRMUji"));
+        return w;
+    });
+    shell::FrmUtama::tampilkan();
+    QWidget* w = shell::bukaModul(QStringLiteral("rm"));
+    QCOMPARE(w->objectName(), QStringLiteral("AaRMUji"));
+    shell::bukaModul(QStringLiteral("rm"));
+    QCOMPARE(dibuat, 1);
+    shell::daftarkanModul(QStringLiteral("rm"), {});
+}
+
+void TestUtama::keysThatOpenNothing_data()
+{
+    QTest::addColumn<QString>("kunci");
+    QTest::newRow("other letter case") << "Pasien";
+    QTest::newRow("caption instead of key") << "   PASIEN   ";
+    QTest::newRow("unknown") << "xyz";
+    QTest::newRow("empty") << "";
+    QTest::newRow("second layout button without window") << "barang";
+}
+
+void TestUtama::keysThatOpenNothing()
+{
+    QFETCH(QString, kunci);
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    const int jumlah = u->mdi()->subWindowList().size();
+    QVERIFY(!shell::bukaModul(kunci));
+    QCOMPARE(u->mdi()->subWindowList().size(), jumlah);
+}
+
+void TestUtama::moduleWindowTakesRibbonLook()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QWidget* w = shell::bukaModul(QStringLiteral("laporantransaksi"));
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(142, 176, 218));
+    QCOMPARE(u->warnaPita(), QColor(142, 176, 218));
+    if (!u->latarPita().isNull())
+        QVERIFY(!shell::gambarLatar(w).isNull());
+    // Dialog kinds take the palette.
+    QWidget input;
+    shell::TerapkanTemaForm(&input, shell::JenisTema::Input);
+    QCOMPARE(input.palette().color(QPalette::Window), QColor(200, 226, 255));
+    QCOMPARE(shell::AaaaTheme::warna(core::Palet::Laporan), QColor(216, 229, 248));
+}
+
+void TestUtama::dialogDisablesMainWindowUntilClosed()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QWidget* w = shell::bukaModul(QStringLiteral("pasien"));
+    auto* kotak = new QLineEdit(w);
+    kotak->show();
+
+    QPointer<QWidget> d = new QWidget;
+    auto* isian = new QLineEdit(d);
+    shell::TampilkanDialog(d, kotak);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->parentWidget(), static_cast<QWidget*>(u));
+    QVERIFY(d->isWindow());
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    QVERIFY(!u->pita()->isEnabled());
+    QVERIFY(!u->mdi()->isEnabled());
+    // The dialog itself still takes input.
+    QVERIFY(d->isEnabled());
+    QVERIFY(isian->isEnabled());
+
+    d->close();
+    QVERIFY(shell::utamaMenerimaMasukan());
+    QVERIFY(u->pita()->isEnabled());
+    QCOMPARE(aktif(u)->widget(), w);
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(kotak));
+    testing::prosesAcara();
+    QVERIFY(d.isNull());
+}
+
+void TestUtama::nestedDialogsHoldUntilLastCloses()
+{
+    ShellFixture f;
+    shell::FrmUtama::tampilkan();
+    QPointer<QWidget> a = new QWidget;
+    QPointer<QWidget> b = new QWidget;
+    shell::TampilkanDialog(a);
+    shell::TampilkanDialog(b);
+    b->close();
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    // A dialog deleted without closing also lets go.
+    delete a.data();
+    QVERIFY(shell::utamaMenerimaMasukan());
+}
+
+void TestUtama::closeIsHeldForExitDialog()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY(!u->close());
+    QVERIFY(shell::FrmUtama::instance());
+    shell::FrmUKeluar* k = u->dialogKeluar();
+    QVERIFY(k && k->isVisible());
+    QCOMPARE(k->Label1()->text(), QStringLiteral("Keluar dari program ini ?"));
+    QCOMPARE(k->palette().color(QPalette::Window), QColor(200, 226, 255));
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    // A second close while the dialog is open does not ask twice.
+    QVERIFY(!u->close());
+    QCOMPARE(u->jumlahDialog(), 1);
+    QCOMPARE(u->dialogKeluar(), k);
+}
+
+void TestUtama::exitDialogNo_data()
+{
+    QTest::addColumn<bool>("kotakTutup");
+    QTest::newRow("Tidak") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestUtama::exitDialogNo()
+{
+    QFETCH(bool, kotakTutup);
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    shell::bukaModul(QStringLiteral("pasien"));
+    u->close();
+    QPointer<shell::FrmUKeluar> k = u->dialogKeluar();
+    if (kotakTutup)
+        k->close();
+    else
+        emit k->CmDTidak()->Click();
+    testing::prosesAcara();
+    QVERIFY(k.isNull());
+    QVERIFY(shell::utamaMenerimaMasukan());
+    QCOMPARE(aktif(u)->widget(), static_cast<QWidget*>(u->muka()));
+    QCOMPARE(f.platform.launcher.started.size(), 0);
+    QCOMPARE(f.platform.process.ends, 0);
+    QVERIFY(core::Koneksi().isOpen());
+}
+
+void TestUtama::exitDialogYesStartsProgramsAndEnds()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    u->close();
+    const QString folder = f.platform.folder.path();
+    const QString d = QDir(folder).filePath(QStringLiteral("VadoVezezeD.exe"));
+    // The first one is missing: the others still start.
+    f.platform.launcher.failing << d;
+    emit u->dialogKeluar()->CmdYa()->Click();
+    QCOMPARE(f.platform.launcher.started,
+             (QStringList{d, QDir(folder).filePath(QStringLiteral("VadoVezezeE.exe")),
+                          QDir(folder).filePath(QStringLiteral("VadoVezezeF.exe"))}));
+    for (const QString& p : f.platform.launcher.started)
+        QVERIFY(QDir::isAbsolutePath(p));
+    QCOMPARE(f.platform.process.ends, 1);
+    QVERIFY(!core::Koneksi().isOpen());
+    QVERIFY(f.platform.messages.shown.empty());
+}
+
+void TestUtama::closeGoesAheadWhenNotHeld()
+{
+    ShellFixture f;
+    QPointer<shell::FrmUtama> u = shell::FrmUtama::tampilkan();
+    QPointer<QWidget> w = shell::bukaModul(QStringLiteral("pasien"));
+    core::TahanTutup = 0;
+    shell::FrmUtama::unload();
+    testing::prosesAcara();
+    QVERIFY(u.isNull());
+    QVERIFY(w.isNull());
+    QVERIFY(f.platform.messages.shown.empty());
+    // A later load builds a new ribbon.
+    shell::FrmUtama* baru = shell::FrmUtama::tampilkan();
+    QCOMPARE(kunciTombol(baru), kSemuaKlinis);
+}
+
+void TestUtama::homeScreenBuiltInPicture()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    shell::FrmMuka* m = u->muka();
+    QVERIFY(!m->Image1()->isVisibleTo(m));
+    QVERIFY(m->ImgKavesta()->isVisibleTo(m));
+    QCOMPARE(m->ImgKavesta()->pixmap().toImage(), shell::FrmMuka::gambarBawaan().toImage());
+    m->resize(700, 500);
+    QCOMPARE(m->ImgKavesta()->geometry(), QRect(0, 0, 700, 500));
+    QVERIFY(m->ImgKavesta()->hasScaledContents());
+}
+
+void TestUtama::homeScreenWallpaperAndDamagedReplacement()
+{
+    ShellFixture f;
+    QImage gambar(40, 30, QImage::Format_RGB32);
+    gambar.fill(QColor(10, 200, 30));
+    const QString path = f.platform.folder.file(QStringLiteral("wallpaper.jpg"));
+    QVERIFY(gambar.save(path, "JPG"));
+    core::identitas.JenisEdisi = QStringLiteral("Lovi");
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    shell::FrmMuka* m = u->muka();
+    QVERIFY(m->ImgLovi()->isVisibleTo(m));
+    QVERIFY(!m->ImgKavesta()->isVisibleTo(m));
+    QCOMPARE(m->ImgLovi()->pixmap().size(), QSize(40, 30));
+    // The picture was read into memory: a damaged file later leaves it on screen.
+    QFile rusak(path);
+    QVERIFY(rusak.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    rusak.write("bukan gambar");
+    rusak.close();
+    m->AturBackground();
+    QCOMPARE(m->ImgLovi()->pixmap().size(), QSize(40, 30));
+}
+
+void TestUtama::homeScreenClock()
+{
+    ShellFixture f;
+    f.platform.clock.current = QDateTime(QDate(2026, 12, 14), QTime(13, 5, 0));
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    shell::FrmMuka* m = u->muka();
+    QVERIFY(!m->LblLihatSekarang()->isVisibleTo(m));
+    QCOMPARE(m->TimerJam()->interval(), 500);
+    QVERIFY(m->TimerJam()->isActive());
+    m->AturPenampilanJam();
+    QVERIFY(m->LblLihatSekarang()->isVisibleTo(m));
+    QCOMPARE(m->LblLihatSekarang()->text(), QStringLiteral("Senin  14-12-2026  13:05"));
+    m->resize(800, 600);
+    const QRect r = m->LblLihatSekarang()->geometry();
+    QCOMPARE(r.right() + 1, 800);
+    QCOMPARE(r.top(), 16);
+}
+
+void TestUtama::homeScreenCannotBeClosed()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QPointer<shell::FrmMuka> m = u->muka();
+    shell::tutupModul(m);
+    m->close();
+    testing::prosesAcara();
+    QVERIFY(!m.isNull());
+    QCOMPARE(aktif(u)->widget(), static_cast<QWidget*>(m.data()));
+}
+
+QTEST_MAIN(TestUtama)
+#include "test_utama.moc"
