@@ -268,7 +268,14 @@ void paintRadialGlow(QImage& surface, const GlossParams& p, int W, int H, ColorN
 
 QColor TombolKilau::formBackColor(bool* ok) const
 {
-    const QWidget* form = window();
+    // The form that holds the button: its top-level window, or the module window inside a
+    // sub-window of the main window's workspace.
+    const QWidget* form = this;
+    while (form->parentWidget() && !form->isWindow()) {
+        if (form->parentWidget()->inherits("QMdiSubWindow"))
+            break;
+        form = form->parentWidget();
+    }
     if (ok)
         *ok = form != nullptr;
     if (!form)

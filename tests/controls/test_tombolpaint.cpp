@@ -4,6 +4,8 @@
 #include "controls/tombolkilau.h"
 #include "controls/tombolshape.h"
 
+#include <QFrame>
+#include <QMdiArea>
 #include <QPainter>
 #include <QWidget>
 #include <QtTest>
@@ -83,6 +85,7 @@ private slots:
     void xpFocusAndHoverMarks();
     void xpIgnoresColourProperties();
     void flatStyle();
+    void formBackOfModuleWindow();
     void glossStyle7RedButton();
     void glossStyle5ExitButton();
     void glossStyle7LowButton();
@@ -351,6 +354,27 @@ void TestTombolPaint::flatStyle()
     host.button->RedrawButton(s);
     QCOMPARE(s, StateChecked);
     QCOMPARE(host.button->surface(), img);
+}
+
+void TestTombolPaint::formBackOfModuleWindow()
+{
+    // A button in a frame of a module window shown in the main window's workspace takes the
+    // module window's colour, not the main window's.
+    QMdiArea workspace;
+    QPalette mainPal = workspace.palette();
+    mainPal.setColor(QPalette::Window, QColor(1, 2, 3));
+    workspace.setPalette(mainPal);
+    auto* module = new QWidget;
+    QPalette pal = module->palette();
+    pal.setColor(QPalette::Window, QColor(50, 60, 70));
+    module->setPalette(pal);
+    auto* frame = new QFrame(module);
+    auto* button = new TombolKilau(QString(), frame);
+    button->setButtonStyle(1);
+    button->resize(73, 25);
+    workspace.addSubWindow(module);
+    button->RedrawButton(StateNormal);
+    QCOMPARE(pixel(button->surface(), 10, 10), rgb(50, 60, 70));
 }
 
 void TestTombolPaint::glossStyle7RedButton()
