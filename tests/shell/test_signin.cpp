@@ -1,0 +1,203 @@
+// The sign-in form: the operator list, when the sign-in is skipped, and the check.
+
+#include "fixture.h"
+
+#include "core/connection.h"
+#include "core/globals.h"
+#include "shell/frmlogin.h"
+#include "shell/frmutama.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kliniva;
+using testing::ShellFixture;
+
+namespace {
+const QString kKombinasi = QStringLiteral("         Kombinasi Nama dan Password Salah        ");
+const QString kIsikan = QStringLiteral("        Isikan Username Anda         ");
+}
+
+class TestSignIn : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ShellFixture::bersihkan(); }
+
+    void emptyTableSkipsSignIn();
+    void newFileSkipsSignInThenCreatesTables();
+    void unreadableTableKeepsSignIn();
+    void listsOperatorsLastPreselected();
+    void check_data();
+    void check();
+    void failedAttemptsKeepTheFormUsable();
+    void enterInPasswordBoxChecks();
+    void batalEndsTheProgram();
+};
+
+void TestSignIn::emptyTableSkipsSignIn()
+{
+    ShellFixture f;
+    core::NamaUser = QStringLiteral("sebelumnya");
+    shell::FrmLogin::tampilkan();
+    QVERIFY(shell::FrmUtama::instance());
+    QVERIFY(core::NamaUser.isEmpty());
+    QCOMPARE(shell::FrmUtama::instance()->tataLetak().tombol.size(), 12);
+    testing::prosesAcara();
+    QVERIFY(!shell::FrmLogin::instance());
+    QVERIFY(f.platform.messages.shown.empty());
+}
+
+void TestSignIn::newFileSkipsSignInThenCreatesTables()
+{
+    ShellFixture f(false);
+    QVERIFY(core::Koneksi().findTable(QStringLiteral("MASTERUSER")).isEmpty());
+    shell::FrmLogin::tampilkan();
+    QVERIFY(shell::FrmUtama::instance());
+    QVERIFY(core::NamaUser.isEmpty());
+    core::BukaKoneksi();
+    QVERIFY(!core::Koneksi().findTable(QStringLiteral("MASTERUSER")).isEmpty());
+    QVERIFY(!core::Koneksi().findTable(QStringLiteral("REGISTRASIPASIENurut")).isEmpty());
+}
+
+void TestSignIn::unreadableTableKeepsSignIn()
+{
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("ani"), QStringLiteral("a"));
+    // The file cannot be opened any more: the operator list cannot be read.
+    core::LokasiDatabase = f.db.folder() + QStringLiteral("/hilang.mdb");
+    core::TutupKoneksi();
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QVERIFY(login);
+    QCOMPARE(login->daftar(), shell::FrmLogin::Daftar::GagalDibaca);
+    QVERIFY(login->isVisible());
+    QVERIFY(!shell::FrmUtama::instance());
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    QVERIFY(f.platform.messages.lastText().startsWith(QLatin1String("Daftar operator tidak dapat dibaca")));
+    // Nobody gets in without a check.
+    login->TxtNama()->setEditText(QStringLiteral("ani"));
+    login->TxtPassword()->setText(QStringLiteral("a"));
+    login->CekNamaDanPassword();
+    QCOMPARE(f.platform.messages.lastText(), kKombinasi);
+    QVERIFY(!shell::FrmUtama::instance());
+}
+
+void TestSignIn::listsOperatorsLastPreselected()
+{
+    ShellFixture f;
+    f.tambahOperatorMentah(QStringLiteral("ani"), QString());
+    f.tambahOperatorMentah(QStringLiteral("budi"), QString());
+    f.tambahOperatorMentah(QStringLiteral("citra"), QString());
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QCOMPARE(login->daftar(), shell::FrmLogin::Daftar::Terisi);
+    QVERIFY(login->isVisible());
+    QVERIFY(!shell::FrmUtama::instance());
+    QCOMPARE(login->TxtNama()->count(), 3);
+    QCOMPARE(login->TxtNama()->currentText(), QStringLiteral("citra"));
+    QCOMPARE(login->windowTitle(), QStringLiteral("Login User"));
+}
+
+void TestSignIn::check_data()
+{
+    QTest::addColumn<QString>("diketik");
+    QTest::addColumn<QString>("sandi");
+    QTest::addColumn<QString>("pesan");     // empty: signs in
+    QTest::addColumn<QString>("namaUser");
+    QTest::newRow("right name and password") << "Ani Rahma" << "rahasia" << "" << "Ani Rahma";
+    QTest::newRow("name in other letter case") << "ANI rahma" << "rahasia" << "" << "Ani Rahma";
+    QTest::newRow("extra trailing blank") << "Ani Rahma " << "rahasia" << kKombinasi << "";
+    QTest::newRow("password in other case") << "Ani Rahma" << "Rahasia" << kKombinasi << "";
+    QTest::newRow("unknown name") << "Zaki" << "rahasia" << kKombinasi << "";
+    QTest::newRow("apostrophe") << "O'Brien" << "x'y" << "" << "O'Brien";
+    QTest::newRow("blank name") << "   " << "rahasia" << kIsikan << "";
+    QTest::newRow("empty password stored as hash") << "kosong" << "" << "" << "kosong";
+    QTest::newRow("stored in plain text") << "lama" << "teks" << kKombinasi << "";
+    QTest::newRow("stored empty") << "tanpa" << "" << kKombinasi << "";
+    QTest::newRow("stored NULL") << "null" << "" << kKombinasi << "";
+}
+
+void TestSignIn::check()
+{
+    QFETCH(QString, diketik);
+    QFETCH(QString, sandi);
+    QFETCH(QString, pesan);
+    QFETCH(QString, namaUser);
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("Ani Rahma"), QStringLiteral("rahasia"), {"Pasien"});
+    f.tambahOperator(QStringLiteral("O'Brien"), QStringLiteral("x'y"));
+    f.tambahOperator(QStringLiteral("kosong"), QString());
+    f.tambahOperatorMentah(QStringLiteral("lama"), QStringLiteral("teks"));
+    f.tambahOperatorMentah(QStringLiteral("tanpa"), QString(""));
+    f.tambahOperatorMentah(QStringLiteral("null"), QVariant());
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QVERIFY(login);
+    login->TxtNama()->setEditText(diketik);
+    login->TxtPassword()->setText(sandi);
+    QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
+    if (pesan.isEmpty()) {
+        QVERIFY(f.platform.messages.shown.empty());
+        QCOMPARE(core::NamaUser, namaUser);
+        QVERIFY(shell::FrmUtama::instance());
+        testing::prosesAcara();
+        QVERIFY(!shell::FrmLogin::instance());
+    } else {
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.lastText(), pesan);
+        QCOMPARE(f.platform.messages.shown.back().style, 0);
+        QVERIFY(f.platform.messages.shown.back().title.isEmpty());
+        QVERIFY(core::NamaUser.isEmpty());
+        QVERIFY(!shell::FrmUtama::instance());
+        // Both boxes keep what was typed.
+        QCOMPARE(login->TxtNama()->currentText(), diketik);
+        QCOMPARE(login->TxtPassword()->text(), sandi);
+    }
+}
+
+void TestSignIn::failedAttemptsKeepTheFormUsable()
+{
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    login->TxtNama()->setEditText(QStringLiteral("ani"));
+    for (int i = 0; i < 5; ++i) {
+        login->TxtPassword()->setText(QStringLiteral("salah%1").arg(i));
+        login->CekNamaDanPassword();
+    }
+    QCOMPARE(f.platform.messages.shown.size(), size_t(5));
+    login->TxtPassword()->setText(QStringLiteral("benar"));
+    login->CekNamaDanPassword();
+    QCOMPARE(core::NamaUser, QStringLiteral("ani"));
+    // Nothing is recorded about the attempts.
+    QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGLOGIN")).toInt(), 0);
+}
+
+void TestSignIn::enterInPasswordBoxChecks()
+{
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("ani"), QStringLiteral("a"));
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    login->TxtNama()->setEditText(QStringLiteral("ani"));
+    QTest::keyClick(login->TxtNama(), Qt::Key_Return);
+    QVERIFY(f.platform.messages.shown.empty());
+    QVERIFY(!shell::FrmUtama::instance());
+    QCOMPARE(login->TxtNama()->count(), 1);
+    login->TxtPassword()->setText(QStringLiteral("a"));
+    QTest::keyClick(login->TxtPassword(), Qt::Key_Return);
+    QCOMPARE(core::NamaUser, QStringLiteral("ani"));
+    QVERIFY(shell::FrmUtama::instance());
+}
+
+void TestSignIn::batalEndsTheProgram()
+{
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("ani"), QStringLiteral("a"));
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QTest::mouseClick(login->CmdBatal(), Qt::LeftButton);
+    QCOMPARE(f.platform.process.ends, 1);
+    QVERIFY(f.platform.messages.shown.empty());
+    QVERIFY(!shell::FrmUtama::instance());
+}
+
+QTEST_MAIN(TestSignIn)
+#include "test_signin.moc"
