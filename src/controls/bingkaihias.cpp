@@ -167,7 +167,8 @@ BingkaiHias::BingkaiHias(const BingkaiAmbient& ambient, QWidget* parent)
 void BingkaiHias::create()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    font_ = QFont();
+    // A font of its own, of the program's default font (the one the host lends).
+    font_ = ambient_.font;
     QWidget::setFont(font_);
     iconSize_ = 16;
     themeColor_ = 0;
