@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/routines.h"
 #include "shell/dialog.h"
+#include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
 #include "shell/frmukeluar.h"
 #include "shell/frmutama.h"
@@ -86,6 +87,7 @@ private slots:
     void homeScreenWallpaperAndDamagedReplacement();
     void homeScreenClock();
     void homeScreenCannotBeClosed();
+    void activationSetsCaptionAndUnloadsSignIn();
 };
 
 void TestUtama::ribbonByRights_data()
@@ -479,6 +481,21 @@ void TestUtama::homeScreenCannotBeClosed()
     testing::prosesAcara();
     QVERIFY(!m.isNull());
     QCOMPARE(aktif(u)->widget(), static_cast<QWidget*>(m.data()));
+}
+
+void TestUtama::activationSetsCaptionAndUnloadsSignIn()
+{
+    ShellFixture f;
+    core::identitas.JudulProgram = QStringLiteral("Judul Uji");
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    if (!u->isActiveWindow()) {
+        QCOMPARE(u->windowTitle(), QStringLiteral("-"));
+        u->activateWindow();
+        if (!QTest::qWaitForWindowActive(u))
+            QSKIP("The platform does not activate windows");
+    }
+    QCOMPARE(u->windowTitle(), QStringLiteral("Judul Uji"));
+    QVERIFY(!shell::FrmLogin::instance());
 }
 
 QTEST_MAIN(TestUtama)
