@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace kliniva::controls {
 
@@ -123,10 +124,13 @@ void TombolKilau::readProperties(const DesignProperties& p)
 {
     const bool wasReading = reading_;
     reading_ = true;
-    const QFont windowFont = parentWidget() ? parentWidget()->font() : QApplication::font();
     enabled_ = readBool(p, "Enabled", true);
-    const QVariant f = p.read(QStringLiteral("Font"), windowFont);
-    setFont(f.canConvert<QFont>() ? f.value<QFont>() : windowFont);
+    // Without a stored font the button keeps following the font of the window that holds it.
+    const QVariant f = p.read(QStringLiteral("Font"), QVariant());
+    if (f.canConvert<QFont>() && f.metaType().id() == QMetaType::QFont)
+        setFont(f.value<QFont>());
+    else
+        setFont(QFont());
     caption_ = p.read(QStringLiteral("Caption"), kTypeName).toString();
     captionHighLite_ = readBool(p, "CaptionHighLite", false);
     captionHighLiteColor_ = readColor(p, "CaptionHighLiteColor", kDefaultHighLite);
@@ -409,8 +413,9 @@ void TombolKilau::mouseReleaseEvent(QMouseEvent* e)
     if (!enabled_)
         return;
     const QPointF p = e->position();
+    const QPointer<TombolKilau> alive(this); // a handler may delete the button
     inputRelease(buttonBits(e->button()), shiftBits(e->modifiers()), float(p.x()), float(p.y()));
-    if (click && enabled_)
+    if (alive && click && enabled_)
         emit Click();
 }
 
@@ -423,8 +428,9 @@ void TombolKilau::mouseMoveEvent(QMouseEvent* e)
     const int button = buttonBits(e->buttons());
     const float x = float(p.x());
     const float y = float(p.y());
+    const QPointer<TombolKilau> alive(this);
     emit MouseMove(button, shiftBits(e->modifiers()), x, y);
-    if (button == 1 && (x < 0 || x > float(width()) || y < 0 || y > float(height()))) {
+    if (alive && button == 1 && (x < 0 || x > float(width()) || y < 0 || y > float(height()))) {
         mouseInside_ = false;
         RedrawButton(StateNormal);
     }
@@ -450,8 +456,9 @@ void TombolKilau::keyReleaseEvent(QKeyEvent* e)
     e->accept();
     if (e->isAutoRepeat() || !enabled_)
         return;
+    const QPointer<TombolKilau> alive(this);
     inputRelease(1, 0, 0, 0);
-    if (enabled_)
+    if (alive && enabled_)
         emit Click();
 }
 
@@ -490,7 +497,8 @@ void TombolKilau::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
         if (!reading_) {
-            notify(QStringLiteral("Font"));
+            if (testAttribute(Qt::WA_SetFont)) // set on the button, not passed down by its window
+                notify(QStringLiteral("Font"));
             RedrawButton(StateNormal);
         }
     } else if (e->type() == QEvent::EnabledChange) {
@@ -546,8 +554,10 @@ void TombolKilau::hookMouseMove(int flags, int x, int y)
         return;
     mouseInside_ = true;
     leaveRequested_ = true;
+    const QPointer<TombolKilau> alive(this);
     emit MouseEnter();
-    RedrawButton(StateHover);
+    if (alive)
+        RedrawButton(StateHover);
 }
 
 void TombolKilau::hookMouseLeave()
@@ -556,8 +566,9 @@ void TombolKilau::hookMouseLeave()
         return; // no leave notice was asked for
     leaveRequested_ = false;
     mouseInside_ = false;
+    const QPointer<TombolKilau> alive(this);
     emit MouseLeave();
-    if (!checked_)
+    if (alive && !checked_)
         RedrawButton(hasFocus_ ? StateFocused : StateNormal);
 }
 

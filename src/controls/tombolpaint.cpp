@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace kliniva::controls {
 
@@ -581,6 +583,21 @@ void TombolKilau::PaintGlossStyle(ButtonState state)
     surface_.fill(toQColor(body));
     paintRadialGlow(surface_, p, W, H, body, glow);
 
+    // The inner region holds one run per row; look the runs up by row instead of asking the
+    // region for every pixel.
+    std::vector<std::pair<int, int>> inner(size_t(H) + 1, {0, -1});
+    for (const QRect& run : innerRegion_) {
+        for (int y = qMax(run.top(), 0); y <= qMin(run.bottom(), H); ++y) {
+            auto& span = inner[size_t(y)];
+            span = span.second < span.first ? std::pair{run.left(), run.right()}
+                                             : std::pair{qMin(span.first, run.left()), qMax(span.second, run.right())};
+        }
+    }
+    const auto insideInner = [&inner](int x, int y) {
+        const auto& span = inner[size_t(y)];
+        return x >= span.first && x <= span.second;
+    };
+
     Canvas cv(surface_);
     const QRgb borderRgb = toRgb(border);
     int startX = 0;
@@ -588,7 +605,7 @@ void TombolKilau::PaintGlossStyle(ButtonState state)
         int x = startX;
         startX = 0;
         for (; x <= W / 2; ++x) {
-            if (!innerRegion_.contains(QPoint(x, y))) {
+            if (!insideInner(x, y)) {
                 cv.dot(x, y, borderRgb);
                 cv.dot(W - x, y, borderRgb);
             } else if (highlight.contains(x, y)) {

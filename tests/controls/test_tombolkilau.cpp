@@ -137,6 +137,8 @@ private slots:
     void storedRecordRoundTrip();
     void storedRecordKeysIgnoreCase();
     void enabledThroughQWidget();
+    void fontFollowsWindowUntilSet();
+    void realDispatch();
 
     void input_data();
     void input();
@@ -418,6 +420,52 @@ void TestTombolKilau::enabledThroughQWidget()
     QVERIFY(w->QWidget::isEnabled()); // the window still takes the focus
     b.setEnabled(true);
     QVERIFY(b.Enabled());
+}
+
+void TestTombolKilau::fontFollowsWindowUntilSet()
+{
+    QWidget form;
+    TombolKilau b(&form);
+    Recorder rec(b);
+    const QFont later(QStringLiteral("DejaVu Sans"), 14);
+    form.setFont(later);
+    QCOMPARE(b.Font(), later);
+    QVERIFY(rec.notices.isEmpty());
+    DesignProperties out;
+    b.writeProperties(out);
+    QVERIFY(!out.contains(QStringLiteral("Font")));
+    const QFont own(QStringLiteral("DejaVu Sans"), 8, QFont::Bold);
+    b.setFont(own);
+    QCOMPARE(rec.notices, QStringList{"Font"});
+    form.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    QCOMPARE(b.Font(), own);
+    b.writeProperties(out);
+    QCOMPARE(out.read(QStringLiteral("font"), QVariant()).value<QFont>(), own);
+}
+
+void TestTombolKilau::realDispatch()
+{
+    // Through the application's own event delivery, on a shown window.
+    QWidget form;
+    form.resize(200, 100);
+    auto* b = new TombolKilau(QStringLiteral("&Simpan"), &form);
+    b->setGeometry(10, 10, 73, 25);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy clicks(b, &TombolKilau::Click);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+    QCOMPARE(clicks.size(), 1);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(clicks.size(), 2);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(clicks.size(), 2);
+    b->setEnabled(false);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(clicks.size(), 2);
+    b->setFocus();
+    QTRY_VERIFY(b->hasFocus()); // a disabled button still takes the focus
 }
 
 void TestTombolKilau::input_data()

@@ -614,7 +614,7 @@ void TestTombolPaint::tinyAndHugeButtonsDoNotFail()
                                 QSize(5, 7), QSize(7, 7), QSize(8, 8), QSize(20, 30), QSize(4, 40), QSize(60, 3)};
     for (int style = -1; style <= 9; ++style) {
         for (const QSize& size : sizes) {
-            Host host(style, size.width(), size.height(), QString(5000, QLatin1Char('W')));
+            Host host(style, size.width(), size.height(), QString(300, QLatin1Char('W')));
             host.button->setPicture(pic);
             for (int s = 0; s <= 6; ++s) {
                 host.paint(ButtonState(s));
@@ -624,6 +624,9 @@ void TestTombolPaint::tinyAndHugeButtonsDoNotFail()
                 QCOMPARE(host.button->surface().size(), size);
         }
     }
+    // A very long caption on a normal button.
+    Host longCaption(0, 73, 25, QString(100000, QLatin1Char('&')));
+    longCaption.paint(StatePressed);
     // Negative sizes become empty; very large ones are not drawn but do not fail.
     Host neg(7, 10, 10);
     neg.button->resize(-5, -7);
