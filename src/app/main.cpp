@@ -1,3 +1,4 @@
+#include "catalogues/katalog.h"
 #include "core/startup.h"
 #include "platform/fonts.h"
 #include "shell/shell.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kliniva::platform::pasangFont();
     kliniva::shell::pasangShell();
+    kliniva::catalogues::pasangKatalog();
     kliniva::core::Main();
     return app.exec();
 }

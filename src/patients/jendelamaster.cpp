@@ -140,6 +140,19 @@ JendelaMaster::JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* pare
     : QWidget(parent)
     , k_(konfigurasi)
 {
+    bangun();
+    muat();
+}
+
+JendelaMaster::JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* parent, TundaMuat)
+    : QWidget(parent)
+    , k_(konfigurasi)
+{
+    bangun();
+}
+
+void JendelaMaster::bangun()
+{
     setObjectName(k_.namaJendela);
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -220,8 +233,10 @@ JendelaMaster::JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* pare
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
     kunciJendela_ = new PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+}
 
-    // Loading.
+void JendelaMaster::muat()
+{
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     try {
@@ -229,6 +244,7 @@ JendelaMaster::JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* pare
     } catch (...) {
         // The fill below then leaves the list empty.
     }
+    muatTambahan();
     IsiLV1();
     hubungkanAktivasi();
 }
@@ -294,14 +310,26 @@ void JendelaMaster::isi(const QString& sql, const QVariantList& params)
         pilihBaris(0);
 }
 
+QString JendelaMaster::syaratIsi(QVariantList&) const
+{
+    return {};
+}
+
 void JendelaMaster::isiUrut(const QString& urutan)
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(daftarKolom(), k_.tabel);
+    QVariantList params;
+    QStringList syarat;
     if (!k_.syarat.isEmpty())
-        sql += QStringLiteral(" WHERE ") + k_.syarat;
+        syarat.append(QStringLiteral("(%1)").arg(k_.syarat));
+    const QString tambahan = syaratIsi(params);
+    if (!tambahan.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(tambahan));
+    if (!syarat.isEmpty())
+        sql += QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
     if (!urutan.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + urutan;
-    isi(sql, {});
+    isi(sql, params);
 }
 
 void JendelaMaster::IsiLV1()
@@ -407,12 +435,27 @@ void JendelaMaster::DELETEHAPUS()
 {
     const QString kunci = kunciTerpilih();
     qint64 terhapus = 0;
+    QString galat;
     try {
         core::TeksSQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(k_.tabel, k_.kunci);
         if (model_->rowCount() > 0)
             terhapus = core::Koneksi().execute(core::TeksSQL, {kunci});
+    } catch (const core::DatabaseError& e) {
+        terhapus = 0;
+        galat = e.message();
     } catch (...) {
         terhapus = 0;
+        galat = QStringLiteral("kesalahan tidak dikenal");
+    }
+    if (!galat.isEmpty()) {
+        // A refused deletion is told; the refilled list still shows the row.
+        QPointer<JendelaMaster> diri(this);
+        platform::messages().show(QStringLiteral("Data gagal dihapus: ") + galat, platform::StyleExclamation,
+                                  QStringLiteral("Gagal"), [diri](int) {
+                                      if (diri)
+                                          diri->IsiLV1();
+                                  });
+        return;
     }
     if (terhapus > 0) {
         QPointer<JendelaMaster> diri(this);

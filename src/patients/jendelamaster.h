@@ -135,6 +135,18 @@ public:
     controls::TombolKilau* CmdHapus() const { return cmdHapus_; }
 
 protected:
+    // For a window with controls of its own that its loading needs: builds the list's
+    // controls only; the window calls muat() at the end of its own constructor.
+    struct TundaMuat {};
+    JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* parent, TundaMuat);
+    // Loading: Header, the look, a new connection, muatTambahan(), IsiLV1.
+    void muat();
+    // Run by the loading between the new connection and the first fill.
+    virtual void muatTambahan() {}
+    // A further condition of IsiLV1 and the sort fills (not of the search), decided at
+    // each fill; its values go into `params` as bound parameters. Empty: none.
+    virtual QString syaratIsi(QVariantList& params) const;
+
     // The entry dialog of the list, in add mode and in edit mode for the row with `kunci`.
     virtual void bukaTambah() = 0;
     virtual void bukaEdit(const QString& kunci) = 0;
@@ -144,6 +156,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    void bangun();
     void isi(const QString& sql, const QVariantList& params);
     QString daftarKolom() const;
     bool tekanKunci(int huruf);

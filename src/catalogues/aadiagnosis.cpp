@@ -1,0 +1,213 @@
+#include "catalogues/aadiagnosis.h"
+
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace kliniva::catalogues {
+
+using patients::px;
+
+namespace {
+
+const QString kSemua = QStringLiteral("SEMUA");
+const QString kKunciImport = QStringLiteral("AaDiagnosisImport");
+
+// Stands in for the diagnosis import window until the import module registers its own.
+class ImportDiagnosisSementara final : public QWidget {
+public:
+    ImportDiagnosisSementara()
+    {
+        setObjectName(kKunciImport);
+        setAttribute(Qt::WA_DeleteOnClose);
+        shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+        auto* judul = new QLabel(QStringLiteral("IMPORT DATA DIAGNOSIS"), this);
+        judul->setObjectName(QStringLiteral("TxtJudul"));
+        QFont f(QStringLiteral("Arial Black"));
+        f.setPointSizeF(20);
+        judul->setFont(f);
+        judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+        judul->move(8, 0);
+        judul->adjustSize();
+        keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
+        keluar_->setObjectName(QStringLiteral("CmdKeluar"));
+        keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+        keluar_->resize(px(1095), px(375));
+        connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { keluar_->move(width() - px(1600), height() - px(1000)); }
+
+private:
+    controls::TombolKilau* keluar_;
+};
+
+QString teksKategori(QWidget* jendela)
+{
+    auto* d = qobject_cast<AaDiagnosis*>(jendela);
+    return d && d->TxtKategori() ? d->TxtKategori()->currentText() : kSemua;
+}
+
+} // namespace
+
+QString syaratKategori(const QString& kategori, QVariantList& params)
+{
+    if (kategori.trimmed().compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Kode <> ''");
+    params.append(kategori);
+    return QStringLiteral("Kode <> '' AND Kategori = ?");
+}
+
+patients::KonfigurasiMaster konfigurasiDiagnosis()
+{
+    const Katalog& k = katalog(JenisKatalog::Diagnosis);
+    patients::KonfigurasiMaster m;
+    m.namaJendela = k.namaJendela;
+    m.judul = k.judul;
+    m.tabel = k.tabel;
+    m.lebarNo = 800;
+    m.kolom = {
+        {QStringLiteral("KODE"), 2000, QStringLiteral("Kode"), {}},
+        {QStringLiteral("DESKRIPSI"), 5000, QStringLiteral("Nama"), {}},
+        {QStringLiteral("KETERANGAN"), 5000, QStringLiteral("Keterangan"), {}},
+        {QStringLiteral("KATEGORI"), 2000, QStringLiteral("Kategori"), {}},
+        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), selBiaya},
+    };
+    m.kunci = QStringLiteral("Kode");
+    // The category condition is decided at each fill (syaratIsi); the search has none.
+    m.urutanAwal = QStringLiteral("Kode ASC");
+    m.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"),
+                   QStringLiteral("Kategori")};
+    m.urutanCari = QStringLiteral("Kode ASC");
+    m.hak = k.hak;
+    m.tambahan = {
+        // An import adds rows: offered with the add right only.
+        {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 6480, 120, 1695, 255, true,
+         [](QWidget*) { bukaImportDiagnosis(); }},
+        {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 8280, 120, 1695, 255, false,
+         [](QWidget* jendela) { eksporDiagnosisDanBuka(teksKategori(jendela)); }},
+    };
+    m.kolomJudulHapus = QStringLiteral("Nama");
+    m.namaDialogHapus = k.namaHapus;
+    return m;
+}
+
+AaDiagnosis::AaDiagnosis(QWidget* parent)
+    : JendelaKatalog(katalog(JenisKatalog::Diagnosis), konfigurasiDiagnosis(), parent, TundaMuat{})
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+
+    label6_ = new QLabel(QStringLiteral("Kategori"), this);
+    label6_->setObjectName(QStringLiteral("Label6"));
+    label6_->setFont(f);
+    label6_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+    label6_->setGeometry(px(4440), 0, px(1695), px(255));
+
+    kategori_ = new QComboBox(this);
+    kategori_->setObjectName(QStringLiteral("TxtKategori"));
+    kategori_->setFont(f);
+    kategori_->setEditable(true);
+    kategori_->setInsertPolicy(QComboBox::NoInsert);
+    kategori_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(142, 176, 218); }"));
+    kategori_->setGeometry(px(4440), px(240), px(1575), px(360));
+    kategori_->addItem(kSemua);
+    kategori_->setEditText(kSemua);
+
+    // Every change of the text refills the list; a pick that leaves the text as it was
+    // refills it too.
+    connect(kategori_, &QComboBox::editTextChanged, this, [this] {
+        baruBerubah_ = true;
+        QTimer::singleShot(0, this, [this] { baruBerubah_ = false; });
+        IsiLV1();
+    });
+    connect(kategori_, &QComboBox::activated, this, [this] {
+        if (!baruBerubah_)
+            IsiLV1();
+    });
+
+    muat();
+}
+
+void AaDiagnosis::muatTambahan()
+{
+    TampilkanKategori();
+}
+
+void AaDiagnosis::TampilkanKategori()
+{
+    // Loading fills the list right after this, so the change of text here does not.
+    const QSignalBlocker tahan(kategori_);
+    kategori_->clear();
+    kategori_->addItem(kSemua);
+    try {
+        core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM MASTERDIAGNOSIS");
+        QStringList nilai;
+        core::Koneksi().forEach(core::TeksSQL, {}, [&nilai](const QVariantList& row) {
+            const QVariant& v = row.value(0);
+            if (v.isValid() && !v.isNull())
+                nilai.append(v.toString());
+            return true;
+        });
+        kategori_->addItems(nilai);
+    } catch (...) {
+        // The box keeps "SEMUA" alone.
+    }
+    kategori_->setCurrentIndex(0);
+    kategori_->setEditText(kSemua);
+}
+
+QString AaDiagnosis::syaratIsi(QVariantList& params) const
+{
+    return syaratKategori(kategori_ ? kategori_->currentText() : kSemua, params);
+}
+
+platform::HasilEkspor eksporDiagnosis(const QString& kategori)
+{
+    const QList<platform::KolomEkspor> kolom{
+        {QStringLiteral("Kode")},     {QStringLiteral("Nama")},  {QStringLiteral("Keterangan")},
+        {QStringLiteral("Kategori")}, {QStringLiteral("Harga")},
+    };
+    platform::EksporWorkbook ekspor(kolom, QStringLiteral("Diagnosis.xlsx"));
+    if (!ekspor.mulai())
+        return ekspor.selesai();
+    try {
+        QVariantList params;
+        core::TeksSQL = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS WHERE ")
+            + syaratKategori(kategori, params) + QStringLiteral(" ORDER BY Kode");
+        core::Koneksi().forEach(core::TeksSQL, params, [&](const QVariantList& row) {
+            ekspor.tambahBaris(row);
+            return true;
+        });
+    } catch (...) {
+        // The rows cannot be read: the workbook keeps its header row alone.
+    }
+    return ekspor.selesai();
+}
+
+void eksporDiagnosisDanBuka(const QString& kategori)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const platform::HasilEkspor hasil = eksporDiagnosis(kategori);
+    QApplication::restoreOverrideCursor();
+    platform::laporkanEkspor(hasil);
+}
+
+void bukaImportDiagnosis()
+{
+    if (!shell::kunciBerjendela(kKunciImport))
+        shell::daftarkanModul(kKunciImport, [] { return new ImportDiagnosisSementara; });
+    shell::bukaModul(kKunciImport);
+}
+
+} // namespace kliniva::catalogues

@@ -1,0 +1,50 @@
+#pragma once
+// AaDiagnosis: the diagnosis list, filtered by the category box, with its spreadsheet
+// export and the button that brings up the diagnosis import.
+
+#include "catalogues/katalog.h"
+#include "platform/workbookexport.h"
+
+class QComboBox;
+class QLabel;
+
+namespace kliniva::catalogues {
+
+// The list configuration of the diagnoses.
+patients::KonfigurasiMaster konfigurasiDiagnosis();
+
+// The condition of the category rule: every diagnosis with a code, and unless the text,
+// trimmed and without regard to case, is "semua", only those whose `Kategori` equals the
+// text (the database's comparison; the text goes into `params`).
+QString syaratKategori(const QString& kategori, QVariantList& params);
+
+class AaDiagnosis final : public JendelaKatalog {
+    Q_OBJECT
+public:
+    explicit AaDiagnosis(QWidget* parent = nullptr);
+
+    // Fills the category box: "SEMUA", then every stored category; shows "SEMUA".
+    void TampilkanKategori();
+
+    QComboBox* TxtKategori() const { return kategori_; }
+
+protected:
+    void muatTambahan() override;
+    QString syaratIsi(QVariantList& params) const override;
+
+private:
+    QLabel* label6_ = nullptr;
+    QComboBox* kategori_ = nullptr;
+    bool baruBerubah_ = false; // the text changed within the current pick
+};
+
+// The diagnosis export of the category `kategori` into a new workbook that is then opened
+// in the spreadsheet program.
+platform::HasilEkspor eksporDiagnosis(const QString& kategori);
+// The same, with the operator told where the file is when it cannot be opened.
+void eksporDiagnosisDanBuka(const QString& kategori);
+
+// The window that the "Import xls" button brings to the front.
+void bukaImportDiagnosis();
+
+} // namespace kliniva::catalogues

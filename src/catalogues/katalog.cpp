@@ -1,0 +1,150 @@
+#include "catalogues/katalog.h"
+
+#include "catalogues/aadiagnosis.h"
+#include "catalogues/kataloginput.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "patients/aapasieninput.h"
+#include "patients/pasien.h"
+#include "shell/dialog.h"
+#include "shell/modul.h"
+
+namespace kliniva::catalogues {
+
+namespace {
+
+Katalog buat(JenisKatalog jenis, const char* pita, const char* nama, const char* judul, const char* tabel)
+{
+    const QString n = QString::fromLatin1(nama);
+    return Katalog{jenis,
+                   QString::fromLatin1(pita),
+                   QStringLiteral("Aa") + n,
+                   QString::fromLatin1(judul),
+                   QString::fromLatin1(tabel),
+                   n,
+                   QStringLiteral("Aa") + n + QStringLiteral("Input"),
+                   QStringLiteral("Aa") + n + QStringLiteral("Hapus")};
+}
+
+} // namespace
+
+const Katalog& katalog(JenisKatalog jenis)
+{
+    static const Katalog semua[] = {
+        buat(JenisKatalog::PemeriksaanFisik, "pemerikasaanfisik", "PemeriksaanFisik", "PEMERIKSAAN FISIK",
+             "MASTERPEMERIKSAANFISIK"),
+        buat(JenisKatalog::Tindakan, "tindakan", "Tindakan", "TINDAKAN", "MASTERTINDAKAN"),
+        buat(JenisKatalog::LayananTambahan, "layanantambahan", "LayananTambahan", "LAYANAN TAMBAHAN",
+             "MASTERLAYANANTAMBAHAN"),
+        buat(JenisKatalog::Diagnosis, "diagnosis", "Diagnosis", "DIAGNOSIS", "MASTERDIAGNOSIS"),
+    };
+    return semua[int(jenis)];
+}
+
+double angkaBiaya(const QString& teks)
+{
+    QString t;
+    t.reserve(teks.size());
+    for (QChar c : teks) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            t.append(c);
+    }
+    return patients::angkaAwal(t);
+}
+
+QString teksBiaya(const QString& teks)
+{
+    const double v = angkaBiaya(teks);
+    QString t = patients::teksAngka(v);
+    if (t.size() > core::kTextLimit)
+        t = QString::number(v, 'g', 15); // a number too long to write out in full
+    return t;
+}
+
+QString selBiaya(const QVariant& nilai)
+{
+    if (!nilai.isValid() || nilai.isNull())
+        return {};
+    return teksBiaya(nilai.toString());
+}
+
+patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)
+{
+    patients::KonfigurasiMaster m;
+    m.namaJendela = k.namaJendela;
+    m.judul = k.judul;
+    m.tabel = k.tabel;
+    m.lebarNo = 800;
+    m.kolom = {
+        {QStringLiteral("KODE"), 2000, QStringLiteral("Kode"), {}},
+        {QStringLiteral("DESKRIPSI"), 6000, QStringLiteral("Nama"), {}},
+        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), selBiaya},
+    };
+    m.kunci = QStringLiteral("Kode");
+    m.urutanAwal = QStringLiteral("Kode ASC");
+    m.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama")};
+    m.urutanCari = QStringLiteral("Kode ASC");
+    m.hak = k.hak;
+    m.kolomJudulHapus = QStringLiteral("Nama");
+    m.namaDialogHapus = k.namaHapus;
+    return m;
+}
+
+// ---- list windows ----------------------------------------------------------------------
+
+JendelaKatalog::JendelaKatalog(const Katalog& k, const patients::KonfigurasiMaster& konfigurasi, QWidget* parent)
+    : JendelaMaster(konfigurasi, parent)
+    , katalog_(k)
+{
+}
+
+JendelaKatalog::JendelaKatalog(const Katalog& k, const patients::KonfigurasiMaster& konfigurasi, QWidget* parent,
+                               TundaMuat t)
+    : JendelaMaster(konfigurasi, parent, t)
+    , katalog_(k)
+{
+}
+
+AaKatalogInput* JendelaKatalog::dialogInput() const
+{
+    return input_;
+}
+
+void JendelaKatalog::bukaTambah()
+{
+    auto* dlg = new AaKatalogInput(katalog_, this);
+    dlg->modeTambah();
+    input_ = dlg;
+    shell::TampilkanDialog(dlg, nullptr);
+}
+
+void JendelaKatalog::bukaEdit(const QString& kunci)
+{
+    core::Rows rows;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM %1 WHERE Kode = ?").arg(katalog_.tabel);
+        rows = core::Koneksi().query(core::TeksSQL, {kunci});
+    } catch (...) {
+        // The dialog opens with its fields as loaded.
+    }
+    auto* dlg = new AaKatalogInput(katalog_, this);
+    dlg->modeEdit(kunci);
+    if (!rows.empty())
+        dlg->isiDariRecord(rows, 0);
+    input_ = dlg;
+    shell::TampilkanDialog(dlg, nullptr);
+}
+
+AaKatalog::AaKatalog(JenisKatalog jenis, QWidget* parent)
+    : JendelaKatalog(katalog(jenis), konfigurasiKatalog(katalog(jenis)), parent)
+{
+}
+
+void pasangKatalog()
+{
+    for (JenisKatalog j : {JenisKatalog::PemeriksaanFisik, JenisKatalog::Tindakan, JenisKatalog::LayananTambahan})
+        shell::daftarkanModul(katalog(j).kunciPita, [j] { return new AaKatalog(j); });
+    shell::daftarkanModul(katalog(JenisKatalog::Diagnosis).kunciPita, [] { return new AaDiagnosis; });
+}
+
+} // namespace kliniva::catalogues

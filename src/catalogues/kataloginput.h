@@ -1,0 +1,71 @@
+#pragma once
+// AaKatalogInput: the entry and edit dialog of every catalogue. The three fee catalogues
+// have code, description and fee; the diagnosis dialog adds the note and the category,
+// whose box offers the categories already stored.
+
+#include "catalogues/katalog.h"
+#include "core/database.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::catalogues {
+
+class AaKatalogInput final : public QWidget {
+    Q_OBJECT
+public:
+    // Loading: a new connection, the categories (diagnoses), the dialog colour.
+    AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar);
+
+    void modeTambah();
+    // Edit mode for the row whose stored code is exactly `kunci`.
+    void modeEdit(const QString& kunci);
+    bool modeEditAktif() const;
+    QString kunciEdit() const { return kunci_; }
+    // Puts the row's values into the fields, each on its own.
+    void isiDariRecord(const core::Rows& rows, int baris);
+
+    // Fills the category box with the stored categories (diagnoses only).
+    void TampilkanKategori();
+
+    void simpanTambah();
+    void simpanEdit();
+
+    const Katalog& jenisKatalog() const { return k_; }
+
+    QLineEdit* TxtKode;
+    QPlainTextEdit* TxtNama;
+    QPlainTextEdit* TxtKeterangan = nullptr; // diagnoses only
+    QComboBox* TxtKategori = nullptr;        // diagnoses only
+    QLineEdit* TxtBiaya;
+    controls::TombolKilau* CmdSimpan;
+    controls::TombolKilau* CmdSimpanEdit;
+    controls::TombolKilau* CmdKeluar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool periksaIsian();
+    QVariantList nilaiKolom() const;
+    void laporGagal(const core::DatabaseError* e, bool tidakDitemukan);
+    void berhasil();
+    bool tekanKunci(int huruf);
+
+    const Katalog& k_;
+    QPointer<patients::JendelaMaster> daftar_;
+    QString kunci_;
+    bool selesai_ = false;
+    int garis_[2] = {0, 0}; // heights of the two red lines, twips
+    int garisKanan_ = 0;
+};
+
+} // namespace kliniva::catalogues
