@@ -681,9 +681,9 @@ void BingkaiHias::drawFrame()
 
 void BingkaiHias::paintEvent(QPaintEvent* event)
 {
-    QPainter p(this);
     if (surface_.size() != size())
-        p.fillRect(rect(), toQColor(surfaceBackColor_));
+        drawFrame(); // resized while hidden
+    QPainter p(this);
     p.drawImage(event->rect(), surface_, event->rect());
 }
 
