@@ -9,23 +9,21 @@ build=${KLINIVA_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 
 server_started=0
-if [[ -x "$root/scripts/mariadb-test-server.sh" && -z "${KLINIVA_TEST_MARIADB_HOST:-}" ]]; then
-  env_file=$(mktemp)
-  if "$root/scripts/mariadb-test-server.sh" start "$env_file"; then
+env_file=$(mktemp -u /tmp/kliniva-mariadb-env.XXXXXX)
+cleanup() {
+  if (( server_started )); then bash "$root/scripts/mariadb-test-server.sh" stop "$env_file" >/dev/null 2>&1 || true; fi
+  rm -f "$env_file"
+}
+trap cleanup EXIT
+if [[ -f "$root/scripts/mariadb-test-server.sh" && -z "${KLINIVA_TEST_MARIADB_HOST:-}" ]]; then
+  if bash "$root/scripts/mariadb-test-server.sh" start "$env_file" >/dev/null; then
     server_started=1
-    set -a
     # shellcheck disable=SC1090
     . "$env_file"
-    set +a
   else
     echo "MariaDB test server could not be started; the server back-end tests will skip."
   fi
-  rm -f "$env_file"
 fi
-cleanup() {
-  if (( server_started )); then "$root/scripts/mariadb-test-server.sh" stop || true; fi
-}
-trap cleanup EXIT
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
