@@ -137,8 +137,16 @@ void TombolKilau::readProperties(const DesignProperties& p)
     iconHighLite_ = readBool(p, "IconHighLite", false);
     iconHighLiteColor_ = readColor(p, "IconHighLiteColor", kDefaultHighLite);
     foreColor_ = readColor(p, "ForeColor", 0);
+    // A picture is kept as a pixmap, an image or the bytes of an image file; bytes that do
+    // not load leave the button without a picture.
     const QVariant pic = p.read(QStringLiteral("Picture"), QVariant());
-    picture_ = pic.canConvert<QPixmap>() ? pic.value<QPixmap>() : QPixmap();
+    picture_ = QPixmap();
+    if (pic.metaType().id() == QMetaType::QPixmap)
+        picture_ = pic.value<QPixmap>();
+    else if (pic.metaType().id() == QMetaType::QImage)
+        picture_ = QPixmap::fromImage(pic.value<QImage>());
+    else if (pic.metaType().id() == QMetaType::QByteArray && !picture_.loadFromData(pic.toByteArray()))
+        picture_ = QPixmap();
     pictureAlignment_ = readInt(p, "PictureAlignment", 0);
     style_ = readInt(p, "Style", 0);
     checked_ = readBool(p, "Checked", false);

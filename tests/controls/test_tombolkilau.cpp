@@ -6,6 +6,7 @@
 #include "platform/doubles.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -139,6 +140,8 @@ private slots:
     void enabledThroughQWidget();
     void fontFollowsWindowUntilSet();
     void realDispatch();
+    void handlersMayDeleteTheButton();
+    void storedPicture();
 
     void input_data();
     void input();
@@ -466,6 +469,74 @@ void TestTombolKilau::realDispatch()
     QCOMPARE(clicks.size(), 2);
     b->setFocus();
     QTRY_VERIFY(b->hasFocus()); // a disabled button still takes the focus
+}
+
+void TestTombolKilau::handlersMayDeleteTheButton()
+{
+    // A window may close (and delete) itself from Click; the button must not touch itself
+    // afterwards. The same for the hover events.
+    {
+        QWidget form;
+        auto* b = new TombolKilau(&form);
+        b->resize(73, 25);
+        QObject::connect(b, &TombolKilau::Click, b, [b] { delete b; });
+        run(*b, "press release");
+        QVERIFY(form.findChildren<TombolKilau*>().isEmpty());
+    }
+    {
+        QWidget form;
+        auto* b = new TombolKilau(&form);
+        b->resize(73, 25);
+        QObject::connect(b, &TombolKilau::Click, b, [b] { delete b; });
+        run(*b, "enterDown");
+        sendKey(b, QEvent::KeyRelease, Qt::Key_Return);
+        QVERIFY(form.findChildren<TombolKilau*>().isEmpty());
+    }
+    {
+        QWidget form;
+        auto* b = new TombolKilau(&form);
+        b->resize(73, 25);
+        QObject::connect(b, &TombolKilau::MouseEnter, b, [b] { delete b; });
+        sendMouse(b, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
+        QVERIFY(form.findChildren<TombolKilau*>().isEmpty());
+    }
+    {
+        QWidget form;
+        auto* b = new TombolKilau(&form);
+        b->resize(73, 25);
+        QObject::connect(b, &TombolKilau::MouseLeave, b, [b] { delete b; });
+        run(*b, "move:10,10");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b, &leave);
+        QVERIFY(form.findChildren<TombolKilau*>().isEmpty());
+    }
+}
+
+void TestTombolKilau::storedPicture()
+{
+    QImage img(12, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+
+    DesignProperties stored;
+    stored.write(QStringLiteral("picture"), png, QVariant());
+    TombolKilau a(stored);
+    QCOMPARE(a.Picture().size(), QSize(12, 8));
+
+    stored.write(QStringLiteral("Picture"), QByteArray("not a picture"), QVariant());
+    TombolKilau b(stored);
+    QVERIFY(b.Picture().isNull());
+    b.resize(73, 25);
+    b.RedrawButton(StateNormal); // draws the caption alone
+
+    DesignProperties out;
+    a.writeProperties(out);
+    QVERIFY(out.contains(QStringLiteral("Picture")));
+    b.writeProperties(out);
+    QVERIFY(!out.contains(QStringLiteral("Picture")));
 }
 
 void TestTombolKilau::input_data()

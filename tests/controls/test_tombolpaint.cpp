@@ -97,6 +97,7 @@ private slots:
     void captionPressedOffset();
     void captionMarkerUnderlines();
     void captionDisabledIsEmbossed();
+    void captionWiderThanButton();
     void captionHighlightInHover();
     void pictureAlignment();
 
@@ -546,6 +547,22 @@ void TestTombolPaint::captionDisabledIsEmbossed()
         QVERIFY(shadow);
         QVERIFY(!fore);
     }
+}
+
+void TestTombolPaint::captionWiderThanButton()
+{
+    // A caption wider than the button starts at abs(W / 2 - tw / 2) (whole-number halves),
+    // to the right of the left edge, and runs off the right edge.
+    const QString caption = QStringLiteral("Simpan dan cetak struk pembayaran");
+    Host host(8, 100, 25, caption);
+    const int tw = QFontMetrics(host.button->font()).horizontalAdvance(caption);
+    QVERIFY(tw > 100);
+    QVERIFY(tw < 300);
+    const int cx = std::abs(100 / 2 - tw / 2);
+    const QRect box = inkBox(host.paint(StateNormal), kFormBack);
+    QVERIFY(box.left() >= cx);
+    QVERIFY(box.left() <= cx + 2);
+    QCOMPARE(box.right(), 99);
 }
 
 void TestTombolPaint::captionHighlightInHover()
