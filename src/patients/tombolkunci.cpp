@@ -34,17 +34,22 @@ PengamatKunci::~PengamatKunci()
 
 bool PengamatKunci::eventFilter(QObject* obj, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || !jendela_ || !obj->isWidgetType())
+    const QEvent::Type t = e->type();
+    if (t == QEvent::KeyRelease || t == QEvent::ShortcutOverride) {
+        // A new key press comes after these: the last one has gone its way.
+        terakhir_ = nullptr;
+        return false;
+    }
+    if (t != QEvent::KeyPress || !jendela_ || !obj->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(obj);
     if (w != jendela_ && !jendela_->isAncestorOf(w))
         return false;
-    // A key travels up from the focus widget to its parents; look at it once, at its
-    // first stop: the focus widget, or the window itself when the focus is elsewhere.
-    QWidget* fokus = QApplication::focusWidget();
-    const bool fokusDiDalam = fokus && (fokus == jendela_ || jendela_->isAncestorOf(fokus));
-    if (fokusDiDalam ? w != fokus : w != jendela_)
+    // A key travels up from the focus widget to its parents; look at it once, at the first
+    // stop inside the window.
+    if (e == terakhir_)
         return false;
+    terakhir_ = e;
     const int huruf = hurufKunci(static_cast<QKeyEvent*>(e));
     if (!huruf)
         return false;

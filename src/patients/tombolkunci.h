@@ -24,6 +24,7 @@ protected:
 private:
     QPointer<QWidget> jendela_;
     std::function<bool(int)> aksi_;
+    const QEvent* terakhir_ = nullptr;
 };
 
 // The letter of a key event with exactly Ctrl or exactly Alt held; 0 otherwise.

@@ -1,0 +1,60 @@
+#include "fixture.h"
+
+#include "core/connection.h"
+#include "core/globals.h"
+
+namespace kliniva::testing {
+
+PasienFixture::PasienFixture()
+{
+    db.createSchema();
+    core::LokasiDatabase = db.path();
+    core::NamaUser.clear();
+    core::BukaKoneksi();
+    platform::setPrinter(&printer);
+    platform::setSpreadsheetOpener(&opener);
+}
+
+PasienFixture::~PasienFixture()
+{
+    platform::setPrinter(nullptr);
+    platform::setSpreadsheetOpener(nullptr);
+    core::NamaUser.clear();
+    core::TutupKoneksi();
+    core::LokasiDatabase.clear();
+}
+
+void PasienFixture::pasien(const QString& kode, const QString& nama, const QString& alamat, const QDate& registrasi,
+                           const QString& keterangan)
+{
+    sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, TanggalRegistrasi, Keterangan) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {kode, nama, alamat.isNull() ? QVariant() : QVariant(alamat),
+         registrasi.isValid() ? QVariant(registrasi) : QVariant(),
+         keterangan.isNull() ? QVariant() : QVariant(keterangan)});
+}
+
+void PasienFixture::sql(const QString& statement, const QVariantList& params)
+{
+    core::Koneksi().execute(statement, params);
+}
+
+QVariant PasienFixture::nilai(const QString& statement, const QVariantList& params)
+{
+    return core::Koneksi().scalar(statement, params);
+}
+
+void PasienFixture::operatorDenganHak(const QString& nama, const QVariant& a, const QVariant& b, const QVariant& c)
+{
+    sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Pasien, PasienA, PasienB, PasienC) VALUES (?, 'True', ?, ?, ?)"),
+        {nama, a, b, c});
+}
+
+void PasienFixture::header(const QStringList& nilai13, const QStringList& kaki13)
+{
+    sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai3, Nilai11, Nilai12, Nilai13) "
+                       "VALUES ('Header', ?, ?, ?, ?, ?, ?)"),
+        {nilai13.value(0), nilai13.value(1), nilai13.value(2), kaki13.value(0), kaki13.value(1), kaki13.value(2)});
+}
+
+} // namespace kliniva::testing
