@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         QStringLiteral("INSERT INTO MASTERUSER (%1) VALUES (%2)").arg(kolom.join(','), tanya.join(',')), nilai);
 
     constexpr int kRounds = 7;
-    std::vector<double> masuk, cek, modul;
+    std::vector<double> masuk, cek, modul, gambar, muat;
     for (int i = 0; i < kRounds; ++i) {
         core::NamaUser.clear();
         shell::FrmLogin* login = shell::FrmLogin::tampilkan();
@@ -96,9 +96,21 @@ int main(int argc, char** argv)
         t.restart();
         login->CekNamaDanPassword();
         shell::FrmUtama* u = shell::FrmUtama::instance();
+        const double dimuat = t.nsecsElapsed() / 1e6;
         u->resize(1280, 800);
         (void)u->grab();
         masuk.push_back(t.nsecsElapsed() / 1e6);
+        gambar.push_back(masuk.back() - dimuat);
+
+        // The main window's loading alone, for the breakdown.
+        core::TahanTutup = 0;
+        delete u;
+        selesaikan();
+        t.restart();
+        u = shell::FrmUtama::tampilkan();
+        muat.push_back(t.nsecsElapsed() / 1e6);
+        u->resize(1280, 800);
+        (void)u->grab();
 
         t.restart();
         QWidget* w = shell::bukaModul(QStringLiteral("pasien"));
@@ -113,6 +125,8 @@ int main(int argc, char** argv)
     }
     std::printf("password check alone (Argon2id):     %8.2f ms\n", median(cek));
     std::printf("sign-in to drawn main window:        %8.2f ms  (goal < 200 ms)\n", median(masuk));
+    std::printf("  main window loading alone:         %8.2f ms\n", median(muat));
+    std::printf("  of which the first paint:          %8.2f ms\n", median(gambar));
     std::printf("open and draw a module window:       %8.2f ms  (goal < 100 ms)\n", median(modul));
     core::TutupKoneksi();
     return 0;

@@ -209,7 +209,7 @@ void FrmLogin::AturSKIN()
     controls::PitaMenu pita;
     pita.setTheme(AaaaTheme::temaPita());
     pita.Refresh();
-    const QPixmap gambar = pita.LoadBackground();
+    const QPixmap gambar = latarPitaTema(&pita);
     const QColor warna = pita.BackColor();
     if (!warna.isValid())
         return;

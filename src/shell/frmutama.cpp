@@ -326,11 +326,7 @@ void FrmUtama::AturTAB2()
 
 QPixmap FrmUtama::latarPita()
 {
-    if (!latarDibaca_) {
-        latar_ = pita_->LoadBackground();
-        latarDibaca_ = !latar_.isNull();
-    }
-    return latar_;
+    return latarPitaTema(pita_);
 }
 
 QColor FrmUtama::warnaPita() const

@@ -81,8 +81,6 @@ private:
     QPointer<FrmUKeluar> keluar_;
     QHash<QString, QPointer<QMdiSubWindow>> modul_;
     TataLetakPita tataLetak_;
-    QPixmap latar_;
-    bool latarDibaca_ = false;
 
     struct DialogTerbuka {
         QPointer<QWidget> dialog;

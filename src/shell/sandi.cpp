@@ -8,6 +8,11 @@ namespace kliniva::shell {
 
 namespace {
 
+// Argon2id cost: two passes over 19 MiB, the commonly recommended floor for interactive
+// sign-in. The cost is kept inside each hash, so stored hashes stay valid if it changes.
+constexpr unsigned long long kOpsLimit = 2;
+constexpr size_t kMemLimit = 19u * 1024u * 1024u;
+
 bool siapSodium()
 {
     static const bool ok = sodium_init() >= 0;
@@ -32,8 +37,7 @@ std::optional<QString> Encrypt(const QString& password)
     }
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit)
         != 0) {
         laporGagal(QStringLiteral("Out of memory"));
         return std::nullopt;

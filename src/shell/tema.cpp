@@ -1,7 +1,10 @@
 #include "shell/tema.h"
 
 #include "core/globals.h"
+#include "controls/pitamenu.h"
 #include "shell/frmutama.h"
+
+#include <QHash>
 
 #include <QEvent>
 #include <QPainter>
@@ -82,6 +85,21 @@ QColor AaaaTheme::warna(core::Palet holder)
     if (!palet().dimuat)
         muat();
     return palet().warna[int(holder)];
+}
+
+QPixmap latarPitaTema(controls::PitaMenu* pita)
+{
+    static QHash<int, QPixmap> cache;
+    if (!pita)
+        return {};
+    const int tema = pita->Theme();
+    auto it = cache.constFind(tema);
+    if (it != cache.constEnd())
+        return *it;
+    const QPixmap px = pita->LoadBackground();
+    if (!px.isNull())
+        cache.insert(tema, px);
+    return px;
 }
 
 void aturWarnaLatar(QWidget* w, const QColor& warna)

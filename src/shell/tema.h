@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace kliniva::controls {
+class PitaMenu;
+}
+
 namespace kliniva::shell {
 
 // The hidden palette form: the theme number its ribbon keeps and the five palette colours.
@@ -34,6 +38,9 @@ enum class JenisTema {
 // main ribbon's background picture (top left corner) and back colour. A step that cannot
 // be done (no main window yet, no picture) is skipped.
 void TerapkanTemaForm(QWidget* w, JenisTema jenis);
+
+// The ribbon's LoadBackground for its theme, decoded once per theme and run.
+QPixmap latarPitaTema(controls::PitaMenu* pita);
 
 // The back colour of a window (filled background).
 void aturWarnaLatar(QWidget* w, const QColor& warna);
