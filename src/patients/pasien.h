@@ -2,6 +2,7 @@
 // The patient register: the list window AaPasien, its spreadsheet export, and the
 // registration of the module with the main window.
 
+#include "patients/aapasieninput.h"
 #include "patients/jendelamaster.h"
 #include "platform/workbookexport.h"
 

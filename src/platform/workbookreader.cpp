@@ -158,6 +158,29 @@ QString resolveTarget(const QString& target)
     return base + t;
 }
 
+// Characters that XML cannot carry are written as _xHHHH_.
+QString decodeEscapes(const QString& t)
+{
+    if (!t.contains(QLatin1String("_x")))
+        return t;
+    QString out;
+    out.reserve(t.size());
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('_') && i + 6 < t.size() && t.at(i + 1) == QLatin1Char('x')
+            && t.at(i + 6) == QLatin1Char('_')) {
+            bool ok = false;
+            const ushort code = t.mid(i + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                out.append(QChar(code));
+                i += 6;
+                continue;
+            }
+        }
+        out.append(t.at(i));
+    }
+    return out;
+}
+
 // The text of an <si> or <is> element: every <t> that is not inside phonetic runs.
 QString readRichText(QXmlStreamReader& xml)
 {
@@ -170,7 +193,7 @@ QString readRichText(QXmlStreamReader& xml)
             if (xml.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += decodeEscapes(xml.readElementText(QXmlStreamReader::IncludeChildElements));
         } else if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("rPh"))
                 --phonetic;

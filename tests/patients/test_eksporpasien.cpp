@@ -1,0 +1,178 @@
+// The patient export read back from the workbook it writes, and the import button.
+
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "fixture.h"
+#include "patients/pasien.h"
+#include "platform/workbookreader.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+using namespace kliniva;
+using testing::PasienFixture;
+
+namespace {
+
+QByteArray bagianZip(const QString& path, const char* nama)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!z)
+        return {};
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_stat(z, nama, 0, &st) == 0) {
+        zip_file_t* f = zip_fopen(z, nama, 0);
+        out.resize(qsizetype(st.size));
+        zip_fread(f, out.data(), st.size);
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return out;
+}
+
+const QStringList kJudul{"Kode",       "Nama",          "Alamat",     "Alergi",          "Umur",
+                         "Kelamin",    "LahirTempat",   "LahirTanggal", "Telpon",        "Pekerjaan",
+                         "StatusNikah", "GolonganDarah", "keterangan", "TanggalRegistrasi", "BiayaRegistrasi"};
+
+} // namespace
+
+class TestEksporPasien : public QObject {
+    Q_OBJECT
+private slots:
+    void exportReadsBackAsStored()
+    {
+        PasienFixture f;
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Umur, LahirTanggal, TanggalRegistrasi, BiayaRegistrasi) "
+              "VALUES ('9', '=1+1', 'Jl. A\r\nRT 1', '007', NULL, ?, '12.50')",
+              {QDate(2024, 2, 29)});
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, LahirTanggal) VALUES ('10', '@SUM(A1)', ?)", {QDate(1985, 7, 1)});
+        f.pasien("A1", "Ani");
+        f.pasien("", "Tanpa nomor");
+
+        const platform::HasilEkspor h = patients::eksporPasien();
+        QVERIFY2(h.tertulis, qPrintable(h.galat));
+        QVERIFY(h.terbuka);
+        QCOMPARE(f.opener.opened, QStringList{h.path});
+        QCOMPARE(h.baris, 3);
+
+        // A private folder of its own.
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(h.path).absolutePath()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+
+        const platform::WorkbookContent wb = platform::readWorkbook(h.path);
+        QVERIFY2(wb.ok, qPrintable(wb.error));
+        QCOMPARE(wb.sheetNames(), QStringList{"Sheet1"});
+        const auto& rows = wb.sheets[0].rows;
+        QCOMPARE(rows.size(), 4); // header, then 10, 9, A1 in text order; the empty number is left out
+        QStringList judul;
+        for (int k = 0; k < 15; ++k)
+            judul << rows[0].value(k).toString();
+        QCOMPARE(judul, kJudul);
+        QCOMPARE(rows[1].value(0), QVariant(QStringLiteral("10")));
+        QCOMPARE(rows[2].value(0), QVariant(QStringLiteral("9")));
+        QCOMPARE(rows[3].value(0), QVariant(QStringLiteral("A1")));
+        // Texts stay texts: no formula, no number.
+        QCOMPARE(rows[2].value(1), QVariant(QStringLiteral("=1+1")));
+        QCOMPARE(rows[1].value(1), QVariant(QStringLiteral("@SUM(A1)")));
+        QCOMPARE(rows[2].value(4), QVariant(QStringLiteral("007")));
+        QCOMPARE(rows[2].value(14), QVariant(QStringLiteral("12.50")));
+        QCOMPARE(rows[2].value(2), QVariant(QStringLiteral("Jl. A\r\nRT 1")));
+        // Dates are date cells; an empty date leaves its cell empty.
+        QCOMPARE(rows[1].value(7).toDateTime(), QDateTime(QDate(1985, 7, 1), QTime(0, 0)));
+        QCOMPARE(rows[2].value(13).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+        QVERIFY(!rows[2].value(7).isValid());
+        QVERIFY(!rows[3].value(13).isValid());
+
+        const QByteArray sheet = bagianZip(h.path, "xl/worksheets/sheet1.xml");
+        QVERIFY(!sheet.isEmpty());
+        QVERIFY(!sheet.contains("<f>"));
+        QVERIFY(sheet.contains("<cols>")); // fitted widths
+        // Header format: A1 to Z1 bold and blue, nothing on the data rows.
+        const QByteArray styles = bagianZip(h.path, "xl/styles.xml");
+        QVERIFY(styles.contains("<b/>"));
+        QVERIFY(styles.contains("FF0000FF"));
+        QVERIFY(sheet.contains("r=\"Z1\""));
+        QVERIFY(!sheet.contains("r=\"AA1\""));
+    }
+
+    void emptyTableGivesHeaderOnly()
+    {
+        PasienFixture f;
+        const platform::HasilEkspor h = patients::eksporPasien();
+        QVERIFY(h.tertulis);
+        const platform::WorkbookContent wb = platform::readWorkbook(h.path);
+        QCOMPARE(wb.sheets.value(0).rows.size(), 1);
+        QCOMPARE(wb.sheets[0].rows[0].value(12), QVariant(QStringLiteral("keterangan")));
+    }
+
+    void unreadableTableGivesHeaderOnly()
+    {
+        PasienFixture f;
+        f.pasien("P1", "Ani");
+        core::TutupKoneksi();
+        const platform::HasilEkspor h = patients::eksporPasien();
+        QVERIFY(h.tertulis);
+        QCOMPARE(platform::readWorkbook(h.path).sheets.value(0).rows.size(), 1);
+    }
+
+    void twoExportsTwoWorkbooks()
+    {
+        PasienFixture f;
+        f.pasien("P1", "Ani");
+        const platform::HasilEkspor a = patients::eksporPasien();
+        const platform::HasilEkspor b = patients::eksporPasien();
+        QVERIFY(a.path != b.path);
+        QVERIFY(QFileInfo::exists(a.path) && QFileInfo::exists(b.path));
+        QCOMPARE(f.opener.opened.size(), 2);
+    }
+
+    void operatorToldWhereTheFileIsWhenItCannotBeOpened()
+    {
+        PasienFixture f;
+        f.pasien("P1", "Ani");
+        f.opener.fail = true;
+        patients::AaPasien w;
+        const int sebelum = w.model()->rowCount();
+        QMetaObject::invokeMethod(w.tombol("CmdEksport"), "Click");
+        QCOMPARE(f.opener.opened.size(), 1);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(f.platform.messages.lastText().contains(f.opener.opened[0]));
+        QCOMPARE(w.model()->rowCount(), sebelum);
+    }
+
+    void exportWithoutMessageWhenOpened()
+    {
+        PasienFixture f;
+        patients::AaPasien w;
+        w.TxtCari()->setText("x");
+        QMetaObject::invokeMethod(w.tombol("CmdEksport"), "Click");
+        QCOMPARE(f.opener.opened.size(), 1);
+        QVERIFY(f.platform.messages.shown.empty());
+        QCOMPARE(w.TxtCari()->text(), QStringLiteral("x"));
+    }
+
+    void importButtonOpensOneImportWindow()
+    {
+        PasienFixture f;
+        patients::AaPasien w;
+        QMetaObject::invokeMethod(w.tombol("CmdImport"), "Click");
+        QMetaObject::invokeMethod(w.tombol("CmdImport"), "Click");
+        int jumlah = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "AaPasienImport" && t->isVisible())
+                ++jumlah;
+        QCOMPARE(jumlah, 1);
+    }
+};
+
+QTEST_MAIN(TestEksporPasien)
+#include "test_eksporpasien.moc"

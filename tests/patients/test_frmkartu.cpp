@@ -1,0 +1,157 @@
+// The patient card: placeholders, header lines, photograph and printout.
+
+#include "controls/tombolkilau.h"
+#include "fixture.h"
+#include "patients/frmkartu.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace kliniva;
+using patients::FrmKartu;
+using testing::PasienFixture;
+
+namespace {
+
+void tutupKartu()
+{
+    if (FrmKartu* k = FrmKartu::terbuka()) {
+        QPointer<FrmKartu> p(k);
+        k->close();
+        QTRY_VERIFY(!p);
+    }
+}
+
+QString gambarUji(const QString& folder)
+{
+    QImage img(40, 50, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString path = folder + "/foto.jpg";
+    img.save(path, "JPG");
+    return path;
+}
+
+} // namespace
+
+class TestFrmKartu : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { tutupKartu(); }
+
+    void opensWithPlaceholdersAndTrimmedHeader()
+    {
+        PasienFixture f;
+        f.header({"  Klinik Sehat  ", " Jl. Raya 1", ""}, {});
+        FrmKartu* k = FrmKartu::tampilkan();
+        QCOMPARE(k->windowTitle(), QStringLiteral("Kartu"));
+        QCOMPARE(k->TxtHeader->toPlainText(), QStringLiteral("Klinik Sehat\nJl. Raya 1\n"));
+        QCOMPARE(k->TxtKode->text(), QStringLiteral("NoRM"));
+        QCOMPARE(k->TxtNama->text(), QStringLiteral("Nama"));
+        QCOMPARE(k->TxtAlamat->text(), QStringLiteral("Alamat"));
+        // A second show brings the same card with its content.
+        k->TxtNama->setText("Budi");
+        QCOMPARE(FrmKartu::tampilkan(), k);
+        QCOMPARE(k->TxtNama->text(), QStringLiteral("Budi"));
+    }
+
+    void noHeaderRowLeavesHeaderEmpty()
+    {
+        PasienFixture f;
+        FrmKartu* k = FrmKartu::tampilkan();
+        QCOMPARE(k->TxtHeader->toPlainText(), QString());
+    }
+
+    void placeholdersClearOnFocus_data()
+    {
+        QTest::addColumn<QString>("kotak");
+        QTest::addColumn<QString>("isi");
+        QTest::addColumn<QString>("sesudah");
+        QTest::newRow("number placeholder") << "TxtKode" << "NoRM" << "";
+        QTest::newRow("name placeholder") << "TxtNama" << "Nama" << "";
+        QTest::newRow("address placeholder") << "TxtAlamat" << "Alamat" << "";
+        QTest::newRow("other case stays") << "TxtKode" << "norm" << "norm";
+        QTest::newRow("typed text stays") << "TxtNama" << "Ani" << "Ani";
+    }
+
+    void placeholdersClearOnFocus()
+    {
+        QFETCH(QString, kotak);
+        QFETCH(QString, isi);
+        QFETCH(QString, sesudah);
+        PasienFixture f;
+        FrmKartu* k = FrmKartu::tampilkan();
+        QVERIFY(QTest::qWaitForWindowActive(k));
+        auto* box = k->findChild<QLineEdit*>(kotak);
+        box->setText(isi);
+        box->setFocus();
+        QTRY_COMPARE(box->text(), sesudah);
+    }
+
+    void photograph()
+    {
+        PasienFixture f;
+        FrmKartu* k = FrmKartu::tampilkan();
+        // Cancel: nothing changes.
+        f.platform.files.script.push_back(std::nullopt);
+        QMetaObject::invokeMethod(k->CmdFoto, "Click");
+        QVERIFY(k->ImgFoto1->pixmap().isNull());
+        QCOMPARE(f.platform.files.requests.back().filter, QStringLiteral("File Gambar format JPG (*.jpg)|*.jpg"));
+        // A picture.
+        f.platform.files.script.push_back(gambarUji(f.platform.folder.folder));
+        QMetaObject::invokeMethod(k->CmdFoto, "Click");
+        QCOMPARE(k->ImgFoto1->pixmap().size(), QSize(40, 50));
+        // Not a picture: the error box, and the picture stays.
+        const QString rusak = f.platform.folder.folder + "/rusak.jpg";
+        QFile file(rusak);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("bukan gambar");
+        file.close();
+        f.platform.files.script.push_back(rusak);
+        QMetaObject::invokeMethod(k->CmdFoto, "Click");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown[0].title, QStringLiteral("ErrorException"));
+        QCOMPARE(f.platform.messages.shown[0].style, 17);
+        QVERIFY(f.platform.messages.shown[0].text.startsWith(QStringLiteral("Err Number: ")));
+        QVERIFY(f.platform.messages.shown[0].text.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(k->ImgFoto1->pixmap().size(), QSize(40, 50));
+    }
+
+    void printoutWithoutButtons()
+    {
+        PasienFixture f;
+        FrmKartu* k = FrmKartu::tampilkan();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        k->TxtHeader->setPlainText("Diubah di kartu");
+        QMetaObject::invokeMethod(k->CmdCetak, "Click");
+        QCOMPARE(f.printer.documents.size(), 1);
+        const platform::PrintItem item = f.printer.documents[0].pages.value(0).items.value(0);
+        QCOMPARE(item.kind, platform::PrintItem::Image);
+        QCOMPARE(item.image.size(), k->size());
+        // The button area on the image shows the card's colour, not a button.
+        const QPoint tengah = k->CmdCetak->geometry().center();
+        QCOMPARE(item.image.pixelColor(tengah), QColor(0xE6, 0xF5, 0xFA));
+        QVERIFY(!k->CmdCetak->isHidden());
+        QVERIFY(!k->CmdFoto->isHidden());
+        // Header edits are not stored: the next opening shows the stored lines again.
+        tutupKartu();
+        QCOMPARE(FrmKartu::tampilkan()->TxtHeader->toPlainText(), QString());
+    }
+
+    void failedPrintIsReported()
+    {
+        PasienFixture f;
+        f.printer.fail = true;
+        FrmKartu* k = FrmKartu::tampilkan();
+        QMetaObject::invokeMethod(k->CmdCetak, "Click");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(!k->CmdCetak->isHidden());
+    }
+};
+
+QTEST_MAIN(TestFrmKartu)
+#include "test_frmkartu.moc"
