@@ -8,6 +8,7 @@
 #include "controls/ribbonicons.h"
 
 #include <QDir>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -91,6 +92,8 @@ private slots:
     void loadsLeaveNoTemporaryFiles();
     void storedValues();
     void mainRibbonImageList();
+    void toolTipOfButtons();
+    void paintsBarTabsAndLitButton();
 };
 
 // Main window's ribbon: click on an element (after selecting a tab) and the event it raises.
@@ -603,6 +606,46 @@ void TestPitaEvents::mainRibbonImageList()
         QCOMPARE(list.at(n - 1).size(), QSize(32, 32));
     for (const QPixmap& p : list)
         QVERIFY(!p.isNull());
+}
+
+void TestPitaEvents::toolTipOfButtons()
+{
+    Ribbon r;
+    r.w.setImageList(pitatest::icons32());
+    r.w.AddTab("t", "T");
+    r.w.AddCat("g", "t", "", false);
+    r.w.AddButton("a", "g", "DUA\r\nBARIS", 1);
+    r.w.Refresh();
+    r.w.show();
+    QCOMPARE(r.w.elements().at(P::ButMouse, 1).toolTip, QStringLiteral("DUA BARIS"));
+    const QPoint at = r.centre(P::ButMouse, 1);
+    QHelpEvent help(QEvent::ToolTip, at, r.w.mapToGlobal(at));
+    QApplication::sendEvent(&r.w, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("DUA BARIS"));
+}
+
+void TestPitaEvents::paintsBarTabsAndLitButton()
+{
+    Ribbon r;
+    QVERIFY(r.w.setTheme(1));
+    pitatest::fillMainWindow(r.w);
+    r.w.Refresh();
+    moveTo(&r.w, r.centre(P::ButMouse, 1));
+    const QImage img = r.w.grab().toImage();
+    QCOMPARE(img.height(), 97);
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+               && std::abs(a.blue() - b.blue()) <= 8;
+    };
+    // The bar, far from every tab and group: light blue.
+    QVERIFY2(near(img.pixelColor(1300, 60), QColor(207, 221, 239)), qPrintable(img.pixelColor(1300, 60).name()));
+    // The selected tab's face, under its caption's left end.
+    const QRect tab = r.w.elementRect(P::TabLeft, 0);
+    QVERIFY2(near(img.pixelColor(tab.right(), 20), QColor(235, 242, 250)), qPrintable(img.pixelColor(tab.right(), 20).name()));
+    // The lit button's glossy yellow frame, below its caption's middle.
+    const QRect frame = r.w.elementRect(P::ButtonCenter, 1);
+    const QColor lit = img.pixelColor(frame.left() + 2, frame.top() + 40);
+    QVERIFY2(lit.red() > 240 && lit.blue() < 170, qPrintable(lit.name()));
 }
 
 QTEST_MAIN(TestPitaEvents)
