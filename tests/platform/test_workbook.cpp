@@ -73,7 +73,7 @@ private slots:
         const WorkbookContent c = readWorkbook(h.path);
         const auto& rows = c.sheets.value(0).rows;
         QCOMPARE(rows.size(), 3); // a record without values leaves no row behind
-        QCOMPARE(rows[0].size(), 26); // header formatting reaches Z1
+        QCOMPARE(rows[0][1], QVariant("Tanggal"));
         QCOMPARE(rows[0][0], QVariant("Kode"));
         QCOMPARE(rows[1][1].toDateTime().date(), QDate(2020, 1, 2));
         QCOMPARE(rows[2][1].toDateTime().date(), QDate(2021, 3, 4));
