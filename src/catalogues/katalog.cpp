@@ -65,7 +65,13 @@ QString selBiaya(const QVariant& nilai)
 {
     if (!nilai.isValid() || nilai.isNull())
         return {};
-    return teksBiaya(nilai.toString());
+    const QString t = nilai.toString();
+    // Most stored fees are already plain whole numbers: they read back as they are.
+    const qsizetype n = t.size();
+    bool polos = n > 0 && n <= 15 && (n == 1 || t.at(0) != QLatin1Char('0'));
+    for (qsizetype i = 0; polos && i < n; ++i)
+        polos = t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9');
+    return polos ? t : teksBiaya(t);
 }
 
 patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)

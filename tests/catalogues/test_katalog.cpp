@@ -104,11 +104,12 @@ private slots:
         f.entri(k, "A1", "Kosong", "");
         f.entri(k, "a0", "Tanpa biaya", QVariant());
         f.entri(k, "C'3", "Apostrof", "1.500.000");
+        f.entri(k, "D4", "Nol di depan", "0500");
         AaKatalog w(jenis);
         // Text order, letter case ignored: 10 before 9, a0 before A1.
-        QCOMPARE(kolomDaftar(w, 1), (QStringList{"10", "9", "a0", "A1", "b2", "C'3"}));
-        QCOMPARE(kolomDaftar(w, 0), (QStringList{"1", "2", "3", "4", "5", "6"}));
-        QCOMPARE(kolomDaftar(w, 3), (QStringList{"2500.5", "2500", "", "0", "0", "1.5"}));
+        QCOMPARE(kolomDaftar(w, 1), (QStringList{"10", "9", "a0", "A1", "b2", "C'3", "D4"}));
+        QCOMPARE(kolomDaftar(w, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(kolomDaftar(w, 3), (QStringList{"2500.5", "2500", "", "0", "0", "1.5", "500"}));
         QCOMPARE(w.kunciTerpilih(), QStringLiteral("10"));
     }
 
