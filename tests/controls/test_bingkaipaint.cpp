@@ -56,6 +56,8 @@ private slots:
     void deskFrameRows();
     void deskFrameOutline();
     void deskFrameCaption();
+    void longCaptionIsCutAtItsRectangle_data();
+    void longCaptionIsCutAtItsRectangle();
     void outerFrameWithTallBand_data();
     void outerFrameWithTallBand();
     void shortFramesBodyRows_data();
@@ -120,22 +122,51 @@ void TestBingkaiPaint::deskFrameCaption()
 {
     Frame fr(345, 105);
     // Black text centred in (6, 4, 339, 24): dark pixels around the middle of the band only.
-    auto darkIn = [&](int x0, int x1, int y0, int y1) {
+    auto darkIn = [](const Frame& f, int x0, int x1, int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                if (fr.at(x, y).lightness() < 60)
+                if (f.at(x, y).lightness() < 60)
                     return true;
         return false;
     };
-    QVERIFY(darkIn(120, 225, 4, 24));
-    QVERIFY(!darkIn(6, 60, 4, 24));
-    QVERIFY(!darkIn(290, 339, 4, 24));
-    QVERIFY(!darkIn(1, 344, 29, 104));
+    QVERIFY(darkIn(fr, 120, 225, 4, 24));
+    QVERIFY(!darkIn(fr, 6, 60, 4, 24));
+    QVERIFY(!darkIn(fr, 290, 339, 4, 24));
+    QVERIFY(!darkIn(fr, 1, 344, 29, 104));
 
+    // An empty caption draws nothing.
     Frame empty(345, 105, QString());
-    QVERIFY(!darkIn(1, 1, 0, 0));
+    QVERIFY(!darkIn(empty, 1, 344, 4, 25));
     for (int x = 6; x < 339; x += 7)
         QCOMPARE(empty.at(x, 14), QColor(175, 202, 240));
+}
+
+void TestBingkaiPaint::longCaptionIsCutAtItsRectangle_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << 0;
+    QTest::newRow("right") << 1;
+    QTest::newRow("centre") << 2;
+}
+
+void TestBingkaiPaint::longCaptionIsCutAtItsRectangle()
+{
+    QFETCH(int, alignment);
+    Frame fr(120, 60, QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
+    fr.f.setAlignment(alignment);
+    fr.f.setTextColor(rgbNumber(255, 0, 0));
+    auto redIn = [&](int x0, int x1) {
+        for (int y = 4; y < 24; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (fr.at(x, y).red() > 150 && fr.at(x, y).green() < 120)
+                    return true;
+        return false;
+    };
+    // The caption rectangle is (6, 4, 114, 24): text fills it to both ends, nothing outside.
+    QVERIFY(redIn(6, 12));
+    QVERIFY(redIn(108, 114));
+    QVERIFY(!redIn(0, 6));
+    QVERIFY(!redIn(114, 120));
 }
 
 // The outer frame: 873 by 513, band 60 high, no caption.
