@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/locationdialog.h"
 #include "core/mysql_backend.h"
+#include "core/regional.h"
 
 namespace kliniva::core {
 
@@ -84,6 +85,8 @@ void MulaiAccess()
 
 void Main(const Identitas& values)
 {
+    // The program's own date and number formats are English (United States) in any desktop locale.
+    quietly([] { aturFormatProses(); });
     quietly([&] { AturIdentitas(values); });
     if (identitas.isMySql()) {
         quietly([] { MulaiMySQL(); });

@@ -12,8 +12,8 @@ void FakeMessages::show(const QString& text, int style, const QString& title, An
     } else if (holdAnswers) {
         pending.push_back(std::move(answered));
         return;
-    } else if ((style & 0x0F) == 4) {
-        answer = (style & 0x100) ? AnswerNo : AnswerYes;
+    } else {
+        answer = defaultAnswer(style);
     }
     if (answered)
         answered(answer);

@@ -23,7 +23,7 @@ class FakeMessages final : public MessageBoxes {
 public:
     void show(const QString& text, int style, const QString& title, Answered answered) override;
     // Answers given in turn; without a scripted one, a box is answered with its default button
-    // (OK; Yes for style 36; No for style 308) unless holdAnswers is set.
+    // (OK; Yes for style 36; No for style 308; Cancel for style 305) unless holdAnswers is set.
     std::deque<int> script;
     bool holdAnswers = false;
     std::vector<ShownMessage> shown;

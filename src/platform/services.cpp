@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 #include <cstdio>
 #include <syslog.h>
 #include <unistd.h>
@@ -44,25 +47,46 @@ public:
         case 64: box->setIcon(QMessageBox::Information); break;
         default: box->setIcon(QMessageBox::NoIcon); break;
         }
-        QPushButton* yes = nullptr;
-        QPushButton* no = nullptr;
-        QPushButton* ok = nullptr;
-        if (buttons == 4) {
-            yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-            no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-            box->setDefaultButton((style & 0x100) ? no : yes);
-            box->setEscapeButton(no);
-        } else {
-            ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            box->setDefaultButton(ok);
-            box->setEscapeButton(ok);
+        // The button set by the low bits, the default button by bits 8 and 9.
+        struct Choice {
+            const char* text;
+            int answer;
+            QMessageBox::ButtonRole role;
+        };
+        static const Choice ok{"OK", AnswerOk, QMessageBox::AcceptRole};
+        static const Choice cancel{"Cancel", AnswerCancel, QMessageBox::RejectRole};
+        static const Choice abort{"&Abort", 3, QMessageBox::RejectRole};
+        static const Choice retry{"&Retry", 4, QMessageBox::AcceptRole};
+        static const Choice ignore{"&Ignore", 5, QMessageBox::AcceptRole};
+        static const Choice yes{"&Yes", AnswerYes, QMessageBox::YesRole};
+        static const Choice no{"&No", AnswerNo, QMessageBox::NoRole};
+        std::vector<Choice> choices;
+        switch (buttons) {
+        case 1: choices = {ok, cancel}; break;
+        case 2: choices = {abort, retry, ignore}; break;
+        case 3: choices = {yes, no, cancel}; break;
+        case 4: choices = {yes, no}; break;
+        case 5: choices = {retry, cancel}; break;
+        default: choices = {ok}; break;
         }
-        QObject::connect(box, &QMessageBox::finished, box, [box, yes, answered](int) {
+        auto answers = std::make_shared<std::vector<std::pair<QAbstractButton*, int>>>();
+        for (const Choice& c : choices)
+            answers->push_back({box->addButton(QString::fromLatin1(c.text), c.role), c.answer});
+        const int defaultIndex = std::min<int>((style >> 8) & 0x3, int(choices.size()) - 1);
+        box->setDefaultButton(qobject_cast<QPushButton*>((*answers)[size_t(defaultIndex)].first));
+        // Esc answers Cancel or No where the box has one, otherwise its only button.
+        QAbstractButton* escape = answers->back().first;
+        for (const auto& [b, a] : *answers)
+            if (a == AnswerCancel || (a == AnswerNo && buttons == 4))
+                escape = b;
+        box->setEscapeButton(escape);
+        QObject::connect(box, &QMessageBox::finished, box, [box, answers, answered](int) {
             if (!answered)
                 return;
-            int answer = AnswerOk;
-            if (yes)
-                answer = box->clickedButton() == yes ? AnswerYes : AnswerNo;
+            int answer = answers->back().second;
+            for (const auto& [b, a] : *answers)
+                if (box->clickedButton() == b)
+                    answer = a;
             answered(answer);
         });
         box->open();
@@ -75,8 +99,10 @@ public:
     {
         auto* dlg = new QFileDialog(dialogParent(), request.title, request.folder, toQtFilter(request.filter));
         dlg->setAttribute(Qt::WA_DeleteOnClose);
-        dlg->setFileMode(QFileDialog::ExistingFile);
-        dlg->setAcceptMode(QFileDialog::AcceptOpen);
+        dlg->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dlg->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (!request.fileName.isEmpty())
+            dlg->selectFile(request.fileName);
         dlg->setOption(QFileDialog::ReadOnly, false);
         const QString previous = request.fileName;
         auto done = std::make_shared<bool>(false);
@@ -162,6 +188,17 @@ Clock* curClock = nullptr;
 ProgramFolder* curFolder = nullptr;
 
 } // namespace
+
+int defaultAnswer(int style)
+{
+    static const std::vector<std::vector<int>> sets{
+        {AnswerOk}, {AnswerOk, AnswerCancel}, {3, 4, 5}, {AnswerYes, AnswerNo, AnswerCancel}, {AnswerYes, AnswerNo},
+        {4, AnswerCancel}};
+    const int buttons = style & 0x0F;
+    const std::vector<int>& set = buttons < int(sets.size()) ? sets[size_t(buttons)] : sets[0];
+    const size_t index = std::min<size_t>(size_t((style >> 8) & 0x3), set.size() - 1);
+    return set[index];
+}
 
 QString ProgramFolder::file(const QString& name) const
 {

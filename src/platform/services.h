@@ -20,8 +20,11 @@ enum MsgStyle : int {
     StyleExclamationYesNoDefaultNo = 308,
 };
 
-// Answers as numbers, the way callers compare them.
+// Answers as numbers, the way callers compare them (3 Abort, 4 Retry, 5 Ignore).
 enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+// The answer of a box's default button (the first button unless bits 8 and 9 choose another).
+int defaultAnswer(int style);
 
 class MessageBoxes {
 public:
@@ -41,6 +44,7 @@ public:
         QString filter;       // "Description|pattern;pattern|Description|pattern"
         QString fileName;     // the name the dialog held before
         bool hideReadOnly = true;
+        bool save = false;    // a Save dialog: the chosen file need not exist
     };
     // accepted is false when the operator cancelled; fileName then is the request's fileName.
     using Chosen = std::function<void(const QString& fileName, bool accepted)>;

@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("36 no") << 36 << "No" << int(AnswerNo) << "Yes";
         QTest::newRow("308 yes") << 308 << "Yes" << int(AnswerYes) << "No";
         QTest::newRow("308 no") << 308 << "No" << int(AnswerNo) << "No";
+        QTest::newRow("305 ok") << 305 << "OK" << int(AnswerOk) << "Cancel";
+        QTest::newRow("305 cancel") << 305 << "Cancel" << int(AnswerCancel) << "Cancel";
+        QTest::newRow("33 ok") << 33 << "OK" << int(AnswerOk) << "OK";
     }
     void realMessageBox()
     {
@@ -82,7 +85,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->windowTitle(), QString());
-        QCOMPARE(box->buttons().size(), (style & 0x0F) == 4 ? 2 : 1);
+        QCOMPARE(box->buttons().size(), (style & 0x0F) == 0 ? 1 : 2);
         QVERIFY(box->defaultButton());
         QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), defaultButton);
         QAbstractButton* b = buttonNamed(box, press);
@@ -116,14 +119,15 @@ private slots:
         messages().show(QStringLiteral("c"), 308, {}, record);
         env.messages.script = {AnswerNo};
         messages().show(QStringLiteral("d"), 36, {}, record);
-        QCOMPARE(answers, (QList<int>{AnswerOk, AnswerYes, AnswerNo, AnswerNo}));
+        messages().show(QStringLiteral("d2"), 305, {}, record);
+        QCOMPARE(answers, (QList<int>{AnswerOk, AnswerYes, AnswerNo, AnswerNo, AnswerCancel}));
         env.messages.holdAnswers = true;
         messages().show(QStringLiteral("e"), 36, QStringLiteral("judul"), record);
-        QCOMPARE(answers.size(), 4);
+        QCOMPARE(answers.size(), 5);
         env.messages.answerPending(AnswerYes);
         QCOMPARE(answers.last(), int(AnswerYes));
         QCOMPARE(env.messages.shown.back().title, QStringLiteral("judul"));
-        QCOMPARE(int(env.messages.shown.size()), 5);
+        QCOMPARE(int(env.messages.shown.size()), 6);
 
         QString picked = QStringLiteral("unset");
         fileDialogs().open({QStringLiteral("t"), {}, {}, QStringLiteral("lama"), true},
