@@ -57,6 +57,24 @@ private:
     controls::TombolKilau* keluar_;
 };
 
+// A stored date as a date cell's value. Kept in UTC: the wall-clock date and time as
+// stored, without a time-zone lookup for every cell.
+QVariant nilaiTanggal(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        if (d.isValid()) {
+            const QTime t = s.size() >= 19 ? QTime::fromString(s.mid(11, 8), Qt::ISODate) : QTime(0, 0);
+            return QDateTime(d, t.isValid() ? t : QTime(0, 0), Qt::UTC);
+        }
+    }
+    const QDateTime dt = core::fromDbDateTime(v);
+    return dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
+}
+
 } // namespace
 
 double angkaAwal(const QString& teks)
@@ -224,10 +242,8 @@ platform::HasilEkspor eksporPasien()
         QVariantList nilai;
         core::Koneksi().forEach(core::TeksSQL, {}, [&](const QVariantList& row) {
             nilai = row;
-            for (int k : {7, 13}) {
-                const QDateTime dt = core::fromDbDateTime(row.value(k));
-                nilai[k] = dt.isValid() ? QVariant(dt) : QVariant();
-            }
+            for (int k : {7, 13})
+                nilai[k] = nilaiTanggal(row.value(k));
             ekspor.tambahBaris(nilai);
             return true;
         });
