@@ -62,7 +62,7 @@ QString teksKategori(QWidget* jendela)
 
 QString syaratKategori(const QString& kategori, QVariantList& params)
 {
-    if (kategori.trimmed().compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
+    if (buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Kode <> ''");
     params.append(kategori);
     return QStringLiteral("Kode <> '' AND Kategori = ?");

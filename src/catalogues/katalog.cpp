@@ -41,6 +41,17 @@ const Katalog& katalog(JenisKatalog jenis)
     return semua[int(jenis)];
 }
 
+QString buangBlank(const QString& teks)
+{
+    qsizetype awal = 0;
+    qsizetype akhir = teks.size();
+    while (awal < akhir && teks.at(awal) == QLatin1Char(' '))
+        ++awal;
+    while (akhir > awal && teks.at(akhir - 1) == QLatin1Char(' '))
+        --akhir;
+    return teks.mid(awal, akhir - awal);
+}
+
 double angkaBiaya(const QString& teks)
 {
     QString t;

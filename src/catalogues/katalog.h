@@ -33,6 +33,9 @@ const Katalog& katalog(JenisKatalog jenis);
 // The list configuration of the three plain fee catalogues.
 patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k);
 
+// The text without the blanks (space characters only) at both ends.
+QString buangBlank(const QString& teks);
+
 // The amount rules for fees: blanks, tabs and line feeds anywhere in the text are passed
 // over, then the number the text begins with is taken (0 when it begins with none).
 double angkaBiaya(const QString& teks);

@@ -238,9 +238,9 @@ bool AaKatalogInput::periksaIsian()
             f->setFocus();
         return false;
     };
-    if (TxtKode->text().trimmed().isEmpty())
+    if (buangBlank(TxtKode->text()).isEmpty())
         return tolak(QStringLiteral("     Kode harus diisi    "), TxtKode);
-    if (TxtNama->toPlainText().trimmed().isEmpty())
+    if (buangBlank(TxtNama->toPlainText()).isEmpty())
         return tolak(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
     return true;
 }
@@ -248,7 +248,7 @@ bool AaKatalogInput::periksaIsian()
 QVariantList AaKatalogInput::nilaiKolom() const
 {
     // Kode, Nama[, Keterangan], Biaya[, Kategori]
-    QVariantList v{TxtKode->text().trimmed(), teksMultibaris(TxtNama)};
+    QVariantList v{buangBlank(TxtKode->text()), teksMultibaris(TxtNama)};
     if (TxtKeterangan)
         v.append(teksMultibaris(TxtKeterangan));
     v.append(teksBiaya(TxtBiaya->text()));

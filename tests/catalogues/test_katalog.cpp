@@ -230,7 +230,7 @@ private slots:
             QTest::addRow("%s: both empty", nama[i]) << j << "" << "" << "     Kode harus diisi    " << "TxtKode";
             QTest::addRow("%s: blank code", nama[i]) << j << "   " << "Batuk" << "     Kode harus diisi    " << "TxtKode";
             QTest::addRow("%s: blank description", nama[i])
-                << j << "A1" << " \n " << "     Deskripsi harus diisi    " << "TxtNama";
+                << j << "A1" << "    " << "     Deskripsi harus diisi    " << "TxtNama";
             ++i;
         }
     }
@@ -256,6 +256,19 @@ private slots:
         QCOMPARE(jumlah(k), 0);
         QVERIFY(d && d->isVisible());
         d->close();
+    }
+
+    void onlySpacesAreTrimmedFromTheCode_data() { tigaKatalog(); }
+    void onlySpacesAreTrimmedFromTheCode()
+    {
+        QFETCH(JenisKatalog, jenis);
+        const catalogues::Katalog& k = katalog(jenis);
+        KatalogFixture f;
+        AaKatalog w(jenis);
+        QPointer<AaKatalogInput> d = bukaTambah(w, " \tA1  ", "Batuk", "1");
+        testing::klik(d->CmdSimpan);
+        QCOMPARE(f.pesan(), QStringList{" Data berhasil disimpan    "});
+        QCOMPARE(baris(k, "\tA1"), (QVariantList{"\tA1", "Batuk", "1"}));
     }
 
     void duplicateCodeKeepsDialogOpenThenSucceeds_data() { tigaKatalog(); }
