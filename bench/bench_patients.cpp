@@ -86,7 +86,7 @@ int main(int argc, char** argv)
 
     // The engine alone: the fill's statement, every value read, nothing kept.
     const QString sql = QStringLiteral(
-        "SELECT Kode, Kode, Nama, Alamat FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC");
+        "SELECT Kode, Nama, Alamat FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC");
     qsizetype sink = 0;
     const double mesin = median([&] {
         core::Koneksi().forEach(sql, {}, [&](const QVariantList& row) {

@@ -270,9 +270,20 @@ void JendelaMaster::Header()
         lv_->setColumnWidth(i + 1, px(k_.kolom.at(i).lebar));
 }
 
+int JendelaMaster::kolomKunciTampil() const
+{
+    // The key's own cell serves as the key when it shows the stored text unchanged.
+    for (int i = 0; i < k_.kolom.size(); ++i)
+        if (k_.kolom.at(i).field.compare(k_.kunci, Qt::CaseInsensitive) == 0 && !k_.kolom.at(i).format)
+            return i;
+    return -1;
+}
+
 QString JendelaMaster::daftarKolom() const
 {
-    QStringList f{k_.kunci};
+    QStringList f;
+    if (kolomKunciTampil() < 0)
+        f.append(k_.kunci);
     for (const KolomMaster& k : k_.kolom)
         f.append(k.field);
     return f.join(QStringLiteral(", "));
@@ -282,20 +293,22 @@ void JendelaMaster::isi(const QString& sql, const QVariantList& params)
 {
     core::TeksSQL = sql;
     const int n = int(k_.kolom.size());
+    const int kunciTampil = kolomKunciTampil();
+    const int awal = kunciTampil < 0 ? 1 : 0; // the first cell column of a row
     QVector<QString> sel;
     QVector<QString> kunci;
     bool gagal = false;
     try {
         core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
-            kunci.append(row.value(0).toString());
             for (int i = 0; i < n; ++i) {
-                const QVariant& v = row.at(i + 1);
+                const QVariant& v = row.at(i + awal);
                 const auto& format = k_.kolom.at(i).format;
                 if (format)
                     sel.append(format(v));
                 else
                     sel.append(v.isNull() ? QString() : v.toString());
             }
+            kunci.append(kunciTampil < 0 ? row.value(0).toString() : sel.at(sel.size() - n + kunciTampil));
             return true;
         });
     } catch (...) {

@@ -159,6 +159,7 @@ private:
     void bangun();
     void isi(const QString& sql, const QVariantList& params);
     QString daftarKolom() const;
+    int kolomKunciTampil() const;
     bool tekanKunci(int huruf);
     void hubungkanAktivasi();
 

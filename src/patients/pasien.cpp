@@ -146,7 +146,8 @@ KonfigurasiMaster konfigurasiPasien()
     k.urutanAwal = QStringLiteral("TanggalRegistrasi DESC");
     k.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
                    QStringLiteral("Keterangan")};
-    k.urutanCari = QStringLiteral("Kode ASC");
+    // SQLite: "+Kode" sorts the few rows found instead of walking the whole key index.
+    k.urutanCari = core::identitas.isMySql() ? QStringLiteral("Kode ASC") : QStringLiteral("+Kode ASC");
     k.hak = QStringLiteral("Pasien");
     const QString tgl = QStringLiteral("Sort by tanggal Registrasi");
     const QString kode = QStringLiteral("Sort by Nomor RM");
