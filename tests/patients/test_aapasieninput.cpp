@@ -372,6 +372,9 @@ private slots:
         };
         const QStringList got = barisLembar(doc);
         QCOMPARE(got, expected);
+        // For a person to look at: KLINIVA_PDF_DIR=/some/folder writes the sheet as a PDF there.
+        if (const QString pdf = qEnvironmentVariable("KLINIVA_PDF_DIR"); !pdf.isEmpty())
+            QVERIFY(platform::QtPrinter(pdf + "/lembar-data-pasien.pdf").print(doc).ok);
         d->close();
     }
 

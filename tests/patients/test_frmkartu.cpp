@@ -132,6 +132,8 @@ private slots:
         const platform::PrintItem item = f.printer.documents[0].pages.value(0).items.value(0);
         QCOMPARE(item.kind, platform::PrintItem::Image);
         QCOMPARE(item.image.size(), k->size());
+        if (const QString pdf = qEnvironmentVariable("KLINIVA_PDF_DIR"); !pdf.isEmpty())
+            QVERIFY(platform::QtPrinter(pdf + "/kartu-pasien.pdf").print(f.printer.documents[0]).ok);
         // The button area on the image shows the card's colour, not a button.
         const QPoint tengah = k->CmdCetak->geometry().center();
         QCOMPARE(item.image.pixelColor(tengah), QColor(0xE6, 0xF5, 0xFA));
