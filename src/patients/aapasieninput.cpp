@@ -66,6 +66,18 @@ QDate tanggalDari(const QVariant& v)
     return dt.isValid() ? dt.date() : QDate();
 }
 
+const QString kKolomPasien = QStringLiteral(
+    "Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, StatusNikah, "
+    "GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi");
+
+QVariantList barisRekaman(const core::Rows& rows, int b)
+{
+    QVariantList out;
+    for (const QString& k : kKolomPasien.split(QStringLiteral(", ")))
+        out.append(rows.value(b, k));
+    return out;
+}
+
 QString tabelPengaturan()
 {
     QString t;
@@ -266,6 +278,7 @@ bool AaPasienInput::modeEditAktif() const
 
 void AaPasienInput::isiDariRecord(const core::Rows& rows, int b)
 {
+    asli_ = barisRekaman(rows, b);
     auto teks = [&](const char* kolom, auto&& isi) {
         const QVariant v = rows.value(b, QString::fromLatin1(kolom));
         if (v.isNull() || !v.isValid())
@@ -346,10 +359,10 @@ void AaPasienInput::simpanTambah()
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         core::Koneksi().execute(core::TeksSQL, nilaiKolom(false));
     } catch (const core::DatabaseError& e) {
-        laporGagal(&e, false);
+        laporGagal(&e);
         return;
     } catch (...) {
-        laporGagal(nullptr, false);
+        laporGagal(nullptr);
         return;
     }
     berhasil();
@@ -362,9 +375,14 @@ void AaPasienInput::simpanEdit()
     try {
         core::Database& db = core::Koneksi();
         core::Transaction tx(db);
-        const QVariant ada = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE Kode = ?"), {kunci_});
-        if (ada.toLongLong() == 0) {
-            laporGagal(nullptr, true);
+        const core::Rows kini =
+            db.query(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolomPasien), {kunci_});
+        if (kini.empty()) {
+            laporGagal(nullptr, Gagal::TidakDitemukan);
+            return;
+        }
+        if (!asli_.isEmpty() && barisRekaman(kini, 0) != asli_) {
+            laporGagal(nullptr, Gagal::Berubah);
             return;
         }
         core::TeksSQL = QStringLiteral(
@@ -376,20 +394,22 @@ void AaPasienInput::simpanEdit()
         db.execute(core::TeksSQL, v);
         tx.commit();
     } catch (const core::DatabaseError& e) {
-        laporGagal(&e, false);
+        laporGagal(&e);
         return;
     } catch (...) {
-        laporGagal(nullptr, false);
+        laporGagal(nullptr);
         return;
     }
     berhasil();
 }
 
-void AaPasienInput::laporGagal(const core::DatabaseError* e, bool tidakDitemukan)
+void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
     QString pesan;
-    if (tidakDitemukan)
+    if (jenis == Gagal::TidakDitemukan)
         pesan = QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
+    else if (jenis == Gagal::Berubah)
+        pesan = QStringLiteral("Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");
     else if (e && e->isDuplicateKey())
         pesan = QStringLiteral("Data dengan kode yang sama sudah ada dalam daftar!");
     else

@@ -73,12 +73,15 @@ public:
 private:
     bool periksaIsian(bool edit);
     QVariantList nilaiKolom(bool denganUmur) const;
-    void laporGagal(const core::DatabaseError* e, bool tidakDitemukan);
+    enum class Gagal { Database, TidakDitemukan, Berubah };
+    void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
     void berhasil();
     bool tekanKunci(int huruf);
 
     QPointer<JendelaMaster> daftar_;
     QString kunci_;
+    // The edited record as it was read, to find a change made meanwhile elsewhere.
+    QVariantList asli_;
     bool selesai_ = false;
 };
 

@@ -274,6 +274,24 @@ private slots:
         d->close();
     }
 
+    void editOfRecordChangedMeanwhileFails()
+    {
+        PasienFixture f;
+        f.pasien("P1", "Ani", {}, QDate(2024, 1, 1));
+        AaPasien daftar;
+        daftar.edit();
+        QPointer<AaPasienInput> d = daftar.dialogInput();
+        f.sql("UPDATE MASTERPASIEN SET Nama = 'Ani Baru' WHERE Kode = 'P1'");
+        d->TxtLahirTanggal->setDate(QDate(1999, 1, 1));
+        d->TxtNama->setText("Ani Lama");
+        d->simpanEdit();
+        QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("sudah diubah")));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), QStringLiteral("Ani Baru"));
+        QVERIFY(d && d->isVisible());
+        d->close();
+    }
+
     void keys_data()
     {
         QTest::addColumn<int>("modifiers");
