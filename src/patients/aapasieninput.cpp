@@ -142,6 +142,8 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(fieldFont);
         e->setTabChangesFocus(true);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setGeometry(px(left), px(top), px(width), px(height));
         return e;
     };
