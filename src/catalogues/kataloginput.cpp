@@ -4,6 +4,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "patients/simpanmaster.h"
 #include "patients/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/tema.h"
@@ -310,28 +311,17 @@ void AaKatalogInput::simpanEdit()
 
 void AaKatalogInput::laporGagal(const core::DatabaseError* e, bool tidakDitemukan)
 {
-    QString pesan;
     if (tidakDitemukan)
-        pesan = QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah).");
-    else if (e && e->isDuplicateKey())
-        pesan = QStringLiteral("Data dengan kode yang sama sudah ada dalam daftar!");
+        patients::tampilkanGagalSimpan(
+            QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."));
     else
-        pesan = QStringLiteral("Data gagal disimpan: ") + (e ? e->message() : QStringLiteral("kesalahan tidak dikenal"));
-    platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
+        patients::tampilkanGagalSimpan(patients::pesanGagalSimpan(e));
 }
 
 void AaKatalogInput::berhasil()
 {
     selesai_ = true;
-    QPointer<AaKatalogInput> diri(this);
-    QPointer<patients::JendelaMaster> daftar(daftar_);
-    platform::messages().show(QStringLiteral(" Data berhasil disimpan    "), platform::StyleInformation, QString(),
-                              [diri, daftar](int) {
-                                  if (diri)
-                                      diri->close();
-                                  if (daftar)
-                                      daftar->IsiLV1();
-                              });
+    patients::tampilkanBerhasilSimpan(this, daftar_);
 }
 
 bool AaKatalogInput::tekanKunci(int huruf)

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "patients/jendelamaster.h"
 #include "patients/pasien.h"
+#include "patients/simpanmaster.h"
 #include "patients/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/tema.h"
@@ -407,30 +408,20 @@ void AaPasienInput::simpanEdit()
 
 void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
-    QString pesan;
     if (jenis == Gagal::TidakDitemukan)
-        pesan = QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
+        tampilkanGagalSimpan(
+            QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."));
     else if (jenis == Gagal::Berubah)
-        pesan = QStringLiteral("Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");
-    else if (e && e->isDuplicateKey())
-        pesan = QStringLiteral("Data dengan kode yang sama sudah ada dalam daftar!");
+        tampilkanGagalSimpan(QStringLiteral(
+            "Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit."));
     else
-        pesan = QStringLiteral("Data gagal disimpan: ") + (e ? e->message() : QStringLiteral("kesalahan tidak dikenal"));
-    platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
+        tampilkanGagalSimpan(pesanGagalSimpan(e));
 }
 
 void AaPasienInput::berhasil()
 {
     selesai_ = true;
-    QPointer<AaPasienInput> diri(this);
-    QPointer<JendelaMaster> daftar(daftar_);
-    platform::messages().show(QStringLiteral(" Data berhasil disimpan    "), platform::StyleInformation, QString(),
-                              [diri, daftar](int) {
-                                  if (diri)
-                                      diri->close();
-                                  if (daftar)
-                                      daftar->IsiLV1();
-                              });
+    tampilkanBerhasilSimpan(this, daftar_);
 }
 
 bool AaPasienInput::tekanKunci(int huruf)
