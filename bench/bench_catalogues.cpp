@@ -4,6 +4,7 @@
 
 #include "catalogues/aadiagnosis.h"
 #include "catalogues/katalog.h"
+#include "bench_support.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
@@ -59,12 +60,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const QString path = env.folder.file(QStringLiteral("klinik.mdb"));
-    core::SqlCipherDatabase::create(path, core::configuredPassword());
     {
-        core::SqlCipherDatabase db;
-        db.open(path, core::configuredPassword());
-        core::buatTabelPada(db);
-        core::buatKolomPada(db);
+        auto opened = bench::databaseBaru(path);
+        core::SqlCipherDatabase& db = *opened;
         core::Transaction tx(db);
         for (int i = 0; i < kDiagnosis; ++i) {
             const QString kode = QStringLiteral("D%1").arg(i, 5, 10, QLatin1Char('0'));

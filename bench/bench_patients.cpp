@@ -1,6 +1,7 @@
 // Timings of the patient list against 100,000 patients: the fill (and the database
 // engine alone reading the same rows), the search and the spreadsheet export.
 
+#include "bench_support.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
@@ -39,13 +40,10 @@ double median(F&& f)
     return t[t.size() / 2];
 }
 
-void seed(const QString& path, const QString& password)
+void seed(const QString& path)
 {
-    core::SqlCipherDatabase::create(path, password);
-    core::SqlCipherDatabase db;
-    db.open(path, password);
-    core::buatTabelPada(db);
-    core::buatKolomPada(db);
+    auto opened = bench::databaseBaru(path);
+    core::SqlCipherDatabase& db = *opened;
     core::Transaction tx(db);
     const QDate awal(2000, 1, 1);
     static const char* nama[] = {"Ani", "Budi", "Citra", "Dodi", "Eka", "Fajar", "Gina", "Hadi", "Intan", "Joko"};
@@ -78,7 +76,7 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("klinik.mdb"));
     QElapsedTimer t;
     t.start();
-    seed(path, core::configuredPassword());
+    seed(path);
     std::printf("seed %d patients: %.0f ms\n", kPasien, t.elapsed() * 1.0);
 
     core::LokasiDatabase = path;

@@ -3,6 +3,7 @@
 //   operator's rights, the home screen, one full paint); goal under 200 ms;
 // - opening a module window and drawing it; goal under 100 ms.
 
+#include "bench_support.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
@@ -51,13 +52,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const QString path = env.folder.file(QStringLiteral("klinik.mdb"));
-    core::SqlCipherDatabase::create(path, core::configuredPassword());
-    {
-        core::SqlCipherDatabase db;
-        db.open(path, core::configuredPassword());
-        core::buatTabelPada(db);
-        core::buatKolomPada(db);
-    }
+    bench::databaseBaru(path);
     core::identitas.Tema = 1;
     core::identitas.JenisTampilan = QStringLiteral("varunesa");
     core::identitas.JenisEdisi = QStringLiteral("kavesta");

@@ -2,6 +2,7 @@
 // schema pass, and the further connection calls that reuse the open connection.
 // Goals: start to sign-in form under 300 ms of our own work; schema pass under 20 ms.
 
+#include "bench_support.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
@@ -20,13 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const QString path = env.folder.file(QStringLiteral("klinik.mdb"));
-    core::SqlCipherDatabase::create(path, core::configuredPassword());
-    {
-        core::SqlCipherDatabase db;
-        db.open(path, core::configuredPassword());
-        core::buatTabelPada(db);
-        core::buatKolomPada(db);
-    }
+    bench::databaseBaru(path);
     core::LokasiDatabase = path;
     core::SimpanLokasiDatabase();
 
