@@ -1,0 +1,84 @@
+#pragma once
+// FrmOperator: the operator dialog. A name, a password typed twice and the 34 rights
+// boxes of MASTERUSER. Opened by the settings window's operator list to add an operator
+// (CmdSimpan) or to change one (CmdSimpanEdit).
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::settings {
+
+class FrmPengaturan;
+
+// One rights box: the column it writes, its object name, caption and place (twips).
+struct KotakHak {
+    const char* kolom;
+    const char* nama;
+    const char* teks;
+    int left;
+    int top;
+    int width;
+    int height;
+    bool jendela; // a window box ("MS Sans Serif" 12); the others use the dialog's font
+};
+
+// The 34 boxes, in the order of the rights columns of MASTERUSER.
+const std::vector<KotakHak>& kotakHak();
+
+class FrmOperator final : public QWidget {
+    Q_OBJECT
+public:
+    // Loading: the dialog colour; no data is read. `daftar` is the settings window whose
+    // operator list a successful save refills (may be null).
+    explicit FrmOperator(FrmPengaturan* daftar = nullptr);
+
+    // Add mode: CmdSimpan shown, CmdSimpanEdit hidden.
+    void modeTambah();
+    // Change mode for the row whose stored name is exactly `nama`.
+    void modeEdit(const QString& nama);
+    bool modeEditAktif() const;
+    // The stored name of the row being changed (change mode).
+    QString namaEdit() const { return namaEdit_; }
+
+    // Ticks the boxes whose column in `baris` (column name -> value) holds the stored true.
+    void centangDari(const QVariantMap& baris);
+
+    // The saves of the two "Simpan" buttons.
+    void TambahUserBaruFresh();
+    void SimpanUserEdit();
+
+    QCheckBox* kotak(const QString& kolom) const;
+
+    QLineEdit* TxtNama = nullptr;
+    QLineEdit* TxtPassword1 = nullptr;
+    QLineEdit* TxtPassword2 = nullptr;
+    controls::TombolKilau* CmdSimpan = nullptr;
+    controls::TombolKilau* CmdSimpanEdit = nullptr;
+    controls::TombolKilau* CmdKeluar = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool periksa(const QString& pesanNama, const QString& pesanSandi);
+    QVariantList nilaiHak() const;
+    void gagal();
+    void berhasil();
+
+    QPointer<FrmPengaturan> daftar_;
+    QString namaEdit_;
+    std::vector<QCheckBox*> kotak_;
+    bool selesai_ = false;
+};
+
+} // namespace kliniva::settings

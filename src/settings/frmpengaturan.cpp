@@ -1,0 +1,575 @@
+#include "settings/frmpengaturan.h"
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "core/locationdialog.h"
+#include "core/maintenancedialog.h"
+#include "core/serverdialog.h"
+#include "core/startup.h"
+#include "patients/aapasieninput.h"
+#include "platform/services.h"
+#include "settings/frmoperator.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSaveFile>
+#include <QTableView>
+
+namespace kliniva::settings {
+
+namespace {
+
+int px(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+QFont huruf(const char* nama, double ukuran, bool tebal = false)
+{
+    QFont f{QString::fromLatin1(nama)};
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+QPointer<FrmPengaturan> g_jendela;
+
+// The rights columns that the list shows, after the empty cell where Password stands.
+const QStringList& kolomHakDaftar()
+{
+    static const QStringList k{
+        "Pasien",           "PasienA",           "PasienB",           "PasienC",   "RM",         "RMA",
+        "RMB",              "RMC",               "PemeriksaanFisik", "PemeriksaanFisikA", "PemeriksaanFisikB",
+        "PemeriksaanFisikC", "Diagnosis",        "DiagnosisA",       "DiagnosisB", "DiagnosisC", "Tindakan",
+        "TindakanA",        "TindakanB",         "TindakanC",        "LayananTambahan", "LayananTambahanA",
+        "LayananTambahanB"};
+    return k;
+}
+
+const QString kPsw = QStringLiteral("   ?   ");
+const QString kEksekusi = QStringLiteral("Eksekusi tidak dapat dijalankan..");
+const QString kHeaderBerhasil =
+    QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    ");
+const QString kHeaderGagal =
+    QStringLiteral("Pengaturan Header, Footer struk nota gagal disimpan ke database pusat.");
+const QString kHeaderTerlaluPanjang = QStringLiteral(
+    "Pengaturan Header, Footer struk nota gagal disimpan: setiap baris paling banyak 250 karakter.");
+
+constexpr int kStyleYesNo = 4;
+constexpr int kStyleYesNoDefaultNo = 4 + 256;
+constexpr int kStyleCritical = 16;
+
+controls::TombolKilau* tombol(const QString& teks, const char* nama, QWidget* induk, const QFont& f, int left,
+                              int top, int width, int height)
+{
+    auto* b = new controls::TombolKilau(teks, induk);
+    b->setObjectName(QString::fromLatin1(nama));
+    b->setFont(f);
+    b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
+    b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
+    b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
+    b->setColorBright(controls::rgbNumber(176, 237, 255));
+    b->setBorderBrightness(0);
+    b->setColorScheme(0);
+    b->setGeometry(px(left), px(top), px(width), px(height));
+    return b;
+}
+
+QGroupBox* bingkai(const QString& judul, const char* nama, QWidget* induk, int left, int top, int width, int height)
+{
+    auto* g = new QGroupBox(judul, induk);
+    g->setObjectName(QString::fromLatin1(nama));
+    g->setGeometry(px(left), px(top), px(width), px(height));
+    g->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(0, 0, 255); }"));
+    return g;
+}
+
+} // namespace
+
+// ---- the operator list's model ------------------------------------------------------
+
+ModelOperator::ModelOperator(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void ModelOperator::ganti(QVector<QStringList>&& baris)
+{
+    beginResetModel();
+    baris_ = std::move(baris);
+    endResetModel();
+}
+
+void ModelOperator::kosongkan()
+{
+    ganti({});
+}
+
+QString ModelOperator::sel(int baris, int kolom) const
+{
+    if (baris < 0 || baris >= baris_.size())
+        return {};
+    return baris_.at(baris).value(kolom);
+}
+
+int ModelOperator::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(baris_.size());
+}
+
+int ModelOperator::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kKolom;
+}
+
+QVariant ModelOperator::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return sel(index.row(), index.column());
+}
+
+QVariant ModelOperator::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, o, role);
+    switch (section) {
+    case 0:
+        return QStringLiteral("No");
+    case 1:
+        return QStringLiteral("Nama");
+    case 2:
+        return QStringLiteral("Psw");
+    default:
+        return QString();
+    }
+}
+
+// ---- the window ----------------------------------------------------------------------
+
+FrmPengaturan::FrmPengaturan(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmPengaturan"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    g_jendela = this;
+
+    auto* label7 = new QLabel(QStringLiteral("PENGATURAN"), this);
+    label7->setObjectName(QStringLiteral("Label7"));
+    label7->setFont(huruf("Arial Black", 26.25, true));
+    label7->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+    label7->setGeometry(px(120), px(0), px(5055), px(735));
+
+    // The operator list.
+    Frame2 = bingkai(QStringLiteral("Pengaturan Data Operator"), "Frame2", this, 240, 720, 12375, 2415);
+    Frame2->setFont(huruf("Verdana", 12, true));
+    model_ = new ModelOperator(this);
+    lv_ = new QTableView(Frame2);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setFont(huruf("MS Sans Serif", 8.25));
+    lv_->setModel(model_);
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->verticalHeader()->hide();
+    lv_->horizontalHeader()->setFont(huruf("MS Sans Serif", 8.25));
+    lv_->horizontalHeader()->setMinimumSectionSize(0);
+    lv_->setWordWrap(false);
+    lv_->setGeometry(px(120), px(360), px(12015), px(1575));
+    for (int c = 0; c < ModelOperator::kKolom; ++c)
+        lv_->setColumnWidth(c, (c >= 2 && c <= 4) ? 0 : px(1440));
+    connect(lv_, &QTableView::doubleClicked, this, [this] { editOperator(); });
+
+    const QFont fontDaftar = huruf("Microsoft Sans Serif", 8.25);
+    CmdBaru = tombol(QStringLiteral("Tambah Operator Baru"), "CmdBaru", Frame2, fontDaftar, 120, 2040, 2055, 255);
+    CmdEdit = tombol(QStringLiteral("Edit"), "CmdEdit", Frame2, fontDaftar, 2280, 2040, 855, 255);
+    CmdHapus = tombol(QStringLiteral("Hapus"), "CmdHapus", Frame2, fontDaftar, 3240, 2040, 855, 255);
+    connect(CmdBaru, &controls::TombolKilau::Click, this, [this] { tambahOperator(); });
+    connect(CmdEdit, &controls::TombolKilau::Click, this, [this] { editOperator(); });
+    connect(CmdHapus, &controls::TombolKilau::Click, this, [this] { hapusOperator(); });
+
+    // The printed header and footer lines.
+    Frame1 = bingkai(QString(), "Frame1", this, 240, 3240, 7215, 2535);
+    Frame3 = bingkai(QStringLiteral("Header"), "Frame3", Frame1, 120, 120, 6975, 1095);
+    Frame4 = bingkai(QStringLiteral("Footer"), "Frame4", Frame1, 120, 1200, 6975, 1095);
+    auto baris = [](const char* nama, QGroupBox* induk, int top) {
+        auto* e = new QLineEdit(induk);
+        e->setObjectName(QString::fromLatin1(nama));
+        e->setFont(huruf("Verdana", 8.25));
+        e->setFrame(false);
+        e->setMaxLength(32767); // no limit of its own; the save refuses a line the column cannot hold
+        e->setGeometry(px(120), px(top), px(6735), px(255));
+        return e;
+    };
+    TxtHeader1 = baris("TxtHeader1", Frame3, 240);
+    TxtHeader2 = baris("TxtHeader2", Frame3, 480);
+    TxtHeader3 = baris("TxtHeader3", Frame3, 720);
+    TxtFooter1 = baris("TxtFooter1", Frame4, 240);
+    TxtFooter2 = baris("TxtFooter2", Frame4, 480);
+    TxtFooter3 = baris("TxtFooter3", Frame4, 720);
+    CmdHeader = tombol(QStringLiteral("Save"), "CmdHeader", Frame1, huruf("Tahoma", 8.25), 3240, 2280, 615, 255);
+    connect(CmdHeader, &controls::TombolKilau::Click, this, [this] { simpanHeader(); });
+
+    // The database.
+    Frame11 = bingkai(QStringLiteral("Pengaturan Database"), "Frame11", this, 7560, 3240, 4455, 855);
+    CmdLokasiDatabase = tombol(QStringLiteral("Pilih Lokasi Database"), "CmdLokasiDatabase", Frame11,
+                               huruf("Tahoma", 9), 240, 360, 2055, 375);
+    CmdDatabaseHapus =
+        tombol(QStringLiteral("Manage Database"), "CmdDatabaseHapus", Frame11, huruf("Verdana", 8.25), 2520, 240, 1815, 495);
+    CmdDatabaseHapus->setButtonStyle(1);
+    connect(CmdLokasiDatabase, &controls::TombolKilau::Click, this, [this] { pilihLokasiDatabase(); });
+    connect(CmdDatabaseHapus, &controls::TombolKilau::Click, this, [this] { manageDatabase(); });
+
+    auto* label2 = new QLabel(QStringLiteral("Lokasi Database Saat Ini :"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setFont(huruf("MS Sans Serif", 8.25, true));
+    label2->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+    label2->move(px(7560), px(4200));
+    label2->adjustSize();
+    TxtLokasiDatabase = new QLabel(this);
+    TxtLokasiDatabase->setObjectName(QStringLiteral("TxtLokasiDatabase"));
+    TxtLokasiDatabase->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+    TxtLokasiDatabase->setTextFormat(Qt::PlainText);
+    TxtLokasiDatabase->move(px(7560), px(4440));
+
+    CmdWallpaperSoftware = tombol(QStringLiteral("Wallpaper Software"), "CmdWallpaperSoftware", this,
+                                  huruf("Tahoma", 9), 7560, 4920, 1815, 255);
+    connect(CmdWallpaperSoftware, &controls::TombolKilau::Click, this, [this] { gantiWallpaper(); });
+    CmdKeluar = tombol(QStringLiteral("Keluar"), "CmdKeluar", this, huruf("Tahoma", 9), 0, 0, 1095, 375);
+    connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    // Loading; a step that fails is skipped.
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    const QColor palet = shell::AaaaTheme::warna(core::Palet::Transaksi);
+    for (QGroupBox* g : {Frame1, Frame2, Frame3, Frame4, Frame11})
+        shell::aturWarnaLatar(g, palet);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // The fills below then find no data.
+    }
+    IsiLV1();
+    MenampilkanHeader();
+    aktivasi();
+    if (shell::FrmUtama::instance())
+        shell::padaAktivasi(this, [this] { aktivasi(); });
+}
+
+FrmPengaturan::~FrmPengaturan()
+{
+    if (operator_)
+        operator_->close();
+}
+
+FrmPengaturan* FrmPengaturan::instance()
+{
+    return g_jendela.data();
+}
+
+bool FrmPengaturan::event(QEvent* e)
+{
+    // A window of its own (not a child of the main window) is activated by the desktop.
+    if (e->type() == QEvent::WindowActivate && isWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        aktivasi();
+    return QWidget::event(e);
+}
+
+void FrmPengaturan::aktivasi()
+{
+    TxtLokasiDatabase->setText(core::LokasiDatabase);
+    TxtLokasiDatabase->adjustSize();
+}
+
+void FrmPengaturan::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The outer size of the window: the frame of the child window when it has one.
+    QWidget* luar = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    const int w = controls::pixelsToTwips(luar == this ? frameGeometry().width() : luar->width());
+    const int h = controls::pixelsToTwips(luar == this ? frameGeometry().height() : luar->height());
+    // An adjustment whose result is no valid size is skipped.
+    if (w - 600 >= 0) {
+        Frame2->resize(px(w - 600), Frame2->height());
+        const int lebarDaftar = controls::pixelsToTwips(Frame2->width()) - 400;
+        if (lebarDaftar >= 0)
+            lv_->resize(px(lebarDaftar), lv_->height());
+    }
+    CmdKeluar->move(px(w - 1600), px(h - 1000));
+}
+
+// ---- the operator list ---------------------------------------------------------------
+
+void FrmPengaturan::IsiLV1()
+{
+    QVector<QStringList> isi;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL);
+        isi.reserve(r.size());
+        for (int b = 0; b < r.size(); ++b) {
+            QStringList sel;
+            sel.reserve(ModelOperator::kKolom);
+            sel << QString::number(b + 1) << r.text(b, QStringLiteral("Nama")) << kPsw
+                << r.text(b, QStringLiteral("Alamat")) << r.text(b, QStringLiteral("telpon")) << QString();
+            for (const QString& k : kolomHakDaftar())
+                sel << r.text(b, k);
+            isi.append(std::move(sel));
+        }
+    } catch (...) {
+        isi.clear(); // the list is left empty
+    }
+    model_->ganti(std::move(isi));
+    if (model_->rowCount() > 0)
+        pilihBaris(0);
+}
+
+int FrmPengaturan::barisTerpilih() const
+{
+    const QModelIndexList pilih = lv_->selectionModel()->selectedRows();
+    return pilih.isEmpty() ? -1 : pilih.first().row();
+}
+
+void FrmPengaturan::pilihBaris(int baris)
+{
+    if (baris < 0 || baris >= model_->rowCount()) {
+        lv_->clearSelection();
+        return;
+    }
+    lv_->selectRow(baris);
+}
+
+FrmOperator* FrmPengaturan::bukaDialogBaru()
+{
+    // The dialog always starts fresh: whatever it held is dropped.
+    if (operator_) {
+        FrmOperator* lama = operator_.data();
+        operator_.clear();
+        lama->close();
+    }
+    operator_ = new FrmOperator(this);
+    return operator_;
+}
+
+void FrmPengaturan::tampilkanDialog(FrmOperator* d)
+{
+    shell::TampilkanDialog(d);
+}
+
+void FrmPengaturan::tambahOperator()
+{
+    FrmOperator* d = bukaDialogBaru();
+    d->modeTambah();
+    tampilkanDialog(d);
+}
+
+void FrmPengaturan::editOperator()
+{
+    if (model_->rowCount() == 0)
+        return;
+    const int b = barisTerpilih();
+    if (b < 0)
+        return; // no line selected: no row is opened
+    const QString nama = model_->sel(b, ModelOperator::kKolomNama);
+    FrmOperator* d = bukaDialogBaru();
+    d->modeEdit(nama);
+    try {
+        // The selection of the row being changed stays in TeksSQL for the save.
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {nama});
+        if (!r.empty()) {
+            d->TxtNama->setText(r.text(0, QStringLiteral("Nama")));
+            // Passwords are stored as one-way hashes: the two boxes stay empty, and an
+            // empty pair keeps the stored password when saved.
+            QVariantMap baris;
+            for (int c = 0; c < r.columns.size(); ++c)
+                baris.insert(r.columns.at(c).toLower(), r.value(0, c));
+            d->centangDari(baris);
+        }
+    } catch (...) {
+        // The dialog opens empty; its save then cannot reach the row.
+    }
+    tampilkanDialog(d);
+}
+
+void FrmPengaturan::hapusOperator()
+{
+    if (model_->rowCount() == 0)
+        return;
+    const int b = barisTerpilih();
+    if (b < 0) {
+        platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
+        return;
+    }
+    const QString nama = model_->sel(b, ModelOperator::kKolomNama);
+    QString tersimpan;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {nama});
+        if (r.empty())
+            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no row"));
+        tersimpan = r.text(0, QStringLiteral("Nama"));
+    } catch (...) {
+        platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
+        return;
+    }
+    QPointer<FrmPengaturan> self(this);
+    const QString tanya = QStringLiteral("Yakin hapus:    ") + tersimpan + QStringLiteral("   ??");
+    platform::messages().show(tanya, kStyleYesNo, QString(), [self, tersimpan](int jawab) {
+        if (jawab != platform::AnswerYes || !self)
+            return;
+        try {
+            core::Database& db = core::Koneksi();
+            core::Transaction tx(db);
+            if (db.execute(QStringLiteral("DELETE FROM MASTERUSER WHERE Nama = ?"), {tersimpan}) < 1)
+                throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no row deleted"));
+            tx.commit();
+        } catch (...) {
+            platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
+            return;
+        }
+        self->IsiLV1();
+    });
+}
+
+// ---- the printed header and footer lines -----------------------------------------------
+
+void FrmPengaturan::MenampilkanHeader()
+{
+    const patients::BarisHeader h = patients::bacaHeader();
+    TxtHeader1->setText(h.nilai[0]);
+    TxtHeader2->setText(h.nilai[1]);
+    TxtHeader3->setText(h.nilai[2]);
+    TxtFooter1->setText(h.kaki[0]);
+    TxtFooter2->setText(h.kaki[1]);
+    TxtFooter3->setText(h.kaki[2]);
+}
+
+void FrmPengaturan::simpanHeader()
+{
+    const QVariantList nilai{TxtHeader1->text(), TxtHeader2->text(), TxtHeader3->text(),
+                             TxtFooter1->text(), TxtFooter2->text(), TxtFooter3->text()};
+    for (const QVariant& v : nilai) {
+        if (v.toString().size() > core::kTextLimit) {
+            platform::messages().show(kHeaderTerlaluPanjang, kStyleCritical, QString());
+            return;
+        }
+    }
+    try {
+        core::Database& db = core::Koneksi();
+        core::Transaction tx(db);
+        core::TeksSQL = QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = 'Header'");
+        if (db.query(core::TeksSQL).empty())
+            db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES ('Header')"));
+        if (db.execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = ?, Nilai2 = ?, Nilai3 = ?, Nilai11 = ?, "
+                                      "Nilai12 = ?, Nilai13 = ? WHERE Jenis = 'Header'"),
+                       nilai)
+            < 0)
+            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("not written"));
+        tx.commit();
+    } catch (...) {
+        platform::messages().show(kHeaderGagal, kStyleCritical, QString());
+        return;
+    }
+    platform::messages().show(kHeaderBerhasil, platform::StyleInformation, QString());
+}
+
+// ---- the window's buttons ------------------------------------------------------------------
+
+void FrmPengaturan::keluar()
+{
+    if (tertutup_)
+        return;
+    tertutup_ = true;
+    shell::tutupModul(this);
+    if (!shell::FrmUtama::instance())
+        close();
+}
+
+void FrmPengaturan::pilihLokasiDatabase()
+{
+    platform::messages().show(QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
+                              platform::StyleQuestionYesNo, QStringLiteral("Konfirmasi"), [](int jawab) {
+                                  if (jawab != platform::AnswerYes)
+                                      return;
+                                  // The dialog's loading closes the main window, this window with it.
+                                  if (core::identitas.isMySql())
+                                      core::tampilkanFrmLokasiServer();
+                                  else
+                                      core::FrmLokasiDatabase::tampilkan();
+                              });
+}
+
+void FrmPengaturan::manageDatabase()
+{
+    platform::messages().show(
+        QStringLiteral("Masuk ke manage database ? Untuk melanjutkan klik Yes !   "),
+        platform::StyleExclamationYesNoDefaultNo, QStringLiteral("Peringatan"), [](int jawab) {
+            if (jawab != platform::AnswerYes)
+                return;
+            platform::messages().show(
+                QStringLiteral("Klik YES untuk melanjutkan masuk ke manage database, klik NO untuk membatalkan "),
+                kStyleYesNoDefaultNo, QString(), [](int jawab2) {
+                    if (jawab2 != platform::AnswerYes)
+                        return;
+                    shell::TampilkanDialog(new core::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
+                });
+        });
+}
+
+bool gantiFileWallpaper(const QString& sumber)
+{
+    QFile masuk(sumber);
+    if (!masuk.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray isi = masuk.readAll();
+    masuk.close();
+    // Only a picture replaces the wallpaper.
+    if (QImage::fromData(isi).isNull())
+        return false;
+    QSaveFile keluar(platform::programFolder().file(QStringLiteral("wallpaper.jpg")));
+    if (!keluar.open(QIODevice::WriteOnly))
+        return false;
+    if (keluar.write(isi) != isi.size()) {
+        keluar.cancelWriting();
+        return false;
+    }
+    return keluar.commit();
+}
+
+void FrmPengaturan::gantiWallpaper()
+{
+    platform::FileDialogs::OpenRequest req;
+    req.filter = QStringLiteral("File Gambar JPG (*.jpg)|*.jpg");
+    platform::fileDialogs().open(req, [](const QString& fileName, bool accepted) {
+        if (!accepted || fileName.trimmed().isEmpty())
+            return;
+        gantiFileWallpaper(fileName);
+        // The home screen comes to the front and loads the file, whatever the copy gave.
+        shell::tampilkanMuka();
+        if (shell::FrmUtama* u = shell::FrmUtama::instance())
+            u->muka()->AturBackground();
+    });
+}
+
+void pasangPengaturan()
+{
+    shell::daftarkanModul(QStringLiteral("pengaturan"), [] { return new FrmPengaturan; });
+}
+
+} // namespace kliniva::settings

@@ -1,0 +1,132 @@
+#pragma once
+// FrmPengaturan: the settings window. The operator list with its dialog, the printed
+// header and footer lines, the database location and maintenance, and the wallpaper.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::settings {
+
+class FrmOperator;
+
+// The cells of the operator list's last fill: 29 columns per operator.
+class ModelOperator final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelOperator(QObject* parent = nullptr);
+
+    void ganti(QVector<QStringList>&& baris);
+    void kosongkan();
+    QString sel(int baris, int kolom) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+    static constexpr int kKolom = 29;
+    static constexpr int kKolomNama = 1;
+
+private:
+    QVector<QStringList> baris_;
+};
+
+class FrmPengaturan final : public QWidget {
+    Q_OBJECT
+public:
+    // Loading: the look, a new connection, the operator list, the header lines.
+    explicit FrmPengaturan(QWidget* parent = nullptr);
+    ~FrmPengaturan() override;
+
+    // The loaded settings window, or null.
+    static FrmPengaturan* instance();
+
+    // Fills the operator list from MASTERUSER.
+    void IsiLV1();
+    // Fills the six header and footer boxes from the row "Header".
+    void MenampilkanHeader();
+    // "Save" of the header and footer lines.
+    void simpanHeader();
+
+    // The operator list's buttons and double click.
+    void tambahOperator();
+    void editOperator();
+    void hapusOperator();
+
+    // The window's buttons.
+    void keluar();
+    void pilihLokasiDatabase();
+    void manageDatabase();
+    void gantiWallpaper();
+
+    // Each activation: the database path.
+    void aktivasi();
+
+    // The selected line of the list; -1 when none.
+    int barisTerpilih() const;
+    void pilihBaris(int baris);
+
+    // The operator dialog while it is loaded.
+    FrmOperator* dialogOperator() const { return operator_; }
+
+    ModelOperator* model() const { return model_; }
+    QTableView* LV1() const { return lv_; }
+    QLineEdit* TxtHeader1 = nullptr;
+    QLineEdit* TxtHeader2 = nullptr;
+    QLineEdit* TxtHeader3 = nullptr;
+    QLineEdit* TxtFooter1 = nullptr;
+    QLineEdit* TxtFooter2 = nullptr;
+    QLineEdit* TxtFooter3 = nullptr;
+    QLabel* TxtLokasiDatabase = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame11 = nullptr;
+    controls::TombolKilau* CmdBaru = nullptr;
+    controls::TombolKilau* CmdEdit = nullptr;
+    controls::TombolKilau* CmdHapus = nullptr;
+    controls::TombolKilau* CmdHeader = nullptr;
+    controls::TombolKilau* CmdLokasiDatabase = nullptr;
+    controls::TombolKilau* CmdDatabaseHapus = nullptr;
+    controls::TombolKilau* CmdWallpaperSoftware = nullptr;
+    controls::TombolKilau* CmdKeluar = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    FrmOperator* bukaDialogBaru();
+    void tampilkanDialog(FrmOperator* d);
+
+    ModelOperator* model_ = nullptr;
+    QTableView* lv_ = nullptr;
+    QPointer<FrmOperator> operator_;
+    bool tertutup_ = false;
+};
+
+// Replaces wallpaper.jpg in the program folder by a copy of `sumber`. The copy is written
+// to a temporary file beside the target and renamed over it, so the old wallpaper stays
+// whole when anything fails. A file that holds no readable picture is refused. True when
+// wallpaper.jpg now holds the chosen picture.
+bool gantiFileWallpaper(const QString& sumber);
+
+// Registers the settings window under the ribbon key "pengaturan".
+void pasangPengaturan();
+
+} // namespace kliniva::settings
