@@ -1,0 +1,359 @@
+#include "history/ddhistorytransaksi.h"
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "history/ddhistorytransaksilihat.h"
+#include "history/history.h"
+#include "patients/jendelamaster.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTableView>
+
+namespace kliniva::history {
+
+namespace {
+
+using patients::px;
+
+QFont fontOf(const char* name, double size, bool bold = false)
+{
+    QFont f{QString::fromLatin1(name)};
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    return f;
+}
+
+const QString kLabel = QStringLiteral("color: rgb(0, 0, 192); background: transparent;");
+
+// Captions and widths (twips) of the 14 columns.
+const struct {
+    const char* judul;
+    int lebar;
+} kKolom[] = {
+    {"NO", 800},
+    {"KODE TRANSAKSI", 2200},
+    {"TANGGAL", 1500},
+    {"NO REKAM MEDIS", 2000},
+    {"NAMA PASIEN", 3000},
+    {"PEMERIKSAAN FISIK", 4000},
+    {"BIAYA P", 1300},
+    {"DIAGNOSIS/MASALAH", 4000},
+    {"BIAYA D", 1300},
+    {"TINDAKAN/PENGOBATAN", 4000},
+    {"BIAYA T", 1300},
+    {"LAYANAN TAMBAHAN", 4000},
+    {"BIAYA LT", 1300},
+    {"TOTAL BIAYA", 1500},
+};
+
+const QString kDaftarKolom = QStringLiteral(
+    "SELECT Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, PemeriksaanFisikBiaya, "
+    "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
+    "TotalBiaya FROM TRANSAKSILAYANAN");
+
+const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "PemeriksaanFisikNama",
+                                  "DiagnosisNama", "TindakanNama", "LayananTambahanNama", "Keterangan"};
+
+} // namespace
+
+DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DdHistoryTransaksi"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    resize(px(15240), px(8430));
+
+    judul_ = new QLabel(QStringLiteral("HISTORY TRANSAKSI"), this);
+    judul_->setObjectName(QStringLiteral("Label7"));
+    judul_->setFont(fontOf("Arial Black", 26.25, true));
+    judul_->move(px(120), 0);
+
+    fullScreen_ = new QLabel(QStringLiteral("FULL SCREEN"), this);
+    fullScreen_->setObjectName(QStringLiteral("TxtFullScreen"));
+    fullScreen_->setFont(fontOf("Verdana", 9.75));
+    fullScreen_->setGeometry(px(13680), 0, px(1545), px(240));
+    fullScreen_->setMouseTracking(true);
+    fullScreen_->installEventFilter(this);
+
+    auto* label1 = new QLabel(QStringLiteral("KATA KUNCI"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(fontOf("Verdana", 9.75, true));
+    label1->move(px(240), px(960));
+
+    cari_ = new QLineEdit(this);
+    cari_->setObjectName(QStringLiteral("TxtCari"));
+    cari_->setFont(fontOf("MS Sans Serif", 13.5));
+    cari_->setGeometry(px(1560), px(960), px(4980), px(405));
+    connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+
+    auto tombol = [this](const QString& nama, const QString& teks, int left, int top, int width) {
+        auto* b = new controls::TombolKilau(teks, this);
+        b->setObjectName(nama);
+        b->setFont(fontOf("Tahoma", 9));
+        b->setGeometry(px(left), px(top), px(width), px(375));
+        return b;
+    };
+    cmdCari_ = tombol(QStringLiteral("CmdCari"), QStringLiteral("Search"), 6600, 960, 855);
+    cmdSemua_ = tombol(QStringLiteral("CmdSemua"), QStringLiteral("Tampilkan Semua"), 7560, 960, 1575);
+    cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9840, 7800, 1095);
+    connect(cmdCari_, &controls::TombolKilau::Click, this, [this] { cari(); });
+    connect(cmdSemua_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    model_ = new patients::ModelMaster(this);
+    lv_ = new QTableView(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setModel(model_);
+    lv_->setFont(fontOf("MS Sans Serif", 9.75));
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->setSortingEnabled(false);
+    lv_->setWordWrap(false);
+    lv_->verticalHeader()->hide();
+    lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
+    lv_->horizontalHeader()->setSectionsClickable(false);
+    lv_->horizontalHeader()->setHighlightSections(false);
+    lv_->setGeometry(px(120), px(1440), px(14055), px(4815));
+    // A double click anywhere in the list, also below the last row, opens the detail.
+    lv_->viewport()->installEventFilter(this);
+
+    ket1_ = new QLabel(QStringLiteral("Ketikkan kata kunci data transaksi yang Anda cari lalu tekan ENTER atau klik "
+                                      "tombol Search"),
+                       this);
+    ket1_->setObjectName(QStringLiteral("Ket1"));
+    ket1_->move(px(240), px(7200));
+    ket2_ = new QLabel(QStringLiteral("Kata kunci yang anda masukkan bisa berupa: Kode Transaksi, Nomor Rekam Medis, "
+                                      "Nama, Alamat pasien serta data layanan yg diberikan"),
+                       this);
+    ket2_->setObjectName(QStringLiteral("Ket2"));
+    ket2_->move(px(240), px(7440));
+
+    for (QLabel* l : {judul_, fullScreen_, label1, ket1_, ket2_}) {
+        l->setStyleSheet(kLabel);
+        l->setTextFormat(Qt::PlainText);
+    }
+    for (QLabel* l : {ket1_, ket2_})
+        l->setFont(fontOf("Verdana", 8.25));
+    for (QLabel* l : {judul_, label1, ket1_, ket2_})
+        l->adjustSize();
+
+    // Loading: the columns, the look, a new connection. Nothing is read until asked.
+    Header();
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // Every fill then leaves the list empty.
+    }
+    if (shell::FrmUtama::instance())
+        shell::padaAktivasi(this, [this] { aktivasi(); });
+}
+
+DdHistoryTransaksi::~DdHistoryTransaksi()
+{
+    if (detail_)
+        detail_->close();
+}
+
+void DdHistoryTransaksi::Header()
+{
+    QStringList judul;
+    for (const auto& k : kKolom)
+        judul.append(QString::fromLatin1(k.judul));
+    model_->aturJudul(judul);
+    for (int i = 0; i < int(std::size(kKolom)); ++i)
+        lv_->setColumnWidth(i, px(kKolom[i].lebar));
+}
+
+void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
+{
+    core::TeksSQL = sql;
+    QVector<QString> sel;
+    QVector<QString> kunci;
+    bool gagal = false;
+    try {
+        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+            auto teks = [&](int i) {
+                const QVariant& v = row.at(i);
+                return v.isNull() ? QString() : v.toString();
+            };
+            sel.append(teks(0));
+            sel.append(selTanggal(row.at(1)));
+            for (int i = 2; i <= 11; ++i)
+                sel.append(teks(i));
+            sel.append(selTotal(row.at(12)));
+            kunci.append(teks(0));
+            return true;
+        });
+    } catch (...) {
+        gagal = true;
+    }
+    if (gagal) {
+        model_->kosongkan();
+        return;
+    }
+    model_->ganti(std::move(sel), std::move(kunci));
+    if (model_->rowCount() > 0)
+        pilihBaris(0);
+}
+
+void DdHistoryTransaksi::IsiLV1()
+{
+    isi(kDaftarKolom + QStringLiteral(" ORDER BY Tanggal DESC"), {});
+}
+
+void DdHistoryTransaksi::LakukanPencarian()
+{
+    // The joined columns, a column without value adding nothing; the keyword is searched
+    // as typed, with its wildcard characters taken literally.
+    QStringList bagian;
+    for (const char* c : kKolomCari)
+        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
+    QString gabung;
+    try {
+        if (core::Koneksi().backend() == core::Backend::MariaDB)
+            gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
+    } catch (...) {
+    }
+    if (gabung.isEmpty())
+        gabung = bagian.join(QStringLiteral(" || "));
+    isi(kDaftarKolom + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!' ORDER BY Tanggal DESC").arg(gabung),
+        {patients::polaMemuat(cari_->text())});
+}
+
+void DdHistoryTransaksi::cari()
+{
+    if (cari_->text().trimmed().isEmpty()) {
+        cari_->setFocus();
+        return;
+    }
+    LakukanPencarian();
+}
+
+int DdHistoryTransaksi::barisTerpilih() const
+{
+    if (model_->rowCount() == 0)
+        return -1;
+    const QModelIndex i = lv_->currentIndex();
+    return i.isValid() && lv_->selectionModel()->isRowSelected(i.row(), {}) ? i.row() : -1;
+}
+
+void DdHistoryTransaksi::pilihBaris(int baris)
+{
+    if (baris < 0 || baris >= model_->rowCount())
+        return;
+    const QModelIndex i = model_->index(baris, 0);
+    lv_->setCurrentIndex(i);
+    lv_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QString DdHistoryTransaksi::fakturTerpilih() const
+{
+    const int b = barisTerpilih();
+    return b < 0 ? QString() : model_->sel(b, 1);
+}
+
+QString DdHistoryTransaksi::teksDetail() const
+{
+    const int b = barisTerpilih();
+    if (b < 0)
+        return {};
+    QStringList baris;
+    for (int k = 1; k <= 13; ++k)
+        baris.append(model_->sel(b, k));
+    return baris.join(QStringLiteral("\r\n"));
+}
+
+void DdHistoryTransaksi::LihatDetail()
+{
+    if (model_->rowCount() == 0)
+        return;
+    if (detail_)
+        detail_->close();
+    detail_ = new DdHistoryTransaksiLihat(fakturTerpilih(), teksDetail());
+    shell::TampilkanDialog(detail_);
+}
+
+void DdHistoryTransaksi::warnaFullScreen(const QColor& warna)
+{
+    fullScreen_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(warna.name()));
+}
+
+void DdHistoryTransaksi::BiruSemuaTombol()
+{
+    warnaFullScreen(QColor(0, 0, 255));
+}
+
+void DdHistoryTransaksi::aktivasi()
+{
+    if (!tertutup_)
+        cari_->setFocus();
+}
+
+void DdHistoryTransaksi::keluar()
+{
+    if (tertutup_)
+        return;
+    tertutup_ = true;
+    shell::tutupModul(this);
+    if (!shell::FrmUtama::instance())
+        close();
+}
+
+bool DdHistoryTransaksi::event(QEvent* e)
+{
+    // A window of its own (not a child of the main window) is activated by the desktop.
+    if (e->type() == QEvent::WindowActivate && isWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        aktivasi();
+    return QWidget::event(e);
+}
+
+bool DdHistoryTransaksi::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == fullScreen_ && e->type() == QEvent::MouseMove) {
+        BiruSemuaTombol();
+        warnaFullScreen(QColor(255, 0, 0));
+    } else if (obj == lv_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // The press before it has already selected the row under the pointer, if any.
+        LihatDetail();
+        return true;
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void DdHistoryTransaksi::mouseMoveEvent(QMouseEvent* e)
+{
+    BiruSemuaTombol();
+    QWidget::mouseMoveEvent(e);
+}
+
+void DdHistoryTransaksi::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int h = controls::pixelsToTwips(height());
+    const int w = controls::pixelsToTwips(width());
+    cmdKeluar_->move(px(w - 1600), px(h - 1000));
+    lv_->move(px(120), px(1720));
+    // A size that would come out negative is not applied.
+    lv_->resize(w - 500 >= 0 ? px(w - 500) : lv_->width(), h - 3000 >= 0 ? px(h - 3000) : lv_->height());
+    ket1_->move(px(240), px(h - 1000));
+    ket2_->move(px(240), px(h - 1000 + 240));
+    fullScreen_->move(width() - fullScreen_->width(), 0);
+}
+
+} // namespace kliniva::history

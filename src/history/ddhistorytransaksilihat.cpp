@@ -1,0 +1,256 @@
+#include "history/ddhistorytransaksilihat.h"
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "patients/jendelamaster.h"
+#include "platform/print.h"
+#include "platform/services.h"
+#include "shell/frmutama.h"
+#include "shell/tema.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace kliniva::history {
+
+namespace {
+
+using patients::px;
+
+QFont fontOf(const char* name, double size, bool bold = false)
+{
+    QFont f{QString::fromLatin1(name)};
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    return f;
+}
+
+void tengahLayar(QWidget* w)
+{
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        w->move(s->availableGeometry().center() - w->rect().center());
+}
+
+// Sends a window image to the printer; a failed job is told to the operator.
+void cetakGambar(const platform::PrintDocument& doc)
+{
+    const platform::PrintResult r = platform::printer().print(doc);
+    if (!r.ok)
+        platform::messages().show(QStringLiteral("Gagal mencetak: ") + r.error, platform::StyleExclamation,
+                                  QStringLiteral("Cetak"));
+}
+
+QPointer<DdHistoryTransaksiLihatGambar> g_gambar;
+
+} // namespace
+
+// ---- picture window --------------------------------------------------------------------
+
+DdHistoryTransaksiLihatGambar* DdHistoryTransaksiLihatGambar::muat()
+{
+    if (!g_gambar) {
+        g_gambar = new DdHistoryTransaksiLihatGambar(shell::FrmUtama::instance());
+    }
+    return g_gambar;
+}
+
+DdHistoryTransaksiLihatGambar* DdHistoryTransaksiLihatGambar::terbuka()
+{
+    return g_gambar;
+}
+
+DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("DdHistoryTransaksiLihatGambar"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setScaledContents(true);
+    image1_->setGeometry(0, 0, px(975), px(855));
+
+    cmdPrint_ = new controls::TombolKilau(QStringLiteral("Print"), this);
+    cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
+    cmdPrint_->setGeometry(px(120), px(120), px(1215), px(375));
+    cmdClose_ = new controls::TombolKilau(QStringLiteral("Close"), this);
+    cmdClose_->setObjectName(QStringLiteral("CmdClose"));
+    cmdClose_->setGeometry(px(1560), px(120), px(1215), px(375));
+    for (auto* b : {cmdPrint_, cmdClose_}) {
+        b->setFont(fontOf("Tahoma", 9));
+        b->raise();
+    }
+    connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
+    connect(cmdClose_, &controls::TombolKilau::Click, this, [this] { close(); });
+
+    // The outer size at the first showing; the frame is not known before, so the inner
+    // size is taken as near as can be.
+    resize(px(9030), px(7155));
+    tengahLayar(this);
+}
+
+void DdHistoryTransaksiLihatGambar::aturGambar(const QPixmap& gambar)
+{
+    gambar_ = gambar;
+    image1_->setPixmap(gambar);
+    if (gambar.isNull())
+        image1_->clear();
+}
+
+void DdHistoryTransaksiLihatGambar::cetak()
+{
+    cmdClose_->hide();
+    cmdPrint_->hide();
+    const platform::PrintDocument doc = platform::windowImageDocument(this, QStringLiteral("Foto"));
+    cmdClose_->show();
+    cmdPrint_->show();
+    cetakGambar(doc);
+}
+
+void DdHistoryTransaksiLihatGambar::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
+    // The picture takes the window's outer size and so runs on under its border.
+    const QSize luar = frameGeometry().size().expandedTo(size());
+    image1_->setGeometry(0, 0, luar.width(), luar.height());
+}
+
+// ---- detail window ---------------------------------------------------------------------
+
+DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QString& teks, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , faktur_(faktur)
+{
+    setObjectName(QStringLiteral("DdHistoryTransaksiLihat"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(7650), px(5490));
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setFont(fontOf("Times New Roman", 11.25));
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setGeometry(px(240), px(120), px(7335), px(4695));
+
+    const int kiri[4] = {240, 840, 1440, 2040};
+    for (int i = 0; i < 4; ++i) {
+        img_[i] = new QLabel(this);
+        img_[i]->setObjectName(QStringLiteral("ImgFoto%1").arg(i + 1));
+        img_[i]->setScaledContents(true);
+        img_[i]->setGeometry(px(kiri[i]), px(4920), px(i == 0 ? 500 : 495), px(i == 0 ? 500 : 495));
+        img_[i]->setCursor(Qt::PointingHandCursor);
+        img_[i]->installEventFilter(this);
+    }
+
+    tombolClose_ = new controls::TombolKilau(QStringLiteral("Close"), this);
+    tombolClose_->setObjectName(QStringLiteral("TombolKilau1"));
+    tombolClose_->setFont(fontOf("Verdana", 12, true));
+    tombolClose_->setForeColor(controls::rgbNumber(0, 0, 255));
+    tombolClose_->setGeometry(px(3000), px(4920), px(1695), px(495));
+    cmdPrint_ = new controls::TombolKilau(QStringLiteral("Print"), this);
+    cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
+    cmdPrint_->setButtonStyle(1);
+    cmdPrint_->setFont(fontOf("Tahoma", 9));
+    cmdPrint_->setGeometry(px(6840), px(4920), px(735), px(255));
+    connect(tombolClose_, &controls::TombolKilau::Click, this, [this] { close(); });
+    connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
+
+    // Loading: a new connection, the dialog colours, the thumbnails; then the text.
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // The thumbnails then stay empty.
+    }
+    shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
+    QPalette pal = text1_->palette();
+    pal.setColor(QPalette::Base, shell::AaaaTheme::warna(core::Palet::Konfirmasi));
+    text1_->setPalette(pal);
+    TampilFoto();
+    text1_->setPlainText(teks);
+
+    tengahLayar(this);
+}
+
+QLabel* DdHistoryTransaksiLihat::ImgFoto(int nomor) const
+{
+    return nomor >= 1 && nomor <= 4 ? img_[nomor - 1] : nullptr;
+}
+
+QPixmap DdHistoryTransaksiLihat::foto(int nomor) const
+{
+    return nomor >= 1 && nomor <= 4 ? foto_[nomor - 1] : QPixmap();
+}
+
+void DdHistoryTransaksiLihat::TampilFoto()
+{
+    QPixmap baru[4];
+    if (!faktur_.isNull()) {
+        try {
+            core::TeksSQL =
+                QStringLiteral("SELECT Foto1, Foto2, Foto3, Foto4 FROM TRANSAKSILAYANAN WHERE Faktur = ?");
+            const core::Rows r = core::Koneksi().query(core::TeksSQL, {faktur_});
+            if (!r.empty()) {
+                for (int i = 0; i < 4; ++i) {
+                    const QVariant v = r.value(0, i);
+                    if (!v.isNull())
+                        baru[i].loadFromData(v.toByteArray());
+                }
+            }
+        } catch (...) {
+            // The thumbnails stay empty.
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        foto_[i] = baru[i];
+        if (baru[i].isNull())
+            img_[i]->clear();
+        else
+            img_[i]->setPixmap(baru[i]);
+    }
+}
+
+void DdHistoryTransaksiLihat::klikFoto(int nomor)
+{
+    if (nomor < 1 || nomor > 4)
+        return;
+    DdHistoryTransaksiLihatGambar* g = DdHistoryTransaksiLihatGambar::muat();
+    g->aturGambar(foto_[nomor - 1]);
+    g->show();
+    g->raise();
+    g->activateWindow();
+}
+
+void DdHistoryTransaksiLihat::cetak()
+{
+    cetakGambar(platform::windowImageDocument(this, QStringLiteral("Detail Transaksi")));
+}
+
+bool DdHistoryTransaksiLihat::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        TampilFoto();
+    return QWidget::event(e);
+}
+
+bool DdHistoryTransaksiLihat::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 4; ++i)
+            if (obj == img_[i]) {
+                klikFoto(i + 1);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+} // namespace kliniva::history

@@ -1,0 +1,514 @@
+#include "history/eelaporantransaksi.h"
+
+#include "catalogues/katalog.h"
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "history/history.h"
+#include "patients/jendelamaster.h"
+#include "platform/services.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTimer>
+
+namespace kliniva::history {
+
+namespace {
+
+using patients::px;
+
+QFont fontOf(const char* name, double size, bool bold = false)
+{
+    QFont f{QString::fromLatin1(name)};
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    return f;
+}
+
+const QString kBiru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
+const QString kJudul = QStringLiteral("LAPORAN TRANSAKSI LAYANAN");
+const QString kSemua = QStringLiteral("SEMUA");
+
+const struct {
+    const char* judul;
+    int lebar;
+} kKolom[] = {
+    {"No", 600},          {"Kode Transaksi", 1800}, {"Tanggal", 1500},      {"No Rekam Medis", 1500},
+    {"Nama Pasien", 1500}, {"B. Pemeriksaan", 1500}, {"B. Diagnosis", 1500}, {"B. Tindakan", 1500},
+    {"B. Layanan Tambahan", 1500}, {"Total Biaya", 1500}, {"Operator", 1500},
+};
+
+// The operator of a visit: the operator of its cash-book income row (same number).
+const QString kOperatorKunjungan =
+    QStringLiteral("(SELECT MIN(k.Operator) FROM Kas k WHERE k.Faktur = t.Faktur)");
+
+// ---- printout ------------------------------------------------------------------------
+
+void aturan(platform::PageWriter& w)
+{
+    w.tab(5);
+    w.print(QString(119, QLatin1Char('_')));
+    w.newLine();
+}
+
+void baris(platform::PageWriter& w, int kolom, const QString& teks)
+{
+    w.tab(kolom);
+    w.print(teks);
+    w.newLine();
+}
+
+void kosong(platform::PageWriter& w)
+{
+    w.print(QStringLiteral(" "));
+    w.newLine();
+}
+
+} // namespace
+
+platform::PrintDocument dokumenLaporan(const IsiLaporan& isi)
+{
+    platform::PrintDocument doc;
+    doc.title = QStringLiteral("Laporan Transaksi");
+    platform::PrintFont font;
+    font.name = QStringLiteral("Verdana");
+    font.size = 7;
+    font.bold = false;
+    font.color = Qt::black;
+
+    const int jumlah = int(isi.baris.size());
+    int nomor = 1;
+    while (nomor <= jumlah) {
+        doc.pages.append(platform::PrintPage{});
+        platform::PageWriter w(doc.pages.last());
+        w.setFont(font);
+        for (int i = 0; i < 3; ++i)
+            kosong(w);
+        if (isi.header) {
+            for (int i = 0; i < 3; ++i)
+                baris(w, 5, isi.header->value(i).trimmed());
+        }
+        kosong(w);
+        baris(w, 5, isi.judul.toUpper());
+        aturan(w);
+        const struct {
+            int kolom;
+            const char* teks;
+        } judul[] = {{5, "NO."},       {15, "NO TRSANSAKSI"}, {38, "TANGGAL"},      {55, "PEMERIKSAAN"},
+                     {75, "DIAGNOSIS"}, {95, "TINDAKAN"},     {110, "L. TAMBAHAN"}, {130, "TOTAL BIAYA"},
+                     {145, "OPERATOR"}};
+        for (const auto& j : judul) {
+            w.tab(j.kolom);
+            w.print(QString::fromLatin1(j.teks));
+        }
+        w.newLine();
+        aturan(w);
+
+        // Cells 1, 2, 5 to 10 of the list at their columns.
+        const struct {
+            int sel;
+            int kolom;
+        } sel[] = {{1, 15}, {2, 38}, {5, 55}, {6, 75}, {7, 95}, {8, 110}, {9, 130}, {10, 145}};
+        int diHalaman = 0;
+        while (diHalaman <= 59 && nomor <= jumlah) {
+            const QStringList& b = isi.baris.at(nomor - 1);
+            w.tab(5);
+            w.print(QLatin1Char(' ') + QString::number(nomor) + QLatin1Char(' '));
+            for (const auto& s : sel) {
+                w.tab(s.kolom);
+                w.print(b.value(s.sel - 1));
+            }
+            w.print(QStringLiteral(" "));
+            w.newLine();
+            ++diHalaman;
+            ++nomor;
+        }
+        aturan(w);
+
+        const struct {
+            const char* kiri;
+            QString nilai;
+            const char* kanan;
+            int total;
+        } ringkas[] = {
+            {"MULAI TANGGAL", isi.tanggal1, "Total Pemeriksaan", 0},
+            {"S/D TANGGAL", isi.tanggal2, "Total Diagnosis", 1},
+            {"Operator", isi.operatorTeks, "Total Tindakan", 2},
+            {nullptr, {}, "Total L. Tamb", 3},
+            {nullptr, {}, "TOTAL BIAYA ---->", 4},
+        };
+        for (const auto& r : ringkas) {
+            if (r.kiri) {
+                w.tab(5);
+                w.print(QString::fromLatin1(r.kiri));
+                w.tab(30);
+                w.print(r.nilai);
+            }
+            w.tab(100);
+            w.print(QString::fromLatin1(r.kanan));
+            w.tab(120);
+            w.print(isi.total.value(r.total));
+        }
+        w.newLine();
+        aturan(w);
+        w.tab(5);
+        w.print(QStringLiteral("Cetak: ") + isi.saatCetak.toString(QStringLiteral("dd-MM-yyyy HH:mm")) +
+                QStringLiteral("  Oleh: ") + isi.namaUser);
+        w.print(QStringLiteral(" "));
+        w.newLine();
+        kosong(w);
+        // The next page, if any, starts at the top left corner again (a new PageWriter).
+    }
+    return doc;
+}
+
+// ---- window --------------------------------------------------------------------------
+
+EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("EeLaporanTransaksi"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px(15240), px(8430));
+
+    header_ = new QLabel(kJudul, this);
+    header_->setObjectName(QStringLiteral("TxtHeader"));
+    header_->setFont(fontOf("Arial Black", 15.75, true));
+    header_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+    header_->move(px(120), 0);
+    header_->adjustSize();
+
+    auto* frame1 = new QFrame(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setFrameShape(QFrame::Box);
+    frame1->setGeometry(px(120), px(480), px(4575), px(1335));
+
+    auto label = [](QWidget* induk, const QString& nama, const QString& teks, int left, int top) {
+        auto* l = new QLabel(teks, induk);
+        l->setObjectName(nama);
+        l->setFont(fontOf("MS Sans Serif", 9.75));
+        l->setStyleSheet(kBiru);
+        l->setTextFormat(Qt::PlainText);
+        l->move(px(left), px(top));
+        l->adjustSize();
+        return l;
+    };
+    label(frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
+    label(frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
+
+    auto picker = [frame1](const QString& nama, int top) {
+        auto* d = new QDateEdit(frame1);
+        d->setObjectName(nama);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        d->setGeometry(px(1920), px(top), px(2415), px(375));
+        return d;
+    };
+    tanggal1_ = picker(QStringLiteral("TxtTanggal1"), 240);
+    tanggal2_ = picker(QStringLiteral("TxtTanggal2"), 720);
+    auto teksTgl = [frame1](const QString& nama, int top) {
+        auto* t = new QLineEdit(frame1);
+        t->setObjectName(nama);
+        t->setFont(fontOf("MS Sans Serif", 9.75));
+        t->setGeometry(px(1920), px(top), px(2055), px(375));
+        t->raise();
+        return t;
+    };
+    tgl1_ = teksTgl(QStringLiteral("TxtTgl1"), 240);
+    tgl2_ = teksTgl(QStringLiteral("TxtTgl2"), 720);
+
+    label(this, QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), 4800, 1200);
+    operator_ = new QComboBox(this);
+    operator_->setObjectName(QStringLiteral("TxtOperator"));
+    operator_->setEditable(true);
+    operator_->setInsertPolicy(QComboBox::NoInsert);
+    operator_->setFont(fontOf("MS Sans Serif", 9.75));
+    operator_->setGeometry(px(4800), px(1440), px(2055), px(360));
+
+    const char* const captions[5] = {"TOTAL BIAYA PEMERIKSAAN", "TOTAL BIAYA DIAGNOSIS", "TOTAL BIAYA TINDAKAN",
+                                     "TOTAL BIAYA LAYANAN TAMBAHAN", "TOTAL BIAYA"};
+    const char* const namaCaption[5] = {"Label4", "Label5", "Label6", "Label3", "Label8"};
+    const char* const namaTotal[5] = {"TxtPemeriksaanFisikBiaya", "TxtDiagnosisBiaya", "TxtTindakanBiaya",
+                                      "TxtLayananTambahanBiaya", "TxtTotalBiaya"};
+    const int atas[5] = {480, 720, 960, 1200, 1560};
+    for (int i = 0; i < 5; ++i) {
+        auto* c = label(this, QString::fromLatin1(namaCaption[i]), QString::fromLatin1(captions[i]), 9480, atas[i]);
+        c->setFont(QFont());
+        c->adjustSize();
+        total_[i] = new QLabel(this);
+        total_[i]->setObjectName(QString::fromLatin1(namaTotal[i]));
+        total_[i]->setFont(fontOf("MS Sans Serif", 8.25, true));
+        total_[i]->setStyleSheet(kBiru);
+        total_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        total_[i]->setGeometry(px(11595), px(atas[i]), px(1995), px(195));
+    }
+    auto* line1 = new QFrame(this);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+    line1->setGeometry(px(9480), px(1440), px(4200), 1);
+    auto* plus = label(this, QStringLiteral("Label10"), QStringLiteral("+"), 13800, 1200);
+    plus->setFont(fontOf("MS Sans Serif", 13.5, true));
+    plus->adjustSize();
+
+    model_ = new patients::ModelMaster(this);
+    lv_ = new QTableView(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setModel(model_);
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->setSortingEnabled(false);
+    lv_->setWordWrap(false);
+    lv_->verticalHeader()->hide();
+    lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
+    lv_->horizontalHeader()->setSectionsClickable(false);
+    lv_->horizontalHeader()->setHighlightSections(false);
+    lv_->setGeometry(px(120), px(1920), px(14000), px(5000));
+
+    cmdCetak_ = new controls::TombolKilau(QStringLiteral("Cetak"), this);
+    cmdCetak_->setObjectName(QStringLiteral("CmdCetak"));
+    cmdCetak_->setGeometry(px(4800), px(7400), px(1215), px(375));
+    cmdKeluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
+    cmdKeluar_->setObjectName(QStringLiteral("CmdKeluar"));
+    cmdKeluar_->setGeometry(px(13600), px(7400), px(1095), px(375));
+    for (auto* b : {cmdCetak_, cmdKeluar_})
+        b->setFont(fontOf("Tahoma", 9));
+    connect(cmdCetak_, &controls::TombolKilau::Click, this, [this] { CetakLAPORAN(); });
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [this] { tikTimer(); });
+
+    // Loading.
+    Header();
+    shell::aturWarnaLatar(this, QColor(160, 190, 230));
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    frame1->setAutoFillBackground(true);
+    QPalette pf = frame1->palette();
+    pf.setColor(QPalette::Window, palette().color(QPalette::Window));
+    frame1->setPalette(pf);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // Every fill then leaves the list empty.
+    }
+    const QDate hariIni = platform::clock().now().date();
+    for (QDateEdit* d : {tanggal1_, tanggal2_}) {
+        QSignalBlocker blok(d);
+        d->setDate(hariIni);
+    }
+    TampilkanUserName();
+    tikTimer();
+    timer_->start();
+
+    connect(tanggal1_, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
+    connect(tanggal2_, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
+    connect(operator_, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
+    connect(operator_, &QComboBox::activated, this, [this](int i) { pilihOperator(i); });
+    tanggal1_->installEventFilter(this);
+    tanggal2_->installEventFilter(this);
+
+    if (shell::FrmUtama::instance())
+        shell::padaAktivasi(this, [this] {
+            if (!tertutup_)
+                IsiLV1();
+        });
+}
+
+void EeLaporanTransaksi::Header()
+{
+    QStringList judul;
+    for (const auto& k : kKolom)
+        judul.append(QString::fromLatin1(k.judul));
+    model_->aturJudul(judul);
+    for (int i = 0; i < int(std::size(kKolom)); ++i)
+        lv_->setColumnWidth(i, px(kKolom[i].lebar));
+}
+
+void EeLaporanTransaksi::TampilkanUserName()
+{
+    QSignalBlocker blok(operator_);
+    QStringList nama;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL);
+        for (int i = 0; i < r.size(); ++i)
+            nama.append(r.text(i, QStringLiteral("Nama")));
+    } catch (...) {
+        // "SEMUA" alone.
+    }
+    operator_->clear();
+    operator_->addItem(kSemua);
+    operator_->addItems(nama);
+    operator_->setCurrentIndex(0);
+    operator_->setEditText(kSemua);
+}
+
+void EeLaporanTransaksi::IsiLV1()
+{
+    // The whole end day belongs to the range: visits before the next day's midnight.
+    const QDate mulai = tanggal1_->date();
+    const QDate akhirLebih = tanggal2_->date().addDays(1);
+    QString sql = QStringLiteral(
+                      "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
+                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 AS Operator "
+                      "FROM TRANSAKSILAYANAN t WHERE t.Tanggal >= ? AND t.Tanggal < ?")
+                      .arg(kOperatorKunjungan);
+    QVariantList params{mulai, akhirLebih};
+    const QString op = operator_->currentText().trimmed();
+    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
+        sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(kOperatorKunjungan);
+        params.append(op);
+    }
+
+    QVector<QString> sel;
+    QVector<QString> kunci;
+    double jumlah[5] = {0, 0, 0, 0, 0};
+    bool gagal = false;
+    try {
+        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+            auto teks = [&](int i) {
+                const QVariant& v = row.at(i);
+                return v.isNull() ? QString() : v.toString();
+            };
+            sel.append(teks(0));
+            sel.append(selTanggal(row.at(1)));
+            sel.append(teks(2));
+            sel.append(teks(3));
+            for (int i = 0; i < 5; ++i) {
+                const QString s = selBiayaBulat(row.at(4 + i));
+                jumlah[i] += catalogues::angkaBiaya(s);
+                sel.append(s);
+            }
+            sel.append(teks(9));
+            kunci.append(teks(0));
+            return true;
+        });
+    } catch (...) {
+        gagal = true;
+    }
+    if (gagal) {
+        sel.clear();
+        kunci.clear();
+    }
+    model_->ganti(std::move(sel), std::move(kunci));
+    for (int i = 0; i < 5; ++i)
+        total_[i]->setText(model_->rowCount() > 0 ? teksTotal(jumlah[i]) : QString());
+    header_->setText(kJudul);
+    header_->adjustSize();
+}
+
+void EeLaporanTransaksi::tikTimer()
+{
+    tgl1_->setText(teksTanggalPanjang(tanggal1_->date()));
+    tgl2_->setText(teksTanggalPanjang(tanggal2_->date()));
+}
+
+void EeLaporanTransaksi::pilihOperator(int indeks)
+{
+    if (indeks >= 0 && operator_->currentText() != operator_->itemText(indeks)) {
+        QSignalBlocker blok(operator_);
+        operator_->setEditText(operator_->itemText(indeks));
+    }
+    IsiLV1();
+    cmdKeluar_->setFocus();
+}
+
+IsiLaporan EeLaporanTransaksi::isiCetak() const
+{
+    IsiLaporan isi;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT Nilai1, Nilai2, Nilai3 FROM Pengaturan WHERE Jenis = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {QStringLiteral("Header")});
+        if (!r.empty()) {
+            QStringList h;
+            for (int i = 0; i < 3; ++i)
+                h.append(r.value(0, i).toString());
+            isi.header = h;
+        }
+    } catch (...) {
+        // The header lines are left out.
+    }
+    isi.judul = header_->text();
+    for (int b = 0; b < model_->rowCount(); ++b) {
+        QStringList s;
+        for (int k = 1; k <= 10; ++k)
+            s.append(model_->sel(b, k));
+        isi.baris.append(s);
+    }
+    isi.tanggal1 = tgl1_->text();
+    isi.tanggal2 = tgl2_->text();
+    isi.operatorTeks = operator_->currentText();
+    for (QLabel* t : total_)
+        isi.total.append(t->text());
+    isi.saatCetak = platform::clock().now();
+    isi.namaUser = core::NamaUser;
+    return isi;
+}
+
+void EeLaporanTransaksi::CetakLAPORAN()
+{
+    const platform::PrintDocument doc = dokumenLaporan(isiCetak());
+    if (doc.pages.isEmpty())
+        return; // an empty list prints nothing
+    const platform::PrintResult r = platform::printer().print(doc);
+    if (!r.ok)
+        platform::messages().show(QStringLiteral("Gagal mencetak: ") + r.error, platform::StyleExclamation,
+                                  QStringLiteral("Cetak"));
+}
+
+void EeLaporanTransaksi::keluar()
+{
+    if (tertutup_)
+        return;
+    tertutup_ = true;
+    timer_->stop();
+    shell::tutupModul(this);
+    if (!shell::FrmUtama::instance())
+        close();
+}
+
+bool EeLaporanTransaksi::event(QEvent* e)
+{
+    // A window of its own (not a child of the main window) is activated by the desktop.
+    if (e->type() == QEvent::WindowActivate && isWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()) &&
+        !tertutup_)
+        IsiLV1();
+    return QWidget::event(e);
+}
+
+bool EeLaporanTransaksi::eventFilter(QObject* obj, QEvent* e)
+{
+    if ((obj == tanggal1_ || obj == tanggal2_) && e->type() == QEvent::MouseButtonRelease)
+        IsiLV1();
+    return QWidget::eventFilter(obj, e);
+}
+
+void EeLaporanTransaksi::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int h = controls::pixelsToTwips(height());
+    const int w = controls::pixelsToTwips(width());
+    lv_->move(px(120), px(1920));
+    lv_->resize(w - 500 >= 0 ? px(w - 500) : lv_->width(), h - 3100 >= 0 ? px(h - 3100) : lv_->height());
+    cmdKeluar_->move(px(w - 1600), px(h - 1000));
+    cmdCetak_->move(px(4800), px(h - 1000));
+}
+
+} // namespace kliniva::history

@@ -1,0 +1,73 @@
+#include "history/history.h"
+
+#include "catalogues/katalog.h"
+#include "core/database.h"
+#include "history/ddhistorytransaksi.h"
+#include "history/ddhistorytransaksilihat.h"
+#include "history/eelaporantransaksi.h"
+#include "patients/pasien.h"
+#include "shell/modul.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace kliniva::history {
+
+namespace {
+
+const QLocale& localeInggris()
+{
+    static const QLocale l(QLocale::English, QLocale::UnitedStates);
+    return l;
+}
+
+bool kosong(const QVariant& nilai)
+{
+    return !nilai.isValid() || nilai.isNull();
+}
+
+} // namespace
+
+void pasangHistory()
+{
+    shell::daftarkanModul(QStringLiteral("historytransaksi"), [] { return new DdHistoryTransaksi; });
+    shell::daftarkanModul(QStringLiteral("laporantransaksi"), [] { return new EeLaporanTransaksi; });
+}
+
+QString selTanggal(const QVariant& nilai)
+{
+    if (kosong(nilai))
+        return {};
+    const QDateTime dt = core::fromDbDateTime(nilai);
+    return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString selTotal(const QVariant& nilai)
+{
+    if (kosong(nilai))
+        return {};
+    return patients::teksAngka(catalogues::angkaBiaya(nilai.toString()));
+}
+
+QString selBiayaBulat(const QVariant& nilai)
+{
+    if (kosong(nilai))
+        return {};
+    // nearbyint follows the current rounding mode: to nearest, halves to even.
+    return patients::teksAngka(std::nearbyint(catalogues::angkaBiaya(nilai.toString())));
+}
+
+QString teksTotal(double jumlah)
+{
+    const double bulat = std::nearbyint(jumlah);
+    if (std::abs(bulat) < 9.2e18)
+        return localeInggris().toString(qint64(bulat));
+    return localeInggris().toString(bulat, 'f', 0);
+}
+
+QString teksTanggalPanjang(const QDate& tanggal)
+{
+    return localeInggris().toString(tanggal, QStringLiteral("dd MMMM yyyy"));
+}
+
+} // namespace kliniva::history
