@@ -2,6 +2,8 @@
 // FrmPengaturan: the settings window. The operator list with its dialog, the printed
 // header and footer lines, the database location and maintenance, and the wallpaper.
 
+#include "settings/frmoperator.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QString>
@@ -22,6 +24,7 @@ class TombolKilau;
 namespace kliniva::settings {
 
 class FrmOperator;
+
 
 // The cells of the operator list's last fill: 29 columns per operator.
 class ModelOperator final : public QAbstractTableModel {

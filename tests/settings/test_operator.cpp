@@ -1,0 +1,352 @@
+// The operator dialog: adding and changing operators with their passwords and rights.
+
+#include "fixture.h"
+
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "settings/frmoperator.h"
+#include "settings/frmpengaturan.h"
+#include "shell/dialog.h"
+#include "shell/hakakses.h"
+#include "shell/sandi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QtTest>
+
+using namespace kliniva;
+using testing::SettingsFixture;
+
+namespace {
+const QString kNamaKosongTambah = QStringLiteral("        Isikan nama operator      ");
+const QString kSandiBedaTambah = QStringLiteral("    Password harus diketik 2 kali yang sama      ");
+const QString kNamaKosongEdit = QStringLiteral("    Isikan nama operator   ");
+const QString kSandiBedaEdit = QStringLiteral("   Password harus diketik 2 kali yang sama      ");
+const QString kGagal =
+    QStringLiteral("Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     ");
+const QString kBerhasil = QStringLiteral("     Data operator baru berhasil disimpan        ");
+
+int barisDenganNama(settings::FrmPengaturan* w, const QString& nama)
+{
+    for (int b = 0; b < w->model()->rowCount(); ++b)
+        if (w->model()->sel(b, 1) == nama)
+            return b;
+    return -1;
+}
+
+settings::FrmOperator* editBaris(settings::FrmPengaturan* w, const QString& nama)
+{
+    w->pilihBaris(barisDenganNama(w, nama));
+    w->editOperator();
+    return w->dialogOperator();
+}
+} // namespace
+
+class TestOperator : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SettingsFixture::bersihkan(); }
+
+    void add_data();
+    void add();
+    void addStoresEachTickedRightAndOnlyTicked();
+    void addSuccessRefillsListAndUnloads();
+    void duplicateNameKeepsDialogOpen();
+
+    void editFillsDialogWithoutPassword();
+    void edit_data();
+    void edit();
+    void renameOntoOtherThenCorrect();
+    void editOfVanishedRowFails();
+    void editMissingRowOpensEmptyDialog();
+    void reopeningStartsFresh();
+};
+
+void TestOperator::add_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::addColumn<QString>("sandi1");
+    QTest::addColumn<QString>("sandi2");
+    QTest::addColumn<QString>("pesan");
+    QTest::addColumn<bool>("tersimpan");
+    QTest::newRow("plain") << "Ani" << "rahasia" << "rahasia" << kBerhasil << true;
+    QTest::newRow("blanks kept") << "  Budi " << "x" << "x" << kBerhasil << true;
+    QTest::newRow("blanks only") << "   " << "x" << "x" << kBerhasil << true;
+    QTest::newRow("apostrophe") << "O'Neil" << "x" << "x" << kBerhasil << true;
+    QTest::newRow("empty name") << "" << "x" << "x" << kNamaKosongTambah << false;
+    QTest::newRow("passwords differ in case") << "Ani" << "abc" << "ABC" << kSandiBedaTambah << false;
+    QTest::newRow("empty password") << "Ani" << "" << "" << kBerhasil << true;
+    QTest::newRow("name longer than the column") << QString(251, 'n') << "x" << "x" << kGagal << false;
+    QTest::newRow("name of 250") << QString(250, 'n') << "x" << "x" << kBerhasil << true;
+}
+
+void TestOperator::add()
+{
+    QFETCH(QString, nama);
+    QFETCH(QString, sandi1);
+    QFETCH(QString, sandi2);
+    QFETCH(QString, pesan);
+    QFETCH(bool, tersimpan);
+    SettingsFixture f;
+    settings::FrmPengaturan* w = f.buka();
+    w->tambahOperator();
+    QPointer<settings::FrmOperator> d = w->dialogOperator();
+    QVERIFY(d);
+    QVERIFY(!d->CmdSimpan->isHidden());
+    QVERIFY(d->CmdSimpanEdit->isHidden());
+    d->TxtNama->setText(nama);
+    d->TxtPassword1->setText(sandi1);
+    d->TxtPassword2->setText(sandi2);
+    QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+
+    QCOMPARE(f.platform.messages.lastText(), pesan);
+    QCOMPARE(f.jumlah("MASTERUSER"), tersimpan ? 1 : 0);
+    if (tersimpan) {
+        const QVariantMap r = f.baris(nama);
+        QCOMPARE(r.value("nama").toString(), nama);
+        const QString hash = r.value("password").toString();
+        QVERIFY(shell::adalahHashSandi(hash));
+        QVERIFY(shell::CocokSandi(sandi1, hash));
+        QTRY_VERIFY(!d);
+    } else {
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->TxtNama->text(), nama);
+    }
+    if (pesan == kNamaKosongTambah)
+        QCOMPARE(f.platform.messages.shown.back().style, 0);
+}
+
+void TestOperator::addStoresEachTickedRightAndOnlyTicked()
+{
+    SettingsFixture f;
+    settings::FrmPengaturan* w = f.buka();
+    w->tambahOperator();
+    settings::FrmOperator* d = w->dialogOperator();
+    QCOMPARE(int(settings::kotakHak().size()), 34);
+    d->TxtNama->setText("Ani");
+    const QStringList dicentang{"PasienA", "RM", "psw", "KasC", "Pengaturan"};
+    for (const QString& k : dicentang)
+        d->kotak(k)->setChecked(true);
+    // The grey state does not grant.
+    d->kotak("Registrasi")->setTristate(true);
+    d->kotak("Registrasi")->setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(d->findChild<QCheckBox*>("Password"), d->kotak("psw"));
+    QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+
+    const QVariantMap r = f.baris("Ani");
+    for (const QString& k : testing::semuaKolomHak()) {
+        const QString nilai = r.value(k.toLower()).toString();
+        QCOMPARE(nilai, dicentang.contains(k) ? shell::NilaiHakBenar() : shell::NilaiHakSalah());
+    }
+    // The shell reads them back as the dialog meant them.
+    const shell::HakOperator hak = shell::HakOperator::baca("Ani");
+    for (const QString& k : testing::semuaKolomHak())
+        QCOMPARE(hak.punya(k), dicentang.contains(k));
+}
+
+void TestOperator::addSuccessRefillsListAndUnloads()
+{
+    SettingsFixture f(true);
+    f.tambahOperator("Lama", "x");
+    settings::FrmPengaturan* w = f.buka();
+    QVERIFY(w);
+    QCOMPARE(w->model()->rowCount(), 1);
+    w->tambahOperator();
+    QPointer<settings::FrmOperator> d = w->dialogOperator();
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    d->TxtNama->setText("Baru");
+    f.platform.messages.holdAnswers = true;
+    QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    QCOMPARE(f.platform.messages.shown.back().style, 64);
+    QCOMPARE(w->model()->rowCount(), 1); // refilled once the message is closed
+    f.platform.messages.answerPending(1);
+    QCOMPARE(w->model()->rowCount(), 2);
+    QCOMPARE(w->model()->sel(1, 1), QStringLiteral("Baru"));
+    QTRY_VERIFY(!d);
+    QTRY_VERIFY(shell::utamaMenerimaMasukan());
+}
+
+void TestOperator::duplicateNameKeepsDialogOpen()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "lama", {"Pasien"});
+    settings::FrmPengaturan* w = f.buka();
+    w->tambahOperator();
+    settings::FrmOperator* d = w->dialogOperator();
+    d->TxtNama->setText("Ani");
+    d->TxtPassword1->setText("baru");
+    d->TxtPassword2->setText("baru");
+    d->kotak("RM")->setChecked(true);
+    QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kGagal);
+    QCOMPARE(f.platform.messages.shown.back().style, 16);
+    QCOMPARE(w->dialogOperator(), d);
+    QVERIFY(d->kotak("RM")->isChecked());
+    QCOMPARE(w->model()->rowCount(), 1);
+    QVERIFY(shell::CocokSandi("lama", f.baris("Ani").value("password").toString()));
+    // A changed name then saves.
+    d->TxtNama->setText("Ani2");
+    QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    QCOMPARE(f.jumlah("MASTERUSER"), 2);
+}
+
+void TestOperator::editFillsDialogWithoutPassword()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "rahasia", testing::semuaKolomHak());
+    f.tambahOperator("Budi", "", {});
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    QVERIFY(d);
+    QVERIFY(d->CmdSimpan->isHidden());
+    QVERIFY(!d->CmdSimpanEdit->isHidden());
+    QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani"));
+    QCOMPARE(d->TxtPassword1->text(), QString());
+    QCOMPARE(d->TxtPassword2->text(), QString());
+    QCOMPARE(d->TxtPassword1->echoMode(), QLineEdit::Password);
+    for (const QString& k : testing::semuaKolomHak())
+        QVERIFY2(d->kotak(k)->isChecked(), qPrintable(k));
+    // The selection of the row being changed stays in TeksSQL.
+    QCOMPARE(core::TeksSQL, QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"));
+
+    // A double click opens the same way; no box is ticked for an operator without rights.
+    w->pilihBaris(barisDenganNama(w, "Budi"));
+    emit w->LV1()->doubleClicked(w->model()->index(barisDenganNama(w, "Budi"), 3));
+    d = w->dialogOperator();
+    QCOMPARE(d->TxtNama->text(), QStringLiteral("Budi"));
+    for (const QString& k : testing::semuaKolomHak())
+        QVERIFY(!d->kotak(k)->isChecked());
+}
+
+void TestOperator::edit_data()
+{
+    QTest::addColumn<QString>("namaBaru");
+    QTest::addColumn<QString>("sandi1");
+    QTest::addColumn<QString>("sandi2");
+    QTest::addColumn<QString>("pesan");
+    QTest::addColumn<QString>("sandiSesudah"); // the password that signs in afterwards
+    QTest::newRow("unchanged keeps the password") << "Ani" << "" << "" << kBerhasil << "lama";
+    QTest::newRow("new password") << "Ani" << "baru" << "baru" << kBerhasil << "baru";
+    QTest::newRow("rename") << " Ana " << "" << "" << kBerhasil << "lama";
+    QTest::newRow("empty name") << "" << "" << "" << kNamaKosongEdit << "lama";
+    QTest::newRow("passwords differ") << "Ani" << "baru" << "Baru" << kSandiBedaEdit << "lama";
+    QTest::newRow("one box empty") << "Ani" << "baru" << "" << kSandiBedaEdit << "lama";
+    QTest::newRow("name longer than the column") << QString(251, 'x') << "" << "" << kGagal << "lama";
+}
+
+void TestOperator::edit()
+{
+    QFETCH(QString, namaBaru);
+    QFETCH(QString, sandi1);
+    QFETCH(QString, sandi2);
+    QFETCH(QString, pesan);
+    QFETCH(QString, sandiSesudah);
+    SettingsFixture f;
+    f.tambahOperator("Ani", "lama", {"Registrasi", "Pasien"});
+    f.sql("UPDATE MASTERUSER SET Kode = 'K1', Alamat = 'Jl. Mawar' WHERE Nama = 'Ani'");
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    d->TxtNama->setText(namaBaru);
+    d->TxtPassword1->setText(sandi1);
+    d->TxtPassword2->setText(sandi2);
+    d->kotak("Registrasi")->setChecked(false);
+    d->kotak("Pengaturan")->setChecked(true);
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), pesan);
+
+    const bool disimpan = pesan == kBerhasil;
+    const QString nama = disimpan ? namaBaru : QStringLiteral("Ani");
+    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+    const QVariantMap r = f.baris(nama);
+    QVERIFY(!r.isEmpty());
+    QVERIFY(shell::CocokSandi(sandiSesudah, r.value("password").toString()));
+    QCOMPARE(r.value("kode").toString(), QStringLiteral("K1"));
+    QCOMPARE(r.value("alamat").toString(), QStringLiteral("Jl. Mawar"));
+    QCOMPARE(shell::HakBenar(r.value("registrasi")), !disimpan);
+    QCOMPARE(shell::HakBenar(r.value("pengaturan")), disimpan);
+    QVERIFY(shell::HakBenar(r.value("pasien")));
+    if (disimpan)
+        QTRY_COMPARE(w->model()->sel(0, 1), namaBaru);
+}
+
+void TestOperator::renameOntoOtherThenCorrect()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "a", {"Pasien"});
+    f.tambahOperator("Budi", "b", {"RM"});
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    d->TxtNama->setText("Budi");
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kGagal);
+    QCOMPARE(w->dialogOperator(), d);
+    QVERIFY(shell::HakBenar(f.baris("Budi").value("rm")));
+    QVERIFY(shell::CocokSandi("b", f.baris("Budi").value("password").toString()));
+    QVERIFY(!f.baris("Ani").isEmpty());
+    // Corrected, the save reaches the row being changed, not the other operator's.
+    d->TxtNama->setText("Citra");
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    QVERIFY(f.baris("Ani").isEmpty());
+    QVERIFY(shell::CocokSandi("a", f.baris("Citra").value("password").toString()));
+    QVERIFY(shell::HakBenar(f.baris("Citra").value("pasien")));
+    QVERIFY(shell::CocokSandi("b", f.baris("Budi").value("password").toString()));
+}
+
+void TestOperator::editOfVanishedRowFails()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "a");
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    f.sql("DELETE FROM MASTERUSER");
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kGagal);
+    QCOMPARE(f.jumlah("MASTERUSER"), 0);
+    QCOMPARE(w->dialogOperator(), d);
+}
+
+void TestOperator::editMissingRowOpensEmptyDialog()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "a", {"Pasien"});
+    settings::FrmPengaturan* w = f.buka();
+    f.sql("UPDATE MASTERUSER SET Nama = 'Lain'");
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    QVERIFY(d->modeEditAktif());
+    QCOMPARE(d->TxtNama->text(), QString());
+    QVERIFY(!d->kotak("Pasien")->isChecked());
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kNamaKosongEdit);
+    d->TxtNama->setText("Baru");
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kGagal);
+    QVERIFY(f.baris("Baru").isEmpty());
+    QVERIFY(shell::HakBenar(f.baris("Lain").value("pasien")));
+}
+
+void TestOperator::reopeningStartsFresh()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "a", {"Pasien"});
+    settings::FrmPengaturan* w = f.buka();
+    QPointer<settings::FrmOperator> lama = editBaris(w, "Ani");
+    QMetaObject::invokeMethod(lama->CmdKeluar, "Click");
+    w->tambahOperator();
+    settings::FrmOperator* d = w->dialogOperator();
+    QVERIFY(d != lama.data());
+    QVERIFY(!d->modeEditAktif());
+    QCOMPARE(d->TxtNama->text(), QString());
+    QVERIFY(!d->kotak("Pasien")->isChecked());
+    QTRY_VERIFY(!lama);
+    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+}
+
+QTEST_MAIN(TestOperator)
+#include "test_operator.moc"
