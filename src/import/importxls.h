@@ -1,0 +1,108 @@
+#pragma once
+// Spreadsheet import: what the import windows share. The column descriptions of each
+// target table, the workbook chosen last in any import window, the preview rows read
+// from one of its sheets, the conversions of cell texts and the writing of the preview
+// rows into the target table.
+
+#include "core/database.h"
+#include "platform/workbookexport.h"
+#include "platform/workbookreader.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kliniva::import_ {
+
+enum class JenisKolom {
+    Teks,    // text of at most 250 characters
+    Memo,    // long text
+    Tanggal, // a date, converted from the cell's text
+};
+
+struct KolomImport {
+    QString templat;  // header written into the template's row 1
+    QString bacaan;   // name the column is read under from the sheet (any case)
+    QString judul;    // caption of the preview column
+    QString target;   // column of the target table
+    JenisKolom jenis = JenisKolom::Teks;
+};
+
+struct DefinisiImport {
+    QString namaJendela;   // object name and module key, e.g. "AaPasienImport"
+    QString judul;         // title label
+    QString tabel;         // target table
+    QString kunci;         // the target's key column
+    QString kolomMode2;    // column the second mode looks a row up by
+    bool mode2Tanggal = false; // the second mode's key is a date (visits)
+    QString berkasTemplat; // file name of the template workbook
+    QList<KolomImport> kolom;
+};
+
+const DefinisiImport& definisiDiagnosis();
+const DefinisiImport& definisiPasien();
+const DefinisiImport& definisiRekamMedik();
+
+// ---- The workbook chosen last in any import window ----
+
+// The path of that workbook, as its window's path box held it.
+QString& FileExcel();
+// Reads the workbook at `path` and keeps it as the shared one; on failure the shared
+// workbook is dropped (nothing can be read until another one is chosen).
+bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
+// The shared workbook (ok is false when none is open).
+const platform::WorkbookContent& bukuKerja();
+void tutupBukuKerja();
+
+// ---- Preview ----
+
+// A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
+// time when it has one), an empty cell as the empty text.
+QString teksSel(const QVariant& sel);
+
+// The sheet's rows from row 2 on, each the texts of the definition's columns in order,
+// found by the header names of row 1 (any case, any order; a missing column is empty).
+// Empty rows after the last row holding anything are left out.
+QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const DefinisiImport& def);
+
+// ---- Conversions ----
+
+// A cell text as a date: the short form "M/d/yyyy" (optionally with a time, as the
+// preview shows it), the stored form "yyyy-MM-dd" (optionally with "HH:mm:ss"), and
+// English month names "d MMMM yyyy", "dd-MMMM-yyyy", "d-MMM-yyyy". Nothing for any other text.
+std::optional<QDateTime> keTanggal(const QString& teks);
+
+// ---- Import ----
+
+enum class ModeImport { Normal, Kolom1, Kolom2, TidakDikenal };
+// The mode box's text, trimmed, compared without regard to case.
+ModeImport bacaMode(const QString& teks);
+
+struct HasilImport {
+    int ditambah = 0;
+    int diubah = 0;
+    // "Baris n: why" for every preview row that was not saved.
+    QStringList gagal;
+    // "Baris n: ..." for values that were left out of a saved row (dates that are no date).
+    QStringList catatan;
+    // A failure of the whole import (nothing was saved).
+    QString galatTotal;
+    bool adaMasalah() const { return !gagal.isEmpty() || !catatan.isEmpty() || !galatTotal.isEmpty(); }
+};
+
+// Writes the preview rows into the definition's table, in order, in one transaction.
+// Each row is added or updated by itself: a row the table cannot take is left out and
+// reported, the others are kept. Every value reaches the statements as a parameter.
+HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& baris,
+                           ModeImport mode);
+
+// The text of the completion message: "Import sudah dilakukan    ", followed by the
+// rows that were not saved and the values that were left out, when there were any.
+QString pesanSelesai(const HasilImport& hasil);
+
+// The template workbook: the header row only, by the program's export convention.
+platform::HasilEkspor buatTemplat(const DefinisiImport& def);
+
+} // namespace kliniva::import_

@@ -1,0 +1,324 @@
+#include "import/jendelaimport.h"
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "platform/services.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+namespace kliniva::import_ {
+
+namespace {
+
+int px(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+QLabel* label(QWidget* parent, const QString& nama, const QString& teks, const QFont& font, const QColor& warna,
+              int left, int top)
+{
+    auto* l = new QLabel(teks, parent);
+    l->setObjectName(nama);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;")
+                         .arg(warna.red())
+                         .arg(warna.green())
+                         .arg(warna.blue()));
+    l->move(px(left), px(top));
+    l->adjustSize();
+    return l;
+}
+
+controls::TombolKilau* tombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
+                              int width, int height)
+{
+    auto* b = new controls::TombolKilau(teks, parent);
+    b->setObjectName(nama);
+    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    b->setGeometry(px(left), px(top), px(width), px(height));
+    return b;
+}
+
+// The question before an import: Yes and No, the question icon, No the default button.
+constexpr int kGayaTanya = platform::StyleQuestionYesNo + 256;
+
+} // namespace
+
+JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
+    : QWidget(parent)
+    , def_(def)
+{
+    setObjectName(def.namaJendela);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px(15240), px(4080));
+
+    const QColor biru(0, 0, 255);
+    QFont judulFont(QStringLiteral("Arial Black"));
+    judulFont.setPointSizeF(26.25);
+    judulFont.setBold(true);
+    txtJudul_ = label(this, QStringLiteral("TxtJudul"), QStringLiteral("IMPORT "), judulFont, QColor(0, 0, 192), 120, 0);
+
+    QFont langkah(QStringLiteral("Verdana"));
+    langkah.setPointSizeF(8.25);
+    label(this, QStringLiteral("Label4"), QStringLiteral("PROSES IMPORT DATA EXCEL:"), langkah, biru, 8640, 840);
+    label(this, QStringLiteral("Label6"),
+          QStringLiteral("1. Buat dan simpanlah template file Excel untuk di copy paste data anda"), langkah, biru,
+          8640, 1080);
+    label(this, QStringLiteral("Label7"), QStringLiteral("2. Buka file excel anda yang sudah ada data yang akan diimport"),
+          langkah, biru, 8640, 1320);
+    label(this, QStringLiteral("Label8"), QStringLiteral("3. Pilih Sheet yang berisi data anda"), langkah, biru, 8640,
+          1560);
+    label(this, QStringLiteral("Label9"), QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"),
+          langkah, biru, 8640, 1800);
+    label(this, QStringLiteral("Label10"), QStringLiteral("5. Klik Proses untuk memulai Import data."), langkah, biru,
+          8640, 2040);
+
+    QFont angka(QStringLiteral("Arial Black"));
+    angka.setPointSizeF(21.75);
+    angka.setBold(true);
+    label(this, QStringLiteral("Label5"), QStringLiteral("1"), angka, biru, 6360, 915);
+    label(this, QStringLiteral("Label1"), QStringLiteral("2"), angka, biru, 240, 960);
+    label(this, QStringLiteral("Label2"), QStringLiteral("3"), angka, biru, 240, 1560);
+    label(this, QStringLiteral("Label3"), QStringLiteral("4"), angka, biru, 240, 2280);
+    txt4_ = label(this, QStringLiteral("Txt4"), QStringLiteral("5"), angka, biru, 240, 2880);
+
+    cmdTemplate_ = tombol(this, QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), 6720, 1080, 1575, 375);
+
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setFrameShape(QFrame::NoFrame);
+    frame1_->setAutoFillBackground(true);
+    frame1_->setGeometry(px(720), px(960), px(5205), px(615));
+    txtExcelFile_ = new QLineEdit(frame1_);
+    txtExcelFile_->setObjectName(QStringLiteral("txtExcelFile"));
+    txtExcelFile_->setStyleSheet(QStringLiteral("background: white;"));
+    txtExcelFile_->setGeometry(px(120), px(120), px(2715), px(405));
+    cmdCari_ = tombol(frame1_, QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls)"), 2880, 120, 2175,
+                      375);
+
+    cmbSheets_ = new QComboBox(this);
+    cmbSheets_->setObjectName(QStringLiteral("cmbSheets"));
+    cmbSheets_->setEditable(false);
+    cmbSheets_->setStyleSheet(QStringLiteral("QComboBox { background: white; }"));
+    cmbSheets_->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
+    cmbSheets_->setGeometry(px(720), px(1680), px(5235), px(480));
+
+    lv1_ = new QTreeWidget(this);
+    lv1_->setObjectName(QStringLiteral("LV1"));
+    lv1_->setRootIsDecorated(false);
+    lv1_->setUniformRowHeights(true);
+    lv1_->setAllColumnsShowFocus(true);
+    lv1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv1_->setGeometry(px(720), px(2325), px(10095), px(330));
+    lv1_->setHeaderLabels({QStringLiteral("NO")});
+
+    cmdProses_ = tombol(this, QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), 720, 3000, 2415, 375);
+
+    txtMode_ = new QComboBox(this);
+    txtMode_->setObjectName(QStringLiteral("TxtMode"));
+    txtMode_->setEditable(true);
+    txtMode_->addItems({QStringLiteral("NORMAL"), QStringLiteral("UPDATE COLOM 1 BASED"),
+                        QStringLiteral("UPDATE COLOM 2 BASED")});
+    txtMode_->setInsertPolicy(QComboBox::NoInsert);
+    txtMode_->setCurrentIndex(-1);
+    txtMode_->setEditText(QStringLiteral("normal"));
+    txtMode_->setGeometry(px(3720), px(3000), px(2655), px(315));
+
+    cmdKeluar_ = tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 6000, 3360, 1095, 375);
+
+    connect(cmdTemplate_, &controls::TombolKilau::Click, this, [this] { TEMPLATE(); });
+    connect(cmdCari_, &controls::TombolKilau::Click, this, [this] { cariFile(); });
+    connect(cmbSheets_, &QComboBox::activated, this, [this](int) { ShowExcelFields(); });
+    connect(cmdProses_, &controls::TombolKilau::Click, this, [this] { IMPORT(); });
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] {
+        shell::tutupModul(this);
+        if (!shell::FrmUtama::instance())
+            close();
+    });
+
+    // Loading: title, theme, connection, preview captions. A step that fails is left out.
+    txtJudul_->setText(def.judul);
+    txtJudul_->adjustSize();
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    shell::aturWarnaLatar(frame1_, shell::AaaaTheme::warna(core::Palet::Input));
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    header();
+}
+
+void JendelaImport::header()
+{
+    QStringList judul{QStringLiteral("NO")};
+    for (const KolomImport& k : def_.kolom)
+        judul << k.judul;
+    lv1_->setHeaderLabels(judul);
+}
+
+void JendelaImport::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int h = height(), w = width();
+    const int tinggiDaftar = h - px(3500), lebarDaftar = w - px(1100);
+    if (tinggiDaftar > 0 && lebarDaftar > 0)
+        lv1_->resize(lebarDaftar, tinggiDaftar);
+    const int atas = h - px(1000);
+    if (atas >= 0) {
+        if (w - px(1600) >= 0)
+            cmdKeluar_->move(w - px(1600), atas);
+        cmdProses_->move(cmdProses_->x(), atas);
+        txtMode_->move(txtMode_->x(), atas);
+    }
+    if (h - px(1100) >= 0)
+        txt4_->move(txt4_->x(), h - px(1100));
+}
+
+void JendelaImport::TEMPLATE()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const platform::HasilEkspor hasil = buatTemplat(def_);
+    QApplication::restoreOverrideCursor();
+    platform::laporkanEkspor(hasil);
+}
+
+void JendelaImport::cariFile()
+{
+    platform::FileDialogs::OpenRequest req;
+    // The template is written as .xlsx, so both kinds are offered.
+    req.filter = QStringLiteral("Excel file|*.xls;*.xlsx");
+    req.hideReadOnly = true;
+    req.fileName = txtExcelFile_->text();
+    QPointer<JendelaImport> diri(this);
+    platform::fileDialogs().open(req, [diri](const QString& fileName, bool accepted) {
+        if (!diri || !accepted)
+            return;
+        diri->txtExcelFile_->setText(fileName);
+        if (diri->konfirmasiFile())
+            diri->TampilkanDaftarSheet();
+    });
+}
+
+bool JendelaImport::konfirmasiFile()
+{
+    if (txtExcelFile_->text().trimmed().isEmpty()) {
+        platform::messages().show(QStringLiteral("Please specify Excel source file"), platform::StyleOkOnly,
+                                  QStringLiteral("Error occured"));
+        return false;
+    }
+    FileExcel() = txtExcelFile_->text();
+    QString galat;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = bukaBukuKerja(FileExcel(), &galat);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        platform::messages().show(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + FileExcel() +
+                                      QStringLiteral("\r\n\r\n") + galat,
+                                  platform::StyleExclamation, QStringLiteral("Import xls"));
+        return false;
+    }
+    return true;
+}
+
+void JendelaImport::TampilkanDaftarSheet()
+{
+    const platform::WorkbookContent& isi = bukuKerja();
+    if (!isi.ok)
+        return;
+    // Names of workbooks chosen earlier stay in front of the new ones.
+    cmbSheets_->addItems(isi.sheetNames());
+    cmbSheets_->setCurrentIndex(-1);
+}
+
+void JendelaImport::ShowExcelFields()
+{
+    const QString nama = cmbSheets_->currentText();
+    lv1_->clear();
+    const platform::WorkbookContent& isi = bukuKerja();
+    const platform::WorkbookSheet* sheet = isi.ok ? isi.sheet(nama) : nullptr;
+    if (!sheet) {
+        platform::messages().show(QStringLiteral("Sheet \"%1\" tidak ada pada file Excel yang dipilih terakhir:\r\n%2")
+                                      .arg(nama, FileExcel()),
+                                  platform::StyleExclamation, QStringLiteral("Import xls"));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<QStringList> baris = bacaPratinjau(*sheet, def_);
+    QList<QTreeWidgetItem*> item;
+    item.reserve(baris.size());
+    for (int i = 0; i < baris.size(); ++i) {
+        QStringList teks{QString::number(i + 1)};
+        teks << baris.at(i);
+        item << new QTreeWidgetItem(teks);
+    }
+    lv1_->addTopLevelItems(item);
+    QApplication::restoreOverrideCursor();
+}
+
+QList<QStringList> JendelaImport::barisPratinjau() const
+{
+    QList<QStringList> hasil;
+    const int n = lv1_->topLevelItemCount();
+    hasil.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QTreeWidgetItem* it = lv1_->topLevelItem(i);
+        QStringList sel;
+        for (int k = 1; k <= def_.kolom.size(); ++k)
+            sel << it->text(k);
+        hasil << sel;
+    }
+    return hasil;
+}
+
+void JendelaImport::IMPORT()
+{
+    const ModeImport mode = bacaMode(txtMode_->currentText());
+    if (mode == ModeImport::TidakDikenal) {
+        platform::messages().show(
+            QStringLiteral("Mode \"%1\" tidak dikenal. Pilih NORMAL, UPDATE COLOM 1 BASED atau UPDATE COLOM 2 BASED.")
+                .arg(txtMode_->currentText().trimmed()),
+            platform::StyleExclamation, QStringLiteral("Status Import"));
+        return;
+    }
+    QPointer<JendelaImport> diri(this);
+    platform::messages().show(QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "), kGayaTanya,
+                              QStringLiteral("Konfirmasi"), [diri, mode](int jawab) {
+                                  if (!diri || jawab != platform::AnswerYes)
+                                      return;
+                                  QApplication::setOverrideCursor(Qt::WaitCursor);
+                                  const HasilImport hasil =
+                                      jalankanImport(core::Koneksi(), diri->def_, diri->barisPratinjau(), mode);
+                                  QApplication::restoreOverrideCursor();
+                                  diri->tampilkanSelesai(hasil);
+                              });
+}
+
+void JendelaImport::tampilkanSelesai(const HasilImport& hasil)
+{
+    platform::messages().show(pesanSelesai(hasil),
+                              hasil.adaMasalah() ? platform::StyleExclamation : platform::StyleInformation,
+                              QStringLiteral("Status Import"));
+}
+
+void pasangImport()
+{
+    shell::daftarkanModul(definisiPasien().namaJendela, [] { return new JendelaImport(definisiPasien()); });
+    shell::daftarkanModul(definisiDiagnosis().namaJendela, [] { return new JendelaImport(definisiDiagnosis()); });
+    shell::daftarkanModul(definisiRekamMedik().namaJendela, [] { return new JendelaImport(definisiRekamMedik()); });
+}
+
+} // namespace kliniva::import_
