@@ -1,0 +1,223 @@
+#include "visits/ccpasien.h"
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "patients/jendelamaster.h"
+#include "patients/tombolkunci.h"
+#include "shell/dialog.h"
+#include "shell/tema.h"
+#include "visits/antrian_model.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+
+namespace kliniva::visits {
+
+namespace {
+
+int px(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+QFont huruf(const char* nama, double ukuran)
+{
+    QFont f{QString::fromLatin1(nama)};
+    f.setPointSizeF(ukuran);
+    return f;
+}
+
+const QString kKolom = QStringLiteral("Kode, Nama, Alamat");
+
+} // namespace
+
+PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+    , kotak_(kotakNomor)
+{
+    setObjectName(namaJendela);
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(11940), px(5055));
+
+    model_ = new ModelDaftar({QStringLiteral("NO"), QStringLiteral("NRM"), QStringLiteral("NAMA"),
+                              QStringLiteral("ALAMAT")},
+                             this);
+    LV1 = new QTableView(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setModel(model_);
+    LV1->setGeometry(px(120), px(120), px(11655), px(4335));
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV1->verticalHeader()->hide();
+    LV1->installEventFilter(this);
+    connect(LV1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            pilih();
+    });
+
+    Label2 = new QLabel(QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label2->setGeometry(px(120), px(4680), px(3975), px(255));
+
+    TxtCari = new QLineEdit(this);
+    TxtCari->setObjectName(QStringLiteral("TxtCari"));
+    TxtCari->setFont(huruf("MS Sans Serif", 12));
+    TxtCari->setGeometry(px(4080), px(4560), px(3015), px(420));
+    connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+
+    auto tombol = [&](const char* nama, const QString& teks, int left, int width) {
+        auto* b = new controls::TombolKilau(teks, this);
+        b->setObjectName(QString::fromLatin1(nama));
+        b->setFont(huruf("Tahoma", 9));
+        b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
+        b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
+        b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
+        b->setColorBright(controls::rgbNumber(176, 237, 255));
+        b->setBorderBrightness(0);
+        b->setGeometry(px(left), px(4560), px(width), px(375));
+        return b;
+    };
+    CmdPilih = tombol("CmdPilih", QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 7920, 2415);
+    CmdKeluar = tombol("CmdKeluar", QStringLiteral("Keluar (Esc)"), 10560, 1215);
+    connect(CmdPilih, &controls::TombolKilau::Click, this, [this] { pilih(); });
+    connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
+
+    new patients::PengamatKunci(this, [this](int kunci) {
+        if (kunci == Qt::Key_K) {
+            close();
+            return true;
+        }
+        if (kunci == Qt::Key_P)
+            LV1->setFocus();
+        return false;
+    });
+
+    // Loading.
+    Header();
+    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    IsiLV1();
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+PemilihPasien* PemilihPasien::buka(QLineEdit* kotakNomor, const QString& namaJendela)
+{
+    if (kotakNomor)
+        kotakNomor->setFocus();
+    auto* p = new PemilihPasien(kotakNomor, namaJendela);
+    shell::TampilkanDialog(p);
+    p->TxtCari->setFocus();
+    return p;
+}
+
+void PemilihPasien::Header()
+{
+    const int lebar[] = {800, 2000, 3000, 5400};
+    for (int i = 0; i < 4; ++i)
+        LV1->setColumnWidth(i, px(lebar[i]));
+}
+
+void PemilihPasien::isi(const QString& sql, const QVariantList& params)
+{
+    QVector<QStringList> baris;
+    try {
+        core::TeksSQL = sql;
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
+        baris.reserve(r.size());
+        for (int i = 0; i < r.size(); ++i)
+            baris.append({QString::number(i + 1), r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
+                          r.text(i, QStringLiteral("Alamat"))});
+    } catch (...) {
+        baris.clear();
+    }
+    model_->ganti(std::move(baris));
+    if (model_->rowCount() > 0)
+        LV1->selectRow(0);
+}
+
+void PemilihPasien::IsiLV1()
+{
+    isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC").arg(kKolom), {});
+}
+
+void PemilihPasien::LakukanPencarian()
+{
+    const QString gabung =
+        core::Koneksi().backend() == core::Backend::MariaDB
+            ? QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Nama, ''), IFNULL(Alamat, ''))")
+            : QStringLiteral("IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')");
+    isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE LOWER(%2) LIKE LOWER(?) ESCAPE '!' "
+                       "ORDER BY TanggalRegistrasi DESC")
+            .arg(kKolom, gabung),
+        {patients::polaMemuat(TxtCari->text())});
+    LV1->setFocus();
+}
+
+QString PemilihPasien::nomorTerpilih() const
+{
+    const QModelIndexList terpilih = LV1->selectionModel()->selectedRows();
+    if (terpilih.isEmpty())
+        return {};
+    return model_->sel(terpilih.first().row(), 1);
+}
+
+void PemilihPasien::pilih()
+{
+    const QString nomor = nomorTerpilih();
+    const bool ada = !LV1->selectionModel()->selectedRows().isEmpty();
+    if (kotak_) {
+        kotak_->setText(QString());
+        if (ada && kotak_)
+            kotak_->setText(nomor);
+    }
+    close();
+}
+
+void PemilihPasien::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool PemilihPasien::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == LV1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            pilih();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void PemilihPasien::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    TxtCari->setFocus();
+}
+
+} // namespace kliniva::visits
