@@ -328,6 +328,7 @@ bool DdHistoryTransaksi::eventFilter(QObject* obj, QEvent* e)
     if (obj == fullScreen_ && e->type() == QEvent::MouseMove) {
         BiruSemuaTombol();
         warnaFullScreen(QColor(255, 0, 0));
+        return true; // not passed on to the window's background
     } else if (obj == lv_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         // The press before it has already selected the row under the pointer, if any.
         LihatDetail();
