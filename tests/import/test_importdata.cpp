@@ -1,0 +1,338 @@
+// Reading sheets into preview rows, converting cell texts, and writing preview rows into
+// the diagnosis, patient and visit tables.
+
+#include "core/connection.h"
+#include "fixture.h"
+#include "import/importxls.h"
+
+#include <QTest>
+
+using namespace kliniva;
+using namespace kliniva::import_;
+using testing::ImportFixture;
+
+namespace {
+
+const QString kNull = QStringLiteral("<null>");
+
+HasilImport impor(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode = ModeImport::Normal)
+{
+    return jalankanImport(core::Koneksi(), def, baris, mode);
+}
+
+// A diagnosis preview row: Kode, Nama, Keterangan, Harga, Kategori.
+QStringList diag(const QString& kode, const QString& nama, const QString& ket = {}, const QString& harga = {},
+                 const QString& kat = {})
+{
+    return {kode, nama, ket, harga, kat};
+}
+
+const QStringList kKolomDiag{QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"),
+                             QStringLiteral("Biaya"), QStringLiteral("Kategori")};
+
+// A patient preview row with the given sub-items (1-based) filled.
+QStringList pasien(std::initializer_list<std::pair<int, QString>> isi)
+{
+    QStringList r;
+    for (int i = 0; i < 15; ++i)
+        r << QString();
+    for (const auto& [k, v] : isi)
+        r[k - 1] = v;
+    return r;
+}
+
+QStringList visit(std::initializer_list<std::pair<int, QString>> isi)
+{
+    QStringList r;
+    for (int i = 0; i < 23; ++i)
+        r << QString();
+    for (const auto& [k, v] : isi)
+        r[k - 1] = v;
+    return r;
+}
+
+} // namespace
+
+class TestImportData : public QObject {
+    Q_OBJECT
+
+private slots:
+    void teksSel_data()
+    {
+        QTest::addColumn<QVariant>("sel");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("empty") << QVariant() << QString();
+        QTest::newRow("text kept untrimmed") << QVariant(QStringLiteral(" a ")) << QStringLiteral(" a ");
+        QTest::newRow("whole number") << QVariant(150000.0) << QStringLiteral("150000");
+        QTest::newRow("fraction") << QVariant(12.5) << QStringLiteral("12.5");
+        QTest::newRow("negative") << QVariant(-3.0) << QStringLiteral("-3");
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << QStringLiteral("3/5/2024");
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 12, 25), QTime(14, 5, 9)))
+                                       << QStringLiteral("12/25/2024 2:05:09 PM");
+    }
+    void teksSel()
+    {
+        QFETCH(QVariant, sel);
+        QFETCH(QString, teks);
+        QCOMPARE(import_::teksSel(sel), teks);
+    }
+
+    void keTanggal_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QDateTime>("tanggal"); // invalid: not a date
+        const QDateTime d(QDate(2024, 3, 5), QTime(0, 0));
+        QTest::newRow("short form") << QStringLiteral("3/5/2024") << d;
+        QTest::newRow("short form, blanks") << QStringLiteral("  3/5/2024 ") << d;
+        QTest::newRow("stored form") << QStringLiteral("2024-03-05") << d;
+        QTest::newRow("stored with time") << QStringLiteral("2024-03-05 10:11:12")
+                                          << QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12));
+        QTest::newRow("preview with time") << QStringLiteral("3/5/2024 2:05:09 PM")
+                                           << QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9));
+        QTest::newRow("month name") << QStringLiteral("5 March 2024") << d;
+        QTest::newRow("dd-MMMM-yyyy") << QStringLiteral("05-March-2024") << d;
+        QTest::newRow("words") << QStringLiteral("kemarin") << QDateTime();
+        QTest::newRow("month 13") << QStringLiteral("13/5/2024") << QDateTime();
+        QTest::newRow("day 31 of April") << QStringLiteral("4/31/2024") << QDateTime();
+        QTest::newRow("number") << QStringLiteral("45000") << QDateTime();
+    }
+    void keTanggal()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QDateTime, tanggal);
+        const auto hasil = import_::keTanggal(teks);
+        QCOMPARE(hasil.has_value(), tanggal.isValid());
+        if (hasil)
+            QCOMPARE(*hasil, tanggal);
+    }
+
+    void mode_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("initial text") << QStringLiteral("normal") << int(ModeImport::Normal);
+        QTest::newRow("blanks and case") << QStringLiteral("  update colom 2 based ") << int(ModeImport::Kolom2);
+        QTest::newRow("column 1") << QStringLiteral("UPDATE COLOM 1 BASED") << int(ModeImport::Kolom1);
+        QTest::newRow("other") << QStringLiteral("UPDATE") << int(ModeImport::TidakDikenal);
+        QTest::newRow("empty") << QString() << int(ModeImport::TidakDikenal);
+    }
+    void mode()
+    {
+        QFETCH(QString, teks);
+        QFETCH(int, mode);
+        QCOMPARE(int(import_::bacaMode(teks)), mode);
+    }
+
+    // Columns are found by their header names, in any order and case; a missing column
+    // reads empty; formatting rows after the data are left out.
+    void pratinjauByHeaderName()
+    {
+        platform::WorkbookSheet s;
+        s.rows = {
+            {QStringLiteral("Lain"), QStringLiteral("KATEGORI"), QStringLiteral(" Keterangan "), QStringLiteral("kode"),
+             QStringLiteral("Harga"), QStringLiteral("nama")},
+            {QStringLiteral("x"), QStringLiteral("Umum"), QStringLiteral("kering"), QStringLiteral("B1"), 1500.0,
+             QStringLiteral("Batuk")},
+            {QVariant(), QVariant(), QVariant(), QStringLiteral("C2"), QVariant(), QVariant()},
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        };
+        const QList<QStringList> r = bacaPratinjau(s, definisiDiagnosis());
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0), diag("B1", "Batuk", "kering", "1500", "Umum"));
+        QCOMPARE(r.at(1), diag("C2", ""));
+
+        // Visits: both spellings of the two columns whose names differ in case only.
+        for (const QString& ejaan : {QStringLiteral("DiagNosisBiaya"), QStringLiteral("DiagnosisBiaya")}) {
+            platform::WorkbookSheet v;
+            v.rows = {{QStringLiteral("Faktur"), ejaan, QStringLiteral("Keterangan"), QStringLiteral("Tanggal")},
+                      {QStringLiteral("F1"), 25000.0, QStringLiteral("catat"),
+                       QDateTime(QDate(2024, 1, 2), QTime(0, 0))}};
+            const QList<QStringList> rv = bacaPratinjau(v, definisiRekamMedik());
+            QCOMPARE(rv.size(), 1);
+            QCOMPARE(rv.at(0).at(0), QStringLiteral("F1"));
+            QCOMPARE(rv.at(0).at(1), QStringLiteral("1/2/2024"));
+            QCOMPARE(rv.at(0).at(13), QStringLiteral("25000"));
+            QCOMPARE(rv.at(0).at(22), QStringLiteral("catat"));
+        }
+    }
+
+    // Add, update with non-blank cells only, trimmed values, Harga into Biaya, a blank
+    // key refused and reported while the other rows are kept.
+    void diagnosisAddAndUpdate()
+    {
+        ImportFixture f;
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Keterangan, Biaya, Kategori) VALUES (?, ?, ?, ?, ?)",
+              {"B1", "Batuk lama", "lama", "100", "Umum"});
+        const HasilImport h = impor(definisiDiagnosis(), {
+                                                             diag("  B1 ", " Batuk ", "   ", "2500", ""),
+                                                             diag("", "Tanpa kode", "x"),
+                                                             diag("A2", "Anemia", "", "Rp 5000", " Darah "),
+                                                         });
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 2: Kode kosong")});
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "B1", kKolomDiag),
+                 (QStringList{"B1", "Batuk", "lama", "2500", "Umum"}));
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A2", kKolomDiag),
+                 (QStringList{"A2", "Anemia", kNull, "Rp 5000", "Darah"}));
+        const QString pesan = pesanSelesai(h);
+        QVERIFY(pesan.startsWith(QStringLiteral("Import sudah dilakukan    ")));
+        QVERIFY(pesan.contains(QStringLiteral("1 baris tidak tersimpan")));
+        QVERIFY(pesan.contains(QStringLiteral("Baris 2: Kode kosong")));
+
+        // Importing the same rows again adds nothing.
+        const HasilImport lagi = impor(definisiDiagnosis(), {diag("A2", "Anemia", "", "Rp 5000", " Darah ")});
+        QCOMPARE(lagi.ditambah, 0);
+        QCOMPARE(lagi.diubah, 1);
+        QCOMPARE(pesanSelesai(lagi), QStringLiteral("Import sudah dilakukan    "));
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
+    }
+
+    // Cell texts are values, never statement text.
+    void valuesAreParameters_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Neil");
+        QTest::newRow("statement") << QStringLiteral("'); DROP TABLE MASTERDIAGNOSIS; --");
+        QTest::newRow("quote and percent") << QStringLiteral("a\"%_b");
+    }
+    void valuesAreParameters()
+    {
+        QFETCH(QString, kode);
+        ImportFixture f;
+        QCOMPARE(impor(definisiDiagnosis(), {diag(kode, kode)}).ditambah, 1);
+        // The second import finds it by the same key.
+        const HasilImport h = impor(definisiDiagnosis(), {diag(kode, "", "", "", "K")});
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", kode, {"Nama", "Kategori"}), (QStringList{kode, "K"}));
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 1);
+    }
+
+    // The key is looked up by its first 200 characters and written whole; a text column
+    // longer than 250 characters keeps the whole row out and says so.
+    void longKeys()
+    {
+        ImportFixture f;
+        const QString dua = QString(200, QChar('k'));
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES (?, ?)", {dua, "lama"});
+        const QString panjang = dua + QStringLiteral("XYZ");
+        HasilImport h = impor(definisiDiagnosis(), {diag(panjang, "baru")});
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", panjang, {"Nama"}), QStringList{"baru"});
+
+        const QString terlalu = QString(251, QChar('z'));
+        h = impor(definisiDiagnosis(), {diag("Z1", "ok", "", "", terlalu), diag("Z2", QString(5000, QChar('n')))});
+        QCOMPARE(h.ditambah, 1); // a memo column takes any length
+        QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: Kategori lebih dari 250 karakter")});
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERDIAGNOSIS WHERE Kode = 'Z1'").toInt(), 0);
+        QCOMPARE(f.nilai("SELECT LENGTH(Nama) FROM MASTERDIAGNOSIS WHERE Kode = 'Z2'").toInt(), 5000);
+    }
+
+    // The second mode looks the row up by name and may give it a new code; a code that
+    // another row holds keeps that row out with the reason.
+    void diagnosisByName()
+    {
+        ImportFixture f;
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('A', 'Flu'), ('B', 'Flu'), ('C', 'Cacar')");
+        HasilImport h = impor(definisiDiagnosis(), {diag("A9", "Flu", "ganti")}, ModeImport::Kolom2);
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERDIAGNOSIS WHERE Keterangan = 'ganti'").toInt(), 1);
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A9", {"Nama", "Keterangan"}), (QStringList{"Flu", "ganti"}));
+
+        h = impor(definisiDiagnosis(), {diag("C", "Flu"), diag("N1", "Baru")}, ModeImport::Kolom2);
+        QCOMPARE(h.gagal.size(), 1);
+        QVERIFY2(h.gagal.first().startsWith(QStringLiteral("Baris 1: Kode \"C\" sudah dipakai")),
+                 qPrintable(h.gagal.first()));
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 4);
+    }
+
+    // Patients: dates converted, a text that is no date leaves that column alone and is
+    // mentioned, words in Umur stored as text, a new patient gets no registration row.
+    void patients()
+    {
+        ImportFixture f;
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Telpon, LahirTanggal) VALUES (?, ?, ?, ?)",
+              {"P1", "Ani", "0812", QDate(1990, 1, 1)});
+        const HasilImport h = impor(definisiPasien(), {
+                                                          pasien({{1, "P1"}, {8, "bukan tanggal"}, {5, "30 tahun"}}),
+                                                          pasien({{1, "P2"}, {2, "Budi"}, {8, "2/29/2000"},
+                                                                  {13, "catatan"}, {14, "2024-06-01"}}),
+                                                      });
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan.size(), 1);
+        QVERIFY(h.catatan.first().startsWith(QStringLiteral("Baris 1: LahirTanggal \"bukan tanggal\"")));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "Telpon", "Umur", "LahirTanggal"}),
+                 (QStringList{"Ani", "0812", "30 tahun", "1990-01-01 00:00:00"}));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P2",
+                         {"Nama", "LahirTanggal", "Keterangan", "TanggalRegistrasi", "BiayaRegistrasi"}),
+                 (QStringList{"Budi", "2000-02-29 00:00:00", "catatan", "2024-06-01 00:00:00", kNull}));
+        QCOMPARE(f.jumlah("KAS"), 0);
+        QVERIFY(pesanSelesai(h).contains(QStringLiteral("Nilai yang tidak diisi")));
+    }
+
+    // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number
+    // drawn; a found row keeps its photographs and blank columns. By date, a date that
+    // several visits share is refused rather than overwriting one of them at random.
+    void visits()
+    {
+        ImportFixture f;
+        f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, Catatan, TotalBiaya, Foto1) VALUES (?, ?, ?, ?, ?)",
+              {"F1", QDate(2024, 1, 2), "lama", "100", QByteArray("JPEGDATA")});
+        HasilImport h = impor(definisiRekamMedik(),
+                              {visit({{1, "F1"}, {2, "1/3/2024"}, {21, "  "}, {22, "Rp 200"}, {14, "50"}}),
+                               visit({{1, "F2"}, {2, "1/5/2024"}, {3, "P9"}, {23, "baru"}})});
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(f.baris("TRANSAKSILAYANAN", "Faktur", "F1", {"Tanggal", "Catatan", "TotalBiaya", "DiagNosisBiaya", "Foto1"}),
+                 (QStringList{"2024-01-03 00:00:00", "lama", "Rp 200", "50", "JPEGDATA"}));
+        QCOMPARE(f.baris("TRANSAKSILAYANAN", "Faktur", "F2", {"Tanggal", "PasienKode", "Keterangan", "TotalBiaya"}),
+                 (QStringList{"2024-01-05 00:00:00", "P9", "baru", kNull}));
+        QCOMPARE(f.jumlah("KAS"), 0);
+        QCOMPARE(f.jumlah("FAKTURTRANSAKSI"), 0);
+
+        // By date: one visit on 1/5/2024 is updated; a date without a visit adds one.
+        h = impor(definisiRekamMedik(), {visit({{2, "1/5/2024"}, {21, "diubah"}}),
+                                         visit({{1, "F3"}, {2, "2/1/2024"}})},
+                  ModeImport::Kolom2);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(f.baris("TRANSAKSILAYANAN", "Faktur", "F2", {"Catatan"}), QStringList{"diubah"});
+        QCOMPARE(f.jumlah("TRANSAKSILAYANAN"), 3);
+
+        // Two visits on 1/3/2024 now? Make one more and try.
+        f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal) VALUES ('F4', ?)", {QDate(2024, 1, 3)});
+        h = impor(definisiRekamMedik(), {visit({{2, "1/3/2024"}, {21, "x"}})}, ModeImport::Kolom2);
+        QCOMPARE(h.gagal.size(), 1);
+        QVERIFY(h.gagal.first().contains(QStringLiteral("2 kunjungan")));
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Catatan = 'x'").toInt(), 0);
+    }
+
+    // Two sheet rows with the same key: the later non-blank cells win.
+    void sameKeyTwice()
+    {
+        ImportFixture f;
+        const HasilImport h =
+            impor(definisiPasien(), {pasien({{1, "P1"}, {2, "Ani"}, {9, "1"}}), pasien({{1, "P1"}, {9, "2"}})});
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "Telpon"}), (QStringList{"Ani", "2"}));
+    }
+
+    // Without an open database nothing is claimed: the message says nothing was saved.
+    void noDatabase()
+    {
+        ImportFixture f;
+        core::TutupKoneksi();
+        const HasilImport h = impor(definisiDiagnosis(), {diag("A", "B")});
+        QVERIFY(!h.galatTotal.isEmpty());
+        QCOMPARE(h.ditambah, 0);
+        QVERIFY(pesanSelesai(h).contains(QStringLiteral("Tidak ada baris yang tersimpan")));
+        core::BukaKoneksi();
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 0);
+    }
+};
+
+QTEST_MAIN(TestImportData)
+#include "test_importdata.moc"
