@@ -1,0 +1,205 @@
+#include "visits/ccgambar.h"
+
+#include "core/startup.h"
+#include "platform/print.h"
+#include "platform/services.h"
+#include "shell/frmutama.h"
+#include "shell/tema.h"
+#include "visits/cctransaksi_bantu.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kliniva::visits {
+
+namespace {
+
+// The message-box style of the error box: OK and Cancel, critical icon.
+constexpr int kGayaGalat = 1 + 16;
+
+QString teksGalat(int nomor, const QString& sumber, const QString& uraian)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Err Number: ") + QString::number(nomor) + crlf + QStringLiteral("Err Source: ") + sumber
+           + crlf + QStringLiteral("Err Description: ") + uraian + crlf;
+}
+
+QPointer<CcTransaksiGambar> gViewer;
+
+} // namespace
+
+FileFoto bacaFileFoto(const QString& path)
+{
+    FileFoto f;
+    const QString sumber = QStringLiteral("KLINIVA");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        f.pesan = teksGalat(53, sumber, QStringLiteral("File tidak dapat dibaca: ") + path);
+        return f;
+    }
+    const qint64 ukuran = file.size();
+    const QByteArray data = file.readAll();
+    if (data.size() != ukuran) {
+        f.pesan = teksGalat(75, sumber,
+                            QStringLiteral("File hanya terbaca %1 dari %2 byte: ").arg(data.size()).arg(ukuran) + path);
+        return f;
+    }
+    QImage g;
+    if (data.isEmpty() || !g.loadFromData(data)) {
+        f.pesan = teksGalat(481, sumber, QStringLiteral("Gambar tidak valid: ") + path);
+        return f;
+    }
+    f.ok = true;
+    f.data = data;
+    f.gambar = g;
+    return f;
+}
+
+// ---- thumbnail ---------------------------------------------------------------------
+
+GambarMini::GambarMini(QWidget* parent)
+    : QLabel(parent)
+{
+    setScaledContents(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void GambarMini::aturGambar(const QImage& g)
+{
+    gambar_ = g;
+    if (g.isNull())
+        clear();
+    else
+        setPixmap(QPixmap::fromImage(g));
+}
+
+void GambarMini::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit diklik();
+    QLabel::mousePressEvent(e);
+}
+
+// ---- slot --------------------------------------------------------------------------
+
+SlotFoto::SlotFoto(int nomor, controls::TombolKilau* tombol, GambarMini* mini, QWidget* form)
+    : QObject(form)
+    , nomor_(nomor)
+    , form_(form)
+    , mini_(mini)
+{
+    connect(tombol, &controls::TombolKilau::Click, this, [this] { MuatFoto(); });
+    connect(mini, &GambarMini::diklik, this, [this] { CcTransaksiGambar::tampilkan(mini_->gambar()); });
+}
+
+void SlotFoto::MuatFoto()
+{
+    platform::FileDialogs::OpenRequest req;
+    req.filter = QStringLiteral("File Gambar format JPG (*.jpg)|*.jpg");
+    req.fileName = fileTerakhir_;
+    req.folder = fileTerakhir_.isEmpty() ? QString() : QFileInfo(fileTerakhir_).absolutePath();
+    QPointer<SlotFoto> self(this);
+    platform::fileDialogs().open(req, [self](const QString& nama, bool diterima) {
+        if (!self || !diterima)
+            return;
+        self->fileTerakhir_ = nama;
+        self->muatFile(nama);
+    });
+}
+
+bool SlotFoto::muatFile(const QString& path)
+{
+    if (form_)
+        form_->setCursor(Qt::WaitCursor);
+    const FileFoto f = bacaFileFoto(path);
+    if (form_)
+        form_->unsetCursor();
+    if (!f.ok) {
+        platform::messages().show(f.pesan, kGayaGalat, QStringLiteral("ErrorException"));
+        return false;
+    }
+    mini_->aturGambar(f.gambar);
+    data_ = f.data;
+    return true;
+}
+
+void SlotFoto::kosongkan()
+{
+    mini_->aturGambar({});
+    data_.clear();
+}
+
+// ---- viewer ------------------------------------------------------------------------
+
+CcTransaksiGambar::CcTransaksiGambar()
+    : QWidget(shell::FrmUtama::instance(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("CcTransaksiGambar"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    resize(bantu::px(9030), bantu::px(7155));
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setScaledContents(true);
+    image1_->move(0, 0);
+    cmdPrint_ = bantu::tombol(this, QStringLiteral("CmdPrint"), QStringLiteral("Print"), 120, 120, 1215, 375);
+    cmdClose_ = bantu::tombol(this, QStringLiteral("CmdClose"), QStringLiteral("Close"), 1560, 120, 1215, 375);
+    connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
+    connect(cmdClose_, &controls::TombolKilau::Click, this, [this] { close(); });
+}
+
+CcTransaksiGambar* CcTransaksiGambar::instance()
+{
+    if (!gViewer) {
+        gViewer = new CcTransaksiGambar;
+        // Centred over the screen when first shown.
+        if (const QScreen* s = gViewer->screen()) {
+            const QRect r = s->availableGeometry();
+            gViewer->move(r.center() - gViewer->rect().center());
+        }
+    }
+    return gViewer;
+}
+
+CcTransaksiGambar* CcTransaksiGambar::terbuka()
+{
+    return gViewer;
+}
+
+void CcTransaksiGambar::tampilkan(const QImage& gambar)
+{
+    CcTransaksiGambar* v = instance();
+    if (gambar.isNull())
+        v->image1_->clear();
+    else
+        v->image1_->setPixmap(QPixmap::fromImage(gambar));
+    v->show();
+    v->raise();
+    v->activateWindow();
+}
+
+void CcTransaksiGambar::resizeEvent(QResizeEvent* e)
+{
+    shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
+    // The outer measures of the window: the picture runs under the frame's edges.
+    const QRect luar = frameGeometry();
+    image1_->resize(luar.width(), luar.height());
+    QWidget::resizeEvent(e);
+}
+
+void CcTransaksiGambar::cetak()
+{
+    cmdClose_->hide();
+    cmdPrint_->hide();
+    const platform::PrintResult r = platform::printer().print(platform::windowImageDocument(this));
+    cmdClose_->show();
+    cmdPrint_->show();
+    if (!r.ok)
+        platform::messages().show(QStringLiteral("Gambar tidak dapat dicetak: ") + r.error,
+                                  platform::StyleExclamation, QString());
+}
+
+} // namespace kliniva::visits

@@ -1,0 +1,571 @@
+#include "visits/cctransaksi.h"
+
+#include "catalogues/katalog.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "patients/pasien.h"
+#include "platform/services.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+#include "visits/ccgambar.h"
+#include "visits/cctransaksi_bantu.h"
+#include "visits/cctransaksi_pasien.h"
+#include "visits/kunjunganlalu.h"
+#include "visits/pilihkatalog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace kliniva::visits {
+
+using bantu::px;
+
+namespace {
+
+const QString kBiaya = QStringLiteral("Biaya");
+
+bool cukup(const QString& teks)
+{
+    return teks.trimmed().size() >= 2;
+}
+
+const catalogues::JenisKatalog kJenisBaris[4] = {
+    catalogues::JenisKatalog::PemeriksaanFisik,
+    catalogues::JenisKatalog::Diagnosis,
+    catalogues::JenisKatalog::Tindakan,
+    catalogues::JenisKatalog::LayananTambahan,
+};
+
+} // namespace
+
+QString teksUmur(const QDate& lahir, const QDate& hariIni)
+{
+    const int tahunLahir = lahir.isValid() ? lahir.year() : 0;
+    const int umur = hariIni.year() - tahunLahir;
+    if (umur > 1000)
+        return {};
+    return QString::number(umur) + QStringLiteral(" tahun");
+}
+
+CcTransaksi::CcTransaksi(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CcTransaksi"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const QColor biru(0, 0, 255);
+    const QColor biruTua(0, 0, 192);
+    const QFont verdana = bantu::font("Verdana", 8.25, true);
+    const QString biruMuda = QStringLiteral("background: rgb(200, 226, 255);");
+
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(px(120), 0, px(11655), px(7695));
+    frame1_->setAutoFillBackground(true);
+
+    bantu::label(frame1_, QStringLiteral("LblKodeAnggota"), QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, biru,
+                 verdana);
+    TxtKodePasien = new QLineEdit(frame1_);
+    TxtKodePasien->setObjectName(QStringLiteral("TxtKodePasien"));
+    TxtKodePasien->setGeometry(px(3000), px(240), px(3405), px(555));
+    TxtKodePasien->setFont(bantu::font("Microsoft Sans Serif", 18));
+    CmdPasien = bantu::tombol(frame1_, QStringLiteral("CmdPasien"), QStringLiteral("Cari "), 6480, 360, 975, 375);
+    bantu::label(frame1_, QStringLiteral("Label13"), QStringLiteral("atau"), 7560, 480, biru, verdana);
+    CmdRegistrasiPasienBaru = bantu::tombol(frame1_, QStringLiteral("CmdRegistrasiPasienBaru"),
+                                            QStringLiteral("Daftar"), 8040, 360, 975, 375);
+
+    picture1_ = new QWidget(frame1_);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(px(240), px(960), px(11175), px(975));
+    shell::aturWarnaLatar(picture1_, QColor(240, 240, 245));
+    auto pasang = [&](const char* judul, const char* nama, int lk, int t, int lv) {
+        bantu::label(picture1_, QString(), QString::fromLatin1(judul), lk, t, biru, verdana);
+        return bantu::label(picture1_, QString::fromLatin1(nama), QString(), lv, t, Qt::black, verdana);
+    };
+    TxtKodePasien2 = pasang("NRM", "TxtKodePasien2", 240, 120, 1080);
+    TxtNama = pasang("Nama", "TxtNama", 240, 360, 1080);
+    TxtAlamat = pasang("Alamat", "TxtAlamat", 240, 600, 1080);
+    TxtAlergi = pasang("Alergi", "TxtAlergi", 3240, 120, 4320);
+    TxtUmur = pasang("Umur", "TxtUmur", 3240, 360, 4320);
+    TxtTanggalRegistrasi = pasang("Tgl. Registrasi", "TxtTanggalRegistrasi", 6360, 120, 7920);
+    TxtKunjunganKe = pasang("Kunjungan Ke", "TxtKunjunganKe", 6360, 360, 7920);
+    CmdDetailKunjungan = bantu::tombol(picture1_, QStringLiteral("CmdDetailKunjungan"),
+                                       QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360,
+                                       600, 4575, 255, 1);
+    CmdDetailKunjungan->setFont(bantu::font("Verdana", 8.25));
+
+    frameTengah_ = new QFrame(frame1_);
+    frameTengah_->setObjectName(QStringLiteral("FrameTengah"));
+    frameTengah_->setGeometry(px(240), px(1920), px(11175), px(5055));
+    frameTengah_->setAutoFillBackground(true);
+
+    auto kotakNama = [&](const QString& nama, int top) {
+        auto* t = new QPlainTextEdit(frameTengah_);
+        t->setObjectName(nama);
+        t->setGeometry(px(2640), px(top), px(6615), px(615));
+        t->setFont(bantu::font("MS Sans Serif", 9.75));
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setTabChangesFocus(true);
+        return t;
+    };
+    bantu::label(frameTengah_, QString(), QStringLiteral("ANAMNESA/KELUHAN"), 120, 480, biruTua, verdana);
+    TxtAnamnesaNama = kotakNama(QStringLiteral("TxtAnamnesaNama"), 240);
+
+    const char* judul[4] = {"PEMERIKSAAN FISIK", "DIAGNOSIS/PENYAKIT", "TINDAKAN/PENGOBATAN", "LAYANAN TAMBAHAN"};
+    const char* nama[4] = {"PemeriksaanFisik", "Diagnosis", "Tindakan", "LayananTambahan"};
+    const char* tombolTeks[4] = {"Pemeriksaan Fisik", "Diagnosis/Penyakit", "Tindakan/Pengobatan",
+                                 "L. Tambahan      "};
+    const int atas[4] = {960, 1680, 2400, 3120};
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::fromLatin1(nama[i]);
+        bantu::label(frameTengah_, QString(), QString::fromLatin1(judul[i]), 120, atas[i], biruTua, verdana);
+        auto* kode = new QLabel(frameTengah_);
+        kode->setObjectName(QStringLiteral("Txt") + n + QStringLiteral("Kode"));
+        kode->setGeometry(px(120), px(atas[i] + 240), px(2055), px(255));
+        kode->setStyleSheet(QStringLiteral("background: rgb(255, 238, 255);"));
+        TxtKode[size_t(i)] = kode;
+        TxtNamaBaris[size_t(i)] = kotakNama(QStringLiteral("Txt") + n + QStringLiteral("Nama"), atas[i]);
+        auto* b = bantu::tombol(frameTengah_, QStringLiteral("Cmd") + n, QString::fromLatin1(tombolTeks[i]), 9360,
+                                atas[i], 1695, 255, 7);
+        b->setFont(bantu::font("Verdana", 8.25));
+        b->setForeColor(controls::rgbNumber(0, 0, 128));
+        CmdPilih[size_t(i)] = b;
+        connect(b, &controls::TombolKilau::Click, this, [this, i] { bukaKatalog(i); });
+        auto* f = new QLineEdit(frameTengah_);
+        f->setObjectName(QStringLiteral("Txt") + n + QStringLiteral("Biaya"));
+        f->setGeometry(px(9360), px(atas[i] + 240), px(1575), px(345));
+        f->setFont(bantu::font("MS Sans Serif", 9.75, true));
+        f->setStyleSheet(biruMuda);
+        f->setText(kBiaya);
+        f->installEventFilter(this);
+        TxtBiaya[size_t(i)] = f;
+    }
+    bantu::label(frameTengah_, QString(), QStringLiteral("CATATAN LAIN-LAIN"), 120, 3960, biruTua, verdana);
+    TxtCatatan = kotakNama(QStringLiteral("TxtCatatan"), 3840);
+    TxtCatatan->setStyleSheet(biruMuda);
+
+    const int kiriTombol[4] = {2760, 4080, 5400, 6720};
+    const int kiriMini[4] = {3600, 4920, 6240, 7560};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = bantu::tombol(frameTengah_, QStringLiteral("CmdFoto%1").arg(i + 1),
+                                QStringLiteral("Foto %1").arg(i + 1), kiriTombol[i], 4560, 735, 255, 1);
+        b->setFont(bantu::font("Tahoma", 8.25));
+        b->setForeColor(controls::rgbNumber(200, 226, 255));
+        b->setFocusPolicy(Qt::ClickFocus);
+        CmdFoto[size_t(i)] = b;
+        auto* m = new GambarMini(frameTengah_);
+        m->setObjectName(QStringLiteral("ImgFoto%1").arg(i + 1));
+        m->setGeometry(px(kiriMini[i]), px(4560), px(375), px(375));
+        ImgFoto[size_t(i)] = m;
+        slot_[size_t(i)] = new SlotFoto(i + 1, b, m, this);
+    }
+
+    bantu::label(frame1_, QString(), QStringLiteral("NO TRS :"), 240, 7200, biruTua, verdana);
+    TxtFaktur = bantu::label(frame1_, QStringLiteral("TxtFaktur"), QString(), 1080, 7200, biruTua, verdana);
+    CmdSimpan = bantu::tombol(frame1_, QStringLiteral("CmdSimpan"), QStringLiteral("1. Simpan"), 2880, 7080, 1095, 375);
+    CmdCetak = bantu::tombol(frame1_, QStringLiteral("CmdCetak"), QStringLiteral("2. Cetak"), 4200, 7080, 1095, 375);
+    CmdBaru = bantu::tombol(frame1_, QStringLiteral("CmdBaru"), QStringLiteral("3. Baru"), 5520, 7080, 1095, 375);
+    bantu::label(frame1_, QString(), QStringLiteral("TOTAL BIAYA"), 8280, 7200, biruTua, verdana);
+    TxtTotalBiaya = new QLineEdit(frame1_);
+    TxtTotalBiaya->setObjectName(QStringLiteral("TxtTotalBiaya"));
+    TxtTotalBiaya->setGeometry(px(9600), px(7080), px(1575), px(375));
+    TxtTotalBiaya->setReadOnly(true);
+    TxtTotalBiaya->setFont(bantu::font("MS Sans Serif", 12, true));
+    TxtTotalBiaya->setStyleSheet(biruMuda);
+    TxtTotalBiaya->setFocusPolicy(Qt::ClickFocus);
+    CmdKeluar = bantu::tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 0, 0, 1095, 375);
+
+    for (auto* b : {CmdPasien, CmdRegistrasiPasienBaru, CmdDetailKunjungan, CmdKeluar})
+        b->setFocusPolicy(Qt::ClickFocus);
+    // The Tab key's round.
+    QList<QWidget*> urutan{TxtKodePasien, TxtAnamnesaNama};
+    for (int i = 0; i < 4; ++i)
+        urutan << TxtNamaBaris[size_t(i)] << TxtBiaya[size_t(i)];
+    urutan << TxtCatatan << CmdSimpan << CmdCetak << CmdBaru;
+    for (auto* b : CmdPilih)
+        urutan << b;
+    for (int i = 0; i + 1 < urutan.size(); ++i)
+        setTabOrder(urutan[i], urutan[i + 1]);
+
+    connect(TxtKodePasien, &QLineEdit::textChanged, this, [this] {
+        if (core::ModeAutoKode != QLatin1String("MANUAL"))
+            MenampilkanKonfirmasiPasien();
+    });
+    connect(TxtKodePasien, &QLineEdit::returnPressed, this, [this] { MenampilkanKonfirmasiPasien(); });
+    connect(CmdPasien, &controls::TombolKilau::Click, this, [this] { bukaPemilihPasien(); });
+    connect(CmdRegistrasiPasienBaru, &controls::TombolKilau::Click, this, [this] { bukaPasienBaru(); });
+    connect(CmdDetailKunjungan, &controls::TombolKilau::Click, this, [this] { bukaDetailKunjungan(); });
+    connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpan(); });
+    connect(CmdCetak, &controls::TombolKilau::Click, this, [this] { cetak(); });
+    connect(CmdBaru, &controls::TombolKilau::Click, this, [this] { baru(); });
+    connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { HitungTotalBiaya(); });
+
+    // Loading: the look, a new connection, a new visit.
+    const QColor warna = shell::AaaaTheme::warna(core::Palet::Transaksi);
+    shell::aturWarnaLatar(this, warna);
+    shell::aturWarnaLatar(frame1_, warna);
+    shell::aturWarnaLatar(frameTengah_, warna);
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // The form opens all the same; lookups then find nothing.
+    }
+    AturBaru();
+    Timer1->start();
+
+    if (shell::FrmUtama::instance())
+        shell::padaAktivasi(this, [this] {
+            if (TxtKodePasien->isEnabled())
+                TxtKodePasien->setFocus();
+        });
+}
+
+// ---- states -------------------------------------------------------------------------
+
+void CcTransaksi::kosongkanLabelPasien()
+{
+    for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtTanggalRegistrasi, TxtKunjunganKe})
+        l->clear();
+}
+
+void CcTransaksi::BERSIHkanisian()
+{
+    TxtKodePasien->clear();
+    TxtKodePasien->setFocus();
+    TxtKodePasien->clear();
+    CmdDetailKunjungan->setEnabled(false);
+    kosongkanLabelPasien();
+    TxtAnamnesaNama->clear();
+    TxtCatatan->clear();
+    for (int i = 0; i < 4; ++i) {
+        TxtNamaBaris[size_t(i)]->clear();
+        TxtBiaya[size_t(i)]->clear();
+        TxtKode[size_t(i)]->clear();
+        slot_[size_t(i)]->kosongkan();
+    }
+    TxtTotalBiaya->clear();
+    TxtFaktur->clear();
+}
+
+void CcTransaksi::ENABLEisian()
+{
+    TxtKodePasien->setEnabled(true);
+    CmdPasien->setEnabled(true);
+    CmdRegistrasiPasienBaru->setEnabled(true);
+    CmdDetailKunjungan->setEnabled(true);
+    TxtAnamnesaNama->setEnabled(true);
+    TxtCatatan->setEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        TxtNamaBaris[size_t(i)]->setEnabled(true);
+        TxtBiaya[size_t(i)]->setEnabled(true);
+        CmdPilih[size_t(i)]->setEnabled(true);
+    }
+    TxtTotalBiaya->setEnabled(true);
+    CmdSimpan->setEnabled(true);
+    CmdCetak->setEnabled(true);
+}
+
+void CcTransaksi::DisableIsian()
+{
+    TxtKodePasien->setEnabled(false);
+    CmdPasien->setEnabled(false);
+    CmdRegistrasiPasienBaru->setEnabled(false);
+    CmdDetailKunjungan->setEnabled(false);
+    TxtAnamnesaNama->setEnabled(false);
+    TxtCatatan->setEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        TxtNamaBaris[size_t(i)]->setEnabled(false);
+        TxtBiaya[size_t(i)]->setEnabled(false);
+        CmdPilih[size_t(i)]->setEnabled(false);
+    }
+    TxtTotalBiaya->setEnabled(false);
+    CmdSimpan->setEnabled(false);
+}
+
+void CcTransaksi::AturBaru()
+{
+    BERSIHkanisian();
+    ENABLEisian();
+}
+
+void CcTransaksi::kunciPilihanPasien()
+{
+    TxtKodePasien->setEnabled(false);
+    CmdPasien->setEnabled(false);
+    CmdRegistrasiPasienBaru->setEnabled(false);
+    CmdDetailKunjungan->setEnabled(true);
+}
+
+// ---- patient -------------------------------------------------------------------------
+
+void CcTransaksi::MenampilkanKonfirmasiPasien()
+{
+    kosongkanLabelPasien();
+    CmdDetailKunjungan->setEnabled(false);
+    bool ada = false;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT Kode FROM MASTERPASIEN WHERE Kode = ?");
+        ada = !core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()}).empty();
+    } catch (const core::DatabaseError&) {
+        // A failed lookup counts as a miss.
+    }
+    if (ada)
+        MenampilkanDataPenyewa();
+}
+
+void CcTransaksi::MenampilkanDataPenyewa()
+{
+    kosongkanLabelPasien();
+    CmdDetailKunjungan->setEnabled(false);
+    const QString kode = TxtKodePasien->text().trimmed();
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
+        if (!r.empty()) {
+            TxtKodePasien2->setText(r.text(0, QStringLiteral("Kode")));
+            TxtNama->setText(r.text(0, QStringLiteral("Nama")));
+            TxtAlamat->setText(r.text(0, QStringLiteral("Alamat")));
+            TxtAlergi->setText(r.text(0, QStringLiteral("Alergi")));
+            const QDate hariIni = platform::clock().now().date();
+            TxtUmur->setText(teksUmur(core::fromDbDateTime(r.value(0, QStringLiteral("LahirTanggal"))).date(), hariIni));
+            const QDateTime reg = core::fromDbDateTime(r.value(0, QStringLiteral("TanggalRegistrasi")));
+            if (reg.isValid())
+                TxtTanggalRegistrasi->setText(
+                    QLocale(QLocale::English, QLocale::UnitedStates).toString(reg.date(), QStringLiteral("dd-MMM-yyyy")));
+        }
+    } catch (const core::DatabaseError&) {
+        // A failed read leaves the labels empty.
+    }
+    for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtTanggalRegistrasi})
+        l->adjustSize();
+    kunciPilihanPasien();
+    TxtNamaBaris[0]->setFocus();
+    try {
+        const qint64 n = core::Koneksi()
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
+                             .toLongLong();
+        TxtKunjunganKe->setText(QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
+    } catch (const core::DatabaseError&) {
+        // A failed count leaves the label empty.
+    }
+    TxtKunjunganKe->adjustSize();
+}
+
+// ---- total ---------------------------------------------------------------------------
+
+void CcTransaksi::HitungTotalBiaya()
+{
+    double total = 0;
+    for (auto* f : TxtBiaya)
+        total += catalogues::angkaBiaya(f->text());
+    const QString t = patients::teksAngka(total);
+    if (TxtTotalBiaya->text() != t)
+        TxtTotalBiaya->setText(t);
+}
+
+// ---- data ----------------------------------------------------------------------------
+
+DataKunjungan CcTransaksi::dataKunjungan() const
+{
+    DataKunjungan d;
+    d.pasienKode = TxtKodePasien->text();
+    d.pasienNama = TxtNama->text();
+    d.anamnesa = TxtAnamnesaNama->toPlainText();
+    d.fisikKode = TxtKode[0]->text();
+    d.fisikNama = TxtNamaBaris[0]->toPlainText();
+    d.fisikBiaya = TxtBiaya[0]->text();
+    d.diagnosisKode = TxtKode[1]->text();
+    d.diagnosisNama = TxtNamaBaris[1]->toPlainText();
+    d.diagnosisBiaya = TxtBiaya[1]->text();
+    d.tindakanKode = TxtKode[2]->text();
+    d.tindakanNama = TxtNamaBaris[2]->toPlainText();
+    d.tindakanBiaya = TxtBiaya[2]->text();
+    d.layananKode = TxtKode[3]->text();
+    d.layananNama = TxtNamaBaris[3]->toPlainText();
+    d.layananBiaya = TxtBiaya[3]->text();
+    d.catatan = TxtCatatan->toPlainText();
+    d.totalBiaya = TxtTotalBiaya->text();
+    for (int i = 0; i < 4; ++i)
+        d.foto[size_t(i)] = slot_[size_t(i)]->data();
+    return d;
+}
+
+DataStruk CcTransaksi::dataStruk() const
+{
+    DataStruk s;
+    s.faktur = TxtFaktur->text();
+    s.pasienKode = TxtKodePasien2->text();
+    s.pasienNama = TxtNama->text();
+    s.pasienAlamat = TxtAlamat->text();
+    s.anamnesa = TxtAnamnesaNama->toPlainText();
+    s.fisikNama = TxtNamaBaris[0]->toPlainText();
+    s.fisikBiaya = TxtBiaya[0]->text();
+    s.diagnosisNama = TxtNamaBaris[1]->toPlainText();
+    s.diagnosisBiaya = TxtBiaya[1]->text();
+    s.tindakanNama = TxtNamaBaris[2]->toPlainText();
+    s.tindakanBiaya = TxtBiaya[2]->text();
+    s.layananNama = TxtNamaBaris[3]->toPlainText();
+    s.layananBiaya = TxtBiaya[3]->text();
+    s.catatan = TxtCatatan->toPlainText();
+    s.totalBiaya = TxtTotalBiaya->text();
+    return s;
+}
+
+// ---- buttons -------------------------------------------------------------------------
+
+bool CcTransaksi::periksaIsian()
+{
+    struct Cek {
+        QString teks;
+        const char* pesan;
+        QWidget* fokus;
+    };
+    const Cek cek[] = {
+        {TxtKodePasien2->text(), "  Isikan Data Pasien    ", TxtKodePasien},
+        {TxtNamaBaris[0]->toPlainText(), "  Isikan Data Pemeriksaan Fisik   ", TxtNamaBaris[0]},
+        {TxtNamaBaris[1]->toPlainText(), "  Isikan Data Diagnosis / Masalah   ", TxtNamaBaris[1]},
+        {TxtNamaBaris[2]->toPlainText(), "  Isikan Data Tindakan / Pengobatan   ", TxtNamaBaris[2]},
+    };
+    for (const Cek& c : cek) {
+        if (!cukup(c.teks)) {
+            c.fokus->setFocus();
+            platform::messages().show(QString::fromLatin1(c.pesan), platform::StyleOkOnly, QString());
+            return false;
+        }
+    }
+    return true;
+}
+
+void CcTransaksi::simpan()
+{
+    HitungTotalBiaya();
+    if (!periksaIsian())
+        return;
+    DisableIsian();
+    const HasilSimpan h = simpanKunjungan(dataKunjungan(), platform::clock().now().date());
+    if (h.ok) {
+        TxtFaktur->setText(h.faktur);
+        TxtFaktur->adjustSize();
+        platform::messages().show(QStringLiteral(" Transaksi layanan berhasil disimpan    "),
+                                  platform::StyleInformation, QString());
+        return;
+    }
+    // Nothing was written: back to editing with the same patient and values.
+    ENABLEisian();
+    kunciPilihanPasien();
+    platform::messages().show(QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")
+                                  + h.kesalahan,
+                              platform::StyleExclamation, QString());
+}
+
+void CcTransaksi::cetak()
+{
+    if (!periksaIsian())
+        return;
+    if (CmdSimpan->isEnabled()) {
+        CmdSimpan->setFocus();
+        platform::messages().show(QStringLiteral("  Simpan dulu transaksinya sebelum di cetak     "),
+                                  platform::StyleOkOnly, QString());
+        return;
+    }
+    const platform::PrintResult r = CetakStrukNotaTransaksi(dataStruk(), platform::clock().now().date());
+    if (!r.ok)
+        platform::messages().show(QStringLiteral("  Struk tidak dapat dicetak.  \n") + r.error,
+                                  platform::StyleExclamation, QString());
+}
+
+void CcTransaksi::baru()
+{
+    AturBaru();
+    MenampilkanKonfirmasiPasien();
+    AturBaru();
+}
+
+void CcTransaksi::keluar()
+{
+    Timer1->stop();
+    if (shell::FrmUtama::instance())
+        shell::tutupModul(this);
+    else
+        close();
+}
+
+void CcTransaksi::bukaDetailKunjungan()
+{
+    if (TxtNama->text().trimmed().size() < 2) {
+        platform::messages().show(QStringLiteral("Isikan dahulu data pasien ! "), platform::StyleOkOnly, QString());
+        return;
+    }
+    visits::bukaDetailKunjungan(TxtKodePasien->text(), TxtNama->text());
+}
+
+void CcTransaksi::bukaPemilihPasien()
+{
+    TxtKodePasien->setFocus();
+    bukaPemilihPasienTransaksi(TxtKodePasien);
+}
+
+void CcTransaksi::bukaPasienBaru()
+{
+    TxtKodePasien->setFocus();
+    QPointer<CcTransaksi> self(this);
+    bukaPasienBaruTransaksi(
+        this,
+        [self](const QString& nomor) {
+            if (!self)
+                return;
+            self->TxtKodePasien2->setText(nomor);
+            self->TxtKodePasien->setText(nomor);
+            self->MenampilkanDataPenyewa();
+        },
+        [self](bool tersimpan) {
+            if (!self)
+                return;
+            if (tersimpan)
+                self->TxtNamaBaris[0]->setFocus();
+            else
+                self->TxtKodePasien->setFocus();
+        });
+}
+
+void CcTransaksi::bukaKatalog(int baris)
+{
+    const size_t i = size_t(baris);
+    auto* dlg = new CcTransaksiKatalog(kJenisBaris[baris], {TxtKode[i], TxtNamaBaris[i], TxtBiaya[i]});
+    shell::TampilkanDialog(dlg, TxtNamaBaris[i]);
+}
+
+// ---- events --------------------------------------------------------------------------
+
+bool CcTransaksi::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* f = qobject_cast<QLineEdit*>(obj); f && f->text() == kBiaya)
+            f->clear();
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void CcTransaksi::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    CmdKeluar->move(width() - px(1600), height() - px(1000));
+}
+
+void pasangTransaksi()
+{
+    shell::daftarkanModul(QStringLiteral("transaksilayanan"), [] { return new CcTransaksi; });
+}
+
+} // namespace kliniva::visits

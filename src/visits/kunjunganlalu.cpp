@@ -1,0 +1,115 @@
+#include "visits/kunjunganlalu.h"
+
+#include "catalogues/katalog.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "patients/jendelamaster.h"
+#include "shell/dialog.h"
+#include "shell/tema.h"
+#include "visits/cctransaksi_bantu.h"
+#include "visits/struk.h"
+
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
+
+namespace kliniva::visits {
+
+using bantu::px;
+
+QString selTotal(const QVariant& nilai)
+{
+    if (!nilai.isValid() || nilai.isNull())
+        return {};
+    return teksRupiah(nilai.toString());
+}
+
+CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode, const QString& pasienNama)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    , pasienKode_(pasienKode)
+    , pasienNama_(pasienNama)
+{
+    setObjectName(QStringLiteral("CcTransaksiDetailKunjungan"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(13815), px(7395));
+    shell::aturWarnaLatar(this, QColor(200, 226, 255));
+
+    const QColor biru(0, 0, 255);
+    const QFont f = bantu::font("Verdana", 8.25, true);
+    bantu::label(this, QStringLiteral("LblKodeAnggota"), QStringLiteral("NRM"), 120, 0, biru, f);
+    bantu::label(this, QStringLiteral("Label3"), QStringLiteral("NAMA"), 120, 240, biru, f);
+    auto* l4 = bantu::label(this, QStringLiteral("Label4"), QStringLiteral(":\n:"), 960, 0, biru,
+                            bantu::font("Verdana", 9, true));
+    l4->resize(px(105), px(555));
+    kode_ = bantu::label(this, QStringLiteral("TxtPasienKode"), QStringLiteral("No Rekam Medis"), 1200, 0, biru, f);
+    nama_ = bantu::label(this, QStringLiteral("TxtPasienNama"), QStringLiteral("Nama"), 1200, 240, biru, f);
+
+    model_ = new patients::ModelMaster(this);
+    lv_ = new QTableView(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setModel(model_);
+    lv_->setGeometry(px(120), px(480), px(13455), px(6375));
+    lv_->verticalHeader()->hide();
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    cmdOk_ = bantu::tombol(this, QStringLiteral("CmdOk"), QStringLiteral("OK"), 6240, 6960, 1335, 375);
+    connect(cmdOk_, &controls::TombolKilau::Click, this, [this] { close(); });
+
+    Header();
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // The list then stays empty.
+    }
+    IsiLV1();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void CcTransaksiDetailKunjungan::Header()
+{
+    model_->aturJudul({QStringLiteral("NO"), QStringLiteral("TANGGAL"), QStringLiteral("ANAMNESA"),
+                       QStringLiteral("PEMERIKSAAN"), QStringLiteral("DIAGNOSIS"), QStringLiteral("TINDAKAN"),
+                       QStringLiteral("LAYANAN TAMBAHAN"), QStringLiteral("CATATAN TAMBAHAN"),
+                       QStringLiteral("T. BIAYA")});
+    const int lebar[] = {0, 1500, 4000, 4000, 4000, 4000, 4000, 4000, 1500};
+    for (int i = 0; i < 9; ++i)
+        lv_->setColumnWidth(i, px(lebar[i]));
+    lv_->setColumnHidden(0, true);
+}
+
+void CcTransaksiDetailKunjungan::IsiLV1()
+{
+    kode_->setText(pasienKode_);
+    kode_->adjustSize();
+    nama_->setText(pasienNama_);
+    nama_->adjustSize();
+    QVector<QString> sel;
+    QVector<QString> kunci;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {pasienKode_.trimmed()});
+        for (int i = 0; i < r.size(); ++i) {
+            const QDateTime t = core::fromDbDateTime(r.value(i, QStringLiteral("Tanggal")));
+            sel.append(t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+            for (const char* k : {"AnamnesaNama", "PemeriksaanFisikNama", "DiagnosisNama", "TindakanNama",
+                                  "LayananTambahanNama", "Catatan"})
+                sel.append(r.text(i, QString::fromLatin1(k)));
+            sel.append(selTotal(r.value(i, QStringLiteral("TotalBiaya"))));
+            kunci.append(r.text(i, QStringLiteral("Faktur")));
+        }
+    } catch (const core::DatabaseError&) {
+        // The list stays empty; the labels still show the patient.
+    }
+    model_->kosongkan();
+    model_->ganti(std::move(sel), std::move(kunci));
+}
+
+void bukaDetailKunjungan(const QString& pasienKode, const QString& pasienNama)
+{
+    shell::TampilkanDialog(new CcTransaksiDetailKunjungan(pasienKode, pasienNama));
+}
+
+} // namespace kliniva::visits

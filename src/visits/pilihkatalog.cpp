@@ -1,0 +1,227 @@
+#include "visits/pilihkatalog.h"
+
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "patients/jendelamaster.h"
+#include "patients/tombolkunci.h"
+#include "shell/dialog.h"
+#include "shell/tema.h"
+#include "visits/cctransaksi_bantu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableView>
+
+namespace kliniva::visits {
+
+using catalogues::JenisKatalog;
+using bantu::px;
+
+QString namaPemilih(JenisKatalog jenis)
+{
+    switch (jenis) {
+    case JenisKatalog::PemeriksaanFisik: return QStringLiteral("CcTransaksiPemeriksaanFisik");
+    case JenisKatalog::Diagnosis: return QStringLiteral("CcTransaksiDiagnosis");
+    case JenisKatalog::Tindakan: return QStringLiteral("CcTransaksiTindakan");
+    case JenisKatalog::LayananTambahan: return QStringLiteral("CcTransaksiLayananTambahan");
+    }
+    return {};
+}
+
+CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& baris)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+    , jenis_(jenis)
+    , baris_(baris)
+{
+    setObjectName(namaPemilih(jenis));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool d = diagnosis();
+    setFixedSize(px(d ? 14910 : 11940), px(d ? 6105 : 5055));
+
+    model_ = new patients::ModelMaster(this);
+    lv_ = new QTableView(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setModel(model_);
+    lv_->setGeometry(px(120), px(120), px(d ? 14535 : 11655), px(d ? 5295 : 4335));
+    lv_->setFont(d ? bantu::font("Microsoft Sans Serif", 8.25) : bantu::font("MS Sans Serif", 9.75));
+    lv_->verticalHeader()->hide();
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->installEventFilter(this);
+    connect(lv_, &QTableView::doubleClicked, this, [this] { pilih(); });
+
+    const int bawah = d ? 5520 : 4560;
+    auto* label2 = bantu::label(this, QStringLiteral("Label2"),
+                                QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, bawah + 120,
+                                Qt::black, font());
+    label2->resize(px(3975), px(255));
+    cari_ = new QLineEdit(this);
+    cari_->setObjectName(QStringLiteral("TxtCari"));
+    cari_->setGeometry(px(4080), px(bawah), px(d ? 6735 : 3015), px(420));
+    cari_->setFont(bantu::font("MS Sans Serif", 12));
+    connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+    cmdPilih_ = bantu::tombol(this, QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"),
+                              d ? 10920 : 7920, bawah, 2415, 375);
+    cmdKeluar_ = bantu::tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"),
+                               d ? 13440 : 10560, bawah, 1215, 375);
+    connect(cmdPilih_, &controls::TombolKilau::Click, this, [this] { pilih(); });
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    // The window sees every key first: Ctrl/Alt with K closes, with P goes to the list.
+    new patients::PengamatKunci(this, [this](int huruf) {
+        if (huruf == Qt::Key_K) {
+            keluar();
+            return true;
+        }
+        if (huruf == Qt::Key_P)
+            lv_->setFocus();
+        return false;
+    });
+    qApp->installEventFilter(this);
+
+    Header();
+    shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+        // The fill then leaves the list empty.
+    }
+    IsiLV1();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    cari_->setFocus();
+}
+
+void CcTransaksiKatalog::Header()
+{
+    QStringList judul;
+    QList<int> lebar;
+    if (diagnosis()) {
+        judul = {QStringLiteral("NO"), QStringLiteral("KODE"), QStringLiteral("NAMA"), QStringLiteral("KETERANGAN"),
+                 QStringLiteral("KATEGORI"), QStringLiteral("BIAYA")};
+        lebar = {800, 1000, 5000, 5000, 1000, 1000};
+    } else {
+        judul = {QStringLiteral("NO"), QStringLiteral("KODE"), QStringLiteral("DESKRIPSI"), QStringLiteral("BIAYA")};
+        lebar = {800, 1800, 6800, 1800};
+    }
+    model_->aturJudul(judul);
+    for (int i = 0; i < lebar.size(); ++i)
+        lv_->setColumnWidth(i, px(lebar[i]));
+}
+
+void CcTransaksiKatalog::isi(const QString& sql, const QVariantList& params)
+{
+    model_->kosongkan();
+    QVector<QString> sel;
+    QVector<QString> kunci;
+    try {
+        core::TeksSQL = sql;
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
+        QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Nama")};
+        if (diagnosis())
+            kolom << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
+        for (int i = 0; i < r.size(); ++i) {
+            for (const QString& k : kolom)
+                sel.append(r.text(i, k));
+            sel.append(catalogues::selBiaya(r.value(i, QStringLiteral("Biaya"))));
+            kunci.append(r.text(i, QStringLiteral("Kode")));
+        }
+    } catch (const core::DatabaseError&) {
+        // A failed read leaves the list empty.
+    }
+    model_->ganti(std::move(sel), std::move(kunci));
+}
+
+void CcTransaksiKatalog::IsiLV1()
+{
+    isi(QStringLiteral("SELECT * FROM %1").arg(catalogues::katalog(jenis_).tabel), {});
+}
+
+void CcTransaksiKatalog::LakukanPencarian()
+{
+    QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Nama")};
+    if (diagnosis())
+        kolom << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
+    QStringList bagian;
+    for (const QString& c : kolom)
+        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
+    const QString gabung = core::Koneksi().backend() == core::Backend::MariaDB
+                               ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
+                               : bagian.join(QStringLiteral(" || "));
+    isi(QStringLiteral("SELECT * FROM %1 WHERE (%2) LIKE ? ESCAPE '!'")
+            .arg(catalogues::katalog(jenis_).tabel, gabung),
+        {patients::polaMemuat(cari_->text())});
+    lv_->setFocus();
+}
+
+void CcTransaksiKatalog::pilih()
+{
+    const QModelIndex i = lv_->currentIndex();
+    const int r = i.isValid() ? i.row() : -1;
+    if (r >= 0 && r < model_->rowCount()) {
+        const int kolomBiaya = diagnosis() ? 5 : 3;
+        const QString kode = model_->sel(r, 1);
+        QString nama = model_->sel(r, 2);
+        if (diagnosis())
+            nama += QStringLiteral("\r\n(") + model_->sel(r, 3) + QLatin1Char(')');
+        const QString biaya = catalogues::teksBiaya(model_->sel(r, kolomBiaya));
+        if (baris_.kode)
+            baris_.kode->setText(kode);
+        if (baris_.nama)
+            baris_.nama->setPlainText(nama);
+        if (baris_.biaya)
+            baris_.biaya->setText(biaya);
+    }
+    keluar();
+}
+
+void CcTransaksiKatalog::keluar()
+{
+    close();
+}
+
+void CcTransaksiKatalog::closeEvent(QCloseEvent* e)
+{
+    qApp->removeEventFilter(this);
+    shell::aturFokusSesudah(this, baris_.nama);
+    QWidget::closeEvent(e);
+}
+
+bool CcTransaksiKatalog::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (w && (w == this || isAncestorOf(w))) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Escape) {
+                keluar();
+                return true;
+            }
+            if (obj == lv_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                pilih();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void CcTransaksiKatalog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        keluar();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace kliniva::visits

@@ -1,0 +1,48 @@
+#pragma once
+// The visit receipt "KWITANSI KUNJUNGAN PASIEN": a text page in Verdana 8 with the
+// practice's header and footer lines around the visit's values.
+
+#include "platform/print.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kliniva::visits {
+
+// What the receipt prints, as the visit form shows it.
+struct DataStruk {
+    QString faktur;
+    QString pasienKode; // the stored number of the patient shown
+    QString pasienNama;
+    QString pasienAlamat;
+    QString anamnesa;
+    QString fisikNama, fisikBiaya;
+    QString diagnosisNama, diagnosisBiaya;
+    QString tindakanNama, tindakanBiaya;
+    QString layananNama, layananBiaya;
+    QString catatan;
+    QString totalBiaya;
+};
+
+// The "Header" settings row: header lines Nilai1 to Nilai3, footer lines Nilai11 to Nilai13.
+struct KepalaStruk {
+    QString kepala[3];
+    QString kaki[3];
+};
+
+// Reads the "Header" row on the shared connection; empty lines when it is missing.
+KepalaStruk bacaKepalaStruk();
+
+// The leading number of a fee text with no decimals and the digit grouping (150,000).
+QString teksRupiah(const QString& teks);
+
+// The pieces of a long text: characters 1-50, 51-100 and 101-150, empty ones left out.
+QStringList potongan50(const QString& teks);
+
+// The receipt as a document of one page, printed on `hari`.
+platform::PrintDocument susunStruk(const DataStruk& d, const KepalaStruk& k, const QDate& hari);
+
+// Builds the receipt and sends it to the printer; the result tells a failed print.
+platform::PrintResult CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari);
+
+} // namespace kliniva::visits
