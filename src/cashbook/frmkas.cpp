@@ -1,0 +1,500 @@
+#include "cashbook/frmkas.h"
+
+#include "cashbook/frmkasinput.h"
+#include "cashbook/kasumum.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "platform/services.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/hakakses.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTableView>
+#include <QTimer>
+
+namespace kliniva::cashbook {
+
+namespace {
+
+// The red rule between the expense total and the balance.
+class GarisMerah final : public QWidget {
+public:
+    explicit GarisMerah(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(255, 0, 0));
+        p.drawLine(0, height() / 2, width(), height() / 2);
+    }
+};
+
+QLabel* labelBiru(const QString& teks, QWidget* parent, int kiri, int atas)
+{
+    auto* l = new QLabel(teks, parent);
+    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+    l->move(px(kiri), px(atas));
+    l->adjustSize();
+    return l;
+}
+
+controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget* parent, int lebar)
+{
+    auto* b = new controls::TombolKilau(teks, parent);
+    b->setObjectName(nama);
+    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    b->resize(px(lebar), px(495));
+    return b;
+}
+
+QString selJumlah(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    return teksKas(angkaKas(v.toString()));
+}
+
+QString teks(const QVariant& v)
+{
+    return (!v.isValid() || v.isNull()) ? QString() : v.toString();
+}
+
+const char* const kKolomKas[] = {"Faktur", "Tanggal", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
+                                 "PEMASUKANPENGELUARAN"};
+
+// The condition that finds the rows equal to a listed row in every column.
+QString syaratBarisSama(const QVariantList& asli, QVariantList& params)
+{
+    QStringList bagian;
+    for (int i = 0; i < KJumlahKolom; ++i) {
+        const QString kolom = QLatin1String(kKolomKas[i]);
+        const QVariant v = asli.value(i);
+        if (!v.isValid() || v.isNull()) {
+            bagian << kolom + QStringLiteral(" IS NULL");
+        } else {
+            bagian << kolom + QStringLiteral(" = ?");
+            params << v;
+        }
+    }
+    return bagian.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+FrmKas::FrmKas(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmKas"));
+    setWindowTitle(QStringLiteral("FrmKas"));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setGeometry(px(120), px(120), px(4575), px(1095));
+    labelBiru(QStringLiteral("MULAI TANGGAL"), frame, 120, 120);
+    labelBiru(QStringLiteral("S/D TANGGAL"), frame, 120, 600);
+    const auto picker = [frame](const char* nama, int atas) {
+        auto* d = new QDateEdit(frame);
+        d->setObjectName(QLatin1String(nama));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        d->setGeometry(px(1800), px(atas), px(2655), px(375));
+        return d;
+    };
+    // The period texts for the printouts lie under the pickers.
+    tgl1_ = new QLineEdit(frame);
+    tgl1_->setObjectName(QStringLiteral("TxtTgl1"));
+    tgl1_->setGeometry(px(1800), px(120), px(2175), px(375));
+    tgl2_ = new QLineEdit(frame);
+    tgl2_->setObjectName(QStringLiteral("TxtTgl2"));
+    tgl2_->setGeometry(px(1800), px(600), px(2175), px(375));
+    tanggal1_ = picker("TxtTanggal1", 120);
+    tanggal2_ = picker("TxtTanggal2", 600);
+
+    auto* lblArah = labelBiru(QStringLiteral("ARAH"), this, 4800, 600);
+    lblArah->setObjectName(QStringLiteral("LblTunaiKredit"));
+    arah_ = new QComboBox(this);
+    arah_->setObjectName(QStringLiteral("TxtPemasukanPengeluaran"));
+    arah_->setEditable(true);
+    arah_->setInsertPolicy(QComboBox::NoInsert);
+    arah_->addItems({QStringLiteral("SEMUA"), QStringLiteral("PEMASUKAN"), QStringLiteral("PENGELUARAN")});
+    arah_->setGeometry(px(4800), px(840), px(2055), px(315));
+    auto* lblOp = labelBiru(QStringLiteral("OPERATOR"), this, 6960, 600);
+    lblOp->setObjectName(QStringLiteral("LblOperator"));
+    operator_ = new QComboBox(this);
+    operator_->setObjectName(QStringLiteral("TxtOperator"));
+    operator_->setEditable(true);
+    operator_->setInsertPolicy(QComboBox::NoInsert);
+    operator_->addItem(QStringLiteral("SEMUA"));
+    operator_->setGeometry(px(6960), px(840), px(2055), px(315));
+
+    auto* judul = new QLabel(QStringLiteral("Cash Flow"), this);
+    QFont fj(QStringLiteral("Arial Black"));
+    fj.setPointSizeF(15.75);
+    fj.setBold(true);
+    judul->setFont(fj);
+    judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    judul->move(px(5280), px(120));
+    judul->adjustSize();
+
+    labelBiru(QStringLiteral("PEMASUKAN KAS"), this, 9480, 360);
+    labelBiru(QStringLiteral("PENGELUARAN KAS"), this, 9480, 600);
+    labelBiru(QStringLiteral("SALDO (SELISIH)"), this, 9480, 960);
+    const auto total = [this](const char* nama, int atas) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(nama));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("background: transparent;"));
+        l->setGeometry(px(11595), px(atas), px(1995), px(255));
+        return l;
+    };
+    totalMasuk_ = total("TxtPemasukan", 360);
+    totalKeluar_ = total("TxtPengeluaran", 600);
+    saldo_ = total("TxtSaldo", 960);
+    auto* garis = new GarisMerah(this);
+    garis->setGeometry(px(9480), px(840) - 2, px(13680 - 9480), 5);
+    auto* minus = new QLabel(QStringLiteral("-"), this);
+    QFont fm = minus->font();
+    fm.setPointSizeF(13.5);
+    fm.setBold(true);
+    minus->setFont(fm);
+    minus->setStyleSheet(QStringLiteral("background: transparent;"));
+    minus->move(px(13875), px(600));
+    minus->adjustSize();
+
+    model_ = new ModelKas({QStringLiteral("No."), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
+                           QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"),
+                           QStringLiteral("Operator")},
+                          this);
+    model_->aturRata(2, Qt::AlignHCenter);
+    model_->aturRata(3, Qt::AlignRight);
+    model_->aturRata(4, Qt::AlignRight);
+    lv_ = new QTableView(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setModel(model_);
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->verticalHeader()->hide();
+    lv_->setShowGrid(false);
+    lv_->move(px(120), px(1320));
+    const int lebar[] = {800, 2000, 1700, 1700, 1700, 4500, 1700};
+    for (int i = 0; i < 7; ++i)
+        lv_->setColumnWidth(i, px(lebar[i]));
+
+    cmdMasuk_ = tombol(QStringLiteral("CmdPemasukan"), QStringLiteral("Pemasukan"), this, 1215);
+    cmdKeluarKas_ = tombol(QStringLiteral("CmdPengeluaran"), QStringLiteral("Pengeluaran"), this, 1215);
+    cmdHapus_ = tombol(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), this, 1215);
+    cmdCetak_ = tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this, 1815);
+    cmdCetakMasuk_ = tombol(QStringLiteral("CmdCetakPemasukan"), QStringLiteral("Cetak Pemasukan"), this, 1815);
+    cmdCetakKeluar_ = tombol(QStringLiteral("CmdCetakPengeluaran"), QStringLiteral("Cetak Pengeluaran"), this, 1815);
+    cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), this, 1215);
+    cmdMasuk_->hide();
+    cmdKeluarKas_->hide();
+    cmdHapus_->hide();
+    cmdCetakMasuk_->hide();
+    cmdCetakKeluar_->hide();
+    connect(cmdMasuk_, &controls::TombolKilau::Click, this, &FrmKas::bukaPemasukan);
+    connect(cmdKeluarKas_, &controls::TombolKilau::Click, this, &FrmKas::bukaPengeluaran);
+    connect(cmdHapus_, &controls::TombolKilau::Click, this, &FrmKas::hapus);
+    connect(cmdCetak_, &controls::TombolKilau::Click, this, &FrmKas::cetak);
+    connect(cmdCetakMasuk_, &controls::TombolKilau::Click, this, &FrmKas::cetakPemasukan);
+    connect(cmdCetakKeluar_, &controls::TombolKilau::Click, this, &FrmKas::cetakPengeluaran);
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, &FrmKas::keluar);
+
+    // Loading: the look, a new connection, the period, the rights.
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    frame->setAutoFillBackground(true);
+    frame->setPalette(palette());
+    try {
+        core::BukaKoneksi();
+    } catch (const std::exception&) {
+        // the window goes on; its statements fail
+    }
+    const QDate hari = platform::clock().now().date();
+    tanggal1_->setDate(hari.addDays(-30));
+    tanggal2_->setDate(hari);
+    salinTanggal();
+    AturKetersediaanTombol();
+
+    connect(arah_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
+    connect(operator_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
+    connect(tanggal1_, &QDateEdit::dateChanged, this, &FrmKas::IsiLV1);
+    connect(tanggal2_, &QDateEdit::dateChanged, this, &FrmKas::IsiLV1);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(300);
+    connect(timer_, &QTimer::timeout, this, &FrmKas::salinTanggal);
+    timer_->start();
+
+    if (shell::FrmUtama::instance())
+        shell::padaAktivasi(this, [this] { aktivasi(); });
+    dimuat_ = true;
+}
+
+FrmKas::~FrmKas() = default;
+
+void FrmKas::salinTanggal()
+{
+    tgl1_->setText(tanggalPanjang(tanggal1_->date()));
+    tgl2_->setText(tanggalPanjang(tanggal2_->date()));
+}
+
+void FrmKas::aktivasi()
+{
+    AturKetersediaanTombol();
+    IsiLV1();
+}
+
+bool FrmKas::event(QEvent* e)
+{
+    // A window of its own (not a child of the main window) is activated by the desktop.
+    if (e->type() == QEvent::WindowActivate && dimuat_ && isWindow()
+        && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        aktivasi();
+    return QWidget::event(e);
+}
+
+void FrmKas::AturKetersediaanTombol()
+{
+    const shell::HakOperator hak = shell::HakOperator::pengguna();
+    cmdMasuk_->setVisible(hak.punya(QStringLiteral("KasA")));
+    cmdKeluarKas_->setVisible(hak.punya(QStringLiteral("KasB")));
+    cmdHapus_->setVisible(hak.punya(QStringLiteral("KasC")));
+}
+
+void FrmKas::IsiLV1()
+{
+    const QString arah = arah_->currentText().trimmed();
+    const QueryKas q = queryKas(tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), false);
+    QVector<ModelKas::Baris> baris;
+    try {
+        core::TeksSQL = q.sql;
+        core::Koneksi().forEach(q.sql, q.params, [&baris](const QVariantList& r) {
+            ModelKas::Baris b;
+            b.asli = r;
+            b.sel = {teks(r.value(KFaktur)),       tanggalSel(r.value(KTanggal)), selJumlah(r.value(KPemasukan)),
+                     selJumlah(r.value(KPengeluaran)), teks(r.value(KKeterangan)), teks(r.value(KOperator))};
+            baris.push_back(std::move(b));
+            return true;
+        });
+    } catch (const std::exception&) {
+        baris.clear();
+    }
+    model_->ganti(std::move(baris));
+
+    if (model_->rowCount() > 0) {
+        double masuk = 0;
+        double keluar = 0;
+        for (int i = 0; i < model_->rowCount(); ++i) {
+            masuk += angkaKas(model_->sel(i, 3));
+            keluar += angkaKas(model_->sel(i, 4));
+        }
+        totalMasuk_->setText(ribuan(masuk));
+        totalKeluar_->setText(ribuan(keluar));
+        saldo_->setText(ribuan(masuk - keluar));
+        pilihBaris(0);
+    } else {
+        totalMasuk_->clear();
+        totalKeluar_->clear();
+        saldo_->clear();
+    }
+
+    if (samaKata(arah, "semua")) {
+        cmdCetak_->show();
+        cmdCetakMasuk_->hide();
+        cmdCetakKeluar_->hide();
+    } else if (samaKata(arah, "PEMASUKAN")) {
+        cmdCetak_->hide();
+        cmdCetakMasuk_->show();
+        cmdCetakKeluar_->hide();
+    } else if (samaKata(arah, "PENGELUARAN")) {
+        cmdCetak_->hide();
+        cmdCetakMasuk_->hide();
+        cmdCetakKeluar_->show();
+    }
+}
+
+int FrmKas::barisTerpilih() const
+{
+    const QModelIndex i = lv_->currentIndex();
+    if (i.isValid())
+        return i.row();
+    return model_->rowCount() > 0 ? 0 : -1;
+}
+
+void FrmKas::pilihBaris(int baris)
+{
+    if (baris < 0 || baris >= model_->rowCount())
+        return;
+    lv_->setCurrentIndex(model_->index(baris, 0));
+    lv_->selectRow(baris);
+}
+
+void FrmKas::bukaInput(int arah)
+{
+    if (input_) {
+        input_->raise();
+        input_->activateWindow();
+        return;
+    }
+    input_ = new FrmKasInput(arah == 0 ? ArahKas::Pemasukan : ArahKas::Pengeluaran, this);
+    shell::TampilkanDialog(input_);
+}
+
+void FrmKas::bukaPemasukan()
+{
+    if (!cmdMasuk_->isHidden())
+        bukaInput(0);
+}
+
+void FrmKas::bukaPengeluaran()
+{
+    if (!cmdKeluarKas_->isHidden())
+        bukaInput(1);
+}
+
+void FrmKas::hapus()
+{
+    // The rights are asked again: a button shown before a change of rights does nothing.
+    if (!shell::HakOperator::pengguna().punya(QStringLiteral("KasC")))
+        return;
+    const int baris = barisTerpilih();
+    if (baris < 0)
+        return;
+    // The row as it was listed: the table has no key, so a row is known by all its values.
+    const QVariantList asli = model_->baris(baris).asli;
+    QVariantList params;
+    const QString syarat = syaratBarisSama(asli, params);
+    core::TeksSQL = QStringLiteral("SELECT Faktur, Pemasukan, Pengeluaran, Keterangan FROM KAS WHERE ") + syarat;
+    core::Rows r;
+    try {
+        r = core::Koneksi().query(core::TeksSQL, params);
+    } catch (const std::exception&) {
+    }
+    QString pesan = QStringLiteral("Hapus Data Kas Sebagai Berikut ?") + QString(20, QLatin1Char(' '));
+    if (!r.empty()) {
+        pesan += QStringLiteral("\r\n\r\nFaktur:  ") + r.text(0, QStringLiteral("Faktur"))
+                 + QStringLiteral("\r\nPemasukan:  ") + r.text(0, QStringLiteral("Pemasukan"))
+                 + QStringLiteral("\r\nPengeluaran:  ") + r.text(0, QStringLiteral("Pengeluaran"))
+                 + QStringLiteral("\r\n\r\nKeterangan:  ") + r.text(0, QStringLiteral("Keterangan"));
+    } else {
+        pesan += QStringLiteral("\r\n\r\n\r\n\r\n\r\n\r\n");
+    }
+    QPointer<FrmKas> self(this);
+    platform::messages().show(
+        pesan, platform::StyleQuestionYesNo + 256, QStringLiteral("Konfirmasi hapus kas"),
+        [self, asli](int jawaban) {
+            if (jawaban != platform::AnswerYes || !self)
+                return;
+            QVariantList p;
+            const QString syarat = syaratBarisSama(asli, p);
+            qint64 terhapus = 0;
+            try {
+                core::Database& db = core::Koneksi();
+                // Exactly one row goes, even when equal rows stand beside it.
+                const QString sql = db.backend() == core::Backend::MariaDB
+                                        ? QStringLiteral("DELETE FROM KAS WHERE ") + syarat + QStringLiteral(" LIMIT 1")
+                                        : QStringLiteral("DELETE FROM KAS WHERE rowid IN (SELECT rowid FROM KAS WHERE ")
+                                              + syarat + QStringLiteral(" LIMIT 1)");
+                terhapus = db.execute(sql, p);
+            } catch (const std::exception&) {
+                terhapus = 0;
+            }
+            if (terhapus < 1) {
+                platform::messages().show(QStringLiteral("Belum ada yang dihapus"), platform::StyleOkOnly, QString());
+                return;
+            }
+            platform::messages().show(QStringLiteral("Data kas terpilih berhasil dihapus"),
+                                      platform::StyleInformation, QString());
+            if (self)
+                self->IsiLV1();
+        });
+}
+
+SumberCetak FrmKas::sumberCetak() const
+{
+    SumberCetak s;
+    for (int i = 0; i < model_->rowCount(); ++i)
+        s.baris.push_back(model_->baris(i).sel);
+    s.tgl1 = tgl1_->text();
+    s.tgl2 = tgl2_->text();
+    s.operatorKas = operator_->currentText();
+    s.pemasukan = totalMasuk_->text();
+    s.pengeluaran = totalKeluar_->text();
+    s.saldo = saldo_->text();
+    return s;
+}
+
+namespace {
+
+void tanyaLaluCetak(QWidget* w, std::function<void()> cetak)
+{
+    QPointer<QWidget> self(w);
+    platform::messages().show(QStringLiteral("Cetak Laporan ke printer ?         "), platform::StyleQuestionYesNo,
+                              QStringLiteral("Konfirmasi"), [self, cetak](int jawaban) {
+                                  if (jawaban == platform::AnswerYes && self)
+                                      cetak();
+                              });
+}
+
+} // namespace
+
+void FrmKas::cetak()
+{
+    tanyaLaluCetak(this, [this] { CetakLAPORAN(); });
+}
+
+void FrmKas::CetakLAPORAN()
+{
+    cetakLaporan(JenisCetak::KasSemua, sumberCetak());
+}
+
+void FrmKas::cetakPemasukan()
+{
+    tanyaLaluCetak(this, [this] { cetakLaporan(JenisCetak::KasPemasukan, sumberCetak()); });
+}
+
+void FrmKas::cetakPengeluaran()
+{
+    tanyaLaluCetak(this, [this] { cetakLaporan(JenisCetak::KasPengeluaran, sumberCetak()); });
+}
+
+void FrmKas::keluar()
+{
+    shell::tutupModul(this);
+}
+
+void FrmKas::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int w = controls::pixelsToTwips(width());
+    const int h = controls::pixelsToTwips(height());
+    lv_->setGeometry(px(120), px(1320), std::max(0, px(w - 500)), std::max(0, px(h - 2500)));
+    const int atas = px(h - 1000);
+    cmdMasuk_->move(px(120), atas);
+    cmdKeluarKas_->move(px(1440), atas);
+    cmdHapus_->move(px(2760), atas);
+    cmdCetak_->move(px(4800), atas);
+    cmdCetakMasuk_->move(px(4800), atas);
+    cmdCetakKeluar_->move(px(4800), atas);
+    cmdKeluar_->move(px(w - 1600), atas);
+}
+
+} // namespace kliniva::cashbook

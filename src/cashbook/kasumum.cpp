@@ -1,0 +1,180 @@
+#include "cashbook/kasumum.h"
+
+#include "catalogues/katalog.h"
+#include "controls/colors.h"
+#include "core/database.h"
+#include "patients/pasien.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace kliniva::cashbook {
+
+namespace {
+
+QLocale inggris()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
+
+double angkaKas(const QString& teks)
+{
+    return catalogues::angkaBiaya(teks);
+}
+
+QString teksKas(double angka)
+{
+    return patients::teksAngka(angka);
+}
+
+QString ribuan(double angka)
+{
+    const double bulat = std::round(angka);
+    if (!std::isfinite(bulat) || std::abs(bulat) >= 9.0e18)
+        return inggris().toString(bulat, 'f', 0);
+    QString t = inggris().toString(qint64(bulat));
+    return t;
+}
+
+double bulatGenap(double angka)
+{
+    return std::nearbyint(angka); // the default rounding mode sends a half to the even neighbour
+}
+
+QString tanggalPanjang(const QDate& d)
+{
+    return inggris().toString(d, QStringLiteral("dd MMMM yyyy"));
+}
+
+QString tanggalNota(const QDate& d)
+{
+    return inggris().toString(d, QStringLiteral("dd-MMMM-yyyy"));
+}
+
+QString tanggalSel(const QVariant& nilai)
+{
+    if (!nilai.isValid() || nilai.isNull())
+        return {};
+    const QDateTime dt = core::fromDbDateTime(nilai);
+    return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+bool samaKata(const QString& teks, const char* kata)
+{
+    return teks.trimmed().compare(QLatin1String(kata), Qt::CaseInsensitive) == 0;
+}
+
+QueryKas queryKas(const QDate& mulai, const QDate& sampai, const QString& arah, const QString& operatorKas,
+                  bool laporan)
+{
+    QueryKas q;
+    q.sql = QStringLiteral("SELECT Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                           "PEMASUKANPENGELUARAN FROM KAS WHERE Tanggal >= ? AND Tanggal < ?");
+    // The last day counts whole: up to the start of the day after it.
+    q.params = {core::toDbDateTime(QDateTime(mulai, QTime(0, 0))),
+                core::toDbDateTime(QDateTime(sampai.addDays(1), QTime(0, 0)))};
+    const QString a = arah.trimmed();
+    const QString o = operatorKas.trimmed();
+    const bool arahSemua = samaKata(a, "semua");
+    const bool operatorSemua = samaKata(o, "semua");
+    if (arahSemua && operatorSemua) {
+        // every row of the period
+    } else if (arahSemua) {
+        q.sql += QStringLiteral(" AND LOWER(Operator) = LOWER(?)");
+        q.params << o;
+    } else if (samaKata(a, "PEMASUKAN") && operatorSemua) {
+        q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?)");
+        q.params << QStringLiteral("PEMASUKAN");
+    } else if (samaKata(a, "PENGELUARAN") && operatorSemua) {
+        if (laporan) {
+            q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?)");
+            q.params << QStringLiteral("PENGELUARAN");
+        } else {
+            q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) <> LOWER(?)");
+            q.params << QStringLiteral("PEMASUKAN");
+        }
+    } else {
+        q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?) AND LOWER(Operator) = LOWER(?)");
+        q.params << a << o;
+    }
+    return q;
+}
+
+// ---- list model ----------------------------------------------------------------------
+
+ModelKas::ModelKas(const QStringList& judul, QObject* parent)
+    : QAbstractTableModel(parent)
+    , judul_(judul)
+    , rata_(judul.size(), Qt::AlignLeft)
+{
+}
+
+void ModelKas::aturRata(int kolom, Qt::Alignment rata)
+{
+    if (kolom >= 0 && kolom < rata_.size())
+        rata_[kolom] = rata;
+}
+
+void ModelKas::ganti(QVector<Baris>&& baris)
+{
+    beginResetModel();
+    baris_ = std::move(baris);
+    endResetModel();
+}
+
+void ModelKas::kosongkan()
+{
+    beginResetModel();
+    baris_.clear();
+    endResetModel();
+}
+
+QString ModelKas::sel(int baris, int kolom) const
+{
+    if (baris < 0 || baris >= baris_.size())
+        return {};
+    if (kolom == 0)
+        return QString::number(baris + 1);
+    return baris_.at(baris).sel.value(kolom - 1);
+}
+
+int ModelKas::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(baris_.size());
+}
+
+int ModelKas::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(judul_.size());
+}
+
+QVariant ModelKas::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return sel(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(rata_.value(index.column(), Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ModelKas::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return judul_.value(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(rata_.value(section, Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+int px(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+} // namespace kliniva::cashbook

@@ -1,0 +1,86 @@
+#pragma once
+// What the cash-book windows share: reading and writing amounts, the texts of dates,
+// the query of a period by direction and operator, and the list model.
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace kliniva::core {
+class Database;
+}
+
+namespace kliniva::cashbook {
+
+// The number an amount text begins with (0 when it begins with none); blanks are passed over.
+double angkaKas(const QString& teks);
+// A number as plain number text (no grouping, a point as decimal separator).
+QString teksKas(double angka);
+// A number rounded to a whole number (half away from zero) with a comma between groups
+// of three digits: 12500 -> "12,500", -2500 -> "-2,500".
+QString ribuan(double angka);
+// A number rounded to a whole number, a half going to the even neighbour.
+double bulatGenap(double angka);
+
+// "dd MMMM yyyy" with the English month name (the period texts of the printouts).
+QString tanggalPanjang(const QDate& d);
+// "dd-MMMM-yyyy" with the English month name (the receipt).
+QString tanggalNota(const QDate& d);
+// "dd-MM-yyyy" of a stored date; empty for no value.
+QString tanggalSel(const QVariant& nilai);
+
+// The raw columns of a KAS row, in the order the windows read them.
+enum KolomKas { KFaktur, KTanggal, KPemasukan, KPengeluaran, KKeterangan, KOperator, KArah, KJumlahKolom };
+
+// The statement that reads the KAS rows of a period (both days included, the whole last
+// day) by direction and operator, and its bound values. `laporan`: the report window's
+// rule for "PENGELUARAN" (the direction must equal it) instead of the cash book's (the
+// direction must differ from "PEMASUKAN").
+struct QueryKas {
+    QString sql;
+    QVariantList params;
+};
+QueryKas queryKas(const QDate& mulai, const QDate& sampai, const QString& arah, const QString& operatorKas,
+                  bool laporan);
+
+// True when a filter text, trimmed, is `kata` in any case.
+bool samaKata(const QString& teks, const char* kata);
+
+// A list of cash rows: the running number, then the window's cells; each row also keeps
+// the raw stored values it was made from.
+class ModelKas final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Baris {
+        QStringList sel;    // the cells after the running number
+        QVariantList asli;  // the raw stored values (KolomKas)
+    };
+
+    explicit ModelKas(const QStringList& judul, QObject* parent = nullptr);
+
+    void ganti(QVector<Baris>&& baris);
+    void kosongkan();
+    const Baris& baris(int i) const { return baris_.at(i); }
+    // Cell by index: 0 is the running number, 1.. the window's cells.
+    QString sel(int baris, int kolom) const;
+    // Alignment of a column (Qt::AlignLeft when not set).
+    void aturRata(int kolom, Qt::Alignment rata);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    QStringList judul_;
+    QVector<Qt::Alignment> rata_;
+    QVector<Baris> baris_;
+};
+
+// Screen pixels of twips.
+int px(double twips);
+
+} // namespace kliniva::cashbook
