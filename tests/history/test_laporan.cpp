@@ -1,0 +1,322 @@
+// The visit report window: date range, operator filter, rounded fee cells, totals,
+// the date texts of its timer, and the printout through the window.
+
+#include "controls/tombolkilau.h"
+#include "core/globals.h"
+#include "fixture.h"
+#include "history/eelaporantransaksi.h"
+#include "history/history.h"
+#include "patients/jendelamaster.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using namespace kliniva;
+using history::EeLaporanTransaksi;
+using testing::HistoryFixture;
+using testing::Kunjungan;
+
+namespace {
+
+QStringList kolom(const EeLaporanTransaksi& w, int k)
+{
+    QStringList t;
+    for (int b = 0; b < w.model()->rowCount(); ++b)
+        t.append(w.model()->sel(b, k));
+    return t;
+}
+
+QStringList totals(const EeLaporanTransaksi& w)
+{
+    QStringList t;
+    for (int i = 0; i < 5; ++i)
+        t.append(w.total(i)->text());
+    return t;
+}
+
+void aturTanggal(EeLaporanTransaksi& w, const QDate& mulai, const QDate& akhir)
+{
+    w.TxtTanggal1()->setDate(mulai);
+    w.TxtTanggal2()->setDate(akhir);
+}
+
+} // namespace
+
+class TestLaporan : public QObject {
+    Q_OBJECT
+private slots:
+    void loadingStartsFromTodayAndEveryOperator()
+    {
+        HistoryFixture f;
+        f.operatorBaru("Budi");
+        f.operatorBaru("Ani");
+        EeLaporanTransaksi w;
+        QCOMPARE(w.TxtTanggal1()->date(), QDate(2026, 12, 14)); // the platform clock's today
+        QCOMPARE(w.TxtTanggal2()->date(), QDate(2026, 12, 14));
+        QCOMPARE(w.TxtOperator()->currentText(), QStringLiteral("SEMUA"));
+        QStringList isi;
+        for (int i = 0; i < w.TxtOperator()->count(); ++i)
+            isi.append(w.TxtOperator()->itemText(i));
+        QCOMPARE(isi.first(), QStringLiteral("SEMUA"));
+        QCOMPARE(isi.size(), 3);
+        QVERIFY(isi.contains("Budi") && isi.contains("Ani"));
+        QCOMPARE(w.model()->columnCount(), 11);
+        QCOMPARE(w.model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("B. Layanan Tambahan"));
+        QVERIFY(w.Timer1()->isActive());
+        QCOMPARE(w.Timer1()->interval(), 100);
+        QCOMPARE(w.TxtHeader()->text(), QStringLiteral("LAPORAN TRANSAKSI LAYANAN"));
+    }
+
+    void dateRangeIncludesBothWholeDays_data()
+    {
+        QTest::addColumn<QDate>("mulai");
+        QTest::addColumn<QDate>("akhir");
+        QTest::addColumn<QStringList>("faktur");
+        QTest::newRow("one day") << QDate(2026, 3, 10) << QDate(2026, 3, 10) << QStringList{"B", "C"};
+        QTest::newRow("end day with a time of day") << QDate(2026, 3, 9) << QDate(2026, 3, 10)
+                                                    << QStringList{"A", "B", "C"};
+        QTest::newRow("start day") << QDate(2026, 3, 11) << QDate(2026, 3, 31) << QStringList{"D"};
+        QTest::newRow("end before start") << QDate(2026, 3, 11) << QDate(2026, 3, 9) << QStringList{};
+        QTest::newRow("nothing in range") << QDate(2025, 1, 1) << QDate(2025, 12, 31) << QStringList{};
+    }
+    void dateRangeIncludesBothWholeDays()
+    {
+        QFETCH(QDate, mulai);
+        QFETCH(QDate, akhir);
+        QFETCH(QStringList, faktur);
+        HistoryFixture f;
+        f.kunjungan("A", QDate(2026, 3, 9));
+        f.kunjungan("B", QDate(2026, 3, 10));
+        f.kunjungan("C", QDateTime(QDate(2026, 3, 10), QTime(23, 59, 59)));
+        f.kunjungan("D", QDate(2026, 3, 11));
+        EeLaporanTransaksi w;
+        aturTanggal(w, mulai, akhir);
+        QStringList ada = kolom(w, 1);
+        ada.sort();
+        QCOMPARE(ada, faktur);
+        if (faktur.isEmpty())
+            QCOMPARE(totals(w), (QStringList{"", "", "", "", ""}));
+        else
+            QVERIFY(!w.total(4)->text().isEmpty());
+    }
+
+    void feeCellsAreRoundedLeadingNumbers_data()
+    {
+        QTest::addColumn<QVariant>("biaya");
+        QTest::addColumn<QString>("sel");
+        QTest::newRow("half to even down") << QVariant("2.5") << "2";
+        QTest::newRow("half to even up") << QVariant("3.5") << "4";
+        QTest::newRow("negative half") << QVariant("-2.5") << "-2";
+        QTest::newRow("thousands point") << QVariant("150.000") << "150";
+        QTest::newRow("blanks inside") << QVariant(" 1 500") << "1500";
+        QTest::newRow("text after number") << QVariant("7500 rupiah") << "7500";
+        QTest::newRow("no number") << QVariant("gratis") << "0";
+        QTest::newRow("empty") << QVariant("") << "0";
+        QTest::newRow("null") << QVariant() << "";
+        QTest::newRow("plain") << QVariant("1234500") << "1234500";
+    }
+    void feeCellsAreRoundedLeadingNumbers()
+    {
+        QFETCH(QVariant, biaya);
+        QFETCH(QString, sel);
+        HistoryFixture f;
+        Kunjungan k;
+        k.faktur = "TRS1";
+        k.tanggal = QDate(2026, 12, 14);
+        k.tindakanBiaya = biaya;
+        k.totalBiaya = biaya;
+        f.kunjungan(k);
+        EeLaporanTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(w.model()->rowCount(), 1);
+        QCOMPARE(w.model()->sel(0, 7), sel);
+        QCOMPARE(w.model()->sel(0, 9), sel);
+        // The totals add what the list shows.
+        QCOMPARE(w.total(2)->text(), history::teksTotal(sel.toDouble()));
+        QCOMPARE(w.model()->sel(0, 2), QStringLiteral("14-12-2026"));
+        QCOMPARE(w.model()->sel(0, 5), QStringLiteral("10000"));
+    }
+
+    void totalsAreGroupedSumsOfTheShownCells()
+    {
+        HistoryFixture f;
+        Kunjungan a;
+        a.faktur = "A";
+        a.tanggal = QDate(2026, 12, 14);
+        a.pemeriksaanBiaya = "1000000";
+        a.diagnosisBiaya = "2.5";
+        a.tindakanBiaya = QVariant();
+        a.layananBiaya = "0";
+        a.totalBiaya = "1234000";
+        f.kunjungan(a);
+        Kunjungan b = a;
+        b.faktur = "B";
+        b.pemeriksaanBiaya = "234500";
+        b.diagnosisBiaya = "2.5";
+        b.totalBiaya = "500.4";
+        f.kunjungan(b);
+        EeLaporanTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
+    }
+
+    void zeroFeesShowZeroTotals()
+    {
+        HistoryFixture f;
+        Kunjungan a;
+        a.faktur = "A";
+        a.tanggal = QDate(2026, 12, 14);
+        a.pemeriksaanBiaya = a.diagnosisBiaya = a.tindakanBiaya = a.layananBiaya = a.totalBiaya = "0";
+        f.kunjungan(a);
+        EeLaporanTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(totals(w), (QStringList{"0", "0", "0", "0", "0"}));
+    }
+
+    void operatorFilterComparesTheVisitsOperator_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QStringList>("faktur");
+        QTest::newRow("SEMUA") << "SEMUA" << QStringList{"A", "B", "C"};
+        QTest::newRow("semua with blanks") << "  semua " << QStringList{"A", "B", "C"};
+        QTest::newRow("Semua") << "Semua" << QStringList{"A", "B", "C"};
+        QTest::newRow("one operator") << "Budi" << QStringList{"A"};
+        QTest::newRow("letter case and blanks") << " budi  " << QStringList{"A"};
+        QTest::newRow("whole names only") << "Bud" << QStringList{};
+        QTest::newRow("empty box") << "" << QStringList{};
+        QTest::newRow("apostrophe") << "O'Neil" << QStringList{"B"};
+    }
+    void operatorFilterComparesTheVisitsOperator()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QStringList, faktur);
+        HistoryFixture f;
+        f.kunjungan("A", QDate(2026, 12, 14));
+        f.kunjungan("B", QDate(2026, 12, 14));
+        f.kunjungan("C", QDate(2026, 12, 14)); // no cash-book row: no operator
+        f.kas("A", "Budi");
+        f.kas("B", "O'Neil");
+        f.kas("PSN0000001", "Budi"); // a registration fee, not a visit
+        EeLaporanTransaksi w;
+        w.TxtOperator()->setEditText(teks);
+        w.IsiLV1();
+        QStringList ada = kolom(w, 1);
+        ada.sort();
+        QCOMPARE(ada, faktur);
+    }
+
+    void operatorCellAndChoosingFromTheList()
+    {
+        HistoryFixture f;
+        f.operatorBaru("Budi");
+        f.kunjungan("A", QDate(2026, 12, 14));
+        f.kunjungan("B", QDate(2026, 12, 14));
+        f.kas("A", "Budi");
+        EeLaporanTransaksi w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.IsiLV1();
+        QStringList op = kolom(w, 10);
+        op.sort();
+        QCOMPARE(op, (QStringList{"", "Budi"}));
+
+        w.pilihOperator(1);
+        QCOMPARE(w.TxtOperator()->currentText(), QStringLiteral("Budi"));
+        QCOMPARE(kolom(w, 1), QStringList{"A"});
+        QTRY_VERIFY(w.CmdKeluar()->hasFocus());
+    }
+
+    void typingFillsAfterEveryKeystroke()
+    {
+        HistoryFixture f;
+        f.kunjungan("A", QDate(2026, 12, 14));
+        f.kas("A", "Bu");
+        EeLaporanTransaksi w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.TxtOperator()->lineEdit()->clear();
+        QTest::keyClicks(w.TxtOperator()->lineEdit(), "B");
+        QCOMPARE(w.model()->rowCount(), 0);
+        QTest::keyClicks(w.TxtOperator()->lineEdit(), "u");
+        QCOMPARE(w.model()->rowCount(), 1);
+    }
+
+    void pickerChangesRefillAndVisitsSavedMeanwhileAppear()
+    {
+        HistoryFixture f;
+        EeLaporanTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(w.model()->rowCount(), 0);
+        f.kunjungan("A", QDate(2026, 12, 13));
+        w.TxtTanggal1()->setDate(QDate(2026, 12, 13));
+        QCOMPARE(w.model()->rowCount(), 1);
+        f.kunjungan("B", QDate(2026, 12, 14));
+        w.IsiLV1(); // what an activation does
+        QCOMPARE(w.model()->rowCount(), 2);
+    }
+
+    void timerWritesThePickersDates()
+    {
+        HistoryFixture f;
+        EeLaporanTransaksi w;
+        QCOMPARE(w.TxtTgl1()->text(), QStringLiteral("14 December 2026"));
+        w.TxtTanggal1()->setDate(QDate(2016, 1, 5));
+        w.TxtTgl1()->setText("ketikan");
+        QTRY_COMPARE(w.TxtTgl1()->text(), QStringLiteral("05 January 2016"));
+        QCOMPARE(w.TxtTgl2()->text(), QStringLiteral("14 December 2026"));
+    }
+
+    void brokenConnectionLeavesAnEmptyReport()
+    {
+        HistoryFixture f;
+        f.kunjungan("A", QDate(2026, 12, 14));
+        EeLaporanTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(w.model()->rowCount(), 1);
+        f.sql("DROP TABLE TRANSAKSILAYANAN");
+        w.IsiLV1();
+        QCOMPARE(w.model()->rowCount(), 0);
+        QCOMPARE(totals(w), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(w.TxtHeader()->text(), QStringLiteral("LAPORAN TRANSAKSI LAYANAN"));
+        QVERIFY(f.platform.messages.shown.empty());
+    }
+
+    void printButtonPrintsTheListAndReportsFailures()
+    {
+        HistoryFixture f;
+        core::NamaUser = "Budi";
+        f.header({"  KLINIK SEHAT ", "Jl. Mawar 1", "   "});
+        EeLaporanTransaksi w;
+        // An empty list prints nothing and tells nothing.
+        testing::klik(w.CmdCetak());
+        QVERIFY(f.printer.documents.isEmpty());
+        QVERIFY(f.platform.messages.shown.empty());
+
+        f.kunjungan("TRS1", QDate(2026, 12, 14));
+        f.kas("TRS1", "Budi");
+        w.IsiLV1();
+        testing::klik(w.CmdCetak());
+        QCOMPARE(f.printer.documents.size(), 1);
+        const QStringList t = testing::teksHalaman(f.printer.documents.at(0).pages.at(0));
+        QVERIFY(t.contains("KLINIK SEHAT"));
+        QVERIFY(t.contains("Jl. Mawar 1"));
+        QVERIFY(t.contains("TRS1"));
+        QVERIFY(t.contains("65000"));
+        QVERIFY(t.contains("65,000"));
+        QVERIFY(t.contains("14 December 2026"));
+        QVERIFY(t.contains("SEMUA"));
+        QVERIFY(t.contains("Cetak: 14-12-2026 09:30  Oleh: Budi"));
+
+        f.printer.fail = true;
+        testing::klik(w.CmdCetak());
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Gagal mencetak: Printer tidak tersedia"));
+    }
+};
+
+QTEST_MAIN(TestLaporan)
+#include "test_laporan.moc"
