@@ -1,0 +1,50 @@
+#pragma once
+// Queue helpers of the registration desk: the day's queue number, the rows of today's
+// queue, and the plain text model that the desk's lists and the patient pickers show.
+
+#include "visits/antrian_model.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace kliniva::visits {
+
+// Draws the next queue number of `hari` (the date as "yyyyMMdd", "-" and the day's count
+// in four digits) from the per-day counter REGISTRASIPASIENurut; the counter is read,
+// advanced and written in one transaction. Shows nothing: when the counter cannot be
+// drawn the number ends in -0001.
+QString ambilNomorAntrian(const QDate& hari);
+
+// One row of today's queue, as the lists show it.
+struct BarisAntrian {
+    QString nomorRegistrasi; // as stored
+    QString nomorRekamMedis;
+    QString nama;
+    QString alamat;
+};
+
+// Today's rows with the status "belum" (waiting) or "sudah" (called), earliest queued
+// first. A failed read gives no rows.
+QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status);
+
+// Appends a waiting row. Throws core::DatabaseError when the row is refused.
+// The address is cut to the 250 characters that its column holds.
+void simpanAntrian(const QDate& hari, const QDateTime& waktu, const QString& nomorRegistrasi,
+                   const QString& nomorRekamMedis, const QString& nama, const QString& alamat);
+
+// Marks the first of today's waiting rows with this number (earliest queued) as called
+// and returns it; false when no such row is waiting. Throws core::DatabaseError when the
+// mark cannot be written.
+bool panggilAntrian(const QDate& hari, const QString& nomorRegistrasi, BarisAntrian* dipanggil);
+
+// Deletes one row with this number, whatever its day and status. Returns false when no
+// row had it. Throws core::DatabaseError when the deletion fails.
+bool hapusAntrian(const QString& nomorRegistrasi);
+
+// Cells of a queue row in the lists: "ANTRI", "REG", "NRM", "NAMA", "ALAMAT".
+QStringList selAntrian(const BarisAntrian& b);
+
+} // namespace kliniva::visits

@@ -1,0 +1,512 @@
+#include "visits/ccregistrasi.h"
+
+#include "controls/bingkaihias.h"
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "platform/services.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+#include "visits/antrian.h"
+#include "visits/ccpasien.h"
+#include "visits/konfirmasi.h"
+#include "visits/kunjunganlalu.h"
+#include "visits/pasienbaru.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+
+namespace kliniva::visits {
+
+namespace {
+
+int px(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+QFont huruf(const char* nama, double ukuran, bool tebal = false)
+{
+    QFont f{QString::fromLatin1(nama)};
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+const QString kBiru = QStringLiteral("rgb(0, 0, 255)");
+const QString kBiruTua = QStringLiteral("rgb(0, 0, 192)");
+
+QLabel* label(QWidget* induk, const char* nama, const QString& teks, int left, int top, const QFont& f,
+              const QString& warna = QString())
+{
+    auto* l = new QLabel(teks, induk);
+    if (nama)
+        l->setObjectName(QString::fromLatin1(nama));
+    l->setFont(f);
+    l->setStyleSheet(warna.isEmpty() ? QStringLiteral("background: transparent;")
+                                     : QStringLiteral("color: %1; background: transparent;").arg(warna));
+    l->move(px(left), px(top));
+    l->adjustSize();
+    return l;
+}
+
+// A value label that follows its text.
+void isi(QLabel* l, const QString& teks)
+{
+    l->setText(teks);
+    l->adjustSize();
+}
+
+controls::TombolKilau* tombol(QWidget* induk, const char* nama, const QString& teks, int left, int top, int width,
+                              int height)
+{
+    auto* b = new controls::TombolKilau(teks, induk);
+    b->setObjectName(QString::fromLatin1(nama));
+    b->setFont(huruf("Tahoma", 9));
+    b->setGeometry(px(left), px(top), px(width), px(height));
+    return b;
+}
+
+QTableView* daftar(QWidget* induk, const char* nama, ModelDaftar* model, int top, int height)
+{
+    auto* lv = new QTableView(induk);
+    lv->setObjectName(QString::fromLatin1(nama));
+    lv->setModel(model);
+    lv->setGeometry(px(120), px(top), px(12735), px(height));
+    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv->verticalHeader()->hide();
+    return lv;
+}
+
+QDate hariIni()
+{
+    return platform::clock().now().date();
+}
+
+} // namespace
+
+CcRegistrasi::CcRegistrasi(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CcRegistrasi"));
+    setWindowTitle(QStringLiteral("CcRegistrasi"));
+
+    const QFont judul = huruf("Verdana", 8.25, true);
+    const QFont biasa = huruf("Verdana", 8.25);
+
+    BingkaiHias1 = new controls::BingkaiHias(QStringLiteral("BingkaiHias1"), this);
+    BingkaiHias1->setCaption(QString());
+    BingkaiHias1->setTextBoxHeight(60);
+    BingkaiHias1->setGeometry(px(120), px(120), px(13095), px(7695));
+
+    label(BingkaiHias1, "LblKodeAnggota", QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, judul, kBiru);
+    TxtKodePasien = new QLineEdit(BingkaiHias1);
+    TxtKodePasien->setObjectName(QStringLiteral("TxtKodePasien"));
+    TxtKodePasien->setFont(huruf("Microsoft Sans Serif", 18));
+    TxtKodePasien->setGeometry(px(3000), px(240), px(3405), px(555));
+    CmdPasien = tombol(BingkaiHias1, "CmdPasien", QStringLiteral("Cari "), 6480, 360, 975, 375);
+    label(BingkaiHias1, "Label13", QStringLiteral("atau"), 7560, 480, judul, kBiru);
+    CmdRegistrasiPasienBaru = tombol(BingkaiHias1, "CmdRegistrasiPasienBaru", QStringLiteral("Daftar"), 8040, 360, 975, 375);
+    TxtNoAntri = label(BingkaiHias1, "TxtNoAntri", QStringLiteral("    "), 9720, 480, judul, kBiruTua);
+
+    // The patient panel first, the waiting list below it: both are seen.
+    Picture1 = new QWidget(BingkaiHias1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(px(120), px(1080), px(11175), px(975));
+    Picture1->setAutoFillBackground(true);
+    label(Picture1, nullptr, QStringLiteral("NRM"), 240, 120, judul, kBiru);
+    label(Picture1, nullptr, QStringLiteral("Nama"), 240, 360, judul, kBiru);
+    label(Picture1, nullptr, QStringLiteral("Alamat"), 240, 600, judul, kBiru);
+    label(Picture1, nullptr, QStringLiteral("Tgl. Lahir"), 3240, 120, judul, kBiru);
+    label(Picture1, nullptr, QStringLiteral("Umur"), 3240, 360, judul, kBiru);
+    label(Picture1, nullptr, QStringLiteral("Tgl. Registrasi"), 6360, 120, judul, kBiru);
+    label(Picture1, nullptr, QStringLiteral("Kunjungan Ke"), 6360, 360, judul, kBiru);
+    TxtKodePasien2 = label(Picture1, "TxtKodePasien2", QString(), 1080, 120, judul);
+    TxtNama = label(Picture1, "TxtNama", QString(), 1080, 360, judul);
+    TxtAlamat = label(Picture1, "TxtAlamat", QString(), 1080, 600, judul);
+    TxtLahirTanggal = label(Picture1, "TxtLahirTanggal", QString(), 4320, 120, judul);
+    TxtUmur = label(Picture1, "TxtUmur", QString(), 4320, 360, judul);
+    TxtTanggalRegistrasi = label(Picture1, "TxtTanggalRegistrasi", QString(), 7920, 120, judul);
+    TxtKunjunganKe = label(Picture1, "TxtKunjunganKe", QString(), 7920, 360, judul);
+    CmdDetailKunjungan = tombol(Picture1, "CmdDetailKunjungan",
+                                QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
+                                4575, 255);
+    CmdDetailKunjungan->setFont(biasa);
+
+    const QStringList kolom{QStringLiteral("ANTRI"), QStringLiteral("REG"), QStringLiteral("NRM"),
+                            QStringLiteral("NAMA"), QStringLiteral("ALAMAT")};
+    model1_ = new ModelDaftar(kolom, this);
+    model2_ = new ModelDaftar(kolom, this);
+    LV1 = daftar(BingkaiHias1, "LV1", model1_, 2160, 1215);
+    LV2 = daftar(BingkaiHias1, "LV2", model2_, 5160, 2295);
+    LV1->installEventFilter(this);
+    LV2->installEventFilter(this);
+
+    auto kotak = [&](const char* nama, const QString& teks, int left) {
+        auto* b = new controls::BingkaiHias(QString::fromLatin1(nama), BingkaiHias1);
+        b->setCaption(teks);
+        b->setFillColor(controls::rgbNumber(255, 255, 224));
+        b->setRoundedCornerTxtBox(true);
+        b->setGeometry(px(left), px(3480), px(5175), px(1575));
+        label(b, nullptr, QStringLiteral("Antri"), 120, 480, biasa, kBiru);
+        label(b, nullptr, QStringLiteral("NRM"), 120, 720, biasa, kBiru);
+        label(b, nullptr, QStringLiteral("Nama"), 120, 960, biasa, kBiru);
+        label(b, nullptr, QStringLiteral("Alamat"), 120, 1200, biasa, kBiru);
+        return b;
+    };
+    BingkaiHias2 = kotak("BingkaiHias2", QStringLiteral("AKAN DIPANGGIL"), 120);
+    BingkaiHias3 = kotak("BingkaiHias3", QStringLiteral("BARU SAJA DIPANGGIL"), 7680);
+    TxtNomorAntri1 = label(BingkaiHias2, "TxtNomorAntri1", QString(), 960, 480, judul, kBiruTua);
+    TxtNomorRegistrasi1 = label(BingkaiHias2, "TxtNomorRegistrasi1", QString(), 2280, 480, judul, kBiruTua);
+    TxtNomorRekamMedis1 = label(BingkaiHias2, "TxtNomorRekamMedis1", QString(), 960, 720, judul, kBiruTua);
+    TxtNama1 = label(BingkaiHias2, "TxtNama1", QString(), 960, 960, judul, kBiruTua);
+    TxtAlamat1 = label(BingkaiHias2, "TxtAlamat1", QString(), 960, 1200, judul, kBiruTua);
+    TxtNomorAntri2 = label(BingkaiHias3, "TxtNomorAntri2", QString(), 960, 480, judul, kBiruTua);
+    TxtNomorRekamMedis2 = label(BingkaiHias3, "TxtNomorRekamMedis2", QString(), 960, 720, judul, kBiruTua);
+    TxtNama2 = label(BingkaiHias3, "TxtNama2", QString(), 960, 960, judul, kBiruTua);
+    TxtAlamat2 = label(BingkaiHias3, "TxtAlamat2", QString(), 960, 1200, judul, kBiruTua);
+
+    CmdPanggil = tombol(BingkaiHias1, "CmdPanggil", QStringLiteral(">-- Panggil  -->"), 5520, 3960, 1935, 615);
+    CmdKeluar = tombol(this, "CmdKeluar", QStringLiteral("Keluar"), 11520, 6840, 1095, 375);
+
+    connect(TxtKodePasien, &QLineEdit::textChanged, this, [this] {
+        if (core::ModeAutoKode != QLatin1String("MANUAL"))
+            MenampilkanKonfirmasiPasien();
+    });
+    connect(TxtKodePasien, &QLineEdit::returnPressed, this, [this] {
+        MenampilkanKonfirmasiPasien();
+        model1_->kosongkan();
+    });
+    connect(CmdPasien, &controls::TombolKilau::Click, this, [this] { cariPasien(); });
+    connect(CmdRegistrasiPasienBaru, &controls::TombolKilau::Click, this, [this] { daftarPasienBaru(); });
+    connect(CmdDetailKunjungan, &controls::TombolKilau::Click, this, [this] { detailKunjungan(); });
+    connect(CmdPanggil, &controls::TombolKilau::Click, this, [this] { panggil(); });
+    connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    // Loading.
+    Header();
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    QPalette pal = Picture1->palette();
+    pal.setColor(QPalette::Window, QColor(240, 240, 245));
+    Picture1->setPalette(pal);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    AturBaru();
+    IsiLV1();
+    IsiLV2();
+
+    shell::padaAktivasi(this, [this] { TxtKodePasien->setFocus(); });
+}
+
+CcRegistrasi::~CcRegistrasi()
+{
+    // Dialogs that serve the desk go with it.
+    if (konfirmasi_)
+        konfirmasi_->close();
+    if (pemilih_)
+        pemilih_->close();
+    if (pasienBaru_)
+        pasienBaru_->close();
+}
+
+void CcRegistrasi::Header()
+{
+    const int lebar[] = {800, 1600, 2000, 3500, 4400};
+    for (QTableView* lv : {LV1, LV2})
+        for (int i = 0; i < 5; ++i)
+            lv->setColumnWidth(i, px(lebar[i]));
+}
+
+void CcRegistrasi::AturBaru()
+{
+    BERSIHkanisian();
+    ENABLEisian();
+}
+
+void CcRegistrasi::kosongkanPanel()
+{
+    for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtLahirTanggal, TxtUmur, TxtTanggalRegistrasi, TxtKunjunganKe})
+        isi(l, QString());
+    CmdDetailKunjungan->hide();
+}
+
+void CcRegistrasi::BERSIHkanisian()
+{
+    TxtKodePasien->setText(QString());
+    kosongkanPanel();
+    TxtKodePasien->setFocus();
+}
+
+void CcRegistrasi::ENABLEisian()
+{
+    TxtKodePasien->setEnabled(true);
+    CmdPasien->setEnabled(true);
+    CmdRegistrasiPasienBaru->setEnabled(true);
+    CmdDetailKunjungan->setEnabled(true);
+}
+
+void CcRegistrasi::MenampilkanKonfirmasiPasien()
+{
+    kosongkanPanel();
+    core::Rows r;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT Kode, Nama FROM MASTERPASIEN WHERE Kode = ?");
+        r = core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()});
+    } catch (...) {
+        return;
+    }
+    if (r.empty())
+        return;
+    tutupKonfirmasi();
+    QPointer<CcRegistrasi> meja(this);
+    auto* k = new KonfirmasiPasien(
+        r.text(0, QStringLiteral("Kode")), r.text(0, QStringLiteral("Nama")),
+        [meja] {
+            if (meja)
+                meja->MenampilkanDataPenyewa();
+        },
+        [meja] {
+            if (!meja)
+                return;
+            meja->TxtKodePasien->setText(QString());
+            meja->AturBaru();
+            meja->TxtKodePasien->setFocus();
+        });
+    konfirmasi_ = k;
+    k->tampilkan();
+}
+
+void CcRegistrasi::tutupKonfirmasi()
+{
+    if (konfirmasi_)
+        konfirmasi_->close();
+    konfirmasi_ = nullptr;
+}
+
+void CcRegistrasi::MenampilkanDataPenyewa()
+{
+    kosongkanPanel();
+    const QString kode = TxtKodePasien->text().trimmed();
+    try {
+        core::TeksSQL = QStringLiteral(
+            "SELECT Kode, Nama, Alamat, LahirTanggal, Umur, TanggalRegistrasi FROM MASTERPASIEN WHERE Kode = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
+        if (!r.empty()) {
+            isi(TxtKodePasien2, r.text(0, QStringLiteral("Kode")));
+            isi(TxtNama, r.text(0, QStringLiteral("Nama")));
+            isi(TxtAlamat, r.text(0, QStringLiteral("Alamat")));
+            const QDateTime lahir = core::fromDbDateTime(r.value(0, QStringLiteral("LahirTanggal")));
+            if (lahir.isValid())
+                isi(TxtLahirTanggal, lahir.date().toString(QStringLiteral("dd-MM-yyyy")));
+            isi(TxtUmur, r.text(0, QStringLiteral("Umur")));
+            const QDateTime daftar = core::fromDbDateTime(r.value(0, QStringLiteral("TanggalRegistrasi")));
+            if (daftar.isValid())
+                isi(TxtTanggalRegistrasi,
+                    QLocale(QLocale::English, QLocale::UnitedStates).toString(daftar.date(), QStringLiteral("dd-MMM-yyyy")));
+        }
+    } catch (...) {
+    }
+    CmdDetailKunjungan->show();
+    try {
+        const qint64 n = core::Koneksi()
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
+                             .toLongLong();
+        isi(TxtKunjunganKe, QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
+    } catch (...) {
+    }
+    AturFaktur();
+}
+
+void CcRegistrasi::AturFaktur()
+{
+    isi(TxtNoAntri, ambilNomorAntrian(hariIni()));
+    SimpanRegistrasiPasien();
+}
+
+void CcRegistrasi::SimpanRegistrasiPasien()
+{
+    try {
+        simpanAntrian(hariIni(), platform::clock().now(), TxtNoAntri->text().trimmed(), TxtKodePasien->text(),
+                      TxtNama->text(), TxtAlamat->text());
+    } catch (...) {
+        platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!"),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
+        return;
+    }
+    IsiLV1();
+}
+
+void CcRegistrasi::IsiLV1()
+{
+    const QVector<BarisAntrian> antri = bacaAntrian(hariIni(), QStringLiteral("belum"));
+    for (QLabel* l : {TxtNomorAntri1, TxtNomorRegistrasi1, TxtNomorRekamMedis1, TxtNama1, TxtAlamat1})
+        isi(l, QString());
+    if (!antri.isEmpty()) {
+        const BarisAntrian& b = antri.first();
+        isi(TxtNomorAntri1, b.nomorRegistrasi.trimmed().right(4));
+        isi(TxtNomorRegistrasi1, b.nomorRegistrasi);
+        isi(TxtNomorRekamMedis1, b.nomorRekamMedis);
+        isi(TxtNama1, b.nama);
+        isi(TxtAlamat1, b.alamat);
+    }
+    QVector<QStringList> baris;
+    baris.reserve(antri.size());
+    for (const BarisAntrian& b : antri)
+        baris.append(selAntrian(b));
+    model1_->ganti(std::move(baris));
+    TxtKodePasien->setText(QString());
+}
+
+void CcRegistrasi::IsiLV2()
+{
+    const QVector<BarisAntrian> antri = bacaAntrian(hariIni(), QStringLiteral("sudah"));
+    QVector<QStringList> baris;
+    baris.reserve(antri.size());
+    for (const BarisAntrian& b : antri)
+        baris.append(selAntrian(b));
+    model2_->ganti(std::move(baris));
+}
+
+void CcRegistrasi::panggil()
+{
+    BarisAntrian b;
+    bool dipanggil = false;
+    try {
+        dipanggil = panggilAntrian(hariIni(), TxtNomorRegistrasi1->text(), &b);
+    } catch (...) {
+        platform::messages().show(QStringLiteral("Pasien gagal dipanggil!"), platform::StyleExclamation,
+                                  QStringLiteral("Gagal"));
+    }
+    if (dipanggil) {
+        const double n = b.nomorRegistrasi.trimmed().right(4).toDouble();
+        isi(TxtNomorAntri2, QString::number(qint64(n)));
+        isi(TxtNomorRekamMedis2, b.nomorRekamMedis);
+        isi(TxtNama2, b.nama);
+        isi(TxtAlamat2, b.alamat);
+    }
+    IsiLV1();
+    IsiLV2();
+}
+
+void CcRegistrasi::HapusLV1()
+{
+    hapusDari(LV1, model1_, true);
+}
+
+void CcRegistrasi::HapusLV2()
+{
+    hapusDari(LV2, model2_, false);
+}
+
+void CcRegistrasi::hapusDari(QTableView* lv, ModelDaftar* model, bool tunggu)
+{
+    const QModelIndexList terpilih = lv->selectionModel()->selectedRows();
+    if (terpilih.isEmpty())
+        return;
+    const int i = terpilih.first().row();
+    const QString reg = model->sel(i, 1);
+    const QString teks = QStringList{reg, model->sel(i, 2), model->sel(i, 3), model->sel(i, 4)}.join(
+        QStringLiteral("   "));
+    QPointer<CcRegistrasi> meja(this);
+    platform::messages().show(teks, platform::StyleQuestionYesNo, QStringLiteral("Hapus"), [meja, reg, tunggu](int jawab) {
+        if (!meja || jawab != platform::AnswerYes)
+            return;
+        bool terhapus = false;
+        try {
+            terhapus = hapusAntrian(reg);
+        } catch (...) {
+        }
+        if (!terhapus) {
+            platform::messages().show(QStringLiteral("Data gagal dihapus!"), platform::StyleExclamation,
+                                      QStringLiteral("Gagal"));
+            return;
+        }
+        platform::messages().show(QStringLiteral("Data berhasil dihapus    "), platform::StyleInformation,
+                                  QStringLiteral(" "), [meja, tunggu](int) {
+                                      if (!meja)
+                                          return;
+                                      if (tunggu)
+                                          meja->IsiLV1();
+                                      else
+                                          meja->IsiLV2();
+                                  });
+    });
+}
+
+void CcRegistrasi::cariPasien()
+{
+    TxtKodePasien->setFocus();
+    pemilih_ = PemilihPasien::buka(TxtKodePasien, QStringLiteral("CcRegistrasiPasien"));
+}
+
+void CcRegistrasi::daftarPasienBaru()
+{
+    TxtKodePasien->setFocus();
+    PenerimaPasienBaru p;
+    p.meja = this;
+    QPointer<CcRegistrasi> meja(this);
+    p.terimaNomor = [meja](const QString& nomor) {
+        if (!meja)
+            return;
+        isi(meja->TxtKodePasien2, nomor);
+        meja->TxtKodePasien->setText(nomor);
+        meja->MenampilkanDataPenyewa();
+    };
+    p.tutupKonfirmasi = [meja] {
+        if (meja)
+            meja->tutupKonfirmasi();
+    };
+    pasienBaru_ = PasienBaru::buka(SalinanPasienBaru::Registrasi, std::move(p));
+}
+
+void CcRegistrasi::detailKunjungan()
+{
+    if (TxtNama->text().trimmed().size() < 2) {
+        platform::messages().show(QStringLiteral("Isikan dahulu data pasien ! "), platform::StyleOkOnly, QString());
+        return;
+    }
+    bukaDetailKunjungan(TxtKodePasien2->text(), TxtNama->text());
+}
+
+void CcRegistrasi::keluar()
+{
+    shell::tutupModul(this);
+}
+
+bool CcRegistrasi::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        if (obj == LV1) {
+            HapusLV1();
+            return true;
+        }
+        if (obj == LV2) {
+            HapusLV2();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void CcRegistrasi::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    CmdKeluar->move(width() - px(1600), height() - px(1000));
+}
+
+void pasangRegistrasi()
+{
+    shell::daftarkanModul(QStringLiteral("registrasi"), [] { return new CcRegistrasi; });
+}
+
+} // namespace kliniva::visits

@@ -1,0 +1,340 @@
+#include "visits/pasienbaru.h"
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "patients/frmkartu.h"
+#include "patients/pasien.h"
+#include "patients/tombolkunci.h"
+#include "platform/services.h"
+#include "shell/dialog.h"
+#include "shell/tema.h"
+
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace kliniva::visits {
+
+namespace {
+
+int px(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+QFont huruf(const char* nama, double ukuran, bool tebal = false)
+{
+    QFont f{QString::fromLatin1(nama)};
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+constexpr qint64 kBatasNomor = 9999999;
+
+const QString kPesanSama = QStringLiteral("Data dengan No Rekam Medis yang sama sudah ada dalam database pasien!");
+const QString kPesanGagal = QStringLiteral("Data pasien gagal disimpan, tidak ada data yang ditulis!");
+
+// The count that a stored counter text holds: the number at the start of its 4th to
+// 10th characters; 0 when they hold none.
+qint64 hitunganTersimpan(const QString& nilai)
+{
+    const double n = patients::angkaAwal(nilai.mid(3, 7));
+    if (!(n > 0) || n > 9e15)
+        return 0;
+    return qint64(n);
+}
+
+} // namespace
+
+QString formatNomorRekamMedis(qint64 n)
+{
+    if (n > kBatasNomor || n < 1)
+        return QStringLiteral("PSN");
+    return QStringLiteral("PSN%1").arg(n, 7, 10, QLatin1Char('0'));
+}
+
+QString buatNomorRekamMedis()
+{
+    QString nomor = formatNomorRekamMedis(1);
+    try {
+        core::Database& db = core::Koneksi();
+        core::Transaction tx(db);
+        // Takes the counter's write lock before reading it: a second dialog drawing at the
+        // same moment waits and then counts on from this number.
+        db.execute(QStringLiteral("UPDATE KODEAUTO SET Nilai = Nilai WHERE Jenis = 'NRM'"));
+        core::TeksSQL = QStringLiteral("SELECT Nilai FROM KODEAUTO WHERE Jenis = 'NRM'");
+        const core::Rows r = db.query(core::TeksSQL);
+        const bool ada = !r.empty();
+        qint64 n = ada ? hitunganTersimpan(r.text(0, QStringLiteral("Nilai"))) + 1 : 1;
+        // A number that a patient holds already (typed by hand, or imported) is passed over.
+        for (int coba = 0; coba < 100000; ++coba) {
+            nomor = formatNomorRekamMedis(n);
+            const QVariant dipakai = db.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE UPPER(TRIM(Kode)) = ?"), {nomor});
+            if (dipakai.toLongLong() == 0)
+                break;
+            n = n > kBatasNomor ? 1 : n + 1;
+        }
+        if (ada)
+            db.execute(QStringLiteral("UPDATE KODEAUTO SET Nilai = ? WHERE Jenis = 'NRM'"), {nomor});
+        else
+            db.execute(QStringLiteral("INSERT INTO KODEAUTO (Jenis, Nilai) VALUES ('NRM', ?)"), {nomor});
+        tx.commit();
+    } catch (...) {
+        // Shown all the same; the counter stays where it was.
+    }
+    return nomor;
+}
+
+PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+    , salinan_(salinan)
+    , penerima_(std::move(penerima))
+{
+    const bool meja = salinan == SalinanPasienBaru::Registrasi;
+    setObjectName(meja ? QStringLiteral("CcRegistrasiRegistrasiPasien") : QStringLiteral("CcTransaksiRegistrasiPasien"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(meja ? QSize(px(8130), px(5235)) : QSize(px(8055), px(5310)));
+
+    const int topKeterangan = meja ? 2640 : 2760;
+    const int topRegistrasi = meja ? 3360 : 3480;
+    const int topBiaya = meja ? 3840 : 3960;
+    const int topTombol = meja ? 4560 : 4680;
+    const int leftLahir = meja ? 3915 : 4035;
+
+    const QFont fontLabel = huruf("Arial", 9.75);
+    const QFont fontIsian = huruf("MS Sans Serif", 9.75);
+    auto label = [&](const QString& teks, int top) {
+        auto* l = new QLabel(teks, this);
+        l->setFont(fontLabel);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("background: transparent;"));
+        l->setGeometry(px(180), px(top), px(1620), px(360));
+        return l;
+    };
+    auto baris = [&](const char* nama, int left, int top, int width, int height) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nama));
+        e->setFont(fontIsian);
+        e->setMaxLength(core::kTextLimit);
+        e->setGeometry(px(left), px(top), px(width), px(height));
+        return e;
+    };
+    auto banyak = [&](const char* nama, int top, int height) {
+        auto* e = new QPlainTextEdit(this);
+        e->setObjectName(QString::fromLatin1(nama));
+        e->setFont(fontIsian);
+        e->setTabChangesFocus(true);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setGeometry(px(1920), px(top), px(5880), px(height));
+        return e;
+    };
+    auto tanggal = [&](const char* nama, int left, int top, const QDate& awal) {
+        auto* d = new QDateEdit(this);
+        d->setObjectName(QString::fromLatin1(nama));
+        d->setFont(fontIsian);
+        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        d->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+        d->setCalendarPopup(true);
+        d->setDate(awal);
+        d->setGeometry(px(left), px(top), px(1695), px(375));
+        return d;
+    };
+    auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
+        auto* b = new controls::TombolKilau(teks, this);
+        b->setObjectName(QString::fromLatin1(nama));
+        b->setFont(huruf("Tahoma", 9));
+        b->setGeometry(px(left), px(top), px(width), px(height));
+        return b;
+    };
+
+    label(QStringLiteral("No Rekam Medis :"), 240);
+    TxtKode = baris("TxtKode", 1920, 240, 1920, 360);
+    TxtKode->setFont(huruf("MS Sans Serif", 9.75, true));
+    CmdKodeAuto = tombol("CmdKodeAuto", QStringLiteral("Auto"), 3960, 240, 735, 255);
+    CmdKartu = tombol("CmdKartu", QStringLiteral("Cetak Kartu"), 6600, 360, 1215, 255);
+    label(QStringLiteral("Nama :"), 720);
+    TxtNama = baris("TxtNama", 1920, 720, 5880, 360);
+    label(QStringLiteral("Alamat :"), 1200);
+    TxtAlamat = banyak("TxtAlamat", 1200, 555);
+    label(QStringLiteral("TTL :"), 1800);
+    TxtLahirTempat = baris("TxtLahirTempat", 1920, 1800, 1920, 360);
+    TxtLahirTanggal = tanggal("TxtLahirTanggal", leftLahir, 1800, tanggalLahirAwal());
+    TxtLahirTanggal2 = tanggal("TxtLahirTanggal2", leftLahir, 1800, tanggalLahirAwal());
+    TxtLahirTanggal2->hide();
+    label(QStringLiteral("Alergi :"), 2280);
+    TxtAlergi = banyak("TxtAlergi", 2280, 315);
+    label(QStringLiteral("Keterangan :"), topKeterangan);
+    TxtKeterangan = banyak("TxtKeterangan", topKeterangan, 555);
+    label(QStringLiteral("Tgl. Registrasi :"), topRegistrasi);
+    TxtTanggalRegistrasi = tanggal("TxtTanggalRegistrasi", 1920, topRegistrasi, QDate(2000, 1, 1));
+    label(QStringLiteral("Biaya Registrasi :"), topBiaya);
+    TxtBiayaRegistrasi = baris("TxtBiayaRegistrasi", 1920, topBiaya, 1665, 360);
+    TxtBiayaRegistrasi->setStyleSheet(QStringLiteral("background: white;"));
+    // The age input lies on the dialog but is never shown; it stays empty.
+    TxtUmur = baris("TxtUmur", 5880, topBiaya, 1665, 360);
+    TxtUmur->hide();
+    CmdSimpan = tombol("CmdSimpan", QStringLiteral("&Simpan"), 1920, topTombol, 1215, 375);
+    CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 5280, topTombol, 1215, 375);
+
+    connect(CmdKodeAuto, &controls::TombolKilau::Click, this, [this] { BuatNomorRekamMedis(); });
+    connect(CmdKartu, &controls::TombolKilau::Click, this, [this] { cetakKartu(); });
+    connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpan(); });
+    connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
+    new patients::PengamatKunci(this, [this](int h) { return tekanKunci(h); });
+
+    setTabOrder(TxtKode, TxtNama);
+    setTabOrder(TxtNama, TxtAlamat);
+    setTabOrder(TxtAlamat, TxtAlergi);
+    setTabOrder(TxtAlergi, TxtKeterangan);
+    setTabOrder(TxtKeterangan, TxtTanggalRegistrasi);
+    setTabOrder(TxtTanggalRegistrasi, TxtBiayaRegistrasi);
+    setTabOrder(TxtBiayaRegistrasi, CmdSimpan);
+    setTabOrder(CmdSimpan, CmdKeluar);
+    setTabOrder(CmdKeluar, CmdKodeAuto);
+    setTabOrder(CmdKodeAuto, CmdKartu);
+    setTabOrder(CmdKartu, TxtLahirTanggal);
+    setTabOrder(TxtLahirTanggal, TxtLahirTempat);
+
+    // Loading.
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
+    TxtTanggalRegistrasi->setDate(platform::clock().now().date());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    TxtKode->setFocus();
+}
+
+PasienBaru::~PasienBaru()
+{
+    if (penerima_.meja && penerima_.sesudahTutup) {
+        // After the main window has its input back, so the desk's focus is the last word.
+        auto lanjut = penerima_.sesudahTutup;
+        const bool tersimpan = tersimpan_;
+        QTimer::singleShot(0, penerima_.meja.data(), [lanjut, tersimpan] { lanjut(tersimpan); });
+    }
+}
+
+PasienBaru* PasienBaru::buka(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
+{
+    auto* d = new PasienBaru(salinan, std::move(penerima));
+    shell::TampilkanDialog(d);
+    d->TxtKode->setFocus();
+    return d;
+}
+
+void PasienBaru::BuatNomorRekamMedis()
+{
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    TxtKode->setText(buatNomorRekamMedis());
+}
+
+void PasienBaru::cetakKartu()
+{
+    patients::FrmKartu::tampilkan();
+}
+
+bool PasienBaru::tekanKunci(int h)
+{
+    if (h == Qt::Key_K) {
+        close();
+        return true;
+    }
+    if (h == Qt::Key_S)
+        simpan();
+    return false;
+}
+
+void PasienBaru::simpan()
+{
+    auto& pesan = platform::messages();
+    if (TxtKode->text().trimmed().isEmpty()) {
+        pesan.show(QStringLiteral("     No Rekam Medis harus diisi    "), platform::StyleOkOnly, QString());
+        TxtKode->setFocus();
+        return;
+    }
+    if (TxtNama->text().trimmed().isEmpty()) {
+        pesan.show(QStringLiteral("     Nama harus diisi    "), platform::StyleOkOnly, QString());
+        TxtNama->setFocus();
+        return;
+    }
+    if (TxtLahirTanggal->date() == TxtLahirTanggal2->date()) {
+        pesan.show(QStringLiteral("     Tentukan tanggal lahir    "), platform::StyleOkOnly, QString());
+        TxtLahirTanggal->setFocus();
+        return;
+    }
+
+    const QString nomorKetik = TxtKode->text();
+    const QString nomor = nomorKetik.trimmed();
+    const QString nama = TxtNama->text();
+    const QString biaya = patients::teksAngka(patients::angkaAwal(TxtBiayaRegistrasi->text()));
+    const QDate registrasi = TxtTanggalRegistrasi->date();
+    try {
+        core::Database& db = core::Koneksi();
+        core::Transaction tx(db);
+        core::TeksSQL = QStringLiteral(
+            "INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, Umur, LahirTempat, LahirTanggal, Keterangan, "
+            "TanggalRegistrasi, BiayaRegistrasi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        db.execute(core::TeksSQL,
+                   {nomor, nama, TxtAlamat->toPlainText(), TxtAlergi->toPlainText(), QStringLiteral("0"),
+                    TxtLahirTempat->text(), TxtLahirTanggal->date(), TxtKeterangan->toPlainText(), registrasi, biaya});
+        // SimpanPemasukan: the registration fee as cash-book income, in the same transaction.
+        const QString keterangan = QStringLiteral("Registrasi Pasien Baru: ") + nomorKetik + QStringLiteral(" | ") + nama;
+        db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                                  "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   {nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
+                    keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
+        tx.commit();
+    } catch (const core::DatabaseError& e) {
+        pesan.show(e.isDuplicateKey() ? kPesanSama : kPesanGagal, platform::StyleExclamation, QStringLiteral("Gagal"));
+        return;
+    } catch (...) {
+        pesan.show(kPesanGagal, platform::StyleExclamation, QStringLiteral("Gagal"));
+        return;
+    }
+
+    tersimpan_ = true;
+    QPointer<PasienBaru> diri(this);
+    pesan.show(QStringLiteral(" Data berhasil disimpan    "), platform::StyleInformation, QString(),
+               [diri, nomorKetik](int) {
+                   if (!diri)
+                       return;
+                   diri->CmdKeluar->setCaption(QStringLiteral("Finish"));
+                   diri->CmdSimpan->setEnabled(false);
+                   diri->DisableIsian();
+                   // The desk shows (and at the registration desk queues) the new patient;
+                   // the confirmation that its number box may have opened is closed unanswered.
+                   const PenerimaPasienBaru p = diri->penerima_;
+                   if (p.meja && p.terimaNomor)
+                       p.terimaNomor(nomorKetik);
+                   if (p.meja && p.tutupKonfirmasi)
+                       p.tutupKonfirmasi();
+               });
+}
+
+void PasienBaru::DisableIsian()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtKode, TxtNama, TxtAlamat, TxtAlergi, TxtLahirTempat,
+                                                      TxtLahirTanggal, TxtKeterangan, TxtTanggalRegistrasi,
+                                                      TxtBiayaRegistrasi})
+        w->setEnabled(false);
+}
+
+} // namespace kliniva::visits
