@@ -1,0 +1,327 @@
+// The import window: loading, template, file choice, sheet list, preview and import,
+// driven through its controls with the desktop seams recorded.
+
+#include "controls/colors.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "fixture.h"
+#include "import/jendelaimport.h"
+#include "patients/pasien.h"
+#include "shell/modul.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace kliniva;
+using namespace kliniva::import_;
+using testing::ImportFixture;
+
+namespace {
+
+QStringList judulDaftar(const QTreeWidget* t)
+{
+    QStringList out;
+    for (int i = 0; i < t->columnCount(); ++i)
+        out << t->headerItem()->text(i);
+    return out;
+}
+
+QStringList entri(const QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Chooses `path` through the window's file dialog.
+void pilihFile(ImportFixture& f, JendelaImport& w, const QString& path)
+{
+    f.platform.files.script.push_back(path);
+    emit w.cmdCari()->Click();
+}
+
+// Picks a sheet as the operator does: a click on an entry of the list.
+void pilihSheet(JendelaImport& w, const QString& nama)
+{
+    const int i = w.cmbSheets()->findText(nama);
+    QVERIFY(i >= 0);
+    w.cmbSheets()->setCurrentIndex(i);
+    emit w.cmbSheets()->activated(i);
+}
+
+QList<QVariantList> sheetDiagnosis()
+{
+    return {
+        {QStringLiteral("Kategori"), QStringLiteral("kode"), QStringLiteral("Nama"), QStringLiteral("Harga"),
+         QStringLiteral("Catatan lain")},
+        {QStringLiteral("Umum"), QStringLiteral("B1"), QStringLiteral("Batuk"), 150000.0, QStringLiteral("x")},
+        {QVariant(), QStringLiteral("A2"), QStringLiteral("'); DROP TABLE MASTERDIAGNOSIS; --"), QVariant(),
+         QVariant()},
+    };
+}
+
+} // namespace
+
+class TestJendelaImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loading_data()
+    {
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<QString>("judul");
+        QTest::addColumn<QStringList>("kolom");
+        QTest::newRow("diagnosis") << 0 << QStringLiteral("IMPORT DATA DIAGNOSIS")
+                                   << QStringList{"NO", "Kode", "Nama", "Keterangan", "Harga", "Kategori"};
+        QTest::newRow("patients") << 1 << QStringLiteral("IMPORT DATA PASIEN")
+                                  << QStringList{"NO",          "Kode ",      "Nama ",         "Alamat",
+                                                 "Alergi",      "Umur ",      "Kelamin",       "LahirTempat",
+                                                 "LahirTanggal ", "Telpon",   "Pekerjaan",     "StatusNikah",
+                                                 "GolonganDarah", "keterangan", "TanggalRegistrasi",
+                                                 "BiayaRegistrasi"};
+        QStringList rm{"NO"};
+        for (const KolomImport& k : definisiRekamMedik().kolom)
+            rm << k.templat;
+        QTest::newRow("records") << 2 << QStringLiteral("IMPORT DATA REKAM MEDIK") << rm;
+    }
+    void loading()
+    {
+        QFETCH(int, jenis);
+        QFETCH(QString, judul);
+        QFETCH(QStringList, kolom);
+        ImportFixture f;
+        const DefinisiImport& def =
+            jenis == 0 ? definisiDiagnosis() : jenis == 1 ? definisiPasien() : definisiRekamMedik();
+        JendelaImport w(def);
+        QCOMPARE(w.txtJudul()->text(), judul);
+        QCOMPARE(judulDaftar(w.lv1()), kolom);
+        QCOMPARE(w.txtMode()->currentText(), QStringLiteral("normal"));
+        QCOMPARE(entri(w.txtMode()),
+                 (QStringList{"NORMAL", "UPDATE COLOM 1 BASED", "UPDATE COLOM 2 BASED"}));
+        QVERIFY(w.txtExcelFile()->text().isEmpty());
+        QCOMPARE(w.cmbSheets()->count(), 0);
+        QCOMPARE(w.cmdCari()->objectName(), QStringLiteral("CmdCari"));
+        if (jenis == 2)
+            QCOMPARE(kolom.at(14), QStringLiteral("DiagNosisBiaya"));
+    }
+
+    // The template: a header-only workbook opened in the spreadsheet program, whose row 1
+    // the import reads back.
+    void template_()
+    {
+        ImportFixture f;
+        JendelaImport w(definisiPasien());
+        emit w.cmdTemplate()->Click();
+        QCOMPARE(f.opener.opened.size(), 1);
+        const platform::WorkbookContent c = platform::readWorkbook(f.opener.opened.first());
+        QVERIFY(c.ok);
+        QCOMPARE(c.sheets.first().name, QStringLiteral("Sheet1"));
+        QStringList kepala;
+        for (const QVariant& v : c.sheets.first().rows.first())
+            if (!v.toString().isEmpty())
+                kepala << v.toString();
+        QStringList harap;
+        for (const KolomImport& k : definisiPasien().kolom)
+            harap << k.templat;
+        QCOMPARE(kepala, harap);
+        QCOMPARE(harap.at(12), QStringLiteral("keterangan"));
+        QVERIFY(f.platform.messages.shown.empty());
+    }
+
+    // The operator's road: choose, pick, check, import; values reach the table as text.
+    void chooseSheetPreviewImport()
+    {
+        ImportFixture f;
+        const QString path = f.workbook("diag.xlsx", "Data", sheetDiagnosis());
+        JendelaImport w(definisiDiagnosis());
+        pilihFile(f, w, path);
+        QCOMPARE(f.platform.files.requests.size(), size_t(1));
+        QVERIFY(f.platform.files.requests.front().filter.contains(QStringLiteral("*.xls")));
+        QCOMPARE(w.txtExcelFile()->text(), path);
+        QCOMPARE(FileExcel(), path);
+        QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+        QCOMPARE(w.cmbSheets()->currentIndex(), -1);
+        QCOMPARE(w.lv1()->topLevelItemCount(), 0);
+
+        pilihSheet(w, "Data");
+        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+        QCOMPARE(w.lv1()->topLevelItem(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(w.barisPratinjau().at(0), (QStringList{"B1", "Batuk", "", "150000", "Umum"}));
+
+        // "No" (the default button) writes nothing.
+        emit w.cmdProses()->Click();
+        QCOMPARE(f.platform.messages.shown.back().text, QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Konfirmasi"));
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 0);
+
+        f.platform.messages.script.push_back(platform::AnswerYes);
+        emit w.cmdProses()->Click();
+        const auto& akhir = f.platform.messages.shown.back();
+        QCOMPARE(akhir.text, QStringLiteral("Import sudah dilakukan    "));
+        QCOMPARE(akhir.title, QStringLiteral("Status Import"));
+        QCOMPARE(akhir.style, int(platform::StyleInformation));
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "B1", {"Nama", "Biaya", "Kategori"}),
+                 (QStringList{"Batuk", "150000", "Umum"}));
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A2", {"Nama"}),
+                 QStringList{"'); DROP TABLE MASTERDIAGNOSIS; --"});
+        // The preview stays and can be imported again.
+        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+    }
+
+    // A file that is no workbook says so; the sheet list and preview keep what they held.
+    // A cancelled dialog changes nothing.
+    void badFileAndCancel()
+    {
+        ImportFixture f;
+        const QString good = f.workbook("diag.xlsx", "Data", sheetDiagnosis());
+        const QString bad = f.folder.filePath("palsu.xls");
+        {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("bukan workbook, hanya teks\n");
+        }
+        JendelaImport w(definisiDiagnosis());
+        pilihFile(f, w, good);
+        pilihSheet(w, "Data");
+
+        emit w.cmdCari()->Click(); // empty script: cancelled
+        QCOMPARE(w.txtExcelFile()->text(), good);
+        QVERIFY(f.platform.messages.shown.empty());
+
+        pilihFile(f, w, bad);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibaca")));
+        QVERIFY(f.platform.messages.lastText().contains(bad));
+        QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+
+        // A missing file likewise.
+        pilihFile(f, w, f.folder.filePath("tidakada.xls"));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(2));
+
+        // The name now belongs to no open workbook: the preview empties, with a message.
+        pilihSheet(w, "Data");
+        QCOMPARE(w.lv1()->topLevelItemCount(), 0);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
+        QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("Sheet \"Data\"")));
+    }
+
+    // Sheet names of earlier workbooks stay in front; every window reads the workbook
+    // chosen last in any of them.
+    void sharedWorkbook()
+    {
+        ImportFixture f;
+        const QString a = f.workbook("a.xlsx", "Satu", sheetDiagnosis());
+        const QString b = f.workbook("b.xlsx", "Dua",
+                                     {{QStringLiteral("Kode"), QStringLiteral("Nama")},
+                                      {QStringLiteral("P7"), QStringLiteral("Pasien tujuh")}});
+        JendelaImport diag(definisiDiagnosis());
+        JendelaImport pas(definisiPasien());
+        pilihFile(f, diag, a);
+        pilihFile(f, diag, b);
+        QCOMPARE(entri(diag.cmbSheets()), (QStringList{"Satu", "Dua"}));
+        pilihSheet(diag, "Satu");
+        QCOMPARE(diag.lv1()->topLevelItemCount(), 0);
+
+        pilihFile(f, pas, a);
+        pilihSheet(diag, "Satu");
+        QCOMPARE(diag.lv1()->topLevelItemCount(), 2);
+    }
+
+    // A mode text that names no mode is refused before anything is asked or written.
+    void unknownMode()
+    {
+        ImportFixture f;
+        JendelaImport w(definisiDiagnosis());
+        pilihFile(f, w, f.workbook("d.xlsx", "Data", sheetDiagnosis()));
+        pilihSheet(w, "Data");
+        w.txtMode()->setEditText(QStringLiteral("UPDATE"));
+        emit w.cmdProses()->Click();
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("Mode \"UPDATE\" tidak dikenal")));
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 0);
+
+        w.txtMode()->setEditText(QStringLiteral("  update colom 1 based  "));
+        f.platform.messages.script.push_back(platform::AnswerYes);
+        emit w.cmdProses()->Click();
+        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
+    }
+
+    // The patient list's export is a workbook the patient import reads back: imported in
+    // "NORMAL" it finds every patient and adds none; dates come back as the same dates.
+    void patientExportRoundTrip()
+    {
+        ImportFixture f;
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, LahirTanggal, TanggalRegistrasi, BiayaRegistrasi) "
+              "VALUES (?, ?, ?, ?, ?)",
+              {"P1", "Ani", QDate(1990, 4, 30), QDateTime(QDate(2024, 6, 1), QTime(9, 15, 0)), "50000"});
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')");
+        const platform::HasilEkspor ekspor = patients::eksporPasien();
+        QVERIFY(ekspor.tertulis);
+        f.sql("UPDATE MASTERPASIEN SET Nama = 'diubah', LahirTanggal = NULL WHERE Kode = 'P1'");
+
+        JendelaImport w(definisiPasien());
+        pilihFile(f, w, ekspor.path);
+        QCOMPARE(w.cmbSheets()->count(), 1);
+        pilihSheet(w, w.cmbSheets()->itemText(0));
+        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+        f.platform.messages.script.push_back(platform::AnswerYes);
+        emit w.cmdProses()->Click();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Import sudah dilakukan    "));
+        QCOMPARE(f.jumlah("MASTERPASIEN"), 2);
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "LahirTanggal", "TanggalRegistrasi", "BiayaRegistrasi"}),
+                 (QStringList{"Ani", "1990-04-30 00:00:00", "2024-06-01 09:15:00", "50000"}));
+    }
+
+    // Rows the table cannot take are listed in the completion message, with the reason.
+    void failedRowsReported()
+    {
+        ImportFixture f;
+        JendelaImport w(definisiRekamMedik());
+        pilihFile(f, w,
+                  f.workbook("rm.xlsx", "RM",
+                             {{QStringLiteral("Faktur"), QStringLiteral("TotalBiaya")},
+                              {QStringLiteral("F1"), QStringLiteral("100")},
+                              {QVariant(), QStringLiteral("200")},
+                              {QStringLiteral("F3"), QString(300, QChar('9'))}}));
+        pilihSheet(w, "RM");
+        f.platform.messages.script.push_back(platform::AnswerYes);
+        emit w.cmdProses()->Click();
+        const auto& m = f.platform.messages.shown.back();
+        QCOMPARE(m.style, int(platform::StyleExclamation));
+        QVERIFY(m.text.startsWith(QStringLiteral("Import sudah dilakukan    ")));
+        QVERIFY2(m.text.contains(QStringLiteral("Baris 2: Faktur kosong")), qPrintable(m.text));
+        QVERIFY(m.text.contains(QStringLiteral("Baris 3: TotalBiaya lebih dari 250 karakter")));
+        QCOMPARE(f.jumlah("TRANSAKSILAYANAN"), 1);
+    }
+
+    void resize()
+    {
+        ImportFixture f;
+        JendelaImport w(definisiDiagnosis());
+        w.show();
+        w.resize(1200, 700);
+        QCOMPARE(w.lv1()->width(), 1200 - controls::twipsToPixels(1100));
+        QCOMPARE(w.lv1()->height(), 700 - controls::twipsToPixels(3500));
+        QCOMPARE(w.cmdKeluar()->y(), 700 - controls::twipsToPixels(1000));
+        QCOMPARE(w.cmdProses()->y(), w.cmdKeluar()->y());
+        QCOMPARE(w.txtMode()->y(), w.cmdKeluar()->y());
+    }
+
+    void registration()
+    {
+        pasangImport();
+        for (const char* k : {"AaPasienImport", "AaDiagnosisImport", "AaRMImport"})
+            QVERIFY(shell::kunciBerjendela(QString::fromLatin1(k)));
+    }
+};
+
+QTEST_MAIN(TestJendelaImport)
+#include "test_jendelaimport.moc"
