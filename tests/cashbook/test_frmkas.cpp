@@ -1,0 +1,265 @@
+// The cash book window: the period and its filters, totals, rights and deleting a row.
+
+#include "fixture.h"
+
+#include "cashbook/frmkas.h"
+#include "cashbook/frmkasinput.h"
+#include "cashbook/kasumum.h"
+#include "controls/tombolkilau.h"
+#include "core/globals.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kliniva;
+using kliniva::cashbook::FrmKas;
+
+namespace {
+
+QStringList fakturDaftar(const FrmKas& w)
+{
+    QStringList t;
+    for (int i = 0; i < w.model()->rowCount(); ++i)
+        t << w.model()->sel(i, 1);
+    return t;
+}
+
+QDateTime pada(const QDate& d, int jam = 0, int menit = 0)
+{
+    return QDateTime(d, QTime(jam, menit));
+}
+
+} // namespace
+
+class TestFrmKas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bukaMenampilkanTigaPuluhHariTerakhir()
+    {
+        testing::KasFixture f;
+        const QDate hari = f.hariIni();
+        f.kas("LAMA", pada(hari.addDays(-31), 23, 59), "100", "0");
+        f.kas("AWAL", pada(hari.addDays(-30)), "200", "0");
+        f.kas("AKHIR", pada(hari, 23, 59), "300", "0");
+        f.kas("BESOK", pada(hari.addDays(1)), "400", "0");
+        FrmKas w;
+        w.aktivasi();
+        QCOMPARE(fakturDaftar(w), (QStringList{"AWAL", "AKHIR"}));
+        QCOMPARE(w.model()->sel(0, 0), QStringLiteral("1"));
+        QCOMPARE(w.model()->sel(1, 0), QStringLiteral("2"));
+        QCOMPARE(w.model()->sel(1, 2), hari.toString(QStringLiteral("dd-MM-yyyy")));
+        QVERIFY(!w.CmdCetak()->isHidden());
+        QVERIFY(w.CmdCetakPemasukan()->isHidden());
+        QVERIFY(w.CmdCetakPengeluaran()->isHidden());
+        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("500"));
+        QCOMPARE(w.TxtTgl2()->text(), cashbook::tanggalPanjang(hari));
+        QVERIFY(w.TxtTgl2()->text().contains(QStringLiteral("December")));
+    }
+
+    void akhirSebelumMulaiKosongTanpaTotal()
+    {
+        testing::KasFixture f;
+        f.kas("A", pada(f.hariIni()), "100", "0");
+        FrmKas w;
+        w.aktivasi();
+        QCOMPARE(w.model()->rowCount(), 1);
+        w.TxtTanggal2()->setDate(f.hariIni().addDays(-40));
+        QCOMPARE(w.model()->rowCount(), 0);
+        QVERIFY(w.TxtPemasukan()->text().isEmpty());
+        QVERIFY(w.TxtPengeluaran()->text().isEmpty());
+        QVERIFY(w.TxtSaldo()->text().isEmpty());
+    }
+
+    void saringan_data()
+    {
+        QTest::addColumn<QString>("arah");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("faktur");
+        QTest::newRow("semua semua") << "SEMUA" << "SEMUA" << QStringList{"M1", "K1", "X1", "N1", "M2"};
+        QTest::newRow("semua ani, any case") << " semua " << "ani" << QStringList{"M1", "K1", "X1", "N1"};
+        QTest::newRow("partly typed operator") << "SEMUA" << "AN" << QStringList{};
+        QTest::newRow("income") << "PEMASUKAN" << "SEMUA" << QStringList{"M1", "M2"};
+        QTest::newRow("expense: not income, with a direction") << "PENGELUARAN" << "SEMUA" << QStringList{"K1", "X1"};
+        QTest::newRow("expense of a named operator") << "pengeluaran" << "Ani" << QStringList{"K1"};
+        QTest::newRow("direction outside the items") << "PEMASUK" << "SEMUA" << QStringList{};
+        QTest::newRow("income of budi") << "PEMASUKAN" << "BUDI" << QStringList{"M2"};
+    }
+    void saringan()
+    {
+        QFETCH(QString, arah);
+        QFETCH(QString, op);
+        QFETCH(QStringList, faktur);
+        testing::KasFixture f;
+        const QDateTime t = pada(f.hariIni(), 10);
+        f.kas("M1", t, "100", "0", "a", "ANI", "Pemasukan");
+        f.kas("K1", t, "0", "50", "b", "ANI", "Pengeluaran");
+        f.kas("X1", t, "0", "5", "c", "ANI", "Lain");
+        f.kas("N1", t, "0", "7", "d", "ANI", QVariant());
+        f.kas("M2", t, "10", "0", "e", "BUDI", "PEMASUKAN");
+        FrmKas w;
+        w.aktivasi();
+        w.TxtPemasukanPengeluaran()->setEditText(arah);
+        w.TxtOperator()->setEditText(op);
+        QCOMPARE(fakturDaftar(w), faktur);
+    }
+
+    void pilihanTombolCetakMengikutiArah()
+    {
+        testing::KasFixture f;
+        FrmKas w;
+        w.aktivasi();
+        w.TxtPemasukanPengeluaran()->setEditText(QStringLiteral("pengeluaran"));
+        QVERIFY(w.CmdCetak()->isHidden());
+        QVERIFY(!w.CmdCetakPengeluaran()->isHidden());
+        // A text outside the three leaves the buttons as they were.
+        w.TxtPemasukanPengeluaran()->setEditText(QStringLiteral("xyz"));
+        QVERIFY(!w.CmdCetakPengeluaran()->isHidden());
+        QVERIFY(w.CmdCetak()->isHidden());
+    }
+
+    void jumlahDibacaAngkaDepannya()
+    {
+        testing::KasFixture f;
+        const QDateTime t = pada(f.hariIni(), 8);
+        f.kas("A", t, "12,500", "0");
+        f.kas("B", t, "12.500", "0");
+        f.kas("C", t, "abc", "15000", "x", "ANI", "Pengeluaran");
+        f.kas("D", t, QVariant(), QVariant());
+        FrmKas w;
+        w.aktivasi();
+        QCOMPARE(w.model()->sel(0, 3), QStringLiteral("12"));
+        QCOMPARE(w.model()->sel(1, 3), QStringLiteral("12.5"));
+        QCOMPARE(w.model()->sel(2, 3), QStringLiteral("0"));
+        QCOMPARE(w.model()->sel(3, 3), QString());
+        QCOMPARE(w.model()->sel(3, 4), QString());
+        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("25"));  // 24.5 shown without decimals
+        QCOMPARE(w.TxtPengeluaran()->text(), QStringLiteral("15,000"));
+        QCOMPARE(w.TxtSaldo()->text(), QStringLiteral("-14,976"));
+    }
+
+    void hakTombol_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<bool>("a");
+        QTest::addColumn<bool>("b");
+        QTest::addColumn<bool>("c");
+        QTest::newRow("sign-in skipped") << "" << true << true << true;
+        QTest::newRow("income only") << "ANI" << true << false << false;
+        QTest::newRow("delete only") << "BUDI" << false << false << true;
+        QTest::newRow("no row of that name") << "SIAPA" << false << false << false;
+    }
+    void hakTombol()
+    {
+        QFETCH(QString, nama);
+        QFETCH(bool, a);
+        QFETCH(bool, b);
+        QFETCH(bool, c);
+        testing::KasFixture f;
+        f.operatorKas(QStringLiteral("ANI"), "True", "False", QVariant());
+        f.operatorKas(QStringLiteral("BUDI"), QVariant(), "False", "True");
+        core::NamaUser = nama;
+        FrmKas w;
+        w.aktivasi();
+        QCOMPARE(!w.CmdPemasukan()->isHidden(), a);
+        QCOMPARE(!w.CmdPengeluaran()->isHidden(), b);
+        QCOMPARE(!w.CmdHapus()->isHidden(), c);
+        QVERIFY(!w.CmdKeluar()->isHidden());
+    }
+
+    void hapusDaftarKosongTidakBerbuatApa()
+    {
+        testing::KasFixture f;
+        FrmKas w;
+        w.aktivasi();
+        w.hapus();
+        QVERIFY(f.platform.messages.shown.empty());
+    }
+
+    void hapusBarisTerpilihBukanYangPertama()
+    {
+        testing::KasFixture f;
+        const QDateTime t = pada(f.hariIni(), 9);
+        f.kas("F1", t, "100", "0", "pertama");
+        f.kas("F1", t, "0", "40", "kedua", "ANI", "Pengeluaran");
+        FrmKas w;
+        w.aktivasi();
+        w.pilihBaris(1);
+        f.platform.messages.script = {platform::AnswerYes};
+        w.hapus();
+        const auto& tanya = f.platform.messages.shown.at(0);
+        QCOMPARE(tanya.title, QStringLiteral("Konfirmasi hapus kas"));
+        QCOMPARE(tanya.style, 36 + 256);
+        QCOMPARE(tanya.text, QStringLiteral("Hapus Data Kas Sebagai Berikut ?                    \r\n\r\nFaktur:  F1\r\n"
+                                            "Pemasukan:  0\r\nPengeluaran:  40\r\n\r\nKeterangan:  kedua"));
+        QCOMPARE(f.pesan().last(), QStringLiteral("Data kas terpilih berhasil dihapus"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Keterangan FROM KAS")).toString(), QStringLiteral("pertama"));
+        QCOMPARE(w.model()->rowCount(), 1);
+    }
+
+    void hapusSatuDariBarisKembar()
+    {
+        testing::KasFixture f;
+        const QDateTime t = pada(f.hariIni(), 9);
+        f.kas("F1", t, "100", "0");
+        f.kas("F1", t, "100", "0");
+        FrmKas w;
+        w.aktivasi();
+        f.platform.messages.script = {platform::AnswerYes};
+        w.hapus();
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 1);
+    }
+
+    void hapusDijawabTidak()
+    {
+        testing::KasFixture f;
+        f.kas("F1", pada(f.hariIni()), "100", "0");
+        FrmKas w;
+        w.aktivasi();
+        f.platform.messages.script = {platform::AnswerNo};
+        w.hapus();
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 1);
+    }
+
+    void hapusBarisYangSudahTiada()
+    {
+        testing::KasFixture f;
+        f.kas("F1", pada(f.hariIni()), "100", "0");
+        FrmKas w;
+        w.aktivasi();
+        f.sql(QStringLiteral("DELETE FROM KAS"));
+        f.platform.messages.script = {platform::AnswerYes};
+        w.hapus();
+        QVERIFY(f.pesan().first().startsWith(QStringLiteral("Hapus Data Kas Sebagai Berikut ?")));
+        QVERIFY(!f.pesan().first().contains(QStringLiteral("Faktur:")));
+        QCOMPARE(f.pesan().last(), QStringLiteral("Belum ada yang dihapus"));
+        QCOMPARE(f.platform.messages.shown.back().style, 0);
+        QCOMPARE(w.model()->rowCount(), 1); // not refilled
+    }
+
+    void menutupDialogMengisiUlangDaftar()
+    {
+        testing::KasFixture f;
+        FrmKas w;
+        w.aktivasi();
+        w.TxtPemasukanPengeluaran()->setEditText(QStringLiteral("PEMASUKAN"));
+        w.bukaPemasukan();
+        QVERIFY(w.dialogInput());
+        cashbook::FrmKasInput* d = w.dialogInput();
+        d->TxtJumlah()->setText(QStringLiteral("2500"));
+        d->TxtKeterangan()->setText(QStringLiteral("setoran"));
+        QVERIFY(d->SimpanKas());
+        QCOMPARE(w.model()->rowCount(), 0);
+        d->close();
+        QCOMPARE(w.model()->rowCount(), 1);
+        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("2,500"));
+        delete d;
+    }
+};
+
+QTEST_MAIN(TestFrmKas)
+#include "test_frmkas.moc"
