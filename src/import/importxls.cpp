@@ -295,6 +295,19 @@ QString baris(int nomor)
     return QStringLiteral("Baris %1: ").arg(nomor);
 }
 
+// A LIKE pattern that matches exactly `teks`, with '!' as the escape character.
+QString polaSama(const QString& teks)
+{
+    QString p;
+    p.reserve(teks.size());
+    for (const QChar c : teks) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            p += QLatin1Char('!');
+        p += c;
+    }
+    return p;
+}
+
 QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const QString& kunci)
 {
     if (e.isDuplicateKey())
@@ -358,9 +371,13 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
                 return false;
             }
         }
+    } else if (mode == ModeImport::Kolom2) {
+        // Names are compared without regard to case, also in long-text columns.
+        core::TeksSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIKE ? ESCAPE '!' ORDER BY %1")
+                            .arg(def.kunci, def.tabel, def.kolomMode2);
+        ketemu = db.query(core::TeksSQL, {polaSama(kunci)});
     } else {
-        const QString kolomCari = mode == ModeImport::Kolom2 ? def.kolomMode2 : def.kunci;
-        core::TeksSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1").arg(def.kunci, def.tabel, kolomCari);
+        core::TeksSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(def.kunci, def.tabel, def.kunci);
         ketemu = db.query(core::TeksSQL, {kunci});
     }
 

@@ -236,10 +236,18 @@ private slots:
     {
         ImportFixture f;
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('A', 'Flu'), ('B', 'Flu'), ('C', 'Cacar')");
-        HasilImport h = impor(definisiDiagnosis(), {diag("A9", "Flu", "ganti")}, ModeImport::Kolom2);
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('D', '100% F_u!')");
+        HasilImport h = impor(definisiDiagnosis(), {diag("", "100% f_U!", "persen"), diag("", "100x Fau!", "y")},
+                              ModeImport::Kolom2);
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 2: Kode kosong")});
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "D", {"Keterangan"}), QStringList{"persen"});
+        f.sql("DELETE FROM MASTERDIAGNOSIS WHERE Kode = 'D'");
+
+        h = impor(definisiDiagnosis(), {diag("A9", "flu", "ganti")}, ModeImport::Kolom2);
         QCOMPARE(h.diubah, 1);
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERDIAGNOSIS WHERE Keterangan = 'ganti'").toInt(), 1);
-        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A9", {"Nama", "Keterangan"}), (QStringList{"Flu", "ganti"}));
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A9", {"Nama", "Keterangan"}), (QStringList{"flu", "ganti"}));
 
         h = impor(definisiDiagnosis(), {diag("C", "Flu"), diag("N1", "Baru")}, ModeImport::Kolom2);
         QCOMPARE(h.gagal.size(), 1);
