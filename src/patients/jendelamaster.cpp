@@ -569,19 +569,21 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     setPalette(pal);
 
     const QString biru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
-    auto* label1 = new QLabel(QStringLiteral("Kode     :"), this);
+    const KonfigurasiMaster kDefault;
+    const KonfigurasiMaster& kh = daftar ? daftar->konfigurasi() : kDefault;
+    auto* label1 = new QLabel(kh.labelKodeHapus, this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->move(px(240), px(120));
-    auto* label2 = new QLabel(QStringLiteral("Judul     :"), this);
+    auto* label2 = new QLabel(kh.labelJudulHapus, this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->move(px(240), px(480));
     lblKode_ = new QLabel(kode, this);
     lblKode_->setObjectName(QStringLiteral("LblKode"));
-    lblKode_->setGeometry(px(1440), px(120), px(5055), px(375));
+    lblKode_->setGeometry(px(kh.kiriIsiHapus), px(120), px(5055), px(375));
     lblKode_->setFont(fontOf("MS Sans Serif", 13.5));
     lblNama_ = new QLabel(judul, this);
     lblNama_->setObjectName(QStringLiteral("LblNama"));
-    lblNama_->setGeometry(px(1440), px(480), px(5055), px(375));
+    lblNama_->setGeometry(px(kh.kiriIsiHapus), px(480), px(5055), px(375));
     lblNama_->setFont(fontOf("MS Sans Serif", 12, true));
     for (QLabel* l : {label1, label2, lblKode_, lblNama_}) {
         l->setStyleSheet(biru);

@@ -67,6 +67,9 @@ struct KonfigurasiMaster {
     QList<TombolTambahan> tambahan;
     QString kolomJudulHapus = QStringLiteral("Nama"); // shown under "Judul" in the delete dialog
     QString namaDialogHapus;        // object name of the delete dialog
+    QString labelKodeHapus = QStringLiteral("Kode     :");   // captions of the delete dialog
+    QString labelJudulHapus = QStringLiteral("Judul     :");
+    int kiriIsiHapus = 1440;        // left of the two value labels of the delete dialog, twips
 };
 
 // The cells of the last fill: running number, then the configured columns.

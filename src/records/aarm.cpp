@@ -1,0 +1,175 @@
+#include "records/aarm.h"
+
+#include "catalogues/katalog.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "patients/pasien.h"
+#include "platform/services.h"
+#include "records/aarminput.h"
+#include "shell/dialog.h"
+#include "shell/modul.h"
+
+#include <QApplication>
+
+namespace kliniva::records {
+
+namespace {
+
+// The 23 columns of the export, in the table's order without the photographs.
+const char* const kKolomEkspor[] = {
+    "Faktur",         "Tanggal",          "PasienKode",           "PasienNama",
+    "RegistrasiBiaya", "AnamnesaKode",    "AnamnesaNama",         "AnamnesaBiaya",
+    "PemeriksaanFisikNama", "PemeriksaanFisikKode", "PemeriksaanFisikBiaya", "DiagNosisKode",
+    "DiagnosisNama",  "DiagNosisBiaya",   "TindakanKode",         "TindakanNama",
+    "TindakanBiaya",  "LayananTambahanKode", "LayananTambahanNama", "LayananTambahanBiaya",
+    "Catatan",        "TotalBiaya",       "Keterangan",
+};
+constexpr int kKolomTanggal = 1;
+
+} // namespace
+
+QString selTotal(const QVariant& nilai)
+{
+    if (!nilai.isValid() || nilai.isNull())
+        return {};
+    return catalogues::teksBiaya(nilai.toString());
+}
+
+QString selTanggal(const QVariant& nilai)
+{
+    if (!nilai.isValid() || nilai.isNull())
+        return {};
+    const QDateTime dt = core::fromDbDateTime(nilai);
+    return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+patients::KonfigurasiMaster konfigurasiRM()
+{
+    patients::KonfigurasiMaster k;
+    k.namaJendela = QStringLiteral("AaRM");
+    k.judul = QStringLiteral("DATA REKAM MEDIS");
+    k.tabel = QStringLiteral("TRANSAKSILAYANAN");
+    k.lebarNo = 800;
+    k.kolom = {
+        {QStringLiteral("KODE TRANSAKSI"), 2200, QStringLiteral("Faktur"), {}},
+        {QStringLiteral("TANGGAL"), 1500, QStringLiteral("Tanggal"), selTanggal},
+        {QStringLiteral("NO REKAM MEDIS"), 2000, QStringLiteral("PasienKode"), {}},
+        {QStringLiteral("NAMA PASIEN"), 3000, QStringLiteral("PasienNama"), {}},
+        {QStringLiteral("ANAMNESA"), 4000, QStringLiteral("AnamnesaNama"), {}},
+        {QStringLiteral("PEMERIKSAAN FISIK"), 4000, QStringLiteral("PemeriksaanFisikNama"), {}},
+        {QStringLiteral("BIAYA P"), 1300, QStringLiteral("PemeriksaanFisikBiaya"), {}},
+        {QStringLiteral("DIAGNOSIS/MASALAH"), 4000, QStringLiteral("DiagnosisNama"), {}},
+        {QStringLiteral("BIAYA D"), 1300, QStringLiteral("DiagNosisBiaya"), {}},
+        {QStringLiteral("TINDAKAN/PENGOBATAN"), 4000, QStringLiteral("TindakanNama"), {}},
+        {QStringLiteral("BIAYA T"), 1300, QStringLiteral("TindakanBiaya"), {}},
+        {QStringLiteral("LAYANAN TAMBAHAN"), 4000, QStringLiteral("LayananTambahanNama"), {}},
+        {QStringLiteral("BIAYA LT"), 1300, QStringLiteral("LayananTambahanBiaya"), {}},
+        {QStringLiteral("TOTAL BIAYA"), 1500, QStringLiteral("TotalBiaya"), selTotal},
+    };
+    k.kunci = QStringLiteral("Faktur");
+    k.urutanAwal = QStringLiteral("Tanggal DESC");
+    k.kolomCari = {QStringLiteral("Faktur"),        QStringLiteral("PasienKode"),
+                   QStringLiteral("PasienNama"),    QStringLiteral("PemeriksaanFisikNama"),
+                   QStringLiteral("DiagnosisNama"), QStringLiteral("TindakanNama"),
+                   QStringLiteral("AnamnesaNama"),  QStringLiteral("LayananTambahanNama"),
+                   QStringLiteral("Keterangan")};
+    k.urutanCari = QStringLiteral("Tanggal DESC");
+    k.hak = QStringLiteral("RM");
+    k.tambahan = {
+        // An import adds records: offered with the add right only.
+        {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 7200, 240, 1695, 255, true,
+         [](QWidget*) { bukaImportRekamMedis(); }},
+        {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 9000, 240, 1695, 255, false,
+         [](QWidget*) { eksporRekamMedisDanBuka(); }},
+    };
+    k.kolomJudulHapus = QStringLiteral("PasienKode");
+    k.namaDialogHapus = QStringLiteral("AaRMHapus");
+    k.labelKodeHapus = QStringLiteral("No Transaksi");
+    k.labelJudulHapus = QStringLiteral("No RM");
+    k.kiriIsiHapus = 1680;
+    return k;
+}
+
+AaRM::AaRM(QWidget* parent)
+    : JendelaMaster(konfigurasiRM(), parent)
+{
+}
+
+void AaRM::bukaTambah()
+{
+    auto* dlg = new AaRMInput(this);
+    dlg->modeTambah();
+    input_ = dlg;
+    shell::TampilkanDialog(dlg, nullptr);
+}
+
+void AaRM::bukaEdit(const QString& kunci)
+{
+    core::Rows rows;
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE Faktur = ?");
+        rows = core::Koneksi().query(core::TeksSQL, {kunci});
+    } catch (...) {
+        // The dialog then opens with its fields as loaded.
+    }
+    auto* dlg = new AaRMInput(this);
+    dlg->modeEdit(kunci);
+    if (!rows.empty())
+        dlg->isiDariRecord(rows, 0);
+    input_ = dlg;
+    shell::TampilkanDialog(dlg, nullptr);
+}
+
+void pasangRekamMedis()
+{
+    shell::daftarkanModul(kKunciRM, [] { return new AaRM; });
+}
+
+void bukaImportRekamMedis()
+{
+    if (shell::kunciBerjendela(kKunciImportRM) && shell::bukaModul(kKunciImportRM))
+        return;
+    platform::messages().show(QStringLiteral("Jendela import rekam medis belum tersedia."),
+                              platform::StyleInformation, QStringLiteral("Import"));
+}
+
+platform::HasilEkspor eksporRekamMedis()
+{
+    QList<platform::KolomEkspor> kolom;
+    QStringList nama;
+    for (int i = 0; i < int(std::size(kKolomEkspor)); ++i) {
+        nama.append(QString::fromLatin1(kKolomEkspor[i]));
+        kolom.append({nama.last(), i == kKolomTanggal});
+    }
+    platform::EksporWorkbook ekspor(kolom, QStringLiteral("RekamMedis.xlsx"));
+    if (!ekspor.mulai())
+        return ekspor.selesai();
+    try {
+        core::TeksSQL = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur <> '' ORDER BY Faktur")
+                            .arg(nama.join(QStringLiteral(", ")));
+        QVariantList nilai;
+        core::Koneksi().forEach(core::TeksSQL, {}, [&](const QVariantList& row) {
+            nilai = row;
+            const QVariant& t = row.value(kKolomTanggal);
+            const QDateTime dt = t.isNull() ? QDateTime() : core::fromDbDateTime(t);
+            // The wall-clock date as stored, without a time-zone lookup for every cell.
+            nilai[kKolomTanggal] = dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
+            ekspor.tambahBaris(nilai);
+            return true;
+        });
+    } catch (...) {
+        // The rows cannot be read: the workbook keeps its header row alone.
+    }
+    return ekspor.selesai();
+}
+
+void eksporRekamMedisDanBuka()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const platform::HasilEkspor hasil = eksporRekamMedis();
+    QApplication::restoreOverrideCursor();
+    platform::laporkanEkspor(hasil);
+}
+
+} // namespace kliniva::records

@@ -1,0 +1,95 @@
+#pragma once
+// AaRMInput: the entry and edit dialog of a medical record (a row of TRANSAKSILAYANAN),
+// with its four photo slots.
+
+#include "core/database.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::visits {
+class GambarMini;
+class SlotFoto;
+}
+
+namespace kliniva::patients {
+class JendelaMaster;
+}
+
+namespace kliniva::records {
+
+class AaRMInput final : public QWidget {
+    Q_OBJECT
+public:
+    // Loading: a new connection and the dialog colour; every box and slot empty.
+    explicit AaRMInput(patients::JendelaMaster* daftar);
+
+    void modeTambah();
+    // Edit mode for the record whose stored number is exactly `kunci`.
+    void modeEdit(const QString& kunci);
+    bool modeEditAktif() const;
+    QString kunciEdit() const { return kunci_; }
+    // Puts the record's values into the boxes and its stored pictures into the
+    // thumbnails; a column without value leaves its control as loaded.
+    void isiDariRecord(const core::Rows& rows, int baris);
+
+    void simpanTambah();
+    void simpanEdit();
+
+    visits::SlotFoto* slot(int nomor) const { return slot_[nomor - 1]; }
+    visits::GambarMini* ImgFoto(int nomor) const { return img_[nomor - 1]; }
+    controls::TombolKilau* CmdFoto(int nomor) const { return cmdFoto_[nomor - 1]; }
+
+    QDateEdit* TxtTanggal;
+    QLineEdit* TxtFaktur;
+    QLineEdit* TxtPasienKode;
+    QLineEdit* TxtPasienNama;
+    QPlainTextEdit* TxtAnamnesaNama;
+    QPlainTextEdit* TxtPemeriksaanFisikNama;
+    QLineEdit* TxtPemeriksaanFisikBiaya;
+    QPlainTextEdit* TxtDiagnosisNama;
+    QLineEdit* TxtDiagnosisBiaya;
+    QPlainTextEdit* TxtTindakanNama;
+    QLineEdit* TxtTindakanBiaya;
+    QPlainTextEdit* TxtLayananTambahanNama;
+    QLineEdit* TxtLayananTambahanBiaya;
+    QPlainTextEdit* TxtCatatan;
+    QLineEdit* TxtTotalBiaya;
+    QPlainTextEdit* TxtKeterangan;
+    controls::TombolKilau* CmdSimpan;
+    controls::TombolKilau* CmdSimpanEdit;
+    controls::TombolKilau* CmdKeluar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The columns both saves write, in the order of kKolomSimpan, then the photo columns
+    // of the slots that hold a picture chosen in this opening.
+    QVariantList nilaiKolom(QStringList& kolom) const;
+    enum class Gagal { Database, TidakDitemukan };
+    void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
+    void berhasil();
+    bool tekanKunci(int huruf);
+
+    QPointer<patients::JendelaMaster> daftar_;
+    QString kunci_;
+    bool selesai_ = false;
+    visits::SlotFoto* slot_[4] = {};
+    visits::GambarMini* img_[4] = {};
+    controls::TombolKilau* cmdFoto_[4] = {};
+};
+
+// The message of a save the database refused: the duplicate-number message only for a
+// duplicate key, otherwise the database's own reason.
+QString pesanGagalSimpanRM(const core::DatabaseError* e);
+
+} // namespace kliniva::records
