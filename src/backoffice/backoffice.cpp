@@ -1,0 +1,19 @@
+#include "backoffice/backoffice.h"
+
+#include "backoffice/eelaporan.h"
+#include "backoffice/frmbackoffice.h"
+#include "backoffice/frmbarcode.h"
+#include "backoffice/frmkartuanggota.h"
+#include "shell/modul.h"
+
+namespace kliniva::backoffice {
+
+void pasangBackOffice()
+{
+    shell::daftarkanModul(QStringLiteral("laporan"), [] { return new EeLaporan; });
+    shell::daftarkanModul(QStringLiteral("backoffice"), [] { return new FrmBackOffice; });
+    shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
+    shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
+}
+
+} // namespace kliniva::backoffice

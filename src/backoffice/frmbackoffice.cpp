@@ -1,0 +1,271 @@
+#include "backoffice/frmbackoffice.h"
+
+#include "backoffice/backupdatabase.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "platform/services.h"
+#include "platform/workbookexport.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <filesystem>
+
+namespace kliniva::backoffice {
+
+QString kunciKartu() { return QStringLiteral("kartu"); }
+QString kunciBarcode() { return QStringLiteral("FrmBarcode"); }
+QString kunciImportBuku() { return QStringLiteral("FfImport1"); }
+
+const QList<TautanEkspor>& daftarEkspor()
+{
+    static const QList<TautanEkspor> d = {
+        {QStringLiteral("Eksport Data Buku"), QStringLiteral("MASTERBARANG"), {}, QStringLiteral("DataBuku.xlsx")},
+        {QStringLiteral("Eksport Data Pinjam"), QStringLiteral("DATASEWA"), {}, QStringLiteral("DataPinjam.xlsx")},
+        {QStringLiteral("Eksport Data Pendapatan Denda"), QStringLiteral("PENDAPATANDENDA"), {},
+         QStringLiteral("PendapatanDenda.xlsx")},
+        {QStringLiteral("Eksport Data Staff"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("STAFF"),
+         QStringLiteral("DataStaff.xlsx")},
+        {QStringLiteral("Eksport Data Siswa"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("Siswa"),
+         QStringLiteral("DataSiswa.xlsx")},
+        {QStringLiteral("Eksport Data Guru"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("guru"),
+         QStringLiteral("DataGuru.xlsx")},
+        {QStringLiteral("Eksport Data Mahasiswa"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("MAHASISWA"),
+         QStringLiteral("DataMahasiswa.xlsx")},
+        {QStringLiteral("Eksport Data Dosen"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("DOSEN"),
+         QStringLiteral("DataDosen.xlsx")},
+        {QStringLiteral("Eksport Data Anggota Umum"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("Umum"),
+         QStringLiteral("DataAnggotaUmum.xlsx")},
+        {QStringLiteral("Eksport Data LogLogin"), QStringLiteral("LOGLOGIN"), {}, QStringLiteral("LogLogin.xlsx")},
+    };
+    return d;
+}
+
+void eksporTabel(const TautanEkspor& t)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::Rows rows;
+    try {
+        // The member kind is compared without regard to case, as a parameter.
+        if (t.jenis.isEmpty())
+            rows = core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(t.tabel));
+        else
+            rows = core::Koneksi().query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(Jenis) = UPPER(?)").arg(t.tabel),
+                                         {t.jenis});
+    } catch (...) {
+        rows = core::Rows();
+    }
+    QList<platform::KolomEkspor> kolom;
+    for (const QString& c : rows.columns)
+        kolom.push_back({c, false});
+    platform::EksporWorkbook wb(kolom, t.namaBerkas);
+    if (wb.mulai()) {
+        for (const QVariantList& r : rows.data)
+            wb.tambahBaris(r);
+    }
+    const platform::HasilEkspor hasil = wb.selesai();
+    QApplication::restoreOverrideCursor();
+    platform::laporkanEkspor(hasil);
+}
+
+namespace {
+
+struct TautanLetak {
+    const char* judul;
+    double kiri;
+    double atas;
+};
+
+} // namespace
+
+FrmBackOffice::FrmBackOffice(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmBackOffice"));
+    setMouseTracking(true);
+    resize(px(14880), px(8115));
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    const QColor laporan = shell::AaaaTheme::warna(core::Palet::Laporan);
+    const QColor kanan(214, 223, 249);
+
+    labelDesain(this, QStringLiteral("BACK OFFICE"), QStringLiteral("Arial Black"), 26.25, true, QColor(0, 0, 192),
+                120, 0);
+    QWidget* frame1 = panelBerjudul(this, 240, 840, 4800, 3135, QStringLiteral("Import Data dari Excel"), kanan, laporan);
+    QWidget* frame2 =
+        panelBerjudul(this, 5400, 840, 4800, 3135, QStringLiteral("Eksport Data Ke Microsoft Excel"), kanan, laporan);
+
+    auto link = [this](QWidget* induk, const QString& judul, double kiri, double atas) {
+        auto* l = new LabelTautan(judul, induk);
+        letakkan(l, kiri, atas);
+        tautan_.tambah(l);
+        return l;
+    };
+    auto frameEdisi = [this, laporan](QWidget* induk, const QString& nama, double kiri, double atas, double lebar) {
+        auto* f = new QWidget(induk);
+        f->setObjectName(nama);
+        f->setAttribute(Qt::WA_NoMousePropagation);
+        f->setAutoFillBackground(true);
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, laporan);
+        f->setPalette(p);
+        letakkan(f, kiri, atas, lebar, 615);
+        f->hide();
+        frameEdisi_.push_back(f);
+        return f;
+    };
+
+    // Imports: only the book import opens a window.
+    LabelTautan* a1 = link(frame1, QStringLiteral("Import Data Buku"), 240, 720);
+    link(frame1, QStringLiteral("Import Data Staff"), 240, 1080);
+    QWidget* k1 = frameEdisi(frame1, QStringLiteral("FrameKavesta1"), 240, 1440, 4080);
+    link(k1, QStringLiteral("Import Data Siswa"), 0, 0);
+    link(k1, QStringLiteral("Import Data Guru"), 0, 360);
+    QWidget* b1 = frameEdisi(frame1, QStringLiteral("FrameBrunelka1"), 240, 1440, 3720);
+    link(b1, QStringLiteral("Import Data Mahasiswa"), 0, 0);
+    link(b1, QStringLiteral("Import Data Dosen"), 0, 360);
+    QWidget* l1 = frameEdisi(frame1, QStringLiteral("FrameLovi1"), 240, 1440, 3360);
+    link(l1, QStringLiteral("Import Data Anggota"), 0, 0);
+    connect(a1, &LabelTautan::diklik, this, [] { shell::bukaModul(kunciImportBuku()); });
+
+    // Exports.
+    link(frame2, QStringLiteral("Eksport Data Buku"), 240, 720);
+    link(frame2, QStringLiteral("Eksport Data Pinjam"), 240, 1080);
+    link(frame2, QStringLiteral("Eksport Data Pendapatan Denda"), 240, 1440);
+    link(frame2, QStringLiteral("Eksport Data Staff"), 240, 1800);
+    QWidget* k2 = frameEdisi(frame2, QStringLiteral("FrameKavesta2"), 240, 2160, 4200);
+    link(k2, QStringLiteral("Eksport Data Siswa"), 0, 0);
+    link(k2, QStringLiteral("Eksport Data Guru"), 0, 360);
+    QWidget* b2 = frameEdisi(frame2, QStringLiteral("FrameBrunelka2"), 240, 2160, 4320);
+    link(b2, QStringLiteral("Eksport Data Mahasiswa"), 0, 0);
+    link(b2, QStringLiteral("Eksport Data Dosen"), 0, 360);
+    QWidget* l2 = frameEdisi(frame2, QStringLiteral("FrameLovi2"), 240, 2160, 4080);
+    link(l2, QStringLiteral("Eksport Data Anggota Umum"), 0, 0);
+    // Below the frame's bottom edge: never seen.
+    link(frame2, QStringLiteral("Eksport Data LogLogin"), 240, 4680);
+    for (const TautanEkspor& e : daftarEkspor()) {
+        if (LabelTautan* l = tautan(e.judul))
+            connect(l, &LabelTautan::diklik, this, [e] { eksporTabel(e); });
+    }
+
+    auto tombolBaru = [this](const QString& nama, const QString& teks, double kiri, double atas, double lebar,
+                             double tinggi) {
+        auto* t = new controls::TombolKilau(teks, this);
+        t->setObjectName(nama);
+        t->setFont(QFont(QStringLiteral("Tahoma"), 9));
+        letakkan(t, kiri, atas, lebar, tinggi);
+        return t;
+    };
+    auto* kartu = tombolBaru(QStringLiteral("CmdKartuAnggota"), QStringLiteral("Pembuatan Kartu Anggota"), 10920, 840,
+                             3000, 405);
+    auto* barcode = tombolBaru(QStringLiteral("CmdBarcode"), QStringLiteral("Pembuatan Barcode"), 10920, 1440, 3000, 405);
+    auto* backup =
+        tombolBaru(QStringLiteral("CmdBackUpDatabase"), QStringLiteral("Backup &Database"), 10920, 2160, 3000, 405);
+    auto* wallpaper =
+        tombolBaru(QStringLiteral("CmdWallpaper"), QStringLiteral("Ubah &Walpaper"), 10920, 2880, 3000, 405);
+    auto* dump = tombolBaru(QStringLiteral("TombolKilau1"), QStringLiteral("TombolKilau1"), 10440, 4440, 1335, 495);
+    dump->hide();
+    keluar_ = tombolBaru(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9960, 7200, 1095, 375);
+
+    connect(kartu, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciKartu()); });
+    connect(barcode, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciBarcode()); });
+    connect(backup, &controls::TombolKilau::Click, this, [] { BackupDatabase(); });
+    connect(wallpaper, &controls::TombolKilau::Click, this, [this] { FungsiRubahWallpaper(); });
+    connect(dump, &controls::TombolKilau::Click, this, [] { BackupServer(); });
+    connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
+
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    aturFrameEdisi();
+    shell::padaAktivasi(this, [this] { aturFrameEdisi(); });
+}
+
+LabelTautan* FrmBackOffice::tautan(const QString& judul) const
+{
+    for (LabelTautan* l : tautan_.semua()) {
+        if (l->text() == judul)
+            return l;
+    }
+    return nullptr;
+}
+
+QWidget* FrmBackOffice::frameEdisi(const QString& nama) const
+{
+    for (QWidget* f : frameEdisi_) {
+        if (f->objectName() == nama)
+            return f;
+    }
+    return nullptr;
+}
+
+controls::TombolKilau* FrmBackOffice::tombol(const QString& nama) const
+{
+    return findChild<controls::TombolKilau*>(nama, Qt::FindDirectChildrenOnly);
+}
+
+void FrmBackOffice::aturFrameEdisi()
+{
+    for (QWidget* f : frameEdisi_)
+        f->hide();
+    const QString edisi = core::identitas.JenisEdisi.toLower();
+    QString pasangan;
+    if (edisi == QLatin1String("kavesta"))
+        pasangan = QStringLiteral("Kavesta");
+    else if (edisi == QLatin1String("brunelka"))
+        pasangan = QStringLiteral("Brunelka");
+    else if (edisi == QLatin1String("lovi"))
+        pasangan = QStringLiteral("Lovi");
+    if (pasangan.isEmpty())
+        return;
+    for (const QString& n : {QStringLiteral("Frame%11").arg(pasangan), QStringLiteral("Frame%12").arg(pasangan)}) {
+        if (QWidget* f = frameEdisi(n))
+            f->show();
+    }
+}
+
+void FrmBackOffice::FungsiRubahWallpaper()
+{
+    platform::FileDialogs::OpenRequest req;
+    req.filter = QStringLiteral("File Gambar  (JPG, BMP, GIF, PNG)|*.jpg;*.bmp;*.gif;*.png");
+    platform::fileDialogs().open(req, [](const QString& fileName, bool accepted) {
+        if (!accepted || fileName.isEmpty())
+            return;
+        // The picture replaces wallpaper.jpg whole: written beside it, then renamed over it.
+        const QString tujuan = platform::programFolder().file(QStringLiteral("wallpaper.jpg"));
+        const QString sementara = tujuan + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128);
+        if (!QFile::copy(fileName, sementara))
+            return;
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(sementara.toStdString()),
+                                std::filesystem::path(tujuan.toStdString()), ec);
+        if (ec) {
+            QFile::remove(sementara);
+            return;
+        }
+        shell::tampilkanMuka();
+        if (shell::FrmUtama* u = shell::FrmUtama::instance())
+            u->muka()->AturBackground();
+    });
+}
+
+void FrmBackOffice::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    keluar_->move(width() - px(1600), height() - px(1000));
+}
+
+void FrmBackOffice::mouseMoveEvent(QMouseEvent* e)
+{
+    BiruSemuaTombol();
+    QWidget::mouseMoveEvent(e);
+}
+
+} // namespace kliniva::backoffice

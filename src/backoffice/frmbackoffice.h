@@ -1,0 +1,57 @@
+#pragma once
+// FrmBackOffice: workbook imports and exports, the member cards and barcode labels, the
+// database copy, the wallpaper change and the (hidden) server dump.
+
+#include "backoffice/umum.h"
+
+#include <QWidget>
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::backoffice {
+
+// A link of the export group: its caption and the table (and member kind) it exports.
+struct TautanEkspor {
+    QString judul;
+    QString tabel;
+    QString jenis;   // member kind of MASTERANGGOTA; empty for a whole table
+    QString namaBerkas;
+};
+const QList<TautanEkspor>& daftarEkspor();
+
+// Exports the rows of a link to a new workbook opened in the spreadsheet program.
+void eksporTabel(const TautanEkspor& t);
+
+class FrmBackOffice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmBackOffice(QWidget* parent = nullptr);
+
+    void BiruSemuaTombol() { tautan_.BiruSemuaTombol(); }
+    // Shows the frames of the edition key (at every activation).
+    void aturFrameEdisi();
+    void FungsiRubahWallpaper();
+
+    LabelTautan* tautan(const QString& judul) const;
+    const QList<LabelTautan*>& semuaTautan() const { return tautan_.semua(); }
+    QWidget* frameEdisi(const QString& nama) const;
+    controls::TombolKilau* tombol(const QString& nama) const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    KelompokTautan tautan_;
+    QList<QWidget*> frameEdisi_;
+    controls::TombolKilau* keluar_ = nullptr;
+};
+
+// Keys of the windows the back office opens.
+QString kunciKartu();
+QString kunciBarcode();
+QString kunciImportBuku();
+
+} // namespace kliniva::backoffice

@@ -1,0 +1,240 @@
+#include "backoffice/frmkartuanggota.h"
+
+#include "backoffice/drawbar.h"
+#include "backoffice/umum.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextOption>
+
+namespace kliniva::backoffice {
+
+namespace {
+
+const QString kSqlHeader = QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'Kartu'");
+
+QFont huruf(double ukuran, bool tebal)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+QLineEdit* kotakTeks(QWidget* induk, const QFont& f, double kiri, double atas, double lebar, double tinggi)
+{
+    auto* t = new QLineEdit(induk);
+    t->setFrame(false);
+    t->setFont(f);
+    letakkan(t, kiri, atas, lebar, tinggi);
+    return t;
+}
+
+void isiWarna(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmKartuAnggota"));
+    resize(px(10440), px(6210));
+    const QColor biru(0, 0, 255);
+
+    auto* label1 = new QLabel(QStringLiteral("Kode anggota :"), this);
+    QFont ab(QStringLiteral("Arial Black"));
+    ab.setPointSizeF(12);
+    ab.setBold(true);
+    label1->setFont(ab);
+    label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+    letakkan(label1, 840, 360, 2175, 375);
+
+    text1_ = new QLineEdit(this);
+    text1_->setAlignment(Qt::AlignCenter);
+    text1_->setMaxLength(23);
+    text1_->setFont(huruf(12, true));
+    letakkan(text1_, 3240, 360, 3735, 420);
+
+    auto* frame1 = new QFrame(this);
+    letakkan(frame1, 120, 1080, 9855, 3495);
+    labelDesain(frame1, QStringLiteral("Header kartu"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 120);
+    labelDesain(frame1, QStringLiteral("NIS"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 1200);
+    labelDesain(frame1, QStringLiteral("Nama"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 1440);
+    labelDesain(frame1, QStringLiteral("Kelas"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 1680);
+    labelDesain(frame1, QStringLiteral("Label barcode\nkode anggota"), QStringLiteral("MS Sans Serif"), 9.75, false,
+                biru, 360, 2280);
+    // Guide lines from the captions to the card.
+    const double garis[6][2] = {{1680, 240}, {1800, 1320}, {1800, 1560}, {1800, 1800}, {1800, 2400}, {1800, 2760}};
+    for (const auto& g : garis) {
+        auto* l = new QFrame(frame1);
+        isiWarna(l, QColor(255, 0, 0));
+        l->setGeometry(px(g[0]), px(g[1]), px(3000) - px(g[0]), 1);
+    }
+
+    auto* kartu = new QFrame(frame1);
+    letakkan(kartu, 3120, 0, 4815, 2895);
+    auto* frame2 = new QFrame(kartu);
+    letakkan(frame2, 0, 0, 4815, 735);
+    txtHeader_ = new QPlainTextEdit(frame2);
+    txtHeader_->setFrameShape(QFrame::NoFrame);
+    txtHeader_->setFont(huruf(9.75, true));
+    txtHeader_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHeader_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    letakkan(txtHeader_, 120, 120, 4575, 615);
+    txtKode_ = kotakTeks(kartu, huruf(12, true), 120, 1130, 2655, 315);
+    txtNama_ = kotakTeks(kartu, huruf(9.75, true), 120, 1440, 3375, 255);
+    txtAlamat_ = kotakTeks(kartu, huruf(9.75, false), 120, 1680, 4575, 270);
+    picture1_ = new KotakGambar(kartu);
+    letakkan(picture1_, 120, 2040, 255, 900);
+    picture1_->aturWarnaLatar(QColor(255, 255, 255));
+    picture1_->aturWarnaTeks(QColor(0, 0, 0));
+
+    cmdPrint_ = new controls::TombolKilau(QStringLiteral("Cetak"), frame1);
+    cmdPrint_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    letakkan(cmdPrint_, 3120, 3000, 1215, 375);
+    keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
+    keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    letakkan(keluar_, 7320, 5160, 1095, 375);
+
+    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERANGGOTA")), QStringLiteral("MS Sans Serif"),
+                            9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_->hide();
+
+    // Loading.
+    GambarBarcode(text1_->text(), *picture1_);
+    isiWarna(kartu, QColor(255, 255, 255));
+    isiWarna(txtKode_, QColor(255, 255, 255));
+    isiWarna(txtNama_, QColor(255, 255, 255));
+    isiWarna(txtAlamat_, QColor(255, 255, 255));
+    const QColor transaksi = shell::AaaaTheme::warna(core::Palet::Transaksi);
+    const QColor input = shell::AaaaTheme::warna(core::Palet::Input);
+    isiWarna(frame2, input);
+    isiWarna(txtHeader_, input);
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    isiWarna(frame1, transaksi);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERANGGOTA")));
+
+    connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        GambarBarcode(t, *picture1_);
+        txtKode_->setText(t);
+        MenampilkanDataAnggota();
+    });
+    connect(txtKode_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        text1_->setText(t);
+        MenampilkanDataAnggota();
+    });
+    connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
+    connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
+
+    MenampilkanHeader();
+}
+
+void FrmKartuAnggota::MenampilkanHeader()
+{
+    try {
+        const core::Rows r = core::Koneksi().query(kSqlHeader);
+        if (r.empty())
+            return;
+        const QString teks = r.text(0, QStringLiteral("Nilai1"));
+        if (!teks.isEmpty())
+            txtHeader_->setPlainText(teks);
+    } catch (...) {
+    }
+}
+
+void FrmKartuAnggota::MenyimpanHeader()
+{
+    // The row keeps at most 250 characters; the box keeps what was typed.
+    const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
+    try {
+        core::Database& db = core::Koneksi();
+        const core::Rows r = db.query(kSqlHeader);
+        if (r.empty())
+            db.execute(QStringLiteral("INSERT INTO Pengaturan (Jenis) VALUES ('Kartu')"));
+        db.execute(QStringLiteral("UPDATE Pengaturan SET Nilai1 = ? WHERE Jenis = 'Kartu'"), {teks});
+    } catch (...) {
+    }
+}
+
+void FrmKartuAnggota::MenampilkanDataAnggota()
+{
+    txtNama_->clear();
+    txtAlamat_->clear();
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE Kode = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {text1_->text().trimmed()});
+        if (r.empty())
+            return;
+        txtNama_->setText(r.text(0, QStringLiteral("Nama")));
+        txtAlamat_->setText(r.text(0, QStringLiteral("Kelas")));
+    } catch (...) {
+    }
+}
+
+QImage FrmKartuAnggota::permukaanCetak() const
+{
+    // The print surface: 4800 x 2895 twips, white; the header band in the palette's
+    // transaction colour; code, name and class lines; the symbol's image at 120, 1920.
+    QImage s(px(4800), px(2895), QImage::Format_RGB32);
+    s.fill(QColor(255, 255, 255));
+    QPainter p(&s);
+    const QColor transaksi = shell::AaaaTheme::warna(core::Palet::Transaksi);
+    p.fillRect(QRect(0, 0, px(4815), px(735)), transaksi);
+    p.setPen(QColor(0, 0, 0));
+    p.setFont(huruf(9.75, true));
+    QTextOption baris;
+    baris.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    p.save();
+    const QRect header(px(120), px(120), px(4575), px(495));
+    p.setClipRect(header);
+    p.drawText(QRectF(header), txtHeader_->toPlainText(), baris);
+    p.restore();
+    auto satuBaris = [&](const QString& teks, double atas, bool tebal) {
+        p.save();
+        p.setFont(huruf(9.75, tebal));
+        const QRect r(px(120), px(atas), px(4455), px(255));
+        p.setClipRect(r);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, teks);
+        p.restore();
+    };
+    satuBaris(txtKode_->text(), 960, true);
+    satuBaris(txtNama_->text(), 1200, true);
+    satuBaris(txtAlamat_->text(), 1440, false);
+    const QRect kotak(px(120), px(1920), px(4455), px(975));
+    p.setClipRect(kotak);
+    p.drawImage(kotak.topLeft(), picture1_->gambar());
+    return s;
+}
+
+void FrmKartuAnggota::cetak()
+{
+    cetakPermukaan(permukaanCetak(), QStringLiteral("Kartu Anggota"));
+}
+
+void FrmKartuAnggota::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    keluar_->move(width() - px(1600), height() - px(1000));
+}
+
+} // namespace kliniva::backoffice

@@ -1,0 +1,61 @@
+#pragma once
+// FrmKartuAnggota: a member card with a stored header text, the member's code, name and
+// class looked up by the typed code, and a Code 39 symbol of the code; printed as an image.
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::backoffice {
+
+class KotakGambar;
+
+class FrmKartuAnggota final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmKartuAnggota(QWidget* parent = nullptr);
+
+    void MenampilkanDataAnggota();
+    void MenampilkanHeader();
+    void MenyimpanHeader();
+
+    // The print surface as it goes to the printer.
+    QImage permukaanCetak() const;
+    void cetak();
+
+    QLineEdit* text1() const { return text1_; }
+    QPlainTextEdit* txtHeader() const { return txtHeader_; }
+    QLineEdit* txtKode() const { return txtKode_; }
+    QLineEdit* txtNama() const { return txtNama_; }
+    QLineEdit* txtAlamat() const { return txtAlamat_; }
+    KotakGambar* picture1() const { return picture1_; }
+    QLabel* keteranganTabel() const { return ketTabel_; }
+    controls::TombolKilau* cmdPrint() const { return cmdPrint_; }
+    controls::TombolKilau* cmdKeluar() const { return keluar_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QLineEdit* text1_ = nullptr;
+    QPlainTextEdit* txtHeader_ = nullptr;
+    QLineEdit* txtKode_ = nullptr;
+    QLineEdit* txtNama_ = nullptr;
+    QLineEdit* txtAlamat_ = nullptr;
+    KotakGambar* picture1_ = nullptr;
+    QLabel* ketTabel_ = nullptr;
+    controls::TombolKilau* cmdPrint_ = nullptr;
+    controls::TombolKilau* keluar_ = nullptr;
+};
+
+// The longest header text the settings row keeps.
+constexpr int kPanjangHeader = 250;
+
+} // namespace kliniva::backoffice

@@ -1,0 +1,66 @@
+#pragma once
+// Pieces shared by the back-office windows: link labels with their hover colours,
+// places in twips, printing a surface image, and table presence.
+
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QString>
+
+namespace kliniva::backoffice {
+
+// A link: a transparent label sized to its text, blue, with a pointing hand. It tells
+// when the mouse moves over it and when it is clicked.
+class LabelTautan final : public QLabel {
+    Q_OBJECT
+public:
+    LabelTautan(const QString& teks, QWidget* parent);
+    void biru();
+    void merah();
+    bool isMerah() const { return merah_; }
+
+signals:
+    void dilewati();
+    void diklik();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool merah_ = false;
+};
+
+// Hover colours of a window's links: a move over a link paints all blue and that one red.
+class KelompokTautan {
+public:
+    void tambah(LabelTautan* l);
+    void BiruSemuaTombol();
+    const QList<LabelTautan*>& semua() const { return tautan_; }
+
+private:
+    QList<LabelTautan*> tautan_;
+};
+
+// Pixels of a design place in twips.
+int px(double twips);
+void letakkan(QWidget* w, double kiri, double atas, double lebar = -1, double tinggi = -1);
+// A label of the designs (transparent, the font and colour given).
+QLabel* labelDesain(QWidget* induk, const QString& teks, const QString& huruf, double ukuran, bool tebal,
+                    const QColor& warna, double kiri, double atas);
+
+// A borderless panel in `warna` with its header bar (white, then a gradient to `kanan`)
+// and its heading (Verdana 12 bold, RGB(0, 0, 192)) at 240, 120.
+QWidget* panelBerjudul(QWidget* induk, double kiri, double atas, double lebar, double tinggi, const QString& judul,
+                       const QColor& kanan, const QColor& warna);
+
+// Prints a surface image as one page on the printer in use; a failure is told to the operator.
+bool cetakPermukaan(const QImage& permukaan, const QString& judul);
+
+// True when the open connection has a table of that name (compared without regard to case).
+bool adaTabel(const QString& nama);
+
+// The text the windows of the lending layout show when their table is not in this database.
+QString pesanTabelTidakAda(const QString& tabel);
+
+} // namespace kliniva::backoffice
