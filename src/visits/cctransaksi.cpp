@@ -30,6 +30,15 @@ namespace {
 
 const QString kBiaya = QStringLiteral("Biaya");
 
+// A several-line box's text with its line breaks as carriage return and line feed, the
+// way the stored visit rows hold them.
+QString teksKotak(const QPlainTextEdit* t)
+{
+    QString s = t->toPlainText();
+    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return s;
+}
+
 bool cukup(const QString& teks)
 {
     return teks.trimmed().size() >= 2;
@@ -381,20 +390,20 @@ DataKunjungan CcTransaksi::dataKunjungan() const
     DataKunjungan d;
     d.pasienKode = TxtKodePasien->text();
     d.pasienNama = TxtNama->text();
-    d.anamnesa = TxtAnamnesaNama->toPlainText();
+    d.anamnesa = teksKotak(TxtAnamnesaNama);
     d.fisikKode = TxtKode[0]->text();
-    d.fisikNama = TxtNamaBaris[0]->toPlainText();
+    d.fisikNama = teksKotak(TxtNamaBaris[0]);
     d.fisikBiaya = TxtBiaya[0]->text();
     d.diagnosisKode = TxtKode[1]->text();
-    d.diagnosisNama = TxtNamaBaris[1]->toPlainText();
+    d.diagnosisNama = teksKotak(TxtNamaBaris[1]);
     d.diagnosisBiaya = TxtBiaya[1]->text();
     d.tindakanKode = TxtKode[2]->text();
-    d.tindakanNama = TxtNamaBaris[2]->toPlainText();
+    d.tindakanNama = teksKotak(TxtNamaBaris[2]);
     d.tindakanBiaya = TxtBiaya[2]->text();
     d.layananKode = TxtKode[3]->text();
-    d.layananNama = TxtNamaBaris[3]->toPlainText();
+    d.layananNama = teksKotak(TxtNamaBaris[3]);
     d.layananBiaya = TxtBiaya[3]->text();
-    d.catatan = TxtCatatan->toPlainText();
+    d.catatan = teksKotak(TxtCatatan);
     d.totalBiaya = TxtTotalBiaya->text();
     for (int i = 0; i < 4; ++i)
         d.foto[size_t(i)] = slot_[size_t(i)]->data();
@@ -408,16 +417,16 @@ DataStruk CcTransaksi::dataStruk() const
     s.pasienKode = TxtKodePasien2->text();
     s.pasienNama = TxtNama->text();
     s.pasienAlamat = TxtAlamat->text();
-    s.anamnesa = TxtAnamnesaNama->toPlainText();
-    s.fisikNama = TxtNamaBaris[0]->toPlainText();
+    s.anamnesa = teksKotak(TxtAnamnesaNama);
+    s.fisikNama = teksKotak(TxtNamaBaris[0]);
     s.fisikBiaya = TxtBiaya[0]->text();
-    s.diagnosisNama = TxtNamaBaris[1]->toPlainText();
+    s.diagnosisNama = teksKotak(TxtNamaBaris[1]);
     s.diagnosisBiaya = TxtBiaya[1]->text();
-    s.tindakanNama = TxtNamaBaris[2]->toPlainText();
+    s.tindakanNama = teksKotak(TxtNamaBaris[2]);
     s.tindakanBiaya = TxtBiaya[2]->text();
-    s.layananNama = TxtNamaBaris[3]->toPlainText();
+    s.layananNama = teksKotak(TxtNamaBaris[3]);
     s.layananBiaya = TxtBiaya[3]->text();
-    s.catatan = TxtCatatan->toPlainText();
+    s.catatan = teksKotak(TxtCatatan);
     s.totalBiaya = TxtTotalBiaya->text();
     return s;
 }
