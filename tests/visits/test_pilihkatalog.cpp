@@ -1,0 +1,206 @@
+#include "test_transaksi_fixture.h"
+#include "patients/jendelamaster.h"
+#include "visits/cctransaksi.h"
+#include "visits/pilihkatalog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QtTest>
+
+using namespace kliniva;
+using catalogues::JenisKatalog;
+using visits::CcTransaksiKatalog;
+
+Q_DECLARE_METATYPE(catalogues::JenisKatalog)
+
+namespace {
+
+// The visit form's row that the picker fills.
+struct Baris {
+    QWidget induk;
+    QLabel* kode = new QLabel(&induk);
+    QPlainTextEdit* nama = new QPlainTextEdit(&induk);
+    QLineEdit* biaya = new QLineEdit(&induk);
+    visits::BarisPilihan pilihan() { return {kode, nama, biaya}; }
+};
+
+QStringList kolom(const CcTransaksiKatalog& p, int k)
+{
+    QStringList out;
+    for (int r = 0; r < p.model()->rowCount(); ++r)
+        out << p.model()->sel(r, k);
+    return out;
+}
+
+void isiKatalog(testing::TransaksiFixture& f, const QString& tabel)
+{
+    const QString sql = QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES (?, ?, ?)").arg(tabel);
+    f.sql(sql, {QStringLiteral("K1"), QStringLiteral("Tensi darah"), QStringLiteral("150.000")});
+    f.sql(sql, {QStringLiteral("K2"), QStringLiteral("Suhu"), QStringLiteral("Rp 5000")});
+    f.sql(sql, {QStringLiteral("K3"), QStringLiteral("Nadi"), QVariant()});
+}
+
+} // namespace
+
+class TestPilihKatalog : public QObject {
+    Q_OBJECT
+private slots:
+    void isiDanBiaya_data()
+    {
+        QTest::addColumn<JenisKatalog>("jenis");
+        QTest::newRow("examination") << JenisKatalog::PemeriksaanFisik;
+        QTest::newRow("procedure") << JenisKatalog::Tindakan;
+        QTest::newRow("additional service") << JenisKatalog::LayananTambahan;
+    }
+    void isiDanBiaya()
+    {
+        QFETCH(JenisKatalog, jenis);
+        testing::TransaksiFixture f;
+        isiKatalog(f, catalogues::katalog(jenis).tabel);
+        Baris b;
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(jenis, b.pilihan());
+        QCOMPARE(p->objectName(), visits::namaPemilih(jenis));
+        QCOMPARE(p->model()->columnCount(), 4);
+        QCOMPARE(kolom(*p, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(kolom(*p, 3), (QStringList{"150", "0", ""}));
+
+        // The search joins code and name with nothing between them.
+        p->TxtCari()->setText(QStringLiteral("2su"));
+        p->LakukanPencarian();
+        QCOMPARE(kolom(*p, 1), QStringList{QStringLiteral("K2")});
+        QCOMPARE(kolom(*p, 0), QStringList{QStringLiteral("1")});
+        p->TxtCari()->setText(QStringLiteral("zzz"));
+        p->LakukanPencarian();
+        QCOMPARE(p->model()->rowCount(), 0);
+        p->TxtCari()->clear();
+        p->LakukanPencarian();
+        QCOMPARE(p->model()->rowCount(), 3);
+
+        // Picking the row without a fee writes 0 and replaces a typed fee.
+        b.biaya->setText(QStringLiteral("999"));
+        p->LV1()->setCurrentIndex(p->model()->index(2, 0));
+        p->pilih();
+        QCOMPARE(b.kode->text(), QStringLiteral("K3"));
+        QCOMPARE(b.nama->toPlainText(), QStringLiteral("Nadi"));
+        QCOMPARE(b.biaya->text(), QStringLiteral("0"));
+        testing::TransaksiFixture::proses();
+        QVERIFY(!p);
+    }
+
+    void diagnosis()
+    {
+        testing::TransaksiFixture f;
+        const QString sql = QStringLiteral(
+            "INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Keterangan, Kategori, Biaya) VALUES (?, ?, ?, ?, ?)");
+        f.sql(sql, {QStringLiteral("D1"), QStringLiteral("Influenza"), QStringLiteral("virus musiman"),
+                    QStringLiteral("Menular"), QStringLiteral("20000")});
+        f.sql(sql, {QStringLiteral("D2"), QStringLiteral("Maag"), QVariant(), QStringLiteral("Pencernaan"),
+                    QStringLiteral("10000")});
+        Baris b;
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::Diagnosis, b.pilihan());
+        QCOMPARE(p->model()->columnCount(), 6);
+        // Found by a word of the note or of the category.
+        p->TxtCari()->setText(QStringLiteral("MUSIM"));
+        p->LakukanPencarian();
+        QCOMPARE(kolom(*p, 1), QStringList{QStringLiteral("D1")});
+        p->TxtCari()->setText(QStringLiteral("cernaan"));
+        p->LakukanPencarian();
+        QCOMPARE(kolom(*p, 1), QStringList{QStringLiteral("D2")});
+        p->LV1()->setCurrentIndex(p->model()->index(0, 0));
+        p->pilih();
+        QCOMPARE(b.nama->toPlainText(), QStringLiteral("Maag\n()"));
+        QCOMPARE(b.biaya->text(), QStringLiteral("10000"));
+    }
+
+    void tutupTanpaPilihan_data()
+    {
+        QTest::addColumn<int>("tombol");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<bool>("tutup");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Alt+K") << int(Qt::Key_K) << int(Qt::AltModifier) << true;
+        QTest::newRow("Ctrl+Shift+K") << int(Qt::Key_K) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Alt+K") << int(Qt::Key_K) << int(Qt::ControlModifier | Qt::AltModifier) << false;
+    }
+    void tutupTanpaPilihan()
+    {
+        QFETCH(int, tombol);
+        QFETCH(int, modifier);
+        QFETCH(bool, tutup);
+        testing::TransaksiFixture f;
+        isiKatalog(f, QStringLiteral("MASTERTINDAKAN"));
+        Baris b;
+        b.nama->setPlainText(QStringLiteral("lama"));
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::Tindakan, b.pilihan());
+        p->show();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        p->TxtCari()->setFocus();
+        QTest::keyClick(p->TxtCari(), Qt::Key(tombol), Qt::KeyboardModifiers(modifier));
+        testing::TransaksiFixture::proses();
+        QCOMPARE(p.isNull(), tutup);
+        QCOMPARE(b.nama->toPlainText(), QStringLiteral("lama"));
+        delete p.data();
+    }
+
+    void kunciPdanEnter()
+    {
+        testing::TransaksiFixture f;
+        isiKatalog(f, QStringLiteral("MASTERPEMERIKSAANFISIK"));
+        Baris b;
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::PemeriksaanFisik, b.pilihan());
+        p->show();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        p->TxtCari()->setFocus();
+        QTest::keyClick(p->TxtCari(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(p->LV1()->hasFocus());
+        QVERIFY(b.kode->text().isEmpty()); // Ctrl+P picks nothing
+        p->LV1()->setCurrentIndex(p->model()->index(0, 0));
+        QTest::keyClick(p->LV1(), Qt::Key_Return);
+        testing::TransaksiFixture::proses();
+        QVERIFY(!p);
+        QCOMPARE(b.kode->text(), QStringLiteral("K1"));
+        QCOMPARE(b.biaya->text(), QStringLiteral("150"));
+    }
+
+    void katalogKosong()
+    {
+        testing::TransaksiFixture f;
+        Baris b;
+        b.kode->setText(QStringLiteral("X"));
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::LayananTambahan, b.pilihan());
+        QCOMPARE(p->model()->rowCount(), 0);
+        testing::klik(p->CmdPilih());
+        testing::TransaksiFixture::proses();
+        QVERIFY(!p);
+        QCOMPARE(b.kode->text(), QStringLiteral("X"));
+    }
+
+    // From the visit form: the row button opens its picker, a pick fills that row.
+    void dariFormKunjungan()
+    {
+        testing::TransaksiFixture f;
+        isiKatalog(f, QStringLiteral("MASTERTINDAKAN"));
+        visits::CcTransaksi w;
+        testing::klik(w.CmdPilih[2]);
+        auto* p = qApp->findChild<CcTransaksiKatalog*>();
+        if (!p)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if ((p = qobject_cast<CcTransaksiKatalog*>(t)))
+                    break;
+        QVERIFY(p);
+        QCOMPARE(p->objectName(), QStringLiteral("CcTransaksiTindakan"));
+        p->LV1()->setCurrentIndex(p->model()->index(1, 0));
+        p->pilih();
+        testing::TransaksiFixture::proses();
+        QCOMPARE(w.TxtKode[2]->text(), QStringLiteral("K2"));
+        QCOMPARE(w.TxtNamaBaris[2]->toPlainText(), QStringLiteral("Suhu"));
+        QCOMPARE(w.TxtBiaya[2]->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestPilihKatalog)
+#include "test_pilihkatalog.moc"
