@@ -1,0 +1,185 @@
+// Barcode labels and member cards.
+#include "backoffice/drawbar.h"
+#include "backoffice/frmbarcode.h"
+#include "backoffice/frmkartuanggota.h"
+#include "backoffice/umum.h"
+#include "controls/tombolkilau.h"
+#include "fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace kliniva;
+using namespace kliniva::backoffice;
+
+namespace {
+
+// True when `bagian` stands in `besar` at `titik`, pixel for pixel.
+bool memuat(const QImage& besar, const QImage& bagian, QPoint titik)
+{
+    const QImage potong = besar.copy(QRect(titik, bagian.size())).convertToFormat(QImage::Format_RGB32);
+    return potong == bagian.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage gambarHalaman(const platform::PrintDocument& d)
+{
+    if (d.pages.isEmpty() || d.pages[0].items.isEmpty())
+        return {};
+    return d.pages[0].items[0].image;
+}
+
+} // namespace
+
+class TestKartu : public QObject {
+    Q_OBJECT
+private slots:
+    void labelEnamUkuran()
+    {
+        testing::BackOfficeFixture fx;
+        FrmBarcode w;
+        // 500 to 1000 twips: 33, 40, 47, 57, 60 and 67 pixels high.
+        const int dw[6] = {1, 1, 1, 1, 2, 2};
+        w.text1()->setText(QStringLiteral("ab1"));
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(w.picture(n)->width(), (13 * 5 + 2) * dw[n - 1]);
+        w.text1()->setText(QString());
+        // Cleared: every box keeps its width and holds nothing.
+        for (int n = 1; n <= 6; ++n) {
+            const QImage img = w.picture(n)->gambar();
+            QCOMPARE(img.pixelColor(img.width() / 2, 0), w.picture(n)->warnaLatar());
+        }
+        QCOMPARE(w.text1()->maxLength(), 23);
+    }
+
+    void tombolNMencetakKotakN_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n = 1; n <= 6; ++n)
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void tombolNMencetakKotakN()
+    {
+        QFETCH(int, n);
+        testing::BackOfficeFixture fx;
+        FrmBarcode w;
+        w.text1()->setText(QStringLiteral("KLINIVA-7"));
+        emit w.cmdCetak(n)->Click();
+        QCOMPARE(fx.printer.documents.size(), 1);
+        const QImage halaman = gambarHalaman(fx.printer.documents[0]);
+        QCOMPARE(halaman.size(), QSize(px(9915), px(3060)));
+        QVERIFY(memuat(halaman, w.picture(n)->gambar(), QPoint(px(120), px(240))));
+        QVERIFY(fx.platform.messages.shown.empty());
+    }
+
+    void cetakGagalDilaporkan()
+    {
+        testing::BackOfficeFixture fx;
+        fx.printer.fail = true;
+        FrmBarcode w;
+        w.text1()->setText(QStringLiteral("X"));
+        emit w.cmdCetak(2)->Click();
+        QCOMPARE(fx.platform.messages.shown.size(), size_t(1));
+        QVERIFY(fx.platform.messages.lastText().contains(fx.printer.failReason));
+    }
+
+    void headerKartuDisimpan()
+    {
+        testing::BackOfficeFixture fx;
+        {
+            FrmKartuAnggota w;
+            QVERIFY(w.txtHeader()->toPlainText().isEmpty());
+            QCOMPARE(fx.nilai(QStringLiteral("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Kartu'")).toInt(), 0);
+            QTest::keyClicks(w.txtHeader(), QStringLiteral("S"));
+            QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                     QStringLiteral("S"));
+            w.txtHeader()->setPlainText(QStringLiteral("SMA Negeri 1\nPerpustakaan"));
+            QCOMPARE(fx.nilai(QStringLiteral("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Kartu'")).toInt(), 1);
+        }
+        FrmKartuAnggota lagi;
+        QCOMPARE(lagi.txtHeader()->toPlainText(), QStringLiteral("SMA Negeri 1\nPerpustakaan"));
+        // A header longer than the column keeps its first 250 characters in the row.
+        const QString panjang(300, QLatin1Char('x'));
+        lagi.txtHeader()->setPlainText(panjang);
+        QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 panjang.left(250));
+        QCOMPARE(lagi.txtHeader()->toPlainText(), panjang);
+    }
+
+    void anggotaDicari_data()
+    {
+        QTest::addColumn<QString>("ketik");
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("kelas");
+        QTest::newRow("exact") << QStringLiteral("A01") << QStringLiteral("Budi") << QStringLiteral("XII IPA");
+        QTest::newRow("blanks around") << QStringLiteral("  A01 ") << QStringLiteral("Budi") << QStringLiteral("XII IPA");
+        QTest::newRow("no member") << QStringLiteral("Z99") << QString() << QString();
+        QTest::newRow("quote in code") << QStringLiteral("A01' OR '1'='1") << QString() << QString();
+    }
+    void anggotaDicari()
+    {
+        QFETCH(QString, ketik);
+        QFETCH(QString, nama);
+        QFETCH(QString, kelas);
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        fx.anggota(QStringLiteral("A01"), QStringLiteral("Budi"), QStringLiteral("XII IPA"), QStringLiteral("Siswa"));
+        FrmKartuAnggota w;
+        QVERIFY(w.keteranganTabel()->isHidden());
+        w.text1()->setText(ketik);
+        QCOMPARE(w.txtNama()->text(), nama);
+        QCOMPARE(w.txtAlamat()->text(), kelas);
+        // The card's code keeps what was typed, blanks included.
+        QCOMPARE(w.txtKode()->text(), ketik);
+    }
+
+    void kodeKartuMengikutiKodeAtas()
+    {
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        fx.anggota(QStringLiteral("B2"), QStringLiteral("Sari"), QStringLiteral("X"), QStringLiteral("Siswa"));
+        FrmKartuAnggota w;
+        w.txtKode()->setText(QStringLiteral("B2"));
+        QCOMPARE(w.text1()->text(), QStringLiteral("B2"));
+        QCOMPARE(w.txtNama()->text(), QStringLiteral("Sari"));
+        FrmKartuAnggota pembanding;
+        pembanding.text1()->setText(QStringLiteral("B2"));
+        QCOMPARE(w.picture1()->gambar(), pembanding.picture1()->gambar());
+        QVERIFY(w.picture1()->width() > px(255));
+    }
+
+    void tanpaTabelAnggotaDikatakan()
+    {
+        testing::BackOfficeFixture fx;
+        FrmKartuAnggota w;
+        QVERIFY(!w.keteranganTabel()->isHidden());
+        QCOMPARE(w.keteranganTabel()->text(), QStringLiteral("Tabel MASTERANGGOTA tidak ada di database ini."));
+        w.text1()->setText(QStringLiteral("A01"));
+        QVERIFY(w.txtNama()->text().isEmpty());
+    }
+
+    void kartuDicetak()
+    {
+        testing::BackOfficeFixture fx;
+        FrmKartuAnggota w;
+        w.text1()->setText(QStringLiteral("A7"));
+        w.txtNama()->setText(QStringLiteral("Nama Manual"));
+        w.txtAlamat()->setText(QStringLiteral("Kelas 9"));
+        emit w.cmdPrint()->Click();
+        QCOMPARE(fx.printer.documents.size(), 1);
+        const QImage halaman = gambarHalaman(fx.printer.documents[0]);
+        QCOMPARE(halaman, w.permukaanCetak());
+        QCOMPARE(halaman.size(), QSize(px(4800), px(2895)));
+        const QImage kode = w.picture1()->gambar();
+        QVERIFY(memuat(halaman, kode.copy(0, 0, qMin(kode.width(), px(4455)), qMin(kode.height(), px(975))),
+                       QPoint(px(120), px(1920))));
+        // The class line is printed: the surface differs when the class box is emptied.
+        w.txtAlamat()->clear();
+        QVERIFY(w.permukaanCetak() != halaman);
+    }
+};
+
+QTEST_MAIN(TestKartu)
+#include "test_kartu.moc"
