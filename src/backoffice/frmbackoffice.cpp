@@ -225,7 +225,8 @@ void FrmBackOffice::aturFrameEdisi()
         pasangan = QStringLiteral("Lovi");
     if (pasangan.isEmpty())
         return;
-    for (const QString& n : {QStringLiteral("Frame%11").arg(pasangan), QStringLiteral("Frame%12").arg(pasangan)}) {
+    for (const QString& n : {QStringLiteral("Frame") + pasangan + QLatin1Char('1'),
+                             QStringLiteral("Frame") + pasangan + QLatin1Char('2')}) {
         if (QWidget* f = frameEdisi(n))
             f->show();
     }

@@ -1,0 +1,242 @@
+// The back office and the report menu.
+#include "backoffice/eelaporan.h"
+#include "backoffice/frmbackoffice.h"
+#include "controls/tombolkilau.h"
+#include "core/globals.h"
+#include "fixture.h"
+#include "platform/workbookreader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kliniva;
+using namespace kliniva::backoffice;
+
+namespace {
+
+void gerakkan(QWidget* w)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void klik(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+QStringList tautanTerlihat(const QWidget* jendela, const QList<LabelTautan*>& semua)
+{
+    QStringList t;
+    for (LabelTautan* l : semua) {
+        if (!l->isVisibleTo(jendela))
+            continue;
+        // A link outside its frame's area is never seen.
+        if (!l->parentWidget()->rect().intersects(l->geometry()))
+            continue;
+        t << l->text();
+    }
+    return t;
+}
+
+QList<QVariantList> barisEkspor(const testing::BackOfficeFixture& fx)
+{
+    if (fx.opener.opened.isEmpty())
+        return {};
+    const platform::WorkbookContent c = platform::readWorkbook(fx.opener.opened.last());
+    return c.sheets.value(0).rows;
+}
+
+} // namespace
+
+class TestBackOffice : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { core::identitas = core::identitasBuild(); }
+
+    void frameEdisi_data()
+    {
+        QTest::addColumn<QString>("edisi");
+        QTest::addColumn<QStringList>("tautan");
+        const QStringList tetap{QStringLiteral("Import Data Buku"), QStringLiteral("Import Data Staff")};
+        const QStringList eksporTetap{QStringLiteral("Eksport Data Buku"), QStringLiteral("Eksport Data Pinjam"),
+                                      QStringLiteral("Eksport Data Pendapatan Denda"), QStringLiteral("Eksport Data Staff")};
+        QTest::newRow("kavesta") << QStringLiteral("kavesta")
+                                 << tetap + QStringList{QStringLiteral("Import Data Siswa"), QStringLiteral("Import Data Guru")}
+                                        + eksporTetap
+                                        + QStringList{QStringLiteral("Eksport Data Siswa"), QStringLiteral("Eksport Data Guru")};
+        QTest::newRow("KAVESTA") << QStringLiteral("KAVESTA")
+                                 << tetap + QStringList{QStringLiteral("Import Data Siswa"), QStringLiteral("Import Data Guru")}
+                                        + eksporTetap
+                                        + QStringList{QStringLiteral("Eksport Data Siswa"), QStringLiteral("Eksport Data Guru")};
+        QTest::newRow("brunelka") << QStringLiteral("Brunelka")
+                                  << tetap
+                                         + QStringList{QStringLiteral("Import Data Mahasiswa"), QStringLiteral("Import Data Dosen")}
+                                         + eksporTetap
+                                         + QStringList{QStringLiteral("Eksport Data Mahasiswa"),
+                                                       QStringLiteral("Eksport Data Dosen")};
+        QTest::newRow("lovi") << QStringLiteral("lovi")
+                              << tetap + QStringList{QStringLiteral("Import Data Anggota")} + eksporTetap
+                                     + QStringList{QStringLiteral("Eksport Data Anggota Umum")};
+        QTest::newRow("other") << QStringLiteral("klinik") << tetap + eksporTetap;
+    }
+    void frameEdisi()
+    {
+        QFETCH(QString, edisi);
+        QFETCH(QStringList, tautan);
+        testing::BackOfficeFixture fx;
+        core::identitas.JenisEdisi = edisi;
+        FrmBackOffice w;
+        QStringList terlihat = tautanTerlihat(&w, w.semuaTautan());
+        terlihat.sort();
+        tautan.sort();
+        QCOMPARE(terlihat, tautan);
+        QVERIFY(!terlihat.contains(QStringLiteral("Eksport Data LogLogin")));
+        QVERIFY(w.tombol(QStringLiteral("TombolKilau1"))->isHidden());
+    }
+
+    void eksporJenisAnggotaTanpaMemandangHuruf()
+    {
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        fx.anggota(QStringLiteral("S1"), QStringLiteral("Ani"), QStringLiteral("0012"), QStringLiteral("staff"));
+        fx.anggota(QStringLiteral("S2"), QStringLiteral("Budi"), QStringLiteral("X"), QStringLiteral("Staff"));
+        fx.anggota(QStringLiteral("M1"), QStringLiteral("Cici"), QStringLiteral("X"), QStringLiteral("Siswa"));
+        FrmBackOffice w;
+        klik(w.tautan(QStringLiteral("Eksport Data Staff")));
+        QCOMPARE(fx.opener.opened.size(), 1);
+        const QList<QVariantList> rows = barisEkspor(fx);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].value(0).toString(), QStringLiteral("Kode"));
+        QCOMPARE(rows[1].value(0).toString(), QStringLiteral("S1"));
+        // A text that looks like a number stays text.
+        QCOMPARE(rows[1].value(2), QVariant(QStringLiteral("0012")));
+        QCOMPARE(rows[2].value(1).toString(), QStringLiteral("Budi"));
+        QVERIFY(fx.platform.messages.shown.empty());
+    }
+
+    void eksporTabelYangTidakAda_data()
+    {
+        QTest::addColumn<QString>("judul");
+        for (const char* j : {"Eksport Data Buku", "Eksport Data Pinjam", "Eksport Data Pendapatan Denda",
+                              "Eksport Data Staff"})
+            QTest::newRow(j) << QString::fromLatin1(j);
+    }
+    void eksporTabelYangTidakAda()
+    {
+        QFETCH(QString, judul);
+        testing::BackOfficeFixture fx;
+        FrmBackOffice w;
+        klik(w.tautan(judul));
+        QCOMPARE(fx.opener.opened.size(), 1);
+        for (const QVariantList& r : barisEkspor(fx))
+            for (const QVariant& v : r)
+                QVERIFY(v.toString().isEmpty());
+        QVERIFY(fx.platform.messages.shown.empty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void tautanImportLainTidakBerbuat()
+    {
+        testing::BackOfficeFixture fx;
+        core::identitas.JenisEdisi = QStringLiteral("kavesta");
+        FrmBackOffice w;
+        for (const char* j : {"Import Data Staff", "Import Data Siswa", "Import Data Guru"})
+            klik(w.tautan(QString::fromLatin1(j)));
+        QVERIFY(fx.opener.opened.isEmpty());
+        QVERIFY(fx.platform.messages.shown.empty());
+        QVERIFY(fx.platform.files.requests.empty());
+    }
+
+    void warnaTautan()
+    {
+        testing::BackOfficeFixture fx;
+        FrmBackOffice w;
+        LabelTautan* a = w.tautan(QStringLiteral("Eksport Data Buku"));
+        LabelTautan* b = w.tautan(QStringLiteral("Eksport Data Pinjam"));
+        gerakkan(a);
+        QVERIFY(a->isMerah());
+        // Over the frame around it the link stays red.
+        gerakkan(a->parentWidget());
+        QVERIFY(a->isMerah());
+        gerakkan(b);
+        QVERIFY(!a->isMerah());
+        QVERIFY(b->isMerah());
+        gerakkan(&w);
+        QVERIFY(!b->isMerah());
+    }
+
+    void wallpaper_data()
+    {
+        QTest::addColumn<bool>("dipilih");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void wallpaper()
+    {
+        QFETCH(bool, dipilih);
+        testing::BackOfficeFixture fx;
+        const QString tujuan = fx.platform.folder.path() + QStringLiteral("/wallpaper.jpg");
+        {
+            QFile lama(tujuan);
+            QVERIFY(lama.open(QIODevice::WriteOnly));
+            lama.write("lama");
+        }
+        QTemporaryDir d;
+        const QString sumber = d.filePath(QStringLiteral("baru.bmp"));
+        {
+            QFile f(sumber);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("BM-gambar-baru");
+        }
+        if (dipilih)
+            fx.platform.files.script.push_back(sumber);
+        FrmBackOffice w;
+        emit w.tombol(QStringLiteral("CmdWallpaper"))->Click();
+        QCOMPARE(fx.platform.files.requests.size(), size_t(1));
+        QCOMPARE(fx.platform.files.requests[0].filter,
+                 QStringLiteral("File Gambar  (JPG, BMP, GIF, PNG)|*.jpg;*.bmp;*.gif;*.png"));
+        QFile f(tujuan);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), dipilih ? QByteArray("BM-gambar-baru") : QByteArray("lama"));
+        QVERIFY(fx.platform.messages.shown.empty());
+    }
+
+    void keluarMengikutiUkuran()
+    {
+        testing::BackOfficeFixture fx;
+        FrmBackOffice w;
+        EeLaporan l;
+        for (QWidget* jendela : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&l)}) {
+            jendela->show();
+            jendela->resize(900, 700);
+            QApplication::processEvents();
+            auto* k = jendela->findChildren<controls::TombolKilau*>(QString(), Qt::FindDirectChildrenOnly).last();
+            QCOMPARE(k->pos(), QPoint(900 - px(1600), 700 - px(1000)));
+        }
+    }
+
+    void menuLaporan()
+    {
+        testing::BackOfficeFixture fx;
+        EeLaporan w;
+        QCOMPARE(w.semuaTautan().size(), 16);
+        QVERIFY(w.tautan(QStringLiteral("Laporan  Aliran Kas (Cash Flow)")));
+        LabelTautan* masuk = w.tautan(QStringLiteral("Laporan Kas Masuk"));
+        gerakkan(masuk);
+        QVERIFY(masuk->isMerah());
+        gerakkan(masuk->parentWidget());
+        QVERIFY(masuk->isMerah());
+        klik(masuk);
+        QVERIFY(fx.platform.messages.shown.empty());
+        gerakkan(&w);
+        QVERIFY(!masuk->isMerah());
+    }
+};
+
+QTEST_MAIN(TestBackOffice)
+#include "test_backoffice.moc"
