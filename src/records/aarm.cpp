@@ -31,15 +31,29 @@ constexpr int kKolomTanggal = 1;
 
 QString selTotal(const QVariant& nilai)
 {
-    if (!nilai.isValid() || nilai.isNull())
-        return {};
-    return catalogues::teksBiaya(nilai.toString());
+    return catalogues::selBiaya(nilai);
 }
 
 QString selTanggal(const QVariant& nilai)
 {
     if (!nilai.isValid() || nilai.isNull())
         return {};
+    // Stored dates are texts "yyyy-MM-dd HH:mm:ss": turned round without a parse per row.
+    if (nilai.metaType().id() == QMetaType::QString) {
+        const QString s = nilai.toString();
+        auto angka = [&s](int dari, int n) {
+            for (int i = dari; i < dari + n; ++i)
+                if (!s.at(i).isDigit() || s.at(i).unicode() > 127)
+                    return false;
+            return true;
+        };
+        if (s.size() >= 10 && angka(0, 4) && s.at(4) == QLatin1Char('-') && angka(5, 2) && s.at(7) == QLatin1Char('-')
+            && angka(8, 2) && (s.size() == 10 || s.at(10) == QLatin1Char(' ') || s.at(10) == QLatin1Char('T'))) {
+            const QDate d(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt());
+            if (d.isValid())
+                return s.mid(8, 2) + QLatin1Char('-') + s.mid(5, 2) + QLatin1Char('-') + s.left(4);
+        }
+    }
     const QDateTime dt = core::fromDbDateTime(nilai);
     return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }

@@ -112,6 +112,35 @@ private slots:
         QCOMPARE(w.model()->sel(0, 14), sel);
     }
 
+    void dateCell_data()
+    {
+        QTest::addColumn<QVariant>("tersimpan");
+        QTest::addColumn<QString>("sel");
+        QTest::newRow("date") << QVariant(QDate(2024, 1, 5)) << "05-01-2024";
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))) << "31-12-2024";
+        QTest::newRow("no value") << QVariant() << "";
+    }
+
+    void dateCell()
+    {
+        QFETCH(QVariant, tersimpan);
+        QFETCH(QString, sel);
+        RekamMedisFixture f;
+        f.rekam("F1", {{"Tanggal", tersimpan}});
+        AaRM w;
+        QCOMPARE(w.model()->sel(0, 2), sel);
+        // The same value read as the database hands it, and as a date value.
+        QCOMPARE(records::selTanggal(f.kolom("F1", "Tanggal")), sel);
+        if (tersimpan.isValid())
+            QCOMPARE(records::selTanggal(tersimpan), sel);
+    }
+
+    void dateCellOfAnImpossibleDateText()
+    {
+        QCOMPARE(records::selTanggal(QStringLiteral("2024-02-30 00:00:00")), QString());
+        QCOMPARE(records::selTanggal(QStringLiteral("kemarin")), QString());
+    }
+
     void newestDateFirstAndUndatedCellEmpty()
     {
         RekamMedisFixture f;
