@@ -105,6 +105,8 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(fontOf("MS Sans Serif", 9.75));
         e->setTabChangesFocus(true);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setGeometry(px(left), px(top), px(5040), px(675));
         return e;
     };
@@ -247,8 +249,13 @@ void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
     };
     QVariant v;
     auto teks = [&](const char* kolom, QLineEdit* e) {
-        if (ada(kolom, v))
-            e->setText(v.toString());
+        if (!ada(kolom, v))
+            return;
+        // A longer stored text (an imported row) is taken whole, so an edit does not cut it.
+        const QString t = v.toString();
+        if (t.size() > e->maxLength())
+            e->setMaxLength(int(t.size()));
+        e->setText(t);
     };
     auto memo = [&](const char* kolom, QPlainTextEdit* e) {
         if (ada(kolom, v))

@@ -194,6 +194,21 @@ private slots:
         d->close();
     }
 
+    void editDoesNotCutALongerStoredText()
+    {
+        RekamMedisFixture f;
+        const QString panjang(300, QLatin1Char('n'));
+        kunjungan(f, "RM-1", {{"PasienNama", panjang}});
+        AaRM w;
+        w.edit();
+        AaRMInput* d = w.dialogInput();
+        QCOMPARE(d->TxtPasienNama->text(), panjang);
+        QCOMPARE(d->TxtPasienKode->maxLength(), 250);
+        d->show();
+        klik(d->CmdSimpanEdit);
+        QCOMPARE(f.kolom("RM-1", "PasienNama").toString(), panjang);
+    }
+
     void editKeepsWhatTheDialogDoesNotShow()
     {
         RekamMedisFixture f;
