@@ -4,6 +4,7 @@
 #include "backoffice/frmbackoffice.h"
 #include "backoffice/frmbarcode.h"
 #include "backoffice/frmkartuanggota.h"
+#include "backoffice/frmkatalog.h"
 #include "shell/modul.h"
 
 namespace kliniva::backoffice {
@@ -12,6 +13,7 @@ void pasangBackOffice()
 {
     shell::daftarkanModul(QStringLiteral("laporan"), [] { return new EeLaporan; });
     shell::daftarkanModul(QStringLiteral("backoffice"), [] { return new FrmBackOffice; });
+    shell::daftarkanModul(QStringLiteral("katalog"), [] { return new FrmKatalog; });
     shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
     shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
 }

@@ -1,0 +1,258 @@
+#include "backoffice/frmkatalog.h"
+
+#include "backoffice/umum.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "patients/pasien.h"
+#include "shell/dialog.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace kliniva::backoffice {
+
+namespace {
+
+QFont huruf(const QString& nama, double ukuran, bool tebal = false)
+{
+    QFont f(nama);
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+const QColor kBiruTua(0, 0, 192);
+
+} // namespace
+
+// ---- the item view -------------------------------------------------------------------
+
+FrmKatalogLihat::FrmKatalogLihat(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmKatalogLihat"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(px(7575), px(5520));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    judul_ = {QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Pengarang"), QStringLiteral("Penerbit"),
+              QStringLiteral("DDC"),  QStringLiteral("ISBN"),  QStringLiteral("Rak"),       QStringLiteral("Stok")};
+    for (int i = 0; i < judul_.size(); ++i) {
+        const double atas = 480 + 480 * i;
+        labelDesain(this, judul_[i], QStringLiteral("Verdana"), 12, false, QColor(0, 0, 255), 360, atas);
+        auto* v = new QLabel(QStringLiteral("-"), this);
+        v->setFont(huruf(QStringLiteral("Verdana"), 14.25, true));
+        v->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+        letakkan(v, 1920, atas, 5295, 375);
+        nilai_.push_back(v);
+    }
+    close_ = new controls::TombolKilau(QStringLiteral("Close"), this);
+    close_->setFont(huruf(QStringLiteral("Verdana"), 12, true));
+    letakkan(close_, 2880, 4800, 1695, 495);
+    connect(close_, &controls::TombolKilau::Click, this, [this] { close(); });
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+QLabel* FrmKatalogLihat::nilai(const QString& judul) const
+{
+    const int i = int(judul_.indexOf(judul));
+    return i < 0 ? nullptr : nilai_[i];
+}
+
+// ---- the search window ---------------------------------------------------------------
+
+FrmKatalog::FrmKatalog(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmKatalog"));
+    setMouseTracking(true);
+    resize(px(15240), px(8430));
+
+    labelDesain(this, QStringLiteral("KATALOG"), QStringLiteral("Arial Black"), 26.25, true, kBiruTua, 120, 0);
+    fullScreen_ = labelDesain(this, QStringLiteral("FULL SCREEN"), QStringLiteral("Verdana"), 9.75, false,
+                              QColor(0, 0, 255), 13680, 0);
+    fullScreen_->setMouseTracking(true);
+    fullScreen_->installEventFilter(this);
+    labelDesain(this, QStringLiteral("Ketik Di Sini"), QStringLiteral("Verdana"), 21.75, false, kBiruTua, 120, 1080);
+
+    txtCari_ = new QLineEdit(this);
+    txtCari_->setFont(huruf(QStringLiteral("MS Sans Serif"), 13.5));
+    letakkan(txtCari_, 3000, 1080, 5100, 540);
+    txtCari_->installEventFilter(this);
+
+    cari_ = new controls::TombolKilau(QStringLiteral("Search"), this);
+    cari_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    letakkan(cari_, 8160, 1080, 855, 495);
+    semua_ = new controls::TombolKilau(QStringLiteral("Tampilkan Semua"), this);
+    semua_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    letakkan(semua_, 9120, 1080, 1575, 495);
+
+    lv1_ = new QTreeWidget(this);
+    lv1_->setRootIsDecorated(false);
+    lv1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv1_->setHeaderLabels({QStringLiteral("No"), QStringLiteral("Kode "), QStringLiteral("Judul"), QStringLiteral("Stok"),
+                           QStringLiteral("Rak")});
+    const int lebar[5] = {700, 2200, 5000, 800, 4000};
+    for (int i = 0; i < 5; ++i)
+        lv1_->setColumnWidth(i, px(lebar[i]));
+    letakkan(lv1_, 120, 1800, 14055, 4815);
+
+    ket1_ = labelDesain(this,
+                        QStringLiteral("Ketikkan kata kunci data Buku yang Anda cari lalu tekan ENTER atau klik tombol "
+                                       "Search"),
+                        QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7440);
+    ket2_ = labelDesain(this,
+                        QStringLiteral("Jika yang dicari sudah ada dalam daftar, dobel klik item tersebut untuk melihat "
+                                       "secara detail"),
+                        QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7680);
+    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERBARANG")), QStringLiteral("Verdana"), 9.75,
+                            true, QColor(192, 0, 0), 10800, 1200);
+    ketTabel_->hide();
+
+    keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
+    keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    letakkan(keluar_, 9840, 7800, 1095, 375);
+
+    connect(cari_, &controls::TombolKilau::Click, this, [this] {
+        if (txtCari_->text().trimmed().isEmpty()) {
+            txtCari_->setFocus();
+            return;
+        }
+        LakukanPencarian();
+    });
+    connect(semua_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
+    connect(lv1_, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (lv1_->topLevelItemCount() > 0)
+            LihatDetail();
+    });
+    connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
+
+    // Loading: theme, then a new connection; the list stays empty.
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    try {
+        core::BukaKoneksi();
+    } catch (...) {
+    }
+    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERBARANG")));
+    shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
+}
+
+void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
+{
+    core::Rows r;
+    try {
+        core::TeksSQL = sql;
+        r = core::Koneksi().query(sql, params);
+    } catch (...) {
+        return; // the list keeps what it showed
+    }
+    lv1_->clear();
+    QList<QTreeWidgetItem*> baris;
+    for (int i = 0; i < r.size(); ++i) {
+        baris << new QTreeWidgetItem(QStringList{QString::number(i + 1), r.text(i, QStringLiteral("Kode")),
+                                                 r.text(i, QStringLiteral("Judul")), r.text(i, QStringLiteral("Jumlah")),
+                                                 r.text(i, QStringLiteral("Rak"))});
+    }
+    lv1_->addTopLevelItems(baris);
+    if (!baris.isEmpty())
+        lv1_->setCurrentItem(baris.first());
+}
+
+void FrmKatalog::IsiLV1()
+{
+    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Kode"), {});
+}
+
+void FrmKatalog::LakukanPencarian()
+{
+    // The main text columns joined without a separator; an empty column adds nothing.
+    static const QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Pengarang"),
+                                   QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
+                                   QStringLiteral("Rak"), QStringLiteral("Keterangan")};
+    QStringList bagian;
+    for (const QString& k : kolom)
+        bagian << QStringLiteral("COALESCE(%1, '')").arg(k);
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+    const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
+                                  : bagian.join(QStringLiteral(" || "));
+    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?)").arg(gabung),
+            {QLatin1Char('%') + txtCari_->text() + QLatin1Char('%')});
+}
+
+void FrmKatalog::LihatDetail()
+{
+    auto* v = new FrmKatalogLihat;
+    lihat_ = v;
+    QTreeWidgetItem* item = lv1_->currentItem();
+    const QString kode = item ? item->text(1) : QString();
+    try {
+        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?");
+        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
+        if (!r.empty()) {
+            const QStringList judul{QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Pengarang"),
+                                    QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
+                                    QStringLiteral("Rak")};
+            for (const QString& j : judul) {
+                const QVariant n = r.value(0, j);
+                if (!n.isNull() && n.isValid())
+                    v->nilai(j)->setText(n.toString());
+            }
+            const QVariant jumlah = r.value(0, QStringLiteral("Jumlah"));
+            if (!jumlah.isNull() && jumlah.isValid())
+                v->nilai(QStringLiteral("Stok"))->setText(patients::teksAngka(patients::angkaAwal(jumlah.toString())));
+        }
+    } catch (...) {
+    }
+    shell::TampilkanDialog(v);
+}
+
+void FrmKatalog::BiruSemuaTombol()
+{
+    fullScreen_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+}
+
+bool FrmKatalog::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtCari_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            LakukanPencarian();
+            return true;
+        }
+    } else if (o == fullScreen_ && e->type() == QEvent::MouseMove) {
+        BiruSemuaTombol();
+        fullScreen_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void FrmKatalog::mouseMoveEvent(QMouseEvent* e)
+{
+    BiruSemuaTombol();
+    QWidget::mouseMoveEvent(e);
+}
+
+void FrmKatalog::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int w = width();
+    const int h = height();
+    keluar_->move(w - px(1600), h - px(1000));
+    lv1_->setGeometry(px(120), px(1720), qMax(0, w - px(500)), qMax(0, h - px(3000)));
+    ket1_->move(px(120), h - px(1000));
+    ket2_->move(px(120), ket1_->y() + px(240));
+    fullScreen_->move(w - fullScreen_->width(), 0);
+}
+
+} // namespace kliniva::backoffice
