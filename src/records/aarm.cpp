@@ -4,7 +4,6 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
-#include "patients/pasien.h"
 #include "platform/services.h"
 #include "records/aarminput.h"
 #include "shell/dialog.h"
