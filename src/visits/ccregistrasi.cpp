@@ -286,6 +286,12 @@ void CcRegistrasi::MenampilkanKonfirmasiPasien()
     k->tampilkan();
 }
 
+KonfirmasiPasien* CcRegistrasi::konfirmasi() const
+{
+    // A closed dialog is on its way out until the event loop deletes it.
+    return konfirmasi_ && konfirmasi_->isVisible() ? konfirmasi_.data() : nullptr;
+}
+
 void CcRegistrasi::tutupKonfirmasi()
 {
     if (konfirmasi_)
@@ -387,6 +393,8 @@ void CcRegistrasi::panggil()
         platform::messages().show(QStringLiteral("Pasien gagal dipanggil!"), platform::StyleExclamation,
                                   QStringLiteral("Gagal"));
     }
+    for (QLabel* l : {TxtNomorAntri2, TxtNomorRekamMedis2, TxtNama2, TxtAlamat2})
+        isi(l, QString());
     if (dipanggil) {
         const double n = b.nomorRegistrasi.trimmed().right(4).toDouble();
         isi(TxtNomorAntri2, QString::number(qint64(n)));

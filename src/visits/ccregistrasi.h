@@ -51,7 +51,7 @@ public:
     void keluar();
 
     // The dialogs the desk has open (nullptr when closed).
-    KonfirmasiPasien* konfirmasi() const { return konfirmasi_; }
+    KonfirmasiPasien* konfirmasi() const;
     PemilihPasien* pemilih() const { return pemilih_; }
     PasienBaru* pasienBaru() const { return pasienBaru_; }
     void tutupKonfirmasi();

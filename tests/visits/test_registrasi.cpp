@@ -1,0 +1,359 @@
+// The registration desk: lookup and confirmation, queueing with today's number, calling,
+// deleting, new patients from "Daftar", and the dialogs over the main window.
+#include "controls/tombolkilau.h"
+#include "registrasi_fixture.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/shell.h"
+#include "shell/tema.h"
+#include "visits/antrian.h"
+#include "visits/ccpasien.h"
+#include "visits/ccregistrasi.h"
+#include "visits/konfirmasi.h"
+#include "visits/pasienbaru.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+
+using namespace kliniva;
+using testing::RegistrasiFixture;
+using visits::CcRegistrasi;
+
+namespace {
+
+const QString kHari = QStringLiteral("20261214");
+
+void isiPasien(RegistrasiFixture& f)
+{
+    f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Umur, LahirTanggal, TanggalRegistrasi) "
+          "VALUES ('P1', 'Ani', 'Jl. Anggrek 2', '34', ?, ?)",
+          {QDate(1992, 7, 9), QDate(2024, 1, 5)});
+    f.pasien("P2", "Budi", "Jl. Dahlia");
+    f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienKode) VALUES ('T1', 'P1')");
+    f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienKode) VALUES ('T2', 'P1')");
+}
+
+QStringList kolom(visits::ModelDaftar* m, int k)
+{
+    QStringList hasil;
+    for (int i = 0; i < m->rowCount(); ++i)
+        hasil << m->sel(i, k);
+    return hasil;
+}
+
+// Looks the number up (Enter in manual mode) and confirms it.
+void antrikan(CcRegistrasi* w, const QString& nomor)
+{
+    w->TxtKodePasien->setText(nomor);
+    w->MenampilkanKonfirmasiPasien();
+    QVERIFY(w->konfirmasi());
+    w->konfirmasi()->setuju();
+}
+
+} // namespace
+
+class TestRegistrasi : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        delete shell::FrmUtama::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void typingOpensTheConfirmationAndSetujuQueues()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        CcRegistrasi w;
+        QCOMPARE(w.TxtNoAntri->text(), QStringLiteral("    "));
+        QTest::keyClicks(w.TxtKodePasien, QStringLiteral("P"));
+        QVERIFY(!w.konfirmasi());
+        QTest::keyClicks(w.TxtKodePasien, QStringLiteral("1"));
+        QPointer<visits::KonfirmasiPasien> k = w.konfirmasi();
+        QVERIFY(k);
+        QCOMPARE(k->TxtKode->text(), QStringLiteral("P1"));
+        QCOMPARE(k->TxtNama->text(), QStringLiteral("Ani"));
+        k->setuju();
+        QTRY_VERIFY(!k);
+
+        const core::Rows r = core::Koneksi().query("SELECT * FROM REGISTRASIPASIEN");
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(core::fromDbDateTime(r.value(0, "TANGGAL")).date(), f.hari());
+        QCOMPARE(core::fromDbDateTime(r.value(0, "WAKTU")), f.platform.clock.current);
+        QCOMPARE(r.text(0, "NomorRegistrasi"), kHari + "-0001");
+        QCOMPARE(r.text(0, "NomorRekamMedis"), QStringLiteral("P1"));
+        QCOMPARE(r.text(0, "Nama"), QStringLiteral("Ani"));
+        QCOMPARE(r.text(0, "Alamat"), QStringLiteral("Jl. Anggrek 2"));
+        QCOMPARE(r.text(0, "StatusPanggil"), QStringLiteral("belum"));
+        QCOMPARE(r.text(0, "Operator"), QString());
+
+        QCOMPARE(w.TxtNoAntri->text(), kHari + "-0001");
+        QCOMPARE(kolom(w.modelLV1(), 0), QStringList{"001"});
+        QCOMPARE(kolom(w.modelLV1(), 1), QStringList{kHari + "-0001"});
+        QCOMPARE(w.TxtNomorAntri1->text(), QStringLiteral("0001"));
+        QCOMPARE(w.TxtNomorRegistrasi1->text(), kHari + "-0001");
+        QCOMPARE(w.TxtNama1->text(), QStringLiteral("Ani"));
+        // Automatic mode: emptying the box after queueing empties the panel too.
+        QCOMPARE(w.TxtKodePasien->text(), QString());
+        QCOMPARE(w.TxtNama->text(), QString());
+        QVERIFY(w.CmdDetailKunjungan->isHidden());
+    }
+
+    void manualModeLooksUpOnEnterAndKeepsThePanel()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        w.show();
+        QTest::keyClicks(w.TxtKodePasien, QStringLiteral(" P1 "));
+        QVERIFY(!w.konfirmasi());
+        QTest::keyClick(w.TxtKodePasien, Qt::Key_Return);
+        QVERIFY(w.konfirmasi());
+        w.konfirmasi()->setuju();
+        QCOMPARE(w.TxtKodePasien2->text(), QStringLiteral("P1"));
+        QCOMPARE(w.TxtNama->text(), QStringLiteral("Ani"));
+        QCOMPARE(w.TxtLahirTanggal->text(), QStringLiteral("09-07-1992"));
+        QCOMPARE(w.TxtUmur->text(), QStringLiteral("34"));
+        QCOMPARE(w.TxtTanggalRegistrasi->text(), QStringLiteral("05-Jan-2024"));
+        QCOMPARE(w.TxtKunjunganKe->text(), QStringLiteral("3 (2 kali sebelumnya)"));
+        QVERIFY(w.CmdDetailKunjungan->isVisible());
+        QCOMPARE(w.TxtKodePasien->text(), QString());
+        // The typed number goes into the row with its blanks.
+        QCOMPARE(f.nilai("SELECT NomorRekamMedis FROM REGISTRASIPASIEN").toString(), QStringLiteral(" P1 "));
+
+        // Enter on an unknown number: panel and waiting list empty, the box above keeps its labels.
+        QTest::keyClicks(w.TxtKodePasien, QStringLiteral("XX"));
+        QTest::keyClick(w.TxtKodePasien, Qt::Key_Return);
+        QVERIFY(!w.konfirmasi());
+        QCOMPARE(w.TxtNama->text(), QString());
+        QCOMPARE(w.modelLV1()->rowCount(), 0);
+        QCOMPARE(w.TxtNama1->text(), QStringLiteral("Ani"));
+    }
+
+    void visitCountOfANewPatient()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        antrikan(&w, QStringLiteral("P2"));
+        QCOMPARE(w.TxtKunjunganKe->text(), QStringLiteral("1 (0 kali sebelumnya)"));
+        QCOMPARE(w.TxtLahirTanggal->text(), QString());
+    }
+
+    void batalAndCloseQueueNothing()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        w.TxtKodePasien->setText(QStringLiteral("P1"));
+        w.MenampilkanKonfirmasiPasien();
+        w.konfirmasi()->batal();
+        QCOMPARE(w.TxtKodePasien->text(), QString());
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
+
+        w.TxtKodePasien->setText(QStringLiteral("P1"));
+        w.MenampilkanKonfirmasiPasien();
+        QPointer<visits::KonfirmasiPasien> k = w.konfirmasi();
+        k->close();
+        QTRY_VERIFY(!k);
+        QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
+        QCOMPARE(w.TxtNoAntri->text(), QStringLiteral("    "));
+    }
+
+    void queueCallAndNumbersPerDay()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        // A row still waiting from yesterday is neither shown nor called.
+        f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, StatusPanggil) "
+              "VALUES (?, ?, '20261213-0005', 'P2', 'Budi', 'belum')",
+              {QDate(2026, 12, 13), QDateTime(QDate(2026, 12, 13), QTime(8, 0))});
+        CcRegistrasi w;
+        QCOMPARE(w.modelLV1()->rowCount(), 0);
+
+        antrikan(&w, QStringLiteral("P1"));
+        f.platform.clock.current = f.platform.clock.current.addSecs(60);
+        antrikan(&w, QStringLiteral("P1")); // the same patient twice: two rows
+        f.platform.clock.current = f.platform.clock.current.addSecs(60);
+        antrikan(&w, QStringLiteral("P2"));
+        QCOMPARE(kolom(w.modelLV1(), 1), (QStringList{kHari + "-0001", kHari + "-0002", kHari + "-0003"}));
+
+        w.panggil();
+        QCOMPARE(w.TxtNomorAntri2->text(), QStringLiteral("1"));
+        QCOMPARE(w.TxtNomorRekamMedis2->text(), QStringLiteral("P1"));
+        QCOMPARE(w.TxtNomorAntri1->text(), QStringLiteral("0002"));
+        QCOMPARE(kolom(w.modelLV2(), 1), QStringList{kHari + "-0001"});
+        w.panggil();
+        w.panggil();
+        QCOMPARE(w.TxtNomorAntri2->text(), QStringLiteral("3"));
+        QCOMPARE(w.TxtNama2->text(), QStringLiteral("Budi"));
+        QCOMPARE(w.TxtNomorAntri1->text(), QString());
+        QCOMPARE(w.TxtNomorRegistrasi1->text(), QString());
+        QCOMPARE(w.modelLV1()->rowCount(), 0);
+        QCOMPARE(w.modelLV2()->rowCount(), 3);
+
+        // Nobody waiting: no row changes.
+        w.panggil();
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM REGISTRASIPASIEN WHERE StatusPanggil = 'belum'").toInt(), 1);
+        QCOMPARE(w.TxtNomorAntri2->text(), QString());
+        QCOMPARE(f.nilai("SELECT Nilai FROM REGISTRASIPASIENurut").toString(), QStringLiteral("3"));
+    }
+
+    void deleteAsksAndRemovesOneRow()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        antrikan(&w, QStringLiteral("P1"));
+        antrikan(&w, QStringLiteral("P2"));
+        w.panggil();
+
+        // No: nothing happens.
+        f.platform.messages.script.push_back(platform::AnswerNo);
+        w.LV2->selectRow(0);
+        QTest::keyClick(w.LV2, Qt::Key_Delete);
+        QCOMPARE(f.platform.messages.shown.back().text,
+                 kHari + "-0001" + "   P1   Ani   Jl. Anggrek 2");
+        QCOMPARE(f.platform.messages.shown.back().style, 36);
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Hapus"));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 2);
+
+        // Yes: the called row goes, the box of the last call keeps it.
+        QTest::keyClick(w.LV2, Qt::Key_Delete);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Data berhasil dihapus    "));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral(" "));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        QCOMPARE(w.modelLV2()->rowCount(), 0);
+        QCOMPARE(w.TxtNama2->text(), QStringLiteral("Ani"));
+
+        // The waiting row, from the waiting list.
+        w.LV1->selectRow(0);
+        QTest::keyClick(w.LV1, Qt::Key_Delete);
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
+        QCOMPARE(w.modelLV1()->rowCount(), 0);
+        QCOMPARE(w.TxtNama1->text(), QString());
+
+        // Without a row selected: nothing is asked.
+        const auto dilihat = f.platform.messages.shown.size();
+        w.HapusLV1();
+        QCOMPARE(f.platform.messages.shown.size(), dilihat);
+    }
+
+    void deleteRemovesOnlyOneOfRowsSharingANumber()
+    {
+        // Past the day's 9,999th number every row carries the same text.
+        RegistrasiFixture f;
+        for (int i = 0; i < 2; ++i)
+            f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, StatusPanggil) "
+                  "VALUES (?, ?, '20261214-(^_^)', 'belum')",
+                  {f.hari(), f.platform.clock.current.addSecs(i)});
+        QVERIFY(visits::hapusAntrian(QStringLiteral("20261214-(^_^)")));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+    }
+
+    void failedQueueWriteIsReported()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        f.sql("DROP TABLE REGISTRASIPASIEN");
+        antrikan(&w, QStringLiteral("P1"));
+        QCOMPARE(f.platform.messages.shown.back().style, 48);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!"));
+        // Not refilled: the box keeps the number of the failed queueing.
+        QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+    }
+
+    void detailNeedsAPatient()
+    {
+        RegistrasiFixture f;
+        CcRegistrasi w;
+        w.detailKunjungan();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Isikan dahulu data pasien ! "));
+    }
+
+    void daftarQueuesTheNewPatientAtOnce()
+    {
+        RegistrasiFixture f;
+        CcRegistrasi w;
+        w.daftarPasienBaru();
+        QPointer<visits::PasienBaru> d = w.pasienBaru();
+        QVERIFY(d);
+        d->BuatNomorRekamMedis();
+        d->TxtNama->setText(QStringLiteral("Citra"));
+        d->TxtLahirTanggal->setDate(QDate(1985, 2, 3));
+        d->simpan();
+        // Queued without "Setuju"; the confirmation that the number box opened is gone.
+        QCOMPARE(f.nilai("SELECT NomorRekamMedis FROM REGISTRASIPASIEN").toString(), QStringLiteral("PSN0000001"));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        QTRY_VERIFY(!w.konfirmasi());
+        QCOMPARE(w.TxtNama1->text(), QStringLiteral("Citra"));
+        QVERIFY(d);
+        d->close();
+        QTRY_VERIFY(!d);
+    }
+
+    void dialogsOverTheMainWindow()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        shell::pasangShell();
+        shell::AaaaTheme::muat();
+        visits::pasangRegistrasi();
+        QVERIFY(shell::FrmUtama::tampilkan());
+        QPointer<CcRegistrasi> w = qobject_cast<CcRegistrasi*>(shell::bukaModul("registrasi"));
+        QVERIFY(w);
+        QCOMPARE(shell::bukaModul("registrasi"), static_cast<QWidget*>(w));
+
+        // The picker's pick opens the confirmation, and the main window stays without
+        // input after the picker has closed, until the confirmation is answered.
+        w->cariPasien();
+        QPointer<visits::PemilihPasien> p = w->pemilih();
+        QVERIFY(p);
+        QVERIFY(!shell::utamaMenerimaMasukan());
+        p->LV1->selectRow(0);
+        p->pilih();
+        QTRY_VERIFY(!p);
+        QPointer<visits::KonfirmasiPasien> k = w->konfirmasi();
+        QVERIFY(k);
+        QVERIFY(k->isVisible());
+        QVERIFY(!shell::utamaMenerimaMasukan());
+        k->setuju();
+        QTRY_VERIFY(!k);
+        QVERIFY(shell::utamaMenerimaMasukan());
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+
+        // "Daftar": the main window stays without input after the save, until the dialog closes.
+        w->daftarPasienBaru();
+        QPointer<visits::PasienBaru> d = w->pasienBaru();
+        d->TxtKode->setText(QStringLiteral("N1"));
+        d->TxtNama->setText(QStringLiteral("Dodi"));
+        d->TxtLahirTanggal->setDate(QDate(1980, 1, 1));
+        d->simpan();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell::utamaMenerimaMasukan());
+        d->close();
+        QTRY_VERIFY(!d);
+        QVERIFY(shell::utamaMenerimaMasukan());
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 2);
+
+        w->keluar();
+        QTRY_VERIFY(!w);
+    }
+};
+
+QTEST_MAIN(TestRegistrasi)
+#include "test_registrasi.moc"
