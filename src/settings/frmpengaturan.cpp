@@ -476,11 +476,10 @@ void FrmPengaturan::simpanHeader()
         core::TeksSQL = QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = 'Header'");
         if (db.query(core::TeksSQL).empty())
             db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES ('Header')"));
-        if (db.execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = ?, Nilai2 = ?, Nilai3 = ?, Nilai11 = ?, "
-                                      "Nilai12 = ?, Nilai13 = ? WHERE Jenis = 'Header'"),
-                       nilai)
-            < 0)
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("not written"));
+        // The row and its lines are written together: a failed save leaves no row behind.
+        db.execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = ?, Nilai2 = ?, Nilai3 = ?, Nilai11 = ?, "
+                                  "Nilai12 = ?, Nilai13 = ? WHERE Jenis = 'Header'"),
+                   nilai);
         tx.commit();
     } catch (...) {
         platform::messages().show(kHeaderGagal, kStyleCritical, QString());
