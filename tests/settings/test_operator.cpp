@@ -8,6 +8,7 @@
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/dialog.h"
+#include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 
@@ -63,6 +64,7 @@ private slots:
     void editOfVanishedRowFails();
     void editMissingRowOpensEmptyDialog();
     void reopeningStartsFresh();
+    void mainWindowClosedWithDialogOpen();
 };
 
 void TestOperator::add_data()
@@ -345,6 +347,21 @@ void TestOperator::reopeningStartsFresh()
     QCOMPARE(d->TxtNama->text(), QString());
     QVERIFY(!d->kotak("Pasien")->isChecked());
     QTRY_VERIFY(!lama);
+    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+}
+
+void TestOperator::mainWindowClosedWithDialogOpen()
+{
+    SettingsFixture f(true);
+    f.tambahOperator("Ani", "a");
+    settings::FrmPengaturan* w = f.buka();
+    QPointer<settings::FrmOperator> d = editBaris(w, "Ani");
+    QVERIFY(d);
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    delete shell::FrmUtama::instance();
+    testing::prosesAcara();
+    QVERIFY(!d);
+    QVERIFY(!settings::FrmPengaturan::instance());
     QCOMPARE(f.jumlah("MASTERUSER"), 1);
 }
 
