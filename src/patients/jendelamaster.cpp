@@ -479,6 +479,15 @@ void JendelaMaster::DELETEHAPUS()
                                   });
         return;
     }
+    if (!k_.pesanTidakTerhapus.isEmpty()) {
+        QPointer<JendelaMaster> diri(this);
+        platform::messages().show(k_.pesanTidakTerhapus, platform::StyleExclamation, QStringLiteral("Gagal"),
+                                  [diri](int) {
+                                      if (diri)
+                                          diri->IsiLV1();
+                                  });
+        return;
+    }
     IsiLV1();
 }
 

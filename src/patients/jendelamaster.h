@@ -70,6 +70,8 @@ struct KonfigurasiMaster {
     QString labelKodeHapus = QStringLiteral("Kode     :");   // captions of the delete dialog
     QString labelJudulHapus = QStringLiteral("Judul     :");
     int kiriIsiHapus = 1440;        // left of the two value labels of the delete dialog, twips
+    // Told when the delete found no row to delete (empty: the list is only refilled).
+    QString pesanTidakTerhapus;
 };
 
 // The cells of the last fill: running number, then the configured columns.

@@ -101,6 +101,7 @@ patients::KonfigurasiMaster konfigurasiRM()
     k.labelKodeHapus = QStringLiteral("No Transaksi");
     k.labelJudulHapus = QStringLiteral("No RM");
     k.kiriIsiHapus = 1680;
+    k.pesanTidakTerhapus = QStringLiteral("Data tidak terhapus: data rekam medis ini sudah tidak ada.");
     return k;
 }
 

@@ -297,6 +297,23 @@ private slots:
         QTRY_VERIFY(!jendelaAtas("AaRMHapus"));
     }
 
+    void deleteOfARecordGoneMeanwhileIsReported()
+    {
+        RekamMedisFixture f;
+        isiTiga(f);
+        AaRM w;
+        w.hapus();
+        auto* dlg = qobject_cast<patients::DialogHapusMaster*>(jendelaAtas("AaRMHapus"));
+        QVERIFY(dlg);
+        f.sql("DELETE FROM TRANSAKSILAYANAN WHERE Faktur = 'RM-7'");
+        klik(dlg->CmdHapus());
+        QVERIFY(f.platform.messages.lastText() != QStringLiteral("Data berhasil dihapus    "));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QCOMPARE(f.jumlah(), 2);
+        QCOMPARE(fakturDaftar(w), (QStringList{"TRS20240301-0001", "TRS20231111-0002"}));
+        QTRY_VERIFY(!jendelaAtas("AaRMHapus"));
+    }
+
     void refreshShowsRowsWrittenElsewhere()
     {
         RekamMedisFixture f;
