@@ -2,6 +2,8 @@
 // DdHistoryTransaksi: the visit history. Lists the visit rows, all of them or those that
 // contain a keyword, newest visit date first, and opens one visit in the detail window.
 
+#include "history/ddhistorytransaksilihat.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -20,7 +22,7 @@ class ModelMaster;
 
 namespace kliniva::history {
 
-class DdHistoryTransaksiLihat;
+
 
 class DdHistoryTransaksi final : public QWidget {
     Q_OBJECT

@@ -51,8 +51,9 @@ const struct {
 };
 
 // The operator of a visit: the operator of its cash-book income row (same number).
-const QString kOperatorKunjungan =
-    QStringLiteral("(SELECT MIN(k.Operator) FROM Kas k WHERE k.Faktur = t.Faktur)");
+// Joined once per fill rather than looked up per visit, as the cash book has no index.
+const QString kOperatorKunjungan = QStringLiteral(
+    "LEFT JOIN (SELECT Faktur, MIN(Operator) AS Operator FROM Kas GROUP BY Faktur) k ON k.Faktur = t.Faktur");
 
 // ---- printout ------------------------------------------------------------------------
 
@@ -367,13 +368,13 @@ void EeLaporanTransaksi::IsiLV1()
     const QDate akhirLebih = tanggal2_->date().addDays(1);
     QString sql = QStringLiteral(
                       "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
-                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 AS Operator "
-                      "FROM TRANSAKSILAYANAN t WHERE t.Tanggal >= ? AND t.Tanggal < ?")
+                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, k.Operator "
+                      "FROM TRANSAKSILAYANAN t %1 WHERE t.Tanggal >= ? AND t.Tanggal < ?")
                       .arg(kOperatorKunjungan);
     QVariantList params{mulai, akhirLebih};
     const QString op = operator_->currentText().trimmed();
     if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
-        sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(kOperatorKunjungan);
+        sql += QStringLiteral(" AND LOWER(k.Operator) = LOWER(?)");
         params.append(op);
     }
 
