@@ -1,6 +1,7 @@
 #include "backoffice/backoffice.h"
 
 #include "backoffice/eelaporan.h"
+#include "backoffice/ffimport1.h"
 #include "backoffice/frmbackoffice.h"
 #include "backoffice/frmbarcode.h"
 #include "backoffice/frmkartuanggota.h"
@@ -16,6 +17,7 @@ void pasangBackOffice()
     shell::daftarkanModul(QStringLiteral("katalog"), [] { return new FrmKatalog; });
     shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
     shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
+    shell::daftarkanModul(kunciImportBuku(), [] { return new FfImport1; });
 }
 
 } // namespace kliniva::backoffice

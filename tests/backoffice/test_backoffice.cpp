@@ -1,5 +1,6 @@
 // The back office and the report menu.
 #include "backoffice/eelaporan.h"
+#include "backoffice/ffimport1.h"
 #include "backoffice/frmbackoffice.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
@@ -218,6 +219,18 @@ private slots:
             auto* k = jendela->findChildren<controls::TombolKilau*>(QString(), Qt::FindDirectChildrenOnly).last();
             QCOMPARE(k->pos(), QPoint(900 - px(1600), 700 - px(1000)));
         }
+    }
+
+    void importBukuTanpaTabel()
+    {
+        testing::BackOfficeFixture fx;
+        FfImport1 w;
+        QCOMPARE(w.txtJudul()->text(), QStringLiteral("IMPORT DATA BUKU"));
+        QVERIFY(w.pesan()->text().startsWith(QStringLiteral("Tabel MASTERBARANG tidak ada di database ini.")));
+        QVERIFY(!tabelBukuLengkap());
+        // A table of that name without the book columns is not taken for the book table.
+        fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (kode TEXT)"));
+        QVERIFY(!tabelBukuLengkap());
     }
 
     void menuLaporan()
