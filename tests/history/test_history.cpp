@@ -136,6 +136,26 @@ private slots:
                                            selBiaya, "Suntik", "30000", "", "5000", selTotal}));
     }
 
+    void storedDatesShowAsDayMonthYear_data()
+    {
+        QTest::addColumn<QVariant>("nilai");
+        QTest::addColumn<QString>("sel");
+        QTest::newRow("stored text") << QVariant("2016-01-05 00:00:00") << "05-01-2016";
+        QTest::newRow("time of day") << QVariant("2016-01-05 23:59:59") << "05-01-2016";
+        QTest::newRow("date only") << QVariant("2016-01-05") << "05-01-2016";
+        QTest::newRow("not a day") << QVariant("2016-02-30 00:00:00") << "";
+        QTest::newRow("not a date") << QVariant("kemarin") << "";
+        QTest::newRow("QDate") << QVariant(QDate(2016, 12, 31)) << "31-12-2016";
+        QTest::newRow("QDateTime") << QVariant(QDateTime(QDate(2016, 7, 8), QTime(10, 0))) << "08-07-2016";
+        QTest::newRow("null") << QVariant() << "";
+    }
+    void storedDatesShowAsDayMonthYear()
+    {
+        QFETCH(QVariant, nilai);
+        QFETCH(QString, sel);
+        QCOMPARE(history::selTanggal(nilai), sel);
+    }
+
     void searchFindsTheKeywordAnywhereInTheJoinedColumns_data()
     {
         QTest::addColumn<QString>("kata");
