@@ -1,10 +1,12 @@
 // The back office and the report menu.
+#include "backoffice/backoffice.h"
 #include "backoffice/eelaporan.h"
 #include "backoffice/ffimport1.h"
 #include "backoffice/frmbackoffice.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "shell/modul.h"
 #include "platform/workbookreader.h"
 
 #include <QApplication>
@@ -231,6 +233,14 @@ private slots:
         // A table of that name without the book columns is not taken for the book table.
         fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (kode TEXT)"));
         QVERIFY(!tabelBukuLengkap());
+    }
+
+    void jendelaTerdaftar()
+    {
+        pasangBackOffice();
+        for (const QString& k : {QStringLiteral("laporan"), QStringLiteral("backoffice"), QStringLiteral("katalog"),
+                                 kunciKartu(), kunciBarcode(), kunciImportBuku()})
+            QVERIFY2(shell::kunciBerjendela(k), qPrintable(k));
     }
 
     void menuLaporan()
