@@ -2,6 +2,7 @@
 
 #include "cashbook/frmkasinput.h"
 #include "cashbook/kasumum.h"
+#include "catalogues/katalog.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -60,11 +61,10 @@ controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget*
     return b;
 }
 
+// The leading number of a stored amount as plain number text; empty for no value.
 QString selJumlah(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull())
-        return {};
-    return teksKas(angkaKas(v.toString()));
+    return catalogues::selBiaya(v);
 }
 
 QString teks(const QVariant& v)

@@ -57,6 +57,19 @@ QString tanggalSel(const QVariant& nilai)
 {
     if (!nilai.isValid() || nilai.isNull())
         return {};
+    // The stored text form "yyyy-MM-dd HH:mm:ss" is rearranged without parsing it.
+    if (nilai.typeId() == QMetaType::QString) {
+        const QString t = nilai.toString();
+        const auto angka = [&t](int i) { return t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'); };
+        if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && angka(0) && angka(1)
+            && angka(2) && angka(3) && angka(5) && angka(6) && angka(8) && angka(9)
+            && (t.size() == 10 || t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T'))) {
+            const int bulan = t.mid(5, 2).toInt();
+            const int hari = t.mid(8, 2).toInt();
+            if (bulan >= 1 && bulan <= 12 && hari >= 1 && hari <= 31)
+                return t.mid(8, 2) + QLatin1Char('-') + t.mid(5, 2) + QLatin1Char('-') + t.left(4);
+        }
+    }
     const QDateTime dt = core::fromDbDateTime(nilai);
     return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
