@@ -25,8 +25,12 @@ QString ambilNomor(core::Database& db, JenisNomor jenis, const QDate& hari)
 {
     const QString tabel = tabelNomor(jenis);
     core::Transaction trx(db);
-    const core::Rows rows =
-        db.query(QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ?").arg(tabel), {QVariant(hari)});
+    // The file back-end's transaction holds the write lock from its start; on a server the
+    // day's row is locked as it is read, so two workstations never draw the same count.
+    QString sql = QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ?").arg(tabel);
+    if (db.backend() == core::Backend::MariaDB)
+        sql += QStringLiteral(" FOR UPDATE");
+    const core::Rows rows = db.query(sql, {QVariant(hari)});
     qint64 n = 1;
     if (rows.empty()) {
         db.execute(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, ?)").arg(tabel),
