@@ -512,6 +512,16 @@ void CcRegistrasi::resizeEvent(QResizeEvent* e)
     CmdKeluar->move(width() - px(1600), height() - px(1000));
 }
 
+PemilihPasien* CcRegistrasi::pemilih() const
+{
+    return pemilih_;
+}
+
+PasienBaru* CcRegistrasi::pasienBaru() const
+{
+    return pasienBaru_;
+}
+
 void pasangRegistrasi()
 {
     shell::daftarkanModul(QStringLiteral("registrasi"), [] { return new CcRegistrasi; });

@@ -52,8 +52,8 @@ public:
 
     // The dialogs the desk has open (nullptr when closed).
     KonfirmasiPasien* konfirmasi() const;
-    PemilihPasien* pemilih() const { return pemilih_; }
-    PasienBaru* pasienBaru() const { return pasienBaru_; }
+    PemilihPasien* pemilih() const;
+    PasienBaru* pasienBaru() const;
     void tutupKonfirmasi();
 
     ModelDaftar* modelLV1() const { return model1_; }
