@@ -1,6 +1,7 @@
 #include "backoffice/frmkatalog.h"
 
 #include "backoffice/umum.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -20,13 +21,7 @@ namespace kliniva::backoffice {
 
 namespace {
 
-QFont huruf(const QString& nama, double ukuran, bool tebal = false)
-{
-    QFont f(nama);
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::huruf;
 
 const QColor kBiruTua(0, 0, 192);
 

@@ -1,6 +1,7 @@
 #include "settings/frmoperator.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -22,18 +23,8 @@ namespace kliniva::settings {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QFont huruf(const char* nama, double ukuran, bool tebal = false)
-{
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::px;
+using controls::huruf;
 
 const QString kNamaKosongTambah = QStringLiteral("        Isikan nama operator      ");
 const QString kSandiBedaTambah = QStringLiteral("    Password harus diketik 2 kali yang sama      ");

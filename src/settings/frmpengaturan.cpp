@@ -1,6 +1,7 @@
 #include "settings/frmpengaturan.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -34,18 +35,8 @@ namespace kliniva::settings {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QFont huruf(const char* nama, double ukuran, bool tebal = false)
-{
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::px;
+using controls::huruf;
 
 QPointer<FrmPengaturan> g_jendela;
 

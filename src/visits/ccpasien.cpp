@@ -1,6 +1,7 @@
 #include "visits/ccpasien.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -23,17 +24,8 @@ namespace kliniva::visits {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QFont huruf(const char* nama, double ukuran)
-{
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    return f;
-}
+using controls::px;
+using controls::huruf;
 
 const QString kKolom = QStringLiteral("Kode, Nama, Alamat");
 

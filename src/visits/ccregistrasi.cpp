@@ -2,6 +2,7 @@
 
 #include "controls/bingkaihias.h"
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -26,18 +27,8 @@ namespace kliniva::visits {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QFont huruf(const char* nama, double ukuran, bool tebal = false)
-{
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::px;
+using controls::huruf;
 
 const QString kBiru = QStringLiteral("rgb(0, 0, 255)");
 const QString kBiruTua = QStringLiteral("rgb(0, 0, 192)");

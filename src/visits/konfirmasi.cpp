@@ -1,6 +1,7 @@
 #include "visits/konfirmasi.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
@@ -15,18 +16,8 @@ namespace kliniva::visits {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QFont huruf(const char* nama, double ukuran, bool tebal = false)
-{
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::px;
+using controls::huruf;
 
 } // namespace
 

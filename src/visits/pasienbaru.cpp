@@ -1,6 +1,7 @@
 #include "visits/pasienbaru.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -24,18 +25,8 @@ namespace kliniva::visits {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QFont huruf(const char* nama, double ukuran, bool tebal = false)
-{
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::px;
+using controls::huruf;
 
 constexpr qint64 kBatasNomor = 9999999;
 
