@@ -30,16 +30,7 @@ constexpr int kRounds = 5;
 
 double ukur(const std::function<void()>& langkah)
 {
-    langkah();
-    std::vector<double> ms;
-    QElapsedTimer t;
-    for (int i = 0; i < kRounds; ++i) {
-        t.restart();
-        langkah();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms.at(ms.size() / 2);
+    return bench::medianSesudahPemanasan(langkah, kRounds);
 }
 
 void cetak(const char* nama, double ms, int baris, double goal)

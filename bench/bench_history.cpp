@@ -27,21 +27,7 @@ using namespace kliniva;
 namespace {
 
 constexpr int kKunjungan = 50000;
-constexpr int kUlang = 5;
 
-template <typename F>
-double median(F&& f)
-{
-    std::vector<double> t;
-    for (int i = 0; i < kUlang; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 void seed(const QString& path)
 {
@@ -99,14 +85,14 @@ int main(int argc, char** argv)
             "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
             "TotalBiaya FROM TRANSAKSILAYANAN ORDER BY Tanggal DESC");
         qsizetype sink = 0;
-        const double mesin = median([&] {
+        const double mesin = bench::median([&] {
             core::Koneksi().forEach(sql, {}, [&](const QVariantList& row) {
                 sink += row.size();
                 return true;
             });
         });
         std::printf("engine alone reading the history's rows: %.1f ms (%lld values)\n", mesin, (long long)sink);
-        const double tanpaUrut = median([&] {
+        const double tanpaUrut = bench::median([&] {
             core::Koneksi().forEach(sql.left(sql.indexOf(QStringLiteral(" ORDER"))), {}, [&](const QVariantList& row) {
                 sink += row.size();
                 return true;
@@ -119,7 +105,7 @@ int main(int argc, char** argv)
         qsizetype sink = 0;
         const QVariantList p{QDate(2022, 3, 1), QDate(2022, 4, 1)};
         auto ukur = [&](const char* judul, const QString& sql) {
-            const double ms = median([&] {
+            const double ms = bench::median([&] {
                 core::Koneksi().forEach(sql, p, [&](const QVariantList& row) {
                     sink += row.size();
                     return true;
@@ -142,23 +128,23 @@ int main(int argc, char** argv)
     }
 
     history::DdHistoryTransaksi h;
-    const double semua = median([&] { h.IsiLV1(); });
+    const double semua = bench::median([&] { h.IsiLV1(); });
     std::printf("history, every visit: %.1f ms for %d rows (goal under 600 ms)\n", semua, h.model()->rowCount());
     h.TxtCari()->setText(QStringLiteral("budi 12"));
-    const double cari = median([&] { h.LakukanPencarian(); });
+    const double cari = bench::median([&] { h.LakukanPencarian(); });
     std::printf("history search \"budi 12\": %.1f ms, %d rows (goal under 300 ms)\n", cari, h.model()->rowCount());
 
     history::EeLaporanTransaksi r;
     r.TxtTanggal1()->setDate(QDate(2022, 3, 1));
     r.TxtTanggal2()->setDate(QDate(2022, 3, 31));
-    const double bulan = median([&] { r.IsiLV1(); });
+    const double bulan = bench::median([&] { r.IsiLV1(); });
     std::printf("report, one month: %.1f ms for %d rows (goal under 300 ms)\n", bulan, r.model()->rowCount());
-    const double cetak = median([&] { printer.documents.clear(); r.CetakLAPORAN(); });
+    const double cetak = bench::median([&] { printer.documents.clear(); r.CetakLAPORAN(); });
     std::printf("printout of that month: %.1f ms, %lld pages\n", cetak,
                 printer.documents.isEmpty() ? 0LL : (long long)printer.documents.first().pages.size());
     r.TxtTanggal1()->setDate(QDate(2000, 1, 1));
     r.TxtTanggal2()->setDate(QDate(2030, 12, 31));
-    const double seluruh = median([&] { r.IsiLV1(); });
+    const double seluruh = bench::median([&] { r.IsiLV1(); });
     std::printf("report, every visit: %.1f ms for %d rows (goal under 800 ms)\n", seluruh, r.model()->rowCount());
 
     platform::setPrinter(nullptr);

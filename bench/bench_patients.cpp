@@ -24,21 +24,7 @@ using namespace kliniva;
 namespace {
 
 constexpr int kPasien = 100000;
-constexpr int kUlang = 5;
 
-template <typename F>
-double median(F&& f)
-{
-    std::vector<double> t;
-    for (int i = 0; i < kUlang; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 void seed(const QString& path)
 {
@@ -86,7 +72,7 @@ int main(int argc, char** argv)
     const QString sql = QStringLiteral(
         "SELECT Kode, Nama, Alamat FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC");
     qsizetype sink = 0;
-    const double mesin = median([&] {
+    const double mesin = bench::median([&] {
         core::Koneksi().forEach(sql, {}, [&](const QVariantList& row) {
             sink += row.size();
             return true;
@@ -94,16 +80,16 @@ int main(int argc, char** argv)
     });
 
     patients::AaPasien w;
-    const double isi = median([&] { w.IsiLV1(); });
+    const double isi = bench::median([&] { w.IsiLV1(); });
     std::printf("fill: %.1f ms for %d rows (goal under 300 ms)\n", isi, w.model()->rowCount());
     std::printf("engine alone reading the same rows: %.1f ms\n", mesin);
     std::printf("fill / engine: %.2f (goal within 3)\n", mesin > 0 ? isi / mesin : 0.0);
 
     w.TxtCari()->setText(QStringLiteral("budi 1"));
-    const double cari = median([&] { w.LakukanPencarian(); });
+    const double cari = bench::median([&] { w.LakukanPencarian(); });
     std::printf("search \"budi 1\": %.1f ms, %d rows (goal under 150 ms)\n", cari, w.model()->rowCount());
     w.TxtCari()->setText(QString());
-    const double cariSemua = median([&] { w.LakukanPencarian(); });
+    const double cariSemua = bench::median([&] { w.LakukanPencarian(); });
     std::printf("search with an empty box: %.1f ms, %d rows\n", cariSemua, w.model()->rowCount());
 
     QElapsedTimer e;

@@ -22,21 +22,7 @@ using namespace kliniva;
 namespace {
 
 constexpr int kRekam = 50000;
-constexpr int kUlang = 5;
 
-template <typename F>
-double median(F&& f)
-{
-    std::vector<double> t;
-    for (int i = 0; i < kUlang; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 void seed(const QString& path)
 {
@@ -89,7 +75,7 @@ int main(int argc, char** argv)
         "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
         "TotalBiaya FROM TRANSAKSILAYANAN ORDER BY Tanggal DESC");
     qsizetype sink = 0;
-    const double mesin = median([&] {
+    const double mesin = bench::median([&] {
         core::Koneksi().forEach(sql, {}, [&](const QVariantList& row) {
             sink += row.size();
             return true;
@@ -97,13 +83,13 @@ int main(int argc, char** argv)
     });
 
     records::AaRM w;
-    const double isi = median([&] { w.IsiLV1(); });
+    const double isi = bench::median([&] { w.IsiLV1(); });
     std::printf("fill: %.1f ms for %d rows (goal under 500 ms)\n", isi, w.model()->rowCount());
     std::printf("engine alone reading the same rows: %.1f ms\n", mesin);
     std::printf("fill / engine: %.2f (goal within 3)\n", mesin > 0 ? isi / mesin : 0.0);
 
     w.TxtCari()->setText(QStringLiteral("budi 12"));
-    const double cari = median([&] { w.LakukanPencarian(); });
+    const double cari = bench::median([&] { w.LakukanPencarian(); });
     std::printf("search \"budi 12\": %.1f ms, %d rows (goal under 300 ms)\n", cari, w.model()->rowCount());
 
     QElapsedTimer e;

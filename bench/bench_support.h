@@ -5,7 +5,11 @@
 #include "core/schema.h"
 #include "core/sqlcipher_database.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace kliniva::bench {
 
@@ -19,6 +23,29 @@ inline std::unique_ptr<core::SqlCipherDatabase> databaseBaru(const QString& path
     core::buatTabelPada(*db);
     core::buatKolomPada(*db);
     return db;
+}
+
+// The median time of `kali` runs of `langkah`, in milliseconds.
+template <typename F>
+double median(F&& langkah, int kali = 5)
+{
+    std::vector<double> ms;
+    QElapsedTimer t;
+    for (int i = 0; i < kali; ++i) {
+        t.restart();
+        langkah();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The same after one warm-up run that is not counted.
+template <typename F>
+double medianSesudahPemanasan(F&& langkah, int kali = 5)
+{
+    langkah();
+    return median(langkah, kali);
 }
 
 } // namespace kliniva::bench
