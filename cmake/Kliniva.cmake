@@ -42,7 +42,8 @@ function(kliniva_tests folder)
     target_link_libraries(${_target} PRIVATE ${ARG_DEPS} kliniva_testsupport Qt6::Test)
     add_test(NAME ${folder}/${_name} COMMAND ${_target})
     set_tests_properties(${folder}/${_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KLINIVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+      # Per-user settings written by the program during tests stay inside the build folder.
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KLINIVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config"
       TIMEOUT 300 LABELS ${folder})
   endforeach()
 endfunction()
