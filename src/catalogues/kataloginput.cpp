@@ -49,10 +49,8 @@ void isiMultibaris(QPlainTextEdit* box, const QString& t)
 } // namespace
 
 AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : patients::DialogEntriMaster(daftar)
     , k_(k)
-    , daftar_(daftar)
 {
     setObjectName(k.namaInput);
     setWindowTitle(QString());
@@ -192,25 +190,6 @@ void AaKatalogInput::TampilkanKategori()
     TxtKategori->setEditText(teks);
 }
 
-void AaKatalogInput::modeTambah()
-{
-    kunci_.clear();
-    CmdSimpan->show();
-    CmdSimpanEdit->hide();
-}
-
-void AaKatalogInput::modeEdit(const QString& kunci)
-{
-    kunci_ = kunci;
-    CmdSimpan->hide();
-    CmdSimpanEdit->show();
-}
-
-bool AaKatalogInput::modeEditAktif() const
-{
-    return !CmdSimpanEdit->isHidden();
-}
-
 void AaKatalogInput::isiDariRecord(const core::Rows& rows, int b)
 {
     auto teks = [&](const char* kolom, auto&& isi) {
@@ -316,31 +295,6 @@ void AaKatalogInput::laporGagal(const core::DatabaseError* e, bool tidakDitemuka
             QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."));
     else
         patients::tampilkanGagalSimpan(patients::pesanGagalSimpan(e));
-}
-
-void AaKatalogInput::berhasil()
-{
-    selesai_ = true;
-    patients::tampilkanBerhasilSimpan(this, daftar_);
-}
-
-bool AaKatalogInput::tekanKunci(int huruf)
-{
-    if (selesai_)
-        return true;
-    QPointer<AaKatalogInput> diri(this);
-    if (huruf == Qt::Key_K) {
-        close();
-        return true;
-    }
-    if (huruf == Qt::Key_S) {
-        if (!CmdSimpan->isHidden())
-            simpanTambah();
-        else if (!CmdSimpanEdit->isHidden())
-            simpanEdit();
-        return !diri || selesai_;
-    }
-    return false;
 }
 
 void AaKatalogInput::paintEvent(QPaintEvent* e)

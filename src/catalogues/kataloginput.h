@@ -5,6 +5,7 @@
 
 #include "catalogues/katalog.h"
 #include "core/database.h"
+#include "patients/dialogentri.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,25 +20,20 @@ class TombolKilau;
 
 namespace kliniva::catalogues {
 
-class AaKatalogInput final : public QWidget {
+class AaKatalogInput final : public patients::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection, the categories (diagnoses), the dialog colour.
     AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar);
 
-    void modeTambah();
-    // Edit mode for the row whose stored code is exactly `kunci`.
-    void modeEdit(const QString& kunci);
-    bool modeEditAktif() const;
-    QString kunciEdit() const { return kunci_; }
     // Puts the row's values into the fields, each on its own.
     void isiDariRecord(const core::Rows& rows, int baris);
 
     // Fills the category box with the stored categories (diagnoses only).
     void TampilkanKategori();
 
-    void simpanTambah();
-    void simpanEdit();
+    void simpanTambah() override;
+    void simpanEdit() override;
 
     const Katalog& jenisKatalog() const { return k_; }
 
@@ -46,8 +42,6 @@ public:
     QPlainTextEdit* TxtKeterangan = nullptr; // diagnoses only
     QComboBox* TxtKategori = nullptr;        // diagnoses only
     QLineEdit* TxtBiaya;
-    controls::TombolKilau* CmdSimpan;
-    controls::TombolKilau* CmdSimpanEdit;
     controls::TombolKilau* CmdKeluar;
 
 protected:
@@ -57,13 +51,8 @@ private:
     bool periksaIsian();
     QVariantList nilaiKolom() const;
     void laporGagal(const core::DatabaseError* e, bool tidakDitemukan);
-    void berhasil();
-    bool tekanKunci(int huruf);
 
     const Katalog& k_;
-    QPointer<patients::JendelaMaster> daftar_;
-    QString kunci_;
-    bool selesai_ = false;
     int garis_[2] = {0, 0}; // heights of the two red lines, twips
     int garisKanan_ = 0;
 };

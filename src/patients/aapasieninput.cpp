@@ -111,9 +111,7 @@ BarisHeader bacaHeader()
 }
 
 AaPasienInput::AaPasienInput(JendelaMaster* daftar)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
-    , daftar_(daftar)
+    : DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaPasienInput"));
     setWindowTitle(QString());
@@ -260,25 +258,6 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     modeTambah();
 }
 
-void AaPasienInput::modeTambah()
-{
-    kunci_.clear();
-    CmdSimpan->show();
-    CmdSimpanEdit->hide();
-}
-
-void AaPasienInput::modeEdit(const QString& kunci)
-{
-    kunci_ = kunci;
-    CmdSimpan->hide();
-    CmdSimpanEdit->show();
-}
-
-bool AaPasienInput::modeEditAktif() const
-{
-    return !CmdSimpanEdit->isHidden();
-}
-
 void AaPasienInput::isiDariRecord(const core::Rows& rows, int b)
 {
     asli_ = barisRekaman(rows, b);
@@ -416,31 +395,6 @@ void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
             "Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit."));
     else
         tampilkanGagalSimpan(pesanGagalSimpan(e));
-}
-
-void AaPasienInput::berhasil()
-{
-    selesai_ = true;
-    tampilkanBerhasilSimpan(this, daftar_);
-}
-
-bool AaPasienInput::tekanKunci(int huruf)
-{
-    if (selesai_)
-        return true;
-    QPointer<AaPasienInput> diri(this);
-    if (huruf == Qt::Key_K) {
-        close();
-        return true;
-    }
-    if (huruf == Qt::Key_S) {
-        if (!CmdSimpan->isHidden())
-            simpanTambah();
-        else if (!CmdSimpanEdit->isHidden())
-            simpanEdit();
-        return !diri || selesai_;
-    }
-    return false;
 }
 
 void AaPasienInput::cetakJendela()

@@ -3,6 +3,7 @@
 // patient data sheet.
 
 #include "core/database.h"
+#include "patients/dialogentri.h"
 #include "platform/print.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ namespace kliniva::patients {
 class JendelaMaster;
 class PengamatKunci;
 
-class AaPasienInput final : public QWidget {
+class AaPasienInput final : public DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection, the dialog colour, every field at its starting value.
@@ -33,16 +34,11 @@ public:
     static QDate tanggalLahirAwal() { return QDate(2000, 12, 31); }
     static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
 
-    void modeTambah();
-    // Edit mode for the record whose stored number is exactly `kunci`.
-    void modeEdit(const QString& kunci);
-    bool modeEditAktif() const;
-    QString kunciEdit() const { return kunci_; }
     // Puts the record's values into the fields, each on its own.
     void isiDariRecord(const core::Rows& rows, int baris);
 
-    void simpanTambah();
-    void simpanEdit();
+    void simpanTambah() override;
+    void simpanEdit() override;
     void cetakJendela();
     void cetakLembarData();
     // The data sheet of what the fields hold now.
@@ -64,8 +60,6 @@ public:
     QComboBox* TxtGolonganDarah;
     QLineEdit* TxtTelpon;
     QLineEdit* TxtPekerjaan;
-    controls::TombolKilau* CmdSimpan;
-    controls::TombolKilau* CmdSimpanEdit;
     controls::TombolKilau* CmdCetak;
     controls::TombolKilau* CmdKeluar;
     controls::TombolKilau* CmdPrint;
@@ -75,14 +69,9 @@ private:
     QVariantList nilaiKolom(bool denganUmur) const;
     enum class Gagal { Database, TidakDitemukan, Berubah };
     void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
-    void berhasil();
-    bool tekanKunci(int huruf);
 
-    QPointer<JendelaMaster> daftar_;
-    QString kunci_;
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     QVariantList asli_;
-    bool selesai_ = false;
 };
 
 // The 'Header' row of the settings: Nilai1..Nilai3 and Nilai11..Nilai13 as stored;

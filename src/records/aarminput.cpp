@@ -74,9 +74,7 @@ QString pesanGagalSimpanRM(const core::DatabaseError* e)
 }
 
 AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
-    , daftar_(daftar)
+    : patients::DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaRMInput"));
     setWindowTitle(QString());
@@ -220,25 +218,6 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
         move(s->availableGeometry().center() - rect().center());
     TxtFaktur->setFocus();
     modeTambah();
-}
-
-void AaRMInput::modeTambah()
-{
-    kunci_.clear();
-    CmdSimpan->show();
-    CmdSimpanEdit->hide();
-}
-
-void AaRMInput::modeEdit(const QString& kunci)
-{
-    kunci_ = kunci;
-    CmdSimpan->hide();
-    CmdSimpanEdit->show();
-}
-
-bool AaRMInput::modeEditAktif() const
-{
-    return !CmdSimpanEdit->isHidden();
 }
 
 void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
@@ -392,39 +371,6 @@ void AaRMInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
         ? QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).")
         : pesanGagalSimpanRM(e);
     platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
-}
-
-void AaRMInput::berhasil()
-{
-    selesai_ = true;
-    QPointer<QWidget> diri(this);
-    QPointer<patients::JendelaMaster> list(daftar_);
-    platform::messages().show(QStringLiteral(" Data berhasil disimpan    "), platform::StyleInformation, QString(),
-                              [diri, list](int) {
-                                  if (diri)
-                                      diri->close();
-                                  if (list)
-                                      list->IsiLV1();
-                              });
-}
-
-bool AaRMInput::tekanKunci(int huruf)
-{
-    if (selesai_)
-        return true;
-    QPointer<AaRMInput> diri(this);
-    if (huruf == Qt::Key_K) {
-        close();
-        return true;
-    }
-    if (huruf == Qt::Key_S) {
-        if (!CmdSimpan->isHidden())
-            simpanTambah();
-        else if (!CmdSimpanEdit->isHidden())
-            simpanEdit();
-        return !diri || selesai_;
-    }
-    return false;
 }
 
 void AaRMInput::paintEvent(QPaintEvent* e)

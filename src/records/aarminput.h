@@ -3,6 +3,7 @@
 // with its four photo slots.
 
 #include "core/database.h"
+#include "patients/dialogentri.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,23 +27,18 @@ class JendelaMaster;
 
 namespace kliniva::records {
 
-class AaRMInput final : public QWidget {
+class AaRMInput final : public patients::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection and the dialog colour; every box and slot empty.
     explicit AaRMInput(patients::JendelaMaster* daftar);
 
-    void modeTambah();
-    // Edit mode for the record whose stored number is exactly `kunci`.
-    void modeEdit(const QString& kunci);
-    bool modeEditAktif() const;
-    QString kunciEdit() const { return kunci_; }
     // Puts the record's values into the boxes and its stored pictures into the
     // thumbnails; a column without value leaves its control as loaded.
     void isiDariRecord(const core::Rows& rows, int baris);
 
-    void simpanTambah();
-    void simpanEdit();
+    void simpanTambah() override;
+    void simpanEdit() override;
 
     visits::SlotFoto* slot(int nomor) const { return slot_[nomor - 1]; }
     visits::GambarMini* ImgFoto(int nomor) const { return img_[nomor - 1]; }
@@ -64,8 +60,6 @@ public:
     QPlainTextEdit* TxtCatatan;
     QLineEdit* TxtTotalBiaya;
     QPlainTextEdit* TxtKeterangan;
-    controls::TombolKilau* CmdSimpan;
-    controls::TombolKilau* CmdSimpanEdit;
     controls::TombolKilau* CmdKeluar;
 
 protected:
@@ -77,12 +71,7 @@ private:
     QVariantList nilaiKolom(QStringList& kolom) const;
     enum class Gagal { Database, TidakDitemukan };
     void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
-    void berhasil();
-    bool tekanKunci(int huruf);
 
-    QPointer<patients::JendelaMaster> daftar_;
-    QString kunci_;
-    bool selesai_ = false;
     visits::SlotFoto* slot_[4] = {};
     visits::GambarMini* img_[4] = {};
     controls::TombolKilau* cmdFoto_[4] = {};
