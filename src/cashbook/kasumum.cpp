@@ -3,6 +3,7 @@
 #include "catalogues/katalog.h"
 #include "controls/colors.h"
 #include "core/database.h"
+#include "core/globals.h"
 #include "patients/pasien.h"
 
 #include <QLocale>
@@ -112,6 +113,9 @@ QueryKas queryKas(const QDate& mulai, const QDate& sampai, const QString& arah, 
         q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?) AND LOWER(Operator) = LOWER(?)");
         q.params << a << o;
     }
+    // The rows in the order they are stored, as a scan of the table gives them: the date
+    // index alone would return them by date.
+    q.sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY kode") : QStringLiteral(" ORDER BY rowid");
     return q;
 }
 

@@ -246,6 +246,35 @@ void buatKolomPada(Database& db)
             });
         }
     }
+    buatIndeksPada(db);
+}
+
+const std::vector<IndeksTambahan>& indeksTambahan()
+{
+    // The cash book and the cash report select a period; the visit report looks up each
+    // visit's cash-book row by its number; the visit report, the visit-number import and the
+    // lists by visit date select visits by date; the desk and the earlier-visits list select
+    // a patient's visits; the desk reads one day's queue.
+    static const std::vector<IndeksTambahan> indeks{
+        {"ix_kas_tanggal", "KAS", "Tanggal"},
+        {"ix_kas_faktur", "KAS", "Faktur"},
+        {"ix_transaksilayanan_tanggal", "TRANSAKSILAYANAN", "Tanggal"},
+        {"ix_transaksilayanan_pasienkode", "TRANSAKSILAYANAN", "PasienKode"},
+        {"ix_registrasipasien_tanggal", "REGISTRASIPASIEN", "TANGGAL"},
+    };
+    return indeks;
+}
+
+void buatIndeksPada(Database& db)
+{
+    for (const IndeksTambahan& i : indeksTambahan()) {
+        // Building an index on a large existing table takes a while once; an index that
+        // exists already costs nothing.
+        quietly([&] {
+            db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                           .arg(QLatin1String(i.nama), QLatin1String(i.tabel), QLatin1String(i.kolom)));
+        });
+    }
 }
 
 void BuatTabel()

@@ -28,13 +28,26 @@ const std::vector<CatalogueGroup>& catalogueGroups();
 // The columns a table ends with on a new file, in order (merged over its groups).
 std::vector<CatalogueColumn> catalogueColumns(const QString& table);
 
+// A secondary index: it speeds up the lists that select by its column, and changes no
+// table, column, type or key and no row that a statement returns.
+struct IndeksTambahan {
+    const char* nama;
+    const char* tabel;
+    const char* kolom;
+};
+const std::vector<IndeksTambahan>& indeksTambahan();
+
 // Creates the missing tables. Opens its own connection; never reports a failure.
 void BuatTabel();
-// Adds the missing columns. Opens its own connection; never reports a failure.
+// Adds the missing columns, then the missing secondary indexes. Opens its own connection;
+// never reports a failure.
 void BuatKolom();
 
 // The same two steps on a given connection, for the server back-end and tests.
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
+// The secondary indexes alone (the end of buatKolomPada): each one made where it is
+// missing and its table and column exist; a failure leaves that index out.
+void buatIndeksPada(Database& db);
 
 } // namespace kliniva::core

@@ -65,6 +65,13 @@ const QString kDaftarKolom = QStringLiteral(
 const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "PemeriksaanFisikNama",
                                   "DiagnosisNama", "TindakanNama", "LayananTambahanNama", "Keterangan"};
 
+// Newest visit first. On the file, "+Tanggal" sorts the rows read rather than walking the
+// date index backwards, which would turn visits of the same day round.
+QString urutanHistory()
+{
+    return core::identitas.isMySql() ? QStringLiteral(" ORDER BY Tanggal DESC") : QStringLiteral(" ORDER BY +Tanggal DESC");
+}
+
 } // namespace
 
 DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
@@ -214,7 +221,7 @@ void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
 
 void DdHistoryTransaksi::IsiLV1()
 {
-    isi(kDaftarKolom + QStringLiteral(" ORDER BY Tanggal DESC"), {});
+    isi(kDaftarKolom + urutanHistory(), {});
 }
 
 void DdHistoryTransaksi::LakukanPencarian()
@@ -232,7 +239,7 @@ void DdHistoryTransaksi::LakukanPencarian()
     }
     if (gabung.isEmpty())
         gabung = bagian.join(QStringLiteral(" || "));
-    isi(kDaftarKolom + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!' ORDER BY Tanggal DESC").arg(gabung),
+    isi(kDaftarKolom + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!'").arg(gabung) + urutanHistory(),
         {patients::polaMemuat(cari_->text())});
 }
 

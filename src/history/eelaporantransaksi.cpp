@@ -50,10 +50,11 @@ const struct {
     {"B. Layanan Tambahan", 1500}, {"Total Biaya", 1500}, {"Operator", 1500},
 };
 
-// The operator of a visit: the operator of its cash-book income row (same number).
-// Joined once per fill rather than looked up per visit, as the cash book has no index.
-const QString kOperatorKunjungan = QStringLiteral(
-    "LEFT JOIN (SELECT Faktur, MIN(Operator) AS Operator FROM Kas GROUP BY Faktur) k ON k.Faktur = t.Faktur");
+// The operator of a visit: the operator of its cash-book income row (same number; the
+// first by name when there are several), looked up per visit through the cash book's
+// index on the number.
+const QString kOperatorKunjungan =
+    QStringLiteral("(SELECT MIN(k.Operator) FROM Kas k WHERE k.Faktur = t.Faktur)");
 
 // ---- printout ------------------------------------------------------------------------
 
@@ -173,6 +174,26 @@ platform::PrintDocument dokumenLaporan(const IsiLaporan& isi)
         // The next page, if any, starts at the top left corner again (a new PageWriter).
     }
     return doc;
+}
+
+QueryLaporan queryLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorTeks)
+{
+    // The whole end day belongs to the range: visits before the next day's midnight.
+    QueryLaporan q;
+    q.sql = QStringLiteral("SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
+                           "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 "
+                           "FROM TRANSAKSILAYANAN t WHERE t.Tanggal >= ? AND t.Tanggal < ?")
+                .arg(kOperatorKunjungan);
+    q.params = {mulai, sampai.addDays(1)};
+    const QString op = operatorTeks.trimmed();
+    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
+        q.sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(kOperatorKunjungan);
+        q.params.append(op);
+    }
+    // The visits in the order a scan of the table gives them (storage order on the file,
+    // key order on a server); the date index alone would return them by date.
+    q.sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY t.Faktur") : QStringLiteral(" ORDER BY t.rowid");
+    return q;
 }
 
 // ---- window --------------------------------------------------------------------------
@@ -363,27 +384,14 @@ void EeLaporanTransaksi::TampilkanUserName()
 
 void EeLaporanTransaksi::IsiLV1()
 {
-    // The whole end day belongs to the range: visits before the next day's midnight.
-    const QDate mulai = tanggal1_->date();
-    const QDate akhirLebih = tanggal2_->date().addDays(1);
-    QString sql = QStringLiteral(
-                      "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
-                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, k.Operator "
-                      "FROM TRANSAKSILAYANAN t %1 WHERE t.Tanggal >= ? AND t.Tanggal < ?")
-                      .arg(kOperatorKunjungan);
-    QVariantList params{mulai, akhirLebih};
-    const QString op = operator_->currentText().trimmed();
-    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
-        sql += QStringLiteral(" AND LOWER(k.Operator) = LOWER(?)");
-        params.append(op);
-    }
+    const QueryLaporan q = queryLaporan(tanggal1_->date(), tanggal2_->date(), operator_->currentText());
 
     QVector<QString> sel;
     QVector<QString> kunci;
     double jumlah[5] = {0, 0, 0, 0, 0};
     bool gagal = false;
     try {
-        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        core::Koneksi().forEach(q.sql, q.params, [&](const QVariantList& row) {
             auto teks = [&](int i) {
                 const QVariant& v = row.at(i);
                 return v.isNull() ? QString() : v.toString();

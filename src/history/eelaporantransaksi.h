@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <QWidget>
 #include <optional>
@@ -39,6 +40,15 @@ struct IsiLaporan {
     QDateTime saatCetak;
     QString namaUser;
 };
+
+// The statement of a fill and its bound values: the visits dated from `mulai` to the
+// whole of `sampai`, each with its operator, for one operator's name or every operator
+// ("semua" in any case, blanks around it ignored).
+struct QueryLaporan {
+    QString sql;
+    QVariantList params;
+};
+QueryLaporan queryLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorTeks);
 
 // The report's text pages: up to 60 rows each, each page with the header lines, title,
 // captions, summary and footer. An empty list gives a document without pages.

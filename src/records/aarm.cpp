@@ -81,13 +81,15 @@ patients::KonfigurasiMaster konfigurasiRM()
         {QStringLiteral("TOTAL BIAYA"), 1500, QStringLiteral("TotalBiaya"), selTotal},
     };
     k.kunci = QStringLiteral("Faktur");
-    k.urutanAwal = QStringLiteral("Tanggal DESC");
+    // On the file, "+Tanggal" sorts the rows read rather than walking the date index
+    // backwards, which would turn visits of the same day round.
+    k.urutanAwal = core::identitas.isMySql() ? QStringLiteral("Tanggal DESC") : QStringLiteral("+Tanggal DESC");
     k.kolomCari = {QStringLiteral("Faktur"),        QStringLiteral("PasienKode"),
                    QStringLiteral("PasienNama"),    QStringLiteral("PemeriksaanFisikNama"),
                    QStringLiteral("DiagnosisNama"), QStringLiteral("TindakanNama"),
                    QStringLiteral("AnamnesaNama"),  QStringLiteral("LayananTambahanNama"),
                    QStringLiteral("Keterangan")};
-    k.urutanCari = QStringLiteral("Tanggal DESC");
+    k.urutanCari = k.urutanAwal;
     k.hak = QStringLiteral("RM");
     k.tambahan = {
         // An import adds records: offered with the add right only.

@@ -6,6 +6,7 @@
 #include "cashbook/frmkasinput.h"
 #include "cashbook/kasumum.h"
 #include "controls/tombolkilau.h"
+#include "core/connection.h"
 #include "core/globals.h"
 
 #include <QComboBox>
@@ -105,6 +106,54 @@ private slots:
         w.TxtPemasukanPengeluaran()->setEditText(arah);
         w.TxtOperator()->setEditText(op);
         QCOMPARE(fakturDaftar(w), faktur);
+    }
+
+    void barisDalamUrutanTersimpanBukanUrutanTanggal()
+    {
+        // Rows typed later for an earlier day stay where they were written, as a scan of the
+        // table lists them; the date index that finds the period must not sort them by date.
+        testing::KasFixture f;
+        const QDate hari = f.hariIni();
+        f.kas("R1", pada(hari, 9), "100", "0");
+        f.kas("R2", pada(hari.addDays(-2), 15), "0", "10");
+        f.kas("R3", pada(hari.addDays(-1)), "200", "0");
+        f.kas("R4", pada(hari.addDays(-2), 8), "0", "20");
+        f.kas("R5", pada(hari.addDays(-9)), "300", "0");
+        FrmKas w;
+        w.aktivasi();
+        w.TxtTanggal1()->setDate(hari.addDays(-2));
+        QCOMPARE(fakturDaftar(w), (QStringList{"R1", "R2", "R3", "R4"}));
+
+        const cashbook::QueryKas q =
+            cashbook::queryKas(hari.addDays(-2), hari, QStringLiteral("SEMUA"), QStringLiteral("ani"), false);
+        const QString rencana = testing::rencanaQuery(core::Koneksi(), q.sql, q.params);
+        QVERIFY2(rencana.contains(QLatin1String("USING INDEX ix_kas_tanggal")), qPrintable(rencana));
+    }
+
+    void urutanSamaDiServer()
+    {
+        // On a server the rows come in key order, as a scan of the table gives them; the
+        // date index must not change that either.
+        testing::TempServerDatabase server;
+        if (!server.ok())
+            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+        platform::testing::ScopedPlatform env;
+        const QString jenis = core::identitas.JenisDatabase;
+        core::identitas.JenisDatabase = QStringLiteral("mysql");
+        const std::unique_ptr<core::Database> db = server.connect();
+        const QDate hari(2026, 12, 14);
+        for (int i = 0; i < 400; ++i)
+            db->execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Operator, "
+                                       "PEMASUKANPENGELUARAN) VALUES (?, ?, '1', '0', 'ANI', 'Pemasukan')"),
+                        {QStringLiteral("R%1").arg(i), pada(hari.addDays(-(i * 7) % 40), i % 24)});
+        const cashbook::QueryKas q =
+            cashbook::queryKas(hari.addDays(-3), hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), false);
+        const core::Rows baru = db->query(q.sql, q.params);
+        testing::hapusIndeks(*db);
+        const core::Rows lama = db->query(q.sql.left(q.sql.lastIndexOf(QStringLiteral(" ORDER BY"))), q.params);
+        QVERIFY(baru.size() > 20);
+        QCOMPARE(baru.data, lama.data);
+        core::identitas.JenisDatabase = jenis;
     }
 
     void pilihanTombolCetakMengikutiArah()

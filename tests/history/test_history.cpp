@@ -82,6 +82,24 @@ private slots:
         QCOMPARE(kolom(w, 2), (QStringList{"10-12-2026", "01-12-2026", "05-11-2026"}));
     }
 
+    void visitsOfOneDayKeepTheOrderTheyWereSavedIn()
+    {
+        // Newest day first; within a day, the order of saving (as sorting the rows read
+        // gives it, not as walking the date index backwards would).
+        HistoryFixture f;
+        f.kunjungan("A", QDate(2026, 12, 1));
+        f.kunjungan("B", QDate(2026, 12, 2));
+        f.kunjungan("C", QDate(2026, 12, 1));
+        f.kunjungan("D", QDate(2026, 12, 2));
+        f.kunjungan("E", QDate(2026, 12, 1));
+        DdHistoryTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(kolom(w, 1), (QStringList{"B", "D", "A", "C", "E"}));
+        w.TxtCari()->setText(QStringLiteral("ani"));
+        w.LakukanPencarian();
+        QCOMPARE(kolom(w, 1), (QStringList{"B", "D", "A", "C", "E"}));
+    }
+
     void emptyTableAndBrokenConnectionLeaveTheListEmpty()
     {
         HistoryFixture f;

@@ -2,7 +2,9 @@
 // the date texts of its timer, and the printout through the window.
 
 #include "controls/tombolkilau.h"
+#include "core/connection.h"
 #include "core/globals.h"
+#include "core/schema.h"
 #include "fixture.h"
 #include "history/eelaporantransaksi.h"
 #include "history/history.h"
@@ -42,6 +44,68 @@ void aturTanggal(EeLaporanTransaksi& w, const QDate& mulai, const QDate& akhir)
 {
     w.TxtTanggal1()->setDate(mulai);
     w.TxtTanggal2()->setDate(akhir);
+}
+
+// Visits and cash-book rows where the visit's operator is not plain to find: visits saved
+// out of date order and several on one day, a number also written in other capitals, two
+// operators for one number, a row without operator, a visit without cash-book row.
+void isiContohLaporan(core::Database& db)
+{
+    const QString visit = QStringLiteral(
+        "INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, TotalBiaya) VALUES (?, ?, 'P1', 'Ani', ?)");
+    db.execute(visit, {"T5", QDate(2026, 3, 5), "50"});
+    db.execute(visit, {"T1", QDate(2026, 3, 1), "10"});
+    db.execute(visit, {"t3", QDate(2026, 3, 3), "30"});
+    db.execute(visit, {"T2", QDate(2026, 3, 3), "20"});
+    db.execute(visit, {"T4", QDateTime(QDate(2026, 3, 1), QTime(17, 30)), "40"});
+    db.execute(visit, {"T6", QDate(2026, 2, 28), "60"}); // before the range
+    const QString kas = QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Operator) VALUES (?, ?, ?)");
+    const QVariant tgl = QDate(2026, 3, 1);
+    db.execute(kas, {"T1", tgl, "Budi"});
+    db.execute(kas, {"T2", tgl, "Citra"});
+    db.execute(kas, {"t2", tgl, "Ani"}); // the same number in other capitals: the lesser name counts
+    db.execute(kas, {"T3", tgl, "budi"});
+    db.execute(kas, {"T4", tgl, QVariant()});
+    db.execute(kas, {"T5", tgl, "Ani"});
+    db.execute(kas, {"T5", tgl, "ani"}); // equal names in other capitals
+    db.execute(kas, {"T7", tgl, "Dodi"}); // no such visit
+}
+
+struct ContohOperator {
+    const char* judul;
+    const char* teks;
+    int banyak;
+};
+const ContohOperator kContohOperator[] = {
+    {"every operator", "SEMUA", 5},
+    {"one operator, other capitals", " budi ", 2},
+    {"the lesser of two operators", "Ani", 2},
+    {"the greater of two operators", "Citra", 0},
+    {"nobody", "", 0},
+};
+
+// The visit's operator was once read through one join of the whole cash book grouped by
+// number; the fill now looks each visit up through the cash book's index. Both must give
+// the same rows, in the same order, with the same operator. Drops the indexes.
+void bandingkanDenganJoin(core::Database& db, const QString& operatorTeks, int banyak)
+{
+    QString sql = QStringLiteral(
+        "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, t.DiagNosisBiaya, "
+        "t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, k.Operator FROM TRANSAKSILAYANAN t "
+        "LEFT JOIN (SELECT Faktur, MIN(Operator) AS Operator FROM Kas GROUP BY Faktur) k ON k.Faktur = t.Faktur "
+        "WHERE t.Tanggal >= ? AND t.Tanggal < ?");
+    QVariantList p{QDate(2026, 3, 1), QDate(2026, 3, 6)};
+    const QString op = operatorTeks.trimmed();
+    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
+        sql += QStringLiteral(" AND LOWER(k.Operator) = LOWER(?)");
+        p << op;
+    }
+    const history::QueryLaporan q = history::queryLaporan(QDate(2026, 3, 1), QDate(2026, 3, 5), operatorTeks);
+    const core::Rows baru = db.query(q.sql, q.params);
+    testing::hapusIndeks(db);
+    const core::Rows harap = db.query(sql, p);
+    QCOMPARE(harap.size(), banyak);
+    QCOMPARE(baru.data, harap.data);
 }
 
 } // namespace
@@ -207,6 +271,51 @@ private slots:
         QStringList ada = kolom(w, 1);
         ada.sort();
         QCOMPARE(ada, faktur);
+    }
+
+    void sameRowsOrderAndOperatorsAsOneJoinOverTheWholeCashBook_data()
+    {
+        QTest::addColumn<QString>("operatorTeks");
+        QTest::addColumn<int>("banyak");
+        for (const ContohOperator& c : kContohOperator)
+            QTest::newRow(c.judul) << QString::fromLatin1(c.teks) << c.banyak;
+    }
+    void sameRowsOrderAndOperatorsAsOneJoinOverTheWholeCashBook()
+    {
+        QFETCH(QString, operatorTeks);
+        QFETCH(int, banyak);
+        HistoryFixture f;
+        isiContohLaporan(core::Koneksi());
+        bandingkanDenganJoin(core::Koneksi(), operatorTeks, banyak);
+    }
+
+    void sameRowsOrderAndOperatorsOnTheServer()
+    {
+        testing::TempServerDatabase server;
+        if (!server.ok())
+            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+        platform::testing::ScopedPlatform env;
+        const QString jenis = core::identitas.JenisDatabase;
+        core::identitas.JenisDatabase = QStringLiteral("mysql");
+        core::gantiKoneksi(server.connect());
+        isiContohLaporan(core::Koneksi());
+        for (const ContohOperator& c : kContohOperator) {
+            core::gantiKoneksi(server.connect());
+            core::buatKolomPada(core::Koneksi()); // the indexes again, after a comparison dropped them
+            bandingkanDenganJoin(core::Koneksi(), QString::fromLatin1(c.teks), c.banyak);
+        }
+        core::gantiKoneksi(nullptr);
+        core::identitas.JenisDatabase = jenis;
+    }
+
+    void monthUsesTheDateAndNumberIndexes()
+    {
+        HistoryFixture f;
+        const history::QueryLaporan q = history::queryLaporan(QDate(2026, 3, 1), QDate(2026, 3, 31), "Budi");
+        const QString rencana = testing::rencanaQuery(core::Koneksi(), q.sql, q.params);
+        QVERIFY2(rencana.contains(QLatin1String("ix_transaksilayanan_tanggal")), qPrintable(rencana));
+        QVERIFY2(rencana.contains(QLatin1String("ix_kas_faktur")), qPrintable(rencana));
+        QVERIFY2(!rencana.contains(QLatin1String("SCAN TABLE")), qPrintable(rencana));
     }
 
     void operatorCellAndChoosingFromTheList()

@@ -153,6 +153,22 @@ private slots:
         QCOMPARE(w.kunciTerpilih(), QStringLiteral("RM-7"));
     }
 
+    void recordsOfOneDayKeepTheOrderTheyWereSavedIn()
+    {
+        // Within a day, the order of saving, in the fill and in a search alike.
+        RekamMedisFixture f;
+        const std::pair<const char*, QDate> urutan[] = {{"A", QDate(2024, 3, 1)}, {"B", QDate(2024, 3, 1)},
+                                                        {"C", QDate(2024, 3, 2)}, {"D", QDate(2024, 3, 2)},
+                                                        {"E", QDate(2024, 3, 1)}};
+        for (const auto& [faktur, tanggal] : urutan)
+            f.rekam(QString::fromLatin1(faktur), {{"Tanggal", tanggal}, {"PasienNama", "Budi"}});
+        AaRM w;
+        QCOMPARE(fakturDaftar(w), (QStringList{"C", "D", "A", "B", "E"}));
+        w.TxtCari()->setText(QStringLiteral("budi"));
+        w.LakukanPencarian();
+        QCOMPARE(fakturDaftar(w), (QStringList{"C", "D", "A", "B", "E"}));
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("teks");

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace kliniva::testing {
 
@@ -23,5 +24,28 @@ private:
     QString path_;
     QString password_;
 };
+
+// A throw-away database on the MariaDB test server that the environment names
+// (scripts/mariadb-test-server.sh start), with the program's tables as the server start
+// makes them; dropped again at the end. Without a server, ok() is false.
+class TempServerDatabase {
+public:
+    TempServerDatabase();
+    ~TempServerDatabase();
+    bool ok() const { return !database_.isEmpty(); }
+    // A new connection to it.
+    std::unique_ptr<core::Database> connect() const;
+
+private:
+    QString host_, user_, password_, database_;
+    unsigned int port_ = 0;
+};
+
+// How the file's engine runs a statement: the detail lines of its query plan, joined.
+// Shows which indexes a statement uses ("... USING INDEX ix_kas_tanggal ...").
+QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList& params = {});
+
+// Drops the program's secondary indexes, so a statement can be run as on a database without them.
+void hapusIndeks(core::Database& db);
 
 } // namespace kliniva::testing

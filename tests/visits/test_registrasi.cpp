@@ -210,6 +210,15 @@ private slots:
         QCOMPARE(f.nilai("SELECT Nilai FROM REGISTRASIPASIENurut").toString(), QStringLiteral("3"));
     }
 
+    void todaysQueueIsReadThroughTheDayIndex()
+    {
+        // Years of queue rows stay in the table; the desk reads one day of them.
+        RegistrasiFixture f;
+        visits::bacaAntrian(f.hari(), QStringLiteral("belum"));
+        const QString rencana = testing::rencanaQuery(core::Koneksi(), core::TeksSQL, {f.hari(), "belum"});
+        QVERIFY2(rencana.contains(QLatin1String("USING INDEX ix_registrasipasien_tanggal")), qPrintable(rencana));
+    }
+
     void deleteAsksAndRemovesOneRow()
     {
         RegistrasiFixture f;

@@ -1,4 +1,6 @@
 #include "test_transaksi_fixture.h"
+#include "core/connection.h"
+#include "core/globals.h"
 #include "patients/jendelamaster.h"
 #include "visits/cctransaksi.h"
 #include "visits/kunjunganlalu.h"
@@ -53,6 +55,27 @@ private slots:
         QCOMPARE(d.model()->sel(0, 4), QStringLiteral("Tifus"));
         QCOMPARE(d.model()->sel(0, 8), QString());
         QCOMPARE(d.model()->sel(1, 8), QStringLiteral("150,000"));
+    }
+
+    void kunjunganSehariMenurutUrutanSimpan()
+    {
+        // A patient's visits are found through the index on the patient number; visits of
+        // one day still follow the order of saving, the number compared without regard to case.
+        testing::TransaksiFixture f;
+        const QString sql = QStringLiteral(
+            "INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, AnamnesaNama) VALUES (?, ?, ?, ?)");
+        f.sql(sql, {"K1", QVariant(QDate(2026, 3, 2)), "P001", "satu"});
+        f.sql(sql, {"K2", QVariant(QDate(2026, 3, 1)), "p001", "dua"});
+        f.sql(sql, {"K3", QVariant(QDate(2026, 3, 2)), "P001", "tiga"});
+        f.sql(sql, {"K4", QVariant(QDate(2026, 3, 1)), "P002", "lain"});
+        f.sql(sql, {"K5", QVariant(QDate(2026, 3, 1)), "P001", "lima"});
+        CcTransaksiDetailKunjungan d(QStringLiteral("P001"), QStringLiteral("Budi"));
+        QStringList keluhan;
+        for (int i = 0; i < d.model()->rowCount(); ++i)
+            keluhan << d.model()->sel(i, 2);
+        QCOMPARE(keluhan, (QStringList{"dua", "lima", "satu", "tiga"}));
+        const QString rencana = testing::rencanaQuery(core::Koneksi(), core::TeksSQL, {QStringLiteral("P001")});
+        QVERIFY2(rencana.contains(QLatin1String("USING INDEX ix_transaksilayanan_pasienkode")), qPrintable(rencana));
     }
 
     void tanpaKunjungan()

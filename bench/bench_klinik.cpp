@@ -1,0 +1,316 @@
+// Every window that fills itself from the database, on the clinic database of a step
+// (bench/klinik.h): for each fill its time, its goal, the database engine alone reading
+// the same rows with the same statement in the same run, and the ratio of the two.
+//
+//   bench_klinik [10k|100k|1m]      (default 1m, the clinic database)
+//
+// Goals: a list window's first screen within 500 ms and its complete fill within 2x the
+// engine; a search within 500 ms; the cash book of a month and the monthly visit report
+// within 300 ms; peak memory with the medical-record list open under 400 MB.
+
+#include "bench_support.h"
+#include "klinik.h"
+
+#include "cashbook/eelaporankas.h"
+#include "cashbook/frmkas.h"
+#include "cashbook/frmkasinput.h"
+#include "cashbook/kasumum.h"
+#include "catalogues/aadiagnosis.h"
+#include "catalogues/katalog.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/schema.h"
+#include "history/ddhistorytransaksi.h"
+#include "history/eelaporantransaksi.h"
+#include "patients/jendelamaster.h"
+#include "patients/pasien.h"
+#include "platform/doubles.h"
+#include "records/aarm.h"
+#include "settings/frmpengaturan.h"
+#include "visits/ccpasien.h"
+#include "visits/antrian_model.h"
+#include "visits/ccregistrasi.h"
+#include "visits/kunjunganlalu.h"
+#include "visits/pilihkatalog.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+using namespace kliniva;
+
+namespace {
+
+// The time of a step in ms: the median of five runs after a warm-up for quick steps, the
+// median of three for slow ones (a slow first run is one of the three).
+double ukur(const std::function<void()>& langkah)
+{
+    QElapsedTimer t;
+    t.start();
+    langkah();
+    const double pertama = t.nsecsElapsed() / 1e6;
+    if (pertama > 1500) {
+        std::vector<double> ms{pertama};
+        for (int i = 0; i < 2; ++i) {
+            t.restart();
+            langkah();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[1];
+    }
+    return bench::median(langkah, 5);
+}
+
+// The engine alone: the statement, every value of every row read, nothing kept.
+double mesin(const QString& sql, const QVariantList& params)
+{
+    qsizetype sink = 0;
+    const double ms = ukur([&] {
+        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+            for (const QVariant& v : row)
+                sink += v.isNull() ? 0 : 1;
+            return true;
+        });
+    });
+    return sink >= 0 ? ms : 0;
+}
+
+void judul()
+{
+    std::printf("%-46s %9s %10s %9s %10s %7s\n", "window / action", "rows", "ms", "goal ms", "engine ms", "ratio");
+}
+
+// One line: the figure against its goal, and against the engine when there is one (the
+// ratio's goal is 2.0).
+void baris(const char* nama, int n, double ms, double goal, std::optional<double> engine = std::nullopt)
+{
+    const double rasio = engine && *engine > 0 ? ms / *engine : 0;
+    const bool lewat = ms > goal || (engine && rasio > 2.0);
+    if (engine)
+        std::printf("%-46s %9d %10.1f %9.0f %10.1f %7.2f%s\n", nama, n, ms, goal, *engine, rasio,
+                    lewat ? "  [over]" : "");
+    else
+        std::printf("%-46s %9d %10.1f %9.0f %10s %7s%s\n", nama, n, ms, goal, "-", "-", lewat ? "  [over]" : "");
+    std::fflush(stdout);
+}
+
+// A list window's fill (its statement taken from TeksSQL, as the window leaves it) and,
+// when given, its search.
+void daftar(const char* nama, patients::JendelaMaster& w, const QString& cari = {})
+{
+    const double isi = ukur([&] { w.IsiLV1(); });
+    baris(nama, w.model()->rowCount(), isi, 500, mesin(core::TeksSQL, {}));
+    if (cari.isEmpty())
+        return;
+    w.TxtCari()->setText(cari);
+    const double ms = ukur([&] { w.LakukanPencarian(); });
+    const QByteArray judul = QByteArray("  search \"") + cari.toUtf8() + '"';
+    baris(judul.constData(), w.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {patients::polaMemuat(cari)}));
+}
+
+long puncakMemoriKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The peak memory of this process with the medical-record list opened and filled once
+// (a process of its own, so nothing measured before counts).
+int ukurMemori()
+{
+    records::AaRM w;
+    std::printf("%ld\n", puncakMemoriKb());
+    return w.model()->rowCount() > 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bench::UkuranKlinik u = bench::ukuranKlinik(args.value(1, QStringLiteral("1m")));
+    if (u.nama.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_klinik [10k|100k|1m]\n");
+        return 2;
+    }
+    platform::testing::ScopedPlatform env;
+    env.clock.current = QDateTime(bench::hariTerakhir(), QTime(10, 0));
+
+    double detik = 0;
+    const QString path = bench::berkasKlinik(u, &detik);
+    core::LokasiDatabase = path;
+    core::NamaUser = bench::operatorKlinik().first();
+    if (args.value(2) == QLatin1String("memori")) {
+        core::BukaKoneksi();
+        return ukurMemori();
+    }
+    std::printf("clinic database, step %s: %d patients, %d visits, %d cash-book rows, %d diagnoses\n",
+                qPrintable(u.nama), u.pasien, u.kunjungan, u.barisKas(), u.diagnosis);
+    if (detik > 0)
+        std::printf("seeded in %.1f s: %s\n", detik, qPrintable(path));
+
+    QElapsedTimer t;
+    t.start();
+    core::BukaKoneksi();
+    const double buka = t.nsecsElapsed() / 1e6;
+    t.restart();
+    core::BuatTabel();
+    core::BuatKolom();
+    std::printf("opening the file %.1f ms; schema pass at sign-in %.1f ms\n\n", buka, t.nsecsElapsed() / 1e6);
+
+    // A patient of the middle of the period: searched by name, shown by number, and the
+    // earlier visits listed.
+    const core::Rows contoh = core::Koneksi().query(
+        QStringLiteral("SELECT PasienKode, PasienNama FROM TRANSAKSILAYANAN WHERE rowid = ?"), {u.kunjungan / 2});
+    const QString kodeContoh = contoh.text(0, QStringLiteral("PasienKode"));
+    const QString namaContoh = contoh.text(0, QStringLiteral("PasienNama")).toLower();
+    const QByteArray cariJudul = "  search \"" + namaContoh.toUtf8() + '"';
+
+    judul();
+    {
+        patients::AaPasien w;
+        daftar("patient list", w, namaContoh);
+    }
+    for (const auto jenis : {catalogues::JenisKatalog::PemeriksaanFisik, catalogues::JenisKatalog::Tindakan,
+                             catalogues::JenisKatalog::LayananTambahan}) {
+        catalogues::AaKatalog w(jenis);
+        daftar(qPrintable(QStringLiteral("catalogue %1").arg(catalogues::katalog(jenis).tabel)), w);
+    }
+    {
+        catalogues::AaDiagnosis w;
+        daftar("catalogue MASTERDIAGNOSIS", w, QStringLiteral("vertigo"));
+    }
+    {
+        records::AaRM w;
+        daftar("medical-record list", w, namaContoh);
+    }
+    {
+        history::DdHistoryTransaksi w;
+        const double isi = ukur([&] { w.IsiLV1(); });
+        baris("visit history", w.model()->rowCount(), isi, 500, mesin(core::TeksSQL, {}));
+        w.TxtCari()->setText(namaContoh);
+        const double ms = ukur([&] { w.LakukanPencarian(); });
+        baris(cariJudul.constData(), w.model()->rowCount(), ms, 500,
+              mesin(core::TeksSQL, {patients::polaMemuat(namaContoh)}));
+    }
+
+    const QDate akhir = bench::hariTerakhir();
+    const QDate awalBulan(akhir.year(), akhir.month(), 1);
+    {
+        history::EeLaporanTransaksi w;
+        w.TxtTanggal1()->setDate(awalBulan);
+        w.TxtTanggal2()->setDate(akhir);
+        const double ms = ukur([&] { w.IsiLV1(); });
+        const history::QueryLaporan q = history::queryLaporan(awalBulan, akhir, QStringLiteral("SEMUA"));
+        baris("visit report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
+        w.TxtOperator()->setEditText(bench::operatorKlinik().at(1));
+        const double op = ukur([&] { w.IsiLV1(); });
+        const history::QueryLaporan qo = history::queryLaporan(awalBulan, akhir, bench::operatorKlinik().at(1));
+        baris("  one operator", w.model()->rowCount(), op, 300, mesin(qo.sql, qo.params));
+        w.TxtOperator()->setEditText(QStringLiteral("SEMUA"));
+        w.TxtTanggal1()->setDate(QDate(akhir.year(), 1, 1));
+        const double tahun = ukur([&] { w.IsiLV1(); });
+        const history::QueryLaporan qt = history::queryLaporan(QDate(akhir.year(), 1, 1), akhir, QStringLiteral("SEMUA"));
+        baris("  one year", w.model()->rowCount(), tahun, 500, mesin(qt.sql, qt.params));
+    }
+    {
+        cashbook::FrmKas w;
+        const auto kas = [&](const char* nama, const QDate& dari, double goal) {
+            w.TxtTanggal1()->setDate(dari);
+            w.TxtTanggal2()->setDate(akhir);
+            const double ms = ukur([&] { w.IsiLV1(); });
+            const cashbook::QueryKas q =
+                cashbook::queryKas(dari, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), false);
+            baris(nama, w.model()->rowCount(), ms, goal, mesin(q.sql, q.params));
+        };
+        kas("cash book, last 31 days", akhir.addDays(-30), 300);
+        kas("  one day", akhir, 300);
+        kas("  one year", akhir.addYears(-1).addDays(1), 500);
+    }
+    {
+        cashbook::EeLaporanKas w;
+        w.TxtTanggal1()->setDate(awalBulan);
+        w.TxtTanggal2()->setDate(akhir);
+        const double ms = ukur([&] { w.IsiLV1(); });
+        const cashbook::QueryKas q =
+            cashbook::queryKas(awalBulan, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), true);
+        baris("cash report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
+    }
+    {
+        const double ms = ukur([&] { cashbook::FrmKasInput dlg(cashbook::ArahKas::Pengeluaran); });
+        baris("cash entry dialog opening (number check)", 1, ms, 200);
+    }
+    {
+        visits::CcRegistrasi w;
+        const double ms = ukur([&] { w.IsiLV1(); });
+        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500,
+              mesin(core::TeksSQL, {akhir, QStringLiteral("belum")}));
+        w.TxtKodePasien->setText(kodeContoh);
+        const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
+        baris("  patient shown by number (visit count)", 1, cari, 200);
+    }
+    {
+        QLineEdit kotak;
+        visits::PemilihPasien* p = visits::PemilihPasien::buka(&kotak, QStringLiteral("CcRegistrasi"));
+        const double ms = ukur([&] { p->IsiLV1(); });
+        baris("patient picker", p->model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+        p->TxtCari->setText(namaContoh);
+        const double c = ukur([&] { p->LakukanPencarian(); });
+        baris(cariJudul.constData(), p->model()->rowCount(), c, 500,
+              mesin(core::TeksSQL, {patients::polaMemuat(namaContoh)}));
+        delete p;
+    }
+    {
+        QWidget induk;
+        auto* kode = new QLabel(&induk);
+        auto* nama = new QPlainTextEdit(&induk);
+        auto* biaya = new QLineEdit(&induk);
+        visits::CcTransaksiKatalog p(catalogues::JenisKatalog::Diagnosis, {kode, nama, biaya});
+        const double ms = ukur([&] { p.IsiLV1(); });
+        baris("diagnosis picker", p.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+    }
+    {
+        int n = 0;
+        const double ms = ukur([&] {
+            visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString());
+            n = dlg.model()->rowCount();
+        });
+        baris("earlier visits of a patient", n, ms, 300, mesin(core::TeksSQL, {kodeContoh}));
+    }
+    {
+        settings::FrmPengaturan w;
+        const double ms = ukur([&] { w.IsiLV1(); });
+        baris("operator list (settings)", w.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+    }
+    std::printf("back-office lists: the clinic file has none of the tables they read\n");
+
+    // The medical-record list's peak memory, in a process of its own.
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {u.nama, QStringLiteral("memori")});
+    p.waitForFinished(-1);
+    const long kb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toLong();
+    std::printf("\npeak memory with the medical-record list open: %.0f MB (goal < 400 MB)%s\n", kb / 1024.0,
+                kb / 1024.0 >= 400 ? "  [over]" : "");
+    core::TutupKoneksi();
+    return 0;
+}
