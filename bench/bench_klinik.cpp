@@ -2,7 +2,12 @@
 // (bench/klinik.h): for each fill its time, its goal, the database engine alone reading
 // the same rows with the same statement in the same run, and the ratio of the two.
 //
-//   bench_klinik [10k|100k|1m]      (default 1m, the clinic database)
+//   bench_klinik [10k|100k|1m] [group...]   (default 1m, the clinic database; every group)
+//
+// Groups: daftar (list windows and pickers), laporan (visit report), kas (cash book, cash
+// report, cash entry), meja (registration desk, earlier visits, operator list), memori.
+// KLINIVA_BENCH_CACHE=<n> sets the connection's page cache (PRAGMA cache_size) first, to
+// compare cache sizes.
 //
 // Goals: a list window's first screen within 500 ms and its complete fill within 2x the
 // engine; a search within 500 ms; the cash book of a month and the monthly visit report
@@ -25,6 +30,7 @@
 #include "patients/jendelamaster.h"
 #include "patients/pasien.h"
 #include "platform/doubles.h"
+#include "platform/services.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
 #include "visits/ccpasien.h"
@@ -142,10 +148,18 @@ int ukurMemori()
 
 } // namespace
 
+QStringList g_kelompok;
+
+bool ikut(const char* kelompok)
+{
+    return g_kelompok.isEmpty() || g_kelompok.contains(QLatin1String(kelompok));
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::zonaWaktuSekali(); // as the program does
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bench::UkuranKlinik u = bench::ukuranKlinik(args.value(1, QStringLiteral("1m")));
@@ -153,6 +167,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_klinik [10k|100k|1m]\n");
         return 2;
     }
+    g_kelompok = args.mid(2);
     platform::testing::ScopedPlatform env;
     env.clock.current = QDateTime(bench::hariTerakhir(), QTime(10, 0));
 
@@ -176,7 +191,11 @@ int main(int argc, char** argv)
     t.restart();
     core::BuatTabel();
     core::BuatKolom();
-    std::printf("opening the file %.1f ms; schema pass at sign-in %.1f ms\n\n", buka, t.nsecsElapsed() / 1e6);
+    std::printf("opening the file %.1f ms; schema pass at sign-in %.1f ms\n", buka, t.nsecsElapsed() / 1e6);
+    if (!qEnvironmentVariableIsEmpty("KLINIVA_BENCH_CACHE"))
+        core::Koneksi().execute(QStringLiteral("PRAGMA cache_size = %1").arg(qEnvironmentVariableIntValue("KLINIVA_BENCH_CACHE")));
+    std::printf("page cache: %lld (PRAGMA cache_size)\n\n",
+                core::Koneksi().scalar(QStringLiteral("PRAGMA cache_size")).toLongLong());
 
     // A patient of the middle of the period: searched by name, shown by number, and the
     // earlier visits listed.
@@ -187,24 +206,26 @@ int main(int argc, char** argv)
     const QByteArray cariJudul = "  search \"" + namaContoh.toUtf8() + '"';
 
     judul();
-    {
+    if (ikut("daftar")) {
         patients::AaPasien w;
         daftar("patient list", w, namaContoh);
     }
-    for (const auto jenis : {catalogues::JenisKatalog::PemeriksaanFisik, catalogues::JenisKatalog::Tindakan,
-                             catalogues::JenisKatalog::LayananTambahan}) {
-        catalogues::AaKatalog w(jenis);
-        daftar(qPrintable(QStringLiteral("catalogue %1").arg(catalogues::katalog(jenis).tabel)), w);
+    if (ikut("daftar")) {
+        for (const auto jenis : {catalogues::JenisKatalog::PemeriksaanFisik, catalogues::JenisKatalog::Tindakan,
+                                 catalogues::JenisKatalog::LayananTambahan}) {
+            catalogues::AaKatalog w(jenis);
+            daftar(qPrintable(QStringLiteral("catalogue %1").arg(catalogues::katalog(jenis).tabel)), w);
+        }
     }
-    {
+    if (ikut("daftar")) {
         catalogues::AaDiagnosis w;
         daftar("catalogue MASTERDIAGNOSIS", w, QStringLiteral("vertigo"));
     }
-    {
+    if (ikut("daftar")) {
         records::AaRM w;
         daftar("medical-record list", w, namaContoh);
     }
-    {
+    if (ikut("daftar")) {
         history::DdHistoryTransaksi w;
         const double isi = ukur([&] { w.IsiLV1(); });
         baris("visit history", w.model()->rowCount(), isi, 500, mesin(core::TeksSQL, {}));
@@ -216,7 +237,7 @@ int main(int argc, char** argv)
 
     const QDate akhir = bench::hariTerakhir();
     const QDate awalBulan(akhir.year(), akhir.month(), 1);
-    {
+    if (ikut("laporan")) {
         history::EeLaporanTransaksi w;
         w.TxtTanggal1()->setDate(awalBulan);
         w.TxtTanggal2()->setDate(akhir);
@@ -233,7 +254,7 @@ int main(int argc, char** argv)
         const history::QueryLaporan qt = history::queryLaporan(QDate(akhir.year(), 1, 1), akhir, QStringLiteral("SEMUA"));
         baris("  one year", w.model()->rowCount(), tahun, 500, mesin(qt.sql, qt.params));
     }
-    {
+    if (ikut("kas")) {
         cashbook::FrmKas w;
         const auto kas = [&](const char* nama, const QDate& dari, double goal) {
             w.TxtTanggal1()->setDate(dari);
@@ -247,7 +268,7 @@ int main(int argc, char** argv)
         kas("  one day", akhir, 300);
         kas("  one year", akhir.addYears(-1).addDays(1), 500);
     }
-    {
+    if (ikut("kas")) {
         cashbook::EeLaporanKas w;
         w.TxtTanggal1()->setDate(awalBulan);
         w.TxtTanggal2()->setDate(akhir);
@@ -256,11 +277,11 @@ int main(int argc, char** argv)
             cashbook::queryKas(awalBulan, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), true);
         baris("cash report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
     }
-    {
+    if (ikut("kas")) {
         const double ms = ukur([&] { cashbook::FrmKasInput dlg(cashbook::ArahKas::Pengeluaran); });
         baris("cash entry dialog opening (number check)", 1, ms, 200);
     }
-    {
+    if (ikut("meja")) {
         visits::CcRegistrasi w;
         const double ms = ukur([&] { w.IsiLV1(); });
         baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500,
@@ -269,7 +290,7 @@ int main(int argc, char** argv)
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
         baris("  patient shown by number (visit count)", 1, cari, 200);
     }
-    {
+    if (ikut("daftar")) {
         QLineEdit kotak;
         visits::PemilihPasien* p = visits::PemilihPasien::buka(&kotak, QStringLiteral("CcRegistrasi"));
         const double ms = ukur([&] { p->IsiLV1(); });
@@ -280,7 +301,7 @@ int main(int argc, char** argv)
               mesin(core::TeksSQL, {patients::polaMemuat(namaContoh)}));
         delete p;
     }
-    {
+    if (ikut("daftar")) {
         QWidget induk;
         auto* kode = new QLabel(&induk);
         auto* nama = new QPlainTextEdit(&induk);
@@ -289,15 +310,14 @@ int main(int argc, char** argv)
         const double ms = ukur([&] { p.IsiLV1(); });
         baris("diagnosis picker", p.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
     }
-    {
-        int n = 0;
-        const double ms = ukur([&] {
-            visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString());
-            n = dlg.model()->rowCount();
-        });
-        baris("earlier visits of a patient", n, ms, 300, mesin(core::TeksSQL, {kodeContoh}));
+    if (ikut("meja")) {
+        const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
+        visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString());
+        const double ms = ukur([&] { dlg.IsiLV1(); });
+        baris("earlier visits of a patient", dlg.model()->rowCount(), ms, 300, mesin(core::TeksSQL, {kodeContoh}));
+        baris("  the dialog's opening", dlg.model()->rowCount(), buka, 300);
     }
-    {
+    if (ikut("meja")) {
         settings::FrmPengaturan w;
         const double ms = ukur([&] { w.IsiLV1(); });
         baris("operator list (settings)", w.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
@@ -305,6 +325,10 @@ int main(int argc, char** argv)
     std::printf("back-office lists: the clinic file has none of the tables they read\n");
 
     // The medical-record list's peak memory, in a process of its own.
+    if (!ikut("memori")) {
+        core::TutupKoneksi();
+        return 0;
+    }
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {u.nama, QStringLiteral("memori")});
     p.waitForFinished(-1);

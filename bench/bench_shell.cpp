@@ -9,6 +9,7 @@
 #include "core/schema.h"
 #include "core/sqlcipher_database.h"
 #include "platform/doubles.h"
+#include "platform/services.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
@@ -49,6 +50,7 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::zonaWaktuSekali(); // as the program does
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const QString path = env.folder.file(QStringLiteral("klinik.mdb"));

@@ -8,6 +8,7 @@
 #include "core/schema.h"
 #include "core/sqlcipher_database.h"
 #include "platform/doubles.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@ using namespace kliniva;
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::zonaWaktuSekali(); // as the program does
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const QString path = env.folder.file(QStringLiteral("klinik.mdb"));

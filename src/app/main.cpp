@@ -6,6 +6,7 @@
 #include "import/jendelaimport.h"
 #include "patients/pasien.h"
 #include "platform/fonts.h"
+#include "platform/services.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
 #include "shell/shell.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    kliniva::platform::zonaWaktuSekali();
     QApplication app(argc, argv);
     kliniva::platform::pasangFont();
     kliniva::shell::pasangShell();

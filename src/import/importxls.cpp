@@ -3,8 +3,11 @@
 #include "core/globals.h"
 
 #include <QLocale>
+#include <QStringEncoder>
 #include <QTime>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 namespace kliniva::import_ {
 
@@ -124,54 +127,22 @@ const DefinisiImport& definisiRekamMedik()
     return d;
 }
 
-// ---- The shared workbook ----
+// ---- Preview ----
 
 namespace {
 
-platform::WorkbookContent& isiBersama()
+// "M/d/yyyy" of a date, written directly for the years of four digits.
+QString teksTanggal(const QDate& d)
 {
-    static platform::WorkbookContent isi;
-    return isi;
+    if (d.isValid() && d.year() >= 1000 && d.year() <= 9999) {
+        char b[16];
+        const int n = std::snprintf(b, sizeof b, "%d/%d/%d", d.month(), d.day(), d.year());
+        return QString::fromLatin1(b, n);
+    }
+    return QLocale::c().toString(d, QStringLiteral("M/d/yyyy"));
 }
 
 } // namespace
-
-QString& FileExcel()
-{
-    static QString path;
-    return path;
-}
-
-bool bukaBukuKerja(const QString& path, QString* galat)
-{
-    isiBersama() = {};
-    platform::WorkbookContent isi;
-    try {
-        isi = platform::readWorkbook(path);
-    } catch (...) {
-        isi.ok = false;
-        isi.error = QStringLiteral("file tidak dapat dibaca");
-    }
-    if (!isi.ok) {
-        if (galat)
-            *galat = isi.error.isEmpty() ? QStringLiteral("file tidak dapat dibaca") : isi.error;
-        return false;
-    }
-    isiBersama() = std::move(isi);
-    return true;
-}
-
-const platform::WorkbookContent& bukuKerja()
-{
-    return isiBersama();
-}
-
-void tutupBukuKerja()
-{
-    isiBersama() = {};
-}
-
-// ---- Preview ----
 
 QString teksSel(const QVariant& sel)
 {
@@ -184,10 +155,10 @@ QString teksSel(const QVariant& sel)
         if (!dt.isValid())
             return {};
         if (dt.time() == QTime(0, 0))
-            return c.toString(dt.date(), QStringLiteral("M/d/yyyy"));
+            return teksTanggal(dt.date());
         return c.toString(dt, QStringLiteral("M/d/yyyy h:mm:ss AP"));
     }
-    case QMetaType::QDate: return c.toString(sel.toDate(), QStringLiteral("M/d/yyyy"));
+    case QMetaType::QDate: return teksTanggal(sel.toDate());
     case QMetaType::QTime: return c.toString(sel.toTime(), QStringLiteral("h:mm:ss AP"));
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -201,54 +172,360 @@ QString teksSel(const QVariant& sel)
     }
 }
 
+// ---- Preview table ----
+
+TabelPratinjau::TabelPratinjau(int kolom)
+    : kolom_(kolom)
+{
+}
+
+QString TabelPratinjau::sel(int baris, int kolom) const
+{
+    if (baris < 0 || baris >= teks_.size() || kolom < 0 || kolom >= kolom_)
+        return {};
+    const qsizetype i = qsizetype(baris) * kolom_ + kolom;
+    const quint32 mulai = kolom == 0 ? 0 : akhir_.at(i - 1);
+    return QString::fromUtf8(teks_.at(baris).constData() + mulai, qsizetype(akhir_.at(i) - mulai));
+}
+
+QStringList TabelPratinjau::barisTeks(int baris) const
+{
+    QStringList out;
+    out.reserve(kolom_);
+    for (int k = 0; k < kolom_; ++k)
+        out << sel(baris, k);
+    return out;
+}
+
+void TabelPratinjau::tambah(const QStringList& sel)
+{
+    // The cells encoded one after another into one buffer, then cut to size.
+    qsizetype panjang = 0;
+    for (int k = 0; k < kolom_ && k < sel.size(); ++k)
+        panjang += sel.at(k).size();
+    QByteArray teks(panjang * 3, Qt::Uninitialized);
+    char* const awal = teks.data();
+    char* p = awal;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    for (int k = 0; k < kolom_; ++k) {
+        if (k < sel.size())
+            p = utf8.appendToBuffer(p, sel.at(k));
+        akhir_.append(quint32(p - awal));
+    }
+    teks.truncate(p - awal);
+    teks.squeeze();
+    teks_.append(teks);
+}
+
+void TabelPratinjau::ganti(int baris, const QStringList& sel)
+{
+    TabelPratinjau satu(kolom_);
+    satu.tambah(sel);
+    teks_[baris] = satu.teks_.first();
+    for (int k = 0; k < kolom_; ++k)
+        akhir_[qsizetype(baris) * kolom_ + k] = satu.akhir_.at(k);
+}
+
+void TabelPratinjau::potong(int banyak)
+{
+    if (banyak >= teks_.size())
+        return;
+    teks_.resize(std::max(banyak, 0));
+    akhir_.resize(qsizetype(teks_.size()) * kolom_);
+}
+
+QList<QStringList> TabelPratinjau::semua() const
+{
+    QList<QStringList> out;
+    out.reserve(baris());
+    for (int b = 0; b < baris(); ++b)
+        out << barisTeks(b);
+    return out;
+}
+
+namespace {
+
+// The preview of one sheet, made from its cells in the order they are read: row 1 gives
+// the columns' places by their names, every later row the texts of those columns.
+class PembacaPratinjau final : public platform::WorkbookSink {
+public:
+    PembacaPratinjau(const DefinisiImport& def, const QString& sheet, TabelPratinjau& hasil)
+        : def_(def)
+        , nama_(sheet)
+        , hasil_(hasil)
+    {
+        hasil_ = TabelPratinjau(int(def.kolom.size()));
+    }
+
+    // The first sheet of that name; the others are passed over.
+    bool sheet(const QString& name) override
+    {
+        aktif_ = !ketemu_ && name.compare(nama_, Qt::CaseInsensitive) == 0;
+        ketemu_ = ketemu_ || aktif_;
+        return aktif_;
+    }
+
+    void cell(int row, int col, const QVariant& value) override
+    {
+        if (!aktif_ || tidakUrut_ || row < 0 || (value.isValid() && col < 0))
+            return;
+        if (row < kini_) {
+            // A row already made is written again: only reading the sheet whole gives it.
+            tidakUrut_ = true;
+            return;
+        }
+        while (kini_ < row) {
+            tutupBaris();
+            ++kini_;
+        }
+        if (!value.isValid())
+            return;
+        const QString teks = teksSel(value);
+        if (int(isi_.size()) <= col)
+            isi_.resize(size_t(col) + 1, false);
+        isi_[size_t(col)] = !teks.isEmpty();
+        if (kini_ == 0) {
+            while (judul_.size() <= col)
+                judul_.append(QString());
+            judul_[col] = teks.trimmed();
+            return;
+        }
+        for (int k = 0; k < posisi_.size(); ++k)
+            if (posisi_.at(k) == col)
+                sel_[k] = teks;
+    }
+
+    // The last row made; rows after the last one holding anything are left out.
+    void selesai()
+    {
+        if (kini_ >= 0)
+            tutupBaris();
+        hasil_.potong(terakhirBerisi_);
+    }
+
+    bool ketemu() const { return ketemu_; }
+    bool tidakUrut() const { return tidakUrut_; }
+
+private:
+    void tutupBaris()
+    {
+        if (kini_ == 0) {
+            for (const KolomImport& k : def_.kolom) {
+                int ketemu = -1;
+                for (int j = 0; j < judul_.size() && ketemu < 0; ++j)
+                    if (judul_.at(j).compare(k.bacaan, Qt::CaseInsensitive) == 0)
+                        ketemu = j;
+                posisi_ << ketemu;
+            }
+        } else if (kini_ > 0) {
+            hasil_.tambah(sel_);
+            if (std::find(isi_.begin(), isi_.end(), true) != isi_.end())
+                terakhirBerisi_ = kini_;
+        }
+        sel_ = QStringList();
+        for (int k = 0; k < def_.kolom.size(); ++k)
+            sel_ << QString();
+        std::fill(isi_.begin(), isi_.end(), false);
+    }
+
+    const DefinisiImport& def_;
+    QString nama_;
+    TabelPratinjau& hasil_;
+    bool aktif_ = false;
+    bool ketemu_ = false;
+    bool tidakUrut_ = false;
+    int kini_ = -1;            // the row being read
+    QStringList judul_;        // row 1's texts by column
+    QList<int> posisi_;        // each definition column's place in the sheet (-1: none)
+    QStringList sel_;          // the texts of the row being read
+    std::vector<bool> isi_;    // the row being read holds a text in that column
+    int terakhirBerisi_ = 0;   // the last row from row 2 on that holds anything
+};
+
+void isiDariSheet(PembacaPratinjau& p, const platform::WorkbookSheet& sheet)
+{
+    p.sheet(sheet.name);
+    for (int r = 0; r < sheet.rows.size(); ++r) {
+        const QVariantList& baris = sheet.rows.at(r);
+        if (baris.isEmpty())
+            p.cell(r, 0, QVariant());
+        for (int k = 0; k < baris.size(); ++k)
+            p.cell(r, k, baris.at(k));
+    }
+    p.selesai();
+}
+
+// The sheet names of a workbook, without reading any sheet.
+class DaftarNama final : public platform::WorkbookSink {
+public:
+    bool sheet(const QString& name) override
+    {
+        nama << name;
+        return false;
+    }
+    void cell(int, int, const QVariant&) override {}
+    QStringList nama;
+};
+
+struct BukuKerjaBersama {
+    QString path;
+    QStringList sheet;
+};
+
+BukuKerjaBersama& bersama()
+{
+    static BukuKerjaBersama b;
+    return b;
+}
+
+} // namespace
+
 QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const DefinisiImport& def)
 {
-    QList<QStringList> hasil;
-    if (sheet.rows.isEmpty())
-        return hasil;
-    const QVariantList& judul = sheet.rows.first();
-    QList<int> posisi;
-    for (const KolomImport& k : def.kolom) {
-        int ketemu = -1;
-        for (int j = 0; j < judul.size(); ++j) {
-            if (teksSel(judul.at(j)).trimmed().compare(k.bacaan, Qt::CaseInsensitive) == 0) {
-                ketemu = j;
-                break;
-            }
+    TabelPratinjau hasil;
+    PembacaPratinjau p(def, sheet.name, hasil);
+    isiDariSheet(p, sheet);
+    return hasil.semua();
+}
+
+// ---- The shared workbook ----
+
+QString& FileExcel()
+{
+    static QString path;
+    return path;
+}
+
+bool bukaBukuKerja(const QString& path, QString* galat)
+{
+    bersama() = {};
+    DaftarNama nama;
+    QString alasan;
+    bool ok = false;
+    try {
+        ok = platform::readWorkbook(path, nama, &alasan);
+    } catch (...) {
+        ok = false;
+        alasan.clear();
+    }
+    if (!ok) {
+        if (galat)
+            *galat = alasan.isEmpty() ? QStringLiteral("file tidak dapat dibaca") : alasan;
+        return false;
+    }
+    bersama() = {path, nama.nama};
+    return true;
+}
+
+const QStringList& daftarSheet()
+{
+    return bersama().sheet;
+}
+
+bool adaSheet(const QString& nama)
+{
+    for (const QString& s : bersama().sheet)
+        if (s.compare(nama, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat)
+{
+    if (galat)
+        galat->clear();
+    const QString path = bersama().path;
+    bool ok = false;
+    PembacaPratinjau p(def, nama, hasil);
+    try {
+        ok = platform::readWorkbook(path, p, galat);
+        p.selesai();
+        if (ok && p.tidakUrut()) {
+            // Rows listed out of order: the sheet is read whole, as it is kept otherwise.
+            const platform::WorkbookContent isi = platform::readWorkbook(path);
+            const platform::WorkbookSheet* sheet = isi.ok ? isi.sheet(nama) : nullptr;
+            if (!sheet)
+                return false;
+            PembacaPratinjau utuh(def, nama, hasil);
+            isiDariSheet(utuh, *sheet);
         }
-        posisi << ketemu;
+    } catch (...) {
+        hasil = TabelPratinjau(int(def.kolom.size()));
+        if (galat)
+            *galat = QStringLiteral("file tidak dapat dibaca");
+        return false;
     }
-    // Rows after the last one that holds anything are formatting only.
-    int akhir = int(sheet.rows.size());
-    while (akhir > 1) {
-        bool kosong = true;
-        for (const QVariant& v : sheet.rows.at(akhir - 1)) {
-            if (!teksSel(v).isEmpty()) {
-                kosong = false;
-                break;
-            }
-        }
-        if (!kosong)
-            break;
-        --akhir;
+    if (!ok || !p.ketemu()) {
+        hasil = TabelPratinjau(int(def.kolom.size()));
+        return false;
     }
-    for (int r = 1; r < akhir; ++r) {
-        const QVariantList& baris = sheet.rows.at(r);
-        QStringList sel;
-        for (int p : posisi)
-            sel << (p >= 0 && p < baris.size() ? teksSel(baris.at(p)) : QString());
-        hasil << sel;
-    }
-    return hasil;
+    return true;
+}
+
+void tutupBukuKerja()
+{
+    bersama() = {};
 }
 
 // ---- Conversions ----
+
+namespace {
+
+// A run of ASCII digits at `i` of between `min` and `max` digits, as a number; -1 otherwise.
+int angka(QStringView t, qsizetype& i, int min, int max)
+{
+    int n = 0;
+    int digit = 0;
+    while (i < t.size() && digit < max && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+        n = n * 10 + (t[i].unicode() - '0');
+        ++i;
+        ++digit;
+    }
+    return digit >= min ? n : -1;
+}
+
+// The two plain date forms, read by hand: "M/d/yyyy" (as the preview shows a date cell) and
+// "yyyy-MM-dd" (the stored form). Nothing for any other text, or for a day that does not
+// exist (the full reading then decides).
+std::optional<QDate> tanggalPolos(QStringView t)
+{
+    qsizetype i = 0;
+    const auto pemisah = [&](char c) {
+        if (i >= t.size() || t[i] != QLatin1Char(c))
+            return false;
+        ++i;
+        return true;
+    };
+    QDate d;
+    if (t.size() >= 5 && t[4] == QLatin1Char('-')) {
+        const int y = angka(t, i, 4, 4);
+        const int m = pemisah('-') ? angka(t, i, 2, 2) : -1;
+        const int h = m >= 0 && pemisah('-') ? angka(t, i, 2, 2) : -1;
+        if (y < 0 || m < 0 || h < 0 || i != t.size())
+            return std::nullopt;
+        d = QDate(y, m, h);
+    } else {
+        const int m = angka(t, i, 1, 2);
+        const int h = m >= 0 && pemisah('/') ? angka(t, i, 1, 2) : -1;
+        const int y = h >= 0 && pemisah('/') ? angka(t, i, 4, 4) : -1;
+        if (m < 0 || h < 0 || y < 0 || i != t.size())
+            return std::nullopt;
+        d = QDate(y, m, h);
+    }
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
 
 std::optional<QDateTime> keTanggal(const QString& teksAsli)
 {
     const QString t = teksAsli.trimmed().simplified();
     if (t.isEmpty())
         return std::nullopt;
+    if (const std::optional<QDate> d = tanggalPolos(t))
+        return QDateTime(*d, QTime(0, 0));
     const QLocale c = QLocale::c();
     static const QStringList bentukWaktu{
         QStringLiteral("M/d/yyyy h:mm:ss AP"), QStringLiteral("M/d/yyyy h:mm AP"),
@@ -332,6 +609,12 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
         if (v.isEmpty())
             continue;
         if (ki.jenis == JenisKolom::Tanggal) {
+            // A plain date is stored as one without passing through a local date-time.
+            if (const std::optional<QDate> d = tanggalPolos(v.simplified())) {
+                kolom << ki.target;
+                nilai << QVariant(*d);
+                continue;
+            }
             const auto dt = keTanggal(v);
             if (!dt) {
                 catatan << baris(nomor) + QStringLiteral("%1 \"%2\" bukan tanggal; kolom itu tidak diisi")
@@ -426,8 +709,10 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
 
 } // namespace
 
-HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& barisPratinjau,
-                           ModeImport mode)
+namespace {
+
+HasilImport jalankanBaris(core::Database& db, const DefinisiImport& def, int banyak,
+                          const std::function<QStringList(int)>& barisKe, ModeImport mode)
 {
     HasilImport hasil;
     if (mode == ModeImport::TidakDikenal) {
@@ -436,11 +721,11 @@ HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const 
     }
     try {
         core::Transaction t(db);
-        for (int i = 0; i < barisPratinjau.size(); ++i) {
+        for (int i = 0; i < banyak; ++i) {
             QString alasan;
             bool tersimpan = false;
             try {
-                tersimpan = simpanBaris(db, def, barisPratinjau.at(i), mode, i + 1, hasil, alasan);
+                tersimpan = simpanBaris(db, def, barisKe(i), mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
                 alasan = e.message();
             }
@@ -454,6 +739,20 @@ HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const 
         hasil.galatTotal = e.message();
     }
     return hasil;
+}
+
+} // namespace
+
+HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& barisPratinjau,
+                           ModeImport mode)
+{
+    return jalankanBaris(db, def, int(barisPratinjau.size()), [&](int i) { return barisPratinjau.at(i); }, mode);
+}
+
+HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const TabelPratinjau& barisPratinjau,
+                           ModeImport mode)
+{
+    return jalankanBaris(db, def, barisPratinjau.baris(), [&](int i) { return barisPratinjau.barisTeks(i); }, mode);
 }
 
 QString pesanSelesai(const HasilImport& hasil)

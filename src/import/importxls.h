@@ -45,18 +45,28 @@ const DefinisiImport& definisiDiagnosis();
 const DefinisiImport& definisiPasien();
 const DefinisiImport& definisiRekamMedik();
 
-// ---- The workbook chosen last in any import window ----
-
-// The path of that workbook, as its window's path box held it.
-QString& FileExcel();
-// Reads the workbook at `path` and keeps it as the shared one; on failure the shared
-// workbook is dropped (nothing can be read until another one is chosen).
-bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
-// The shared workbook (ok is false when none is open).
-const platform::WorkbookContent& bukuKerja();
-void tutupBukuKerja();
-
 // ---- Preview ----
+
+// The preview's rows in little memory: each row's cells kept as one UTF-8 text.
+class TabelPratinjau {
+public:
+    explicit TabelPratinjau(int kolom = 0);
+    int baris() const { return int(teks_.size()); }
+    int kolom() const { return kolom_; }
+    QString sel(int baris, int kolom) const;
+    QStringList barisTeks(int baris) const;
+    // A row of kolom() cells (missing ones empty, extra ones left out).
+    void tambah(const QStringList& sel);
+    void ganti(int baris, const QStringList& sel);
+    // Keeps the first `banyak` rows.
+    void potong(int banyak);
+    QList<QStringList> semua() const;
+
+private:
+    int kolom_;
+    QList<QByteArray> teks_;
+    QList<quint32> akhir_; // per row, the end of each cell in its text
+};
 
 // A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
 // time when it has one), an empty cell as the empty text.
@@ -66,6 +76,24 @@ QString teksSel(const QVariant& sel);
 // found by the header names of row 1 (any case, any order; a missing column is empty).
 // Empty rows after the last row holding anything are left out.
 QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const DefinisiImport& def);
+
+// ---- The workbook chosen last in any import window ----
+
+// The path of that workbook, as its window's path box held it.
+QString& FileExcel();
+// Reads the list of sheets of the workbook at `path` and keeps the workbook as the shared
+// one; on failure the shared workbook is dropped (nothing can be read until another one
+// is chosen).
+bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
+// The sheets of the shared workbook, in its order (empty when none is open).
+const QStringList& daftarSheet();
+// Whether the shared workbook has a sheet of that name (compared without regard to case).
+bool adaSheet(const QString& nama);
+// The preview of the shared workbook's sheet of that name, read from its file row by row
+// (bacaPratinjau's rows without holding the sheet). False, with `galat`, when the file
+// can no longer be read.
+bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat = nullptr);
+void tutupBukuKerja();
 
 // ---- Conversions ----
 
@@ -96,6 +124,8 @@ struct HasilImport {
 // Each row is added or updated by itself: a row the table cannot take is left out and
 // reported, the others are kept. Every value reaches the statements as a parameter.
 HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& baris,
+                           ModeImport mode);
+HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const TabelPratinjau& baris,
                            ModeImport mode);
 
 // The text of the completion message: "Import sudah dilakukan    ", followed by the

@@ -16,9 +16,52 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QTreeView>
 
 namespace kliniva::import_ {
+
+// The preview list's rows: "NO" (the running number), then the preview's cells.
+class ModelPratinjau final : public QAbstractTableModel {
+public:
+    ModelPratinjau(const TabelPratinjau& tabel, QObject* parent)
+        : QAbstractTableModel(parent)
+        , tabel_(tabel)
+    {
+    }
+    void aturJudul(const QStringList& judul)
+    {
+        beginResetModel();
+        judul_ = judul;
+        endResetModel();
+    }
+    void mulaiGanti() { beginResetModel(); }
+    void selesaiGanti() { endResetModel(); }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : tabel_.baris(); }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(judul_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        if (index.column() == 0)
+            return QString::number(index.row() + 1);
+        return tabel_.sel(index.row(), index.column() - 1);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return judul_.value(section);
+    }
+
+private:
+    const TabelPratinjau& tabel_;
+    QStringList judul_;
+};
 
 namespace {
 
@@ -116,15 +159,17 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     cmbSheets_->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
     cmbSheets_->setGeometry(px(720), px(1680), px(5235), px(480));
 
-    lv1_ = new QTreeWidget(this);
+    lv1_ = new QTreeView(this);
     lv1_->setObjectName(QStringLiteral("LV1"));
+    model_ = new ModelPratinjau(pratinjau_, this);
+    model_->aturJudul({QStringLiteral("NO")});
+    lv1_->setModel(model_);
     lv1_->setRootIsDecorated(false);
     lv1_->setUniformRowHeights(true);
     lv1_->setAllColumnsShowFocus(true);
     lv1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv1_->setGeometry(px(720), px(2325), px(10095), px(330));
-    lv1_->setHeaderLabels({QStringLiteral("NO")});
 
     cmdProses_ = tombol(this, QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), 720, 3000, 2415, 375);
 
@@ -167,7 +212,7 @@ void JendelaImport::header()
     QStringList judul{QStringLiteral("NO")};
     for (const KolomImport& k : def_.kolom)
         judul << k.judul;
-    lv1_->setHeaderLabels(judul);
+    model_->aturJudul(judul);
 }
 
 void JendelaImport::resizeEvent(QResizeEvent* e)
@@ -236,52 +281,46 @@ bool JendelaImport::konfirmasiFile()
 
 void JendelaImport::TampilkanDaftarSheet()
 {
-    const platform::WorkbookContent& isi = bukuKerja();
-    if (!isi.ok)
-        return;
     // Names of workbooks chosen earlier stay in front of the new ones.
-    cmbSheets_->addItems(isi.sheetNames());
+    cmbSheets_->addItems(daftarSheet());
     cmbSheets_->setCurrentIndex(-1);
 }
 
 void JendelaImport::ShowExcelFields()
 {
     const QString nama = cmbSheets_->currentText();
-    lv1_->clear();
-    const platform::WorkbookContent& isi = bukuKerja();
-    const platform::WorkbookSheet* sheet = isi.ok ? isi.sheet(nama) : nullptr;
-    if (!sheet) {
+    model_->mulaiGanti();
+    pratinjau_ = TabelPratinjau(int(def_.kolom.size()));
+    model_->selesaiGanti();
+    const auto sheetTidakAda = [&] {
         platform::messages().show(QStringLiteral("Sheet \"%1\" tidak ada pada file Excel yang dipilih terakhir:\r\n%2")
                                       .arg(nama, FileExcel()),
                                   platform::StyleExclamation, QStringLiteral("Import xls"));
+    };
+    if (!adaSheet(nama)) {
+        sheetTidakAda();
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<QStringList> baris = bacaPratinjau(*sheet, def_);
-    QList<QTreeWidgetItem*> item;
-    item.reserve(baris.size());
-    for (int i = 0; i < baris.size(); ++i) {
-        QStringList teks{QString::number(i + 1)};
-        teks << baris.at(i);
-        item << new QTreeWidgetItem(teks);
-    }
-    lv1_->addTopLevelItems(item);
+    QString galat;
+    model_->mulaiGanti();
+    const bool ok = bacaSheet(nama, def_, pratinjau_, &galat);
+    model_->selesaiGanti();
     QApplication::restoreOverrideCursor();
+    if (ok)
+        return;
+    // The file was changed or removed since it was chosen.
+    if (galat.isEmpty())
+        sheetTidakAda();
+    else
+        platform::messages().show(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + FileExcel() +
+                                      QStringLiteral("\r\n\r\n") + galat,
+                                  platform::StyleExclamation, QStringLiteral("Import xls"));
 }
 
 QList<QStringList> JendelaImport::barisPratinjau() const
 {
-    QList<QStringList> hasil;
-    const int n = lv1_->topLevelItemCount();
-    hasil.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QTreeWidgetItem* it = lv1_->topLevelItem(i);
-        QStringList sel;
-        for (int k = 1; k <= def_.kolom.size(); ++k)
-            sel << it->text(k);
-        hasil << sel;
-    }
-    return hasil;
+    return pratinjau_.semua();
 }
 
 void JendelaImport::IMPORT()
@@ -301,7 +340,7 @@ void JendelaImport::IMPORT()
                                       return;
                                   QApplication::setOverrideCursor(Qt::WaitCursor);
                                   const HasilImport hasil =
-                                      jalankanImport(core::Koneksi(), diri->def_, diri->barisPratinjau(), mode);
+                                      jalankanImport(core::Koneksi(), diri->def_, diri->pratinjau_, mode);
                                   QApplication::restoreOverrideCursor();
                                   diri->tampilkanSelesai(hasil);
                               });

@@ -13,7 +13,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
+class QTreeView;
 
 namespace kliniva::controls {
 class TombolKilau;
@@ -44,10 +44,11 @@ public:
 
     // The preview's rows as the import reads them (the cells after "NO").
     QList<QStringList> barisPratinjau() const;
+    const TabelPratinjau& tabelPratinjau() const { return pratinjau_; }
 
     QLineEdit* txtExcelFile() const { return txtExcelFile_; }
     QComboBox* cmbSheets() const { return cmbSheets_; }
-    QTreeWidget* lv1() const { return lv1_; }
+    QTreeView* lv1() const { return lv1_; }
     QComboBox* txtMode() const { return txtMode_; }
     QLabel* txtJudul() const { return txtJudul_; }
     controls::TombolKilau* cmdTemplate() const { return cmdTemplate_; }
@@ -68,7 +69,9 @@ private:
     QFrame* frame1_ = nullptr;
     QLineEdit* txtExcelFile_ = nullptr;
     QComboBox* cmbSheets_ = nullptr;
-    QTreeWidget* lv1_ = nullptr;
+    QTreeView* lv1_ = nullptr;
+    TabelPratinjau pratinjau_;
+    class ModelPratinjau* model_ = nullptr;
     QComboBox* txtMode_ = nullptr;
     controls::TombolKilau* cmdTemplate_ = nullptr;
     controls::TombolKilau* cmdCari_ = nullptr;

@@ -219,6 +219,13 @@ void setProcess(ProcessControl* p) { curProcess = p; }
 void setLauncher(Launcher* l) { curLauncher = l; }
 void setEventLog(EventLog* e) { curEventLog = e; }
 void setClock(Clock* c) { curClock = c; }
+
+void zonaWaktuSekali()
+{
+    // The C library and Qt both take ":/etc/localtime" as the system's own zone.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
 void setProgramFolder(ProgramFolder* f) { curFolder = f; }
 
 QString toQtFilter(const QString& filter)

@@ -105,6 +105,13 @@ void setEventLog(EventLog* e);
 void setClock(Clock* c);
 void setProgramFolder(ProgramFolder* f);
 
+// Has the local time zone read once for the whole process (before the application object
+// exists). Without TZ set, the C library checks /etc/localtime anew at every conversion of
+// a local date and time, which made dates read in bulk (a workbook of 100,000 rows) slow.
+// The zone stays the system's; a zone changed while the program runs counts from its next
+// start. Nothing changes when TZ is set already.
+void zonaWaktuSekali();
+
 // "Desc|*.a;*.b|Other|*.c" -> "Desc (*.a *.b);;Other (*.c)"
 QString toQtFilter(const QString& filter);
 

@@ -53,6 +53,7 @@ public:
             zip_discard(zip_);
     }
     bool ok() const { return zip_ != nullptr; }
+    zip_t* handle() const { return zip_; }
     bool has(const QString& name) const { return zip_ && zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0; }
     QByteArray read(const QString& name) const
     {
@@ -78,6 +79,37 @@ public:
 
 private:
     zip_t* zip_ = nullptr;
+};
+
+// One entry of the archive read as it is inflated, so a large sheet is never held whole.
+class ZipEntryDevice final : public QIODevice {
+public:
+    ZipEntryDevice(zip_t* zip, const QString& name)
+    {
+        if (zip)
+            file_ = zip_fopen(zip, name.toUtf8().constData(), 0);
+        if (file_)
+            QIODevice::open(QIODevice::ReadOnly);
+    }
+    ~ZipEntryDevice() override
+    {
+        if (file_)
+            zip_fclose(file_);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (!file_)
+            return -1;
+        const zip_int64_t got = zip_fread(file_, data, zip_uint64_t(maxSize));
+        return got < 0 ? -1 : qint64(got);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    zip_file_t* file_ = nullptr;
 };
 
 // "AB12" -> column 27 (0-based), row 11 (0-based).
@@ -231,10 +263,12 @@ QVariant numberCell(const QString& v, NumberKind kind, bool date1904)
     return d;
 }
 
-void readSheetXml(const QByteArray& data, const XlsxContext& ctx, WorkbookSheet& sheet)
+void readSheetXml(QIODevice* data, const XlsxContext& ctx, WorkbookSink& sink)
 {
     QXmlStreamReader xml(data);
     int rowIndex = -1;
+    // How far each row reaches with cells holding a value, for a cell without position.
+    std::vector<int> widths;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -252,7 +286,7 @@ void readSheetXml(const QByteArray& data, const XlsxContext& ctx, WorkbookSheet&
         int col = -1;
         if (!parseRef(attrs.value(QLatin1String("r")), &row, &col)) {
             row = rowIndex;
-            col = (row >= 0 && row < sheet.rows.size()) ? int(sheet.rows[row].size()) : 0;
+            col = (row >= 0 && row < int(widths.size())) ? widths[size_t(row)] : 0;
         }
         const QString type = attrs.value(QLatin1String("t")).toString();
         const int style = attrs.value(QLatin1String("s")).toInt();
@@ -295,13 +329,46 @@ void readSheetXml(const QByteArray& data, const XlsxContext& ctx, WorkbookSheet&
                                                                                 : NumberKind::Plain;
             cell = numberCell(value, kind, ctx.date1904);
         }
-        if (cell.isValid())
-            putCell(sheet, row, col, cell);
+        if (row >= 0 && int(widths.size()) <= row)
+            widths.resize(size_t(row) + 1, 0);
+        if (cell.isValid() && row >= 0 && col >= 0)
+            widths[size_t(row)] = std::max(widths[size_t(row)], col + 1);
+        sink.cell(row, col, cell);
+    }
+}
+
+// The sink of readWorkbook: every sheet whole, every row as long as the widest one.
+class Collector final : public WorkbookSink {
+public:
+    explicit Collector(WorkbookContent& out)
+        : out_(out)
+    {
+    }
+    ~Collector() override { finish(); }
+    bool sheet(const QString& name) override
+    {
+        finish();
+        out_.sheets.append(WorkbookSheet{name, {}});
+        return true;
+    }
+    void cell(int row, int col, const QVariant& value) override
+    {
+        WorkbookSheet& sheet = out_.sheets.last();
+        if (value.isValid())
+            putCell(sheet, row, col, value);
         else if (row >= 0)
             while (sheet.rows.size() <= row)
                 sheet.rows.append(QVariantList());
     }
-}
+    void finish()
+    {
+        if (!out_.sheets.isEmpty())
+            squareUp(out_.sheets.last());
+    }
+
+private:
+    WorkbookContent& out_;
+};
 
 } // namespace
 
@@ -330,24 +397,69 @@ QDateTime serialToDateTime(double serial, bool date1904)
     // The 1900 system counts a 29 February 1900 that never was.
     if (!date1904 && serial < 61)
         s += 1;
-    const qint64 days = qint64(std::floor(s));
-    const qint64 ms = qRound64((s - double(days)) * 86400000.0);
-    QDateTime dt(base.addDays(days), QTime(0, 0));
-    return dt.addMSecs(ms);
+    qint64 days = qint64(std::floor(s));
+    qint64 ms = qRound64((s - double(days)) * 86400000.0);
+    if (ms >= 86400000) {
+        ++days;
+        ms -= 86400000;
+    }
+    // The wall-clock day and time the number stands for, made at once: one local-time
+    // conversion, and no shift on a day whose clock is put forward or back.
+    return QDateTime(base.addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-WorkbookContent readXlsx(const QString& path)
+namespace {
+
+// The shared strings and the number formats of the cell styles.
+void readContext(const ZipArchive& zip, XlsxContext& ctx)
 {
-    WorkbookContent out;
+    // Shared strings.
+    if (const QByteArray sst = zip.read(QStringLiteral("xl/sharedStrings.xml")); !sst.isEmpty()) {
+        QXmlStreamReader xml(sst);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+                ctx.sharedStrings.append(readRichText(xml));
+        }
+    }
+
+    // Number formats of the cell styles.
+    if (const QByteArray styles = zip.read(QStringLiteral("xl/styles.xml")); !styles.isEmpty()) {
+        QHash<int, QString> codes;
+        QXmlStreamReader xml(styles);
+        bool inCellXfs = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("numFmt")) {
+                    codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                 xml.attributes().value(QLatin1String("formatCode")).toString());
+                } else if (xml.name() == QLatin1String("cellXfs")) {
+                    inCellXfs = true;
+                } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                    const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                    ctx.styleKinds.append(kindOfFormat(id, codes.value(id)));
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = false;
+            }
+        }
+    }
+}
+
+bool readXlsxInto(const QString& path, WorkbookSink& sink, QString* error)
+{
     ZipArchive zip(path);
     if (!zip.ok()) {
-        out.error = QStringLiteral("Berkas bukan workbook yang dapat dibaca");
-        return out;
+        if (error)
+            *error = QStringLiteral("Berkas bukan workbook yang dapat dibaca");
+        return false;
     }
     const QByteArray workbook = zip.read(QStringLiteral("xl/workbook.xml"));
     if (workbook.isEmpty()) {
-        out.error = QStringLiteral("Workbook tidak memuat daftar sheet");
-        return out;
+        if (error)
+            *error = QStringLiteral("Workbook tidak memuat daftar sheet");
+        return false;
     }
 
     XlsxContext ctx;
@@ -385,48 +497,34 @@ WorkbookContent readXlsx(const QString& path)
         }
     }
 
-    // Shared strings.
-    if (const QByteArray sst = zip.read(QStringLiteral("xl/sharedStrings.xml")); !sst.isEmpty()) {
-        QXmlStreamReader xml(sst);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-                ctx.sharedStrings.append(readRichText(xml));
-        }
-    }
-
-    // Number formats of the cell styles.
-    if (const QByteArray styles = zip.read(QStringLiteral("xl/styles.xml")); !styles.isEmpty()) {
-        QHash<int, QString> codes;
-        QXmlStreamReader xml(styles);
-        bool inCellXfs = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("numFmt")) {
-                    codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
-                                 xml.attributes().value(QLatin1String("formatCode")).toString());
-                } else if (xml.name() == QLatin1String("cellXfs")) {
-                    inCellXfs = true;
-                } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
-                    const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
-                    ctx.styleKinds.append(kindOfFormat(id, codes.value(id)));
-                }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
-                inCellXfs = false;
-            }
-        }
-    }
+    // The shared strings and the cell styles, read once a sheet's cells are wanted.
+    bool contextRead = false;
 
     for (const auto& [name, part] : sheets) {
-        WorkbookSheet sheet;
-        sheet.name = name;
-        if (!part.isEmpty())
-            readSheetXml(zip.read(part), ctx, sheet);
-        squareUp(sheet);
-        out.sheets.append(sheet);
+        if (!sink.sheet(name) || part.isEmpty())
+            continue;
+        if (!contextRead) {
+            readContext(zip, ctx);
+            contextRead = true;
+        }
+        ZipEntryDevice data(zip.handle(), part);
+        if (data.isOpen())
+            readSheetXml(&data, ctx, sink);
     }
-    out.ok = true;
+    return true;
+}
+
+} // namespace
+
+WorkbookContent readXlsx(const QString& path)
+{
+    WorkbookContent out;
+    {
+        Collector collector(out);
+        out.ok = readXlsxInto(path, collector, &out.error);
+    }
+    if (!out.ok)
+        out.sheets.clear();
     return out;
 }
 
@@ -507,6 +605,39 @@ WorkbookContent readWorkbook(const QString& path)
     if (magic.startsWith("PK"))
         return readXlsx(path);
     return readXls(path);
+}
+
+bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Berkas tidak dapat dibuka");
+        return false;
+    }
+    const QByteArray magic = f.read(8);
+    f.close();
+    if (magic.startsWith("PK"))
+        return readXlsxInto(path, sink, error);
+    // freexl reads a whole .xls at its opening anyway: the sheets are read, then handed on.
+    const WorkbookContent c = readXls(path);
+    if (!c.ok) {
+        if (error)
+            *error = c.error;
+        return false;
+    }
+    for (const WorkbookSheet& sheet : c.sheets) {
+        if (!sink.sheet(sheet.name))
+            continue;
+        for (int r = 0; r < sheet.rows.size(); ++r) {
+            const QVariantList& row = sheet.rows.at(r);
+            if (row.isEmpty())
+                sink.cell(r, 0, QVariant());
+            for (int k = 0; k < row.size(); ++k)
+                sink.cell(r, k, row.at(k));
+        }
+    }
+    return true;
 }
 
 } // namespace kliniva::platform

@@ -360,6 +360,22 @@ private slots:
         QCOMPARE(db->tables().size(), 14 + 12);
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
 
+        // The secondary indexes, each on its table, made once; the keys stay as they were.
+        const QString statistik = QStringLiteral(
+            "SELECT DISTINCT INDEX_NAME, TABLE_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
+            "AND INDEX_NAME LIKE 'ix!_%' ESCAPE '!' ORDER BY INDEX_NAME");
+        QStringList indeks;
+        for (const auto& r : db->query(statistik, {database_}).data)
+            indeks << r.value(0).toString() + QLatin1Char(':') + r.value(1).toString();
+        QCOMPARE(indeks, (QStringList{"ix_kas_faktur:KAS", "ix_kas_tanggal:KAS",
+                                      "ix_registrasipasien_tanggal:REGISTRASIPASIEN",
+                                      "ix_transaksilayanan_pasienkode:TRANSAKSILAYANAN",
+                                      "ix_transaksilayanan_tanggal:TRANSAKSILAYANAN"}));
+        for (const core::ColumnInfo& c : db->columns(QStringLiteral("KAS")))
+            QCOMPARE(c.primaryKey, c.name == QLatin1String("kode"));
+        for (const core::ColumnInfo& c : db->columns(QStringLiteral("TRANSAKSILAYANAN")))
+            QCOMPARE(c.primaryKey, c.name == QLatin1String("Faktur"));
+
         // Every table keeps its rows through a crash-safe engine in utf8mb4.
         const core::Rows engines = db->query(
             QStringLiteral("SELECT TABLE_NAME, ENGINE, TABLE_COLLATION FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),

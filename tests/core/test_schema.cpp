@@ -35,6 +35,17 @@ QStringList names(const std::vector<core::ColumnInfo>& cols)
     return out;
 }
 
+// The secondary indexes of a file as "name:table", sorted.
+QStringList indeks(core::Database& db)
+{
+    QStringList out;
+    for (const auto& r : db.query(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' "
+                                                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")).data)
+        out << r.value(0).toString() + QLatin1Char(':') + r.value(1).toString();
+    out.sort();
+    return out;
+}
+
 struct Opened {
     testing::TempDatabase file;
     core::SqlCipherDatabase db;
@@ -158,6 +169,33 @@ private slots:
         for (const auto& c : o.db.columns(QStringLiteral("MASTERPASIEN")))
             QVERIFY(!c.primaryKey);
         QCOMPARE(names(o.db.columns(QStringLiteral("MASTERPASIEN"))).first(), QStringLiteral("Nama"));
+    }
+
+    void secondaryIndexesWhereTheirTablesExist()
+    {
+        Opened o;
+        // An older file: a cash book in lower case with rows, no other table yet. The column
+        // step alone makes the indexes of the tables present and leaves the others out.
+        o.db.execute(QStringLiteral("CREATE TABLE kas (Faktur TEXT, Tanggal DATETIME)"));
+        o.db.execute(QStringLiteral("INSERT INTO kas (Faktur, Tanggal) VALUES ('TRS1', '2026-01-02 00:00:00')"));
+        core::buatKolomPada(o.db);
+        QCOMPARE(indeks(o.db), (QStringList{"ix_kas_faktur:kas", "ix_kas_tanggal:kas"}));
+
+        core::buatTabelPada(o.db);
+        core::buatKolomPada(o.db);
+        const QStringList semua{"ix_kas_faktur:kas", "ix_kas_tanggal:kas", "ix_registrasipasien_tanggal:REGISTRASIPASIEN",
+                                "ix_transaksilayanan_pasienkode:TRANSAKSILAYANAN",
+                                "ix_transaksilayanan_tanggal:TRANSAKSILAYANAN"};
+        QCOMPARE(indeks(o.db), semua);
+        QCOMPARE(o.db.scalar(QStringLiteral("SELECT Faktur FROM KAS WHERE Tanggal >= ?"), {QDate(2026, 1, 1)}).toString(),
+                 QStringLiteral("TRS1"));
+
+        // A later start finds them all and changes nothing.
+        const QString before = dump(o.db);
+        core::buatTabelPada(o.db);
+        core::buatKolomPada(o.db);
+        QCOMPARE(indeks(o.db), semua);
+        QCOMPARE(dump(o.db), before);
     }
 
     void visitColumnsAppendAfterOwn()

@@ -27,6 +27,9 @@ public:
 
     // Writes an .xlsx workbook with one sheet (row 1 the header); returns its path.
     QString workbook(const QString& namaBerkas, const QString& sheet, const QList<QVariantList>& rows);
+    // Writes an .xlsx workbook by hand: sheets named in order, each with the given content
+    // of its <sheetData> element (cells as inline texts or numbers; style 1 is a date).
+    QString workbookMentah(const QString& namaBerkas, const QList<QPair<QString, QByteArray>>& sheets);
 
     platform::testing::ScopedPlatform platform;
     platform::RecordingSpreadsheetOpener opener;

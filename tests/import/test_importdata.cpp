@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "fixture.h"
 #include "import/importxls.h"
+#include "platform/workbookreader.h"
 
 #include <QTest>
 
@@ -106,6 +107,37 @@ private slots:
             QCOMPARE(*hasil, tanggal);
     }
 
+    // The two plain date forms are read by hand; every text of their shape must come out as
+    // the locale's own reading of it gives it, also the ones that reading refuses.
+    void plainDatesAsTheLocaleReadsThem_data()
+    {
+        QTest::addColumn<QString>("teks");
+        for (const char* t : {"3/5/2020", "03/05/2020", "3/05/2020", "12/31/9999", "1/1/0001", "1/1/1000",
+                              "2/29/2000", "2/29/1900", "2/30/2020", "0/5/2020", "3/0/2020", "13/5/2020",
+                              "003/5/2020", "3/5/20", "3/5/02020", "3/5/12345", "+3/5/2020", "3//2020",
+                              "3/5/2020/", "3-5-2020", "2020-03-05", "2020-3-05", "2020-03-5", "02020-03-05",
+                              "2020-13-01", "2020-02-30", "0999-01-01", "2020-03-05x", "2020/03/05", "\u0661/1/2020" /* other digits */,
+                              "2020-03-05 00:00:00", "3/5/2020 12:00:00 AM", " 3/5/2020", "3 /5/2020"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void plainDatesAsTheLocaleReadsThem()
+    {
+        QFETCH(QString, teks);
+        // The locale's reading, form by form, as the conversion always tried them.
+        std::optional<QDateTime> harap;
+        const QString t = teks.trimmed().simplified();
+        const QLocale c = QLocale::c();
+        for (const char* f : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm",
+                              "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"})
+            if (!harap && c.toDateTime(t, QLatin1String(f)).isValid())
+                harap = c.toDateTime(t, QLatin1String(f));
+        for (const char* f : {"M/d/yyyy", "yyyy-MM-dd"})
+            if (!harap && c.toDate(t, QLatin1String(f)).isValid())
+                harap = QDateTime(c.toDate(t, QLatin1String(f)), QTime(0, 0));
+        const std::optional<QDateTime> hasil = import_::keTanggal(teks);
+        QCOMPARE(hasil, harap);
+    }
+
     void mode_data()
     {
         QTest::addColumn<QString>("teks");
@@ -155,6 +187,55 @@ private slots:
             QCOMPARE(rv.at(0).at(13), QStringLiteral("25000"));
             QCOMPARE(rv.at(0).at(22), QStringLiteral("catat"));
         }
+    }
+
+    // A chosen sheet is read from its file row by row; the preview must be the one the
+    // whole sheet held in memory gives, also for sheets whose XML is not plain.
+    void sheetReadRowByRowAsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("isi");
+        const auto c = [](const char* ref, const char* teks) {
+            return QByteArray("<c r=\"") + ref + "\" t=\"inlineStr\"><is><t>" + teks + "</t></is></c>";
+        };
+        const QByteArray judul = "<row r=\"1\">" + c("A1", "Kode") + c("B1", "nama") + c("C1", "Lain") +
+                                 c("D1", "Harga") + "</row>";
+        QTest::newRow("plain") << judul + "<row r=\"2\">" + c("A2", "B1") + c("B2", "Batuk") +
+                                      "<c r=\"D2\"><v>1500</v></c></row>";
+        QTest::newRow("rows out of order") << judul + "<row r=\"3\">" + c("A3", "C3") + "</row><row r=\"2\">" +
+                                                  c("A2", "B2") + c("B2", "Dua") + "</row>";
+        QTest::newRow("a cell of an earlier row") << judul + "<row r=\"2\">" + c("A2", "B2") + "</row><row r=\"3\">" +
+                                                         c("A3", "C3") + c("B2", "kemudian") + "</row>";
+        QTest::newRow("header after the data") << "<row r=\"2\">" + c("A2", "B2") + c("B2", "Dua") + "</row>" + judul;
+        QTest::newRow("gaps, formatting rows, a late unread cell")
+            << judul + "<row r=\"4\">" + c("B4", "Empat") + "</row><row r=\"7\"><c r=\"A7\" s=\"1\"/></row>" +
+                   "<row r=\"9\">" + c("C9", "lain saja") + "</row><row r=\"12\"><c r=\"B12\" s=\"1\"/></row>";
+        QTest::newRow("cells without place") << QByteArray("<row r=\"1\"><c t=\"inlineStr\"><is><t>nama</t></is></c>"
+                                                           "<c t=\"inlineStr\"><is><t>Kode</t></is></c></row>"
+                                                           "<row><c t=\"inlineStr\"><is><t>Ani</t></is></c>"
+                                                           "<c t=\"inlineStr\"><is><t>A9</t></is></c></row>");
+        QTest::newRow("header twice, no first row") << "<row r=\"2\">" + c("A2", "x") + "</row>" +
+                                                           "<row r=\"3\">" + c("A3", "Kode") + c("B3", "Kode") + "</row>";
+        QTest::newRow("dates and numbers") << judul + "<row r=\"2\">" + c("A2", "D1") +
+                                                  "<c r=\"B2\" s=\"1\"><v>45351.5</v></c><c r=\"D2\"><v>2.5</v></c></row>";
+        QTest::newRow("empty sheet") << QByteArray();
+        QTest::newRow("header alone") << judul;
+    }
+    void sheetReadRowByRowAsWhole()
+    {
+        QFETCH(QByteArray, isi);
+        ImportFixture f;
+        const QString path = f.workbookMentah("mentah.xlsx", {{QStringLiteral("Lain"), QByteArray()},
+                                                              {QStringLiteral("Data"), isi},
+                                                              {QStringLiteral("DATA"), QByteArray()}});
+        const platform::WorkbookContent whole = platform::readWorkbook(path);
+        QVERIFY(whole.ok);
+        const QList<QStringList> harap = bacaPratinjau(*whole.sheet(QStringLiteral("data")), definisiDiagnosis());
+
+        QVERIFY(bukaBukuKerja(path));
+        QCOMPARE(daftarSheet(), (QStringList{"Lain", "Data", "DATA"}));
+        TabelPratinjau baca;
+        QVERIFY(bacaSheet(QStringLiteral("data"), definisiDiagnosis(), baca));
+        QCOMPARE(baca.semua(), harap);
     }
 
     // Add, update with non-blank cells only, trimmed values, Harga into Biaya, a blank

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace kliniva;
 using namespace kliniva::import_;
@@ -24,12 +24,22 @@ using testing::ImportFixture;
 
 namespace {
 
-QStringList judulDaftar(const QTreeWidget* t)
+QStringList judulDaftar(const QTreeView* t)
 {
     QStringList out;
-    for (int i = 0; i < t->columnCount(); ++i)
-        out << t->headerItem()->text(i);
+    for (int i = 0; i < t->model()->columnCount(); ++i)
+        out << t->model()->headerData(i, Qt::Horizontal).toString();
     return out;
+}
+
+int barisDaftar(const QTreeView* t)
+{
+    return t->model()->rowCount();
+}
+
+QString selDaftar(const QTreeView* t, int baris, int kolom)
+{
+    return t->model()->index(baris, kolom).data().toString();
 }
 
 QStringList entri(const QComboBox* c)
@@ -148,11 +158,11 @@ private slots:
         QCOMPARE(FileExcel(), path);
         QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
         QCOMPARE(w.cmbSheets()->currentIndex(), -1);
-        QCOMPARE(w.lv1()->topLevelItemCount(), 0);
+        QCOMPARE(barisDaftar(w.lv1()), 0);
 
         pilihSheet(w, "Data");
-        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
-        QCOMPARE(w.lv1()->topLevelItem(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(barisDaftar(w.lv1()), 2);
+        QCOMPARE(selDaftar(w.lv1(), 0, 0), QStringLiteral("1"));
         QCOMPARE(w.barisPratinjau().at(0), (QStringList{"B1", "Batuk", "", "150000", "Umum"}));
 
         // "No" (the default button) writes nothing.
@@ -172,7 +182,7 @@ private slots:
         QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A2", {"Nama"}),
                  QStringList{"'); DROP TABLE MASTERDIAGNOSIS; --"});
         // The preview stays and can be imported again.
-        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+        QCOMPARE(barisDaftar(w.lv1()), 2);
     }
 
     // A file that is no workbook says so; the sheet list and preview keep what they held.
@@ -200,7 +210,7 @@ private slots:
         QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibaca")));
         QVERIFY(f.platform.messages.lastText().contains(bad));
         QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
-        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+        QCOMPARE(barisDaftar(w.lv1()), 2);
 
         // A missing file likewise.
         pilihFile(f, w, f.folder.filePath("tidakada.xls"));
@@ -208,7 +218,7 @@ private slots:
 
         // The name now belongs to no open workbook: the preview empties, with a message.
         pilihSheet(w, "Data");
-        QCOMPARE(w.lv1()->topLevelItemCount(), 0);
+        QCOMPARE(barisDaftar(w.lv1()), 0);
         QCOMPARE(f.platform.messages.shown.size(), size_t(3));
         QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("Sheet \"Data\"")));
     }
@@ -228,11 +238,11 @@ private slots:
         pilihFile(f, diag, b);
         QCOMPARE(entri(diag.cmbSheets()), (QStringList{"Satu", "Dua"}));
         pilihSheet(diag, "Satu");
-        QCOMPARE(diag.lv1()->topLevelItemCount(), 0);
+        QCOMPARE(barisDaftar(diag.lv1()), 0);
 
         pilihFile(f, pas, a);
         pilihSheet(diag, "Satu");
-        QCOMPARE(diag.lv1()->topLevelItemCount(), 2);
+        QCOMPARE(barisDaftar(diag.lv1()), 2);
     }
 
     // A mode text that names no mode is refused before anything is asked or written.
@@ -271,7 +281,7 @@ private slots:
         pilihFile(f, w, ekspor.path);
         QCOMPARE(w.cmbSheets()->count(), 1);
         pilihSheet(w, w.cmbSheets()->itemText(0));
-        QCOMPARE(w.lv1()->topLevelItemCount(), 2);
+        QCOMPARE(barisDaftar(w.lv1()), 2);
         f.platform.messages.script.push_back(platform::AnswerYes);
         emit w.cmdProses()->Click();
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Import sudah dilakukan    "));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <ctime>
 
 using namespace kliniva::platform;
 
@@ -97,6 +98,27 @@ private slots:
         QFETCH(bool, d1904);
         QFETCH(QDateTime, expected);
         QCOMPARE(serialToDateTime(serial, d1904), expected);
+    }
+
+    // A serial number is a wall-clock date and time: on a day the clock is put forward, its
+    // time of day stays what the sheet shows.
+    void serialOnADayTheClockMoves()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/America/New_York")))
+            QSKIP("no time-zone data for a zone with daylight saving");
+        const QByteArray tz = qgetenv("TZ");
+        qputenv("TZ", "America/New_York");
+        tzset();
+        const QDateTime dt = serialToDateTime(45361.5); // 10 March 2024, noon; clocks went forward at 2:00
+        const QDateTime sore = serialToDateTime(45361.75);
+        if (tz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", tz);
+        tzset();
+        QCOMPARE(dt.date(), QDate(2024, 3, 10));
+        QCOMPARE(dt.time(), QTime(12, 0));
+        QCOMPARE(sore.time(), QTime(18, 0));
     }
 
     void unreadableFiles()

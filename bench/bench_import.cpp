@@ -1,0 +1,262 @@
+// The patient import of 100,000 rows: the workbook is the patient list's own export of a
+// practice with 100,000 patients. Times of opening the workbook (goal under 2 s), of the
+// preview, and of the import into an empty patient table; the whole under 5 s and the peak
+// memory of the process under 150 MB.
+//
+//   bench_import
+
+#include "bench_support.h"
+#include "klinik.h"
+
+#include "core/connection.h"
+#include "core/globals.h"
+#include "import/importxls.h"
+#include "import/jendelaimport.h"
+#include "patients/pasien.h"
+#include "platform/doubles.h"
+#include "platform/services.h"
+#include "platform/workbook.h"
+#include "platform/workbookreader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTreeView>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <xlsxwriter.h>
+#include <zip.h>
+#include <ctime>
+
+using namespace kliniva;
+
+namespace {
+
+constexpr int kPasien = 100000;
+
+long memoriKb(const char* baris = "VmHWM:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(baris))
+            return l.mid(int(qstrlen(baris))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+long puncakMemoriKb()
+{
+    return memoriKb();
+}
+
+// With KLINIVA_BENCH_CERITA set, the memory after each step.
+void cerita(const char* langkah)
+{
+    if (!qEnvironmentVariableIsEmpty("KLINIVA_BENCH_CERITA"))
+        std::fprintf(stderr, "%-12s now %6ld MB, peak %6ld MB\n", langkah, memoriKb("VmRSS:") / 1024, memoriKb() / 1024);
+}
+
+// The export of the patient list of a practice with 100,000 patients, kept between runs.
+QString bukuKerjaPasien()
+{
+    const QString folder = qEnvironmentVariable("KLINIVA_BENCH_DATA", QStringLiteral("/tmp/kliniva-bench"));
+    const QString path = QDir(folder).filePath(QStringLiteral("pasien-100k.xlsx"));
+    if (QFileInfo::exists(path))
+        return path;
+    bench::UkuranKlinik u = bench::ukuranKlinik(QStringLiteral("100k"));
+    u.nama = QStringLiteral("pasien100k");
+    u.pasien = kPasien;
+    u.kasLain = 0;
+    core::LokasiDatabase = bench::berkasKlinik(u);
+    core::BukaKoneksi();
+    platform::RecordingSpreadsheetOpener opener;
+    platform::setSpreadsheetOpener(&opener);
+    const platform::HasilEkspor h = patients::eksporPasien();
+    platform::setSpreadsheetOpener(nullptr);
+    core::TutupKoneksi();
+    QFile::copy(h.path, path);
+    return path;
+}
+
+// The processor time of this process in ms (the wall-clock figures suffer on a busy machine).
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The same rows as a spreadsheet program saves them: texts in the shared-strings table
+// (the program's own export writes each text into its cell).
+QString bukuKerjaTersimpan(const QString& ekspor)
+{
+    const QString path = QFileInfo(ekspor).absolutePath() + QStringLiteral("/pasien-100k-tersimpan.xlsx");
+    if (QFileInfo::exists(path))
+        return path;
+    const platform::WorkbookContent isi = platform::readWorkbook(ekspor);
+    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+    lxw_format* tanggal = workbook_add_format(book);
+    format_set_num_format(tanggal, "m/d/yyyy");
+    const QList<QVariantList>& rows = isi.sheets.first().rows;
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int k = 0; k < rows.at(r).size(); ++k) {
+            const QVariant& v = rows.at(r).at(k);
+            if (v.metaType().id() == QMetaType::QDateTime) {
+                const QDateTime dt = v.toDateTime();
+                lxw_datetime d{dt.date().year(), dt.date().month(), dt.date().day(), 0, 0, 0};
+                worksheet_write_datetime(sheet, lxw_row_t(r), lxw_col_t(k), &d, tanggal);
+            } else if (v.metaType().id() == QMetaType::Double) {
+                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(k), v.toDouble(), nullptr);
+            } else if (v.isValid() && !v.toString().isEmpty()) {
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(k), v.toString().toUtf8().constData(), nullptr);
+            }
+        }
+    }
+    workbook_close(book);
+    return path;
+}
+
+// The XML reader alone over the workbook's first sheet, nothing kept: the floor of any
+// reading of that sheet with it (the sheet is inflated first and not timed).
+double xmlSaja(const QString& buku)
+{
+    int err = 0;
+    zip_t* zip = zip_open(QFile::encodeName(buku).constData(), ZIP_RDONLY, &err);
+    if (!zip)
+        return 0;
+    QByteArray xml;
+    if (zip_file_t* f = zip_fopen(zip, "xl/worksheets/sheet1.xml", 0)) {
+        char buf[65536];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            xml.append(buf, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(zip);
+    const double cpu = cpuMs();
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        r.readNext();
+    return cpuMs() - cpu;
+}
+
+struct Hasil {
+    double buka = 0, pratinjau = 0, impor = 0;
+    double cpuBuka = 0, cpuPratinjau = 0, cpuImpor = 0;
+    int baris = 0, ditambah = 0;
+};
+
+// Chooses the workbook, shows its first sheet and imports it, as the operator does.
+Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env)
+{
+    Hasil h;
+    cerita("start");
+    import_::JendelaImport w(import_::definisiPasien());
+    QElapsedTimer t;
+    t.start();
+    double cpu = cpuMs();
+    w.txtExcelFile()->setText(bukuKerja);
+    if (w.konfirmasiFile())
+        w.TampilkanDaftarSheet();
+    h.buka = t.nsecsElapsed() / 1e6;
+    h.cpuBuka = cpuMs() - cpu;
+    cerita("opened");
+    t.restart();
+    cpu = cpuMs();
+    w.cmbSheets()->setCurrentIndex(0);
+    w.ShowExcelFields();
+    h.pratinjau = t.nsecsElapsed() / 1e6;
+    h.cpuPratinjau = cpuMs() - cpu;
+    h.baris = w.tabelPratinjau().baris();
+    cerita("preview");
+    env.messages.script = {platform::AnswerYes};
+    t.restart();
+    cpu = cpuMs();
+    w.IMPORT();
+    h.impor = t.nsecsElapsed() / 1e6;
+    h.cpuImpor = cpuMs() - cpu;
+    cerita("imported");
+    h.ditambah = int(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toLongLong());
+    import_::tutupBukuKerja();
+    return h;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::zonaWaktuSekali(); // as the program does
+    QApplication app(argc, argv);
+    platform::testing::ScopedPlatform env;
+    const QString bukuKerja = bukuKerjaPasien();
+
+    const QString target = env.folder.file(QStringLiteral("klinik.mdb"));
+    bench::databaseBaru(target);
+    core::LokasiDatabase = target;
+    core::BukaKoneksi();
+
+    if (app.arguments().value(1) == QLatin1String("buka")) {
+        // The reading of the workbook alone (for a profiler).
+        QElapsedTimer t;
+        t.start();
+        const platform::WorkbookContent isi = platform::readWorkbook(bukuKerja);
+        std::printf("%lld rows read in %.0f ms\n", isi.ok ? (long long)isi.sheets.first().rows.size() : 0LL,
+                    t.nsecsElapsed() / 1e6);
+        return 0;
+    }
+    const QString tersimpan = bukuKerjaTersimpan(bukuKerja);
+    const QString pilihan = app.arguments().value(2) == QLatin1String("tersimpan") ? tersimpan : bukuKerja;
+    if (app.arguments().value(1) == QLatin1String("memori")) {
+        jalankan(pilihan, env);
+        std::printf("%ld\n", puncakMemoriKb());
+        return 0;
+    }
+
+    for (const QString& buku : {bukuKerja, tersimpan}) {
+        core::Koneksi().execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
+        const Hasil h = jalankan(buku, env);
+        const bool ekspor = buku == bukuKerja;
+        std::printf("\n%s\n  %s (%.1f MB)\n",
+                    ekspor ? "the patient list's own export (each text in its cell)"
+                           : "the same saved by a spreadsheet program (texts in the shared-strings table)",
+                    qPrintable(buku), QFileInfo(buku).size() / 1e6);
+        // Opening a workbook of 100,000 rows: from the file's choice to its first sheet shown.
+        const double buka = h.buka + h.pratinjau;
+        const double semua = buka + h.impor;
+        std::printf("%-44s %8s %8s\n", "", "ms", "cpu ms");
+        std::printf("%-44s %8.0f %8.0f\n", "file chosen: its sheets listed", h.buka, h.cpuBuka);
+        std::printf("%-44s %8.0f %8.0f\n",
+                    qPrintable(QStringLiteral("sheet chosen: %1 rows in the preview").arg(h.baris)), h.pratinjau,
+                    h.cpuPratinjau);
+        std::printf("%-44s %8.0f %8.0f  (goal < 2000 ms)%s\n", "opening the workbook (both)", buka,
+                    h.cpuBuka + h.cpuPratinjau, buka >= 2000 ? "  [over]" : "");
+        const double xml = xmlSaja(buku);
+        std::printf("%-44s %8s %8.0f  (opening / XML reader %.2f)\n", "  the XML reader alone over the sheet", "", xml,
+                    xml > 0 ? (h.cpuBuka + h.cpuPratinjau) / xml : 0.0);
+        std::printf("%-44s %8.0f %8.0f\n", qPrintable(QStringLiteral("import: %1 patients added").arg(h.ditambah)),
+                    h.impor, h.cpuImpor);
+        std::printf("%-44s %8.0f %8.0f  (goal < 5000 ms)%s\n", "whole import", semua,
+                    h.cpuBuka + h.cpuPratinjau + h.cpuImpor, semua >= 5000 ? "  [over]" : "");
+
+        // The peak memory of the same steps, in a process of their own.
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("memori"), ekspor ? QStringLiteral("ekspor") : QStringLiteral("tersimpan")});
+        p.waitForFinished(-1);
+        const long kb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().toLong();
+        std::printf("%-44s %8.0f MB  (goal < 150 MB)%s\n", "peak memory of the whole", kb / 1024.0,
+                    kb / 1024.0 >= 150 ? "  [over]" : "");
+    }
+    core::TutupKoneksi();
+    return 0;
+}
