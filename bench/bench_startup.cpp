@@ -18,7 +18,8 @@ using namespace kliniva;
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::zonaWaktuSekali(); // as the program does
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;

@@ -1,17 +1,5 @@
-#include "backoffice/backoffice.h"
-#include "cashbook/kas.h"
-#include "catalogues/katalog.h"
-#include "core/startup.h"
-#include "history/history.h"
-#include "import/jendelaimport.h"
-#include "patients/pasien.h"
-#include "platform/fonts.h"
+#include "app/mulai.h"
 #include "platform/services.h"
-#include "records/aarm.h"
-#include "settings/frmpengaturan.h"
-#include "shell/shell.h"
-#include "visits/ccregistrasi.h"
-#include "visits/cctransaksi.h"
 
 #include <QApplication>
 
@@ -19,19 +7,6 @@ int main(int argc, char** argv)
 {
     kliniva::platform::zonaWaktuSekali();
     QApplication app(argc, argv);
-    kliniva::platform::pasangFont();
-    kliniva::shell::pasangShell();
-    // Each module registers the windows its ribbon keys open.
-    kliniva::patients::pasangPasien();
-    kliniva::catalogues::pasangKatalog();
-    kliniva::visits::pasangRegistrasi();
-    kliniva::visits::pasangTransaksi();
-    kliniva::records::pasangRekamMedis();
-    kliniva::history::pasangHistory();
-    kliniva::settings::pasangPengaturan();
-    kliniva::import_::pasangImport();
-    kliniva::cashbook::pasangKas();
-    kliniva::backoffice::pasangBackOffice();
-    kliniva::core::Main();
+    kliniva::app::mulaiProgram();
     return app.exec();
 }

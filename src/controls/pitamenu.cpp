@@ -248,19 +248,7 @@ void PitaMenu::setButtonCenter(bool New_BC)
 
 QPixmap PitaMenu::LoadBackground()
 {
-    int id = 0;
-    switch (d->theme) {
-    case 0:
-    case 2:
-        id = 141;
-        break;
-    case 1:
-        id = 146;
-        break;
-    default:
-        id = 0; // no such resource: reported like a missing picture
-        break;
-    }
+    const int id = pitaBackgroundId(d->theme); // 0: no such resource, reported like a missing picture
     QPixmap pic;
     if (!pitaLoadSkinPicture(id, pitaThemeTypeName(d->theme), pic, d->lastError))
         return QPixmap();

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+
+#include <future>
+#include <mutex>
 
 // Resources of a static library must be registered by name from outside any namespace.
 static void kliniva_initPitaSkinResources()
@@ -68,6 +72,56 @@ bool pitaHasSkinPicture(int id, const QString& type)
     return !resourcePath(id, type, &vector).isEmpty();
 }
 
+int pitaBackgroundId(int theme)
+{
+    switch (theme) {
+    case 0:
+    case 2:
+        return 141;
+    case 1:
+        return 146;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+QImage decodeSkin(const QString& path)
+{
+    QFile file(path);
+    QImage image;
+    if (file.open(QIODevice::ReadOnly))
+        image.loadFromData(file.readAll());
+    return image;
+}
+
+// Pictures being decoded ahead of their use, by resource path.
+std::mutex& siapMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QHash<QString, std::shared_future<QImage>>& siap()
+{
+    static QHash<QString, std::shared_future<QImage>> h;
+    return h;
+}
+
+} // namespace
+
+void pitaSiapkanSkin(int id, const QString& type)
+{
+    bool vector = false;
+    const QString path = resourcePath(id, type, &vector);
+    if (path.isEmpty() || vector)
+        return;
+    const std::lock_guard<std::mutex> lock(siapMutex());
+    if (!siap().contains(path))
+        siap().insert(path, std::async(std::launch::async, decodeSkin, path).share());
+}
+
 bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error)
 {
     bool vector = false;
@@ -82,9 +136,13 @@ bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaErro
         picture = QPixmap();
         return true;
     }
-    QFile file(path);
-    QImage image;
-    if (!file.open(QIODevice::ReadOnly) || !image.loadFromData(file.readAll())) {
+    std::shared_future<QImage> ahead;
+    {
+        const std::lock_guard<std::mutex> lock(siapMutex());
+        ahead = siap().take(path);
+    }
+    const QImage image = ahead.valid() ? ahead.get() : decodeSkin(path);
+    if (image.isNull()) {
         error = PitaError{PitaErrInvalidPicture, errorSource(), QStringLiteral("Invalid picture")};
         return false;
     }

@@ -20,4 +20,12 @@ bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaErro
 // Whether the program holds resource `id` of type `type`.
 bool pitaHasSkinPicture(int id, const QString& type);
 
+// The resource id of a theme's background picture (0, none, outside 0 to 2).
+int pitaBackgroundId(int theme);
+
+// Starts decoding the picture on a thread of its own ahead of its first use, so that the
+// decoding overlaps other work (the start-up's opening of the database file).
+// pitaLoadSkinPicture then takes the decoded picture once; what it gives is unchanged.
+void pitaSiapkanSkin(int id, const QString& type);
+
 } // namespace kliniva::controls

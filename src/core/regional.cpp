@@ -94,6 +94,24 @@ bool sameKey(const NilaiRegional& v, const QString& key, const QString& name)
     return v.key.compare(key, Qt::CaseInsensitive) == 0 && v.name.compare(name, Qt::CaseInsensitive) == 0;
 }
 
+// Sets one value among the stored ones (every entry of that name, or a new one at the end).
+// True when the stored values changed.
+bool taruh(std::vector<NilaiRegional>& values, const QString& keyPath, const QString& valueName, const QString& text)
+{
+    bool found = false;
+    bool changed = false;
+    for (NilaiRegional& v : values) {
+        if (sameKey(v, keyPath, valueName)) {
+            changed = changed || v.text != text;
+            v.text = text;
+            found = true;
+        }
+    }
+    if (!found)
+        values.push_back({keyPath, valueName, text});
+    return changed || !found;
+}
+
 } // namespace
 
 const std::vector<NilaiRegional>& nilaiRegionalInggris()
@@ -167,15 +185,7 @@ void TulisRegistry(int root, const QString& keyPath, const QString& valueName, c
     if (root != HKEY_CURRENT_USER_ROOT)
         return;
     std::vector<NilaiRegional> values = readStore();
-    bool found = false;
-    for (NilaiRegional& v : values) {
-        if (sameKey(v, keyPath, valueName)) {
-            v.text = text;
-            found = true;
-        }
-    }
-    if (!found)
-        values.push_back({keyPath, valueName, text});
+    taruh(values, keyPath, valueName, text);
     writeStore(values); // a failure is ignored; the next value is still tried
 }
 
@@ -224,8 +234,14 @@ void PaksaRegionalInggris()
     aturFormatProses();
     if (AmbilInfoLocale(LOCALE_SENGCOUNTRY) == QLatin1String("United States"))
         return;
+    // All values at once, and the store written only when one of them differs: the main
+    // window loads at every sign-in, and the store holds them already after the first.
+    std::vector<NilaiRegional> values = readStore();
+    bool changed = false;
     for (const NilaiRegional& v : nilaiRegionalInggris())
-        TulisRegistry(HKEY_CURRENT_USER_ROOT, v.key, v.name, v.text);
+        changed = taruh(values, v.key, v.name, v.text) || changed;
+    if (changed)
+        writeStore(values); // a failure is ignored
 }
 
 } // namespace kliniva::core

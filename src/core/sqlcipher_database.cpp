@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kCacheLimit = 64;
 
+// The page cache of a connection: 32 MiB of decrypted pages instead of the engine's 2 MiB,
+// so the index pages and the rows of a month that a list reads again and again are not
+// decrypted anew at every fill. A whole-table scan passes through it either way.
+constexpr const char* kPageCache = "PRAGMA cache_size = -32768";
+
 QString errorText(sqlite3* db, int rc)
 {
     if (db)
@@ -127,6 +132,7 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, kPageCache, nullptr, nullptr, nullptr);
     db_ = db;
     path_ = fi.absoluteFilePath();
     password_ = password;

@@ -74,6 +74,8 @@ void MulaiAccess()
 {
     try {
         BacaLokasiDatabase();
+        if (g_hooks.prepareSignIn)
+            g_hooks.prepareSignIn();
         BukaKoneksi();
         if (g_hooks.showSignIn)
             g_hooks.showSignIn();

@@ -16,6 +16,7 @@ enum class Palet { Input, Transaksi, Laporan, Konfirmasi, Registrasi };
 struct ShellHooks {
     std::function<void()> loadPalette;        // load the hidden palette form (AaaaTheme)
     std::function<QColor(Palet)> paletteColor; // back colour of a palette holder
+    std::function<void()> prepareSignIn;      // start what the sign-in needs, while the database opens
     std::function<void()> showSignIn;         // show frmLogin (runs its loading)
     std::function<void()> unloadSignIn;       // unload frmLogin where loaded
     std::function<void()> unloadMainWindow;   // unload FrmUtama and its module windows where loaded

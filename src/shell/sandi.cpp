@@ -8,10 +8,13 @@ namespace kliniva::shell {
 
 namespace {
 
-// Argon2id cost: two passes over 19 MiB, the commonly recommended floor for interactive
-// sign-in. The cost is kept inside each hash, so stored hashes stay valid if it changes.
-constexpr unsigned long long kOpsLimit = 2;
-constexpr size_t kMemLimit = 19u * 1024u * 1024u;
+// Argon2id cost of new hashes: five passes over 7 MiB. OWASP lists it among the equal
+// minimum settings for interactive sign-in (with 19 MiB x 2, 12 MiB x 3, 9 MiB x 4); the
+// smaller memory checks a password in about half the time here, most of which went on
+// fresh memory for the 19 MiB. The cost is kept inside each hash: hashes stored with
+// another cost (19 MiB x 2 before) are checked with their own.
+constexpr unsigned long long kOpsLimit = 5;
+constexpr size_t kMemLimit = 7u * 1024u * 1024u;
 
 bool siapSodium()
 {

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "controls/pitamenu_skins.h"
 #include "core/startup.h"
 #include "shell/frmlogin.h"
 #include "shell/frmpassword.h"
@@ -14,6 +15,11 @@ void pasangShell()
     core::ShellHooks hooks;
     hooks.loadPalette = [] { AaaaTheme::muat(); };
     hooks.paletteColor = [](core::Palet p) { return AaaaTheme::warna(p); };
+    // The sign-in's background picture is decoded while the database file's key is derived.
+    hooks.prepareSignIn = [] {
+        const int tema = AaaaTheme::temaPita();
+        controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema));
+    };
     hooks.showSignIn = [] { FrmLogin::tampilkan(); };
     hooks.unloadSignIn = [] { FrmLogin::unload(); };
     hooks.unloadMainWindow = [] { FrmUtama::unload(); };

@@ -89,6 +89,7 @@ private slots:
     void failedThemeKeepsPictures();
     void backgroundPictures_data();
     void backgroundPictures();
+    void backgroundDecodedAheadIsTheSame();
     void loadsLeaveNoTemporaryFiles();
     void storedValues();
     void mainRibbonImageList();
@@ -555,6 +556,26 @@ void TestPitaEvents::backgroundPictures()
         QCOMPARE(QColor(img.pixel(0, 814)), QColor(237, 243, 249));
         QCOMPARE(QColor(img.pixel(1783, 814)), QColor(199, 216, 237));
     }
+}
+
+// A background decoded ahead (on a thread of its own, during the start-up) is the picture
+// a plain load gives; it is taken once, and later loads decode it again.
+void TestPitaEvents::backgroundDecodedAheadIsTheSame()
+{
+    for (int theme : {0, 1, 2}) {
+        PitaMenu w;
+        w.setTheme(theme);
+        const QImage biasa = w.LoadBackground().toImage();
+        pitaSiapkanSkin(pitaBackgroundId(theme), pitaThemeTypeName(theme));
+        pitaSiapkanSkin(pitaBackgroundId(theme), pitaThemeTypeName(theme)); // asked twice: one decoding
+        QCOMPARE(w.LoadBackground().toImage(), biasa);
+        QCOMPARE(w.LoadBackground().toImage(), biasa);
+    }
+    pitaSiapkanSkin(0, QStringLiteral("BLUE")); // no such picture: nothing to decode
+    QPixmap tiada;
+    PitaError galat;
+    QVERIFY(!pitaLoadSkinPicture(0, QStringLiteral("BLUE"), tiada, galat));
+    QCOMPARE(galat.number, int(PitaErrResourceNotFound));
 }
 
 void TestPitaEvents::loadsLeaveNoTemporaryFiles()

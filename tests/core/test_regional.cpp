@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace kliniva;
 
 class TestRegional : public QObject {
@@ -80,6 +82,32 @@ private slots:
         QCOMPARE(core::isiRegistry().size(), size_t(38));
         QCOMPARE(core::BacaRegistry(core::HKEY_CURRENT_USER_ROOT, intl, QStringLiteral("sShortDate")),
                  std::optional<QString>(QStringLiteral("M/d/yyyy")));
+    }
+
+    // Every sign-in forces the values again; a store that holds them all is left as it is
+    // (not written anew), one that differs in any value is written once with all of them.
+    void forcingWritesOnlyWhatDiffers()
+    {
+        core::setLocalePengguna(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        core::PaksaRegionalInggris();
+        const auto identitas = [] {
+            struct stat sb {};
+            return ::stat(QFile::encodeName(core::fileRegional()).constData(), &sb) == 0 ? sb.st_ino : ino_t(0);
+        };
+        const ino_t pertama = identitas();
+        QVERIFY(pertama != 0);
+        core::PaksaRegionalInggris();
+        QCOMPARE(identitas(), pertama); // the same file: nothing was written
+
+        const QString intl = QStringLiteral("Control Panel\\International");
+        core::TulisRegistry(core::HKEY_CURRENT_USER_ROOT, intl, QStringLiteral("sDecimal"), QStringLiteral(","));
+        core::TulisRegistry(core::HKEY_CURRENT_USER_ROOT, QStringLiteral("Lain"), QStringLiteral("x"), QStringLiteral("1"));
+        core::PaksaRegionalInggris();
+        QCOMPARE(core::BacaRegistry(core::HKEY_CURRENT_USER_ROOT, intl, QStringLiteral("sDecimal")),
+                 std::optional<QString>(QStringLiteral(".")));
+        QCOMPARE(core::BacaRegistry(core::HKEY_CURRENT_USER_ROOT, QStringLiteral("Lain"), QStringLiteral("x")),
+                 std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(core::isiRegistry().size(), size_t(39));
     }
 
     // A user whose locale already names "United States" keeps every value, even differing ones.

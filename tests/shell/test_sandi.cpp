@@ -15,6 +15,7 @@ private slots:
     void matches();
     void foreignStoredValuesNeverMatch_data();
     void foreignStoredValuesNeverMatch();
+    void storedCostIsKeptAndNewCostIsSound();
 };
 
 void TestSandi::hashIsSaltedArgon2id()
@@ -81,6 +82,25 @@ void TestSandi::foreignStoredValuesNeverMatch()
     QFETCH(QString, tersimpan);
     QFETCH(QString, diketik);
     QVERIFY(!shell::CocokSandi(diketik, tersimpan));
+}
+
+// A hash stored with another cost is checked with its own; new hashes cost at least one of
+// the equal minimum Argon2id settings for sign-in (memory in KiB times passes).
+void TestSandi::storedCostIsKeptAndNewCostIsSound()
+{
+    const QString lama =
+        QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$iVvU9cjM3bjmJG/Qz0Q/0Q$IK3FNU39Th/ziV8pWQrD+mAJ1jruX5XA/hPiw3CvdIc");
+    QVERIFY(shell::CocokSandi(QStringLiteral("rahasia"), lama));
+    QVERIFY(!shell::CocokSandi(QStringLiteral("rahasiA"), lama));
+
+    const QString baru = *shell::Encrypt(QStringLiteral("rahasia"));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d+),t=(\\d+),p=1\\$")).match(baru);
+    QVERIFY2(m.hasMatch(), qPrintable(baru));
+    const qint64 memori = m.captured(1).toLongLong();
+    const qint64 lintasan = m.captured(2).toLongLong();
+    QVERIFY(memori >= 7 * 1024);
+    QVERIFY(memori * lintasan >= 7 * 1024 * 5);
 }
 
 QTEST_MAIN(TestSandi)

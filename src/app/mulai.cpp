@@ -1,0 +1,37 @@
+#include "app/mulai.h"
+
+#include "backoffice/backoffice.h"
+#include "cashbook/kas.h"
+#include "catalogues/katalog.h"
+#include "core/startup.h"
+#include "history/history.h"
+#include "import/jendelaimport.h"
+#include "patients/pasien.h"
+#include "platform/fonts.h"
+#include "records/aarm.h"
+#include "settings/frmpengaturan.h"
+#include "shell/shell.h"
+#include "visits/ccregistrasi.h"
+#include "visits/cctransaksi.h"
+
+namespace kliniva::app {
+
+void mulaiProgram()
+{
+    platform::pasangFont();
+    shell::pasangShell();
+    // Each module registers the windows its ribbon keys open.
+    patients::pasangPasien();
+    catalogues::pasangKatalog();
+    visits::pasangRegistrasi();
+    visits::pasangTransaksi();
+    records::pasangRekamMedis();
+    history::pasangHistory();
+    settings::pasangPengaturan();
+    import_::pasangImport();
+    cashbook::pasangKas();
+    backoffice::pasangBackOffice();
+    core::Main();
+}
+
+} // namespace kliniva::app
