@@ -193,9 +193,7 @@ Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::zonaWaktuSekali(); // as the program does
+    bench::siapkanProses();
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const QString bukuKerja = bukuKerjaPasien();

@@ -157,9 +157,7 @@ bool ikut(const char* kelompok)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::zonaWaktuSekali(); // as the program does
+    bench::siapkanProses();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bench::UkuranKlinik u = bench::ukuranKlinik(args.value(1, QStringLiteral("1m")));

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/schema.h"
 #include "core/sqlcipher_database.h"
+#include "platform/services.h"
 
 #include <QElapsedTimer>
 
@@ -12,6 +13,15 @@
 #include <vector>
 
 namespace kliniva::bench {
+
+// The process as the program runs it, before the application object: the offscreen
+// platform unless another is named, the time zone read once.
+inline void siapkanProses()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::zonaWaktuSekali();
+}
 
 // A new database file at `path` with the program's tables, keyed with the configured
 // password; the connection it returns is open, for seeding rows.

@@ -345,13 +345,7 @@ private:
 void isiDariSheet(PembacaPratinjau& p, const platform::WorkbookSheet& sheet)
 {
     p.sheet(sheet.name);
-    for (int r = 0; r < sheet.rows.size(); ++r) {
-        const QVariantList& baris = sheet.rows.at(r);
-        if (baris.isEmpty())
-            p.cell(r, 0, QVariant());
-        for (int k = 0; k < baris.size(); ++k)
-            p.cell(r, k, baris.at(k));
-    }
+    platform::replaySheet(sheet, p);
     p.selesai();
 }
 

@@ -626,18 +626,21 @@ bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error)
             *error = c.error;
         return false;
     }
-    for (const WorkbookSheet& sheet : c.sheets) {
-        if (!sink.sheet(sheet.name))
-            continue;
-        for (int r = 0; r < sheet.rows.size(); ++r) {
-            const QVariantList& row = sheet.rows.at(r);
-            if (row.isEmpty())
-                sink.cell(r, 0, QVariant());
-            for (int k = 0; k < row.size(); ++k)
-                sink.cell(r, k, row.at(k));
-        }
-    }
+    for (const WorkbookSheet& sheet : c.sheets)
+        if (sink.sheet(sheet.name))
+            replaySheet(sheet, sink);
     return true;
+}
+
+void replaySheet(const WorkbookSheet& sheet, WorkbookSink& sink)
+{
+    for (int r = 0; r < sheet.rows.size(); ++r) {
+        const QVariantList& row = sheet.rows.at(r);
+        if (row.isEmpty())
+            sink.cell(r, 0, QVariant());
+        for (int k = 0; k < row.size(); ++k)
+            sink.cell(r, k, row.at(k));
+    }
 }
 
 } // namespace kliniva::platform

@@ -43,6 +43,10 @@ public:
     virtual void cell(int row, int col, const QVariant& value) = 0;
 };
 
+// Hands the cells of a sheet held in memory to `sink` (without its sheet()), as reading its
+// file would.
+void replaySheet(const WorkbookSheet& sheet, WorkbookSink& sink);
+
 // Reads the workbook at `path` into `sink`. An .xlsx sheet is read from the file as it is
 // handed on, without holding the sheet or its text in memory. False, with `error`, when
 // the file cannot be read as a workbook.

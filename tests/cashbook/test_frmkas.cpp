@@ -135,11 +135,9 @@ private slots:
         // On a server the rows come in key order, as a scan of the table gives them; the
         // date index must not change that either.
         testing::TempServerDatabase server;
-        if (!server.ok())
-            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+        PERLU_SERVER(server);
         platform::testing::ScopedPlatform env;
-        const QString jenis = core::identitas.JenisDatabase;
-        core::identitas.JenisDatabase = QStringLiteral("mysql");
+        testing::PakaiServer serverDipakai;
         const std::unique_ptr<core::Database> db = server.connect();
         const QDate hari(2026, 12, 14);
         for (int i = 0; i < 400; ++i)
@@ -153,7 +151,6 @@ private slots:
         const core::Rows lama = db->query(q.sql.left(q.sql.lastIndexOf(QStringLiteral(" ORDER BY"))), q.params);
         QVERIFY(baru.size() > 20);
         QCOMPARE(baru.data, lama.data);
-        core::identitas.JenisDatabase = jenis;
     }
 
     void pilihanTombolCetakMengikutiArah()

@@ -292,11 +292,9 @@ private slots:
     void sameRowsOrderAndOperatorsOnTheServer()
     {
         testing::TempServerDatabase server;
-        if (!server.ok())
-            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+        PERLU_SERVER(server);
         platform::testing::ScopedPlatform env;
-        const QString jenis = core::identitas.JenisDatabase;
-        core::identitas.JenisDatabase = QStringLiteral("mysql");
+        testing::PakaiServer serverDipakai;
         core::gantiKoneksi(server.connect());
         isiContohLaporan(core::Koneksi());
         for (const ContohOperator& c : kContohOperator) {
@@ -305,7 +303,6 @@ private slots:
             bandingkanDenganJoin(core::Koneksi(), QString::fromLatin1(c.teks), c.banyak);
         }
         core::gantiKoneksi(nullptr);
-        core::identitas.JenisDatabase = jenis;
     }
 
     void monthUsesTheDateAndNumberIndexes()

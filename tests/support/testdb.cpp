@@ -1,5 +1,6 @@
 #include "support/testdb.h"
 
+#include "core/globals.h"
 #include "core/mariadb_database.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
@@ -63,6 +64,17 @@ std::unique_ptr<core::Database> TempServerDatabase::connect() const
     auto db = std::make_unique<core::MariaDbDatabase>();
     db->open({host_, port_, user_, password_, database_});
     return db;
+}
+
+PakaiServer::PakaiServer()
+    : jenis_(core::identitas.JenisDatabase)
+{
+    core::identitas.JenisDatabase = QStringLiteral("mysql");
+}
+
+PakaiServer::~PakaiServer()
+{
+    core::identitas.JenisDatabase = jenis_;
 }
 
 QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList& params)

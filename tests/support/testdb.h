@@ -41,6 +41,24 @@ private:
     unsigned int port_ = 0;
 };
 
+// The server back-end for the life of the object (the identity value of the back-end).
+class PakaiServer {
+public:
+    PakaiServer();
+    ~PakaiServer();
+    PakaiServer(const PakaiServer&) = delete;
+    PakaiServer& operator=(const PakaiServer&) = delete;
+
+private:
+    QString jenis_;
+};
+
+// Skips the test when the environment names no MariaDB test server.
+#define PERLU_SERVER(server)                                                                                   \
+    if (!(server).ok())                                                                                        \
+        QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed "      \
+              "variables (KLINIVA_TEST_MARIADB_HOST/PORT/USER/PASSWORD)");
+
 // How the file's engine runs a statement: the detail lines of its query plan, joined.
 // Shows which indexes a statement uses ("... USING INDEX ix_kas_tanggal ...").
 QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList& params = {});
