@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -69,12 +71,26 @@ QVariant columnValue(sqlite3_stmt* st, int i)
     }
 }
 
+// Waits for a lock that another connection holds by trying again every few milliseconds,
+// up to the connection's wait. Short steps matter on a file that other desks write to
+// often: between two of their transactions the lock is free only for moments.
+constexpr int kBusyStepMs = 2;
+
+int waitForLock(void* timeoutMs, int tries)
+{
+    if (qint64(tries) * kBusyStepMs >= qint64(reinterpret_cast<quintptr>(timeoutMs)))
+        return 0;
+    sqlite3_sleep(kBusyStepMs);
+    return 1;
+}
+
 // Keys the connection and reads the schema once; any failure but a lock held by another
 // connection means the file is unusable. The wait for such a lock is set before the read.
 int keyAndProbe(sqlite3* db, const QString& password)
 {
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, SqlCipherDatabase::busyTimeoutMs);
+    sqlite3_busy_handler(db, waitForLock,
+                         reinterpret_cast<void*>(quintptr(std::max(0, SqlCipherDatabase::busyTimeoutMs))));
     const QByteArray pw = password.toUtf8();
     int rc = sqlite3_key(db, pw.constData(), int(pw.size()));
     if (rc != SQLITE_OK)
