@@ -29,14 +29,6 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 0777);
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -280,8 +272,8 @@ private slots:
         const QString copy = dir.filePath(QStringLiteral("salinan.mdb"));
         db.exportTo(copy, QStringLiteral("kunci"));
         ::umask(before);
-        QCOMPARE(modeOf(path), 0600);
-        QCOMPARE(modeOf(copy), 0600);
+        QCOMPARE(testing::fileMode(path), 0600);
+        QCOMPARE(testing::fileMode(copy), 0600);
         SqlCipherDatabase c;
         c.open(copy, QStringLiteral("kunci"));
         QCOMPARE(c.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 41);
@@ -352,12 +344,12 @@ private slots:
         QCOMPARE(db.integrityCheck(), QStringLiteral("ok"));
         // The same file (name, inode, mode) now holds it; a second connection sees it too.
         QCOMPARE(SqlCipherDatabase::identityOf(live.path()), identity);
-        QCOMPARE(modeOf(live.path()), 0640);
+        QCOMPARE(testing::fileMode(live.path()), 0640);
         SqlCipherDatabase other;
         other.open(live.path(), live.password());
         QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
         // The former content is kept, owner-only.
-        QCOMPARE(modeOf(keep), 0600);
+        QCOMPARE(testing::fileMode(keep), 0600);
         SqlCipherDatabase kept;
         kept.open(keep, live.password());
         QCOMPARE(kept.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 3);

@@ -1,6 +1,7 @@
 // Files around the database: owner-only creation and the hidden temporary files of copies.
 
 #include "core/dbfiles.h"
+#include "support/testdb.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
 #include <unistd.h>
 
 using namespace kliniva;
@@ -60,9 +62,7 @@ private slots:
         const bool made = core::createOwnerOnlyFile(path);
         ::umask(before);
         QVERIFY(made);
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 0777), 0600);
+        QCOMPARE(testing::fileMode(path), 0600);
         // An existing file is never taken over.
         QVERIFY(!core::createOwnerOnlyFile(path));
     }

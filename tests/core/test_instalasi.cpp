@@ -5,6 +5,7 @@
 #include "core/instalasi.h"
 #include "core/sqlcipher_database.h"
 #include "platform/doubles.h"
+#include "support/testdb.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 
 using namespace kliniva;
 using core::HasilInstalasi;
 
 namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 0777);
-}
 
 bool opensWith(const QString& path, const QString& password)
 {
@@ -63,9 +55,9 @@ private slots:
         QCOMPARE(password.size(), 32);
         QVERIFY(opensWith(path, password));
         QVERIFY(!opensWith(path, QStringLiteral("mango rabbit")));
-        QCOMPARE(modeOf(core::passwordSettingPath()), 0600);
-        QCOMPARE(modeOf(path), 0600);
-        QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
+        QCOMPARE(testing::fileMode(core::passwordSettingPath()), 0600);
+        QCOMPARE(testing::fileMode(path), 0600);
+        QCOMPARE(testing::fileMode(QFileInfo(path).absolutePath()), 0700);
         QCOMPARE(readFile(core::lokasiIniPath()), path + QStringLiteral("\r\n"));
         QVERIFY(!readFile(core::lokasiIniPath()).contains(password));
         // A second run changes nothing.
@@ -134,7 +126,7 @@ private slots:
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         const QString conf = dir.filePath(QStringLiteral("kliniva.conf"));
-        QCOMPARE(modeOf(conf), 0600);
+        QCOMPARE(testing::fileMode(conf), 0600);
         const QString password = QSettings(conf, QSettings::IniFormat).value(QStringLiteral("Database/Password")).toString();
         QCOMPARE(password.size(), 32);
         QVERIFY(opensWith(dir.filePath(QStringLiteral("data/klinik.mdb")), password));

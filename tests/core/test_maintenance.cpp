@@ -13,21 +13,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include <sys/stat.h>
 
 using namespace kliniva;
 using core::FrmPengaturanDBHapus;
 using core::Pembersihan;
 
 namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 0777);
-}
 
 int count(const QString& table)
 {
@@ -366,7 +357,7 @@ private slots:
         FrmPengaturanDBHapus d;
         d.FungsiBackUpDatabase();
         QCOMPARE(platform.messages.lastText(), QStringLiteral("Database berhasil dibackup"));
-        QCOMPARE(modeOf(target), 0600);
+        QCOMPARE(testing::fileMode(target), 0600);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
     }
 
@@ -385,8 +376,8 @@ private slots:
         QString kept;
         QCOMPARE(core::pulihkanDatabase(backupPath, &kept), core::HasilRestore::Berhasil);
         QCOMPARE(core::SqlCipherDatabase::identityOf(file_->path()), identity);
-        QCOMPARE(modeOf(file_->path()), 0640);
-        QCOMPARE(modeOf(kept), 0600);
+        QCOMPARE(testing::fileMode(file_->path()), 0640);
+        QCOMPARE(testing::fileMode(kept), 0600);
         QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
         core::SqlCipherDatabase old;
         old.open(kept, file_->password());
