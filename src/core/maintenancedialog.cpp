@@ -339,8 +339,12 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
     platform::fileDialogs().open(request, [](const QString& fileName, bool accepted) {
         if (!accepted)
             return;
-        if (cadangkanDatabase(fileName))
+        QString galat;
+        if (cadangkanDatabase(fileName, &galat))
             platform::messages().show(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString());
+        else
+            platform::messages().show(QStringLiteral("Backup belum berhasil dikerjakan\r\n") + galat,
+                                      platform::StyleExclamation, QString());
     });
 }
 

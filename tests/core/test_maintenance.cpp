@@ -256,7 +256,14 @@ private slots:
         }();
         FrmPengaturanDBHapus d;
         d.FungsiBackUpDatabase();
-        QVERIFY(platform.messages.shown.empty());
+        // A cancelled dialog says nothing; a backup that could not be made says so.
+        if (target == QLatin1String("<cancel>")) {
+            QVERIFY(platform.messages.shown.empty());
+        } else {
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            QVERIFY(platform.messages.lastText().startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\n")));
+            QCOMPARE(platform.messages.shown.back().style, 48);
+        }
         QFile f(file_->path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
