@@ -11,6 +11,7 @@
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
+#include "platform/jendela.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -37,7 +38,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     , kotak_(kotakNomor)
 {
     setObjectName(namaJendela);
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(11940), px(5055));
 

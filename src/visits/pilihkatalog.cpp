@@ -8,6 +8,7 @@
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
+#include "platform/jendela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     , baris_(baris)
 {
     setObjectName(namaPemilih(jenis));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     const bool d = diagnosis();
     setFixedSize(px(d ? 14910 : 11940), px(d ? 6105 : 5055));
