@@ -108,6 +108,10 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent)
     TxtDatabaseUser = box(this, QStringLiteral("root"), 2280, 1200, 2055, 375);
     TxtDatabasePassword = box(this, QString(), 2280, 1680, 2055, 375);
     platform::aturKarakterSandi(TxtDatabasePassword, QLatin1Char('#'));
+    TxtDatabaseServer->setObjectName(QStringLiteral("TxtDatabaseServer"));
+    TxtDatabasePort->setObjectName(QStringLiteral("TxtDatabasePort"));
+    TxtDatabaseUser->setObjectName(QStringLiteral("TxtDatabaseUser"));
+    TxtDatabasePassword->setObjectName(QStringLiteral("TxtDatabasePassword"));
 
     Label15 = label(this, QStringLiteral("Contoh: localhost"), 5280, 360);
     Label16 = label(this, QStringLiteral("Contoh: 3306"), 5280, 840);

@@ -178,6 +178,9 @@ struct SemuaJendela::Data {
                 n = m && !m->objectName().isEmpty() ? m->objectName() : shell::namaJendela(kunci);
             return shell::FrmUtama::instance();
         }, &n);
+        if (QWidget* m = shell::modulTerbuka(kunci))
+            shell::tutupModul(m);
+        proses();
     }
 
     // The entry and delete dialogs of a list window.
@@ -196,6 +199,17 @@ struct SemuaJendela::Data {
             return nullptr;
         });
         shell::tutupModul(daftar);
+        proses();
+    }
+
+    // The main window as on a 1366 x 768 desktop (the offscreen screen is smaller).
+    void bukaUtama()
+    {
+        shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            u->setWindowState(Qt::WindowNoState);
+            u->setGeometry(0, 0, 1366, 738);
+        }
         proses();
     }
 
@@ -225,8 +239,7 @@ struct SemuaJendela::Data {
     {
         core::identitas.JenisTampilan = QStringLiteral("varunesa");
         core::NamaUser.clear();
-        shell::FrmUtama::tampilkan();
-        proses();
+        bukaUtama();
         ambil(QStringLiteral("FrmUtama"), [] { return static_cast<QWidget*>(shell::FrmUtama::instance()); });
         for (const char* k : {"pasien", "pemerikasaanfisik", "diagnosis", "tindakan", "layanantambahan", "registrasi",
                               "transaksilayanan", "rm", "historytransaksi", "laporantransaksi", "password", "pengaturan"})
@@ -328,8 +341,7 @@ struct SemuaJendela::Data {
     {
         core::identitas.JenisTampilan = QStringLiteral("lontarvo");
         core::NamaUser.clear();
-        shell::FrmUtama::tampilkan();
-        proses();
+        bukaUtama();
         ambil(QStringLiteral("FrmUtama_lontarvo"), [] { return static_cast<QWidget*>(shell::FrmUtama::instance()); });
         for (const char* k : {"katalog", "kas", "laporan", "backoffice"})
             modul(QString::fromLatin1(k));
