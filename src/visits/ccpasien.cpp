@@ -53,6 +53,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     LV1->setSelectionMode(QAbstractItemView::SingleSelection);
     LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV1->verticalHeader()->hide();
+    LV1->horizontalHeader()->setHighlightSections(false);
     LV1->installEventFilter(this);
     connect(LV1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid())

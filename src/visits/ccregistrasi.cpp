@@ -74,6 +74,7 @@ QTableView* daftar(QWidget* induk, const char* nama, ModelDaftar* model, int top
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->verticalHeader()->hide();
+    lv->horizontalHeader()->setHighlightSections(false);
     lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 4);
     return lv;
 }

@@ -54,6 +54,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     lv_->setGeometry(px(120), px(120), px(d ? 14535 : 11655), px(d ? 5295 : 4335));
     lv_->setFont(d ? bantu::font("Microsoft Sans Serif", 8.25) : bantu::font("MS Sans Serif", 9.75));
     lv_->verticalHeader()->hide();
+    lv_->horizontalHeader()->setHighlightSections(false);
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv_->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -9,9 +9,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QTableView>
 #include <QTest>
 
 using namespace kliniva;
@@ -109,6 +111,32 @@ class TestJendela : public QObject {
     QList<Terpotong> terpotong_;
     QMap<QString, Huruf> huruf_;      // "window/text or control" -> font drawn
     QMap<QString, QString> sandi_;    // "window/control" -> what a password box shows for "abc"
+    struct Kepala {
+        int rataKiri;       // columns whose header is left-aligned
+        int kolom;
+        bool samaSaatDipilih; // the header looks the same with a row selected
+    };
+    QMap<QString, Kepala> kepala_;    // "window/list" -> its column headers
+
+    void catatKepala(const QString& nama, QWidget* jendela)
+    {
+        for (QTableView* lv : jendela->findChildren<QTableView*>()) {
+            QAbstractItemModel* m = lv->model();
+            if (!m || m->rowCount() == 0 || !lv->isVisibleTo(jendela))
+                continue;
+            Kepala k{0, m->columnCount(), false};
+            for (int c = 0; c < k.kolom; ++c) {
+                const int rata = m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+                if ((rata & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
+                    ++k.rataKiri;
+            }
+            lv->clearSelection();
+            const QImage sebelum = lv->horizontalHeader()->grab().toImage();
+            lv->selectRow(0);
+            k.samaSaatDipilih = lv->horizontalHeader()->grab().toImage() == sebelum;
+            kepala_.insert(nama + QLatin1Char('/') + lv->objectName(), k);
+        }
+    }
 
     void catatHuruf(const QString& nama, QWidget* jendela)
     {
@@ -133,6 +161,7 @@ private slots:
             jendela_.insert(nama, Jendela{judulDiDesktop(w), w->windowFlags()});
             terpotong_ << captionTerpotong(nama, w);
             catatHuruf(nama, w);
+            catatKepala(nama, w);
             for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
                 if (e->echoMode() != QLineEdit::Password)
                     continue;
@@ -245,6 +274,25 @@ private slots:
         QVERIFY(!j.flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!j.flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(j.flags.testFlag(Qt::WindowCloseButtonHint), tutup);
+    }
+
+    // The pickers' and the desk's lists draw their column headers in the list's default
+    // look: left-aligned, and not bold when a row is selected.
+    void kepalaKolom_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        for (const char* k : {"CcTransaksiPasien/LV1", "CcRegistrasiPasien/LV1", "CcTransaksiPemeriksaanFisik/LV1",
+                              "CcTransaksiDiagnosis/LV1", "CcTransaksiTindakan/LV1", "CcTransaksiLayananTambahan/LV1",
+                              "CcRegistrasi/LV1", "CcRegistrasi/LV2"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+    void kepalaKolom()
+    {
+        QFETCH(QString, kunci);
+        QVERIFY2(kepala_.contains(kunci), qPrintable(kunci));
+        const Kepala k = kepala_.value(kunci);
+        QCOMPARE(k.rataKiri, k.kolom);
+        QVERIFY(k.samaSaatDipilih);
     }
 
     // Password boxes show their own character for every character typed.
