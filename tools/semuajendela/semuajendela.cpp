@@ -28,6 +28,7 @@
 #include "settings/frmpengaturan.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
+#include "shell/frmmuka.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/sandi.h"
@@ -210,6 +211,7 @@ struct SemuaJendela::Data {
             u->setWindowState(Qt::WindowNoState);
             u->setGeometry(0, 0, 1366, 738);
         }
+        u->muka()->AturPenampilanJam(); // the clock without waiting for its first tick
         proses();
     }
 
