@@ -170,6 +170,15 @@ struct SemuaJendela::Data {
         proses();
     }
 
+    // `ambil` for an action that opens one new top-level window.
+    void buka(const QString& nama, const std::function<void()>& aksi)
+    {
+        ambil(nama, [&aksi]() -> QWidget* {
+            aksi();
+            return nullptr;
+        });
+    }
+
     void modul(const QString& kunci, const QString& nama = {})
     {
         QString n = nama;
@@ -190,22 +199,23 @@ struct SemuaJendela::Data {
         auto* daftar = qobject_cast<patients::JendelaMaster*>(shell::bukaModul(kunci));
         if (!daftar)
             return;
-        ambil(entri, [daftar]() -> QWidget* {
+        buka(entri, [daftar] {
             daftar->tambah();
-            return nullptr;
         });
-        ambil(hapus, [daftar]() -> QWidget* {
+        buka(hapus, [daftar] {
             daftar->pilihBaris(0);
             daftar->hapus();
-            return nullptr;
         });
         shell::tutupModul(daftar);
         proses();
     }
 
-    // The main window as on a 1366 x 768 desktop (the offscreen screen is smaller).
-    void bukaUtama()
+    // The main window of a ribbon layout, without sign-in, as on a 1366 x 768 desktop (the
+    // offscreen screen is smaller); shown to `lihat` as `nama`.
+    void bukaUtama(const QString& tampilan, const QString& nama)
     {
+        core::identitas.JenisTampilan = tampilan;
+        core::NamaUser.clear();
         shell::FrmUtama* u = shell::FrmUtama::tampilkan();
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             u->setWindowState(Qt::WindowNoState);
@@ -213,6 +223,7 @@ struct SemuaJendela::Data {
         }
         u->muka()->AturPenampilanJam(); // the clock without waiting for its first tick
         proses();
+        ambil(nama, [] { return static_cast<QWidget*>(shell::FrmUtama::instance()); });
     }
 
     void tutupUtama()
@@ -239,10 +250,7 @@ struct SemuaJendela::Data {
 
     void klinis()
     {
-        core::identitas.JenisTampilan = QStringLiteral("varunesa");
-        core::NamaUser.clear();
-        bukaUtama();
-        ambil(QStringLiteral("FrmUtama"), [] { return static_cast<QWidget*>(shell::FrmUtama::instance()); });
+        bukaUtama(QStringLiteral("varunesa"), QStringLiteral("FrmUtama"));
         for (const char* k : {"pasien", "pemerikasaanfisik", "diagnosis", "tindakan", "layanantambahan", "registrasi",
                               "transaksilayanan", "rm", "historytransaksi", "laporantransaksi", "password", "pengaturan"})
             modul(QString::fromLatin1(k));
@@ -260,41 +268,34 @@ struct SemuaJendela::Data {
         ambil(QStringLiteral("FrmKartu"), [] { return static_cast<QWidget*>(patients::FrmKartu::tampilkan()); });
 
         if (auto* meja = qobject_cast<visits::CcRegistrasi*>(shell::bukaModul(QStringLiteral("registrasi")))) {
-            ambil(QStringLiteral("CcRegistrasiPasien"), [meja]() -> QWidget* {
+            buka(QStringLiteral("CcRegistrasiPasien"), [meja] {
                 meja->cariPasien();
-                return nullptr;
             });
-            ambil(QStringLiteral("CcRegistrasiRegistrasiPasien"), [meja]() -> QWidget* {
+            buka(QStringLiteral("CcRegistrasiRegistrasiPasien"), [meja] {
                 meja->daftarPasienBaru();
-                return nullptr;
             });
-            ambil(QStringLiteral("CcRegistrasiKonfirmasiPasien"), [meja]() -> QWidget* {
+            buka(QStringLiteral("CcRegistrasiKonfirmasiPasien"), [meja] {
                 meja->TxtKodePasien->setText(QStringLiteral("PSN0000003"));
                 meja->MenampilkanKonfirmasiPasien();
-                return nullptr;
             });
-            ambil(QStringLiteral("CcTransaksiDetailKunjungan"), []() -> QWidget* {
+            buka(QStringLiteral("CcTransaksiDetailKunjungan"), [] {
                 visits::bukaDetailKunjungan(QStringLiteral("PSN0000001"), QStringLiteral("Budi Santoso"));
-                return nullptr;
             });
             shell::tutupModul(meja);
             proses();
         }
         if (auto* form = qobject_cast<visits::CcTransaksi*>(shell::bukaModul(QStringLiteral("transaksilayanan")))) {
-            ambil(QStringLiteral("CcTransaksiPasien"), [form]() -> QWidget* {
+            buka(QStringLiteral("CcTransaksiPasien"), [form] {
                 form->bukaPemilihPasien();
-                return nullptr;
             });
-            ambil(QStringLiteral("CcTransaksiRegistrasiPasien"), [form]() -> QWidget* {
+            buka(QStringLiteral("CcTransaksiRegistrasiPasien"), [form] {
                 form->bukaPasienBaru();
-                return nullptr;
             });
             const char* const pemilih[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
                                            "CcTransaksiLayananTambahan"};
             for (int i = 0; i < 4; ++i)
-                ambil(QString::fromLatin1(pemilih[i]), [form, i]() -> QWidget* {
+                buka(QString::fromLatin1(pemilih[i]), [form, i] {
                     form->bukaKatalog(i);
-                    return nullptr;
                 });
             ambil(QStringLiteral("CcTransaksiGambar"), []() -> QWidget* {
                 visits::CcTransaksiGambar::tampilkan(fotoContoh());
@@ -306,9 +307,8 @@ struct SemuaJendela::Data {
         if (auto* h = qobject_cast<history::DdHistoryTransaksi*>(shell::bukaModul(QStringLiteral("historytransaksi")))) {
             h->IsiLV1();
             h->pilihBaris(0);
-            ambil(QStringLiteral("DdHistoryTransaksiLihat"), [h]() -> QWidget* {
+            buka(QStringLiteral("DdHistoryTransaksiLihat"), [h] {
                 h->LihatDetail();
-                return nullptr;
             });
             ambil(QStringLiteral("DdHistoryTransaksiLihatGambar"), []() -> QWidget* {
                 auto* g = history::DdHistoryTransaksiLihatGambar::muat();
@@ -320,31 +320,25 @@ struct SemuaJendela::Data {
             proses();
         }
         if (auto* p = qobject_cast<settings::FrmPengaturan*>(shell::bukaModul(QStringLiteral("pengaturan")))) {
-            ambil(QStringLiteral("FrmOperator"), [p]() -> QWidget* {
+            buka(QStringLiteral("FrmOperator"), [p] {
                 p->tambahOperator();
-                return nullptr;
             });
-            ambil(QStringLiteral("FrmPengaturanDBHapus"), []() -> QWidget* {
+            buka(QStringLiteral("FrmPengaturanDBHapus"), [] {
                 shell::TampilkanDialog(new core::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
-                return nullptr;
             });
             shell::tutupModul(p);
             proses();
         }
-        ambil(QStringLiteral("FrmUKeluar"), []() -> QWidget* {
+        buka(QStringLiteral("FrmUKeluar"), [] {
             core::TahanTutup = 1;
             shell::FrmUtama::instance()->close();
-            return nullptr;
         });
         tutupUtama();
     }
 
     void kedua()
     {
-        core::identitas.JenisTampilan = QStringLiteral("lontarvo");
-        core::NamaUser.clear();
-        bukaUtama();
-        ambil(QStringLiteral("FrmUtama_lontarvo"), [] { return static_cast<QWidget*>(shell::FrmUtama::instance()); });
+        bukaUtama(QStringLiteral("lontarvo"), QStringLiteral("FrmUtama_lontarvo"));
         for (const char* k : {"katalog", "kas", "laporan", "backoffice"})
             modul(QString::fromLatin1(k));
         modul(QStringLiteral("password"), QStringLiteral("FrmPassword_lontarvo"));
@@ -353,13 +347,11 @@ struct SemuaJendela::Data {
         for (const QString& k : {backoffice::kunciKartu(), backoffice::kunciBarcode(), backoffice::kunciImportBuku()})
             modul(k);
         if (auto* kas = qobject_cast<cashbook::FrmKas*>(shell::bukaModul(QStringLiteral("kas")))) {
-            ambil(QStringLiteral("FrmKasPemasukan"), [kas]() -> QWidget* {
+            buka(QStringLiteral("FrmKasPemasukan"), [kas] {
                 kas->bukaPemasukan();
-                return nullptr;
             });
-            ambil(QStringLiteral("FrmKasPengeluaran"), [kas]() -> QWidget* {
+            buka(QStringLiteral("FrmKasPengeluaran"), [kas] {
                 kas->bukaPengeluaran();
-                return nullptr;
             });
             shell::tutupModul(kas);
             proses();
