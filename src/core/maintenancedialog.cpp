@@ -7,6 +7,7 @@
 #include "core/serverdialog.h"
 #include "core/sqlcipher_database.h"
 #include "platform/services.h"
+#include "platform/jendela.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,7 +230,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
                          | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setFixedSize(px(6645), px(4485));
     setBack(this, QColor(224, 224, 224));
 

@@ -6,6 +6,7 @@
 #include "shell/frmutama.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
+#include "platform/jendela.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -166,7 +167,7 @@ CcTransaksiGambar::CcTransaksiGambar()
     : QWidget(shell::FrmUtama::instance(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CcTransaksiGambar"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     resize(bantu::px(9030), bantu::px(7155));
