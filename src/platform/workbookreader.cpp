@@ -48,11 +48,12 @@ QString megabytes(qint64 bytes)
                       .arg(QLocale(QLocale::Indonesian).toString(lim::maxCells))};
 }
 
+// `sheet` may be empty when the sheet is not known by name yet.
 [[noreturn]] void refuseBeyondSheet(const QString& sheet)
 {
-    throw Refusal{QStringLiteral("Sheet \"%1\" menyebut sel di luar batas sheet (%2 baris, %3 kolom); berkas ini "
-                                 "tidak dibaca.")
-                      .arg(sheet, QLocale(QLocale::Indonesian).toString(lim::maxRows))
+    const QString who = sheet.isEmpty() ? QStringLiteral("Workbook ini") : QStringLiteral("Sheet \"%1\"").arg(sheet);
+    throw Refusal{QStringLiteral("%1 menyebut sel di luar batas sheet (%2 baris, %3 kolom); berkas ini tidak dibaca.")
+                      .arg(who, QLocale(QLocale::Indonesian).toString(lim::maxRows))
                       .arg(lim::maxColumns)};
 }
 
@@ -625,7 +626,7 @@ WorkbookContent readXlsSheets(const QString& path)
         return out;
     }
     if (extent.maxRows > quint32(lim::maxRows) || extent.maxColumns > quint32(lim::maxColumns))
-        refuseBeyondSheet(QStringLiteral("?"));
+        refuseBeyondSheet(QString());
     if (extent.cells > lim::maxCells || extent.strings > lim::maxCells)
         refuseTooManyCells();
 

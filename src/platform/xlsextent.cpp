@@ -112,7 +112,9 @@ public:
             const int nameBytes = u16(e + 64);
             if (e[66] != 2 || nameBytes < 2 || nameBytes > 64)
                 continue;
-            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(e), nameBytes / 2 - 1);
+            QString name;
+            for (int k = 0; k + 1 < nameBytes - 1; k += 2)
+                name.append(QChar(u16(e + k)));
             if (name != QLatin1String("Workbook") && name != QLatin1String("Book"))
                 continue;
             const qint64 size = sizeOf(e);
