@@ -147,18 +147,18 @@ bool cadangkanDatabase(const QString& target, QString* galat)
         return false;
     };
     if (target.trimmed().isEmpty())
-        return gagal(QStringLiteral("no target"));
+        return gagal(QStringLiteral("tidak ada nama file tujuan"));
     SqlCipherDatabase* db = openDatabaseFile();
     if (!db)
-        return gagal(QStringLiteral("the database file is not open"));
+        return gagal(QStringLiteral("file database tidak bisa dibuka"));
     const QFileInfo fi(QDir::current().absoluteFilePath(target));
     // A copy over the database file itself would destroy it.
     if (sameFile(fi.absoluteFilePath(), db->target()))
-        return gagal(QStringLiteral("the target is the database file itself"));
+        return gagal(QStringLiteral("file tujuan adalah file database itu sendiri"));
     if (fi.isDir())
-        return gagal(QStringLiteral("the target is a folder"));
+        return gagal(QStringLiteral("tujuan adalah sebuah folder"));
     if (!QFileInfo(fi.absolutePath()).isDir())
-        return gagal(QStringLiteral("the target's folder does not exist"));
+        return gagal(QStringLiteral("folder tujuan tidak ada"));
     // Copies that were cut off earlier (the program ended during them) leave their hidden file here.
     removeStaleTempFiles(fi.absolutePath());
     const QString temp = claimTempName(fi.absolutePath(), fi.fileName());
@@ -168,11 +168,11 @@ bool cadangkanDatabase(const QString& target, QString* galat)
         db->exportTo(temp, db->password());
         ok = renameDurably(temp, fi.absoluteFilePath());
         if (!ok)
-            why = QString::fromLocal8Bit(std::strerror(errno));
+            why = QStringLiteral("salinan tidak bisa diberi nama tujuan: ") + QString::fromLocal8Bit(std::strerror(errno));
     } catch (const DatabaseError& e) {
-        why = e.message();
+        why = QStringLiteral("salinan gagal dibuat: ") + e.message();
     } catch (...) {
-        why = QStringLiteral("copy failed");
+        why = QStringLiteral("salinan gagal dibuat");
     }
     if (!ok)
         QFile::remove(temp);
@@ -188,7 +188,7 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
         return hasil;
     };
     if (LokasiDatabase.trimmed().isEmpty() || source.trimmed().isEmpty())
-        return gagal(HasilRestore::Gagal, QStringLiteral("no file"));
+        return gagal(HasilRestore::Gagal, QStringLiteral("tidak ada file"));
     const QString live = QFileInfo(LokasiDatabase).absoluteFilePath();
     const QString chosen = QFileInfo(source).absoluteFilePath();
     if (sameFile(chosen, live)) {
@@ -201,10 +201,11 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
         BukaKoneksi();
         db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
     } catch (const DatabaseError& e) {
-        return gagal(e.kind() == DatabaseError::Busy ? HasilRestore::Sibuk : HasilRestore::Gagal, e.message());
+        return gagal(e.kind() == DatabaseError::Busy ? HasilRestore::Sibuk : HasilRestore::Gagal,
+                     QStringLiteral("file database tidak bisa dibuka: ") + e.message());
     }
     if (!db || !db->isOpen() || !sameFile(db->target(), live))
-        return gagal(HasilRestore::Gagal, QStringLiteral("the database file is not open"));
+        return gagal(HasilRestore::Gagal, QStringLiteral("file database tidak bisa dibuka"));
 
     // The former content goes into a file of its own beside the database.
     const QString stamp = platform::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -217,7 +218,7 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
         switch (e.kind()) {
         case DatabaseError::OpenFailed: return gagal(HasilRestore::BukanDatabase, e.message());
         case DatabaseError::Busy: return gagal(HasilRestore::Sibuk, e.message());
-        default: return gagal(HasilRestore::Gagal, e.message());
+        default: return gagal(HasilRestore::Gagal, QStringLiteral("isi database tidak bisa diganti: ") + e.message());
         }
     }
     if (kept)
