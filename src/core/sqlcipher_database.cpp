@@ -176,7 +176,9 @@ void SqlCipherDatabase::create(const QString& path, const QString& password)
 
 void SqlCipherDatabase::attach(const QString& path, const QString& schema, const QString& password)
 {
-    // `schema` is one of this file's fixed names; the path and the key are bound values.
+    // `schema` is one of this file's fixed names; the path and the key are bound values. A
+    // file left attached under that name by an earlier failure goes first.
+    detachQuietly(schema);
     execute(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema),
             {QFileInfo(path).absoluteFilePath(), password});
     execute(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
@@ -184,6 +186,9 @@ void SqlCipherDatabase::attach(const QString& path, const QString& schema, const
 
 void SqlCipherDatabase::detachQuietly(const QString& schema)
 {
+    // Statements kept for reuse may name the attached file; the one-off statements of a
+    // copy are not worth keeping anyway.
+    finalizeAll();
     if (db_)
         sqlite3_exec(db_, QStringLiteral("DETACH DATABASE %1").arg(schema).toUtf8().constData(), nullptr, nullptr,
                      nullptr);
@@ -219,11 +224,11 @@ void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
         execute(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
         execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(schema).arg(version));
         execute(QStringLiteral("COMMIT"));
-        execute(QStringLiteral("DETACH DATABASE %1").arg(schema));
     } catch (...) {
         discard();
         throw;
     }
+    detachQuietly(schema);
     if (!syncFile(path) || !syncFolder(QFileInfo(path).absolutePath())) {
         QFile::remove(path);
         throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot write %1 to disk").arg(path));
