@@ -86,11 +86,10 @@ int waitForLock(void* timeoutMs, int tries)
 
 // Keys the connection and reads the schema once; any failure but a lock held by another
 // connection means the file is unusable. The wait for such a lock is set before the read.
-int keyAndProbe(sqlite3* db, const QString& password)
+int keyAndProbe(sqlite3* db, const QString& password, int busyTimeout)
 {
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_handler(db, waitForLock,
-                         reinterpret_cast<void*>(quintptr(std::max(0, SqlCipherDatabase::busyTimeoutMs))));
+    sqlite3_busy_handler(db, waitForLock, reinterpret_cast<void*>(quintptr(busyTimeout)));
     const QByteArray pw = password.toUtf8();
     int rc = sqlite3_key(db, pw.constData(), int(pw.size()));
     if (rc != SQLITE_OK)
@@ -128,11 +127,12 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     if (fi.size() == 0)
         throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Empty file, not a database: %1").arg(path));
 
+    busyTimeout_ = std::max(0, busyTimeoutMs);
     sqlite3* db = nullptr;
     const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
     int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
-        rc = keyAndProbe(db, password);
+        rc = keyAndProbe(db, password, busyTimeout_);
     if (rc != SQLITE_OK) {
         const QString msg = errorText(db, rc);
         sqlite3_close_v2(db);
@@ -368,7 +368,12 @@ bool SqlCipherDatabase::healthy()
 {
     if (!db_)
         return false;
-    return sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Asked without waiting: a file that another desk holds locked just now is no reason to
+    // give up a working connection.
+    sqlite3_busy_handler(db_, nullptr, nullptr);
+    const int rc = sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    sqlite3_busy_handler(db_, waitForLock, reinterpret_cast<void*>(quintptr(busyTimeout_)));
+    return rc == SQLITE_OK || (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
 }
 
 void SqlCipherDatabase::finalizeAll()

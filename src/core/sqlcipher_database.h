@@ -89,6 +89,7 @@ private:
     QString path_;
     QString password_;
     quint64 fileId_ = 0;
+    int busyTimeout_ = 0; // the wait of this connection, fixed when it opened
     QHash<QString, sqlite3_stmt*> cache_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace kliniva;
@@ -151,6 +152,28 @@ private slots:
         core::saveConfiguredPassword(QStringLiteral("mango rabbit"));
         core::BukaKoneksi();
         QVERIFY(core::Koneksi().isOpen());
+    }
+
+    // Another desk holding the file locked just now does not cost this desk its connection,
+    // nor a wait: the connection is kept as it is.
+    void connectionKeptWhileAnotherDeskHoldsTheFile()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::TempDatabase a;
+        core::LokasiDatabase = a.path();
+        core::BukaKoneksi();
+        const int opens = core::opensCount();
+        core::SqlCipherDatabase other;
+        other.open(a.path(), a.password());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        other.execute(QStringLiteral("CREATE TABLE tanda (x TEXT)"));
+        QElapsedTimer clock;
+        clock.start();
+        core::BukaKoneksi();
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(core::opensCount(), opens);
+        other.execute(QStringLiteral("COMMIT"));
+        QVERIFY(!core::Koneksi().findTable(QStringLiteral("tanda")).isEmpty());
     }
 
     void replacedFileIsReopened()
