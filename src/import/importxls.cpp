@@ -158,7 +158,7 @@ QString teksSel(const QVariant& sel)
             return teksTanggal(dt.date());
         return c.toString(dt, QStringLiteral("M/d/yyyy h:mm:ss AP"));
     }
-    case QMetaType::QDate: return teksTanggal(sel.toDate());
+    case QMetaType::QDate: return sel.toDate().isValid() ? teksTanggal(sel.toDate()) : teksTanggalTakPasti();
     case QMetaType::QTime: return c.toString(sel.toTime(), QStringLiteral("h:mm:ss AP"));
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -171,6 +171,12 @@ QString teksSel(const QVariant& sel)
     default: return sel.toString();
     }
 }
+
+QString teksTanggalTakPasti()
+{
+    return QStringLiteral("(tanggal sebelum 1-3-1900)");
+}
+
 
 // ---- Preview table ----
 
@@ -590,7 +596,11 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
 bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringList& sel, ModeImport mode, int nomor,
                  HasilImport& hasil, QString& alasan)
 {
-    auto ambil = [&sel](int k) { return k < sel.size() ? sel.at(k).trimmed() : QString(); };
+    // A date the workbook could not tell is no value: it is left out, with a note.
+    auto ambil = [&sel](int k) {
+        const QString v = k < sel.size() ? sel.at(k).trimmed() : QString();
+        return v == teksTanggalTakPasti() ? QString() : v;
+    };
 
     // The values to write: every non-blank cell, converted.
     QStringList kolom;
@@ -600,8 +610,14 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
         const QString v = ambil(k);
-        if (v.isEmpty())
+        if (v.isEmpty()) {
+            if (k < sel.size() && sel.at(k).trimmed() == teksTanggalTakPasti())
+                catatan << baris(nomor)
+                               + QStringLiteral("%1 berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan "
+                                                "pasti; kolom itu tidak diisi")
+                                     .arg(ki.templat);
             continue;
+        }
         if (ki.jenis == JenisKolom::Tanggal) {
             // A plain date is stored as one without passing through a local date-time.
             if (const std::optional<QDate> d = tanggalPolos(v.simplified())) {

@@ -7,7 +7,10 @@
 #include "core/sqlcipher_database.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcessEnvironment>
+
+#include <sys/stat.h>
 
 namespace kliniva::testing {
 
@@ -95,6 +98,14 @@ void hapusIndeks(core::Database& db)
         else
             db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(i.nama)));
     }
+}
+
+int fileMode(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
 }
 
 } // namespace kliniva::testing

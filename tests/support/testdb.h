@@ -66,4 +66,7 @@ QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList&
 // Drops the program's secondary indexes, so a statement can be run as on a database without them.
 void hapusIndeks(core::Database& db);
 
+// The permission bits of a file (0600 for owner-only), -1 when it cannot be read.
+int fileMode(const QString& path);
+
 } // namespace kliniva::testing
