@@ -3,9 +3,9 @@
 #include "backoffice/umum.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/pasien.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
@@ -205,7 +205,7 @@ void FrmKatalog::LihatDetail()
             }
             const QVariant jumlah = r.value(0, QStringLiteral("Jumlah"));
             if (!jumlah.isNull() && jumlah.isValid())
-                v->nilai(QStringLiteral("Stok"))->setText(patients::teksAngka(patients::angkaAwal(jumlah.toString())));
+                v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(jumlah.toString())));
         }
     } catch (...) {
     }

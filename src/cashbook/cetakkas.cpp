@@ -1,6 +1,7 @@
 #include "cashbook/cetakkas.h"
 
 #include "cashbook/kasumum.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/services.h"
@@ -192,7 +193,7 @@ platform::PrintDocument dokumenNota(const DataNota& nota, const std::optional<Ba
         };
         baris("Faktur", nota.faktur);
         baris("Tanggal", tanggalNota(nota.tanggal));
-        baris("Tunai", ribuan(angkaKas(nota.jumlah)));
+        baris("Tunai", ribuan(core::angkaKas(nota.jumlah)));
         baris("Ket.", nota.keterangan);
         p.item(3, garis);
         p.akhirBaris();

@@ -2,6 +2,7 @@
 
 #include "cashbook/kasumum.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/services.h"
@@ -52,7 +53,7 @@ QString selBulat(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return {};
-    return teksKas(bulatGenap(angkaKas(v.toString())));
+    return teksKas(bulatGenap(core::angkaKas(v.toString())));
 }
 
 } // namespace
@@ -259,8 +260,8 @@ void EeLaporanKas::IsiLV1()
         double masuk = 0;
         double keluar = 0;
         for (int i = 0; i < model_->rowCount(); ++i) {
-            masuk += angkaKas(model_->sel(i, 4));
-            keluar += angkaKas(model_->sel(i, 5));
+            masuk += core::angkaKas(model_->sel(i, 4));
+            keluar += core::angkaKas(model_->sel(i, 5));
         }
         totalMasuk_->setText(ribuan(masuk));
         totalKeluar_->setText(ribuan(keluar));

@@ -2,8 +2,8 @@
 
 #include "cashbook/frmkasinput.h"
 #include "cashbook/kasumum.h"
-#include "catalogues/katalog.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/services.h"
@@ -64,7 +64,7 @@ controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget*
 // The leading number of a stored amount as plain number text; empty for no value.
 QString selJumlah(const QVariant& v)
 {
-    return catalogues::selBiaya(v);
+    return core::selBiaya(v);
 }
 
 QString teks(const QVariant& v)
@@ -303,8 +303,8 @@ void FrmKas::IsiLV1()
         double masuk = 0;
         double keluar = 0;
         for (int i = 0; i < model_->rowCount(); ++i) {
-            masuk += angkaKas(model_->sel(i, 3));
-            keluar += angkaKas(model_->sel(i, 4));
+            masuk += core::angkaKas(model_->sel(i, 3));
+            keluar += core::angkaKas(model_->sel(i, 4));
         }
         totalMasuk_->setText(ribuan(masuk));
         totalKeluar_->setText(ribuan(keluar));

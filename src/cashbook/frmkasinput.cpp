@@ -3,11 +3,12 @@
 #include "cashbook/cetakkas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/kasumum.h"
-#include "catalogues/katalog.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/simpanmaster.h"
+#include "core/routines.h"
+#include "listwindow/simpanmaster.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 
@@ -185,7 +186,7 @@ void FrmKasInput::tampilkanJumlah()
 {
     tampil_->clear();
     tampil_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    tampil_->setText(ribuan(angkaKas(jumlah_->text())));
+    tampil_->setText(ribuan(core::angkaKas(jumlah_->text())));
 }
 
 bool FrmKasInput::SimpanKas()
@@ -199,16 +200,16 @@ bool FrmKasInput::SimpanKas()
     };
     if (faktur_->text().isEmpty())
         return tolak(QStringLiteral("    Isikan faktur    "), faktur_);
-    const double jumlah = angkaKas(jumlah_->text());
+    const double jumlah = core::angkaKas(jumlah_->text());
     if (!(jumlah > 0))
         return tolak(QStringLiteral("    Isikan jumlah uang    "), jumlah_);
-    if (catalogues::buangBlank(keterangan_->text()).isEmpty())
+    if (core::buangBlank(keterangan_->text()).isEmpty())
         return tolak(QStringLiteral("  Isikan keterangan seperlunya   "), keterangan_);
 
     const bool masuk = arah_ == ArahKas::Pemasukan;
-    QString faktur = catalogues::buangBlank(faktur_->text());
+    QString faktur = core::buangBlank(faktur_->text());
     if (faktur.size() > core::kTextLimit) {
-        patients::tampilkanGagalSimpan(QStringLiteral("Faktur kas lebih dari %1 karakter.").arg(core::kTextLimit));
+        listwindow::tampilkanGagalSimpan(QStringLiteral("Faktur kas lebih dari %1 karakter.").arg(core::kTextLimit));
         faktur_->setFocus();
         return false;
     }
@@ -229,13 +230,13 @@ bool FrmKasInput::SimpanKas()
                     masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
         trx.commit();
     } catch (const core::DatabaseError& e) {
-        patients::tampilkanGagalSimpan(patients::pesanGagalSimpan(&e));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(&e));
         return false;
     } catch (const std::exception& e) {
-        patients::tampilkanGagalSimpan(QString::fromLocal8Bit(e.what()));
+        listwindow::tampilkanGagalSimpan(QString::fromLocal8Bit(e.what()));
         return false;
     }
-    if (faktur != catalogues::buangBlank(faktur_->text()))
+    if (faktur != core::buangBlank(faktur_->text()))
         faktur_->setText(faktur); // the receipt carries the number that was stored
 
     simpan_->setEnabled(false);

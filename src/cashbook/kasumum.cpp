@@ -1,9 +1,8 @@
 #include "cashbook/kasumum.h"
 
-#include "catalogues/katalog.h"
 #include "controls/colors.h"
+#include "core/angka.h"
 #include "core/database.h"
-#include "patients/pasien.h"
 
 #include <QLocale>
 #include <cmath>
@@ -19,14 +18,9 @@ QLocale inggris()
 
 } // namespace
 
-double angkaKas(const QString& teks)
-{
-    return catalogues::angkaBiaya(teks);
-}
-
 QString teksKas(double angka)
 {
-    return patients::teksAngka(angka);
+    return core::teksAngka(angka);
 }
 
 QString ribuan(double angka)
@@ -183,11 +177,6 @@ QVariant ModelKas::headerData(int section, Qt::Orientation o, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(rata_.value(section, Qt::AlignLeft) | Qt::AlignVCenter);
     return {};
-}
-
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
 }
 
 } // namespace kliniva::cashbook

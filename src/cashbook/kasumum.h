@@ -2,6 +2,8 @@
 // What the cash-book windows share: reading and writing amounts, the texts of dates,
 // the query of a period by direction and operator, and the list model.
 
+#include "controls/tata.h"
+
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QString>
@@ -15,8 +17,6 @@ class Database;
 
 namespace kliniva::cashbook {
 
-// The number an amount text begins with (0 when it begins with none); blanks are passed over.
-double angkaKas(const QString& teks);
 // A number as plain number text (no grouping, a point as decimal separator).
 QString teksKas(double angka);
 // A number rounded to a whole number (half away from zero) with a comma between groups
@@ -80,7 +80,6 @@ private:
     QVector<Baris> baris_;
 };
 
-// Screen pixels of twips.
-int px(double twips);
+using controls::px;
 
 } // namespace kliniva::cashbook

@@ -1,8 +1,11 @@
 #include "catalogues/aadiagnosis.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/routines.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
@@ -15,7 +18,7 @@
 
 namespace kliniva::catalogues {
 
-using patients::px;
+using controls::px;
 
 namespace {
 
@@ -62,16 +65,16 @@ QString teksKategori(QWidget* jendela)
 
 QString syaratKategori(const QString& kategori, QVariantList& params)
 {
-    if (buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
+    if (core::buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Kode <> ''");
     params.append(kategori);
     return QStringLiteral("Kode <> '' AND Kategori = ?");
 }
 
-patients::KonfigurasiMaster konfigurasiDiagnosis()
+listwindow::KonfigurasiMaster konfigurasiDiagnosis()
 {
     const Katalog& k = katalog(JenisKatalog::Diagnosis);
-    patients::KonfigurasiMaster m;
+    listwindow::KonfigurasiMaster m;
     m.namaJendela = k.namaJendela;
     m.judul = k.judul;
     m.tabel = k.tabel;
@@ -81,7 +84,7 @@ patients::KonfigurasiMaster konfigurasiDiagnosis()
         {QStringLiteral("DESKRIPSI"), 5000, QStringLiteral("Nama"), {}},
         {QStringLiteral("KETERANGAN"), 5000, QStringLiteral("Keterangan"), {}},
         {QStringLiteral("KATEGORI"), 2000, QStringLiteral("Kategori"), {}},
-        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), selBiaya},
+        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), core::selBiaya},
     };
     m.kunci = QStringLiteral("Kode");
     // The category condition is decided at each fill (syaratIsi); the search has none.

@@ -1,6 +1,7 @@
 #include "core/locationdialog.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -18,10 +19,7 @@ namespace {
 
 QPointer<FrmLokasiDatabase> g_dialog;
 
-int tw(int twips)
-{
-    return controls::twipsToPixels(twips);
-}
+using controls::px;
 
 controls::TombolKilau* tombol(QWidget* parent, const QString& caption, int x, int y, int w, int h)
 {
@@ -33,7 +31,7 @@ controls::TombolKilau* tombol(QWidget* parent, const QString& caption, int x, in
     b->setBorderBrightness(0);
     b->setColorScheme(0);
     b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->setGeometry(tw(x), tw(y), tw(w), tw(h));
+    b->setGeometry(px(x), px(y), px(w), px(h));
     return b;
 }
 
@@ -69,14 +67,14 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FrmLokasiDatabase"));
     setWindowTitle(QStringLiteral("Pilih Lokasi Database"));
-    setFixedSize(tw(9435), tw(3180));
+    setFixedSize(px(9435), px(3180));
 
     label1_ = new QLabel(QStringLiteral("Lokasi Database"), this);
-    label1_->move(tw(120), tw(120));
+    label1_->move(px(120), px(120));
     label1_->adjustSize();
 
     txtLokasi_ = new QLineEdit(this);
-    txtLokasi_->setGeometry(tw(120), tw(360), tw(8055), tw(360));
+    txtLokasi_->setGeometry(px(120), px(360), px(8055), px(360));
     txtLokasi_->setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
 
     cmdCari_ = tombol(this, QStringLiteral("Cari..."), 8280, 360, 975, 345);
@@ -84,7 +82,7 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     cmdOK_ = tombol(this, QStringLiteral("Ok"), 4680, 1200, 1215, 375);
 
     label2_ = new QLabel(QString::fromUtf8(kCatatan), this);
-    label2_->setGeometry(tw(120), tw(2160), tw(8055), tw(855));
+    label2_->setGeometry(px(120), px(2160), px(8055), px(855));
     label2_->setWordWrap(true);
     label2_->setAutoFillBackground(true);
     QPalette lp = label2_->palette();

@@ -74,32 +74,6 @@ void reopenQuietly()
 
 } // namespace
 
-LabelTautan::LabelTautan(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(p);
-    setAutoFillBackground(false);
-    setCursor(Qt::PointingHandCursor);
-    adjustSize();
-}
-
-void LabelTautan::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
-}
-
-void LabelTautan::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(e);
-    if (click)
-        emit clicked();
-}
-
 const TeksPembersihan& teksPembersihan(Pembersihan p)
 {
     static const TeksPembersihan texts[] = {
@@ -292,7 +266,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
     Label5->setGeometry(px(120), px(120), px(2295), px(375));
 
     struct Link {
-        LabelTautan** field;
+        controls::LabelTautan** field;
         const char* text;
         int top;
         Pembersihan clearing;
@@ -307,11 +281,11 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
         {&A6, "Hapus Data LogLogin", 2400, Pembersihan::LogLogin, false},
     };
     for (const Link& l : links) {
-        auto* label = new LabelTautan(QString::fromLatin1(l.text), Frame1);
+        auto* label = new controls::LabelTautan(QString::fromLatin1(l.text), Frame1);
         label->move(px(120), px(l.top));
         label->setVisible(l.shown);
         const Pembersihan clearing = l.clearing;
-        connect(label, &LabelTautan::clicked, this, [this, clearing] { hapus(clearing); });
+        connect(label, &controls::LabelTautan::clicked, this, [this, clearing] { hapus(clearing); });
         *l.field = label;
     }
 

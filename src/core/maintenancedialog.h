@@ -2,6 +2,8 @@
 // The database maintenance dialog "Pengaturan Database": empties whole tables on request,
 // and holds a backup and a restore of the database file (hidden in this build).
 
+#include "controls/labeltautan.h"
+
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -13,20 +15,6 @@ class TombolKilau;
 }
 
 namespace kliniva::core {
-
-// A transparent label in link colour with a pointing hand; a click raises `clicked`.
-class LabelTautan : public QLabel {
-    Q_OBJECT
-public:
-    LabelTautan(const QString& text, QWidget* parent);
-signals:
-    void clicked();
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-private:
-    bool pressed_ = false;
-};
 
 // The eight clearings: six with a link (A1 to A6), two without a control.
 enum class Pembersihan {
@@ -82,12 +70,12 @@ public:
     QFrame* Frame1 = nullptr;
     QLabel* Header = nullptr;
     QLabel* Label5 = nullptr;
-    LabelTautan* A1 = nullptr;
-    LabelTautan* A2 = nullptr;
-    LabelTautan* A3 = nullptr;
-    LabelTautan* A4 = nullptr;
-    LabelTautan* A5 = nullptr;
-    LabelTautan* A6 = nullptr;
+    controls::LabelTautan* A1 = nullptr;
+    controls::LabelTautan* A2 = nullptr;
+    controls::LabelTautan* A3 = nullptr;
+    controls::LabelTautan* A4 = nullptr;
+    controls::LabelTautan* A5 = nullptr;
+    controls::LabelTautan* A6 = nullptr;
     controls::TombolKilau* CmdClose = nullptr;
 };
 

@@ -16,7 +16,7 @@ class QTableView;
 namespace kliniva::controls {
 class TombolKilau;
 }
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class ModelMaster;
 }
 
@@ -51,7 +51,7 @@ public:
     int barisTerpilih() const;
     void pilihBaris(int baris);
 
-    patients::ModelMaster* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
     QTableView* LV1() const { return lv_; }
     QLineEdit* TxtCari() const { return cari_; }
     QLabel* TxtFullScreen() const { return fullScreen_; }
@@ -71,7 +71,7 @@ private:
     void isi(const QString& sql, const QVariantList& params);
     void warnaFullScreen(const QColor& warna);
 
-    patients::ModelMaster* model_ = nullptr;
+    listwindow::ModelMaster* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QLineEdit* cari_ = nullptr;
     QLabel* judul_ = nullptr;

@@ -1,10 +1,11 @@
 #include "history/ddhistorytransaksilihat.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
@@ -20,15 +21,7 @@ namespace kliniva::history {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+using controls::px;
 
 void tengahLayar(QWidget* w)
 {
@@ -84,7 +77,7 @@ DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
     cmdClose_->setObjectName(QStringLiteral("CmdClose"));
     cmdClose_->setGeometry(px(1560), px(120), px(1215), px(375));
     for (auto* b : {cmdPrint_, cmdClose_}) {
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         b->raise();
     }
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
@@ -136,7 +129,7 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(fontOf("Times New Roman", 11.25));
+    text1_->setFont(controls::huruf("Times New Roman", 11.25));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setGeometry(px(240), px(120), px(7335), px(4695));
@@ -153,13 +146,13 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
 
     tombolClose_ = new controls::TombolKilau(QStringLiteral("Close"), this);
     tombolClose_->setObjectName(QStringLiteral("TombolKilau1"));
-    tombolClose_->setFont(fontOf("Verdana", 12, true));
+    tombolClose_->setFont(controls::huruf("Verdana", 12, true));
     tombolClose_->setForeColor(controls::rgbNumber(0, 0, 255));
     tombolClose_->setGeometry(px(3000), px(4920), px(1695), px(495));
     cmdPrint_ = new controls::TombolKilau(QStringLiteral("Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
     cmdPrint_->setButtonStyle(1);
-    cmdPrint_->setFont(fontOf("Tahoma", 9));
+    cmdPrint_->setFont(controls::huruf("Tahoma", 9));
     cmdPrint_->setGeometry(px(6840), px(4920), px(735), px(255));
     connect(tombolClose_, &controls::TombolKilau::Click, this, [this] { close(); });
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });

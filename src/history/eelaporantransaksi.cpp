@@ -1,12 +1,13 @@
 #include "history/eelaporantransaksi.h"
 
-#include "catalogues/katalog.h"
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -27,15 +28,7 @@ namespace kliniva::history {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+using controls::px;
 
 const QString kBiru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
 const QString kJudul = QStringLiteral("LAPORAN TRANSAKSI LAYANAN");
@@ -187,7 +180,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
 
     header_ = new QLabel(kJudul, this);
     header_->setObjectName(QStringLiteral("TxtHeader"));
-    header_->setFont(fontOf("Arial Black", 15.75, true));
+    header_->setFont(controls::huruf("Arial Black", 15.75, true));
     header_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
     header_->move(px(120), 0);
     header_->adjustSize();
@@ -200,7 +193,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     auto label = [](QWidget* induk, const QString& nama, const QString& teks, int left, int top) {
         auto* l = new QLabel(teks, induk);
         l->setObjectName(nama);
-        l->setFont(fontOf("MS Sans Serif", 9.75));
+        l->setFont(controls::huruf("MS Sans Serif", 9.75));
         l->setStyleSheet(kBiru);
         l->setTextFormat(Qt::PlainText);
         l->move(px(left), px(top));
@@ -223,7 +216,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     auto teksTgl = [frame1](const QString& nama, int top) {
         auto* t = new QLineEdit(frame1);
         t->setObjectName(nama);
-        t->setFont(fontOf("MS Sans Serif", 9.75));
+        t->setFont(controls::huruf("MS Sans Serif", 9.75));
         t->setGeometry(px(1920), px(top), px(2055), px(375));
         t->raise();
         return t;
@@ -236,7 +229,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     operator_->setObjectName(QStringLiteral("TxtOperator"));
     operator_->setEditable(true);
     operator_->setInsertPolicy(QComboBox::NoInsert);
-    operator_->setFont(fontOf("MS Sans Serif", 9.75));
+    operator_->setFont(controls::huruf("MS Sans Serif", 9.75));
     operator_->setGeometry(px(4800), px(1440), px(2055), px(360));
 
     const char* const captions[5] = {"TOTAL BIAYA PEMERIKSAAN", "TOTAL BIAYA DIAGNOSIS", "TOTAL BIAYA TINDAKAN",
@@ -251,7 +244,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
         c->adjustSize();
         total_[i] = new QLabel(this);
         total_[i]->setObjectName(QString::fromLatin1(namaTotal[i]));
-        total_[i]->setFont(fontOf("MS Sans Serif", 8.25, true));
+        total_[i]->setFont(controls::huruf("MS Sans Serif", 8.25, true));
         total_[i]->setStyleSheet(kBiru);
         total_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total_[i]->setGeometry(px(11595), px(atas[i]), px(1995), px(195));
@@ -261,10 +254,10 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     line1->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     line1->setGeometry(px(9480), px(1440), px(4200), 1);
     auto* plus = label(this, QStringLiteral("Label10"), QStringLiteral("+"), 13800, 1200);
-    plus->setFont(fontOf("MS Sans Serif", 13.5, true));
+    plus->setFont(controls::huruf("MS Sans Serif", 13.5, true));
     plus->adjustSize();
 
-    model_ = new patients::ModelMaster(this);
+    model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
@@ -287,7 +280,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     cmdKeluar_->setObjectName(QStringLiteral("CmdKeluar"));
     cmdKeluar_->setGeometry(px(13600), px(7400), px(1095), px(375));
     for (auto* b : {cmdCetak_, cmdKeluar_})
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
     connect(cmdCetak_, &controls::TombolKilau::Click, this, [this] { CetakLAPORAN(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
@@ -394,7 +387,7 @@ void EeLaporanTransaksi::IsiLV1()
             sel.append(teks(3));
             for (int i = 0; i < 5; ++i) {
                 const QString s = selBiayaBulat(row.at(4 + i));
-                jumlah[i] += catalogues::angkaBiaya(s);
+                jumlah[i] += core::angkaBiaya(s);
                 sel.append(s);
             }
             sel.append(teks(9));

@@ -1,6 +1,7 @@
 #include "import/jendelaimport.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "platform/services.h"
@@ -22,10 +23,7 @@ namespace kliniva::import_ {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
+using controls::px;
 
 QLabel* label(QWidget* parent, const QString& nama, const QString& teks, const QFont& font, const QColor& warna,
               int left, int top)

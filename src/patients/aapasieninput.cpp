@@ -1,12 +1,14 @@
 #include "patients/aapasieninput.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/simpanmaster.h"
+#include "listwindow/tombolkunci.h"
 #include "patients/pasien.h"
-#include "patients/simpanmaster.h"
-#include "patients/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 
@@ -20,15 +22,9 @@
 
 namespace kliniva::patients {
 
-namespace {
+using controls::px;
 
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+namespace {
 
 // Keeps a several-line box within a text(250) column.
 void batasi(QPlainTextEdit* box, int batas)
@@ -110,16 +106,16 @@ BarisHeader bacaHeader()
     return h;
 }
 
-AaPasienInput::AaPasienInput(JendelaMaster* daftar)
-    : DialogEntriMaster(daftar)
+AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
+    : listwindow::DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaPasienInput"));
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8145), px(5535));
 
-    const QFont labelFont = fontOf("Arial", 9.75);
-    const QFont fieldFont = fontOf("MS Sans Serif", 9.75);
+    const QFont labelFont = controls::huruf("Arial", 9.75);
+    const QFont fieldFont = controls::huruf("MS Sans Serif", 9.75);
     auto label = [&](const QString& teks, int left, int top, int width = 1800) {
         auto* l = new QLabel(teks, this);
         l->setFont(labelFont);
@@ -173,7 +169,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
 
     label(QStringLiteral("No Rekam Medis :"), 0, 240);
     TxtKode = line("TxtKode", 1920, 240, 1920, 360);
-    TxtKode->setFont(fontOf("MS Sans Serif", 9.75, true));
+    TxtKode->setFont(controls::huruf("MS Sans Serif", 9.75, true));
     label(QStringLiteral("Nama :"), 0, 720);
     TxtNama = line("TxtNama", 1920, 720, 3720, 360);
     label(QStringLiteral("Alamat :"), 0, 1200);
@@ -218,7 +214,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
         auto* b = new controls::TombolKilau(teks, this);
         b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         b->setGeometry(px(left), px(top), px(width), px(height));
         return b;
     };
@@ -235,7 +231,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
     connect(CmdPrint, &controls::TombolKilau::Click, this, [this] { cetakJendela(); });
 
-    new PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+    new listwindow::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
 
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtAlamat);
@@ -289,7 +285,7 @@ void AaPasienInput::isiDariRecord(const core::Rows& rows, int b)
     teks("GolonganDarah", [this](const QString& t) { TxtGolonganDarah->setEditText(t); });
     teks("Keterangan", [this](const QString& t) { isiMultibaris(TxtKeterangan, t); });
     tanggal("TanggalRegistrasi", TxtTanggalRegistrasi);
-    teks("BiayaRegistrasi", [this](const QString& t) { TxtBiayaRegistrasi->setText(teksAngka(angkaAwal(t))); });
+    teks("BiayaRegistrasi", [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
 }
 
 bool AaPasienInput::periksaIsian(bool edit)
@@ -326,7 +322,7 @@ QVariantList AaPasienInput::nilaiKolom(bool denganUmur) const
     v << TxtKelamin->currentText() << TxtLahirTempat->text() << TxtLahirTanggal->date() << TxtTelpon->text()
       << TxtPekerjaan->text() << TxtStatusNikah->currentText() << TxtGolonganDarah->currentText()
       << teksMultibaris(TxtKeterangan) << TxtTanggalRegistrasi->date()
-      << teksAngka(angkaAwal(TxtBiayaRegistrasi->text()));
+      << core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     return v;
 }
 
@@ -388,13 +384,13 @@ void AaPasienInput::simpanEdit()
 void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
     if (jenis == Gagal::TidakDitemukan)
-        tampilkanGagalSimpan(
+        listwindow::tampilkanGagalSimpan(
             QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."));
     else if (jenis == Gagal::Berubah)
-        tampilkanGagalSimpan(QStringLiteral(
+        listwindow::tampilkanGagalSimpan(QStringLiteral(
             "Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit."));
     else
-        tampilkanGagalSimpan(pesanGagalSimpan(e));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
 }
 
 void AaPasienInput::cetakJendela()

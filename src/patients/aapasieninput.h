@@ -3,7 +3,7 @@
 // patient data sheet.
 
 #include "core/database.h"
-#include "patients/dialogentri.h"
+#include "listwindow/dialogentri.h"
 #include "platform/print.h"
 
 #include <QDate>
@@ -19,16 +19,18 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::patients {
-
+namespace kliniva::listwindow {
 class JendelaMaster;
 class PengamatKunci;
+}
 
-class AaPasienInput final : public DialogEntriMaster {
+namespace kliniva::patients {
+
+class AaPasienInput final : public listwindow::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection, the dialog colour, every field at its starting value.
-    explicit AaPasienInput(JendelaMaster* daftar);
+    explicit AaPasienInput(listwindow::JendelaMaster* daftar);
 
     // The starting dates of the pickers.
     static QDate tanggalLahirAwal() { return QDate(2000, 12, 31); }

@@ -1,8 +1,9 @@
 #include "patients/frmkartu.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
-#include "patients/jendelamaster.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QScreen>
 
 namespace kliniva::patients {
+
+using controls::px;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "patients/pasien.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 
 namespace kliniva::patients {
+
+using controls::px;
 
 namespace {
 
@@ -77,62 +80,9 @@ QVariant nilaiTanggal(const QVariant& v)
 
 } // namespace
 
-double angkaAwal(const QString& teks)
+listwindow::KonfigurasiMaster konfigurasiPasien()
 {
-    int i = 0;
-    const int n = int(teks.size());
-    while (i < n && teks.at(i).isSpace())
-        ++i;
-    const int awal = i;
-    if (i < n && (teks.at(i) == QLatin1Char('-') || teks.at(i) == QLatin1Char('+')))
-        ++i;
-    int digit = 0;
-    while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
-        ++i;
-        ++digit;
-    }
-    if (i < n && teks.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
-            ++i;
-            ++digit;
-        }
-    }
-    if (digit == 0)
-        return 0.0;
-    // An exponent belongs to the number only when digits follow it.
-    if (i < n && (teks.at(i) == QLatin1Char('e') || teks.at(i) == QLatin1Char('E'))) {
-        int j = i + 1;
-        if (j < n && (teks.at(j) == QLatin1Char('-') || teks.at(j) == QLatin1Char('+')))
-            ++j;
-        const int k = j;
-        while (j < n && teks.at(j).isDigit() && teks.at(j).unicode() < 128)
-            ++j;
-        if (j > k)
-            i = j;
-    }
-    bool ok = false;
-    const double v = teks.mid(awal, i - awal).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-QString teksAngka(double angka)
-{
-    if (angka == 0)
-        return QStringLiteral("0");
-    if (std::abs(angka) < 1e15 && angka == std::floor(angka))
-        return QString::number(qint64(angka));
-    QString t = QString::number(angka, 'f', 10);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    return t;
-}
-
-KonfigurasiMaster konfigurasiPasien()
-{
-    KonfigurasiMaster k;
+    listwindow::KonfigurasiMaster k;
     k.namaJendela = QStringLiteral("AaPasien");
     k.judul = QStringLiteral("PASIEN");
     k.tabel = QStringLiteral("MASTERPASIEN");
@@ -172,7 +122,7 @@ KonfigurasiMaster konfigurasiPasien()
 }
 
 AaPasien::AaPasien(QWidget* parent)
-    : JendelaMaster(konfigurasiPasien(), parent)
+    : listwindow::JendelaMaster(konfigurasiPasien(), parent)
 {
 }
 

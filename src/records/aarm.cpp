@@ -1,6 +1,6 @@
 #include "records/aarm.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
@@ -30,7 +30,7 @@ constexpr int kKolomTanggal = 1;
 
 QString selTotal(const QVariant& nilai)
 {
-    return catalogues::selBiaya(nilai);
+    return core::selBiaya(nilai);
 }
 
 QString selTanggal(const QVariant& nilai)
@@ -57,9 +57,9 @@ QString selTanggal(const QVariant& nilai)
     return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-patients::KonfigurasiMaster konfigurasiRM()
+listwindow::KonfigurasiMaster konfigurasiRM()
 {
-    patients::KonfigurasiMaster k;
+    listwindow::KonfigurasiMaster k;
     k.namaJendela = QStringLiteral("AaRM");
     k.judul = QStringLiteral("DATA REKAM MEDIS");
     k.tabel = QStringLiteral("TRANSAKSILAYANAN");

@@ -1,12 +1,14 @@
 #include "records/aarminput.h"
 
-#include "catalogues/katalog.h"
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
-#include "patients/tombolkunci.h"
+#include "core/routines.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 #include "visits/ccgambar.h"
@@ -23,16 +25,7 @@ namespace kliniva::records {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false, bool italic = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+using controls::px;
 
 QString teksMultibaris(const QPlainTextEdit* box)
 {
@@ -73,15 +66,15 @@ QString pesanGagalSimpanRM(const core::DatabaseError* e)
     return QStringLiteral("Data gagal disimpan: ") + (e ? e->message() : QStringLiteral("kesalahan tidak dikenal"));
 }
 
-AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
-    : patients::DialogEntriMaster(daftar)
+AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
+    : listwindow::DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaRMInput"));
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8400), px(7800));
 
-    const QFont labelFont = fontOf("Arial", 9.75);
+    const QFont labelFont = controls::huruf("Arial", 9.75);
     auto label = [&](const QString& teks, int left, int top) {
         auto* l = new QLabel(teks, this);
         l->setFont(labelFont);
@@ -93,7 +86,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     auto line = [&](const char* nama, int left, int top, int width) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontOf("MS Sans Serif", 9.75, true));
+        e->setFont(controls::huruf("MS Sans Serif", 9.75, true));
         e->setMaxLength(core::kTextLimit);
         e->setGeometry(px(left), px(top), px(width), px(300));
         return e;
@@ -101,7 +94,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     auto multi = [&](const char* nama, int left, int top) {
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontOf("MS Sans Serif", 9.75));
+        e->setFont(controls::huruf("MS Sans Serif", 9.75));
         e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -118,7 +111,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     TxtTanggal->setDate(platform::clock().now().date());
     TxtTanggal->setGeometry(px(2040), px(120), px(2055), px(375));
     auto* petunjuk = new QLabel(QStringLiteral("Klik pada kotak foto untuk menampilkan foto"), this);
-    petunjuk->setFont(fontOf("Arial", 8.25, false, true));
+    petunjuk->setFont(controls::huruf("Arial", 8.25, false, true));
     petunjuk->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
     petunjuk->move(px(5040), px(120));
     petunjuk->adjustSize();
@@ -177,7 +170,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
                              QStringLiteral("Foto %1").arg(i + 1), kiriFoto[i], 6840, 735, 255);
         cmdFoto_[i]->setButtonStyle(1);
         cmdFoto_[i]->setForeColor(controls::rgbNumber(142, 176, 218));
-        cmdFoto_[i]->setFont(fontOf("Tahoma", 8.25));
+        cmdFoto_[i]->setFont(controls::huruf("Tahoma", 8.25));
         slot_[i] = new visits::SlotFoto(i + 1, cmdFoto_[i], img_[i], this);
     }
 
@@ -185,12 +178,12 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     CmdSimpanEdit = tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), 2040, 7440, 1215, 375);
     CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 5760, 7440, 1215, 375);
     for (auto* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar})
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpanTambah(); });
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { simpanEdit(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
-    new patients::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+    new listwindow::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
 
     setTabOrder(TxtTanggal, TxtFaktur);
     setTabOrder(TxtFaktur, TxtPasienKode);
@@ -274,21 +267,21 @@ QVariantList AaRMInput::nilaiKolom(QStringList& kolom) const
 {
     kolom = kKolomSimpan;
     QVariantList v{
-        catalogues::buangBlank(TxtFaktur->text()),
+        core::buangBlank(TxtFaktur->text()),
         platform::clock().now().date(),
         TxtPasienKode->text(),
         TxtPasienNama->text(),
         teksMultibaris(TxtAnamnesaNama),
         teksMultibaris(TxtPemeriksaanFisikNama),
-        catalogues::teksBiaya(TxtPemeriksaanFisikBiaya->text()),
+        core::teksBiaya(TxtPemeriksaanFisikBiaya->text()),
         teksMultibaris(TxtDiagnosisNama),
-        catalogues::teksBiaya(TxtDiagnosisBiaya->text()),
+        core::teksBiaya(TxtDiagnosisBiaya->text()),
         teksMultibaris(TxtTindakanNama),
-        catalogues::teksBiaya(TxtTindakanBiaya->text()),
+        core::teksBiaya(TxtTindakanBiaya->text()),
         teksMultibaris(TxtLayananTambahanNama),
-        catalogues::teksBiaya(TxtLayananTambahanBiaya->text()),
+        core::teksBiaya(TxtLayananTambahanBiaya->text()),
         teksMultibaris(TxtCatatan),
-        catalogues::teksBiaya(TxtTotalBiaya->text()),
+        core::teksBiaya(TxtTotalBiaya->text()),
         teksMultibaris(TxtKeterangan),
     };
     for (int i = 0; i < 4; ++i) {
@@ -304,7 +297,7 @@ void AaRMInput::simpanTambah()
 {
     if (selesai_)
         return;
-    if (catalogues::buangBlank(TxtFaktur->text()).isEmpty()) {
+    if (core::buangBlank(TxtFaktur->text()).isEmpty()) {
         QPointer<QWidget> f(TxtFaktur);
         platform::messages().show(QStringLiteral("     Kode transaksi harus diisi    "), platform::StyleOkOnly, QString(),
                                   [f](int) {

@@ -3,7 +3,7 @@
 // with its four photo slots.
 
 #include "core/database.h"
-#include "patients/dialogentri.h"
+#include "listwindow/dialogentri.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,17 +21,17 @@ class GambarMini;
 class SlotFoto;
 }
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class JendelaMaster;
 }
 
 namespace kliniva::records {
 
-class AaRMInput final : public patients::DialogEntriMaster {
+class AaRMInput final : public listwindow::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection and the dialog colour; every box and slot empty.
-    explicit AaRMInput(patients::JendelaMaster* daftar);
+    explicit AaRMInput(listwindow::JendelaMaster* daftar);
 
     // Puts the record's values into the boxes and its stored pictures into the
     // thumbnails; a column without value leaves its control as loaded.

@@ -1,5 +1,6 @@
 #include "visits/ccgambar.h"
 
+#include "controls/tata.h"
 #include "core/startup.h"
 #include "platform/print.h"
 #include "platform/services.h"
@@ -140,7 +141,7 @@ CcTransaksiGambar::CcTransaksiGambar()
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    resize(bantu::px(9030), bantu::px(7155));
+    resize(controls::px(9030), controls::px(7155));
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setScaledContents(true);

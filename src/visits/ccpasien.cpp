@@ -6,8 +6,8 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
-#include "patients/tombolkunci.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/tombolkunci.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
@@ -86,7 +86,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     connect(CmdPilih, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
-    new patients::PengamatKunci(this, [this](int kunci) {
+    new listwindow::PengamatKunci(this, [this](int kunci) {
         if (kunci == Qt::Key_K) {
             close();
             return true;
@@ -157,7 +157,7 @@ void PemilihPasien::LakukanPencarian()
     isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE LOWER(%2) LIKE LOWER(?) ESCAPE '!' "
                        "ORDER BY TanggalRegistrasi DESC")
             .arg(kKolom, gabung),
-        {patients::polaMemuat(TxtCari->text())});
+        {listwindow::polaMemuat(TxtCari->text())});
     LV1->setFocus();
 }
 

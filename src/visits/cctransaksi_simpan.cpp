@@ -1,9 +1,8 @@
 #include "visits/cctransaksi_simpan.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/pasien.h"
 #include "visits/nomor.h"
 
 namespace kliniva::visits {
@@ -12,7 +11,7 @@ namespace {
 
 QString angkaKolom(const QString& teks)
 {
-    return patients::teksAngka(catalogues::angkaBiaya(teks));
+    return core::teksAngka(core::angkaBiaya(teks));
 }
 
 QVariant foto(const QByteArray& b)
@@ -34,7 +33,7 @@ void tulisBarisKas(const BarisKas& baris)
     core::Koneksi().execute(
         QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
                        "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {baris.faktur, QVariant(baris.tanggal), patients::teksAngka(baris.pemasukan), QStringLiteral("0"),
+        {baris.faktur, QVariant(baris.tanggal), core::teksAngka(baris.pemasukan), QStringLiteral("0"),
          baris.keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
 }
 
@@ -58,7 +57,7 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
                     angkaKolom(d.diagnosisBiaya), d.tindakanKode, d.tindakanNama, angkaKolom(d.tindakanBiaya),
                     d.layananKode, d.layananNama, angkaKolom(d.layananBiaya), d.catatan, total, foto(d.foto[0]),
                     foto(d.foto[1]), foto(d.foto[2]), foto(d.foto[3])});
-        tulisBarisKas({hasil.faktur, hari, catalogues::angkaBiaya(d.totalBiaya),
+        tulisBarisKas({hasil.faktur, hari, core::angkaBiaya(d.totalBiaya),
                        keteranganKas(hasil.faktur, d.pasienKode, d.pasienNama)});
         trx.commit();
         hasil.ok = true;

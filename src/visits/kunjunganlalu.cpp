@@ -1,9 +1,9 @@
 #include "visits/kunjunganlalu.h"
 
-#include "catalogues/katalog.h"
+#include "controls/tata.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
@@ -15,7 +15,7 @@
 
 namespace kliniva::visits {
 
-using bantu::px;
+using controls::px;
 
 QString selTotal(const QVariant& nilai)
 {
@@ -36,16 +36,16 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     shell::aturWarnaLatar(this, QColor(200, 226, 255));
 
     const QColor biru(0, 0, 255);
-    const QFont f = bantu::font("Verdana", 8.25, true);
+    const QFont f = controls::huruf("Verdana", 8.25, true);
     bantu::label(this, QStringLiteral("LblKodeAnggota"), QStringLiteral("NRM"), 120, 0, biru, f);
     bantu::label(this, QStringLiteral("Label3"), QStringLiteral("NAMA"), 120, 240, biru, f);
     auto* l4 = bantu::label(this, QStringLiteral("Label4"), QStringLiteral(":\n:"), 960, 0, biru,
-                            bantu::font("Verdana", 9, true));
+                            controls::huruf("Verdana", 9, true));
     l4->resize(px(105), px(555));
     kode_ = bantu::label(this, QStringLiteral("TxtPasienKode"), QStringLiteral("No Rekam Medis"), 1200, 0, biru, f);
     nama_ = bantu::label(this, QStringLiteral("TxtPasienNama"), QStringLiteral("Nama"), 1200, 240, biru, f);
 
-    model_ = new patients::ModelMaster(this);
+    model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);

@@ -3,12 +3,12 @@
 #include "controls/colors.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "listwindow/tombolkunci.h"
 #include "patients/frmkartu.h"
-#include "patients/pasien.h"
-#include "patients/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
@@ -37,7 +37,7 @@ const QString kPesanGagal = QStringLiteral("Data pasien gagal disimpan, tidak ad
 // 10th characters; 0 when they hold none.
 qint64 hitunganTersimpan(const QString& nilai)
 {
-    const double n = patients::angkaAwal(nilai.mid(3, 7));
+    const double n = core::angkaAwal(nilai.mid(3, 7));
     if (!(n > 0) || n > 9e15)
         return 0;
     return qint64(n);
@@ -183,7 +183,7 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     connect(CmdKartu, &controls::TombolKilau::Click, this, [this] { cetakKartu(); });
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpan(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
-    new patients::PengamatKunci(this, [this](int h) { return tekanKunci(h); });
+    new listwindow::PengamatKunci(this, [this](int h) { return tekanKunci(h); });
 
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtAlamat);
@@ -275,7 +275,7 @@ void PasienBaru::simpan()
     const QString nomorKetik = TxtKode->text();
     const QString nomor = nomorKetik.trimmed();
     const QString nama = TxtNama->text();
-    const QString biaya = patients::teksAngka(patients::angkaAwal(TxtBiayaRegistrasi->text()));
+    const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     const QDate registrasi = TxtTanggalRegistrasi->date();
     try {
         core::Database& db = core::Koneksi();

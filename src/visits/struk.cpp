@@ -1,6 +1,6 @@
 #include "visits/struk.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 
@@ -78,7 +78,7 @@ KepalaStruk bacaKepalaStruk()
 
 QString teksRupiah(const QString& teks)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(catalogues::angkaBiaya(teks), 'f', 0);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(core::angkaBiaya(teks), 'f', 0);
 }
 
 QStringList potongan50(const QString& teks)

@@ -65,7 +65,7 @@ QStringList KatalogFixture::pesan() const
     return out;
 }
 
-QStringList kolomDaftar(const patients::JendelaMaster& w, int kolom)
+QStringList kolomDaftar(const listwindow::JendelaMaster& w, int kolom)
 {
     QStringList out;
     for (int r = 0; r < w.model()->rowCount(); ++r)

@@ -40,7 +40,7 @@ public:
 };
 
 // The cells of one column of a list window, top to bottom.
-QStringList kolomDaftar(const patients::JendelaMaster& w, int kolom);
+QStringList kolomDaftar(const listwindow::JendelaMaster& w, int kolom);
 
 void klik(controls::TombolKilau* b);
 

@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(d.Label1->text(), QStringLiteral("Pengaturan Database"));
         QCOMPARE(d.Label5->text(), QStringLiteral("Clear Database"));
         QCOMPARE(d.CmdClose->Caption(), QStringLiteral("Close"));
-        const QList<QPair<core::LabelTautan*, QString>> links{
+        const QList<QPair<controls::LabelTautan*, QString>> links{
             {d.A1, "Hapus Data PASIEN"},           {d.A2, "Hapus Data TRANSAKSI LAYANAN"}, {d.A3, "Hapus Data Diagnosis"},
             {d.A4, "Hapus Data Pendapatan DENDA"}, {d.A5, "Hapus Data KAS"},               {d.A6, "Hapus Data LogLogin"}};
         for (const auto& l : links) {

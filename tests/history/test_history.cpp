@@ -7,7 +7,7 @@
 #include "history/ddhistorytransaksi.h"
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "fixture.h"
 #include "history/eelaporantransaksi.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -288,7 +288,7 @@ private slots:
         AaPasien w;
         w.pilihBaris(0);
         w.hapus();
-        auto* dlg = qobject_cast<patients::DialogHapusMaster*>(
+        auto* dlg = qobject_cast<listwindow::DialogHapusMaster*>(
             [] {
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (t->objectName() == "AaPasienHapus" && t->isVisible())
@@ -317,9 +317,9 @@ private slots:
         w.LakukanPencarian();
         f.sql("DELETE FROM MASTERPASIEN WHERE Kode = 'P10'");
         w.hapus();
-        patients::DialogHapusMaster* dlg = nullptr;
+        listwindow::DialogHapusMaster* dlg = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<patients::DialogHapusMaster*>(t); d && d->isVisible())
+            if (auto* d = qobject_cast<listwindow::DialogHapusMaster*>(t); d && d->isVisible())
                 dlg = d;
         QVERIFY(dlg);
         QCOMPARE(dlg->LblKode()->text(), QString());
@@ -334,9 +334,9 @@ private slots:
         isiEnam(f);
         AaPasien w;
         w.hapus();
-        patients::DialogHapusMaster* dlg = nullptr;
+        listwindow::DialogHapusMaster* dlg = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<patients::DialogHapusMaster*>(t); d && d->isVisible())
+            if (auto* d = qobject_cast<listwindow::DialogHapusMaster*>(t); d && d->isVisible())
                 dlg = d;
         QVERIFY(dlg);
         klik(dlg->CmdBatal());
@@ -353,9 +353,9 @@ private slots:
         w.pilihBaris(0);
         QCOMPARE(w.kunciTerpilih(), QStringLiteral(" P1"));
         w.hapus();
-        patients::DialogHapusMaster* dlg = nullptr;
+        listwindow::DialogHapusMaster* dlg = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<patients::DialogHapusMaster*>(t); d && d->isVisible())
+            if (auto* d = qobject_cast<listwindow::DialogHapusMaster*>(t); d && d->isVisible())
                 dlg = d;
         QVERIFY(dlg);
         QCOMPARE(dlg->LblNama()->text(), QStringLiteral("Ani"));

@@ -1,5 +1,5 @@
 #include "test_transaksi_fixture.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "visits/cctransaksi.h"
 #include "visits/pilihkatalog.h"
 

@@ -1,10 +1,11 @@
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/tombolkunci.h"
+#include "listwindow/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -21,19 +22,13 @@
 #include <QScreen>
 #include <QTableView>
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("Cari...");
+using controls::px;
 
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+const QString kPlaceholder = QStringLiteral("Cari...");
 
 controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
                                   int width, int height)
@@ -45,11 +40,6 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
 }
 
 } // namespace
-
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
 
 QString polaMemuat(const QString& teks)
 {
@@ -159,7 +149,7 @@ void JendelaMaster::bangun()
 
     judul_ = new QLabel(k_.judul, this);
     judul_->setObjectName(QStringLiteral("TxtJudul"));
-    judul_->setFont(fontOf("Arial Black", 26.25, true));
+    judul_->setFont(controls::huruf("Arial Black", 26.25, true));
     judul_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
     judul_->move(px(120), 0);
     judul_->adjustSize();
@@ -168,7 +158,7 @@ void JendelaMaster::bangun()
         auto* b = buatTombol(this, t.nama, t.teks, t.left, t.top, t.width, t.height);
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(0, 0, 255));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         const auto aksi = t.aksi;
         connect(b, &controls::TombolKilau::Click, this, [this, aksi] {
             if (aksi)
@@ -180,7 +170,7 @@ void JendelaMaster::bangun()
         auto* b = buatTombol(this, u.nama, u.teks, u.left, u.top, u.width, u.height);
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(128, 128, 255));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         const QString urutan = u.urutan;
         connect(b, &controls::TombolKilau::Click, this, [this, urutan] { isiUrut(urutan); });
     }
@@ -188,7 +178,7 @@ void JendelaMaster::bangun()
     cmdRefresh_ = buatTombol(this, QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), 1920, 240, 735, 375);
     cmdRefresh_->setButtonStyle(1);
     cmdRefresh_->setForeColor(controls::rgbNumber(0, 0, 255));
-    cmdRefresh_->setFont(fontOf("Microsoft Sans Serif", 8.25));
+    cmdRefresh_->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
     connect(cmdRefresh_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
 
     model_ = new ModelMaster(this);
@@ -214,7 +204,7 @@ void JendelaMaster::bangun()
 
     cari_ = new QLineEdit(kPlaceholder, this);
     cari_->setObjectName(QStringLiteral("TxtCari"));
-    cari_->setFont(fontOf("MS Sans Serif", 12));
+    cari_->setFont(controls::huruf("MS Sans Serif", 12));
     cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     cari_->setGeometry(px(5640), px(1680), px(2415), px(345));
     cari_->installEventFilter(this);
@@ -224,9 +214,9 @@ void JendelaMaster::bangun()
     cmdRubah_ = buatTombol(this, QStringLiteral("CmdRubah"), QStringLiteral("&Edit"), 960, 1800, 735, 375);
     cmdHapus_ = buatTombol(this, QStringLiteral("CmdHapus"), QStringLiteral("&Hapus"), 1800, 1800, 735, 375);
     for (auto* b : {cmdTambah_, cmdRubah_, cmdHapus_})
-        b->setFont(fontOf("Microsoft Sans Serif", 8.25));
+        b->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
     cmdKeluar_ = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 5160, 2280, 1095, 375);
-    cmdKeluar_->setFont(fontOf("Tahoma", 9));
+    cmdKeluar_->setFont(controls::huruf("Tahoma", 9));
     connect(cmdTambah_, &controls::TombolKilau::Click, this, [this] { tambah(); });
     connect(cmdRubah_, &controls::TombolKilau::Click, this, [this] { edit(); });
     connect(cmdHapus_, &controls::TombolKilau::Click, this, [this] { hapus(); });
@@ -589,11 +579,11 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     lblKode_ = new QLabel(kode, this);
     lblKode_->setObjectName(QStringLiteral("LblKode"));
     lblKode_->setGeometry(px(kh.kiriIsiHapus), px(120), px(5055), px(375));
-    lblKode_->setFont(fontOf("MS Sans Serif", 13.5));
+    lblKode_->setFont(controls::huruf("MS Sans Serif", 13.5));
     lblNama_ = new QLabel(judul, this);
     lblNama_->setObjectName(QStringLiteral("LblNama"));
     lblNama_->setGeometry(px(kh.kiriIsiHapus), px(480), px(5055), px(375));
-    lblNama_->setFont(fontOf("MS Sans Serif", 12, true));
+    lblNama_->setFont(controls::huruf("MS Sans Serif", 12, true));
     for (QLabel* l : {label1, label2, lblKode_, lblNama_}) {
         l->setStyleSheet(biru);
         l->setTextFormat(Qt::PlainText);
@@ -605,7 +595,7 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     cmdBatal_ = buatTombol(this, QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 4080, 1320, 1455, 495);
     for (auto* b : {cmdHapus_, cmdBatal_}) {
         b->setButtonStyle(7);
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
     }
     cmdHapus_->setColorButtonUp(controls::rgbNumber(255, 128, 128));
     cmdBatal_->setColorButtonUp(controls::rgbNumber(0, 128, 0));
@@ -620,4 +610,4 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
         move(s->availableGeometry().center() - rect().center());
 }
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

@@ -21,7 +21,7 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 class PengamatKunci;
 
@@ -206,7 +206,5 @@ private:
 // Text of a LIKE pattern that finds `teks` anywhere, with '!' as escape character.
 QString polaMemuat(const QString& teks);
 
-// Screen pixels of twips.
-int px(double twips);
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow
