@@ -5,7 +5,6 @@
 #include "core/mariadb_database.h"
 #include "core/routines.h"
 #include "core/schema.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
 #include "platform/services.h"
 
@@ -70,10 +69,17 @@ bool prepareSettingsFile(const QString& path)
     return ok;
 }
 
+void unloadServerDialog()
+{
+    if (const auto& unload = shellHooks().unloadServerDialog)
+        unload();
+}
+
 void showServerDialogAgain(const QString& message)
 {
-    tutupFrmLokasiServer();
-    tampilkanFrmLokasiServer();
+    unloadServerDialog();
+    if (const auto& show = shellHooks().showServerDialog)
+        show();
     if (!message.isEmpty())
         platform::messages().show(message, platform::StyleExclamation, judulKoneksiGagal());
 }
@@ -224,7 +230,7 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
     }
     quietly([] { BuatTabelMySQL(); });
     quietly([] { BuatKolom(); });
-    tutupFrmLokasiServer();
+    unloadServerDialog();
     if (const auto& show = shellHooks().showSignIn)
         show();
     return HasilSiapkan::Siap;

@@ -2,7 +2,6 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
 #include "core/mysql_backend.h"
 #include "core/regional.h"
 
@@ -79,7 +78,8 @@ void MulaiAccess()
             g_hooks.showSignIn();
     } catch (...) {
         // No message: the location dialog itself is the notice.
-        FrmLokasiDatabase::tampilkan();
+        if (g_hooks.showLocationDialog)
+            g_hooks.showLocationDialog();
     }
 }
 

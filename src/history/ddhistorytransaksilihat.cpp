@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/print.h"
 #include "platform/services.h"

@@ -5,6 +5,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
 #include "listwindow/tombolkunci.h"

@@ -2,6 +2,7 @@
 
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
 #include "platform/services.h"

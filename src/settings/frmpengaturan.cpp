@@ -6,13 +6,13 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
-#include "core/maintenancedialog.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
 #include "patients/aapasieninput.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
+#include "setup/locationdialog.h"
+#include "setup/maintenancedialog.h"
+#include "setup/serverdialog.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -499,9 +499,9 @@ void FrmPengaturan::pilihLokasiDatabase()
                                       return;
                                   // The dialog's loading closes the main window, this window with it.
                                   if (core::identitas.isMySql())
-                                      core::tampilkanFrmLokasiServer();
+                                      setup::tampilkanFrmLokasiServer();
                                   else
-                                      core::FrmLokasiDatabase::tampilkan();
+                                      setup::FrmLokasiDatabase::tampilkan();
                               });
 }
 
@@ -517,7 +517,7 @@ void FrmPengaturan::manageDatabase()
                 kStyleYesNoDefaultNo, QString(), [](int jawab2) {
                     if (jawab2 != platform::AnswerYes)
                         return;
-                    shell::TampilkanDialog(new core::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
+                    shell::TampilkanDialog(new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
                 });
         });
 }

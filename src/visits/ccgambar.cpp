@@ -2,6 +2,7 @@
 
 #include "controls/tata.h"
 #include "core/startup.h"
+#include "desktop/qtprinter.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"

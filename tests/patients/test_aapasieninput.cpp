@@ -4,6 +4,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "desktop/qtprinter.h"
 #include "fixture.h"
 #include "patients/aapasieninput.h"
 #include "patients/pasien.h"

@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
+#include "setup/locationdialog.h"
 #include "settings/frmpengaturan.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
@@ -70,7 +70,7 @@ void SettingsFixture::bersihkan()
     delete shell::FrmUtama::instance();
     if (settings::FrmPengaturan* w = settings::FrmPengaturan::instance())
         w->close();
-    if (core::FrmLokasiDatabase* d = core::FrmLokasiDatabase::instance())
+    if (setup::FrmLokasiDatabase* d = setup::FrmLokasiDatabase::instance())
         d->close();
     shell::FrmLogin::unload();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -3,9 +3,9 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/maintenancedialog.h"
 #include "core/sqlcipher_database.h"
 #include "platform/doubles.h"
+#include "setup/maintenancedialog.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace kliniva;
-using core::FrmPengaturanDBHapus;
+using setup::FrmPengaturanDBHapus;
 using core::Pembersihan;
 
 namespace {

@@ -3,9 +3,10 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
+#include "setup/locationdialog.h"
+#include "setup/setup.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 #include <QTest>
 
 using namespace kliniva;
-using core::FrmLokasiDatabase;
+using setup::FrmLokasiDatabase;
 
 namespace {
 
@@ -33,6 +34,7 @@ struct ShellRecorder {
         h.showSignIn = [this] { calls << QStringLiteral("signin:") + core::LokasiDatabase; };
         h.unloadSignIn = [this] { calls << QStringLiteral("unload-signin"); };
         h.unloadMainWindow = [this] { calls << QStringLiteral("unload-main"); };
+        setup::pasangSetup(h);
         core::setShellHooks(h);
     }
     ~ShellRecorder() { core::setShellHooks({}); }
