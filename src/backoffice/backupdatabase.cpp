@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/mysql_backend.h"
 #include "core/sqlcipher_database.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -90,10 +91,7 @@ bool salinDatabaseKe(const QString& target, QString* galat)
         return gagal(QStringLiteral("no target"));
     auto* db = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
     if (!db || !db->isOpen()) {
-        try {
-            core::BukaKoneksi();
-        } catch (...) {
-        }
+        platform::jalankanDiam("salinDatabaseKe", [&] { core::BukaKoneksi(); });
         db = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
     }
     if (!db || !db->isOpen())

@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "platform/workbookexport.h"
 #include "shell/frmutama.h"
@@ -60,6 +61,7 @@ void eksporTabel(const TautanEkspor& t)
             rows = core::Koneksi().query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(Jenis) = UPPER(?)").arg(t.tabel),
                                          {t.jenis});
     } catch (...) {
+        platform::catatGagal("eksporTabel", platform::alasanGagal());
         rows = core::Rows();
     }
     QList<platform::KolomEkspor> kolom;
@@ -180,10 +182,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     connect(dump, &controls::TombolKilau::Click, this, [] { BackupServer(); });
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmBackOffice.FrmBackOffice", [&] { core::BukaKoneksi(); });
     aturFrameEdisi();
     shell::padaAktivasi(this, [this] { aturFrameEdisi(); });
 }

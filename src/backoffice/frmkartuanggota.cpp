@@ -7,6 +7,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
 
@@ -124,10 +125,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     isiWarna(txtHeader_, input);
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     isiWarna(frame1, transaksi);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmKartuAnggota.FrmKartuAnggota", [&] { core::BukaKoneksi(); });
     ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERANGGOTA")));
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
@@ -148,44 +146,41 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
 
 void FrmKartuAnggota::MenampilkanHeader()
 {
-    try {
+    platform::jalankanDiam("FrmKartuAnggota.MenampilkanHeader", [&] {
         const core::Rows r = core::Koneksi().query(kSqlHeader);
         if (r.empty())
             return;
         const QString teks = r.text(0, QStringLiteral("Nilai1"));
         if (!teks.isEmpty())
             txtHeader_->setPlainText(teks);
-    } catch (...) {
-    }
+    });
 }
 
 void FrmKartuAnggota::MenyimpanHeader()
 {
     // The row keeps at most 250 characters; the box keeps what was typed.
     const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
-    try {
+    platform::jalankanDiam("FrmKartuAnggota.MenyimpanHeader", [&] {
         core::Database& db = core::Koneksi();
         const core::Rows r = db.query(kSqlHeader);
         if (r.empty())
             db.execute(QStringLiteral("INSERT INTO Pengaturan (Jenis) VALUES ('Kartu')"));
         db.execute(QStringLiteral("UPDATE Pengaturan SET Nilai1 = ? WHERE Jenis = 'Kartu'"), {teks});
-    } catch (...) {
-    }
+    });
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()
 {
     txtNama_->clear();
     txtAlamat_->clear();
-    try {
+    platform::jalankanDiam("FrmKartuAnggota.MenampilkanDataAnggota", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {text1_->text().trimmed()});
         if (r.empty())
             return;
         txtNama_->setText(r.text(0, QStringLiteral("Nama")));
         txtAlamat_->setText(r.text(0, QStringLiteral("Kelas")));
-    } catch (...) {
-    }
+    });
 }
 
 QImage FrmKartuAnggota::permukaanCetak() const

@@ -6,6 +6,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
@@ -135,10 +136,7 @@ FrmKatalog::FrmKatalog(QWidget* parent)
 
     // Loading: theme, then a new connection; the list stays empty.
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmKatalog.FrmKatalog", [&] { core::BukaKoneksi(); });
     ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERBARANG")));
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
@@ -150,6 +148,7 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
         core::TeksSQL = sql;
         r = core::Koneksi().query(sql, params);
     } catch (...) {
+        platform::catatGagal("FrmKatalog.isiDari", platform::alasanGagal());
         return; // the list keeps what it showed
     }
     lv1_->clear();
@@ -191,7 +190,7 @@ void FrmKatalog::LihatDetail()
     lihat_ = v;
     QTreeWidgetItem* item = lv1_->currentItem();
     const QString kode = item ? item->text(1) : QString();
-    try {
+    platform::jalankanDiam("FrmKatalog.LihatDetail", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
         if (!r.empty()) {
@@ -207,8 +206,7 @@ void FrmKatalog::LihatDetail()
             if (!jumlah.isNull() && jumlah.isValid())
                 v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(jumlah.toString())));
         }
-    } catch (...) {
-    }
+    });
     shell::TampilkanDialog(v);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
@@ -40,15 +41,13 @@ bool cetakPermukaan(const QImage& permukaan, const QString& judul)
 
 bool adaTabel(const QString& nama)
 {
-    try {
+    bool ada = false;
+    platform::jalankanDiam("adaTabel", [&] {
         const QStringList t = core::Koneksi().tables();
-        for (const QString& s : t) {
-            if (s.compare(nama, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-    } catch (...) {
-    }
-    return false;
+        for (const QString& s : t)
+            ada = ada || s.compare(nama, Qt::CaseInsensitive) == 0;
+    });
+    return ada;
 }
 
 QString pesanTabelTidakAda(const QString& tabel)

@@ -4,6 +4,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <memory>
@@ -158,6 +159,7 @@ std::optional<BarisHeader> bacaHeader()
             h.kaki << r.text(0, QLatin1String(k));
         return h;
     } catch (const std::exception&) {
+        platform::catatGagal("bacaHeader", platform::alasanGagal());
         return std::nullopt;
     }
 }

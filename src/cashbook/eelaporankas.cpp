@@ -5,6 +5,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -153,10 +154,7 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
         shell::aturWarnaLatar(this, QColor(160, 190, 230));
     frame->setAutoFillBackground(true);
     frame->setPalette(palette());
-    try {
-        core::BukaKoneksi();
-    } catch (const std::exception&) {
-    }
+    platform::jalankanDiam("EeLaporanKas.EeLaporanKas", [&] { core::BukaKoneksi(); });
     const QDate hari = platform::clock().now().date();
     tanggal1_->setDate(hari);
     tanggal2_->setDate(hari);
@@ -205,6 +203,7 @@ void EeLaporanKas::TampilkanUserName()
         for (int i = 0; i < r.size(); ++i)
             nama << r.text(i, QStringLiteral("Nama"));
     } catch (const std::exception&) {
+        platform::catatGagal("EeLaporanKas.TampilkanUserName", platform::alasanGagal());
         nama.clear();
     }
     const QSignalBlocker blok(operator_);
@@ -252,6 +251,7 @@ void EeLaporanKas::IsiLV1()
             return true;
         });
     } catch (const std::exception&) {
+        platform::catatGagal("EeLaporanKas.IsiLV1", platform::alasanGagal());
         baris.clear();
     }
     model_->ganti(std::move(baris));

@@ -6,6 +6,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -222,11 +223,8 @@ FrmKas::FrmKas(QWidget* parent)
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     frame->setAutoFillBackground(true);
     frame->setPalette(palette());
-    try {
-        core::BukaKoneksi();
-    } catch (const std::exception&) {
-        // the window goes on; its statements fail
-    }
+    // the window goes on; its statements fail
+    platform::jalankanDiam("FrmKas.FrmKas", [&] { core::BukaKoneksi(); });
     const QDate hari = platform::clock().now().date();
     tanggal1_->setDate(hari.addDays(-30));
     tanggal2_->setDate(hari);
@@ -295,6 +293,7 @@ void FrmKas::IsiLV1()
             return true;
         });
     } catch (const std::exception&) {
+        platform::catatGagal("FrmKas.IsiLV1", platform::alasanGagal());
         baris.clear();
     }
     model_->ganti(std::move(baris));
@@ -384,10 +383,7 @@ void FrmKas::hapus()
     const QString syarat = syaratBarisSama(asli, params);
     core::TeksSQL = QStringLiteral("SELECT Faktur, Pemasukan, Pengeluaran, Keterangan FROM KAS WHERE ") + syarat;
     core::Rows r;
-    try {
-        r = core::Koneksi().query(core::TeksSQL, params);
-    } catch (const std::exception&) {
-    }
+    platform::jalankanDiam("FrmKas.hapus", [&] { r = core::Koneksi().query(core::TeksSQL, params); });
     QString pesan = QStringLiteral("Hapus Data Kas Sebagai Berikut ?") + QString(20, QLatin1Char(' '));
     if (!r.empty()) {
         pesan += QStringLiteral("\r\n\r\nFaktur:  ") + r.text(0, QStringLiteral("Faktur"))

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 
@@ -43,6 +44,7 @@ bool nomorTerpakai(core::Database& db, const QString& nomor)
     try {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM KAS WHERE Faktur = ?"), {nomor}).toLongLong() > 0;
     } catch (const std::exception&) {
+        platform::catatGagal("nomorTerpakai", platform::alasanGagal());
         return false; // unreadable: the save finds out
     }
 }
@@ -155,11 +157,8 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
 
     // Loading: the dialog colour, a new connection, today, a proposed number.
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    try {
-        core::BukaKoneksi();
-    } catch (const std::exception&) {
-        // reported by the save, which then fails
-    }
+    // reported by the save, which then fails
+    platform::jalankanDiam("FrmKasInput.FrmKasInput", [&] { core::BukaKoneksi(); });
     const QDateTime sekarang = platform::clock().now();
     tanggal_->setDate(sekarang.date());
     nomorUsulan_ = nomorKas(arah_, sekarang, core::Koneksi());

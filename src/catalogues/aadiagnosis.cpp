@@ -6,6 +6,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/routines.h"
+#include "platform/jalankandiam.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
@@ -153,7 +154,8 @@ void AaDiagnosis::TampilkanKategori()
     const QSignalBlocker tahan(kategori_);
     kategori_->clear();
     kategori_->addItem(kSemua);
-    try {
+    // The box keeps "SEMUA" alone.
+    platform::jalankanDiam("AaDiagnosis.TampilkanKategori", [&] {
         core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM MASTERDIAGNOSIS");
         QStringList nilai;
         core::Koneksi().forEach(core::TeksSQL, {}, [&nilai](const QVariantList& row) {
@@ -163,9 +165,7 @@ void AaDiagnosis::TampilkanKategori()
             return true;
         });
         kategori_->addItems(nilai);
-    } catch (...) {
-        // The box keeps "SEMUA" alone.
-    }
+    });
     kategori_->setCurrentIndex(0);
     kategori_->setEditText(kSemua);
 }
@@ -184,7 +184,8 @@ platform::HasilEkspor eksporDiagnosis(const QString& kategori)
     platform::EksporWorkbook ekspor(kolom, QStringLiteral("Diagnosis.xlsx"));
     if (!ekspor.mulai())
         return ekspor.selesai();
-    try {
+    // The rows cannot be read: the workbook keeps its header row alone.
+    platform::jalankanDiam("eksporDiagnosis", [&] {
         QVariantList params;
         core::TeksSQL = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS WHERE ")
             + syaratKategori(kategori, params) + QStringLiteral(" ORDER BY Kode");
@@ -192,9 +193,7 @@ platform::HasilEkspor eksporDiagnosis(const QString& kategori)
             ekspor.tambahBaris(row);
             return true;
         });
-    } catch (...) {
-        // The rows cannot be read: the workbook keeps its header row alone.
-    }
+    });
     return ekspor.selesai();
 }
 

@@ -5,6 +5,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
 
@@ -93,12 +94,11 @@ void JendelaKatalog::bukaTambah()
 void JendelaKatalog::bukaEdit(const QString& kunci)
 {
     core::Rows rows;
-    try {
+    // The dialog opens with its fields as loaded.
+    platform::jalankanDiam("JendelaKatalog.bukaEdit", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM %1 WHERE Kode = ?").arg(katalog_.tabel);
         rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    } catch (...) {
-        // The dialog opens with its fields as loaded.
-    }
+    });
     auto* dlg = new AaKatalogInput(katalog_, this);
     dlg->modeEdit(kunci);
     if (!rows.empty())

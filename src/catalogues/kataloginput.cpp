@@ -9,6 +9,7 @@
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
 #include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 
@@ -151,11 +152,8 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daft
         setTabOrder(urutan.at(i - 1), urutan.at(i));
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // Surfaces as a failed write at the next save.
-    }
+    // Surfaces as a failed write at the next save.
+    platform::jalankanDiam("AaKatalogInput.AaKatalogInput", [&] { core::BukaKoneksi(); });
     if (dx)
         TampilkanKategori();
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
@@ -170,7 +168,8 @@ void AaKatalogInput::TampilkanKategori()
         return;
     const QString teks = TxtKategori->currentText();
     TxtKategori->clear();
-    try {
+    // The box keeps no entries.
+    platform::jalankanDiam("AaKatalogInput.TampilkanKategori", [&] {
         core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM %1").arg(k_.tabel);
         core::Koneksi().forEach(core::TeksSQL, {}, [this](const QVariantList& row) {
             const QVariant& v = row.value(0);
@@ -178,9 +177,7 @@ void AaKatalogInput::TampilkanKategori()
                 TxtKategori->addItem(v.toString());
             return true;
         });
-    } catch (...) {
-        // The box keeps no entries.
-    }
+    });
     TxtKategori->setCurrentIndex(-1);
     TxtKategori->setEditText(teks);
 }

@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/sqlcipher_database.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -43,11 +44,8 @@ bool renameOver(const QString& from, const QString& to)
 
 void reopenQuietly()
 {
-    try {
-        BukaKoneksi();
-    } catch (...) {
-        // The next window that loads opens a new connection.
-    }
+    // The next window that loads opens a new connection.
+    platform::jalankanDiam("reopenQuietly", [&] { BukaKoneksi(); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/routines.h"
 #include "core/schema.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -22,15 +23,6 @@ namespace kliniva::core {
 namespace {
 
 std::unique_ptr<MariaDbDatabase> g_server;
-
-template <typename F>
-void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 ServerLogin loginNow(const QString& database)
 {
@@ -185,7 +177,7 @@ void BukaKoneksiServer()
 
 void BuatDatabase()
 {
-    quietly([] {
+    platform::jalankanDiam("BuatDatabase", [] {
         KoneksiServer().execute(QStringLiteral(
             "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
     });
@@ -207,6 +199,7 @@ void BukaKoneksiMySQL()
     try {
         fresh->open(login);
     } catch (...) {
+        platform::catatGagal("BukaKoneksiMySQL", platform::alasanGagal());
         return;
     }
     gantiKoneksi(std::move(fresh));
@@ -222,14 +215,14 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         return HasilSiapkan::ServerTakTerjangkau;
     }
     BuatDatabase();
-    quietly([] { BukaKoneksi(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BukaKoneksi(); });
     if (!Koneksi().isOpen() || Koneksi().backend() != Backend::MariaDB) {
         // Without its database the program cannot store anything: back to the server dialog.
         showServerDialogAgain(pesanDatabaseTakTerbuka());
         return HasilSiapkan::DatabaseTakTerbuka;
     }
-    quietly([] { BuatTabelMySQL(); });
-    quietly([] { BuatKolom(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatTabelMySQL(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatKolom(); });
     unloadServerDialog();
     if (const auto& show = shellHooks().showSignIn)
         show();
@@ -274,7 +267,7 @@ QString perintahTabelMySQL(const TabelMySQL& t)
 void buatTabelMySQLPada(Database& db)
 {
     for (const TabelMySQL& t : tabelMySQL())
-        quietly([&] { db.execute(perintahTabelMySQL(t)); });
+        platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
 }
 
 void BuatTabelMySQL()

@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -90,7 +91,8 @@ QString FormatHariTanggalJam(const QDateTime& value)
 void BacaAutoKode()
 {
     TeksSQL = QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'AutoKode'");
-    try {
+    // An unopened connection or a missing table: the mode stays as it was.
+    platform::jalankanDiam("BacaAutoKode", [&] {
         const Rows rows = Koneksi().query(TeksSQL);
         if (rows.empty())
             return;
@@ -98,9 +100,7 @@ void BacaAutoKode()
         if (v.isNull() || !v.isValid())
             return;
         ModeAutoKode = buangBlank(v.toString());
-    } catch (...) {
-        // An unopened connection or a missing table: the mode stays as it was.
-    }
+    });
 }
 
 QString perintahApplet(int nomor)

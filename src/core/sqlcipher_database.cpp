@@ -1,5 +1,7 @@
 #include "core/sqlcipher_database.h"
 
+#include "platform/jalankandiam.h"
+
 #include <QFileInfo>
 
 #define SQLITE_HAS_CODEC 1
@@ -179,7 +181,8 @@ void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
     try {
         execute(QStringLiteral("SELECT sqlcipher_export('kliniva_copy')"));
     } catch (...) {
-        try { execute(QStringLiteral("DETACH DATABASE kliniva_copy")); } catch (...) {}
+        platform::jalankanDiam("SqlCipherDatabase.exportTo",
+                               [&] { execute(QStringLiteral("DETACH DATABASE kliniva_copy")); });
         QFile::remove(path);
         throw;
     }

@@ -4,21 +4,13 @@
 #include "core/globals.h"
 #include "core/mysql_backend.h"
 #include "core/regional.h"
+#include "platform/jalankandiam.h"
 
 namespace kliniva::core {
 
 namespace {
 
 ShellHooks g_hooks;
-
-template <typename F>
-void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -58,7 +50,7 @@ void AturIdentitas(const Identitas& values)
 {
     identitas.Tema = values.Tema;
     // The palette form reads the theme while it loads, so the theme comes first.
-    quietly([] {
+    platform::jalankanDiam("AturIdentitas", [] {
         if (g_hooks.loadPalette)
             g_hooks.loadPalette();
     });
@@ -86,10 +78,10 @@ void MulaiAccess()
 void Main(const Identitas& values)
 {
     // The program's own date and number formats are English (United States) in any desktop locale.
-    quietly([] { aturFormatProses(); });
-    quietly([&] { AturIdentitas(values); });
+    platform::jalankanDiam("Main", [] { aturFormatProses(); });
+    platform::jalankanDiam("Main", [&] { AturIdentitas(values); });
     if (identitas.isMySql()) {
-        quietly([] { MulaiMySQL(); });
+        platform::jalankanDiam("Main", [] { MulaiMySQL(); });
         return;
     }
     MulaiAccess();

@@ -8,6 +8,7 @@
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -148,11 +149,8 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     // Loading: the columns, the look, a new connection. Nothing is read until asked.
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // Every fill then leaves the list empty.
-    }
+    // Every fill then leaves the list empty.
+    platform::jalankanDiam("DdHistoryTransaksi.DdHistoryTransaksi", [&] { core::BukaKoneksi(); });
     if (shell::FrmUtama::instance())
         shell::padaAktivasi(this, [this] { aktivasi(); });
 }
@@ -194,6 +192,7 @@ void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
             return true;
         });
     } catch (...) {
+        platform::catatGagal("DdHistoryTransaksi.isi", platform::alasanGagal());
         gagal = true;
     }
     if (gagal) {
@@ -218,11 +217,10 @@ void DdHistoryTransaksi::LakukanPencarian()
     for (const char* c : kKolomCari)
         bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
     QString gabung;
-    try {
+    platform::jalankanDiam("DdHistoryTransaksi.LakukanPencarian", [&] {
         if (core::Koneksi().backend() == core::Backend::MariaDB)
             gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    } catch (...) {
-    }
+    });
     if (gabung.isEmpty())
         gabung = bagian.join(QStringLiteral(" || "));
     isi(kDaftarKolom + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!' ORDER BY Tanggal DESC").arg(gabung),

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
@@ -159,11 +160,8 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
 
     // Loading: a new connection, the dialog colours, the thumbnails; then the text.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The thumbnails then stay empty.
-    }
+    // The thumbnails then stay empty.
+    platform::jalankanDiam("DdHistoryTransaksiLihat.DdHistoryTransaksiLihat", [&] { core::BukaKoneksi(); });
     shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
     QPalette pal = text1_->palette();
     pal.setColor(QPalette::Base, shell::AaaaTheme::warna(core::Palet::Konfirmasi));
@@ -188,7 +186,8 @@ void DdHistoryTransaksiLihat::TampilFoto()
 {
     QPixmap baru[4];
     if (!faktur_.isNull()) {
-        try {
+        // The thumbnails stay empty.
+        platform::jalankanDiam("DdHistoryTransaksiLihat.TampilFoto", [&] {
             core::TeksSQL =
                 QStringLiteral("SELECT Foto1, Foto2, Foto3, Foto4 FROM TRANSAKSILAYANAN WHERE Faktur = ?");
             const core::Rows r = core::Koneksi().query(core::TeksSQL, {faktur_});
@@ -199,9 +198,7 @@ void DdHistoryTransaksiLihat::TampilFoto()
                         baru[i].loadFromData(v.toByteArray());
                 }
             }
-        } catch (...) {
-            // The thumbnails stay empty.
-        }
+        });
     }
     for (int i = 0; i < 4; ++i) {
         foto_[i] = baru[i];

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -297,11 +298,8 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     QPalette pf = frame1->palette();
     pf.setColor(QPalette::Window, palette().color(QPalette::Window));
     frame1->setPalette(pf);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // Every fill then leaves the list empty.
-    }
+    // Every fill then leaves the list empty.
+    platform::jalankanDiam("EeLaporanTransaksi.EeLaporanTransaksi", [&] { core::BukaKoneksi(); });
     const QDate hariIni = platform::clock().now().date();
     for (QDateEdit* d : {tanggal1_, tanggal2_}) {
         QSignalBlocker blok(d);
@@ -339,14 +337,13 @@ void EeLaporanTransaksi::TampilkanUserName()
 {
     QSignalBlocker blok(operator_);
     QStringList nama;
-    try {
+    // "SEMUA" alone.
+    platform::jalankanDiam("EeLaporanTransaksi.TampilkanUserName", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
         const core::Rows r = core::Koneksi().query(core::TeksSQL);
         for (int i = 0; i < r.size(); ++i)
             nama.append(r.text(i, QStringLiteral("Nama")));
-    } catch (...) {
-        // "SEMUA" alone.
-    }
+    });
     operator_->clear();
     operator_->addItem(kSemua);
     operator_->addItems(nama);
@@ -395,6 +392,7 @@ void EeLaporanTransaksi::IsiLV1()
             return true;
         });
     } catch (...) {
+        platform::catatGagal("EeLaporanTransaksi.IsiLV1", platform::alasanGagal());
         gagal = true;
     }
     if (gagal) {
@@ -427,7 +425,8 @@ void EeLaporanTransaksi::pilihOperator(int indeks)
 IsiLaporan EeLaporanTransaksi::isiCetak() const
 {
     IsiLaporan isi;
-    try {
+    // The header lines are left out.
+    platform::jalankanDiam("EeLaporanTransaksi.isiCetak", [&] {
         core::TeksSQL = QStringLiteral("SELECT Nilai1, Nilai2, Nilai3 FROM Pengaturan WHERE Jenis = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {QStringLiteral("Header")});
         if (!r.empty()) {
@@ -436,9 +435,7 @@ IsiLaporan EeLaporanTransaksi::isiCetak() const
                 h.append(r.value(0, i).toString());
             isi.header = h;
         }
-    } catch (...) {
-        // The header lines are left out.
-    }
+    });
     isi.judul = header_->text();
     for (int b = 0; b < model_->rowCount(); ++b) {
         QStringList s;

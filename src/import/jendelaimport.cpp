@@ -4,6 +4,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -153,10 +154,7 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     txtJudul_->adjustSize();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     shell::aturWarnaLatar(frame1_, shell::AaaaTheme::warna(core::Palet::Input));
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("JendelaImport.JendelaImport", [&] { core::BukaKoneksi(); });
     header();
 }
 

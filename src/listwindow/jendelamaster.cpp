@@ -6,6 +6,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -229,11 +230,8 @@ void JendelaMaster::muat()
 {
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The fill below then leaves the list empty.
-    }
+    // The fill below then leaves the list empty.
+    platform::jalankanDiam("JendelaMaster.muat", [&] { core::BukaKoneksi(); });
     muatTambahan();
     IsiLV1();
     hubungkanAktivasi();
@@ -302,6 +300,7 @@ void JendelaMaster::isi(const QString& sql, const QVariantList& params)
             return true;
         });
     } catch (...) {
+        platform::catatGagal("JendelaMaster.isi", platform::alasanGagal());
         gagal = true;
     }
     if (gagal) {
@@ -421,15 +420,14 @@ void JendelaMaster::hapus()
     const QString kunci = kunciTerpilih();
     QString kode;
     QString judul;
-    try {
+    platform::jalankanDiam("JendelaMaster.hapus", [&] {
         core::TeksSQL = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(k_.kunci, k_.kolomJudulHapus, k_.tabel);
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {kunci});
         if (!r.empty()) {
             kode = r.value(0, 0).toString();
             judul = r.value(0, 1).toString();
         }
-    } catch (...) {
-    }
+    });
     auto* dlg = new DialogHapusMaster(this, kode, judul);
     shell::TampilkanDialog(dlg);
 }

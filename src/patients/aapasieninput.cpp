@@ -10,6 +10,7 @@
 #include "listwindow/simpanmaster.h"
 #include "listwindow/tombolkunci.h"
 #include "patients/pasien.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 
@@ -79,10 +80,7 @@ QVariantList barisRekaman(const core::Rows& rows, int b)
 QString tabelPengaturan()
 {
     QString t;
-    try {
-        t = core::Koneksi().findTable(QStringLiteral("PENGATURAN"));
-    } catch (...) {
-    }
+    platform::jalankanDiam("tabelPengaturan", [&] { t = core::Koneksi().findTable(QStringLiteral("PENGATURAN")); });
     return t.isEmpty() ? QStringLiteral("Pengaturan") : t;
 }
 
@@ -102,6 +100,7 @@ BarisHeader bacaHeader()
             h.kaki[i] = r.text(0, QStringLiteral("Nilai%1").arg(i + 11));
         }
     } catch (...) {
+        platform::catatGagal("bacaHeader", platform::alasanGagal());
         h = {};
     }
     return h;
@@ -244,10 +243,7 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     setTabOrder(TxtTanggalRegistrasi, CmdSimpan);
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("AaPasienInput.AaPasienInput", [&] { core::BukaKoneksi(); });
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());

@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "patients/aapasieninput.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -137,11 +138,10 @@ void AaPasien::bukaTambah()
 void AaPasien::bukaEdit(const QString& kunci)
 {
     core::Rows rows;
-    try {
+    platform::jalankanDiam("AaPasien.bukaEdit", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
         rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    } catch (...) {
-    }
+    });
     auto* dlg = new AaPasienInput(this);
     dlg->modeEdit(kunci);
     if (!rows.empty())
@@ -185,7 +185,8 @@ platform::HasilEkspor eksporPasien()
     platform::EksporWorkbook ekspor(kolom, QStringLiteral("Pasien.xlsx"));
     if (!ekspor.mulai())
         return ekspor.selesai();
-    try {
+    // The rows cannot be read: the workbook keeps its header row alone.
+    platform::jalankanDiam("eksporPasien", [&] {
         core::TeksSQL = QStringLiteral(
             "SELECT Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, "
             "StatusNikah, GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi "
@@ -198,9 +199,7 @@ platform::HasilEkspor eksporPasien()
             ekspor.tambahBaris(nilai);
             return true;
         });
-    } catch (...) {
-        // The rows cannot be read: the workbook keeps its header row alone.
-    }
+    });
     return ekspor.selesai();
 }
 

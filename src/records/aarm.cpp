@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "records/aarminput.h"
 #include "shell/dialog.h"
@@ -121,12 +122,11 @@ void AaRM::bukaTambah()
 void AaRM::bukaEdit(const QString& kunci)
 {
     core::Rows rows;
-    try {
+    // The dialog then opens with its fields as loaded.
+    platform::jalankanDiam("AaRM.bukaEdit", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE Faktur = ?");
         rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    } catch (...) {
-        // The dialog then opens with its fields as loaded.
-    }
+    });
     auto* dlg = new AaRMInput(this);
     dlg->modeEdit(kunci);
     if (!rows.empty())
@@ -159,7 +159,8 @@ platform::HasilEkspor eksporRekamMedis()
     platform::EksporWorkbook ekspor(kolom, QStringLiteral("RekamMedis.xlsx"));
     if (!ekspor.mulai())
         return ekspor.selesai();
-    try {
+    // The rows cannot be read: the workbook keeps its header row alone.
+    platform::jalankanDiam("eksporRekamMedis", [&] {
         core::TeksSQL = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur <> '' ORDER BY Faktur")
                             .arg(nama.join(QStringLiteral(", ")));
         QVariantList nilai;
@@ -172,9 +173,7 @@ platform::HasilEkspor eksporRekamMedis()
             ekspor.tambahBaris(nilai);
             return true;
         });
-    } catch (...) {
-        // The rows cannot be read: the workbook keeps its header row alone.
-    }
+    });
     return ekspor.selesai();
 }
 

@@ -9,6 +9,7 @@
 #include "core/routines.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 #include "visits/ccgambar.h"
@@ -201,11 +202,8 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
     setTabOrder(TxtCatatan, TxtTotalBiaya);
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The saves then fail and say why.
-    }
+    // The saves then fail and say why.
+    platform::jalankanDiam("AaRMInput.AaRMInput", [&] { core::BukaKoneksi(); });
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());

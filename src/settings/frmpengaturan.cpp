@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/startup.h"
 #include "patients/aapasieninput.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "setup/locationdialog.h"
@@ -250,11 +251,8 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     const QColor palet = shell::AaaaTheme::warna(core::Palet::Transaksi);
     for (QGroupBox* g : {Frame1, Frame2, Frame3, Frame4, Frame11})
         shell::aturWarnaLatar(g, palet);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The fills below then find no data.
-    }
+    // The fills below then find no data.
+    platform::jalankanDiam("FrmPengaturan.FrmPengaturan", [&] { core::BukaKoneksi(); });
     IsiLV1();
     MenampilkanHeader();
     aktivasi();
@@ -323,6 +321,7 @@ void FrmPengaturan::IsiLV1()
             isi.append(std::move(sel));
         }
     } catch (...) {
+        platform::catatGagal("FrmPengaturan.IsiLV1", platform::alasanGagal());
         isi.clear(); // the list is left empty
     }
     model_->ganti(std::move(isi));
@@ -379,7 +378,8 @@ void FrmPengaturan::editOperator()
     const QString nama = model_->sel(b, ModelOperator::kKolomNama);
     FrmOperator* d = bukaDialogBaru();
     d->modeEdit(nama);
-    try {
+    // The dialog opens empty; its save then cannot reach the row.
+    platform::jalankanDiam("FrmPengaturan.editOperator", [&] {
         // The selection of the row being changed stays in TeksSQL for the save.
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {nama});
@@ -392,9 +392,7 @@ void FrmPengaturan::editOperator()
                 baris.insert(r.columns.at(c).toLower(), r.value(0, c));
             d->centangDari(baris);
         }
-    } catch (...) {
-        // The dialog opens empty; its save then cannot reach the row.
-    }
+    });
     tampilkanDialog(d);
 }
 

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/locationdialog.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -111,16 +112,14 @@ void FrmLokasiDatabase::muat()
 
     core::TahanTutup = 0;
     const core::ShellHooks& hooks = core::shellHooks();
-    try {
+    platform::jalankanDiam("FrmLokasiDatabase.muat", [&] {
         if (hooks.unloadMainWindow)
             hooks.unloadMainWindow();
-    } catch (...) {
-    }
-    try {
+    });
+    platform::jalankanDiam("FrmLokasiDatabase.muat", [&] {
         if (hooks.unloadSignIn)
             hooks.unloadSignIn();
-    } catch (...) {
-    }
+    });
     core::BacaLokasiDatabase();
     txtLokasi_->setText(core::LokasiDatabase);
 }
@@ -162,18 +161,14 @@ void FrmLokasiDatabase::ok()
     core::LokasiDatabase = txtLokasi_->text().trimmed();
     if (!TesKon())
         return;
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmLokasiDatabase.ok", [&] { core::BukaKoneksi(); });
     const core::ShellHooks& hooks = core::shellHooks();
-    try {
+    platform::jalankanDiam("FrmLokasiDatabase.ok", [&] {
         if (hooks.unloadSignIn)
             hooks.unloadSignIn();
         if (hooks.showSignIn)
             hooks.showSignIn();
-    } catch (...) {
-    }
+    });
     hide();
     close();
     core::SimpanLokasiDatabase();

@@ -7,6 +7,7 @@
 #include "core/mysql_backend.h"
 #include "core/routines.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
@@ -185,7 +186,8 @@ void FrmLokasiServer::SimpanServer()
 
 void FrmLokasiServer::klikOk()
 {
-    try {
+    // An error inside "Ok" ends it quietly.
+    platform::jalankanDiam("FrmLokasiServer.klikOk", [&] {
         core::ServerMySQL = core::buangBlank(TxtDatabaseServer->text());
         core::PortMySQL = core::buangBlank(TxtDatabasePort->text());
         core::UserMySQL = TxtDatabaseUser->text();
@@ -193,9 +195,7 @@ void FrmLokasiServer::klikOk()
         core::SiapkanMySQL(true);
         // Stored whether or not the server answered: the values are offered again next time.
         SimpanServer();
-    } catch (...) {
-        // An error inside "Ok" ends it quietly.
-    }
+    });
 }
 
 void FrmLokasiServer::klikCancel()

@@ -6,6 +6,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/inti.h"
@@ -183,14 +184,8 @@ void FrmLogin::muat()
 {
     // Each step goes on past a failure of the one before.
     AturSKIN();
-    try {
-        inti::cekRegionalSetting();
-    } catch (...) {
-    }
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmLogin.muat", [&] { inti::cekRegionalSetting(); });
+    platform::jalankanDiam("FrmLogin.muat", [&] { core::BukaKoneksi(); });
     TampilkanUserName();
     core::BuatTabel();
     core::BuatKolom();
@@ -273,6 +268,7 @@ void FrmLogin::CekNamaDanPassword()
     try {
         ada = cariOperator(diketik, &nama, &tersimpan);
     } catch (...) {
+        platform::catatGagal("FrmLogin.CekNamaDanPassword", platform::alasanGagal());
         ada = false;
     }
     const bool cocok = ada && nama.toLower() == diketik.toLower()
@@ -295,10 +291,7 @@ void FrmLogin::CekNamaDanPassword()
 
 void FrmLogin::CmdBatal_Click()
 {
-    try {
-        core::TutupKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmLogin.CmdBatal_Click", [&] { core::TutupKoneksi(); });
     platform::process().endNow(0);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -134,10 +135,7 @@ FrmPassword::FrmPassword(QWidget* parent)
     aturWarnaLatar(this, AaaaTheme::warna(core::Palet::Transaksi));
     aturWarnaLatar(frame_, AaaaTheme::warna(core::Palet::Transaksi));
     TerapkanTemaForm(this, JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmPassword.FrmPassword", [&] { core::BukaKoneksi(); });
     nama_->setEditText(core::NamaUser);
     padaAktivasi(this, [this] { aktivasi(); });
 }
@@ -152,12 +150,11 @@ void FrmPassword::TampilkanUserName()
 {
     core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
     nama_->clear();
-    try {
+    platform::jalankanDiam("FrmPassword.TampilkanUserName", [&] {
         const core::Rows rows = core::Koneksi().query(core::TeksSQL);
         for (int r = 0; r < rows.size(); ++r)
             nama_->addItem(rows.text(r, QStringLiteral("Nama")));
-    } catch (...) {
-    }
+    });
     nama_->setCurrentIndex(-1);
     nama_->setEditText(core::NamaUser);
 }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
@@ -99,10 +100,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     // Loading.
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("PemilihPasien.PemilihPasien", [&] { core::BukaKoneksi(); });
     IsiLV1();
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
@@ -136,6 +134,7 @@ void PemilihPasien::isi(const QString& sql, const QVariantList& params)
             baris.append({QString::number(i + 1), r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
                           r.text(i, QStringLiteral("Alamat"))});
     } catch (...) {
+        platform::catatGagal("PemilihPasien.isi", platform::alasanGagal());
         baris.clear();
     }
     model_->ganti(std::move(baris));

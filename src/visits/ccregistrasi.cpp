@@ -7,6 +7,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
@@ -188,10 +189,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     QPalette pal = Picture1->palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 245));
     Picture1->setPalette(pal);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("CcRegistrasi.CcRegistrasi", [&] { core::BukaKoneksi(); });
     AturBaru();
     IsiLV1();
     IsiLV2();
@@ -254,6 +252,7 @@ void CcRegistrasi::MenampilkanKonfirmasiPasien()
         core::TeksSQL = QStringLiteral("SELECT Kode, Nama FROM MASTERPASIEN WHERE Kode = ?");
         r = core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()});
     } catch (...) {
+        platform::catatGagal("CcRegistrasi.MenampilkanKonfirmasiPasien", platform::alasanGagal());
         return;
     }
     if (r.empty())
@@ -294,7 +293,7 @@ void CcRegistrasi::MenampilkanDataPenyewa()
 {
     kosongkanPanel();
     const QString kode = TxtKodePasien->text().trimmed();
-    try {
+    platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
         core::TeksSQL = QStringLiteral(
             "SELECT Kode, Nama, Alamat, LahirTanggal, Umur, TanggalRegistrasi FROM MASTERPASIEN WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
@@ -311,16 +310,14 @@ void CcRegistrasi::MenampilkanDataPenyewa()
                 isi(TxtTanggalRegistrasi,
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(daftar.date(), QStringLiteral("dd-MMM-yyyy")));
         }
-    } catch (...) {
-    }
+    });
     CmdDetailKunjungan->show();
-    try {
+    platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
         const qint64 n = core::Koneksi()
                              .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
                              .toLongLong();
         isi(TxtKunjunganKe, QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
-    } catch (...) {
-    }
+    });
     AturFaktur();
 }
 
@@ -421,10 +418,7 @@ void CcRegistrasi::hapusDari(QTableView* lv, ModelDaftar* model, bool tunggu)
         if (!meja || jawab != platform::AnswerYes)
             return;
         bool terhapus = false;
-        try {
-            terhapus = hapusAntrian(reg);
-        } catch (...) {
-        }
+        platform::jalankanDiam("CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
         if (!terhapus) {
             platform::messages().show(QStringLiteral("Data gagal dihapus!"), platform::StyleExclamation,
                                       QStringLiteral("Gagal"));

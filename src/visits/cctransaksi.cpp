@@ -6,6 +6,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -226,11 +227,8 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     shell::aturWarnaLatar(frame1_, warna);
     shell::aturWarnaLatar(frameTengah_, warna);
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The form opens all the same; lookups then find nothing.
-    }
+    // The form opens all the same; lookups then find nothing.
+    platform::jalankanDiam("CcTransaksi.CcTransaksi", [&] { core::BukaKoneksi(); });
     AturBaru();
     Timer1->start();
 
@@ -324,12 +322,11 @@ void CcTransaksi::MenampilkanKonfirmasiPasien()
     kosongkanLabelPasien();
     CmdDetailKunjungan->setEnabled(false);
     bool ada = false;
-    try {
+    // A failed lookup counts as a miss.
+    platform::jalankanDiam("CcTransaksi.MenampilkanKonfirmasiPasien", [&] {
         core::TeksSQL = QStringLiteral("SELECT Kode FROM MASTERPASIEN WHERE Kode = ?");
         ada = !core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()}).empty();
-    } catch (const core::DatabaseError&) {
-        // A failed lookup counts as a miss.
-    }
+    });
     if (ada)
         MenampilkanDataPenyewa();
 }
@@ -339,7 +336,8 @@ void CcTransaksi::MenampilkanDataPenyewa()
     kosongkanLabelPasien();
     CmdDetailKunjungan->setEnabled(false);
     const QString kode = TxtKodePasien->text().trimmed();
-    try {
+    // A failed read leaves the labels empty.
+    platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
         if (!r.empty()) {
@@ -354,21 +352,18 @@ void CcTransaksi::MenampilkanDataPenyewa()
                 TxtTanggalRegistrasi->setText(
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(reg.date(), QStringLiteral("dd-MMM-yyyy")));
         }
-    } catch (const core::DatabaseError&) {
-        // A failed read leaves the labels empty.
-    }
+    });
     for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtTanggalRegistrasi})
         l->adjustSize();
     kunciPilihanPasien();
     TxtNamaBaris[0]->setFocus();
-    try {
+    // A failed count leaves the label empty.
+    platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
         const qint64 n = core::Koneksi()
                              .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
                              .toLongLong();
         TxtKunjunganKe->setText(QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
-    } catch (const core::DatabaseError&) {
-        // A failed count leaves the label empty.
-    }
+    });
     TxtKunjunganKe->adjustSize();
 }
 

@@ -3,6 +3,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "visits/nomor.h"
 
 namespace kliniva::visits {
@@ -67,10 +68,7 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
                               ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
                               : e.message();
         // The number of the failed attempt stays used: the next save draws the next one.
-        try {
-            ambilNomor(db, JenisNomor::Faktur, hari);
-        } catch (...) {
-        }
+        platform::jalankanDiam("simpanKunjungan", [&] { ambilNomor(db, JenisNomor::Faktur, hari); });
     }
     return hasil;
 }

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
@@ -58,11 +59,8 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     connect(cmdOk_, &controls::TombolKilau::Click, this, [this] { close(); });
 
     Header();
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The list then stays empty.
-    }
+    // The list then stays empty.
+    platform::jalankanDiam("CcTransaksiDetailKunjungan.CcTransaksiDetailKunjungan", [&] { core::BukaKoneksi(); });
     IsiLV1();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -88,7 +86,8 @@ void CcTransaksiDetailKunjungan::IsiLV1()
     nama_->adjustSize();
     QVector<QString> sel;
     QVector<QString> kunci;
-    try {
+    // The list stays empty; the labels still show the patient.
+    platform::jalankanDiam("CcTransaksiDetailKunjungan.IsiLV1", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {pasienKode_.trimmed()});
         for (int i = 0; i < r.size(); ++i) {
@@ -100,9 +99,7 @@ void CcTransaksiDetailKunjungan::IsiLV1()
             sel.append(selTotal(r.value(i, QStringLiteral("TotalBiaya"))));
             kunci.append(r.text(i, QStringLiteral("Faktur")));
         }
-    } catch (const core::DatabaseError&) {
-        // The list stays empty; the labels still show the patient.
-    }
+    });
     model_->kosongkan();
     model_->ganti(std::move(sel), std::move(kunci));
 }

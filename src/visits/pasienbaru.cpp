@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "listwindow/tombolkunci.h"
 #include "patients/frmkartu.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
@@ -55,7 +56,8 @@ QString formatNomorRekamMedis(qint64 n)
 QString buatNomorRekamMedis()
 {
     QString nomor = formatNomorRekamMedis(1);
-    try {
+    // Shown all the same; the counter stays where it was.
+    platform::jalankanDiam("buatNomorRekamMedis", [&] {
         core::Database& db = core::Koneksi();
         core::Transaction tx(db);
         // Takes the counter's write lock before reading it: a second dialog drawing at the
@@ -79,9 +81,7 @@ QString buatNomorRekamMedis()
         else
             db.execute(QStringLiteral("INSERT INTO KODEAUTO (Jenis, Nilai) VALUES ('NRM', ?)"), {nomor});
         tx.commit();
-    } catch (...) {
-        // Shown all the same; the counter stays where it was.
-    }
+    });
     return nomor;
 }
 
@@ -199,10 +199,7 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     setTabOrder(TxtLahirTanggal, TxtLahirTempat);
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("PasienBaru.PasienBaru", [&] { core::BukaKoneksi(); });
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
     TxtTanggalRegistrasi->setDate(platform::clock().now().date());
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -230,10 +227,7 @@ PasienBaru* PasienBaru::buka(SalinanPasienBaru salinan, PenerimaPasienBaru pener
 
 void PasienBaru::BuatNomorRekamMedis()
 {
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("PasienBaru.BuatNomorRekamMedis", [&] { core::BukaKoneksi(); });
     TxtKode->setText(buatNomorRekamMedis());
 }
 

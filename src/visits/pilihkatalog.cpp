@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
@@ -92,11 +93,8 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
 
     Header();
     shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The fill then leaves the list empty.
-    }
+    // The fill then leaves the list empty.
+    platform::jalankanDiam("CcTransaksiKatalog.CcTransaksiKatalog", [&] { core::BukaKoneksi(); });
     IsiLV1();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -125,7 +123,8 @@ void CcTransaksiKatalog::isi(const QString& sql, const QVariantList& params)
     model_->kosongkan();
     QVector<QString> sel;
     QVector<QString> kunci;
-    try {
+    // A failed read leaves the list empty.
+    platform::jalankanDiam("CcTransaksiKatalog.isi", [&] {
         core::TeksSQL = sql;
         const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
         QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Nama")};
@@ -137,9 +136,7 @@ void CcTransaksiKatalog::isi(const QString& sql, const QVariantList& params)
             sel.append(core::selBiaya(r.value(i, QStringLiteral("Biaya"))));
             kunci.append(r.text(i, QStringLiteral("Kode")));
         }
-    } catch (const core::DatabaseError&) {
-        // A failed read leaves the list empty.
-    }
+    });
     model_->ganti(std::move(sel), std::move(kunci));
 }
 

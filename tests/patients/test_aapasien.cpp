@@ -390,6 +390,11 @@ private slots:
         w.IsiLV1();
         QCOMPARE(w.model()->rowCount(), 0);
         QVERIFY(f.platform.messages.shown.empty());
+        // Nothing is shown, but the failure leaves its trace in the event log.
+        QCOMPARE(int(f.platform.eventLog.entries.size()), 1);
+        QCOMPARE(f.platform.eventLog.entries[0].first, QStringLiteral("kliniva"));
+        QVERIFY2(f.platform.eventLog.entries[0].second.startsWith(QStringLiteral("JendelaMaster.isi: ")),
+                 qPrintable(f.platform.eventLog.entries[0].second));
     }
 };
 

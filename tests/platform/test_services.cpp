@@ -2,11 +2,14 @@
 // and the doubles' answers.
 
 #include "platform/doubles.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace kliniva::platform;
 using kliniva::platform::testing::ScopedPlatform;
@@ -54,6 +57,32 @@ private slots:
                            });
         QCOMPARE(picked, QStringLiteral("lama.mdb"));
         QVERIFY(!accepted);
+    }
+
+    // A step whose failure the operator is not told of: the failure goes no further and
+    // leaves "place: reason" in the event log; a step that runs through leaves nothing.
+    void quietStepsLeaveATrace()
+    {
+        ScopedPlatform env;
+        int ran = 0;
+        QVERIFY(jalankanDiam("Uji.jalan", [&] { ++ran; }));
+        QVERIFY(!jalankanDiam("Uji.gagal", [] { throw std::runtime_error("file is not a database"); }));
+        QVERIFY(!jalankanDiam("Uji.lain", [] { throw 7; }));
+        // A step that fails while another failure is being handled reports its own reason.
+        try {
+            throw std::runtime_error("yang pertama");
+        } catch (...) {
+            QVERIFY(!jalankanDiam("Uji.bersarang", [] { throw std::logic_error("yang kedua"); }));
+        }
+        QCOMPARE(ran, 1);
+        QStringList teks;
+        for (const auto& [sumber, t] : env.eventLog.entries) {
+            QCOMPARE(sumber, QStringLiteral("kliniva"));
+            teks << t;
+        }
+        QCOMPARE(teks, (QStringList{"Uji.gagal: file is not a database", "Uji.lain: unknown error",
+                                    "Uji.bersarang: yang kedua"}));
+        QVERIFY(env.messages.shown.empty());
     }
 
     void realLauncherRefuses()
