@@ -9,6 +9,7 @@
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -197,6 +198,7 @@ private slots:
         f.kunjungan(c);
 
         DdHistoryTransaksi w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText(kata);
         tekanEnter(w.TxtCari());
         QCOMPARE(kolom(w, 1), faktur);

@@ -8,6 +8,7 @@
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -160,6 +161,7 @@ private slots:
         b.totalBiaya = "500.4";
         f.kunjungan(b);
         EeLaporanTransaksi w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
         QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
     }

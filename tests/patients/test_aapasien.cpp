@@ -7,6 +7,7 @@
 #include "patients/aapasieninput.h"
 #include "patients/pasien.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,7 @@ private slots:
         PasienFixture f;
         isiEnam(f);
         AaPasien w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText("budi");
         klik(w.tombol(tombol));
         QCOMPARE(kodeDaftar(w), urutan);
@@ -141,6 +143,7 @@ private slots:
         f.pasien("Z%", "Fajar", "Jl. Dahlia");
         f.pasien("XA1", "Gina", "Jl. Kamboja"); // "X_" as a pattern would find it
         AaPasien w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText(teks);
         QTest::keyClick(w.TxtCari(), Qt::Key_Return);
         QCOMPARE(kodeDaftar(w), hasil);

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(d->model()->rowCount(), 1);
         QCOMPARE(d->model()->sel(0, 3), QStringLiteral("Tensi"));
         testing::klik(d->CmdOk());
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
     }
 };
 
