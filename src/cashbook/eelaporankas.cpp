@@ -10,6 +10,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -237,11 +238,11 @@ bool EeLaporanKas::event(QEvent* e)
 void EeLaporanKas::IsiLV1()
 {
     const QString arah = arah_->currentText().trimmed();
-    const QueryKas q = queryKas(tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), true);
     QVector<ModelKas::Baris> baris;
     try {
-        core::TeksSQL = q.sql;
-        core::Koneksi().forEach(q.sql, q.params, [&baris](const QVariantList& r) {
+        const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(),
+                                           true};
+        stores::kas::bacaPeriode(periode, [&baris](const QVariantList& r) {
             ModelKas::Baris b;
             b.asli = r;
             b.sel = {teks(r.value(KFaktur)),      tanggalSel(r.value(KTanggal)),   teks(r.value(KArah)),

@@ -12,6 +12,7 @@
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
+#include "stores/kas.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -39,10 +40,10 @@ QString nomorPada(ArahKas arah, const QDateTime& saat)
            + saat.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('-') + saat.toString(QStringLiteral("HHmmss"));
 }
 
-bool nomorTerpakai(core::Database& db, const QString& nomor)
+bool nomorTerpakai(const QString& nomor)
 {
     try {
-        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM KAS WHERE Faktur = ?"), {nomor}).toLongLong() > 0;
+        return stores::kas::fakturTerpakai(nomor);
     } catch (const std::exception&) {
         platform::catatGagal("nomorTerpakai", platform::alasanGagal());
         return false; // unreadable: the save finds out
@@ -70,12 +71,12 @@ controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget*
 
 } // namespace
 
-QString nomorKas(ArahKas arah, const QDateTime& saat, core::Database& db)
+QString nomorKas(ArahKas arah, const QDateTime& saat)
 {
     QDateTime t = saat;
     QString nomor = nomorPada(arah, t);
     // Bounded: a day's worth of seconds is far more than will ever be taken.
-    for (int i = 0; i < 86400 && (nomorDiberikan().contains(nomor) || nomorTerpakai(db, nomor)); ++i) {
+    for (int i = 0; i < 86400 && (nomorDiberikan().contains(nomor) || nomorTerpakai(nomor)); ++i) {
         t = t.addSecs(1);
         nomor = nomorPada(arah, t);
     }
@@ -161,7 +162,7 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
     platform::jalankanDiam("FrmKasInput.FrmKasInput", [&] { core::BukaKoneksi(); });
     const QDateTime sekarang = platform::clock().now();
     tanggal_->setDate(sekarang.date());
-    nomorUsulan_ = nomorKas(arah_, sekarang, core::Koneksi());
+    nomorUsulan_ = nomorKas(arah_, sekarang);
     faktur_->setText(nomorUsulan_);
     salinTanggal();
 
@@ -213,20 +214,17 @@ bool FrmKasInput::SimpanKas()
         return false;
     }
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction trx(db);
+        core::Transaction trx(core::Koneksi());
         // The proposed number was taken meanwhile (another workstation): draw the next free one.
-        if (faktur == nomorUsulan_ && nomorTerpakai(db, faktur)) {
-            faktur = nomorKas(arah_, platform::clock().now(), db);
+        if (faktur == nomorUsulan_ && nomorTerpakai(faktur)) {
+            faktur = nomorKas(arah_, platform::clock().now());
             nomorUsulan_ = faktur;
         }
         const QString angka = teksKas(jumlah);
-        db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                                  "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {faktur, core::toDbDateTime(QDateTime(tanggal_->date(), QTime(0, 0))),
-                    masuk ? angka : QStringLiteral("0"), masuk ? QStringLiteral("0") : angka,
-                    keterangan_->text().left(core::kTextLimit), core::NamaUser,
-                    masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
+        stores::kas::tambah({faktur, core::toDbDateTime(QDateTime(tanggal_->date(), QTime(0, 0))),
+                             masuk ? angka : QStringLiteral("0"), masuk ? QStringLiteral("0") : angka,
+                             keterangan_->text().left(core::kTextLimit), core::NamaUser,
+                             masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
         trx.commit();
     } catch (const core::DatabaseError& e) {
         listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(&e));

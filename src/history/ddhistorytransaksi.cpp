@@ -13,6 +13,8 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
+#include "stores/kunjungan.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -50,14 +52,6 @@ const struct {
     {"BIAYA LT", 1300},
     {"TOTAL BIAYA", 1500},
 };
-
-const QString kDaftarKolom = QStringLiteral(
-    "SELECT Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, PemeriksaanFisikBiaya, "
-    "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
-    "TotalBiaya FROM TRANSAKSILAYANAN");
-
-const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "PemeriksaanFisikNama",
-                                  "DiagnosisNama", "TindakanNama", "LayananTambahanNama", "Keterangan"};
 
 } // namespace
 
@@ -171,14 +165,13 @@ void DdHistoryTransaksi::Header()
         lv_->setColumnWidth(i, px(kKolom[i].lebar));
 }
 
-void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
+void DdHistoryTransaksi::isi(const std::function<void(const stores::kunjungan::PerBaris&)>& baca)
 {
-    core::TeksSQL = sql;
     QVector<QString> sel;
     QVector<QString> kunci;
     bool gagal = false;
     try {
-        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        baca([&](const QVariantList& row) {
             auto teks = [&](int i) {
                 const QVariant& v = row.at(i);
                 return v.isNull() ? QString() : v.toString();
@@ -206,25 +199,13 @@ void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
 
 void DdHistoryTransaksi::IsiLV1()
 {
-    isi(kDaftarKolom + QStringLiteral(" ORDER BY Tanggal DESC"), {});
+    isi([](const stores::kunjungan::PerBaris& perBaris) { stores::kunjungan::riwayat(perBaris); });
 }
 
 void DdHistoryTransaksi::LakukanPencarian()
 {
-    // The joined columns, a column without value adding nothing; the keyword is searched
-    // as typed, with its wildcard characters taken literally.
-    QStringList bagian;
-    for (const char* c : kKolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
-    QString gabung;
-    platform::jalankanDiam("DdHistoryTransaksi.LakukanPencarian", [&] {
-        if (core::Koneksi().backend() == core::Backend::MariaDB)
-            gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    });
-    if (gabung.isEmpty())
-        gabung = bagian.join(QStringLiteral(" || "));
-    isi(kDaftarKolom + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!' ORDER BY Tanggal DESC").arg(gabung),
-        {listwindow::polaMemuat(cari_->text())});
+    const QString kata = cari_->text();
+    isi([&kata](const stores::kunjungan::PerBaris& perBaris) { stores::kunjungan::cariRiwayat(kata, perBaris); });
 }
 
 void DdHistoryTransaksi::cari()

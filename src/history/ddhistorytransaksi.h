@@ -3,6 +3,7 @@
 // contain a keyword, newest visit date first, and opens one visit in the detail window.
 
 #include "history/ddhistorytransaksilihat.h"
+#include "stores/kunjungan.h"
 
 #include <QPointer>
 #include <QString>
@@ -68,7 +69,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void isi(const QString& sql, const QVariantList& params);
+    // Fills the list from the visits `baca` hands on; a failed read leaves it empty.
+    void isi(const std::function<void(const stores::kunjungan::PerBaris&)>& baca);
     void warnaFullScreen(const QColor& warna);
 
     listwindow::ModelMaster* model_ = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -188,12 +189,9 @@ void DdHistoryTransaksiLihat::TampilFoto()
     if (!faktur_.isNull()) {
         // The thumbnails stay empty.
         platform::jalankanDiam("DdHistoryTransaksiLihat.TampilFoto", [&] {
-            core::TeksSQL =
-                QStringLiteral("SELECT Foto1, Foto2, Foto3, Foto4 FROM TRANSAKSILAYANAN WHERE Faktur = ?");
-            const core::Rows r = core::Koneksi().query(core::TeksSQL, {faktur_});
-            if (!r.empty()) {
+            if (const auto f = stores::kunjungan::foto(faktur_)) {
                 for (int i = 0; i < 4; ++i) {
-                    const QVariant v = r.value(0, i);
+                    const QVariant& v = (*f)[size_t(i)];
                     if (!v.isNull())
                         baru[i].loadFromData(v.toByteArray());
                 }

@@ -13,6 +13,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -43,11 +44,6 @@ const struct {
     {"Nama Pasien", 1500}, {"B. Pemeriksaan", 1500}, {"B. Diagnosis", 1500}, {"B. Tindakan", 1500},
     {"B. Layanan Tambahan", 1500}, {"Total Biaya", 1500}, {"Operator", 1500},
 };
-
-// The operator of a visit: the operator of its cash-book income row (same number).
-// Joined once per fill rather than looked up per visit, as the cash book has no index.
-const QString kOperatorKunjungan = QStringLiteral(
-    "LEFT JOIN (SELECT Faktur, MIN(Operator) AS Operator FROM Kas GROUP BY Faktur) k ON k.Faktur = t.Faktur");
 
 // ---- printout ------------------------------------------------------------------------
 
@@ -353,27 +349,13 @@ void EeLaporanTransaksi::TampilkanUserName()
 
 void EeLaporanTransaksi::IsiLV1()
 {
-    // The whole end day belongs to the range: visits before the next day's midnight.
-    const QDate mulai = tanggal1_->date();
-    const QDate akhirLebih = tanggal2_->date().addDays(1);
-    QString sql = QStringLiteral(
-                      "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
-                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, k.Operator "
-                      "FROM TRANSAKSILAYANAN t %1 WHERE t.Tanggal >= ? AND t.Tanggal < ?")
-                      .arg(kOperatorKunjungan);
-    QVariantList params{mulai, akhirLebih};
-    const QString op = operator_->currentText().trimmed();
-    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
-        sql += QStringLiteral(" AND LOWER(k.Operator) = LOWER(?)");
-        params.append(op);
-    }
-
     QVector<QString> sel;
     QVector<QString> kunci;
     double jumlah[5] = {0, 0, 0, 0, 0};
     bool gagal = false;
     try {
-        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        stores::kunjungan::laporan(tanggal1_->date(), tanggal2_->date(), operator_->currentText(),
+                                   [&](const QVariantList& row) {
             auto teks = [&](int i) {
                 const QVariant& v = row.at(i);
                 return v.isNull() ? QString() : v.toString();

@@ -42,18 +42,6 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
 
 } // namespace
 
-QString polaMemuat(const QString& teks)
-{
-    QString t;
-    t.reserve(teks.size() + 8);
-    for (QChar ch : teks) {
-        if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            t.append(QLatin1Char('!'));
-        t.append(ch);
-    }
-    return QLatin1Char('%') + t + QLatin1Char('%');
-}
-
 // ---- model ---------------------------------------------------------------------------
 
 void ModelMaster::aturJudul(const QStringList& judul)
@@ -267,19 +255,22 @@ int JendelaMaster::kolomKunciTampil() const
     return -1;
 }
 
-QString JendelaMaster::daftarKolom() const
+stores::daftar::Tabel JendelaMaster::tabel() const
 {
-    QStringList f;
+    stores::daftar::Tabel t;
+    t.tabel = k_.tabel;
     if (kolomKunciTampil() < 0)
-        f.append(k_.kunci);
+        t.kolom.append(k_.kunci);
     for (const KolomMaster& k : k_.kolom)
-        f.append(k.field);
-    return f.join(QStringLiteral(", "));
+        t.kolom.append(k.field);
+    t.kunci = k_.kunci;
+    t.syarat = k_.syarat;
+    t.kolomCari = k_.kolomCari;
+    return t;
 }
 
-void JendelaMaster::isi(const QString& sql, const QVariantList& params)
+void JendelaMaster::isi(const std::function<void(const stores::daftar::PerBaris&)>& baca)
 {
-    core::TeksSQL = sql;
     const int n = int(k_.kolom.size());
     const int kunciTampil = kolomKunciTampil();
     const int awal = kunciTampil < 0 ? 1 : 0; // the first cell column of a row
@@ -287,7 +278,7 @@ void JendelaMaster::isi(const QString& sql, const QVariantList& params)
     QVector<QString> kunci;
     bool gagal = false;
     try {
-        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        baca([&](const QVariantList& row) {
             for (int i = 0; i < n; ++i) {
                 const QVariant& v = row.at(i + awal);
                 const auto& format = k_.kolom.at(i).format;
@@ -319,19 +310,11 @@ QString JendelaMaster::syaratIsi(QVariantList&) const
 
 void JendelaMaster::isiUrut(const QString& urutan)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(daftarKolom(), k_.tabel);
     QVariantList params;
-    QStringList syarat;
-    if (!k_.syarat.isEmpty())
-        syarat.append(QStringLiteral("(%1)").arg(k_.syarat));
     const QString tambahan = syaratIsi(params);
-    if (!tambahan.isEmpty())
-        syarat.append(QStringLiteral("(%1)").arg(tambahan));
-    if (!syarat.isEmpty())
-        sql += QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
-    if (!urutan.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + urutan;
-    isi(sql, params);
+    isi([&](const stores::daftar::PerBaris& perBaris) {
+        stores::daftar::baca(tabel(), tambahan, params, urutan, perBaris);
+    });
 }
 
 void JendelaMaster::IsiLV1()
@@ -341,22 +324,10 @@ void JendelaMaster::IsiLV1()
 
 void JendelaMaster::LakukanPencarian()
 {
-    // The search columns joined without separator; a column without value counts as empty.
-    QStringList bagian;
-    for (const QString& c : k_.kolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
-    QString gabung;
-    if (core::Koneksi().backend() == core::Backend::MariaDB)
-        gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    else
-        gabung = bagian.join(QStringLiteral(" || "));
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(daftarKolom(), k_.tabel);
-    if (!k_.syarat.isEmpty())
-        sql += QStringLiteral("(%1) AND ").arg(k_.syarat);
-    sql += QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabung);
-    if (!k_.urutanCari.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + k_.urutanCari;
-    isi(sql, {polaMemuat(cari_->text())});
+    const QString kata = cari_->text();
+    isi([&](const stores::daftar::PerBaris& perBaris) {
+        stores::daftar::cari(tabel(), kata, k_.urutanCari, perBaris);
+    });
 }
 
 void JendelaMaster::AturKetersediaanTombol()
@@ -421,11 +392,9 @@ void JendelaMaster::hapus()
     QString kode;
     QString judul;
     platform::jalankanDiam("JendelaMaster.hapus", [&] {
-        core::TeksSQL = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(k_.kunci, k_.kolomJudulHapus, k_.tabel);
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kunci});
-        if (!r.empty()) {
-            kode = r.value(0, 0).toString();
-            judul = r.value(0, 1).toString();
+        if (const auto baris = stores::daftar::kunciDanJudul(tabel(), k_.kolomJudulHapus, kunci)) {
+            kode = baris->first;
+            judul = baris->second;
         }
     });
     auto* dlg = new DialogHapusMaster(this, kode, judul);
@@ -438,9 +407,8 @@ void JendelaMaster::DELETEHAPUS()
     qint64 terhapus = 0;
     QString galat;
     try {
-        core::TeksSQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(k_.tabel, k_.kunci);
         if (model_->rowCount() > 0)
-            terhapus = core::Koneksi().execute(core::TeksSQL, {kunci});
+            terhapus = stores::daftar::hapus(tabel(), kunci);
     } catch (const core::DatabaseError& e) {
         terhapus = 0;
         galat = e.message();

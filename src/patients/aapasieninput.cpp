@@ -65,18 +65,6 @@ QDate tanggalDari(const QVariant& v)
     return dt.isValid() ? dt.date() : QDate();
 }
 
-const QString kKolomPasien = QStringLiteral(
-    "Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, StatusNikah, "
-    "GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi");
-
-QVariantList barisRekaman(const core::Rows& rows, int b)
-{
-    QVariantList out;
-    for (const QString& k : kKolomPasien.split(QStringLiteral(", ")))
-        out.append(rows.value(b, k));
-    return out;
-}
-
 QString tabelPengaturan()
 {
     QString t;
@@ -251,38 +239,38 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     modeTambah();
 }
 
-void AaPasienInput::isiDariRecord(const core::Rows& rows, int b)
+void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
 {
-    asli_ = barisRekaman(rows, b);
-    auto teks = [&](const char* kolom, auto&& isi) {
-        const QVariant v = rows.value(b, QString::fromLatin1(kolom));
+    asli_ = p;
+    // `panjang`: the column is a memo, whose text the field takes however long it is.
+    auto teks = [](const QVariant& v, auto&& isi, bool panjang = false) {
         if (v.isNull() || !v.isValid())
             return;
         const QString t = v.toString();
-        if (t.size() > core::kTextLimit && std::string_view(kolom) != "Alamat" && std::string_view(kolom) != "Keterangan")
+        if (t.size() > core::kTextLimit && !panjang)
             return; // more than the field takes: the field keeps its starting value
         isi(t);
     };
-    auto tanggal = [&](const char* kolom, QDateEdit* d) {
-        const QDate t = tanggalDari(rows.value(b, QString::fromLatin1(kolom)));
+    auto tanggal = [](const QVariant& v, QDateEdit* d) {
+        const QDate t = tanggalDari(v);
         if (t.isValid() && t >= d->minimumDate() && t <= d->maximumDate())
             d->setDate(t);
     };
-    teks("Kode", [this](const QString& t) { TxtKode->setText(t); });
-    teks("Nama", [this](const QString& t) { TxtNama->setText(t); });
-    teks("Alamat", [this](const QString& t) { isiMultibaris(TxtAlamat, t); });
-    teks("Alergi", [this](const QString& t) { isiMultibaris(TxtAlergi, t); });
-    teks("Kelamin", [this](const QString& t) { TxtKelamin->setEditText(t); });
-    teks("Umur", [this](const QString& t) { TxtUmur->setText(t); });
-    teks("LahirTempat", [this](const QString& t) { TxtLahirTempat->setText(t); });
-    tanggal("LahirTanggal", TxtLahirTanggal);
-    teks("Telpon", [this](const QString& t) { TxtTelpon->setText(t); });
-    teks("Pekerjaan", [this](const QString& t) { TxtPekerjaan->setText(t); });
-    teks("StatusNikah", [this](const QString& t) { TxtStatusNikah->setEditText(t); });
-    teks("GolonganDarah", [this](const QString& t) { TxtGolonganDarah->setEditText(t); });
-    teks("Keterangan", [this](const QString& t) { isiMultibaris(TxtKeterangan, t); });
-    tanggal("TanggalRegistrasi", TxtTanggalRegistrasi);
-    teks("BiayaRegistrasi", [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
+    teks(p.kode, [this](const QString& t) { TxtKode->setText(t); });
+    teks(p.nama, [this](const QString& t) { TxtNama->setText(t); });
+    teks(p.alamat, [this](const QString& t) { isiMultibaris(TxtAlamat, t); }, true);
+    teks(p.alergi, [this](const QString& t) { isiMultibaris(TxtAlergi, t); });
+    teks(p.kelamin, [this](const QString& t) { TxtKelamin->setEditText(t); });
+    teks(p.umur, [this](const QString& t) { TxtUmur->setText(t); });
+    teks(p.lahirTempat, [this](const QString& t) { TxtLahirTempat->setText(t); });
+    tanggal(p.lahirTanggal, TxtLahirTanggal);
+    teks(p.telpon, [this](const QString& t) { TxtTelpon->setText(t); });
+    teks(p.pekerjaan, [this](const QString& t) { TxtPekerjaan->setText(t); });
+    teks(p.statusNikah, [this](const QString& t) { TxtStatusNikah->setEditText(t); });
+    teks(p.golonganDarah, [this](const QString& t) { TxtGolonganDarah->setEditText(t); });
+    teks(p.keterangan, [this](const QString& t) { isiMultibaris(TxtKeterangan, t); }, true);
+    tanggal(p.tanggalRegistrasi, TxtTanggalRegistrasi);
+    teks(p.biayaRegistrasi, [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
 }
 
 bool AaPasienInput::periksaIsian(bool edit)
@@ -306,21 +294,27 @@ bool AaPasienInput::periksaIsian(bool edit)
     return true;
 }
 
-QVariantList AaPasienInput::nilaiKolom(bool denganUmur) const
+stores::pasien::Baris AaPasienInput::isian(bool denganUmur) const
 {
-    QVariantList v{
-        TxtKode->text().trimmed(),
-        TxtNama->text(),
-        teksMultibaris(TxtAlamat),
-        teksMultibaris(TxtAlergi),
-    };
+    stores::pasien::Baris p;
+    p.kode = TxtKode->text().trimmed();
+    p.nama = TxtNama->text();
+    p.alamat = teksMultibaris(TxtAlamat);
+    p.alergi = teksMultibaris(TxtAlergi);
+    // A new patient's age stays empty.
     if (denganUmur)
-        v.append(TxtUmur->text());
-    v << TxtKelamin->currentText() << TxtLahirTempat->text() << TxtLahirTanggal->date() << TxtTelpon->text()
-      << TxtPekerjaan->text() << TxtStatusNikah->currentText() << TxtGolonganDarah->currentText()
-      << teksMultibaris(TxtKeterangan) << TxtTanggalRegistrasi->date()
-      << core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
-    return v;
+        p.umur = TxtUmur->text();
+    p.kelamin = TxtKelamin->currentText();
+    p.lahirTempat = TxtLahirTempat->text();
+    p.lahirTanggal = TxtLahirTanggal->date();
+    p.telpon = TxtTelpon->text();
+    p.pekerjaan = TxtPekerjaan->text();
+    p.statusNikah = TxtStatusNikah->currentText();
+    p.golonganDarah = TxtGolonganDarah->currentText();
+    p.keterangan = teksMultibaris(TxtKeterangan);
+    p.tanggalRegistrasi = TxtTanggalRegistrasi->date();
+    p.biayaRegistrasi = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
+    return p;
 }
 
 void AaPasienInput::simpanTambah()
@@ -328,11 +322,7 @@ void AaPasienInput::simpanTambah()
     if (selesai_ || !periksaIsian(false))
         return;
     try {
-        core::TeksSQL = QStringLiteral(
-            "INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, Kelamin, LahirTempat, LahirTanggal, Telpon, "
-            "Pekerjaan, StatusNikah, GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        core::Koneksi().execute(core::TeksSQL, nilaiKolom(false));
+        stores::pasien::tambah(isian(false));
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;
@@ -348,26 +338,16 @@ void AaPasienInput::simpanEdit()
     if (selesai_ || !periksaIsian(true))
         return;
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        const core::Rows kini =
-            db.query(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolomPasien), {kunci_});
-        if (kini.empty()) {
+        switch (stores::pasien::ubah(kunci_, asli_, isian(true))) {
+        case stores::pasien::HasilUbah::Berhasil:
+            break;
+        case stores::pasien::HasilUbah::TidakDitemukan:
             laporGagal(nullptr, Gagal::TidakDitemukan);
             return;
-        }
-        if (!asli_.isEmpty() && barisRekaman(kini, 0) != asli_) {
+        case stores::pasien::HasilUbah::Berubah:
             laporGagal(nullptr, Gagal::Berubah);
             return;
         }
-        core::TeksSQL = QStringLiteral(
-            "UPDATE MASTERPASIEN SET Kode = ?, Nama = ?, Alamat = ?, Alergi = ?, Umur = ?, Kelamin = ?, "
-            "LahirTempat = ?, LahirTanggal = ?, Telpon = ?, Pekerjaan = ?, StatusNikah = ?, GolonganDarah = ?, "
-            "Keterangan = ?, TanggalRegistrasi = ?, BiayaRegistrasi = ? WHERE Kode = ?");
-        QVariantList v = nilaiKolom(true);
-        v.append(kunci_);
-        db.execute(core::TeksSQL, v);
-        tx.commit();
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;

@@ -5,10 +5,13 @@
 #include "core/database.h"
 #include "listwindow/dialogentri.h"
 #include "platform/print.h"
+#include "stores/pasien.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -37,7 +40,7 @@ public:
     static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
 
     // Puts the record's values into the fields, each on its own.
-    void isiDariRecord(const core::Rows& rows, int baris);
+    void isiDariRecord(const stores::pasien::Baris& pasien);
 
     void simpanTambah() override;
     void simpanEdit() override;
@@ -68,12 +71,12 @@ public:
 
 private:
     bool periksaIsian(bool edit);
-    QVariantList nilaiKolom(bool denganUmur) const;
+    stores::pasien::Baris isian(bool denganUmur) const;
     enum class Gagal { Database, TidakDitemukan, Berubah };
     void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
-    QVariantList asli_;
+    std::optional<stores::pasien::Baris> asli_;
 };
 
 // The 'Header' row of the settings: Nilai1..Nilai3 and Nilai11..Nilai13 as stored;

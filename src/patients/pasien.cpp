@@ -12,6 +12,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/pasien.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -86,7 +87,7 @@ listwindow::KonfigurasiMaster konfigurasiPasien()
     listwindow::KonfigurasiMaster k;
     k.namaJendela = QStringLiteral("AaPasien");
     k.judul = QStringLiteral("PASIEN");
-    k.tabel = QStringLiteral("MASTERPASIEN");
+    k.tabel = stores::pasien::namaTabel();
     k.lebarNo = 800;
     k.kolom = {
         {QStringLiteral("NO REKAM MEDIS"), 2000, QStringLiteral("Kode"), {}},
@@ -137,15 +138,12 @@ void AaPasien::bukaTambah()
 
 void AaPasien::bukaEdit(const QString& kunci)
 {
-    core::Rows rows;
-    platform::jalankanDiam("AaPasien.bukaEdit", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
-        rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    });
+    std::optional<stores::pasien::Baris> pasien;
+    platform::jalankanDiam("AaPasien.bukaEdit", [&] { pasien = stores::pasien::cari(kunci); });
     auto* dlg = new AaPasienInput(this);
     dlg->modeEdit(kunci);
-    if (!rows.empty())
-        dlg->isiDariRecord(rows, 0);
+    if (pasien)
+        dlg->isiDariRecord(*pasien);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }
@@ -187,15 +185,10 @@ platform::HasilEkspor eksporPasien()
         return ekspor.selesai();
     // The rows cannot be read: the workbook keeps its header row alone.
     platform::jalankanDiam("eksporPasien", [&] {
-        core::TeksSQL = QStringLiteral(
-            "SELECT Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, "
-            "StatusNikah, GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi "
-            "FROM MASTERPASIEN Where Kode <> '' ORDER BY Kode");
-        QVariantList nilai;
-        core::Koneksi().forEach(core::TeksSQL, {}, [&](const QVariantList& row) {
-            nilai = row;
-            for (int k : {7, 13})
-                nilai[k] = nilaiTanggal(row.value(k));
+        stores::pasien::semua([&](const stores::pasien::Baris& b) {
+            QVariantList nilai = stores::pasien::nilai(b);
+            nilai[7] = nilaiTanggal(b.lahirTanggal);
+            nilai[13] = nilaiTanggal(b.tanggalRegistrasi);
             ekspor.tambahBaris(nilai);
             return true;
         });

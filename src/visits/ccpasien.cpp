@@ -28,7 +28,6 @@ namespace {
 using controls::px;
 using controls::huruf;
 
-const QString kKolom = QStringLiteral("Kode, Nama, Alamat");
 
 } // namespace
 
@@ -123,16 +122,14 @@ void PemilihPasien::Header()
         LV1->setColumnWidth(i, px(lebar[i]));
 }
 
-void PemilihPasien::isi(const QString& sql, const QVariantList& params)
+void PemilihPasien::isi(const std::function<QVector<stores::pasien::Ringkas>()>& baca)
 {
     QVector<QStringList> baris;
     try {
-        core::TeksSQL = sql;
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
+        const QVector<stores::pasien::Ringkas> r = baca();
         baris.reserve(r.size());
         for (int i = 0; i < r.size(); ++i)
-            baris.append({QString::number(i + 1), r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
-                          r.text(i, QStringLiteral("Alamat"))});
+            baris.append({QString::number(i + 1), r[i].kode, r[i].nama, r[i].alamat});
     } catch (...) {
         platform::catatGagal("PemilihPasien.isi", platform::alasanGagal());
         baris.clear();
@@ -144,19 +141,13 @@ void PemilihPasien::isi(const QString& sql, const QVariantList& params)
 
 void PemilihPasien::IsiLV1()
 {
-    isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC").arg(kKolom), {});
+    isi([] { return stores::pasien::daftarPemilih(); });
 }
 
 void PemilihPasien::LakukanPencarian()
 {
-    const QString gabung =
-        core::Koneksi().backend() == core::Backend::MariaDB
-            ? QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Nama, ''), IFNULL(Alamat, ''))")
-            : QStringLiteral("IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')");
-    isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE LOWER(%2) LIKE LOWER(?) ESCAPE '!' "
-                       "ORDER BY TanggalRegistrasi DESC")
-            .arg(kKolom, gabung),
-        {listwindow::polaMemuat(TxtCari->text())});
+    const QString kata = TxtCari->text();
+    isi([&kata] { return stores::pasien::cariPemilih(kata); });
     LV1->setFocus();
 }
 

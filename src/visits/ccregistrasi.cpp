@@ -11,6 +11,8 @@
 #include "platform/services.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
+#include "stores/pasien.h"
 #include "visits/antrian.h"
 #include "visits/ccpasien.h"
 #include "visits/konfirmasi.h"
@@ -247,20 +249,19 @@ void CcRegistrasi::ENABLEisian()
 void CcRegistrasi::MenampilkanKonfirmasiPasien()
 {
     kosongkanPanel();
-    core::Rows r;
+    std::optional<stores::pasien::Baris> r;
     try {
-        core::TeksSQL = QStringLiteral("SELECT Kode, Nama FROM MASTERPASIEN WHERE Kode = ?");
-        r = core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()});
+        r = stores::pasien::cari(TxtKodePasien->text().trimmed());
     } catch (...) {
         platform::catatGagal("CcRegistrasi.MenampilkanKonfirmasiPasien", platform::alasanGagal());
         return;
     }
-    if (r.empty())
+    if (!r)
         return;
     tutupKonfirmasi();
     QPointer<CcRegistrasi> meja(this);
     auto* k = new KonfirmasiPasien(
-        r.text(0, QStringLiteral("Kode")), r.text(0, QStringLiteral("Nama")),
+        stores::teks(r->kode), stores::teks(r->nama),
         [meja] {
             if (meja)
                 meja->MenampilkanDataPenyewa();
@@ -294,18 +295,15 @@ void CcRegistrasi::MenampilkanDataPenyewa()
     kosongkanPanel();
     const QString kode = TxtKodePasien->text().trimmed();
     platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
-        core::TeksSQL = QStringLiteral(
-            "SELECT Kode, Nama, Alamat, LahirTanggal, Umur, TanggalRegistrasi FROM MASTERPASIEN WHERE Kode = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
-        if (!r.empty()) {
-            isi(TxtKodePasien2, r.text(0, QStringLiteral("Kode")));
-            isi(TxtNama, r.text(0, QStringLiteral("Nama")));
-            isi(TxtAlamat, r.text(0, QStringLiteral("Alamat")));
-            const QDateTime lahir = core::fromDbDateTime(r.value(0, QStringLiteral("LahirTanggal")));
+        if (const std::optional<stores::pasien::Baris> r = stores::pasien::cari(kode)) {
+            isi(TxtKodePasien2, stores::teks(r->kode));
+            isi(TxtNama, stores::teks(r->nama));
+            isi(TxtAlamat, stores::teks(r->alamat));
+            const QDateTime lahir = core::fromDbDateTime(r->lahirTanggal);
             if (lahir.isValid())
                 isi(TxtLahirTanggal, lahir.date().toString(QStringLiteral("dd-MM-yyyy")));
-            isi(TxtUmur, r.text(0, QStringLiteral("Umur")));
-            const QDateTime daftar = core::fromDbDateTime(r.value(0, QStringLiteral("TanggalRegistrasi")));
+            isi(TxtUmur, stores::teks(r->umur));
+            const QDateTime daftar = core::fromDbDateTime(r->tanggalRegistrasi);
             if (daftar.isValid())
                 isi(TxtTanggalRegistrasi,
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(daftar.date(), QStringLiteral("dd-MMM-yyyy")));
@@ -313,9 +311,7 @@ void CcRegistrasi::MenampilkanDataPenyewa()
     });
     CmdDetailKunjungan->show();
     platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
-        const qint64 n = core::Koneksi()
-                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
-                             .toLongLong();
+        const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         isi(TxtKunjunganKe, QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
     });
     AturFaktur();

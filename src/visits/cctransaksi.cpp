@@ -12,6 +12,8 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
+#include "stores/pasien.h"
 #include "visits/ccgambar.h"
 #include "visits/cctransaksi_bantu.h"
 #include "visits/cctransaksi_pasien.h"
@@ -324,8 +326,7 @@ void CcTransaksi::MenampilkanKonfirmasiPasien()
     bool ada = false;
     // A failed lookup counts as a miss.
     platform::jalankanDiam("CcTransaksi.MenampilkanKonfirmasiPasien", [&] {
-        core::TeksSQL = QStringLiteral("SELECT Kode FROM MASTERPASIEN WHERE Kode = ?");
-        ada = !core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()}).empty();
+        ada = stores::pasien::ada(TxtKodePasien->text().trimmed());
     });
     if (ada)
         MenampilkanDataPenyewa();
@@ -338,16 +339,14 @@ void CcTransaksi::MenampilkanDataPenyewa()
     const QString kode = TxtKodePasien->text().trimmed();
     // A failed read leaves the labels empty.
     platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
-        if (!r.empty()) {
-            TxtKodePasien2->setText(r.text(0, QStringLiteral("Kode")));
-            TxtNama->setText(r.text(0, QStringLiteral("Nama")));
-            TxtAlamat->setText(r.text(0, QStringLiteral("Alamat")));
-            TxtAlergi->setText(r.text(0, QStringLiteral("Alergi")));
+        if (const std::optional<stores::pasien::Baris> r = stores::pasien::cari(kode)) {
+            TxtKodePasien2->setText(stores::teks(r->kode));
+            TxtNama->setText(stores::teks(r->nama));
+            TxtAlamat->setText(stores::teks(r->alamat));
+            TxtAlergi->setText(stores::teks(r->alergi));
             const QDate hariIni = platform::clock().now().date();
-            TxtUmur->setText(teksUmur(core::fromDbDateTime(r.value(0, QStringLiteral("LahirTanggal"))).date(), hariIni));
-            const QDateTime reg = core::fromDbDateTime(r.value(0, QStringLiteral("TanggalRegistrasi")));
+            TxtUmur->setText(teksUmur(core::fromDbDateTime(r->lahirTanggal).date(), hariIni));
+            const QDateTime reg = core::fromDbDateTime(r->tanggalRegistrasi);
             if (reg.isValid())
                 TxtTanggalRegistrasi->setText(
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(reg.date(), QStringLiteral("dd-MMM-yyyy")));
@@ -359,9 +358,7 @@ void CcTransaksi::MenampilkanDataPenyewa()
     TxtNamaBaris[0]->setFocus();
     // A failed count leaves the label empty.
     platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
-        const qint64 n = core::Koneksi()
-                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
-                             .toLongLong();
+        const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         TxtKunjunganKe->setText(QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
     });
     TxtKunjunganKe->adjustSize();

@@ -13,6 +13,8 @@
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "stores/kas.h"
+#include "stores/pasien.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -70,9 +72,7 @@ QString buatNomorRekamMedis()
         // A number that a patient holds already (typed by hand, or imported) is passed over.
         for (int coba = 0; coba < 100000; ++coba) {
             nomor = formatNomorRekamMedis(n);
-            const QVariant dipakai = db.scalar(
-                QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE UPPER(TRIM(Kode)) = ?"), {nomor});
-            if (dipakai.toLongLong() == 0)
+            if (stores::pasien::hitungNomor(nomor) == 0)
                 break;
             n = n > kBatasNomor ? 1 : n + 1;
         }
@@ -272,20 +272,23 @@ void PasienBaru::simpan()
     const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     const QDate registrasi = TxtTanggalRegistrasi->date();
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        core::TeksSQL = QStringLiteral(
-            "INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, Umur, LahirTempat, LahirTanggal, Keterangan, "
-            "TanggalRegistrasi, BiayaRegistrasi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        db.execute(core::TeksSQL,
-                   {nomor, nama, TxtAlamat->toPlainText(), TxtAlergi->toPlainText(), QStringLiteral("0"),
-                    TxtLahirTempat->text(), TxtLahirTanggal->date(), TxtKeterangan->toPlainText(), registrasi, biaya});
+        core::Transaction tx(core::Koneksi());
+        stores::pasien::Baris p;
+        p.kode = nomor;
+        p.nama = nama;
+        p.alamat = TxtAlamat->toPlainText();
+        p.alergi = TxtAlergi->toPlainText();
+        p.umur = QStringLiteral("0");
+        p.lahirTempat = TxtLahirTempat->text();
+        p.lahirTanggal = TxtLahirTanggal->date();
+        p.keterangan = TxtKeterangan->toPlainText();
+        p.tanggalRegistrasi = registrasi;
+        p.biayaRegistrasi = biaya;
+        stores::pasien::tambah(p);
         // SimpanPemasukan: the registration fee as cash-book income, in the same transaction.
         const QString keterangan = QStringLiteral("Registrasi Pasien Baru: ") + nomorKetik + QStringLiteral(" | ") + nama;
-        db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                                  "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
-                    keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
+        stores::kas::tambah({nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
+                             keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
         tx.commit();
     } catch (const core::DatabaseError& e) {
         pesan.show(e.isDuplicateKey() ? kPesanSama : kPesanGagal, platform::StyleExclamation, QStringLiteral("Gagal"));

@@ -10,6 +10,7 @@
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
 #include "visits/cctransaksi_bantu.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ void CcTransaksiKatalog::LakukanPencarian()
                                : bagian.join(QStringLiteral(" || "));
     isi(QStringLiteral("SELECT * FROM %1 WHERE (%2) LIKE ? ESCAPE '!'")
             .arg(catalogues::katalog(jenis_).tabel, gabung),
-        {listwindow::polaMemuat(cari_->text())});
+        {stores::polaMemuat(cari_->text())});
     lv_->setFocus();
 }
 
