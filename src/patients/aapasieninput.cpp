@@ -65,32 +65,12 @@ QDate tanggalDari(const QVariant& v)
     return dt.isValid() ? dt.date() : QDate();
 }
 
-QString tabelPengaturan()
-{
-    QString t;
-    platform::jalankanDiam("tabelPengaturan", [&] { t = core::Koneksi().findTable(QStringLiteral("PENGATURAN")); });
-    return t.isEmpty() ? QStringLiteral("Pengaturan") : t;
-}
-
 } // namespace
 
-BarisHeader bacaHeader()
+stores::pengaturan::Header bacaHeader()
 {
-    BarisHeader h;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM %1 WHERE Jenis = 'Header'").arg(tabelPengaturan());
-        const core::Rows r = core::Koneksi().query(core::TeksSQL);
-        if (r.empty())
-            return h;
-        h.ada = true;
-        for (int i = 0; i < 3; ++i) {
-            h.nilai[i] = r.text(0, QStringLiteral("Nilai%1").arg(i + 1));
-            h.kaki[i] = r.text(0, QStringLiteral("Nilai%1").arg(i + 11));
-        }
-    } catch (...) {
-        platform::catatGagal("bacaHeader", platform::alasanGagal());
-        h = {};
-    }
+    stores::pengaturan::Header h;
+    platform::jalankanDiam("bacaHeader", [&] { h = stores::pengaturan::bacaHeader(); });
     return h;
 }
 
@@ -381,7 +361,7 @@ void AaPasienInput::cetakJendela()
 
 platform::PrintDocument AaPasienInput::lembarData() const
 {
-    const BarisHeader h = bacaHeader();
+    const stores::pengaturan::Header h = bacaHeader();
     platform::PrintDocument doc;
     doc.title = QStringLiteral("Registrasi Pasien");
     doc.pages.append(platform::PrintPage());

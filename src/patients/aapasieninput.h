@@ -6,6 +6,7 @@
 #include "listwindow/dialogentri.h"
 #include "platform/print.h"
 #include "stores/pasien.h"
+#include "stores/pengaturan.h"
 
 #include <QDate>
 #include <QPointer>
@@ -79,13 +80,8 @@ private:
     std::optional<stores::pasien::Baris> asli_;
 };
 
-// The 'Header' row of the settings: Nilai1..Nilai3 and Nilai11..Nilai13 as stored;
-// empty when the row is missing or cannot be read.
-struct BarisHeader {
-    bool ada = false;
-    QString nilai[3];
-    QString kaki[3];
-};
-BarisHeader bacaHeader();
+// The 'Header' row of the settings, printed on the card and the data sheet; empty when the
+// row is missing or cannot be read.
+stores::pengaturan::Header bacaHeader();
 
 } // namespace kliniva::patients

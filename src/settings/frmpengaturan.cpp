@@ -7,7 +7,6 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "core/startup.h"
-#include "patients/aapasieninput.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
@@ -18,6 +17,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/pengaturan.h"
 
 #include <QDir>
 #include <QEvent>
@@ -440,7 +440,8 @@ void FrmPengaturan::hapusOperator()
 
 void FrmPengaturan::MenampilkanHeader()
 {
-    const patients::BarisHeader h = patients::bacaHeader();
+    stores::pengaturan::Header h;
+    platform::jalankanDiam("FrmPengaturan.MenampilkanHeader", [&] { h = stores::pengaturan::bacaHeader(); });
     TxtHeader1->setText(h.nilai[0]);
     TxtHeader2->setText(h.nilai[1]);
     TxtHeader3->setText(h.nilai[2]);
@@ -451,25 +452,17 @@ void FrmPengaturan::MenampilkanHeader()
 
 void FrmPengaturan::simpanHeader()
 {
-    const QVariantList nilai{TxtHeader1->text(), TxtHeader2->text(), TxtHeader3->text(),
-                             TxtFooter1->text(), TxtFooter2->text(), TxtFooter3->text()};
-    for (const QVariant& v : nilai) {
-        if (v.toString().size() > core::kTextLimit) {
+    const QStringList kepala{TxtHeader1->text(), TxtHeader2->text(), TxtHeader3->text()};
+    const QStringList kaki{TxtFooter1->text(), TxtFooter2->text(), TxtFooter3->text()};
+    for (const QString& v : kepala + kaki) {
+        if (v.size() > core::kTextLimit) {
             platform::messages().show(kHeaderTerlaluPanjang, kStyleCritical, QString());
             return;
         }
     }
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        core::TeksSQL = QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = 'Header'");
-        if (db.query(core::TeksSQL).empty())
-            db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES ('Header')"));
         // The row and its lines are written together: a failed save leaves no row behind.
-        db.execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = ?, Nilai2 = ?, Nilai3 = ?, Nilai11 = ?, "
-                                  "Nilai12 = ?, Nilai13 = ? WHERE Jenis = 'Header'"),
-                   nilai);
-        tx.commit();
+        stores::pengaturan::simpanHeader(kepala, kaki);
     } catch (...) {
         platform::messages().show(kHeaderGagal, kStyleCritical, QString());
         return;

@@ -1,10 +1,10 @@
 // The printed header and footer lines of the settings window.
 
 #include "fixture.h"
+#include "stores/pengaturan.h"
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
-#include "patients/aapasieninput.h"
 #include "settings/frmpengaturan.h"
 
 #include <QLineEdit>
@@ -45,7 +45,7 @@ void TestHeader::firstSaveCreatesRow()
     QCOMPARE(f.platform.messages.lastText(), kBerhasil);
     QCOMPARE(f.platform.messages.shown.back().style, 64);
     QCOMPARE(f.hitung("PENGATURAN"), 1);
-    const patients::BarisHeader h = patients::bacaHeader();
+    const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
     QVERIFY(h.ada);
     QCOMPARE(h.nilai[0], QString());
 }
@@ -96,8 +96,8 @@ void TestHeader::lineLongerThanColumnIsRefused()
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
     QVERIFY(f.platform.messages.lastText() != kBerhasil);
     QCOMPARE(f.platform.messages.shown.back().style, 16);
-    QCOMPARE(patients::bacaHeader().nilai[1], QStringLiteral("lama"));
-    QCOMPARE(patients::bacaHeader().nilai[0], QString());
+    QCOMPARE(stores::pengaturan::bacaHeader().nilai[1], QStringLiteral("lama"));
+    QCOMPARE(stores::pengaturan::bacaHeader().nilai[0], QString());
     QCOMPARE(w->TxtHeader2->text(), QString(251, 'b'));
 }
 
