@@ -1,6 +1,5 @@
 #include "setup/locationdialog.h"
 
-#include "controls/colors.h"
 #include "controls/tata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -10,6 +9,7 @@
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "setup/serverdialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,13 +26,7 @@ using controls::px;
 
 controls::TombolKilau* tombol(QWidget* parent, const QString& caption, int x, int y, int w, int h)
 {
-    auto* b = new controls::TombolKilau(caption, parent);
-    b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-    b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-    b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-    b->setColorBright(controls::rgbNumber(176, 237, 255));
-    b->setBorderBrightness(0);
-    b->setColorScheme(0);
+    auto* b = buatTombol(caption, parent);
     b->setFont(QFont(QStringLiteral("Tahoma"), 9));
     b->setGeometry(px(x), px(y), px(w), px(h));
     return b;

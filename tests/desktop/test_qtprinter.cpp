@@ -11,18 +11,6 @@
 
 using namespace kliniva::platform;
 
-namespace {
-
-PrintFont verdana()
-{
-    PrintFont f;
-    f.name = "Verdana";
-    f.size = 8;
-    return f;
-}
-
-} // namespace
-
 class TestQtPrinter : public QObject {
     Q_OBJECT
 private slots:
@@ -47,7 +35,6 @@ private slots:
         doc.title = "Uji";
         PrintPage halaman;
         PageWriter w(halaman);
-        w.setFont(verdana());
         w.tab(3);
         w.print("REGISTRASI PASIEN");
         doc.pages.append(halaman);
