@@ -43,18 +43,6 @@ void isiMultibaris(QPlainTextEdit* box, const QString& t)
     box->setPlainText(s);
 }
 
-// The columns that both saves write from the boxes, in this order.
-const QStringList kKolomSimpan{
-    QStringLiteral("Faktur"),          QStringLiteral("Tanggal"),
-    QStringLiteral("PasienKode"),      QStringLiteral("PasienNama"),
-    QStringLiteral("AnamnesaNama"),    QStringLiteral("PemeriksaanFisikNama"),
-    QStringLiteral("PemeriksaanFisikBiaya"), QStringLiteral("DiagnosisNama"),
-    QStringLiteral("DiagNosisBiaya"),  QStringLiteral("TindakanNama"),
-    QStringLiteral("TindakanBiaya"),   QStringLiteral("LayananTambahanNama"),
-    QStringLiteral("LayananTambahanBiaya"), QStringLiteral("Catatan"),
-    QStringLiteral("TotalBiaya"),      QStringLiteral("Keterangan"),
-};
-
 constexpr int kGarisAtas = 7320;
 constexpr int kGarisBawah = 7920;
 
@@ -211,14 +199,14 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
     modeTambah();
 }
 
-void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
+void AaRMInput::isiDariRecord(const stores::kunjungan::Baris& r)
 {
-    auto ada = [&](const char* kolom, QVariant& v) {
-        v = rows.value(b, QString::fromLatin1(kolom));
+    auto ada = [](const QVariant& nilai, QVariant& v) {
+        v = nilai;
         return v.isValid() && !v.isNull();
     };
     QVariant v;
-    auto teks = [&](const char* kolom, QLineEdit* e) {
+    auto teks = [&](const QVariant& kolom, QLineEdit* e) {
         if (!ada(kolom, v))
             return;
         // A longer stored text (an imported row) is taken whole, so an edit does not cut it.
@@ -227,33 +215,33 @@ void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
             e->setMaxLength(int(t.size()));
         e->setText(t);
     };
-    auto memo = [&](const char* kolom, QPlainTextEdit* e) {
+    auto memo = [&](const QVariant& kolom, QPlainTextEdit* e) {
         if (ada(kolom, v))
             isiMultibaris(e, v.toString());
     };
-    teks("Faktur", TxtFaktur);
-    if (ada("Tanggal", v)) {
+    teks(r.faktur, TxtFaktur);
+    if (ada(r.tanggal, v)) {
         const QDateTime dt = core::fromDbDateTime(v);
         if (dt.isValid())
             TxtTanggal->setDate(dt.date());
     }
-    teks("PasienKode", TxtPasienKode);
-    teks("PasienNama", TxtPasienNama);
-    memo("AnamnesaNama", TxtAnamnesaNama);
-    memo("PemeriksaanFisikNama", TxtPemeriksaanFisikNama);
-    teks("PemeriksaanFisikBiaya", TxtPemeriksaanFisikBiaya);
-    memo("DiagnosisNama", TxtDiagnosisNama);
-    teks("DiagNosisBiaya", TxtDiagnosisBiaya);
-    memo("TindakanNama", TxtTindakanNama);
-    teks("TindakanBiaya", TxtTindakanBiaya);
-    memo("LayananTambahanNama", TxtLayananTambahanNama);
-    teks("LayananTambahanBiaya", TxtLayananTambahanBiaya);
-    memo("Catatan", TxtCatatan);
-    teks("TotalBiaya", TxtTotalBiaya);
-    memo("Keterangan", TxtKeterangan);
+    teks(r.pasienKode, TxtPasienKode);
+    teks(r.pasienNama, TxtPasienNama);
+    memo(r.anamnesaNama, TxtAnamnesaNama);
+    memo(r.pemeriksaanFisikNama, TxtPemeriksaanFisikNama);
+    teks(r.pemeriksaanFisikBiaya, TxtPemeriksaanFisikBiaya);
+    memo(r.diagnosisNama, TxtDiagnosisNama);
+    teks(r.diagnosisBiaya, TxtDiagnosisBiaya);
+    memo(r.tindakanNama, TxtTindakanNama);
+    teks(r.tindakanBiaya, TxtTindakanBiaya);
+    memo(r.layananTambahanNama, TxtLayananTambahanNama);
+    teks(r.layananTambahanBiaya, TxtLayananTambahanBiaya);
+    memo(r.catatan, TxtCatatan);
+    teks(r.totalBiaya, TxtTotalBiaya);
+    memo(r.keterangan, TxtKeterangan);
     // The stored pictures are shown; the buffers stay empty, so a save keeps them.
     for (int i = 0; i < 4; ++i) {
-        if (!ada(QStringLiteral("Foto%1").arg(i + 1).toLatin1().constData(), v))
+        if (!ada(r.foto[size_t(i)], v))
             continue;
         QImage g;
         if (g.loadFromData(v.toByteArray()))
@@ -261,34 +249,30 @@ void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
     }
 }
 
-QVariantList AaRMInput::nilaiKolom(QStringList& kolom) const
+stores::kunjungan::Baris AaRMInput::isian() const
 {
-    kolom = kKolomSimpan;
-    QVariantList v{
-        core::buangBlank(TxtFaktur->text()),
-        platform::clock().now().date(),
-        TxtPasienKode->text(),
-        TxtPasienNama->text(),
-        teksMultibaris(TxtAnamnesaNama),
-        teksMultibaris(TxtPemeriksaanFisikNama),
-        core::teksBiaya(TxtPemeriksaanFisikBiaya->text()),
-        teksMultibaris(TxtDiagnosisNama),
-        core::teksBiaya(TxtDiagnosisBiaya->text()),
-        teksMultibaris(TxtTindakanNama),
-        core::teksBiaya(TxtTindakanBiaya->text()),
-        teksMultibaris(TxtLayananTambahanNama),
-        core::teksBiaya(TxtLayananTambahanBiaya->text()),
-        teksMultibaris(TxtCatatan),
-        core::teksBiaya(TxtTotalBiaya->text()),
-        teksMultibaris(TxtKeterangan),
-    };
-    for (int i = 0; i < 4; ++i) {
-        if (slot_[i]->data().isEmpty())
-            continue;
-        kolom.append(QStringLiteral("Foto%1").arg(i + 1));
-        v.append(slot_[i]->data());
-    }
-    return v;
+    stores::kunjungan::Baris r;
+    r.faktur = core::buangBlank(TxtFaktur->text());
+    r.tanggal = platform::clock().now().date();
+    r.pasienKode = TxtPasienKode->text();
+    r.pasienNama = TxtPasienNama->text();
+    r.anamnesaNama = teksMultibaris(TxtAnamnesaNama);
+    r.pemeriksaanFisikNama = teksMultibaris(TxtPemeriksaanFisikNama);
+    r.pemeriksaanFisikBiaya = core::teksBiaya(TxtPemeriksaanFisikBiaya->text());
+    r.diagnosisNama = teksMultibaris(TxtDiagnosisNama);
+    r.diagnosisBiaya = core::teksBiaya(TxtDiagnosisBiaya->text());
+    r.tindakanNama = teksMultibaris(TxtTindakanNama);
+    r.tindakanBiaya = core::teksBiaya(TxtTindakanBiaya->text());
+    r.layananTambahanNama = teksMultibaris(TxtLayananTambahanNama);
+    r.layananTambahanBiaya = core::teksBiaya(TxtLayananTambahanBiaya->text());
+    r.catatan = teksMultibaris(TxtCatatan);
+    r.totalBiaya = core::teksBiaya(TxtTotalBiaya->text());
+    r.keterangan = teksMultibaris(TxtKeterangan);
+    // Only a picture chosen in this opening is written; the others stay as stored.
+    for (int i = 0; i < 4; ++i)
+        if (!slot_[i]->data().isEmpty())
+            r.foto[size_t(i)] = slot_[i]->data();
+    return r;
 }
 
 void AaRMInput::simpanTambah()
@@ -307,14 +291,7 @@ void AaRMInput::simpanTambah()
         return;
     }
     try {
-        QStringList kolom;
-        const QVariantList v = nilaiKolom(kolom);
-        QStringList tanda;
-        for (int i = 0; i < kolom.size(); ++i)
-            tanda.append(QStringLiteral("?"));
-        core::TeksSQL = QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
-                            .arg(kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", ")));
-        core::Koneksi().execute(core::TeksSQL, v);
+        stores::kunjungan::tambah(isian());
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;
@@ -330,22 +307,10 @@ void AaRMInput::simpanEdit()
     if (selesai_)
         return;
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        const QVariant ada = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {kunci_});
-        if (ada.toLongLong() == 0) {
+        if (stores::kunjungan::ubah(kunci_, isian()) == stores::kunjungan::HasilUbah::TidakDitemukan) {
             laporGagal(nullptr, Gagal::TidakDitemukan);
             return;
         }
-        QStringList kolom;
-        QVariantList v = nilaiKolom(kolom);
-        for (QString& k : kolom)
-            k += QStringLiteral(" = ?");
-        core::TeksSQL =
-            QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(kolom.join(QStringLiteral(", ")));
-        v.append(kunci_);
-        db.execute(core::TeksSQL, v);
-        tx.commit();
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;

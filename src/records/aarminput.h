@@ -4,6 +4,7 @@
 
 #include "core/database.h"
 #include "listwindow/dialogentri.h"
+#include "stores/kunjungan.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,7 +36,7 @@ public:
 
     // Puts the record's values into the boxes and its stored pictures into the
     // thumbnails; a column without value leaves its control as loaded.
-    void isiDariRecord(const core::Rows& rows, int baris);
+    void isiDariRecord(const stores::kunjungan::Baris& rekam);
 
     void simpanTambah() override;
     void simpanEdit() override;
@@ -66,9 +67,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // The columns both saves write, in the order of kKolomSimpan, then the photo columns
-    // of the slots that hold a picture chosen in this opening.
-    QVariantList nilaiKolom(QStringList& kolom) const;
+    // What both saves write: the boxes, and the pictures chosen in this opening.
+    stores::kunjungan::Baris isian() const;
     enum class Gagal { Database, TidakDitemukan };
     void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
 

@@ -3,6 +3,8 @@
 #include "core/connection.h"
 #include "stores/daftar.h"
 
+#include <vector>
+
 namespace kliniva::stores::kunjungan {
 
 namespace {
@@ -20,7 +22,58 @@ const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "Pemerik
 const QString kOperatorKunjungan = QStringLiteral(
     "LEFT JOIN (SELECT Faktur, MIN(Operator) AS Operator FROM Kas GROUP BY Faktur) k ON k.Faktur = t.Faktur");
 
+// The columns of a visit but its photographs, as the statements spell them.
+struct Kolom {
+    const char* nama;
+    QVariant Baris::*isi;
+};
+
+const std::vector<Kolom>& kolom()
+{
+    static const std::vector<Kolom> k{
+        {"Faktur", &Baris::faktur},
+        {"Tanggal", &Baris::tanggal},
+        {"PasienKode", &Baris::pasienKode},
+        {"PasienNama", &Baris::pasienNama},
+        {"RegistrasiBiaya", &Baris::registrasiBiaya},
+        {"AnamnesaKode", &Baris::anamnesaKode},
+        {"AnamnesaNama", &Baris::anamnesaNama},
+        {"AnamnesaBiaya", &Baris::anamnesaBiaya},
+        {"PemeriksaanFisikNama", &Baris::pemeriksaanFisikNama},
+        {"PemeriksaanFisikKode", &Baris::pemeriksaanFisikKode},
+        {"PemeriksaanFisikBiaya", &Baris::pemeriksaanFisikBiaya},
+        {"DiagNosisKode", &Baris::diagnosisKode},
+        {"DiagnosisNama", &Baris::diagnosisNama},
+        {"DiagNosisBiaya", &Baris::diagnosisBiaya},
+        {"TindakanKode", &Baris::tindakanKode},
+        {"TindakanNama", &Baris::tindakanNama},
+        {"TindakanBiaya", &Baris::tindakanBiaya},
+        {"LayananTambahanKode", &Baris::layananTambahanKode},
+        {"LayananTambahanNama", &Baris::layananTambahanNama},
+        {"LayananTambahanBiaya", &Baris::layananTambahanBiaya},
+        {"Catatan", &Baris::catatan},
+        {"TotalBiaya", &Baris::totalBiaya},
+        {"Keterangan", &Baris::keterangan},
+    };
+    return k;
+}
+
+Baris dariBaris(const core::Rows& r, int i)
+{
+    Baris b;
+    for (const Kolom& k : kolom())
+        b.*(k.isi) = r.value(i, QLatin1String(k.nama));
+    for (int f = 0; f < 4; ++f)
+        b.foto[size_t(f)] = r.value(i, QStringLiteral("Foto%1").arg(f + 1));
+    return b;
+}
+
 } // namespace
+
+QString namaTabel()
+{
+    return QStringLiteral("TRANSAKSILAYANAN");
+}
 
 void riwayat(const PerBaris& perBaris)
 {
@@ -74,39 +127,92 @@ qint64 hitungUntukPasien(const QString& pasienKode)
         .toLongLong();
 }
 
+QVector<Baris> untukPasien(const QString& pasienKode)
+{
+    const core::Rows r = core::Koneksi().query(
+        QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC"), {pasienKode});
+    QVector<Baris> out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out.append(dariBaris(r, i));
+    return out;
+}
+
+std::optional<Baris> cari(const QString& faktur)
+{
+    const core::Rows r =
+        core::Koneksi().query(QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {faktur});
+    if (r.empty())
+        return std::nullopt;
+    return dariBaris(r, 0);
+}
+
+void semua(const std::function<bool(const Baris&)>& perBaris)
+{
+    QStringList nama;
+    for (const Kolom& k : kolom())
+        nama << QLatin1String(k.nama);
+    core::Koneksi().forEach(
+        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur <> '' ORDER BY Faktur").arg(nama.join(", ")), {},
+        [&](const QVariantList& row) {
+            Baris b;
+            for (size_t i = 0; i < kolom().size(); ++i)
+                b.*(kolom()[i].isi) = row.value(int(i));
+            return perBaris(b);
+        });
+}
+
 void tambah(const Baris& b)
 {
-    core::Koneksi().execute(
-        QStringLiteral(
-            "INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, AnamnesaNama, AnamnesaBiaya, "
-            "PemeriksaanFisikNama, PemeriksaanFisikKode, PemeriksaanFisikBiaya, DiagNosisKode, DiagnosisNama, "
-            "DiagNosisBiaya, TindakanKode, TindakanNama, TindakanBiaya, LayananTambahanKode, LayananTambahanNama, "
-            "LayananTambahanBiaya, Catatan, TotalBiaya, Foto1, Foto2, Foto3, Foto4) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {b.faktur,
-         b.tanggal,
-         b.pasienKode,
-         b.pasienNama,
-         b.anamnesaNama,
-         b.anamnesaBiaya,
-         b.pemeriksaanFisikNama,
-         b.pemeriksaanFisikKode,
-         b.pemeriksaanFisikBiaya,
-         b.diagnosisKode,
-         b.diagnosisNama,
-         b.diagnosisBiaya,
-         b.tindakanKode,
-         b.tindakanNama,
-         b.tindakanBiaya,
-         b.layananTambahanKode,
-         b.layananTambahanNama,
-         b.layananTambahanBiaya,
-         b.catatan,
-         b.totalBiaya,
-         b.foto[0],
-         b.foto[1],
-         b.foto[2],
-         b.foto[3]});
+    QStringList nama;
+    QStringList tanda;
+    QVariantList nilai;
+    for (const Kolom& k : kolom()) {
+        const QVariant& v = b.*(k.isi);
+        if (!v.isValid())
+            continue;
+        nama << QLatin1String(k.nama);
+        tanda << QStringLiteral("?");
+        nilai << v;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!b.foto[size_t(i)].isValid())
+            continue;
+        nama << QStringLiteral("Foto%1").arg(i + 1);
+        tanda << QStringLiteral("?");
+        nilai << b.foto[size_t(i)];
+    }
+    core::Koneksi().execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
+                                .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                            nilai);
+}
+
+HasilUbah ubah(const QString& kunci, const Baris& baru)
+{
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {kunci}).toLongLong() == 0)
+        return HasilUbah::TidakDitemukan;
+    QStringList set;
+    QVariantList nilai;
+    for (const Kolom& k : kolom()) {
+        const QVariant& v = baru.*(k.isi);
+        if (!v.isValid())
+            continue;
+        set << QLatin1String(k.nama) + QStringLiteral(" = ?");
+        nilai << v;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!baru.foto[size_t(i)].isValid())
+            continue;
+        set << QStringLiteral("Foto%1 = ?").arg(i + 1);
+        nilai << baru.foto[size_t(i)];
+    }
+    nilai << kunci;
+    db.execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
+               nilai);
+    tx.commit();
+    return HasilUbah::Berhasil;
 }
 
 } // namespace kliniva::stores::kunjungan

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -13,17 +14,22 @@
 
 namespace kliniva::stores::kunjungan {
 
-// A visit as the visit form stores it: each column's value as it is written (null: no value).
+// A visit: each column's stored value (null: no value). What is written is each field that
+// holds a value or a null of a type; a field left as QVariant() is not written (a new row
+// leaves it empty, an edit leaves it as stored).
 struct Baris {
-    QVariant faktur, tanggal, pasienKode, pasienNama;
-    QVariant anamnesaNama, anamnesaBiaya;
+    QVariant faktur, tanggal, pasienKode, pasienNama, registrasiBiaya;
+    QVariant anamnesaKode, anamnesaNama, anamnesaBiaya;
     QVariant pemeriksaanFisikKode, pemeriksaanFisikNama, pemeriksaanFisikBiaya;
     QVariant diagnosisKode, diagnosisNama, diagnosisBiaya;
     QVariant tindakanKode, tindakanNama, tindakanBiaya;
     QVariant layananTambahanKode, layananTambahanNama, layananTambahanBiaya;
-    QVariant catatan, totalBiaya;
+    QVariant catatan, totalBiaya, keterangan;
     std::array<QVariant, 4> foto;
 };
+
+// The table's name, for the medical-record list window.
+QString namaTabel();
 
 // Each row read; returns false to stop.
 using PerBaris = std::function<bool(const QVariantList& baris)>;
@@ -48,8 +54,23 @@ std::optional<std::array<QVariant, 4>> foto(const QVariant& faktur);
 
 // How many visits the patient `pasienKode` has.
 qint64 hitungUntukPasien(const QString& pasienKode);
+// The visits of the patient `pasienKode`, oldest first.
+QVector<Baris> untukPasien(const QString& pasienKode);
+
+// The visit whose number is exactly `faktur`.
+std::optional<Baris> cari(const QString& faktur);
+
+// Every visit with a number, ordered by number, without the photographs (the export).
+void semua(const std::function<bool(const Baris&)>& perBaris);
 
 // Adds the visit.
 void tambah(const Baris& b);
+
+enum class HasilUbah {
+    Berhasil,
+    TidakDitemukan, // no visit has the number any more
+};
+// Writes `baru` over the visit whose number is exactly `kunci`, in one transaction.
+HasilUbah ubah(const QString& kunci, const Baris& baru);
 
 } // namespace kliniva::stores::kunjungan

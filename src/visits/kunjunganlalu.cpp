@@ -7,6 +7,8 @@
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
+#include "stores/kunjungan.h"
 #include "visits/cctransaksi_bantu.h"
 #include "visits/struk.h"
 
@@ -88,16 +90,14 @@ void CcTransaksiDetailKunjungan::IsiLV1()
     QVector<QString> kunci;
     // The list stays empty; the labels still show the patient.
     platform::jalankanDiam("CcTransaksiDetailKunjungan.IsiLV1", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {pasienKode_.trimmed()});
-        for (int i = 0; i < r.size(); ++i) {
-            const QDateTime t = core::fromDbDateTime(r.value(i, QStringLiteral("Tanggal")));
+        for (const stores::kunjungan::Baris& k : stores::kunjungan::untukPasien(pasienKode_.trimmed())) {
+            const QDateTime t = core::fromDbDateTime(k.tanggal);
             sel.append(t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-            for (const char* k : {"AnamnesaNama", "PemeriksaanFisikNama", "DiagnosisNama", "TindakanNama",
-                                  "LayananTambahanNama", "Catatan"})
-                sel.append(r.text(i, QString::fromLatin1(k)));
-            sel.append(selTotal(r.value(i, QStringLiteral("TotalBiaya"))));
-            kunci.append(r.text(i, QStringLiteral("Faktur")));
+            for (const QVariant* v : {&k.anamnesaNama, &k.pemeriksaanFisikNama, &k.diagnosisNama, &k.tindakanNama,
+                                      &k.layananTambahanNama, &k.catatan})
+                sel.append(stores::teks(*v));
+            sel.append(selTotal(k.totalBiaya));
+            kunci.append(stores::teks(k.faktur));
         }
     });
     model_->kosongkan();
