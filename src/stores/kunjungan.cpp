@@ -68,6 +68,24 @@ Baris dariBaris(const core::Rows& r, int i)
     return b;
 }
 
+// The columns of the fields that hold a value (or a null of a type), photographs last.
+void bernilai(const Baris& b, QStringList& nama, QVariantList& nilai)
+{
+    for (const Kolom& k : kolom()) {
+        const QVariant& v = b.*(k.isi);
+        if (v.isValid()) {
+            nama << QLatin1String(k.nama);
+            nilai << v;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (b.foto[size_t(i)].isValid()) {
+            nama << QStringLiteral("Foto%1").arg(i + 1);
+            nilai << b.foto[size_t(i)];
+        }
+    }
+}
+
 } // namespace
 
 QString namaTabel()
@@ -165,23 +183,11 @@ void semua(const std::function<bool(const Baris&)>& perBaris)
 void tambah(const Baris& b)
 {
     QStringList nama;
-    QStringList tanda;
     QVariantList nilai;
-    for (const Kolom& k : kolom()) {
-        const QVariant& v = b.*(k.isi);
-        if (!v.isValid())
-            continue;
-        nama << QLatin1String(k.nama);
+    bernilai(b, nama, nilai);
+    QStringList tanda;
+    for (qsizetype i = 0; i < nama.size(); ++i)
         tanda << QStringLiteral("?");
-        nilai << v;
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (!b.foto[size_t(i)].isValid())
-            continue;
-        nama << QStringLiteral("Foto%1").arg(i + 1);
-        tanda << QStringLiteral("?");
-        nilai << b.foto[size_t(i)];
-    }
     core::Koneksi().execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
                                 .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
                             nilai);
@@ -193,23 +199,13 @@ HasilUbah ubah(const QString& kunci, const Baris& baru)
     core::Transaction tx(db);
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {kunci}).toLongLong() == 0)
         return HasilUbah::TidakDitemukan;
-    QStringList set;
+    QStringList nama;
     QVariantList nilai;
-    for (const Kolom& k : kolom()) {
-        const QVariant& v = baru.*(k.isi);
-        if (!v.isValid())
-            continue;
-        set << QLatin1String(k.nama) + QStringLiteral(" = ?");
-        nilai << v;
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (!baru.foto[size_t(i)].isValid())
-            continue;
-        set << QStringLiteral("Foto%1 = ?").arg(i + 1);
-        nilai << baru.foto[size_t(i)];
-    }
+    bernilai(baru, nama, nilai);
+    for (QString& n : nama)
+        n += QStringLiteral(" = ?");
     nilai << kunci;
-    db.execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
+    db.execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(nama.join(QStringLiteral(", "))),
                nilai);
     tx.commit();
     return HasilUbah::Berhasil;
