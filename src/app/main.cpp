@@ -2,6 +2,7 @@
 #include "cashbook/kas.h"
 #include "catalogues/katalog.h"
 #include "core/startup.h"
+#include "desktop/desktop.h"
 #include "history/history.h"
 #include "import/jendelaimport.h"
 #include "patients/pasien.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    kliniva::platform::pasangDesktop();
     kliniva::platform::pasangFont();
     kliniva::shell::pasangShell();
     // Each module registers the windows its ribbon keys open.

@@ -4,6 +4,8 @@
 #include "core/globals.h"
 #include "core/maintenancedialog.h"
 #include "core/mysql_backend.h"
+#include "core/sqlcipher_database.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>

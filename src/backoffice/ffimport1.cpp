@@ -3,6 +3,7 @@
 #include "backoffice/umum.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
 
@@ -36,6 +37,7 @@ bool tabelBukuLengkap()
         }
         return true;
     } catch (...) {
+        platform::catatGagal("tabelBukuLengkap", platform::alasanGagal());
         return false;
     }
 }
@@ -47,10 +49,7 @@ FfImport1::FfImport1(QWidget* parent)
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     judul_ = labelDesain(this, QStringLiteral("IMPORT DATA BUKU"), QStringLiteral("Arial Black"), 20, true,
                          QColor(0, 0, 192), 120, 0);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FfImport1.FfImport1", [&] { core::BukaKoneksi(); });
     const QString teks = tabelBukuLengkap()
         ? QStringLiteral("Import data buku belum tersedia.")
         : pesanTabelTidakAda(QStringLiteral("MASTERBARANG"))

@@ -3,13 +3,14 @@
 #include "backoffice/umum.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/pasien.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -136,10 +137,7 @@ FrmKatalog::FrmKatalog(QWidget* parent)
 
     // Loading: theme, then a new connection; the list stays empty.
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmKatalog.FrmKatalog", [&] { core::BukaKoneksi(); });
     ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERBARANG")));
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
@@ -151,6 +149,7 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
         core::TeksSQL = sql;
         r = core::Koneksi().query(sql, params);
     } catch (...) {
+        platform::catatGagal("FrmKatalog.isiDari", platform::alasanGagal());
         return; // the list keeps what it showed
     }
     lv1_->clear();
@@ -192,7 +191,7 @@ void FrmKatalog::LihatDetail()
     lihat_ = v;
     QTreeWidgetItem* item = lv1_->currentItem();
     const QString kode = item ? item->text(1) : QString();
-    try {
+    platform::jalankanDiam("FrmKatalog.LihatDetail", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
         if (!r.empty()) {
@@ -206,10 +205,9 @@ void FrmKatalog::LihatDetail()
             }
             const QVariant jumlah = r.value(0, QStringLiteral("Jumlah"));
             if (!jumlah.isNull() && jumlah.isValid())
-                v->nilai(QStringLiteral("Stok"))->setText(patients::teksAngka(patients::angkaAwal(jumlah.toString())));
+                v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(jumlah.toString())));
         }
-    } catch (...) {
-    }
+    });
     shell::TampilkanDialog(v);
 }
 

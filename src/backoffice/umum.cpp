@@ -2,68 +2,11 @@
 
 #include "controls/colors.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
-#include <QMouseEvent>
-
 namespace kliniva::backoffice {
-
-LabelTautan::LabelTautan(const QString& teks, QWidget* parent)
-    : QLabel(teks, parent)
-{
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-    setCursor(Qt::PointingHandCursor);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
-    biru();
-    adjustSize();
-}
-
-void LabelTautan::biru()
-{
-    merah_ = false;
-    setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-}
-
-void LabelTautan::merah()
-{
-    merah_ = true;
-    setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
-}
-
-void LabelTautan::mouseMoveEvent(QMouseEvent* e)
-{
-    emit dilewati();
-    QLabel::mouseMoveEvent(e);
-}
-
-void LabelTautan::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit diklik();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void KelompokTautan::tambah(LabelTautan* l)
-{
-    tautan_.push_back(l);
-    QObject::connect(l, &LabelTautan::dilewati, l, [this, l] {
-        BiruSemuaTombol();
-        l->merah();
-    });
-}
-
-void KelompokTautan::BiruSemuaTombol()
-{
-    for (LabelTautan* l : tautan_)
-        l->biru();
-}
-
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
 
 void letakkan(QWidget* w, double kiri, double atas, double lebar, double tinggi)
 {
@@ -98,15 +41,13 @@ bool cetakPermukaan(const QImage& permukaan, const QString& judul)
 
 bool adaTabel(const QString& nama)
 {
-    try {
+    bool ada = false;
+    platform::jalankanDiam("adaTabel", [&] {
         const QStringList t = core::Koneksi().tables();
-        for (const QString& s : t) {
-            if (s.compare(nama, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-    } catch (...) {
-    }
-    return false;
+        for (const QString& s : t)
+            ada = ada || s.compare(nama, Qt::CaseInsensitive) == 0;
+    });
+    return ada;
 }
 
 QString pesanTabelTidakAda(const QString& tabel)

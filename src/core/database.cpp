@@ -1,5 +1,7 @@
 #include "core/database.h"
 
+#include "platform/jalankandiam.h"
+
 namespace kliniva::core {
 
 DatabaseError::DatabaseError(Kind kind, const QString& message)
@@ -66,10 +68,7 @@ Transaction::Transaction(Database& db)
 Transaction::~Transaction()
 {
     if (owner_ && !done_) {
-        try {
-            db_.rollback();
-        } catch (...) {
-        }
+        platform::jalankanDiam("Transaction.~Transaction", [&] { db_.rollback(); });
     }
 }
 

@@ -5,8 +5,8 @@
 #include "core/mariadb_database.h"
 #include "core/routines.h"
 #include "core/schema.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -23,15 +23,6 @@ namespace kliniva::core {
 namespace {
 
 std::unique_ptr<MariaDbDatabase> g_server;
-
-template <typename F>
-void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 ServerLogin loginNow(const QString& database)
 {
@@ -70,10 +61,17 @@ bool prepareSettingsFile(const QString& path)
     return ok;
 }
 
+void unloadServerDialog()
+{
+    if (const auto& unload = shellHooks().unloadServerDialog)
+        unload();
+}
+
 void showServerDialogAgain(const QString& message)
 {
-    tutupFrmLokasiServer();
-    tampilkanFrmLokasiServer();
+    unloadServerDialog();
+    if (const auto& show = shellHooks().showServerDialog)
+        show();
     if (!message.isEmpty())
         platform::messages().show(message, platform::StyleExclamation, judulKoneksiGagal());
 }
@@ -179,7 +177,7 @@ void BukaKoneksiServer()
 
 void BuatDatabase()
 {
-    quietly([] {
+    platform::jalankanDiam("BuatDatabase", [] {
         KoneksiServer().execute(QStringLiteral(
             "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
     });
@@ -201,6 +199,7 @@ void BukaKoneksiMySQL()
     try {
         fresh->open(login);
     } catch (...) {
+        platform::catatGagal("BukaKoneksiMySQL", platform::alasanGagal());
         return;
     }
     gantiKoneksi(std::move(fresh));
@@ -216,15 +215,15 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         return HasilSiapkan::ServerTakTerjangkau;
     }
     BuatDatabase();
-    quietly([] { BukaKoneksi(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BukaKoneksi(); });
     if (!Koneksi().isOpen() || Koneksi().backend() != Backend::MariaDB) {
         // Without its database the program cannot store anything: back to the server dialog.
         showServerDialogAgain(pesanDatabaseTakTerbuka());
         return HasilSiapkan::DatabaseTakTerbuka;
     }
-    quietly([] { BuatTabelMySQL(); });
-    quietly([] { BuatKolom(); });
-    tutupFrmLokasiServer();
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatTabelMySQL(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatKolom(); });
+    unloadServerDialog();
     if (const auto& show = shellHooks().showSignIn)
         show();
     return HasilSiapkan::Siap;
@@ -268,7 +267,7 @@ QString perintahTabelMySQL(const TabelMySQL& t)
 void buatTabelMySQLPada(Database& db)
 {
     for (const TabelMySQL& t : tabelMySQL())
-        quietly([&] { db.execute(perintahTabelMySQL(t)); });
+        platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
 }
 
 void BuatTabelMySQL()

@@ -1,6 +1,7 @@
 #include "core/sqlcipher_database.h"
 
 #include "core/dbfiles.h"
+#include "platform/jalankandiam.h"
 
 #include <QFileInfo>
 

@@ -22,7 +22,7 @@ class QTimer;
 namespace kliniva::controls {
 class TombolKilau;
 }
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class ModelMaster;
 }
 
@@ -64,7 +64,7 @@ public:
     // What the printout would show now.
     IsiLaporan isiCetak() const;
 
-    patients::ModelMaster* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
     QTableView* LV1() const { return lv_; }
     QDateEdit* TxtTanggal1() const { return tanggal1_; }
     QDateEdit* TxtTanggal2() const { return tanggal2_; }
@@ -84,7 +84,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    patients::ModelMaster* model_ = nullptr;
+    listwindow::ModelMaster* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QDateEdit* tanggal1_ = nullptr;
     QDateEdit* tanggal2_ = nullptr;

@@ -1,8 +1,10 @@
 #include "import/jendelaimport.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -22,10 +24,7 @@ namespace kliniva::import_ {
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
+using controls::px;
 
 QLabel* label(QWidget* parent, const QString& nama, const QString& teks, const QFont& font, const QColor& warna,
               int left, int top)
@@ -155,10 +154,7 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     txtJudul_->adjustSize();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     shell::aturWarnaLatar(frame1_, shell::AaaaTheme::warna(core::Palet::Input));
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("JendelaImport.JendelaImport", [&] { core::BukaKoneksi(); });
     header();
 }
 

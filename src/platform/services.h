@@ -89,6 +89,9 @@ public:
 };
 
 // The seams in use. Each starts on its real back end; set...(nullptr) restores it.
+// The real message boxes and file dialogs are the desktop's (desktop/desktop.h puts them in
+// place at the start); until then a message box is written to the event log and left
+// unanswered, and a file dialog is cancelled.
 MessageBoxes& messages();
 FileDialogs& fileDialogs();
 ProcessControl& process();
@@ -96,6 +99,9 @@ Launcher& launcher();
 EventLog& eventLog();
 Clock& clock();
 ProgramFolder& programFolder();
+
+// The real message boxes and file dialogs; nullptr for either: none (see above).
+void setDesktopDialogs(MessageBoxes* m, FileDialogs* f);
 
 void setMessages(MessageBoxes* m);
 void setFileDialogs(FileDialogs* f);

@@ -32,10 +32,10 @@ void klik(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
-QStringList tautanTerlihat(const QWidget* jendela, const QList<LabelTautan*>& semua)
+QStringList tautanTerlihat(const QWidget* jendela, const QList<controls::LabelTautanSorot*>& semua)
 {
     QStringList t;
-    for (LabelTautan* l : semua) {
+    for (controls::LabelTautanSorot* l : semua) {
         if (!l->isVisibleTo(jendela))
             continue;
         // A link outside its frame's area is never seen.
@@ -159,8 +159,8 @@ private slots:
     {
         testing::BackOfficeFixture fx;
         FrmBackOffice w;
-        LabelTautan* a = w.tautan(QStringLiteral("Eksport Data Buku"));
-        LabelTautan* b = w.tautan(QStringLiteral("Eksport Data Pinjam"));
+        controls::LabelTautanSorot* a = w.tautan(QStringLiteral("Eksport Data Buku"));
+        controls::LabelTautanSorot* b = w.tautan(QStringLiteral("Eksport Data Pinjam"));
         gerakkan(a);
         QVERIFY(a->isMerah());
         // Over the frame around it the link stays red.
@@ -249,7 +249,7 @@ private slots:
         EeLaporan w;
         QCOMPARE(w.semuaTautan().size(), 16);
         QVERIFY(w.tautan(QStringLiteral("Laporan  Aliran Kas (Cash Flow)")));
-        LabelTautan* masuk = w.tautan(QStringLiteral("Laporan Kas Masuk"));
+        controls::LabelTautanSorot* masuk = w.tautan(QStringLiteral("Laporan Kas Masuk"));
         gerakkan(masuk);
         QVERIFY(masuk->isMerah());
         gerakkan(masuk->parentWidget());

@@ -8,6 +8,7 @@
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -101,6 +102,7 @@ private slots:
         f.kas("N1", t, "0", "7", "d", "ANI", QVariant());
         f.kas("M2", t, "10", "0", "e", "BUDI", "PEMASUKAN");
         FrmKas w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.aktivasi();
         w.TxtPemasukanPengeluaran()->setEditText(arah);
         w.TxtOperator()->setEditText(op);

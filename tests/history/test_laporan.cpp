@@ -6,8 +6,9 @@
 #include "fixture.h"
 #include "history/eelaporantransaksi.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -160,6 +161,7 @@ private slots:
         b.totalBiaya = "500.4";
         f.kunjungan(b);
         EeLaporanTransaksi w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
         QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
     }

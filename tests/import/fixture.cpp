@@ -11,11 +11,6 @@ namespace kliniva::testing {
 
 ImportFixture::ImportFixture()
 {
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setSpreadsheetOpener(&opener);
     import_::tutupBukuKerja();
     import_::FileExcel().clear();
 }
@@ -24,19 +19,6 @@ ImportFixture::~ImportFixture()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     import_::tutupBukuKerja();
-    platform::setSpreadsheetOpener(nullptr);
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
-
-void ImportFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant ImportFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
 }
 
 QStringList ImportFixture::baris(const QString& tabel, const QString& kunci, const QVariant& nilaiKunci,
@@ -53,11 +35,6 @@ QStringList ImportFixture::baris(const QString& tabel, const QString& kunci, con
         out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
     }
     return out;
-}
-
-int ImportFixture::jumlah(const QString& tabel)
-{
-    return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt();
 }
 
 QString ImportFixture::workbook(const QString& namaBerkas, const QString& sheet, const QList<QVariantList>& rows)

@@ -4,6 +4,7 @@
 #include "visits/antrian_model.h"
 #include "visits/ccpasien.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -72,9 +73,12 @@ private slots:
         isiPasien(f);
         QLineEdit kotak;
         auto* p = new PemilihPasien(&kotak, QStringLiteral("CcRegistrasiPasien"));
-        p->TxtCari->setText(teks);
-        p->LakukanPencarian();
-        QCOMPARE(kolom(p, 1), nomor);
+        {
+            QAbstractItemModelTester uji(p->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            p->TxtCari->setText(teks);
+            p->LakukanPencarian();
+            QCOMPARE(kolom(p, 1), nomor);
+        }
         delete p;
     }
 

@@ -1,5 +1,5 @@
 #include "test_transaksi_fixture.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "visits/cctransaksi.h"
 #include "visits/kunjunganlalu.h"
 
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(d->model()->rowCount(), 1);
         QCOMPARE(d->model()->sel(0, 3), QStringLiteral("Tensi"));
         testing::klik(d->CmdOk());
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
     }
 };
 

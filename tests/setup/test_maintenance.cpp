@@ -4,9 +4,9 @@
 #include "core/connection.h"
 #include "core/dbfiles.h"
 #include "core/globals.h"
-#include "core/maintenancedialog.h"
 #include "core/sqlcipher_database.h"
 #include "platform/doubles.h"
+#include "setup/maintenancedialog.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@
 
 
 using namespace kliniva;
-using core::FrmPengaturanDBHapus;
+using setup::FrmPengaturanDBHapus;
 using core::Pembersihan;
 
 namespace {
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(d.Label1->text(), QStringLiteral("Pengaturan Database"));
         QCOMPARE(d.Label5->text(), QStringLiteral("Clear Database"));
         QCOMPARE(d.CmdClose->Caption(), QStringLiteral("Close"));
-        const QList<QPair<core::LabelTautan*, QString>> links{
+        const QList<QPair<controls::LabelTautan*, QString>> links{
             {d.A1, "Hapus Data PASIEN"},           {d.A2, "Hapus Data TRANSAKSI LAYANAN"}, {d.A3, "Hapus Data Diagnosis"},
             {d.A4, "Hapus Data Pendapatan DENDA"}, {d.A5, "Hapus Data KAS"},               {d.A6, "Hapus Data LogLogin"}};
         for (const auto& l : links) {

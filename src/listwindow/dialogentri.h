@@ -11,7 +11,7 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 class JendelaMaster;
 
@@ -44,4 +44,4 @@ protected:
     bool selesai_ = false;
 };
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

@@ -1,4 +1,4 @@
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>

@@ -4,9 +4,9 @@
 #include "core/globals.h"
 #include "core/mysql_backend.h"
 #include "core/routines.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
+#include "setup/serverdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace kliniva;
-using core::FrmLokasiServer;
+using setup::FrmLokasiServer;
 
 class TestServerDialog : public QObject {
     Q_OBJECT

@@ -4,6 +4,8 @@
 // table, columns, key, orders, search columns, rights and extra buttons. The list is a
 // view over a model that holds the cells of the last fill, so large tables stay fast.
 
+#include "stores/daftar.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QString>
@@ -21,7 +23,7 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 class PengamatKunci;
 
@@ -162,8 +164,10 @@ protected:
 
 private:
     void bangun();
-    void isi(const QString& sql, const QVariantList& params);
-    QString daftarKolom() const;
+    // Fills the list from the rows that `baca` hands on; a failed read leaves it empty.
+    void isi(const std::function<void(const stores::daftar::PerBaris&)>& baca);
+    // What the list reads: the key first when no cell shows it unchanged, then the columns.
+    stores::daftar::Tabel tabel() const;
     int kolomKunciTampil() const;
     bool tekanKunci(int huruf);
     void hubungkanAktivasi();
@@ -203,10 +207,5 @@ private:
     controls::TombolKilau* cmdBatal_;
 };
 
-// Text of a LIKE pattern that finds `teks` anywhere, with '!' as escape character.
-QString polaMemuat(const QString& teks);
 
-// Screen pixels of twips.
-int px(double twips);
-
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

@@ -1,10 +1,10 @@
-#include "patients/tombolkunci.h"
+#include "listwindow/tombolkunci.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 int hurufKunci(const QKeyEvent* e)
 {
@@ -58,4 +58,4 @@ bool PengamatKunci::eventFilter(QObject* obj, QEvent* e)
     return selesai || !hidup;
 }
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

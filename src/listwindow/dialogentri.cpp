@@ -1,10 +1,10 @@
-#include "patients/dialogentri.h"
+#include "listwindow/dialogentri.h"
 
 #include "controls/tombolkilau.h"
-#include "patients/jendelamaster.h"
-#include "patients/simpanmaster.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/simpanmaster.h"
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 DialogEntriMaster::DialogEntriMaster(JendelaMaster* daftar)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -57,4 +57,4 @@ bool DialogEntriMaster::tekanKunci(int huruf)
     return false;
 }
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

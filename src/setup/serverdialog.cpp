@@ -1,11 +1,14 @@
-#include "core/serverdialog.h"
+#include "setup/serverdialog.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "core/mysql_backend.h"
+#include "core/routines.h"
 #include "core/startup.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
@@ -15,27 +18,13 @@
 #include <QScreen>
 #include <QGuiApplication>
 
-namespace kliniva::core {
+namespace kliniva::setup {
 
 namespace {
 
 QPointer<FrmLokasiServer> g_dialog;
 
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-QString trimBlanks(const QString& s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
+using controls::px;
 
 void setBack(QWidget* w, const QColor& c)
 {
@@ -153,13 +142,14 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent)
 
     // Loading.
     setBack(this, QColor(140, 170, 220));
-    TahanTutup = 0;
-    if (const auto& unloadMain = shellHooks().unloadMainWindow)
+    core::TahanTutup = 0;
+    if (const auto& unloadMain = core::shellHooks().unloadMainWindow)
         unloadMain();
-    if (const auto& unloadSignIn = shellHooks().unloadSignIn)
+    if (const auto& unloadSignIn = core::shellHooks().unloadSignIn)
         unloadSignIn();
-    const auto& palette = shellHooks().paletteColor;
-    setBack(Picture1, palette ? palette(Palet::Input) : paletteColorOf(identitas.Tema, Palet::Input));
+    const auto& palette = core::shellHooks().paletteColor;
+    setBack(Picture1,
+            palette ? palette(core::Palet::Input) : core::paletteColorOf(core::identitas.Tema, core::Palet::Input));
     TampilkanServer();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -172,30 +162,29 @@ FrmLokasiServer::~FrmLokasiServer() = default;
 
 void FrmLokasiServer::TampilkanServer()
 {
-    TxtDatabaseServer->setText(ServerMySQL);
-    TxtDatabasePort->setText(PortMySQL);
-    TxtDatabaseUser->setText(UserMySQL);
-    TxtDatabasePassword->setText(PasswordMySQL);
+    TxtDatabaseServer->setText(core::ServerMySQL);
+    TxtDatabasePort->setText(core::PortMySQL);
+    TxtDatabaseUser->setText(core::UserMySQL);
+    TxtDatabasePassword->setText(core::PasswordMySQL);
 }
 
 void FrmLokasiServer::SimpanServer()
 {
-    SimpanPengaturanServer();
+    core::SimpanPengaturanServer();
 }
 
 void FrmLokasiServer::klikOk()
 {
-    try {
-        ServerMySQL = trimBlanks(TxtDatabaseServer->text());
-        PortMySQL = trimBlanks(TxtDatabasePort->text());
-        UserMySQL = TxtDatabaseUser->text();
-        PasswordMySQL = TxtDatabasePassword->text();
-        SiapkanMySQL(true);
+    // An error inside "Ok" ends it quietly.
+    platform::jalankanDiam("FrmLokasiServer.klikOk", [&] {
+        core::ServerMySQL = core::buangBlank(TxtDatabaseServer->text());
+        core::PortMySQL = core::buangBlank(TxtDatabasePort->text());
+        core::UserMySQL = TxtDatabaseUser->text();
+        core::PasswordMySQL = TxtDatabasePassword->text();
+        core::SiapkanMySQL(true);
         // Stored whether or not the server answered: the values are offered again next time.
         SimpanServer();
-    } catch (...) {
-        // An error inside "Ok" ends it quietly.
-    }
+    });
 }
 
 void FrmLokasiServer::klikCancel()
@@ -233,4 +222,4 @@ void tutupFrmLokasiServer()
     d->deleteLater();
 }
 
-} // namespace kliniva::core
+} // namespace kliniva::setup

@@ -8,7 +8,7 @@
 class QWidget;
 class QKeyEvent;
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 class PengamatKunci final : public QObject {
 public:
@@ -30,4 +30,4 @@ private:
 // The letter of a key event with exactly Ctrl or exactly Alt held; 0 otherwise.
 int hurufKunci(const QKeyEvent* e);
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

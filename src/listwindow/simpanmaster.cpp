@@ -1,13 +1,13 @@
-#include "patients/simpanmaster.h"
+#include "listwindow/simpanmaster.h"
 
 #include "core/database.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/services.h"
 
 #include <QPointer>
 #include <QWidget>
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 QString pesanGagalSimpan(const core::DatabaseError* e)
 {
@@ -34,4 +34,4 @@ void tampilkanBerhasilSimpan(QWidget* dialog, JendelaMaster* daftar)
                               });
 }
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

@@ -10,7 +10,7 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::core {
+namespace kliniva::setup {
 
 class FrmLokasiServer : public QWidget {
     Q_OBJECT
@@ -59,7 +59,7 @@ void tampilkanFrmLokasiServer();
 // Unloads the dialog where it is loaded (safe from inside its own handlers).
 void tutupFrmLokasiServer();
 
-// The push buttons of the core's dialogs.
+// The push buttons of the database set-up dialogs.
 controls::TombolKilau* buatTombol(const QString& caption, QWidget* parent);
 
-} // namespace kliniva::core
+} // namespace kliniva::setup

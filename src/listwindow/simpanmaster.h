@@ -9,7 +9,7 @@ namespace kliniva::core {
 class DatabaseError;
 }
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 class JendelaMaster;
 
@@ -23,4 +23,4 @@ void tampilkanGagalSimpan(const QString& pesan);
 // " Data berhasil disimpan    "; when it is answered the dialog closes and the list refills.
 void tampilkanBerhasilSimpan(QWidget* dialog, JendelaMaster* daftar);
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

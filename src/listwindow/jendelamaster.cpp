@@ -1,17 +1,19 @@
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/tombolkunci.h"
+#include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,19 +24,13 @@
 #include <QScreen>
 #include <QTableView>
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("Cari...");
+using controls::px;
 
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+const QString kPlaceholder = QStringLiteral("Cari...");
 
 controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
                                   int width, int height)
@@ -46,23 +42,6 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
 }
 
 } // namespace
-
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
-
-QString polaMemuat(const QString& teks)
-{
-    QString t;
-    t.reserve(teks.size() + 8);
-    for (QChar ch : teks) {
-        if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            t.append(QLatin1Char('!'));
-        t.append(ch);
-    }
-    return QLatin1Char('%') + t + QLatin1Char('%');
-}
 
 // ---- model ---------------------------------------------------------------------------
 
@@ -160,7 +139,7 @@ void JendelaMaster::bangun()
 
     judul_ = new QLabel(k_.judul, this);
     judul_->setObjectName(QStringLiteral("TxtJudul"));
-    judul_->setFont(fontOf("Arial Black", 26.25, true));
+    judul_->setFont(controls::huruf("Arial Black", 26.25, true));
     judul_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
     judul_->move(px(120), 0);
     judul_->adjustSize();
@@ -169,7 +148,7 @@ void JendelaMaster::bangun()
         auto* b = buatTombol(this, t.nama, t.teks, t.left, t.top, t.width, t.height);
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(0, 0, 255));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         const auto aksi = t.aksi;
         connect(b, &controls::TombolKilau::Click, this, [this, aksi] {
             if (aksi)
@@ -181,7 +160,7 @@ void JendelaMaster::bangun()
         auto* b = buatTombol(this, u.nama, u.teks, u.left, u.top, u.width, u.height);
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(128, 128, 255));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         const QString urutan = u.urutan;
         connect(b, &controls::TombolKilau::Click, this, [this, urutan] { isiUrut(urutan); });
     }
@@ -189,7 +168,7 @@ void JendelaMaster::bangun()
     cmdRefresh_ = buatTombol(this, QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), 1920, 240, 735, 375);
     cmdRefresh_->setButtonStyle(1);
     cmdRefresh_->setForeColor(controls::rgbNumber(0, 0, 255));
-    cmdRefresh_->setFont(fontOf("Microsoft Sans Serif", 8.25));
+    cmdRefresh_->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
     connect(cmdRefresh_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
 
     model_ = new ModelMaster(this);
@@ -215,7 +194,7 @@ void JendelaMaster::bangun()
 
     cari_ = new QLineEdit(kPlaceholder, this);
     cari_->setObjectName(QStringLiteral("TxtCari"));
-    cari_->setFont(fontOf("MS Sans Serif", 12));
+    cari_->setFont(controls::huruf("MS Sans Serif", 12));
     cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     cari_->setGeometry(px(5640), px(1680), px(2415), px(345));
     cari_->installEventFilter(this);
@@ -225,9 +204,9 @@ void JendelaMaster::bangun()
     cmdRubah_ = buatTombol(this, QStringLiteral("CmdRubah"), QStringLiteral("&Edit"), 960, 1800, 735, 375);
     cmdHapus_ = buatTombol(this, QStringLiteral("CmdHapus"), QStringLiteral("&Hapus"), 1800, 1800, 735, 375);
     for (auto* b : {cmdTambah_, cmdRubah_, cmdHapus_})
-        b->setFont(fontOf("Microsoft Sans Serif", 8.25));
+        b->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
     cmdKeluar_ = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 5160, 2280, 1095, 375);
-    cmdKeluar_->setFont(fontOf("Tahoma", 9));
+    cmdKeluar_->setFont(controls::huruf("Tahoma", 9));
     connect(cmdTambah_, &controls::TombolKilau::Click, this, [this] { tambah(); });
     connect(cmdRubah_, &controls::TombolKilau::Click, this, [this] { edit(); });
     connect(cmdHapus_, &controls::TombolKilau::Click, this, [this] { hapus(); });
@@ -240,11 +219,8 @@ void JendelaMaster::muat()
 {
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The fill below then leaves the list empty.
-    }
+    // The fill below then leaves the list empty.
+    platform::jalankanDiam("JendelaMaster.muat", [&] { core::BukaKoneksi(); });
     muatTambahan();
     IsiLV1();
     hubungkanAktivasi();
@@ -280,19 +256,22 @@ int JendelaMaster::kolomKunciTampil() const
     return -1;
 }
 
-QString JendelaMaster::daftarKolom() const
+stores::daftar::Tabel JendelaMaster::tabel() const
 {
-    QStringList f;
+    stores::daftar::Tabel t;
+    t.tabel = k_.tabel;
     if (kolomKunciTampil() < 0)
-        f.append(k_.kunci);
+        t.kolom.append(k_.kunci);
     for (const KolomMaster& k : k_.kolom)
-        f.append(k.field);
-    return f.join(QStringLiteral(", "));
+        t.kolom.append(k.field);
+    t.kunci = k_.kunci;
+    t.syarat = k_.syarat;
+    t.kolomCari = k_.kolomCari;
+    return t;
 }
 
-void JendelaMaster::isi(const QString& sql, const QVariantList& params)
+void JendelaMaster::isi(const std::function<void(const stores::daftar::PerBaris&)>& baca)
 {
-    core::TeksSQL = sql;
     const int n = int(k_.kolom.size());
     const int kunciTampil = kolomKunciTampil();
     const int awal = kunciTampil < 0 ? 1 : 0; // the first cell column of a row
@@ -300,7 +279,7 @@ void JendelaMaster::isi(const QString& sql, const QVariantList& params)
     QVector<QString> kunci;
     bool gagal = false;
     try {
-        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        baca([&](const QVariantList& row) {
             for (int i = 0; i < n; ++i) {
                 const QVariant& v = row.at(i + awal);
                 const auto& format = k_.kolom.at(i).format;
@@ -313,6 +292,7 @@ void JendelaMaster::isi(const QString& sql, const QVariantList& params)
             return true;
         });
     } catch (...) {
+        platform::catatGagal("JendelaMaster.isi", platform::alasanGagal());
         gagal = true;
     }
     if (gagal) {
@@ -331,19 +311,11 @@ QString JendelaMaster::syaratIsi(QVariantList&) const
 
 void JendelaMaster::isiUrut(const QString& urutan)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(daftarKolom(), k_.tabel);
     QVariantList params;
-    QStringList syarat;
-    if (!k_.syarat.isEmpty())
-        syarat.append(QStringLiteral("(%1)").arg(k_.syarat));
     const QString tambahan = syaratIsi(params);
-    if (!tambahan.isEmpty())
-        syarat.append(QStringLiteral("(%1)").arg(tambahan));
-    if (!syarat.isEmpty())
-        sql += QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
-    if (!urutan.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + urutan;
-    isi(sql, params);
+    isi([&](const stores::daftar::PerBaris& perBaris) {
+        stores::daftar::baca(tabel(), tambahan, params, urutan, perBaris);
+    });
 }
 
 void JendelaMaster::IsiLV1()
@@ -353,22 +325,10 @@ void JendelaMaster::IsiLV1()
 
 void JendelaMaster::LakukanPencarian()
 {
-    // The search columns joined without separator; a column without value counts as empty.
-    QStringList bagian;
-    for (const QString& c : k_.kolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
-    QString gabung;
-    if (core::Koneksi().backend() == core::Backend::MariaDB)
-        gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    else
-        gabung = bagian.join(QStringLiteral(" || "));
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(daftarKolom(), k_.tabel);
-    if (!k_.syarat.isEmpty())
-        sql += QStringLiteral("(%1) AND ").arg(k_.syarat);
-    sql += QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabung);
-    if (!k_.urutanCari.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + k_.urutanCari;
-    isi(sql, {polaMemuat(cari_->text())});
+    const QString kata = cari_->text();
+    isi([&](const stores::daftar::PerBaris& perBaris) {
+        stores::daftar::cari(tabel(), kata, k_.urutanCari, perBaris);
+    });
 }
 
 void JendelaMaster::AturKetersediaanTombol()
@@ -432,15 +392,12 @@ void JendelaMaster::hapus()
     const QString kunci = kunciTerpilih();
     QString kode;
     QString judul;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(k_.kunci, k_.kolomJudulHapus, k_.tabel);
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kunci});
-        if (!r.empty()) {
-            kode = r.value(0, 0).toString();
-            judul = r.value(0, 1).toString();
+    platform::jalankanDiam("JendelaMaster.hapus", [&] {
+        if (const auto baris = stores::daftar::kunciDanJudul(tabel(), k_.kolomJudulHapus, kunci)) {
+            kode = baris->first;
+            judul = baris->second;
         }
-    } catch (...) {
-    }
+    });
     auto* dlg = new DialogHapusMaster(this, kode, judul);
     shell::TampilkanDialog(dlg);
 }
@@ -451,9 +408,8 @@ void JendelaMaster::DELETEHAPUS()
     qint64 terhapus = 0;
     QString galat;
     try {
-        core::TeksSQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(k_.tabel, k_.kunci);
         if (model_->rowCount() > 0)
-            terhapus = core::Koneksi().execute(core::TeksSQL, {kunci});
+            terhapus = stores::daftar::hapus(tabel(), kunci);
     } catch (const core::DatabaseError& e) {
         terhapus = 0;
         galat = e.message();
@@ -590,11 +546,11 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     lblKode_ = new QLabel(kode, this);
     lblKode_->setObjectName(QStringLiteral("LblKode"));
     lblKode_->setGeometry(px(kh.kiriIsiHapus), px(120), px(5055), px(375));
-    lblKode_->setFont(fontOf("MS Sans Serif", 13.5));
+    lblKode_->setFont(controls::huruf("MS Sans Serif", 13.5));
     lblNama_ = new QLabel(judul, this);
     lblNama_->setObjectName(QStringLiteral("LblNama"));
     lblNama_->setGeometry(px(kh.kiriIsiHapus), px(480), px(5055), px(375));
-    lblNama_->setFont(fontOf("MS Sans Serif", 12, true));
+    lblNama_->setFont(controls::huruf("MS Sans Serif", 12, true));
     for (QLabel* l : {label1, label2, lblKode_, lblNama_}) {
         l->setStyleSheet(biru);
         l->setTextFormat(Qt::PlainText);
@@ -606,7 +562,7 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     cmdBatal_ = buatTombol(this, QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 4080, 1320, 1455, 495);
     for (auto* b : {cmdHapus_, cmdBatal_}) {
         b->setButtonStyle(7);
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
     }
     cmdHapus_->setColorButtonUp(controls::rgbNumber(255, 128, 128));
     cmdBatal_->setColorButtonUp(controls::rgbNumber(0, 128, 0));
@@ -621,4 +577,4 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
         move(s->availableGeometry().center() - rect().center());
 }
 
-} // namespace kliniva::patients
+} // namespace kliniva::listwindow

@@ -8,6 +8,8 @@
 #include "core/sqlcipher_database.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
+#include "setup/locationdialog.h"
+#include "setup/setup.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@
 #include <QTest>
 
 using namespace kliniva;
-using core::FrmLokasiDatabase;
+using setup::FrmLokasiDatabase;
 
 namespace {
 
@@ -35,6 +37,7 @@ struct ShellRecorder {
         h.showSignIn = [this] { calls << QStringLiteral("signin:") + core::LokasiDatabase; };
         h.unloadSignIn = [this] { calls << QStringLiteral("unload-signin"); };
         h.unloadMainWindow = [this] { calls << QStringLiteral("unload-main"); };
+        setup::pasangSetup(h);
         core::setShellHooks(h);
     }
     ~ShellRecorder() { core::setShellHooks({}); }

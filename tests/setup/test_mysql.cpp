@@ -9,9 +9,10 @@
 #include "core/mysql_backend.h"
 #include "core/routines.h"
 #include "core/schema.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
+#include "setup/serverdialog.h"
+#include "setup/setup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,7 @@ struct ShellRecorder {
         };
         h.unloadSignIn = [this] { calls << QStringLiteral("unload-signin"); };
         h.unloadMainWindow = [this] { calls << QStringLiteral("unload-main"); };
+        setup::pasangSetup(h);
         core::setShellHooks(h);
     }
     ~ShellRecorder() { core::setShellHooks({}); }
@@ -104,7 +106,7 @@ private slots:
     }
     void cleanup()
     {
-        core::tutupFrmLokasiServer();
+        setup::tutupFrmLokasiServer();
         flushDeletes();
         core::gantiKoneksi(nullptr);
         core::setFolderPengaturanPengguna({});
@@ -200,14 +202,14 @@ private slots:
         ShellRecorder shell;
         core::ServerMySQL = QStringLiteral("127.0.0.1");
         core::PortMySQL = port;
-        core::tampilkanFrmLokasiServer();
-        QPointer<core::FrmLokasiServer> first = core::frmLokasiServer();
+        setup::tampilkanFrmLokasiServer();
+        QPointer<setup::FrmLokasiServer> first = setup::frmLokasiServer();
         QCOMPARE(core::SiapkanMySQL(withMessage), core::HasilSiapkan::ServerTakTerjangkau);
         flushDeletes();
         QVERIFY(!first);
-        QVERIFY(core::frmLokasiServer());
-        QVERIFY(core::frmLokasiServer()->isVisible());
-        QCOMPARE(core::frmLokasiServer()->TxtDatabasePort->text(), port);
+        QVERIFY(setup::frmLokasiServer());
+        QVERIFY(setup::frmLokasiServer()->isVisible());
+        QCOMPARE(setup::frmLokasiServer()->TxtDatabasePort->text(), port);
         QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
         if (withMessage) {
             QCOMPARE(platform.messages.shown.size(), size_t(1));
@@ -232,7 +234,7 @@ private slots:
         core::MulaiMySQL();
         QCOMPARE(core::ServerMySQL, host_);
         QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
-        QVERIFY(!core::frmLokasiServer());
+        QVERIFY(!setup::frmLokasiServer());
         QVERIFY(platform.messages.shown.empty());
 
         core::Database& db = core::Koneksi();
@@ -284,7 +286,7 @@ private slots:
         core::PasswordMySQL = QStringLiteral("sandi");
         QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::DatabaseTakTerbuka);
         QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
-        QVERIFY(core::frmLokasiServer());
+        QVERIFY(setup::frmLokasiServer());
         QCOMPARE(platform.messages.shown.size(), size_t(1));
         QCOMPARE(platform.messages.shown[0].text, core::pesanDatabaseTakTerbuka());
         QVERIFY(!core::Koneksi().isOpen());
@@ -298,8 +300,8 @@ private slots:
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         core::BacaPengaturanServer();
-        core::tampilkanFrmLokasiServer();
-        core::FrmLokasiServer* d = core::frmLokasiServer();
+        setup::tampilkanFrmLokasiServer();
+        setup::FrmLokasiServer* d = setup::frmLokasiServer();
         d->TxtDatabaseServer->setText(QStringLiteral("  127.0.0.1 "));
         d->TxtDatabasePort->setText(QStringLiteral(" 1 "));
         d->TxtDatabaseUser->setText(QStringLiteral(" root "));
@@ -311,8 +313,8 @@ private slots:
         QCOMPARE(core::UserMySQL, QStringLiteral(" root "));
         QCOMPARE(core::PasswordMySQL, QStringLiteral(" p;w'd "));
         QCOMPARE(platform.messages.lastText(), core::pesanServerTakTerjangkau());
-        QVERIFY(core::frmLokasiServer());
-        QCOMPARE(core::frmLokasiServer()->TxtDatabaseUser->text(), QStringLiteral(" root "));
+        QVERIFY(setup::frmLokasiServer());
+        QCOMPARE(setup::frmLokasiServer()->TxtDatabaseUser->text(), QStringLiteral(" root "));
         core::ServerMySQL.clear();
         core::PasswordMySQL.clear();
         core::BacaPengaturanServer();
