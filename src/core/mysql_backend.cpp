@@ -193,7 +193,8 @@ void BukaKoneksiMySQL()
         if (current->isOpen() && current->login() == login && current->healthy())
             return;
     }
-    // The previous connection goes first; a failed open leaves an unopened one in its place.
+    // The previous connection goes first. A failed open leaves an unopened one in its
+    // place that still knows the server: its next statement tries to connect again.
     gantiKoneksi(std::make_unique<MariaDbDatabase>());
     if (login.port == 0)
         return;
@@ -201,7 +202,6 @@ void BukaKoneksiMySQL()
     try {
         fresh->open(login);
     } catch (...) {
-        return;
     }
     gantiKoneksi(std::move(fresh));
 }

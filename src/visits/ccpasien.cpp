@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "patients/jendelamaster.h"
 #include "patients/tombolkunci.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
@@ -135,6 +136,11 @@ void PemilihPasien::isi(const QString& sql, const QVariantList& params)
         for (int i = 0; i < r.size(); ++i)
             baris.append({QString::number(i + 1), r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
                           r.text(i, QStringLiteral("Alamat"))});
+    } catch (const core::DatabaseError& e) {
+        // An empty list would look like a practice without patients: say why it is empty.
+        baris.clear();
+        platform::messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca: ") + e.message(),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
     } catch (...) {
         baris.clear();
     }
