@@ -6,6 +6,7 @@
 #include "core/database.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kliniva::core {
@@ -23,12 +24,17 @@ Database& KoneksiServer();
 // MulaiMySQL: BacaPengaturanServer, then SiapkanMySQL.
 void MulaiMySQL();
 
-// The four server values from the per-user settings file (defaults when missing) and the
-// database name "NamaDatabase". A value that cannot be read keeps its former value.
-void BacaPengaturanServer();
-// The four server values into the per-user settings file, readable by its owner only.
-// False when the file could not be written.
+// The server values from the per-user settings file (defaults when missing), the
+// password from the desktop's secret store, and the database name "NamaDatabase".
+// `selesai` runs once the password is known (at once with a test double; later with the
+// desktop's store). Without a store, the password kept in the settings file is used.
+void BacaPengaturanServer(std::function<void()> selesai = {});
+// Server, port and user into the per-user settings file, readable by its owner only; the
+// password into the desktop's secret store, or, where no store runs, into that file (the
+// operator is told so once). False when the file could not be written.
 bool SimpanPengaturanServer();
+// The notice that the password is kept in the settings file.
+QString pesanPasswordDiFile();
 // The per-user settings file of the server values.
 QString fileServerSettings();
 

@@ -2,9 +2,11 @@
 // Recording doubles of the platform seams, for tests and tools. They answer
 // scripted choices and keep every call for the test to inspect.
 
+#include "platform/secretstore.h"
 #include "platform/services.h"
 
 #include <QList>
+#include <QMap>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -89,6 +91,16 @@ private:
     std::unique_ptr<QTemporaryDir> temp_;
 };
 
+// A secret store in memory; with `available` false it answers like a session without one.
+class FakeSecretStore final : public SecretStore {
+public:
+    void read(const QString& service, const QString& key, Read answered) override;
+    void write(const QString& service, const QString& key, const QString& secret, Done answered) override;
+    void remove(const QString& service, const QString& key, Done answered) override;
+    bool available = true;
+    QMap<QString, QString> secrets; // "service/key" -> secret
+};
+
 // Installs every double for the life of the object and restores the real back ends after.
 class ScopedPlatform {
 public:
@@ -104,6 +116,7 @@ public:
     FakeEventLog eventLog;
     FakeClock clock;
     FakeProgramFolder folder;
+    FakeSecretStore secrets;
 };
 
 } // namespace kliniva::platform::testing
