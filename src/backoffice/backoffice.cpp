@@ -6,6 +6,7 @@
 #include "backoffice/frmbarcode.h"
 #include "backoffice/frmkartuanggota.h"
 #include "backoffice/frmkatalog.h"
+#include "import/jendelaimport.h"
 #include "shell/modul.h"
 
 namespace kliniva::backoffice {
@@ -17,7 +18,7 @@ void pasangBackOffice()
     shell::daftarkanModul(QStringLiteral("katalog"), [] { return new FrmKatalog; });
     shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
     shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
-    shell::daftarkanModul(kunciImportBuku(), [] { return new FfImport1; });
+    shell::daftarkanModul(kunciImportBuku(), [] { return new import_::JendelaImport(definisiBuku()); });
 }
 
 } // namespace kliniva::backoffice

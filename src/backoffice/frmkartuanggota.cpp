@@ -111,8 +111,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
     letakkan(keluar_, 7320, 5160, 1095, 375);
 
-    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERANGGOTA")), QStringLiteral("MS Sans Serif"),
-                            9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_ = labelDesain(this, QString(), QStringLiteral("MS Sans Serif"), 9.75, true, QColor(192, 0, 0), 840, 4680);
     ketTabel_->hide();
 
     // Loading.
@@ -131,7 +130,8 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
         core::BukaKoneksi();
     } catch (...) {
     }
-    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERANGGOTA")));
+    periksaTabel(ketTabel_, QStringLiteral("MASTERANGGOTA"),
+                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas")});
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "patients/jendelamaster.h"
 #include "patients/pasien.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
@@ -24,6 +25,15 @@ namespace {
 using controls::huruf;
 
 const QColor kBiruTua(0, 0, 192);
+
+// The columns of MASTERBARANG the window reads.
+const QStringList& kolomDibaca()
+{
+    static const QStringList k{QStringLiteral("Kode"),  QStringLiteral("Judul"), QStringLiteral("Pengarang"),
+                               QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
+                               QStringLiteral("Rak"),   QStringLiteral("Keterangan"), QStringLiteral("Jumlah")};
+    return k;
+}
 
 } // namespace
 
@@ -111,8 +121,7 @@ FrmKatalog::FrmKatalog(QWidget* parent)
                         QStringLiteral("Jika yang dicari sudah ada dalam daftar, dobel klik item tersebut untuk melihat "
                                        "secara detail"),
                         QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7680);
-    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERBARANG")), QStringLiteral("Verdana"), 9.75,
-                            true, QColor(192, 0, 0), 10800, 1200);
+    ketTabel_ = labelDesain(this, QString(), QStringLiteral("Verdana"), 9.75, true, QColor(192, 0, 0), 10800, 1200);
     ketTabel_->hide();
 
     keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
@@ -139,7 +148,7 @@ FrmKatalog::FrmKatalog(QWidget* parent)
         core::BukaKoneksi();
     } catch (...) {
     }
-    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERBARANG")));
+    periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca());
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
 
@@ -149,9 +158,16 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
     try {
         core::TeksSQL = sql;
         r = core::Koneksi().query(sql, params);
-    } catch (...) {
-        return; // the list keeps what it showed
+    } catch (const core::DatabaseError& e) {
+        // The list keeps what it showed; the note under the buttons says why nothing came.
+        if (periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca())) {
+            ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + e.message());
+            ketTabel_->adjustSize();
+            ketTabel_->show();
+        }
+        return;
     }
+    periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca());
     lv1_->clear();
     QList<QTreeWidgetItem*> baris;
     for (int i = 0; i < r.size(); ++i) {
@@ -181,8 +197,9 @@ void FrmKatalog::LakukanPencarian()
     const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
                                   : bagian.join(QStringLiteral(" || "));
-    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?)").arg(gabung),
-            {QLatin1Char('%') + txtCari_->text() + QLatin1Char('%')});
+    // The keyword is matched as typed: "%" and "_" in it are plain characters.
+    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
+            {patients::polaMemuat(txtCari_->text())});
 }
 
 void FrmKatalog::LihatDetail()

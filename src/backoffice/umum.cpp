@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "core/connection.h"
+#include "core/schema.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
@@ -96,22 +97,13 @@ bool cetakPermukaan(const QImage& permukaan, const QString& judul)
     return r.ok;
 }
 
-bool adaTabel(const QString& nama)
+bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom)
 {
-    try {
-        const QStringList t = core::Koneksi().tables();
-        for (const QString& s : t) {
-            if (s.compare(nama, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-    } catch (...) {
-    }
-    return false;
-}
-
-QString pesanTabelTidakAda(const QString& tabel)
-{
-    return QStringLiteral("Tabel %1 tidak ada di database ini.").arg(tabel);
+    const QString kurang = core::pesanKekuranganTabel(core::Koneksi(), tabel, kolom);
+    keterangan->setText(kurang);
+    keterangan->adjustSize();
+    keterangan->setVisible(!kurang.isEmpty());
+    return kurang.isEmpty();
 }
 
 } // namespace kliniva::backoffice

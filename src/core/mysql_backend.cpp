@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <optional>
 
@@ -324,6 +325,7 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         return HasilSiapkan::DatabaseTakTerbuka;
     }
     quietly([] { BuatTabelMySQL(); });
+    quietly([] { BuatKolomMySQL(); });
     quietly([] { BuatKolom(); });
     tutupFrmLokasiServer();
     if (const auto& show = shellHooks().showSignIn)
@@ -375,6 +377,64 @@ void buatTabelMySQLPada(Database& db)
 void BuatTabelMySQL()
 {
     buatTabelMySQLPada(Koneksi());
+}
+
+const std::vector<KolomPinjam>& kolomPinjam()
+{
+    static const std::vector<KolomPinjam> kolom = [] {
+        std::vector<KolomPinjam> k;
+        const QString barang = QStringLiteral("MASTERBARANG");
+        for (const char* n : {"Kode", "Judul", "Pengarang", "PENERBIT", "TahunTerbit", "TempatTerbit", "Halaman",
+                              "Tinggi", "ddc", "isbn", "Jumlah", "Sumber", "Tanggal", "NoInventaris", "Rak",
+                              "keterangan"}) {
+            const QString nama = QString::fromLatin1(n);
+            // Texts as the book import writes them; title and note may be long.
+            const bool panjang = nama == QLatin1String("Judul") || nama == QLatin1String("keterangan");
+            k.push_back({barang, nama, panjang ? ColumnType::Memo : ColumnType::Text250});
+        }
+        for (const char* n : {"Kode", "Nama", "Kelas", "Jenis"})
+            k.push_back({QStringLiteral("MASTERANGGOTA"), QString::fromLatin1(n), ColumnType::Text250});
+        return k;
+    }();
+    return kolom;
+}
+
+QStringList kolomPinjam(const QString& table)
+{
+    QStringList out;
+    for (const KolomPinjam& k : kolomPinjam())
+        if (k.table.compare(table, Qt::CaseInsensitive) == 0)
+            out << k.column;
+    return out;
+}
+
+void buatKolomMySQLPada(Database& db)
+{
+    QString table;
+    QSet<QString> have;
+    for (const KolomPinjam& k : kolomPinjam()) {
+        if (k.table != table) {
+            table = k.table;
+            have.clear();
+            quietly([&] {
+                for (const ColumnInfo& c : db.columns(table))
+                    have.insert(c.name.toLower());
+            });
+            if (have.isEmpty())
+                continue; // the table itself is missing
+        }
+        if (have.isEmpty() || have.contains(k.column.toLower()))
+            continue;
+        quietly([&] {
+            db.execute(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3").arg(table, k.column, db.typeName(k.type)));
+            have.insert(k.column.toLower());
+        });
+    }
+}
+
+void BuatKolomMySQL()
+{
+    buatKolomMySQLPada(Koneksi());
 }
 
 } // namespace kliniva::core

@@ -69,6 +69,21 @@ QString perintahTabelMySQL(const TabelMySQL& t);
 void BuatTabelMySQL();
 void buatTabelMySQLPada(Database& db);
 
+// The columns of the lending layout's tables that the back-office windows read and the
+// book import writes; the server schema step adds them (the tables' own key column
+// stands for "Kode").
+struct KolomPinjam {
+    QString table;
+    QString column;
+    ColumnType type;
+};
+const std::vector<KolomPinjam>& kolomPinjam();
+// The column names of one of those tables, in order.
+QStringList kolomPinjam(const QString& table);
+// Adds the missing ones on Koneksi, leaving every existing column as it is; failures are skipped.
+void BuatKolomMySQL();
+void buatKolomMySQLPada(Database& db);
+
 // The texts of the server dialog's notices.
 QString pesanServerTakTerjangkau();
 QString pesanPortSalah();

@@ -223,18 +223,6 @@ private slots:
         }
     }
 
-    void importBukuTanpaTabel()
-    {
-        testing::BackOfficeFixture fx;
-        FfImport1 w;
-        QCOMPARE(w.txtJudul()->text(), QStringLiteral("IMPORT DATA BUKU"));
-        QVERIFY(w.pesan()->text().startsWith(QStringLiteral("Tabel MASTERBARANG tidak ada di database ini.")));
-        QVERIFY(!tabelBukuLengkap());
-        // A table of that name without the book columns is not taken for the book table.
-        fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (kode TEXT)"));
-        QVERIFY(!tabelBukuLengkap());
-    }
-
     void jendelaTerdaftar()
     {
         pasangBackOffice();

@@ -458,11 +458,32 @@ private slots:
                          QStringLiteral("Pemasukan")});
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
 
+        // The lending tables get the columns their windows read, next to their key; a column
+        // that is there already keeps its own type and its values.
+        db->execute(QStringLiteral("ALTER TABLE MASTERANGGOTA ADD COLUMN Nama VARCHAR(40)"));
+        db->execute(QStringLiteral("INSERT INTO MASTERANGGOTA (kode, Nama) VALUES ('A1', 'Ani')"));
+        const QString kurang = core::pesanKekuranganTabel(*db, QStringLiteral("MASTERBARANG"),
+                                                          core::kolomPinjam(QStringLiteral("MASTERBARANG")));
+        QVERIFY(kurang.startsWith(QLatin1String("Kolom Judul, Pengarang, PENERBIT, ")));
+        QVERIFY(kurang.endsWith(QLatin1String(" tidak ada di tabel MASTERBARANG.")));
+        core::buatKolomMySQLPada(*db);
+        for (const QString& t : {QStringLiteral("MASTERBARANG"), QStringLiteral("MASTERANGGOTA")})
+            QCOMPARE(core::pesanKekuranganTabel(*db, t, core::kolomPinjam(t)), QString());
+        QCOMPARE(int(db->columns(QStringLiteral("MASTERBARANG")).size()), 16);
+        QCOMPARE(int(db->columns(QStringLiteral("MASTERANGGOTA")).size()), 4);
+        for (const core::ColumnInfo& c : db->columns(QStringLiteral("MASTERANGGOTA")))
+            if (c.name == QLatin1String("Nama"))
+                QCOMPARE(c.declaredType, QStringLiteral("varchar(40)"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Nama FROM MASTERANGGOTA WHERE Kode = 'a1'")).toString(),
+                 QStringLiteral("Ani"));
+
         // A second run changes nothing.
         core::buatTabelMySQLPada(*db);
+        core::buatKolomMySQLPada(*db);
         core::buatTabelPada(*db);
         core::buatKolomPada(*db);
         QCOMPARE(db->tables().size(), 14 + 12);
+        QCOMPARE(int(db->columns(QStringLiteral("MASTERBARANG")).size()), 16);
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
 
         // Every table keeps its rows through a crash-safe engine in utf8mb4.
