@@ -1,5 +1,6 @@
 #include "backoffice/backoffice.h"
 
+#include "backoffice/backupdatabase.h"
 #include "backoffice/eelaporan.h"
 #include "backoffice/ffimport1.h"
 #include "backoffice/frmbackoffice.h"
@@ -19,6 +20,8 @@ void pasangBackOffice()
     shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
     shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
     shell::daftarkanModul(kunciImportBuku(), [] { return new import_::JendelaImport(definisiBuku()); });
+    // Password files of server dumps cut short by a crash go at the next start.
+    hapusBerkasOpsiLama();
 }
 
 } // namespace kliniva::backoffice

@@ -79,6 +79,19 @@ void FakeSecretStore::remove(const QString& service, const QString& key, Done an
     answered(secrets.remove(service + QLatin1Char('/') + key) > 0 ? Result::Ok : Result::NotFound);
 }
 
+void FakeLauncher::run(const QString& absolutePath, const QStringList& args, Output output, Finished finished)
+{
+    started << absolutePath;
+    arguments << args;
+    if (failing.contains(absolutePath)) {
+        Ended e;
+        e.errors = QStringLiteral("cannot be started");
+        finished(e);
+        return;
+    }
+    runs.push_back({std::move(output), std::move(finished)});
+}
+
 FakeProgramFolder::FakeProgramFolder()
     : temp_(std::make_unique<QTemporaryDir>())
 {

@@ -65,9 +65,16 @@ public:
 class FakeLauncher final : public Launcher {
 public:
     bool start(const QString& absolutePath, const QStringList& arguments) override;
-    QStringList started;            // every path asked for, in order
+    // Records the run; the test then plays the program's part through `runs`.
+    void run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished) override;
+    QStringList started;            // every path asked for, in order (start and run)
     QStringList failing;            // paths that fail to start
     QList<QStringList> arguments;
+    struct Running {
+        Output output;
+        Finished finished;
+    };
+    std::deque<Running> runs;       // runs not yet ended, oldest first
 };
 
 class FakeEventLog final : public EventLog {
