@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running KLINIVA need.
-# With --tests it also installs what the test run needs (a MariaDB server for the server back-end tests).
+# With --tests it also installs what the test run needs (a MariaDB server and its client programs
+# for the server back-end tests and the dump).
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   fonts-wine fonts-dejavu-core xdg-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(mariadb-server)
+  packages+=(mariadb-server mariadb-client)
 fi
 
 as_root=()
