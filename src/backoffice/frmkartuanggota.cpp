@@ -112,6 +112,9 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     letakkan(keluar_, 7320, 5160, 1095, 375);
 
     ketTabel_ = labelDesain(this, QString(), QStringLiteral("MS Sans Serif"), 9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_->setWordWrap(true);
+    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    letakkan(ketTabel_, 840, 4680, 6240, 720);
     ketTabel_->hide();
 
     // Loading.

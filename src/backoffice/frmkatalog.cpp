@@ -121,7 +121,11 @@ FrmKatalog::FrmKatalog(QWidget* parent)
                         QStringLiteral("Jika yang dicari sudah ada dalam daftar, dobel klik item tersebut untuk melihat "
                                        "secara detail"),
                         QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7680);
-    ketTabel_ = labelDesain(this, QString(), QStringLiteral("Verdana"), 9.75, true, QColor(192, 0, 0), 10800, 1200);
+    // Beside the title: what the database lacks, or why the list could not be read.
+    ketTabel_ = labelDesain(this, QString(), QStringLiteral("Verdana"), 9.75, true, QColor(192, 0, 0), 5040, 60);
+    ketTabel_->setWordWrap(true);
+    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    letakkan(ketTabel_, 5040, 60, 8400, 960);
     ketTabel_->hide();
 
     keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
@@ -162,7 +166,6 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
         // The list keeps what it showed; the note under the buttons says why nothing came.
         if (periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca())) {
             ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + e.message());
-            ketTabel_->adjustSize();
             ketTabel_->show();
         }
         return;

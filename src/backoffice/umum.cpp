@@ -101,7 +101,6 @@ bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& k
 {
     const QString kurang = core::pesanKekuranganTabel(core::Koneksi(), tabel, kolom);
     keterangan->setText(kurang);
-    keterangan->adjustSize();
     keterangan->setVisible(!kurang.isEmpty());
     return kurang.isEmpty();
 }

@@ -45,13 +45,13 @@ SecretStore::Result resultOf(QKeychain::Error e)
 }
 
 template <typename Job, typename Answer>
-void run(Job* job, const QString& key, Answer answer)
+void run(Job* job, const QString& key, Answer answer, bool limited)
 {
     job->setAutoDelete(true);
     // Never QtKeychain's own plain-text fallback: the caller decides what to do without a store.
     job->setInsecureFallback(false);
     job->setKey(key);
-    if (QCoreApplication* app = QCoreApplication::instance())
+    if (QCoreApplication* app = QCoreApplication::instance(); app && limited)
         QTimer::singleShot(secretStoreWaitMs, app, [answer] { answer.timedOut(); });
     QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job* j) { answer.finished(j); });
     job->start();
@@ -74,7 +74,7 @@ public:
             answered(Result::Unavailable, QString());
             return;
         }
-        run(new QKeychain::ReadPasswordJob(service), key, Answer{Once<Read>(std::move(answered))});
+        run(new QKeychain::ReadPasswordJob(service), key, Answer{Once<Read>(std::move(answered))}, true);
     }
 
     void write(const QString& service, const QString& key, const QString& secret, Done answered) override
@@ -85,7 +85,7 @@ public:
         }
         auto* job = new QKeychain::WritePasswordJob(service);
         job->setTextData(secret);
-        run(job, key, doneAnswer(std::move(answered)));
+        run(job, key, doneAnswer(std::move(answered)), false);
     }
 
     void remove(const QString& service, const QString& key, Done answered) override
@@ -94,7 +94,7 @@ public:
             answered(Result::Unavailable);
             return;
         }
-        run(new QKeychain::DeletePasswordJob(service), key, doneAnswer(std::move(answered)));
+        run(new QKeychain::DeletePasswordJob(service), key, doneAnswer(std::move(answered)), false);
     }
 
 private:

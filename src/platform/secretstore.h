@@ -29,7 +29,9 @@ public:
 SecretStore& secretStore();
 void setSecretStore(SecretStore* store);
 
-// How long the desktop store may take to answer before it counts as unavailable.
-inline int secretStoreWaitMs = 10000;
+// How long a read may wait for the desktop store (which may first ask the user to unlock
+// it) before the store counts as unavailable. Writes wait for their answer: the store's
+// own messaging gives up on a store that does not answer, and the user may take a while.
+inline int secretStoreWaitMs = 60000;
 
 } // namespace kliniva::platform
