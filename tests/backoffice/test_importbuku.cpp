@@ -5,7 +5,7 @@
 #include "core/connection.h"
 #include "fixture.h"
 #include "import/jendelaimport.h"
-#include "platform/workbook.h"
+#include "support/workbookuji.h"
 #include "platform/workbookreader.h"
 
 #include <QComboBox>
@@ -34,15 +34,7 @@ void buatTabelBuku(testing::BackOfficeFixture& fx)
 
 QString tulisWorkbook(const QTemporaryDir& dir, const QList<QVariantList>& rows)
 {
-    const QString path = dir.filePath(QStringLiteral("buku.xlsx"));
-    platform::WorkbookWriter w;
-    if (!w.create(path, QStringLiteral("Buku")))
-        return {};
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            w.writeValue(r, c, rows.at(r).at(c));
-    w.close();
-    return path;
+    return testing::tulisWorkbook(dir.filePath(QStringLiteral("buku.xlsx")), QStringLiteral("Buku"), rows);
 }
 
 // Chooses the workbook and its sheet as the operator does.
