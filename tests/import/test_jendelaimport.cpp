@@ -206,10 +206,18 @@ private slots:
         pilihFile(f, w, f.folder.filePath("tidakada.xls"));
         QCOMPARE(f.platform.messages.shown.size(), size_t(2));
 
+        // An .xls that the reading library takes without giving a workbook (a text cell
+        // holding an empty text) is no empty workbook: the window says it cannot read it.
+        pilihFile(f, w, qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/teks-kosong.xls"));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
+        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibaca")));
+        QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("teks kosong")));
+        QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+
         // The name now belongs to no open workbook: the preview empties, with a message.
         pilihSheet(w, "Data");
         QCOMPARE(w.lv1()->topLevelItemCount(), 0);
-        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(4));
         QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("Sheet \"Data\"")));
     }
 
