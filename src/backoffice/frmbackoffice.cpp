@@ -67,7 +67,8 @@ void eksporTabel(const TautanEkspor& t)
     QList<platform::KolomEkspor> kolom;
     for (const QString& c : rows.columns)
         kolom.push_back({c, false});
-    platform::EksporWorkbook wb(kolom, t.namaBerkas);
+    // Values only: the first record in row 1, no row of column names, nothing bold.
+    platform::EksporWorkbook wb(kolom, t.namaBerkas, platform::EksporWorkbook::BarisJudul::Tanpa);
     if (wb.mulai()) {
         for (const QVariantList& r : rows.data)
             wb.tambahBaris(r);

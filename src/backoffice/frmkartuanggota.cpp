@@ -109,8 +109,10 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
     letakkan(keluar_, 7320, 5160, 1095, 375);
 
-    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERANGGOTA")), QStringLiteral("MS Sans Serif"),
-                            9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_ = labelDesain(this, QString(), QStringLiteral("MS Sans Serif"), 9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_->setWordWrap(true);
+    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    letakkan(ketTabel_, 840, 4680, 6240, 720);
     ketTabel_->hide();
 
     // Loading.
@@ -126,7 +128,8 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     isiWarna(frame1, transaksi);
     platform::jalankanDiam("FrmKartuAnggota.FrmKartuAnggota", [&] { core::BukaKoneksi(); });
-    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERANGGOTA")));
+    periksaTabel(ketTabel_, QStringLiteral("MASTERANGGOTA"),
+                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas")});
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {

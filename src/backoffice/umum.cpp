@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
+#include "core/schema.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
@@ -39,20 +40,12 @@ bool cetakPermukaan(const QImage& permukaan, const QString& judul)
     return r.ok;
 }
 
-bool adaTabel(const QString& nama)
+bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom)
 {
-    bool ada = false;
-    platform::jalankanDiam("adaTabel", [&] {
-        const QStringList t = core::Koneksi().tables();
-        for (const QString& s : t)
-            ada = ada || s.compare(nama, Qt::CaseInsensitive) == 0;
-    });
-    return ada;
-}
-
-QString pesanTabelTidakAda(const QString& tabel)
-{
-    return QStringLiteral("Tabel %1 tidak ada di database ini.").arg(tabel);
+    const QString kurang = core::pesanKekuranganTabel(core::Koneksi(), tabel, kolom);
+    keterangan->setText(kurang);
+    keterangan->setVisible(!kurang.isEmpty());
+    return kurang.isEmpty();
 }
 
 } // namespace kliniva::backoffice

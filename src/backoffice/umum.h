@@ -25,10 +25,9 @@ QWidget* panelBerjudul(QWidget* induk, double kiri, double atas, double lebar, d
 // Prints a surface image as one page on the printer in use; a failure is told to the operator.
 bool cetakPermukaan(const QImage& permukaan, const QString& judul);
 
-// True when the open connection has a table of that name (compared without regard to case).
-bool adaTabel(const QString& nama);
-
-// The text the windows of the lending layout show when their table is not in this database.
-QString pesanTabelTidakAda(const QString& tabel);
+// Shows in `keterangan` (a word-wrapped label of its window's size) what the connected
+// database lacks of the table a window of the lending layout reads (the table, or some of
+// `kolom`), or hides it when nothing is missing. True when the table is complete.
+bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom);
 
 } // namespace kliniva::backoffice

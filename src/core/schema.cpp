@@ -240,6 +240,27 @@ void buatKolomPada(Database& db)
     }
 }
 
+QString pesanKekuranganTabel(Database& db, const QString& table, const QStringList& columns)
+{
+    try {
+        const QString stored = db.findTable(table);
+        if (stored.isEmpty())
+            return QStringLiteral("Tabel %1 tidak ada di database ini.").arg(table);
+        QSet<QString> have;
+        for (const ColumnInfo& c : db.columns(stored))
+            have.insert(c.name.toLower());
+        QStringList missing;
+        for (const QString& c : columns)
+            if (!have.contains(c.toLower()))
+                missing << c;
+        if (missing.isEmpty())
+            return {};
+        return QStringLiteral("Kolom %1 tidak ada di tabel %2.").arg(missing.join(QStringLiteral(", ")), table);
+    } catch (const DatabaseError& e) {
+        return QStringLiteral("Tabel %1 tidak dapat dibaca: %2").arg(table, e.message());
+    }
+}
+
 void BuatTabel()
 {
     platform::jalankanDiam("BuatTabel", [] { BukaKoneksi(); });

@@ -37,4 +37,10 @@ void BuatKolom();
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
 
+// What a window tells the operator when the table it reads is not complete in the
+// connected database: empty when `table` exists with every one of `columns` (names
+// compared without regard to case); otherwise which table or columns are missing, or why
+// the database could not be asked.
+QString pesanKekuranganTabel(Database& db, const QString& table, const QStringList& columns);
+
 } // namespace kliniva::core

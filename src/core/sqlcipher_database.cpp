@@ -40,6 +40,8 @@ DatabaseError::Kind kindOf(int rc)
     case SQLITE_NOTADB:
     case SQLITE_CANTOPEN:
         return DatabaseError::OpenFailed;
+    case SQLITE_FULL:
+        return DatabaseError::DiskFull;
     default:
         return DatabaseError::Other;
     }

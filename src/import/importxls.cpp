@@ -1,6 +1,7 @@
 #include "import/importxls.h"
 
 #include "core/globals.h"
+#include "core/schema.h"
 
 #include <QLocale>
 #include <QTime>
@@ -440,6 +441,38 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
     return true;
 }
 
+// One preview row added as it is (definitions that always add).
+bool tambahBaris(core::Database& db, const DefinisiImport& def, const QStringList& sel, HasilImport& hasil,
+                 QString& alasan)
+{
+    QStringList kolom, tanda, terlaluPanjang;
+    QVariantList nilai;
+    for (int k = 0; k < def.kolom.size(); ++k) {
+        const KolomImport& ki = def.kolom.at(k);
+        const QString v = k < sel.size() && !sel.at(k).isNull() ? sel.at(k) : QStringLiteral("");
+        if (ki.jenis == JenisKolom::Teks && v.size() > core::kTextLimit)
+            terlaluPanjang << ki.templat;
+        kolom << ki.target;
+        tanda << QStringLiteral("?");
+        nilai << v;
+    }
+    if (!terlaluPanjang.isEmpty()) {
+        alasan = QStringLiteral("%1 lebih dari %2 karakter").arg(terlaluPanjang.join(QStringLiteral(", ")))
+                     .arg(core::kTextLimit);
+        return false;
+    }
+    try {
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(def.tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                   nilai);
+    } catch (const core::DatabaseError& e) {
+        alasan = galatDb(e, def, sel.value(0));
+        return false;
+    }
+    ++hasil.ditambah;
+    return true;
+}
+
 } // namespace
 
 HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& barisPratinjau,
@@ -450,13 +483,23 @@ HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const 
         hasil.galatTotal = QStringLiteral("mode import tidak dikenal");
         return hasil;
     }
+    QStringList target;
+    for (const KolomImport& k : def.kolom)
+        target << k.target;
+    const QString kurang = core::pesanKekuranganTabel(db, def.tabel, target);
+    if (!kurang.isEmpty()) {
+        hasil.galatTotal = kurang;
+        return hasil;
+    }
     try {
         core::Transaction t(db);
         for (int i = 0; i < barisPratinjau.size(); ++i) {
             QString alasan;
             bool tersimpan = false;
             try {
-                tersimpan = simpanBaris(db, def, barisPratinjau.at(i), mode, i + 1, hasil, alasan);
+                tersimpan = def.selaluTambah
+                                ? tambahBaris(db, def, barisPratinjau.at(i), hasil, alasan)
+                                : simpanBaris(db, def, barisPratinjau.at(i), mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
                 alasan = e.message();
             }
@@ -472,9 +515,9 @@ HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const 
     return hasil;
 }
 
-QString pesanSelesai(const HasilImport& hasil)
+QString pesanSelesai(const HasilImport& hasil, const QString& awal)
 {
-    QString pesan = QStringLiteral("Import sudah dilakukan    ");
+    QString pesan = awal;
     if (!hasil.adaMasalah())
         return pesan;
     auto daftar = [&pesan](const QString& judul, const QStringList& baris) {

@@ -136,6 +136,7 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     txtMode_->setCurrentIndex(-1);
     txtMode_->setEditText(QStringLiteral("normal"));
     txtMode_->setGeometry(px(3720), px(3000), px(2655), px(315));
+    txtMode_->setVisible(def.denganMode);
 
     cmdKeluar_ = tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 6000, 3360, 1095, 375);
 
@@ -282,7 +283,7 @@ QList<QStringList> JendelaImport::barisPratinjau() const
 
 void JendelaImport::IMPORT()
 {
-    const ModeImport mode = bacaMode(txtMode_->currentText());
+    const ModeImport mode = def_.denganMode ? bacaMode(txtMode_->currentText()) : ModeImport::Normal;
     if (mode == ModeImport::TidakDikenal) {
         platform::messages().show(
             QStringLiteral("Mode \"%1\" tidak dikenal. Pilih NORMAL, UPDATE COLOM 1 BASED atau UPDATE COLOM 2 BASED.")
@@ -305,9 +306,9 @@ void JendelaImport::IMPORT()
 
 void JendelaImport::tampilkanSelesai(const HasilImport& hasil)
 {
-    platform::messages().show(pesanSelesai(hasil),
+    platform::messages().show(pesanSelesai(hasil, def_.pesanSelesai),
                               hasil.adaMasalah() ? platform::StyleExclamation : platform::StyleInformation,
-                              QStringLiteral("Status Import"));
+                              def_.judulSelesai);
 }
 
 void pasangImport()

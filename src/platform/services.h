@@ -66,6 +66,19 @@ public:
     virtual ~Launcher() = default;
     // Starts an outside program by absolute path, without a shell. False when it could not start.
     virtual bool start(const QString& absolutePath, const QStringList& arguments = {}) = 0;
+
+    struct Ended {
+        bool started = false; // false: the program could not be started at all
+        bool crashed = false;
+        int exitCode = -1;
+        QString errors;       // the end of what it wrote to its standard error, or why it did not start
+    };
+    using Output = std::function<void(const QByteArray& bytes)>;
+    using Finished = std::function<void(const Ended& ended)>;
+    // Runs an outside program by absolute path, without a shell and without waiting for it
+    // (no nested event loop): its standard output is handed to `output` piece by piece as
+    // it comes, and `finished` runs once when it has ended or could not start.
+    virtual void run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished);
 };
 
 class EventLog {

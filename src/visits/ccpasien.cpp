@@ -9,6 +9,7 @@
 #include "listwindow/jendelamaster.h"
 #include "listwindow/tombolkunci.h"
 #include "platform/jalankandiam.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
@@ -132,6 +133,11 @@ void PemilihPasien::isi(const std::function<QVector<stores::pasien::Ringkas>()>&
         baris.reserve(r.size());
         for (int i = 0; i < r.size(); ++i)
             baris.append({QString::number(i + 1), r[i].kode, r[i].nama, r[i].alamat});
+    } catch (const core::DatabaseError& e) {
+        // An empty list would look like a practice without patients: say why it is empty.
+        baris.clear();
+        platform::messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca: ") + e.message(),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
     } catch (...) {
         platform::catatGagal("PemilihPasien.isi", platform::alasanGagal());
         baris.clear();

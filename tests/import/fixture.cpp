@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "import/importxls.h"
+#include "support/workbookuji.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -39,15 +40,7 @@ QStringList ImportFixture::baris(const QString& tabel, const QString& kunci, con
 
 QString ImportFixture::workbook(const QString& namaBerkas, const QString& sheet, const QList<QVariantList>& rows)
 {
-    const QString path = folder.filePath(namaBerkas);
-    platform::WorkbookWriter w;
-    if (!w.create(path, sheet))
-        return {};
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            w.writeValue(r, c, rows.at(r).at(c));
-    w.close();
-    return path;
+    return tulisWorkbook(folder.filePath(namaBerkas), sheet, rows);
 }
 
 } // namespace kliniva::testing

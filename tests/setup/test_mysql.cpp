@@ -13,6 +13,7 @@
 #include "platform/doubles.h"
 #include "setup/serverdialog.h"
 #include "setup/setup.h"
+#include "platform/secretstore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,6 +59,12 @@ int modeOf(const QString& path)
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString settingsText()
+{
+    QFile f(core::fileServerSettings());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace
@@ -115,6 +122,7 @@ private slots:
 
     void defaultsWithoutSettings()
     {
+        platform::testing::ScopedPlatform platform;
         core::ServerMySQL = QStringLiteral("x");
         core::BacaPengaturanServer();
         QCOMPARE(core::ServerMySQL, QStringLiteral("localhost"));
@@ -140,6 +148,7 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, user);
         QFETCH(QString, password);
+        platform::testing::ScopedPlatform platform;
         core::ServerMySQL = server;
         core::PortMySQL = QStringLiteral("3307");
         core::UserMySQL = user;
@@ -147,6 +156,10 @@ private slots:
         QVERIFY(core::SimpanPengaturanServer());
         QCOMPARE(modeOf(core::fileServerSettings()), 0600);
         QCOMPARE(modeOf(core::folderPengaturanPengguna()), 0700);
+        // The password is kept by the desktop's secret store, not in the settings file.
+        QCOMPARE(platform.secrets.secrets.value(QStringLiteral("LUMETRA/Server/MySQLPASSWORD")), password);
+        QVERIFY(!settingsText().contains(QLatin1String("MySQLPASSWORD")));
+        QVERIFY(platform.messages.shown.empty());
         core::ServerMySQL.clear();
         core::PortMySQL.clear();
         core::UserMySQL.clear();
@@ -156,6 +169,70 @@ private slots:
         QCOMPARE(core::PortMySQL, QStringLiteral("3307"));
         QCOMPARE(core::UserMySQL, user);
         QCOMPARE(core::PasswordMySQL, password);
+    }
+
+    // Where no secret store runs, the password stays in the owner-only settings file and
+    // the operator is told so once; when a store answers later, the password moves there.
+    void passwordWithoutSecretStore()
+    {
+        platform::testing::ScopedPlatform platform;
+        platform.secrets.available = false;
+        core::ServerMySQL = QStringLiteral("db.lan");
+        core::PortMySQL = QStringLiteral("3306");
+        core::UserMySQL = QStringLiteral("dokter");
+        core::PasswordMySQL = QStringLiteral("rahasia=;#x");
+        QVERIFY(core::SimpanPengaturanServer());
+        QCOMPARE(modeOf(core::fileServerSettings()), 0600);
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        QCOMPARE(platform.messages.shown[0].text, core::pesanPasswordDiFile());
+        QVERIFY(core::pesanPasswordDiFile().endsWith(core::fileServerSettings()));
+        core::PasswordMySQL = QStringLiteral("baru");
+        QVERIFY(core::SimpanPengaturanServer());
+        core::PasswordMySQL.clear();
+        bool lanjut = false;
+        core::BacaPengaturanServer([&] { lanjut = true; });
+        QVERIFY(lanjut);
+        QCOMPARE(core::PasswordMySQL, QStringLiteral("baru"));
+        QCOMPARE(platform.messages.shown.size(), size_t(1)); // said once only
+        QVERIFY(settingsText().contains(QLatin1String("MySQLPASSWORD")));
+
+        platform.secrets.available = true;
+        core::PasswordMySQL.clear();
+        core::BacaPengaturanServer();
+        QCOMPARE(core::PasswordMySQL, QStringLiteral("baru"));
+        QCOMPARE(platform.secrets.secrets.value(QStringLiteral("LUMETRA/Server/MySQLPASSWORD")), QStringLiteral("baru"));
+        QVERIFY(!settingsText().contains(QLatin1String("MySQLPASSWORD")));
+        QVERIFY(!settingsText().contains(QLatin1String("baru")));
+        core::PasswordMySQL.clear();
+        core::BacaPengaturanServer();
+        QCOMPARE(core::PasswordMySQL, QStringLiteral("baru"));
+    }
+
+    // The start waits for the secret store's answer before it connects.
+    void startWaitsForThePassword()
+    {
+        struct HeldStore final : platform::SecretStore {
+            Read pending;
+            void read(const QString&, const QString&, Read answered) override { pending = std::move(answered); }
+            void write(const QString&, const QString&, const QString&, Done answered) override
+            {
+                answered(Result::Ok);
+            }
+            void remove(const QString&, const QString&, Done answered) override { answered(Result::Ok); }
+        } held;
+        platform::testing::ScopedPlatform platform;
+        platform::setSecretStore(&held);
+        ShellRecorder shell;
+        core::ServerMySQL = QStringLiteral("127.0.0.1");
+        core::PortMySQL = QStringLiteral("1");
+        QVERIFY(core::SimpanPengaturanServer());
+        core::MulaiMySQL();
+        QVERIFY(held.pending);
+        QVERIFY(!setup::frmLokasiServer()); // nothing tried yet
+        held.pending(platform::SecretStore::Result::Ok, QStringLiteral("dari-keyring"));
+        QCOMPARE(core::PasswordMySQL, QStringLiteral("dari-keyring"));
+        QVERIFY(setup::frmLokasiServer()); // tried, and the server did not answer
+        QCOMPARE(setup::frmLokasiServer()->TxtDatabasePassword->text(), QStringLiteral("dari-keyring"));
     }
 
     void tableStatements()

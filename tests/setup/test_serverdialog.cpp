@@ -70,6 +70,7 @@ private slots:
     // No stored settings: the boxes show the defaults.
     void defaults()
     {
+        platform::testing::ScopedPlatform platform;
         QTemporaryDir config;
         core::setFolderPengaturanPengguna(config.path());
         core::BacaPengaturanServer();

@@ -51,6 +51,21 @@ private slots:
         delete p;
     }
 
+    // A list that cannot be read says why instead of looking like a practice without patients.
+    void unreadableListIsTold()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        f.sql(QStringLiteral("DROP TABLE MASTERPASIEN"));
+        QLineEdit kotak;
+        auto* p = new PemilihPasien(&kotak, QStringLiteral("CcTransaksiPasien"));
+        QCOMPARE(p->model()->rowCount(), 0);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(f.platform.messages.lastText().startsWith(QLatin1String("Daftar pasien tidak dapat dibaca: ")));
+        QCOMPARE(f.platform.messages.shown[0].style, 48);
+        delete p;
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("teks");
