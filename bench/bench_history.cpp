@@ -8,7 +8,7 @@
 #include "core/sqlcipher_database.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/doubles.h"
 #include "platform/print.h"
 

@@ -27,12 +27,15 @@
 #include "core/schema.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "patients/pasien.h"
 #include "platform/doubles.h"
 #include "platform/services.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
+#include "stores/daftar.h"
+#include "stores/kas.h"
+#include "stores/kunjungan.h"
 #include "visits/ccpasien.h"
 #include "visits/antrian_model.h"
 #include "visits/ccregistrasi.h"
@@ -112,19 +115,47 @@ void baris(const char* nama, int n, double ms, double goal, std::optional<double
     std::fflush(stdout);
 }
 
-// A list window's fill (its statement taken from TeksSQL, as the window leaves it) and,
-// when given, its search.
-void daftar(const char* nama, patients::JendelaMaster& w, const QString& cari = {})
+// What a list window reads, as the engine alone is given it: the columns, the table, the
+// fixed condition, the order of the fill and of a search, and the search's columns.
+struct Bacaan {
+    QString kolom, tabel, syarat, urutan, urutanCari;
+    QStringList kolomCari;
+
+    QString isi() const
+    {
+        return QStringLiteral("SELECT %1 FROM %2").arg(kolom, tabel)
+               + (syarat.isEmpty() ? QString() : QStringLiteral(" WHERE ") + syarat) + QStringLiteral(" ORDER BY ")
+               + urutan;
+    }
+    QString cari() const
+    {
+        QStringList bagian;
+        for (const QString& k : kolomCari)
+            bagian << QStringLiteral("IFNULL(%1, '')").arg(k);
+        return QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(kolom, tabel)
+               + (syarat.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(syarat))
+               + QStringLiteral("(%1) LIKE ? ESCAPE '!' ORDER BY ").arg(bagian.join(QStringLiteral(" || ")))
+               + urutanCari;
+    }
+};
+
+// A list window's fill and, when given, its search, each against the engine alone.
+template <typename Jendela>
+void daftar(const char* nama, Jendela& w, const Bacaan& b, const QString& cari = {})
 {
     const double isi = ukur([&] { w.IsiLV1(); });
-    baris(nama, w.model()->rowCount(), isi, 500, mesin(core::TeksSQL, {}));
+    baris(nama, w.model()->rowCount(), isi, 500, mesin(b.isi(), {}));
     if (cari.isEmpty())
         return;
     w.TxtCari()->setText(cari);
     const double ms = ukur([&] { w.LakukanPencarian(); });
     const QByteArray judul = QByteArray("  search \"") + cari.toUtf8() + '"';
-    baris(judul.constData(), w.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {patients::polaMemuat(cari)}));
+    baris(judul.constData(), w.model()->rowCount(), ms, 500, mesin(b.cari(), {stores::polaMemuat(cari)}));
 }
+
+const QString kKolomKunjungan = QStringLiteral(
+    "Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, PemeriksaanFisikBiaya, DiagnosisNama, "
+    "DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, TotalBiaya");
 
 long puncakMemoriKb()
 {
@@ -206,31 +237,50 @@ int main(int argc, char** argv)
     judul();
     if (ikut("daftar")) {
         patients::AaPasien w;
-        daftar("patient list", w, namaContoh);
+        daftar("patient list", w,
+               {QStringLiteral("Kode, Nama, Alamat"), QStringLiteral("MASTERPASIEN"), {},
+                QStringLiteral("TanggalRegistrasi DESC"), QStringLiteral("+Kode ASC"),
+                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Keterangan")}},
+               namaContoh);
     }
     if (ikut("daftar")) {
         for (const auto jenis : {catalogues::JenisKatalog::PemeriksaanFisik, catalogues::JenisKatalog::Tindakan,
                                  catalogues::JenisKatalog::LayananTambahan}) {
             catalogues::AaKatalog w(jenis);
-            daftar(qPrintable(QStringLiteral("catalogue %1").arg(catalogues::katalog(jenis).tabel)), w);
+            const QString tabel = catalogues::katalog(jenis).tabel;
+            daftar(qPrintable(QStringLiteral("catalogue %1").arg(tabel)), w,
+                   {QStringLiteral("Kode, Nama, Biaya"), tabel, {}, QStringLiteral("Kode ASC"), {}, {}});
         }
     }
     if (ikut("daftar")) {
         catalogues::AaDiagnosis w;
-        daftar("catalogue MASTERDIAGNOSIS", w, QStringLiteral("vertigo"));
+        daftar("catalogue MASTERDIAGNOSIS", w,
+               {QStringLiteral("Kode, Nama, Keterangan, Kategori, Biaya"), QStringLiteral("MASTERDIAGNOSIS"),
+                QStringLiteral("Kode <> ''"), QStringLiteral("Kode ASC"), QStringLiteral("Kode ASC"),
+                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")}},
+               QStringLiteral("vertigo"));
     }
     if (ikut("daftar")) {
         records::AaRM w;
-        daftar("medical-record list", w, namaContoh);
+        daftar("medical-record list", w,
+               {QStringLiteral("Faktur, Tanggal, PasienKode, PasienNama, AnamnesaNama, PemeriksaanFisikNama, "
+                               "PemeriksaanFisikBiaya, DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, "
+                               "LayananTambahanNama, LayananTambahanBiaya, TotalBiaya"),
+                QStringLiteral("TRANSAKSILAYANAN"), {}, QStringLiteral("+Tanggal DESC"), QStringLiteral("+Tanggal DESC"),
+                {QStringLiteral("Faktur"), QStringLiteral("PasienKode"), QStringLiteral("PasienNama"),
+                 QStringLiteral("PemeriksaanFisikNama"), QStringLiteral("DiagnosisNama"), QStringLiteral("TindakanNama"),
+                 QStringLiteral("AnamnesaNama"), QStringLiteral("LayananTambahanNama"), QStringLiteral("Keterangan")}},
+               namaContoh);
     }
     if (ikut("daftar")) {
         history::DdHistoryTransaksi w;
-        const double isi = ukur([&] { w.IsiLV1(); });
-        baris("visit history", w.model()->rowCount(), isi, 500, mesin(core::TeksSQL, {}));
-        w.TxtCari()->setText(namaContoh);
-        const double ms = ukur([&] { w.LakukanPencarian(); });
-        baris(cariJudul.constData(), w.model()->rowCount(), ms, 500,
-              mesin(core::TeksSQL, {patients::polaMemuat(namaContoh)}));
+        daftar("visit history", w,
+               {kKolomKunjungan, QStringLiteral("TRANSAKSILAYANAN"), {}, QStringLiteral("+Tanggal DESC"),
+                QStringLiteral("+Tanggal DESC"),
+                {QStringLiteral("Faktur"), QStringLiteral("PasienKode"), QStringLiteral("PasienNama"),
+                 QStringLiteral("PemeriksaanFisikNama"), QStringLiteral("DiagnosisNama"), QStringLiteral("TindakanNama"),
+                 QStringLiteral("LayananTambahanNama"), QStringLiteral("Keterangan")}},
+               namaContoh);
     }
 
     const QDate akhir = bench::hariTerakhir();
@@ -240,16 +290,17 @@ int main(int argc, char** argv)
         w.TxtTanggal1()->setDate(awalBulan);
         w.TxtTanggal2()->setDate(akhir);
         const double ms = ukur([&] { w.IsiLV1(); });
-        const history::QueryLaporan q = history::queryLaporan(awalBulan, akhir, QStringLiteral("SEMUA"));
+        const stores::Perintah q = stores::kunjungan::perintahLaporan(awalBulan, akhir, QStringLiteral("SEMUA"));
         baris("visit report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
         w.TxtOperator()->setEditText(bench::operatorKlinik().at(1));
         const double op = ukur([&] { w.IsiLV1(); });
-        const history::QueryLaporan qo = history::queryLaporan(awalBulan, akhir, bench::operatorKlinik().at(1));
+        const stores::Perintah qo = stores::kunjungan::perintahLaporan(awalBulan, akhir, bench::operatorKlinik().at(1));
         baris("  one operator", w.model()->rowCount(), op, 300, mesin(qo.sql, qo.params));
         w.TxtOperator()->setEditText(QStringLiteral("SEMUA"));
         w.TxtTanggal1()->setDate(QDate(akhir.year(), 1, 1));
         const double tahun = ukur([&] { w.IsiLV1(); });
-        const history::QueryLaporan qt = history::queryLaporan(QDate(akhir.year(), 1, 1), akhir, QStringLiteral("SEMUA"));
+        const stores::Perintah qt =
+            stores::kunjungan::perintahLaporan(QDate(akhir.year(), 1, 1), akhir, QStringLiteral("SEMUA"));
         baris("  one year", w.model()->rowCount(), tahun, 500, mesin(qt.sql, qt.params));
     }
     if (ikut("kas")) {
@@ -258,8 +309,8 @@ int main(int argc, char** argv)
             w.TxtTanggal1()->setDate(dari);
             w.TxtTanggal2()->setDate(akhir);
             const double ms = ukur([&] { w.IsiLV1(); });
-            const cashbook::QueryKas q =
-                cashbook::queryKas(dari, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), false);
+            const stores::Perintah q =
+                stores::kas::perintahPeriode({dari, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")});
             baris(nama, w.model()->rowCount(), ms, goal, mesin(q.sql, q.params));
         };
         kas("cash book, last 31 days", akhir.addDays(-30), 300);
@@ -271,8 +322,8 @@ int main(int argc, char** argv)
         w.TxtTanggal1()->setDate(awalBulan);
         w.TxtTanggal2()->setDate(akhir);
         const double ms = ukur([&] { w.IsiLV1(); });
-        const cashbook::QueryKas q =
-            cashbook::queryKas(awalBulan, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), true);
+        const stores::Perintah q =
+            stores::kas::perintahPeriode({awalBulan, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), true});
         baris("cash report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
     }
     if (ikut("kas")) {
@@ -292,11 +343,15 @@ int main(int argc, char** argv)
         QLineEdit kotak;
         visits::PemilihPasien* p = visits::PemilihPasien::buka(&kotak, QStringLiteral("CcRegistrasi"));
         const double ms = ukur([&] { p->IsiLV1(); });
-        baris("patient picker", p->model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+        const QString pilih = QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN");
+        baris("patient picker", p->model()->rowCount(), ms, 500,
+              mesin(pilih + QStringLiteral(" ORDER BY TanggalRegistrasi DESC"), {}));
         p->TxtCari->setText(namaContoh);
         const double c = ukur([&] { p->LakukanPencarian(); });
         baris(cariJudul.constData(), p->model()->rowCount(), c, 500,
-              mesin(core::TeksSQL, {patients::polaMemuat(namaContoh)}));
+              mesin(pilih + QStringLiteral(" WHERE LOWER(IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')) "
+                                           "LIKE LOWER(?) ESCAPE '!' ORDER BY TanggalRegistrasi DESC"),
+                    {stores::polaMemuat(namaContoh)}));
         delete p;
     }
     if (ikut("daftar")) {
@@ -312,7 +367,9 @@ int main(int argc, char** argv)
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
         visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString());
         const double ms = ukur([&] { dlg.IsiLV1(); });
-        baris("earlier visits of a patient", dlg.model()->rowCount(), ms, 300, mesin(core::TeksSQL, {kodeContoh}));
+        baris("earlier visits of a patient", dlg.model()->rowCount(), ms, 300,
+              mesin(QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC"),
+                    {kodeContoh}));
         baris("  the dialog's opening", dlg.model()->rowCount(), buka, 300);
     }
     if (ikut("meja")) {

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running KLINIVA need.
-# With --tests it also installs what the test run needs (a MariaDB server for the server back-end tests).
+# With --tests it also installs what the test run needs (a MariaDB server and its client programs
+# for the server back-end tests and the dump).
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlcipher-dev libmariadb-dev libsodium-dev
-  libxlsxwriter-dev libfreexl-dev libzip-dev
+  libxlsxwriter-dev libfreexl-dev libzip-dev qtkeychain-qt6-dev
   fonts-wine fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 xdg-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(mariadb-server)
+  packages+=(mariadb-server mariadb-client)
 fi
 
 as_root=()

@@ -8,6 +8,10 @@
 #       shell "export" lines; they are also printed. Installs nothing.
 #   scripts/mariadb-test-server.sh stop [ENVFILE]
 #       Stops that server and removes its directory.
+#   scripts/mariadb-test-server.sh halt [ENVFILE]
+#   scripts/mariadb-test-server.sh resume [ENVFILE]
+#       Stops that server but keeps its data, and starts it again on the same port
+#       (for tests of what the program does while its server is away).
 #
 # Typical use:
 #   scripts/mariadb-test-server.sh start && . /tmp/kliniva-mariadb.env
@@ -43,8 +47,69 @@ free_port() {
     echo $p
 }
 
+run_as() {
+    # mariadbd refuses to run as root unless told to; it then gets the data dir as its own.
+    if [ "$(id -u)" = 0 ]; then
+        if id mysql >/dev/null 2>&1; then echo "--user=mysql"; else echo "--user=root"; fi
+    fi
+}
+
+client_program() {
+    command -v mariadb || command -v mysql || true
+}
+
+# launch DIR PORT: starts the server on DIR's data and waits until it answers.
+launch() {
+    dir=$1; port=$2
+    server=$(find_server) || { echo "mariadb-test-server: no mariadbd or mysqld found (install mariadb-server)" >&2; return 1; }
+    runas=$(run_as)
+    rm -f "$dir/run/mysqld.sock" "$dir/run/mysqld.pid"
+    # Its own session, so the server outlives the shell that started it.
+    setsid "$server" --no-defaults --datadir="$dir/data" --socket="$dir/run/mysqld.sock" \
+        --pid-file="$dir/run/mysqld.pid" --port="$port" --bind-address=127.0.0.1 \
+        --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=32M \
+        --log-error="$dir/error.log" $runas </dev/null >/dev/null 2>&1 &
+    echo $! >"$dir/server.pid"
+    client=$(client_program)
+    i=0
+    while [ $i -lt 60 ]; do
+        if [ -S "$dir/run/mysqld.sock" ] && [ -n "$client" ] && \
+           "$client" --no-defaults --protocol=socket --socket="$dir/run/mysqld.sock" -uroot -e "SELECT 1" >/dev/null 2>&1; then
+            return 0
+        fi
+        if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then
+            echo "mariadb-test-server: the server did not start:" >&2; cat "$dir/error.log" >&2; return 1
+        fi
+        sleep 0.5; i=$((i + 1))
+    done
+    echo "mariadb-test-server: the server did not answer in time" >&2
+    return 1
+}
+
+# halt_server DIR: stops the server of DIR and waits until it has ended.
+halt_server() {
+    dir=$1
+    pid=""
+    [ -f "$dir/run/mysqld.pid" ] && pid=$(cat "$dir/run/mysqld.pid")
+    [ -z "$pid" ] && [ -f "$dir/server.pid" ] && pid=$(cat "$dir/server.pid")
+    if [ -n "$pid" ]; then
+        if kill "$pid" 2>/dev/null; then
+            i=0
+            while kill -0 "$pid" 2>/dev/null && [ $i -lt 60 ]; do sleep 0.5; i=$((i + 1)); done
+            kill -9 "$pid" 2>/dev/null || true
+        fi
+    fi
+}
+
+env_dir() {
+    [ -f "$ENVFILE" ] || { echo "mariadb-test-server: no $ENVFILE" >&2; return 1; }
+    dir=$(sed -n 's/^export KLINIVA_TEST_MARIADB_DIR=//p' "$ENVFILE")
+    case "$dir" in /tmp/kliniva-mariadb.*) ;; *) echo "mariadb-test-server: unexpected directory '$dir'" >&2; return 1;; esac
+    echo "$dir"
+}
+
 start() {
-    server=$(find_server) || { echo "mariadb-test-server: no mariadbd or mysqld found (install mariadb-server)" >&2; exit 1; }
+    find_server >/dev/null || { echo "mariadb-test-server: no mariadbd or mysqld found (install mariadb-server)" >&2; exit 1; }
     installdb=$(find_install_db) || { echo "mariadb-test-server: no mariadb-install-db found" >&2; exit 1; }
     if [ -f "$ENVFILE" ]; then
         echo "mariadb-test-server: $ENVFILE exists; stopping the previous server first" >&2
@@ -55,38 +120,15 @@ start() {
     mkdir "$dir/data" "$dir/run"
     port=$(free_port)
     password="t$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
-    user=$(id -un)
-    runas=""
-    if [ "$(id -u)" = 0 ]; then
-        # mariadbd refuses to run as root unless told to; give it the data dir as its own.
-        if id mysql >/dev/null 2>&1; then
-            chown -R mysql:mysql "$dir"
-            runas="--user=mysql"
-        else
-            runas="--user=root"
-        fi
+    runas=$(run_as)
+    if [ "$runas" = "--user=mysql" ]; then
+        chown -R mysql:mysql "$dir"
     fi
     "$installdb" --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
         --skip-test-db $runas >"$dir/install.log" 2>&1 || {
         echo "mariadb-test-server: creating the data directory failed:" >&2; cat "$dir/install.log" >&2; rm -rf "$dir"; exit 1; }
-    # Its own session, so the server outlives the shell that started it.
-    setsid "$server" --no-defaults --datadir="$dir/data" --socket="$dir/run/mysqld.sock" \
-        --pid-file="$dir/run/mysqld.pid" --port="$port" --bind-address=127.0.0.1 \
-        --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=32M \
-        --log-error="$dir/error.log" $runas </dev/null >/dev/null 2>&1 &
-    echo $! >"$dir/server.pid"
-    client=$(command -v mariadb || command -v mysql || true)
-    i=0
-    while [ $i -lt 60 ]; do
-        if [ -S "$dir/run/mysqld.sock" ] && [ -n "$client" ] && \
-           "$client" --no-defaults --protocol=socket --socket="$dir/run/mysqld.sock" -uroot -e "SELECT 1" >/dev/null 2>&1; then
-            break
-        fi
-        if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then
-            echo "mariadb-test-server: the server did not start:" >&2; cat "$dir/error.log" >&2; rm -rf "$dir"; exit 1
-        fi
-        sleep 0.5; i=$((i + 1))
-    done
+    launch "$dir" "$port" || { halt_server "$dir"; rm -rf "$dir"; exit 1; }
+    client=$(client_program)
     # The tests sign in over TCP with a password as an ordinary client would.
     "$client" --no-defaults --protocol=socket --socket="$dir/run/mysqld.sock" -uroot <<SQL
 CREATE USER 'kliniva'@'127.0.0.1' IDENTIFIED BY '$password';
@@ -105,20 +147,23 @@ ENV
     echo "mariadb-test-server: running on 127.0.0.1:$port (data in $dir)" >&2
 }
 
+halt() {
+    dir=$(env_dir) || exit 1
+    halt_server "$dir"
+    echo "mariadb-test-server: halted (data kept in $dir)" >&2
+}
+
+resume() {
+    dir=$(env_dir) || exit 1
+    port=$(sed -n 's/^export KLINIVA_TEST_MARIADB_PORT=//p' "$ENVFILE")
+    launch "$dir" "$port" || exit 1
+    echo "mariadb-test-server: running again on 127.0.0.1:$port" >&2
+}
+
 stop() {
     [ -f "$ENVFILE" ] || { echo "mariadb-test-server: no $ENVFILE, nothing to stop" >&2; return 0; }
-    dir=$(sed -n 's/^export KLINIVA_TEST_MARIADB_DIR=//p' "$ENVFILE")
-    case "$dir" in /tmp/kliniva-mariadb.*) ;; *) echo "mariadb-test-server: unexpected directory '$dir'" >&2; rm -f "$ENVFILE"; return 1;; esac
-    pid=""
-    [ -f "$dir/run/mysqld.pid" ] && pid=$(cat "$dir/run/mysqld.pid")
-    [ -z "$pid" ] && [ -f "$dir/server.pid" ] && pid=$(cat "$dir/server.pid")
-    if [ -n "$pid" ]; then
-        if kill "$pid" 2>/dev/null; then
-            i=0
-            while kill -0 "$pid" 2>/dev/null && [ $i -lt 60 ]; do sleep 0.5; i=$((i + 1)); done
-            kill -9 "$pid" 2>/dev/null || true
-        fi
-    fi
+    dir=$(env_dir) || { rm -f "$ENVFILE"; return 1; }
+    halt_server "$dir"
     rm -rf "$dir"
     rm -f "$ENVFILE"
     echo "mariadb-test-server: stopped" >&2
@@ -127,5 +172,7 @@ stop() {
 case "${1:-}" in
     start) start ;;
     stop) stop ;;
-    *) echo "usage: $0 start|stop [ENVFILE]" >&2; exit 2 ;;
+    halt) halt ;;
+    resume) resume ;;
+    *) echo "usage: $0 start|stop|halt|resume [ENVFILE]" >&2; exit 2 ;;
 esac

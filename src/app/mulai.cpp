@@ -4,6 +4,7 @@
 #include "cashbook/kas.h"
 #include "catalogues/katalog.h"
 #include "core/startup.h"
+#include "desktop/desktop.h"
 #include "history/history.h"
 #include "import/jendelaimport.h"
 #include "patients/pasien.h"
@@ -18,6 +19,7 @@ namespace kliniva::app {
 
 void mulaiProgram()
 {
+    platform::pasangDesktop();
     platform::pasangFont();
     shell::pasangShell();
     // Each module registers the windows its ribbon keys open.

@@ -1,11 +1,13 @@
 #include "backoffice/backoffice.h"
 
+#include "backoffice/backupdatabase.h"
 #include "backoffice/eelaporan.h"
 #include "backoffice/ffimport1.h"
 #include "backoffice/frmbackoffice.h"
 #include "backoffice/frmbarcode.h"
 #include "backoffice/frmkartuanggota.h"
 #include "backoffice/frmkatalog.h"
+#include "import/jendelaimport.h"
 #include "shell/modul.h"
 
 namespace kliniva::backoffice {
@@ -17,7 +19,9 @@ void pasangBackOffice()
     shell::daftarkanModul(QStringLiteral("katalog"), [] { return new FrmKatalog; });
     shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
     shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
-    shell::daftarkanModul(kunciImportBuku(), [] { return new FfImport1; });
+    shell::daftarkanModul(kunciImportBuku(), [] { return new import_::JendelaImport(definisiBuku()); });
+    // Password files of server dumps cut short by a crash go at the next start.
+    hapusBerkasOpsiLama();
 }
 
 } // namespace kliniva::backoffice

@@ -4,6 +4,8 @@
 #include "core/globals.h"
 #include "core/maintenancedialog.h"
 #include "core/mysql_backend.h"
+#include "core/sqlcipher_database.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QTimer>
+#include <QRegularExpression>
+#include <QUuid>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kliniva::backoffice {
 
@@ -51,17 +61,82 @@ QString programDump()
 {
     if (cariProgramDump)
         return cariProgramDump();
-    return QStandardPaths::findExecutable(QStringLiteral("mysqldump"));
+    QString p = QStandardPaths::findExecutable(QStringLiteral("mysqldump"));
+    if (p.isEmpty())
+        p = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
+    return p;
 }
 
-void hapusNanti(const QString& berkas)
+// The last line a dump program writes when it has written everything.
+constexpr char kAkhirDump[] = "-- Dump completed";
+
+// One running dump, from the program's first output to its end.
+struct DumpBerjalan {
+    PerintahDump perintah;
+    QString sementara; // the output file beside the target, renamed onto it when complete
+    std::unique_ptr<QFile> keluaran;
+    QByteArray ekor;   // the last bytes written, to see the end of the dump
+    QString galatTulis;
+    std::function<void()> selesai;
+
+    void hapusOpsi()
+    {
+        if (!perintah.berkasOpsi.isEmpty())
+            QFile::remove(perintah.berkasOpsi);
+    }
+    void tulis(const QByteArray& bytes)
+    {
+        // The program has read its options once it writes: the password file goes now.
+        hapusOpsi();
+        if (!galatTulis.isEmpty())
+            return;
+        if (keluaran->write(bytes) != bytes.size()) {
+            galatTulis = keluaran->errorString();
+            return;
+        }
+        ekor = (ekor + bytes).right(256);
+    }
+    // Why the dump cannot be used; empty when it is complete.
+    QString alasan(const platform::Launcher::Ended& e) const
+    {
+        auto denganPesan = [&e](const QString& awal) {
+            const QString pesan = e.errors.trimmed();
+            return pesan.isEmpty() ? awal : awal + QStringLiteral(":\n") + pesan;
+        };
+        if (!e.started)
+            return denganPesan(QStringLiteral("program dump tidak dapat dijalankan"));
+        if (e.crashed)
+            return denganPesan(QStringLiteral("program dump berhenti di tengah jalan"));
+        if (e.exitCode != 0)
+            return denganPesan(QStringLiteral("program dump berhenti dengan kode %1").arg(e.exitCode));
+        if (!galatTulis.isEmpty())
+            return QStringLiteral("file hasil tidak dapat ditulis: ") + galatTulis;
+        if (!ekor.contains(kAkhirDump))
+            return QStringLiteral("hasil dump tidak lengkap");
+        return {};
+    }
+};
+
+void selesaiDump(const std::shared_ptr<DumpBerjalan>& d, const platform::Launcher::Ended& e)
 {
-    if (!QCoreApplication::instance()) {
-        QFile::remove(berkas);
+    d->hapusOpsi();
+    if (!d->keluaran->flush() && d->galatTulis.isEmpty())
+        d->galatTulis = d->keluaran->errorString();
+    d->keluaran->close();
+    QString alasan = d->alasan(e);
+    if (alasan.isEmpty()) {
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(d->sementara).toStdString()),
+                                std::filesystem::path(QFile::encodeName(d->perintah.hasil).toStdString()), ec);
+        if (ec)
+            alasan = QStringLiteral("file hasil tidak dapat ditulis: ") + QString::fromStdString(ec.message());
+    }
+    if (!alasan.isEmpty()) {
+        QFile::remove(d->sementara);
+        tampil(QStringLiteral("gagal\n") + alasan, platform::StyleOkOnly, judulAplikasi(), d->selesai);
         return;
     }
-    QTimer::singleShot(masaBerkasOpsiMs, QCoreApplication::instance(), [berkas] { QFile::remove(berkas); });
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [berkas] { QFile::remove(berkas); });
+    tampil(QStringLiteral("berhasil"), platform::StyleOkOnly, judulAplikasi(), d->selesai);
 }
 
 } // namespace
@@ -109,26 +184,61 @@ QString PerintahDump::teks() const
     QStringList bagian{kutip(program)};
     for (const QString& a : argumen)
         bagian << kutip(a);
+    bagian << QStringLiteral(">") << kutip(hasil);
     return bagian.join(QLatin1Char(' '));
+}
+
+QString folderBerkasOpsi()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath() + QStringLiteral("/kliniva-") + QString::number(::getuid());
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    return folder;
+}
+
+void hapusBerkasOpsiLama()
+{
+    const QDir folder(folderBerkasOpsi());
+    static const QRegularExpression nama(QStringLiteral("^kliniva-dump-(\\d+)-.*\\.cnf$"));
+    for (const QString& f : folder.entryList({QStringLiteral("kliniva-dump-*.cnf")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = nama.match(f);
+        if (!m.hasMatch())
+            continue;
+        const pid_t pid = pid_t(m.captured(1).toLongLong());
+        // The files of a program that still runs (this one included) belong to its dumps.
+        if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM))
+            continue;
+        QFile::remove(folder.filePath(f));
+    }
 }
 
 void BackupMySQL(const QString& path, std::function<void()> selesai)
 {
-    auto gagal = [selesai] { tampil(QStringLiteral("gagal"), platform::StyleOkOnly, judulAplikasi(), selesai); };
+    auto gagal = [selesai](const QString& alasan) {
+        tampil(QStringLiteral("gagal\n") + alasan, platform::StyleOkOnly, judulAplikasi(), selesai);
+    };
     const QString program = programDump();
     if (program.isEmpty() || !QFileInfo(program).isAbsolute()) {
-        gagal();
+        gagal(QStringLiteral("program mysqldump tidak ditemukan"));
         return;
     }
+    hapusBerkasOpsiLama();
     PerintahDump p;
     p.program = program;
-    const QString hasil = QDir::current().absoluteFilePath(path);
-    tampil(program, platform::StyleOkOnly, judulAplikasi(), [p, hasil, selesai, gagal]() mutable {
-        // The option file: readable and writable by the current user alone.
-        QTemporaryFile opsi(QDir::tempPath() + QStringLiteral("/kliniva-dump-XXXXXX.cnf"));
+    p.hasil = QDir::current().absoluteFilePath(path);
+    // Everything but the password on the command line: the server the program itself uses.
+    p.argumen = {QStringLiteral("--host=") + core::ServerMySQL, QStringLiteral("--port=") + core::PortMySQL,
+                 QStringLiteral("-u"), core::UserMySQL, core::NamaDatabaseMySQL};
+    tampil(program, platform::StyleOkOnly, judulAplikasi(), [p, selesai, gagal]() mutable {
+        // The option file: readable and writable by the current user alone, and the only
+        // option file the dump program reads (the user's own could name another server).
+        QTemporaryFile opsi(folderBerkasOpsi()
+                            + QStringLiteral("/kliniva-dump-%1-XXXXXX.cnf").arg(QCoreApplication::applicationPid()));
         opsi.setAutoRemove(false);
         if (!opsi.open()) {
-            gagal();
+            gagal(QStringLiteral("file opsi tidak dapat dibuat: ") + opsi.errorString());
             return;
         }
         opsi.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -140,19 +250,38 @@ void BackupMySQL(const QString& path, std::function<void()> selesai)
         opsi.close();
         if (!tertulis) {
             QFile::remove(p.berkasOpsi);
-            gagal();
+            gagal(QStringLiteral("file opsi tidak dapat ditulis"));
             return;
         }
-        p.argumen = {QStringLiteral("--defaults-extra-file=") + p.berkasOpsi, QStringLiteral("-u"), core::UserMySQL,
-                     QStringLiteral("--result-file=") + hasil, core::NamaDatabaseMySQL};
+        p.argumen.prepend(QStringLiteral("--defaults-file=") + p.berkasOpsi);
         tampil(p.teks(), platform::StyleOkOnly, judulAplikasi(), [p, selesai, gagal] {
-            if (!platform::launcher().start(p.program, p.argumen)) {
-                QFile::remove(p.berkasOpsi);
-                gagal();
+            auto d = std::make_shared<DumpBerjalan>();
+            d->perintah = p;
+            d->selesai = selesai;
+            const QFileInfo tujuan(p.hasil);
+            d->sementara = tujuan.absolutePath() + QStringLiteral("/.") + tujuan.fileName() + QLatin1Char('.')
+                + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+            d->keluaran = std::make_unique<QFile>(d->sementara);
+            // The dump holds the practice's data: readable by its owner only.
+            if (!d->keluaran->open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                d->hapusOpsi();
+                gagal(QStringLiteral("file hasil tidak dapat ditulis: ") + d->keluaran->errorString());
                 return;
             }
-            hapusNanti(p.berkasOpsi);
-            tampil(QStringLiteral("berhasil"), platform::StyleOkOnly, judulAplikasi(), selesai);
+            // A program that ends before the dump leaves neither the password nor a half dump.
+            if (QCoreApplication* app = QCoreApplication::instance()) {
+                QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                                 [w = std::weak_ptr<DumpBerjalan>(d)] {
+                                     if (const auto d = w.lock()) {
+                                         d->hapusOpsi();
+                                         QFile::remove(d->sementara);
+                                     }
+                                 });
+            }
+            platform::launcher().run(
+                p.program, p.argumen, [d](const QByteArray& bytes) { d->tulis(bytes); },
+                [d](const platform::Launcher::Ended& e) { selesaiDump(d, e); });
         });
     });
 }

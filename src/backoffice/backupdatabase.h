@@ -27,23 +27,30 @@ struct PerintahDump {
     QString program;
     QStringList argumen;
     QString berkasOpsi; // the owner-only option file holding the password
-    // The command line as shown to the operator.
+    QString hasil;      // the dump file
+    // The command line as shown to the operator, with the file its output goes to.
     QString teks() const;
 };
 
 // The dump into `path`: shows the dump program and the command line, writes the option
-// file, starts the dump program without waiting, and says "berhasil" or "gagal". The
-// option file is removed once the program has had time to read it, and at the latest
-// when this program ends.
+// file, runs the dump program on the configured server (host and port on the command
+// line, the password only in the option file) without waiting for it, and, once it has
+// ended, says "berhasil" when it ended well and its output is a complete dump, or
+// "gagal" with the reason. The output goes to a file beside `path` and replaces `path`
+// only when it is complete. The option file is removed as soon as the dump program has
+// read it (its first output) or has ended.
 void BackupMySQL(const QString& path, std::function<void()> selesai = {});
 
 // The dump's save dialog with the proposed name, then BackupMySQL.
 void BackupServer(std::function<void()> selesai = {});
 
-// How long the option file is kept after the dump program was started (milliseconds).
-inline int masaBerkasOpsiMs = 60000;
-
-// The dump program found through the search path ("mysqldump"); empty when there is none.
+// The dump program found through the search path ("mysqldump", else "mariadb-dump");
+// empty when there is none.
 inline std::function<QString()> cariProgramDump;
+
+// The folder of the option files: private to the user.
+QString folderBerkasOpsi();
+// Removes option files left behind by dumps of programs that have ended (a crash).
+void hapusBerkasOpsiLama();
 
 } // namespace kliniva::backoffice

@@ -109,14 +109,14 @@ EeLaporan::EeLaporan(QWidget* parent)
         QWidget* f = panelBerjudul(this, pn.kiri, pn.atas, pn.lebar, pn.tinggi, QString::fromLatin1(pn.judul),
                                    QColor(208, 218, 247), laporan);
         for (const Tautan& t : pn.tautan) {
-            auto* l = new LabelTautan(QString::fromLatin1(t.judul), f);
+            auto* l = new controls::LabelTautanSorot(QString::fromLatin1(t.judul), f);
             letakkan(l, t.kiri, t.atas);
             tautan_.tambah(l);
         }
     }
     // Only the cash flow opens a window.
-    if (LabelTautan* kas = tautan(QStringLiteral("Laporan  Aliran Kas (Cash Flow)")))
-        connect(kas, &LabelTautan::diklik, this, [] { shell::bukaModul(kunciLaporanKas()); });
+    if (controls::LabelTautanSorot* kas = tautan(QStringLiteral("Laporan  Aliran Kas (Cash Flow)")))
+        connect(kas, &controls::LabelTautanSorot::diklik, this, [] { shell::bukaModul(kunciLaporanKas()); });
 
     keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
     keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
@@ -124,9 +124,9 @@ EeLaporan::EeLaporan(QWidget* parent)
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 }
 
-LabelTautan* EeLaporan::tautan(const QString& judul) const
+controls::LabelTautanSorot* EeLaporan::tautan(const QString& judul) const
 {
-    for (LabelTautan* l : tautan_.semua()) {
+    for (controls::LabelTautanSorot* l : tautan_.semua()) {
         if (l->text() == judul)
             return l;
     }

@@ -2,6 +2,7 @@
 // EeLaporan: the report menu; of its links only the cash flow opens a window.
 
 #include "backoffice/umum.h"
+#include "controls/labeltautansorot.h"
 
 #include <QWidget>
 
@@ -18,8 +19,8 @@ public:
 
     void BiruSemuaTombol() { tautan_.BiruSemuaTombol(); }
     // The link of a caption; nullptr when there is none.
-    LabelTautan* tautan(const QString& judul) const;
-    const QList<LabelTautan*>& semuaTautan() const { return tautan_.semua(); }
+    controls::LabelTautanSorot* tautan(const QString& judul) const;
+    const QList<controls::LabelTautanSorot*>& semuaTautan() const { return tautan_.semua(); }
     controls::TombolKilau* cmdKeluar() const { return keluar_; }
 
 protected:
@@ -27,7 +28,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    KelompokTautan tautan_;
+    controls::KelompokTautan tautan_;
     controls::TombolKilau* keluar_ = nullptr;
 };
 

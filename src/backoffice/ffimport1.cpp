@@ -1,71 +1,49 @@
 #include "backoffice/ffimport1.h"
 
-#include "backoffice/umum.h"
-#include "controls/tombolkilau.h"
-#include "core/connection.h"
-#include "shell/modul.h"
-#include "shell/tema.h"
-
-#include <QLabel>
-
 namespace kliniva::backoffice {
 
-const QStringList& kolomBuku()
+const import_::DefinisiImport& definisiBuku()
 {
-    static const QStringList k{
-        QStringLiteral("Kode"),         QStringLiteral("Judul"),        QStringLiteral("Pengarang"),
-        QStringLiteral("PENERBIT"),     QStringLiteral("TahunTerbit"),  QStringLiteral("TempatTerbit"),
-        QStringLiteral("Halaman"),      QStringLiteral("Tinggi"),       QStringLiteral("ddc"),
-        QStringLiteral("isbn"),         QStringLiteral("Jumlah"),       QStringLiteral("Sumber"),
-        QStringLiteral("Tanggal"),      QStringLiteral("NoInventaris"), QStringLiteral("Rak"),
-        QStringLiteral("keterangan")};
-    return k;
-}
-
-bool tabelBukuLengkap()
-{
-    if (!adaTabel(QStringLiteral("MASTERBARANG")))
-        return false;
-    try {
-        QStringList ada;
-        for (const core::ColumnInfo& c : core::Koneksi().columns(QStringLiteral("MASTERBARANG")))
-            ada << c.name.toLower();
-        for (const QString& k : kolomBuku()) {
-            if (!ada.contains(k.toLower()))
-                return false;
-        }
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-FfImport1::FfImport1(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("FfImport1"));
-    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    judul_ = labelDesain(this, QStringLiteral("IMPORT DATA BUKU"), QStringLiteral("Arial Black"), 20, true,
-                         QColor(0, 0, 192), 120, 0);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
-    const QString teks = tabelBukuLengkap()
-        ? QStringLiteral("Import data buku belum tersedia.")
-        : pesanTabelTidakAda(QStringLiteral("MASTERBARANG"))
-            + QStringLiteral("\nData buku tidak dapat diimport ke database ini.");
-    pesan_ = labelDesain(this, teks, QStringLiteral("Verdana"), 12, true, QColor(192, 0, 0), 240, 1200);
-    keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-    keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(keluar_, 120, 2400, 1095, 375);
-    connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
-}
-
-void FfImport1::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    keluar_->move(width() - px(1600), height() - px(1000));
+    static const import_::DefinisiImport d = [] {
+        import_::DefinisiImport d;
+        d.namaJendela = QStringLiteral("FfImport1");
+        d.judul = QStringLiteral("IMPORT DATA BUKU");
+        d.tabel = QStringLiteral("MASTERBARANG");
+        d.kunci = QStringLiteral("Kode");
+        d.berkasTemplat = QStringLiteral("TemplateBuku.xlsx");
+        d.denganMode = false;
+        d.selaluTambah = true;
+        d.pesanSelesai = QStringLiteral("Imported");
+        d.judulSelesai = QStringLiteral("Status");
+        // Template header, name read from the sheet, preview caption, target column.
+        const struct {
+            const char* templat;
+            const char* bacaan;
+            import_::JenisKolom jenis;
+        } kolom[] = {
+            {"Kode", "Kode", import_::JenisKolom::Teks},
+            {"Judul", "Judul", import_::JenisKolom::Memo},
+            {"Pengarang", "Pengarang", import_::JenisKolom::Teks},
+            {"Penerbit", "PENERBIT", import_::JenisKolom::Teks},
+            {"TahunTerbit", "TahunTerbit", import_::JenisKolom::Teks},
+            {"TempatTerbit", "TempatTerbit", import_::JenisKolom::Teks},
+            {"Halaman", "Halaman", import_::JenisKolom::Teks},
+            {"Tinggi", "Tinggi", import_::JenisKolom::Teks},
+            {"ddc", "ddc", import_::JenisKolom::Teks},
+            {"isbn", "isbn", import_::JenisKolom::Teks},
+            {"Jumlah", "Jumlah", import_::JenisKolom::Teks},
+            {"Sumber", "Sumber", import_::JenisKolom::Teks},
+            {"Tanggal", "Tanggal", import_::JenisKolom::Teks},
+            {"NoInventaris", "NoInventaris", import_::JenisKolom::Teks},
+            {"Rak", "Rak", import_::JenisKolom::Teks},
+            {"keterangan", "keterangan", import_::JenisKolom::Memo},
+        };
+        for (const auto& k : kolom)
+            d.kolom << import_::KolomImport{QString::fromLatin1(k.templat), QString::fromLatin1(k.bacaan),
+                                            QString::fromLatin1(k.templat), QString::fromLatin1(k.bacaan), k.jenis};
+        return d;
+    }();
+    return d;
 }
 
 } // namespace kliniva::backoffice

@@ -1,40 +1,12 @@
 #pragma once
-// FfImport1: the book import window. The books table of the lending layout is not part
-// of the practice database, so the window says so instead of offering an import that
-// could store nothing.
+// FfImport1: the book import window of the lending layout, the spreadsheet import frame
+// with the sixteen book columns of MASTERBARANG. It has no mode box: every previewed row
+// is added as a new book, its cells as the preview shows them.
 
-#include <QWidget>
-
-class QLabel;
-
-namespace kliniva::controls {
-class TombolKilau;
-}
+#include "import/importxls.h"
 
 namespace kliniva::backoffice {
 
-// The columns a book row needs, as the import's template names them.
-const QStringList& kolomBuku();
-
-// True when the open database has MASTERBARANG with every book column.
-bool tabelBukuLengkap();
-
-class FfImport1 final : public QWidget {
-    Q_OBJECT
-public:
-    explicit FfImport1(QWidget* parent = nullptr);
-
-    QLabel* txtJudul() const { return judul_; }
-    QLabel* pesan() const { return pesan_; }
-    controls::TombolKilau* cmdKeluar() const { return keluar_; }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    QLabel* judul_ = nullptr;
-    QLabel* pesan_ = nullptr;
-    controls::TombolKilau* keluar_ = nullptr;
-};
+const import_::DefinisiImport& definisiBuku();
 
 } // namespace kliniva::backoffice

@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "platform/workbookexport.h"
 #include "shell/frmutama.h"
@@ -60,12 +61,14 @@ void eksporTabel(const TautanEkspor& t)
             rows = core::Koneksi().query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(Jenis) = UPPER(?)").arg(t.tabel),
                                          {t.jenis});
     } catch (...) {
+        platform::catatGagal("eksporTabel", platform::alasanGagal());
         rows = core::Rows();
     }
     QList<platform::KolomEkspor> kolom;
     for (const QString& c : rows.columns)
         kolom.push_back({c, false});
-    platform::EksporWorkbook wb(kolom, t.namaBerkas);
+    // Values only: the first record in row 1, no row of column names, nothing bold.
+    platform::EksporWorkbook wb(kolom, t.namaBerkas, platform::EksporWorkbook::BarisJudul::Tanpa);
     if (wb.mulai()) {
         for (const QVariantList& r : rows.data)
             wb.tambahBaris(r);
@@ -102,7 +105,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
         panelBerjudul(this, 5400, 840, 4800, 3135, QStringLiteral("Eksport Data Ke Microsoft Excel"), kanan, laporan);
 
     auto link = [this](QWidget* induk, const QString& judul, double kiri, double atas) {
-        auto* l = new LabelTautan(judul, induk);
+        auto* l = new controls::LabelTautanSorot(judul, induk);
         letakkan(l, kiri, atas);
         tautan_.tambah(l);
         return l;
@@ -122,7 +125,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     };
 
     // Imports: only the book import opens a window.
-    LabelTautan* a1 = link(frame1, QStringLiteral("Import Data Buku"), 240, 720);
+    controls::LabelTautanSorot* a1 = link(frame1, QStringLiteral("Import Data Buku"), 240, 720);
     link(frame1, QStringLiteral("Import Data Staff"), 240, 1080);
     QWidget* k1 = frameEdisi(frame1, QStringLiteral("FrameKavesta1"), 240, 1440, 4080);
     link(k1, QStringLiteral("Import Data Siswa"), 0, 0);
@@ -132,7 +135,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     link(b1, QStringLiteral("Import Data Dosen"), 0, 360);
     QWidget* l1 = frameEdisi(frame1, QStringLiteral("FrameLovi1"), 240, 1440, 3360);
     link(l1, QStringLiteral("Import Data Anggota"), 0, 0);
-    connect(a1, &LabelTautan::diklik, this, [] { shell::bukaModul(kunciImportBuku()); });
+    connect(a1, &controls::LabelTautanSorot::diklik, this, [] { shell::bukaModul(kunciImportBuku()); });
 
     // Exports.
     link(frame2, QStringLiteral("Eksport Data Buku"), 240, 720);
@@ -150,8 +153,8 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     // Below the frame's bottom edge: never seen.
     link(frame2, QStringLiteral("Eksport Data LogLogin"), 240, 4680);
     for (const TautanEkspor& e : daftarEkspor()) {
-        if (LabelTautan* l = tautan(e.judul))
-            connect(l, &LabelTautan::diklik, this, [e] { eksporTabel(e); });
+        if (controls::LabelTautanSorot* l = tautan(e.judul))
+            connect(l, &controls::LabelTautanSorot::diklik, this, [e] { eksporTabel(e); });
     }
 
     auto tombolBaru = [this](const QString& nama, const QString& teks, double kiri, double atas, double lebar,
@@ -180,17 +183,14 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     connect(dump, &controls::TombolKilau::Click, this, [] { BackupServer(); });
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmBackOffice.FrmBackOffice", [&] { core::BukaKoneksi(); });
     aturFrameEdisi();
     shell::padaAktivasi(this, [this] { aturFrameEdisi(); });
 }
 
-LabelTautan* FrmBackOffice::tautan(const QString& judul) const
+controls::LabelTautanSorot* FrmBackOffice::tautan(const QString& judul) const
 {
-    for (LabelTautan* l : tautan_.semua()) {
+    for (controls::LabelTautanSorot* l : tautan_.semua()) {
         if (l->text() == judul)
             return l;
     }

@@ -3,6 +3,7 @@
 // database copy, the wallpaper change and the (hidden) server dump.
 
 #include "backoffice/umum.h"
+#include "controls/labeltautansorot.h"
 
 #include <QWidget>
 
@@ -34,8 +35,8 @@ public:
     void aturFrameEdisi();
     void FungsiRubahWallpaper();
 
-    LabelTautan* tautan(const QString& judul) const;
-    const QList<LabelTautan*>& semuaTautan() const { return tautan_.semua(); }
+    controls::LabelTautanSorot* tautan(const QString& judul) const;
+    const QList<controls::LabelTautanSorot*>& semuaTautan() const { return tautan_.semua(); }
     QWidget* frameEdisi(const QString& nama) const;
     controls::TombolKilau* tombol(const QString& nama) const;
 
@@ -44,7 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    KelompokTautan tautan_;
+    controls::KelompokTautan tautan_;
     QList<QWidget*> frameEdisi_;
     controls::TombolKilau* keluar_ = nullptr;
 };

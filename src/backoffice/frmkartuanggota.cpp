@@ -2,10 +2,12 @@
 
 #include "backoffice/drawbar.h"
 #include "backoffice/umum.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
 
@@ -21,13 +23,9 @@ namespace {
 
 const QString kSqlHeader = QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'Kartu'");
 
-QFont huruf(double ukuran, bool tebal)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
-}
+using controls::huruf;
+
+const QString kHuruf = QStringLiteral("MS Sans Serif");
 
 QLineEdit* kotakTeks(QWidget* induk, const QFont& f, double kiri, double atas, double lebar, double tinggi)
 {
@@ -67,7 +65,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     text1_ = new QLineEdit(this);
     text1_->setAlignment(Qt::AlignCenter);
     text1_->setMaxLength(23);
-    text1_->setFont(huruf(12, true));
+    text1_->setFont(huruf(kHuruf, 12, true));
     letakkan(text1_, 3240, 360, 3735, 420);
 
     auto* frame1 = new QFrame(this);
@@ -92,13 +90,13 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     letakkan(frame2, 0, 0, 4815, 735);
     txtHeader_ = new QPlainTextEdit(frame2);
     txtHeader_->setFrameShape(QFrame::NoFrame);
-    txtHeader_->setFont(huruf(9.75, true));
+    txtHeader_->setFont(huruf(kHuruf, 9.75, true));
     txtHeader_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtHeader_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     letakkan(txtHeader_, 120, 120, 4575, 615);
-    txtKode_ = kotakTeks(kartu, huruf(12, true), 120, 1130, 2655, 315);
-    txtNama_ = kotakTeks(kartu, huruf(9.75, true), 120, 1440, 3375, 255);
-    txtAlamat_ = kotakTeks(kartu, huruf(9.75, false), 120, 1680, 4575, 270);
+    txtKode_ = kotakTeks(kartu, huruf(kHuruf, 12, true), 120, 1130, 2655, 315);
+    txtNama_ = kotakTeks(kartu, huruf(kHuruf, 9.75, true), 120, 1440, 3375, 255);
+    txtAlamat_ = kotakTeks(kartu, huruf(kHuruf, 9.75, false), 120, 1680, 4575, 270);
     picture1_ = new KotakGambar(kartu);
     letakkan(picture1_, 120, 2040, 255, 900);
     picture1_->aturWarnaLatar(QColor(255, 255, 255));
@@ -111,8 +109,10 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
     letakkan(keluar_, 7320, 5160, 1095, 375);
 
-    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERANGGOTA")), QStringLiteral("MS Sans Serif"),
-                            9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_ = labelDesain(this, QString(), QStringLiteral("MS Sans Serif"), 9.75, true, QColor(192, 0, 0), 840, 4680);
+    ketTabel_->setWordWrap(true);
+    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    letakkan(ketTabel_, 840, 4680, 6240, 720);
     ketTabel_->hide();
 
     // Loading.
@@ -127,11 +127,9 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     isiWarna(txtHeader_, input);
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     isiWarna(frame1, transaksi);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
-    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERANGGOTA")));
+    platform::jalankanDiam("FrmKartuAnggota.FrmKartuAnggota", [&] { core::BukaKoneksi(); });
+    periksaTabel(ketTabel_, QStringLiteral("MASTERANGGOTA"),
+                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas")});
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -151,44 +149,41 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
 
 void FrmKartuAnggota::MenampilkanHeader()
 {
-    try {
+    platform::jalankanDiam("FrmKartuAnggota.MenampilkanHeader", [&] {
         const core::Rows r = core::Koneksi().query(kSqlHeader);
         if (r.empty())
             return;
         const QString teks = r.text(0, QStringLiteral("Nilai1"));
         if (!teks.isEmpty())
             txtHeader_->setPlainText(teks);
-    } catch (...) {
-    }
+    });
 }
 
 void FrmKartuAnggota::MenyimpanHeader()
 {
     // The row keeps at most 250 characters; the box keeps what was typed.
     const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
-    try {
+    platform::jalankanDiam("FrmKartuAnggota.MenyimpanHeader", [&] {
         core::Database& db = core::Koneksi();
         const core::Rows r = db.query(kSqlHeader);
         if (r.empty())
             db.execute(QStringLiteral("INSERT INTO Pengaturan (Jenis) VALUES ('Kartu')"));
         db.execute(QStringLiteral("UPDATE Pengaturan SET Nilai1 = ? WHERE Jenis = 'Kartu'"), {teks});
-    } catch (...) {
-    }
+    });
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()
 {
     txtNama_->clear();
     txtAlamat_->clear();
-    try {
+    platform::jalankanDiam("FrmKartuAnggota.MenampilkanDataAnggota", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {text1_->text().trimmed()});
         if (r.empty())
             return;
         txtNama_->setText(r.text(0, QStringLiteral("Nama")));
         txtAlamat_->setText(r.text(0, QStringLiteral("Kelas")));
-    } catch (...) {
-    }
+    });
 }
 
 QImage FrmKartuAnggota::permukaanCetak() const
@@ -201,7 +196,7 @@ QImage FrmKartuAnggota::permukaanCetak() const
     const QColor transaksi = shell::AaaaTheme::warna(core::Palet::Transaksi);
     p.fillRect(QRect(0, 0, px(4815), px(735)), transaksi);
     p.setPen(QColor(0, 0, 0));
-    p.setFont(huruf(9.75, true));
+    p.setFont(huruf(kHuruf, 9.75, true));
     QTextOption baris;
     baris.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     p.save();
@@ -211,7 +206,7 @@ QImage FrmKartuAnggota::permukaanCetak() const
     p.restore();
     auto satuBaris = [&](const QString& teks, double atas, bool tebal) {
         p.save();
-        p.setFont(huruf(9.75, tebal));
+        p.setFont(huruf(kHuruf, 9.75, tebal));
         const QRect r(px(120), px(atas), px(4455), px(255));
         p.setClipRect(r);
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop, teks);

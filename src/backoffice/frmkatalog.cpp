@@ -3,13 +3,15 @@
 #include "backoffice/umum.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/pasien.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
+#include "stores/daftar.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,6 +27,15 @@ namespace {
 using controls::huruf;
 
 const QColor kBiruTua(0, 0, 192);
+
+// The columns of MASTERBARANG the window reads.
+const QStringList& kolomDibaca()
+{
+    static const QStringList k{QStringLiteral("Kode"),  QStringLiteral("Judul"), QStringLiteral("Pengarang"),
+                               QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
+                               QStringLiteral("Rak"),   QStringLiteral("Keterangan"), QStringLiteral("Jumlah")};
+    return k;
+}
 
 } // namespace
 
@@ -112,8 +123,11 @@ FrmKatalog::FrmKatalog(QWidget* parent)
                         QStringLiteral("Jika yang dicari sudah ada dalam daftar, dobel klik item tersebut untuk melihat "
                                        "secara detail"),
                         QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7680);
-    ketTabel_ = labelDesain(this, pesanTabelTidakAda(QStringLiteral("MASTERBARANG")), QStringLiteral("Verdana"), 9.75,
-                            true, QColor(192, 0, 0), 10800, 1200);
+    // Beside the title: what the database lacks, or why the list could not be read.
+    ketTabel_ = labelDesain(this, QString(), QStringLiteral("Verdana"), 9.75, true, QColor(192, 0, 0), 5040, 60);
+    ketTabel_->setWordWrap(true);
+    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    letakkan(ketTabel_, 5040, 60, 8400, 960);
     ketTabel_->hide();
 
     keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
@@ -136,11 +150,8 @@ FrmKatalog::FrmKatalog(QWidget* parent)
 
     // Loading: theme, then a new connection; the list stays empty.
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
-    ketTabel_->setVisible(!adaTabel(QStringLiteral("MASTERBARANG")));
+    platform::jalankanDiam("FrmKatalog.FrmKatalog", [&] { core::BukaKoneksi(); });
+    periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca());
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
 
@@ -150,9 +161,18 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
     try {
         core::TeksSQL = sql;
         r = core::Koneksi().query(sql, params);
+    } catch (const core::DatabaseError& e) {
+        // The list keeps what it showed; the note under the buttons says why nothing came.
+        if (periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca())) {
+            ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + e.message());
+            ketTabel_->show();
+        }
+        return;
     } catch (...) {
+        platform::catatGagal("FrmKatalog.isiDari", platform::alasanGagal());
         return; // the list keeps what it showed
     }
+    periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca());
     lv1_->clear();
     QList<QTreeWidgetItem*> baris;
     for (int i = 0; i < r.size(); ++i) {
@@ -182,8 +202,9 @@ void FrmKatalog::LakukanPencarian()
     const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
                                   : bagian.join(QStringLiteral(" || "));
-    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?)").arg(gabung),
-            {QLatin1Char('%') + txtCari_->text() + QLatin1Char('%')});
+    // The keyword is matched as typed: "%" and "_" in it are plain characters.
+    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
+            {stores::polaMemuat(txtCari_->text())});
 }
 
 void FrmKatalog::LihatDetail()
@@ -192,7 +213,7 @@ void FrmKatalog::LihatDetail()
     lihat_ = v;
     QTreeWidgetItem* item = lv1_->currentItem();
     const QString kode = item ? item->text(1) : QString();
-    try {
+    platform::jalankanDiam("FrmKatalog.LihatDetail", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
         if (!r.empty()) {
@@ -206,10 +227,9 @@ void FrmKatalog::LihatDetail()
             }
             const QVariant jumlah = r.value(0, QStringLiteral("Jumlah"));
             if (!jumlah.isNull() && jumlah.isValid())
-                v->nilai(QStringLiteral("Stok"))->setText(patients::teksAngka(patients::angkaAwal(jumlah.toString())));
+                v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(jumlah.toString())));
         }
-    } catch (...) {
-    }
+    });
     shell::TampilkanDialog(v);
 }
 

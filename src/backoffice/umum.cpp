@@ -2,68 +2,12 @@
 
 #include "controls/colors.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
+#include "core/schema.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
-#include <QMouseEvent>
-
 namespace kliniva::backoffice {
-
-LabelTautan::LabelTautan(const QString& teks, QWidget* parent)
-    : QLabel(teks, parent)
-{
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-    setCursor(Qt::PointingHandCursor);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
-    biru();
-    adjustSize();
-}
-
-void LabelTautan::biru()
-{
-    merah_ = false;
-    setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-}
-
-void LabelTautan::merah()
-{
-    merah_ = true;
-    setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
-}
-
-void LabelTautan::mouseMoveEvent(QMouseEvent* e)
-{
-    emit dilewati();
-    QLabel::mouseMoveEvent(e);
-}
-
-void LabelTautan::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit diklik();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void KelompokTautan::tambah(LabelTautan* l)
-{
-    tautan_.push_back(l);
-    QObject::connect(l, &LabelTautan::dilewati, l, [this, l] {
-        BiruSemuaTombol();
-        l->merah();
-    });
-}
-
-void KelompokTautan::BiruSemuaTombol()
-{
-    for (LabelTautan* l : tautan_)
-        l->biru();
-}
-
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
 
 void letakkan(QWidget* w, double kiri, double atas, double lebar, double tinggi)
 {
@@ -96,22 +40,12 @@ bool cetakPermukaan(const QImage& permukaan, const QString& judul)
     return r.ok;
 }
 
-bool adaTabel(const QString& nama)
+bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom)
 {
-    try {
-        const QStringList t = core::Koneksi().tables();
-        for (const QString& s : t) {
-            if (s.compare(nama, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-    } catch (...) {
-    }
-    return false;
-}
-
-QString pesanTabelTidakAda(const QString& tabel)
-{
-    return QStringLiteral("Tabel %1 tidak ada di database ini.").arg(tabel);
+    const QString kurang = core::pesanKekuranganTabel(core::Koneksi(), tabel, kolom);
+    keterangan->setText(kurang);
+    keterangan->setVisible(!kurang.isEmpty());
+    return kurang.isEmpty();
 }
 
 } // namespace kliniva::backoffice

@@ -2,6 +2,8 @@
 // Pieces shared by the back-office windows: link labels with their hover colours,
 // places in twips, printing a surface image, and table presence.
 
+#include "controls/tata.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -9,41 +11,7 @@
 
 namespace kliniva::backoffice {
 
-// A link: a transparent label sized to its text, blue, with a pointing hand. It tells
-// when the mouse moves over it and when it is clicked.
-class LabelTautan final : public QLabel {
-    Q_OBJECT
-public:
-    LabelTautan(const QString& teks, QWidget* parent);
-    void biru();
-    void merah();
-    bool isMerah() const { return merah_; }
-
-signals:
-    void dilewati();
-    void diklik();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool merah_ = false;
-};
-
-// Hover colours of a window's links: a move over a link paints all blue and that one red.
-class KelompokTautan {
-public:
-    void tambah(LabelTautan* l);
-    void BiruSemuaTombol();
-    const QList<LabelTautan*>& semua() const { return tautan_; }
-
-private:
-    QList<LabelTautan*> tautan_;
-};
-
-// Pixels of a design place in twips.
-int px(double twips);
+using controls::px;
 void letakkan(QWidget* w, double kiri, double atas, double lebar = -1, double tinggi = -1);
 // A label of the designs (transparent, the font and colour given).
 QLabel* labelDesain(QWidget* induk, const QString& teks, const QString& huruf, double ukuran, bool tebal,
@@ -57,10 +25,9 @@ QWidget* panelBerjudul(QWidget* induk, double kiri, double atas, double lebar, d
 // Prints a surface image as one page on the printer in use; a failure is told to the operator.
 bool cetakPermukaan(const QImage& permukaan, const QString& judul);
 
-// True when the open connection has a table of that name (compared without regard to case).
-bool adaTabel(const QString& nama);
-
-// The text the windows of the lending layout show when their table is not in this database.
-QString pesanTabelTidakAda(const QString& tabel);
+// Shows in `keterangan` (a word-wrapped label of its window's size) what the connected
+// database lacks of the table a window of the lending layout reads (the table, or some of
+// `kolom`), or hides it when nothing is missing. True when the table is complete.
+bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom);
 
 } // namespace kliniva::backoffice

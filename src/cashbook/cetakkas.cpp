@@ -1,8 +1,10 @@
 #include "cashbook/cetakkas.h"
 
 #include "cashbook/kasumum.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <memory>
@@ -157,6 +159,7 @@ std::optional<BarisHeader> bacaHeader()
             h.kaki << r.text(0, QLatin1String(k));
         return h;
     } catch (const std::exception&) {
+        platform::catatGagal("bacaHeader", platform::alasanGagal());
         return std::nullopt;
     }
 }
@@ -192,7 +195,7 @@ platform::PrintDocument dokumenNota(const DataNota& nota, const std::optional<Ba
         };
         baris("Faktur", nota.faktur);
         baris("Tanggal", tanggalNota(nota.tanggal));
-        baris("Tunai", ribuan(angkaKas(nota.jumlah)));
+        baris("Tunai", ribuan(core::angkaKas(nota.jumlah)));
         baris("Ket.", nota.keterangan);
         p.item(3, garis);
         p.akhirBaris();

@@ -2,12 +2,15 @@
 
 #include "cashbook/kasumum.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -52,7 +55,7 @@ QString selBulat(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return {};
-    return teksKas(bulatGenap(angkaKas(v.toString())));
+    return teksKas(bulatGenap(core::angkaKas(v.toString())));
 }
 
 } // namespace
@@ -152,10 +155,7 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
         shell::aturWarnaLatar(this, QColor(160, 190, 230));
     frame->setAutoFillBackground(true);
     frame->setPalette(palette());
-    try {
-        core::BukaKoneksi();
-    } catch (const std::exception&) {
-    }
+    platform::jalankanDiam("EeLaporanKas.EeLaporanKas", [&] { core::BukaKoneksi(); });
     const QDate hari = platform::clock().now().date();
     tanggal1_->setDate(hari);
     tanggal2_->setDate(hari);
@@ -204,6 +204,7 @@ void EeLaporanKas::TampilkanUserName()
         for (int i = 0; i < r.size(); ++i)
             nama << r.text(i, QStringLiteral("Nama"));
     } catch (const std::exception&) {
+        platform::catatGagal("EeLaporanKas.TampilkanUserName", platform::alasanGagal());
         nama.clear();
     }
     const QSignalBlocker blok(operator_);
@@ -237,11 +238,11 @@ bool EeLaporanKas::event(QEvent* e)
 void EeLaporanKas::IsiLV1()
 {
     const QString arah = arah_->currentText().trimmed();
-    const QueryKas q = queryKas(tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), true);
     QVector<ModelKas::Baris> baris;
     try {
-        core::TeksSQL = q.sql;
-        core::Koneksi().forEach(q.sql, q.params, [&baris](const QVariantList& r) {
+        const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(),
+                                           true};
+        stores::kas::bacaPeriode(periode, [&baris](const QVariantList& r) {
             ModelKas::Baris b;
             b.asli = r;
             b.sel = {teks(r.value(KFaktur)),      tanggalSel(r.value(KTanggal)),   teks(r.value(KArah)),
@@ -251,6 +252,7 @@ void EeLaporanKas::IsiLV1()
             return true;
         });
     } catch (const std::exception&) {
+        platform::catatGagal("EeLaporanKas.IsiLV1", platform::alasanGagal());
         baris.clear();
     }
     model_->ganti(std::move(baris));
@@ -259,8 +261,8 @@ void EeLaporanKas::IsiLV1()
         double masuk = 0;
         double keluar = 0;
         for (int i = 0; i < model_->rowCount(); ++i) {
-            masuk += angkaKas(model_->sel(i, 4));
-            keluar += angkaKas(model_->sel(i, 5));
+            masuk += core::angkaKas(model_->sel(i, 4));
+            keluar += core::angkaKas(model_->sel(i, 5));
         }
         totalMasuk_->setText(ribuan(masuk));
         totalKeluar_->setText(ribuan(keluar));

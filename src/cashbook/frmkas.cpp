@@ -2,16 +2,19 @@
 
 #include "cashbook/frmkasinput.h"
 #include "cashbook/kasumum.h"
-#include "catalogues/katalog.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
+#include "stores/kas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,32 +67,12 @@ controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget*
 // The leading number of a stored amount as plain number text; empty for no value.
 QString selJumlah(const QVariant& v)
 {
-    return catalogues::selBiaya(v);
+    return core::selBiaya(v);
 }
 
 QString teks(const QVariant& v)
 {
     return (!v.isValid() || v.isNull()) ? QString() : v.toString();
-}
-
-const char* const kKolomKas[] = {"Faktur", "Tanggal", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
-                                 "PEMASUKANPENGELUARAN"};
-
-// The condition that finds the rows equal to a listed row in every column.
-QString syaratBarisSama(const QVariantList& asli, QVariantList& params)
-{
-    QStringList bagian;
-    for (int i = 0; i < KJumlahKolom; ++i) {
-        const QString kolom = QLatin1String(kKolomKas[i]);
-        const QVariant v = asli.value(i);
-        if (!v.isValid() || v.isNull()) {
-            bagian << kolom + QStringLiteral(" IS NULL");
-        } else {
-            bagian << kolom + QStringLiteral(" = ?");
-            params << v;
-        }
-    }
-    return bagian.join(QStringLiteral(" AND "));
 }
 
 } // namespace
@@ -222,11 +205,8 @@ FrmKas::FrmKas(QWidget* parent)
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     frame->setAutoFillBackground(true);
     frame->setPalette(palette());
-    try {
-        core::BukaKoneksi();
-    } catch (const std::exception&) {
-        // the window goes on; its statements fail
-    }
+    // the window goes on; its statements fail
+    platform::jalankanDiam("FrmKas.FrmKas", [&] { core::BukaKoneksi(); });
     const QDate hari = platform::clock().now().date();
     tanggal1_->setDate(hari.addDays(-30));
     tanggal2_->setDate(hari);
@@ -282,11 +262,11 @@ void FrmKas::AturKetersediaanTombol()
 void FrmKas::IsiLV1()
 {
     const QString arah = arah_->currentText().trimmed();
-    const QueryKas q = queryKas(tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), false);
     QVector<ModelKas::Baris> baris;
     try {
-        core::TeksSQL = q.sql;
-        core::Koneksi().forEach(q.sql, q.params, [&baris](const QVariantList& r) {
+        const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(),
+                                           false};
+        stores::kas::bacaPeriode(periode, [&baris](const QVariantList& r) {
             ModelKas::Baris b;
             b.asli = r;
             b.sel = {teks(r.value(KFaktur)),       tanggalSel(r.value(KTanggal)), selJumlah(r.value(KPemasukan)),
@@ -295,6 +275,7 @@ void FrmKas::IsiLV1()
             return true;
         });
     } catch (const std::exception&) {
+        platform::catatGagal("FrmKas.IsiLV1", platform::alasanGagal());
         baris.clear();
     }
     model_->ganti(std::move(baris));
@@ -303,8 +284,8 @@ void FrmKas::IsiLV1()
         double masuk = 0;
         double keluar = 0;
         for (int i = 0; i < model_->rowCount(); ++i) {
-            masuk += angkaKas(model_->sel(i, 3));
-            keluar += angkaKas(model_->sel(i, 4));
+            masuk += core::angkaKas(model_->sel(i, 3));
+            keluar += core::angkaKas(model_->sel(i, 4));
         }
         totalMasuk_->setText(ribuan(masuk));
         totalKeluar_->setText(ribuan(keluar));
@@ -380,20 +361,14 @@ void FrmKas::hapus()
         return;
     // The row as it was listed: the table has no key, so a row is known by all its values.
     const QVariantList asli = model_->baris(baris).asli;
-    QVariantList params;
-    const QString syarat = syaratBarisSama(asli, params);
-    core::TeksSQL = QStringLiteral("SELECT Faktur, Pemasukan, Pengeluaran, Keterangan FROM KAS WHERE ") + syarat;
-    core::Rows r;
-    try {
-        r = core::Koneksi().query(core::TeksSQL, params);
-    } catch (const std::exception&) {
-    }
+    std::optional<stores::kas::Baris> r;
+    platform::jalankanDiam("FrmKas.hapus", [&] { r = stores::kas::cariSama(asli); });
     QString pesan = QStringLiteral("Hapus Data Kas Sebagai Berikut ?") + QString(20, QLatin1Char(' '));
-    if (!r.empty()) {
-        pesan += QStringLiteral("\r\n\r\nFaktur:  ") + r.text(0, QStringLiteral("Faktur"))
-                 + QStringLiteral("\r\nPemasukan:  ") + r.text(0, QStringLiteral("Pemasukan"))
-                 + QStringLiteral("\r\nPengeluaran:  ") + r.text(0, QStringLiteral("Pengeluaran"))
-                 + QStringLiteral("\r\n\r\nKeterangan:  ") + r.text(0, QStringLiteral("Keterangan"));
+    if (r) {
+        pesan += QStringLiteral("\r\n\r\nFaktur:  ") + stores::teks(r->faktur)
+                 + QStringLiteral("\r\nPemasukan:  ") + stores::teks(r->pemasukan)
+                 + QStringLiteral("\r\nPengeluaran:  ") + stores::teks(r->pengeluaran)
+                 + QStringLiteral("\r\n\r\nKeterangan:  ") + stores::teks(r->keterangan);
     } else {
         pesan += QStringLiteral("\r\n\r\n\r\n\r\n\r\n\r\n");
     }
@@ -403,17 +378,10 @@ void FrmKas::hapus()
         [self, asli](int jawaban) {
             if (jawaban != platform::AnswerYes || !self)
                 return;
-            QVariantList p;
-            const QString syarat = syaratBarisSama(asli, p);
             qint64 terhapus = 0;
             try {
-                core::Database& db = core::Koneksi();
                 // Exactly one row goes, even when equal rows stand beside it.
-                const QString sql = db.backend() == core::Backend::MariaDB
-                                        ? QStringLiteral("DELETE FROM KAS WHERE ") + syarat + QStringLiteral(" LIMIT 1")
-                                        : QStringLiteral("DELETE FROM KAS WHERE rowid IN (SELECT rowid FROM KAS WHERE ")
-                                              + syarat + QStringLiteral(" LIMIT 1)");
-                terhapus = db.execute(sql, p);
+                terhapus = stores::kas::hapusSatu(asli);
             } catch (const std::exception&) {
                 terhapus = 0;
             }

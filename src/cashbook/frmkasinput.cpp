@@ -3,14 +3,17 @@
 #include "cashbook/cetakkas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/kasumum.h"
-#include "catalogues/katalog.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/simpanmaster.h"
+#include "core/routines.h"
+#include "listwindow/simpanmaster.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
+#include "stores/kas.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -38,11 +41,12 @@ QString nomorPada(ArahKas arah, const QDateTime& saat)
            + saat.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('-') + saat.toString(QStringLiteral("HHmmss"));
 }
 
-bool nomorTerpakai(core::Database& db, const QString& nomor)
+bool nomorTerpakai(const QString& nomor)
 {
     try {
-        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM KAS WHERE Faktur = ?"), {nomor}).toLongLong() > 0;
+        return stores::kas::fakturTerpakai(nomor);
     } catch (const std::exception&) {
+        platform::catatGagal("nomorTerpakai", platform::alasanGagal());
         return false; // unreadable: the save finds out
     }
 }
@@ -68,12 +72,12 @@ controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget*
 
 } // namespace
 
-QString nomorKas(ArahKas arah, const QDateTime& saat, core::Database& db)
+QString nomorKas(ArahKas arah, const QDateTime& saat)
 {
     QDateTime t = saat;
     QString nomor = nomorPada(arah, t);
     // Bounded: a day's worth of seconds is far more than will ever be taken.
-    for (int i = 0; i < 86400 && (nomorDiberikan().contains(nomor) || nomorTerpakai(db, nomor)); ++i) {
+    for (int i = 0; i < 86400 && (nomorDiberikan().contains(nomor) || nomorTerpakai(nomor)); ++i) {
         t = t.addSecs(1);
         nomor = nomorPada(arah, t);
     }
@@ -155,14 +159,11 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
 
     // Loading: the dialog colour, a new connection, today, a proposed number.
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    try {
-        core::BukaKoneksi();
-    } catch (const std::exception&) {
-        // reported by the save, which then fails
-    }
+    // reported by the save, which then fails
+    platform::jalankanDiam("FrmKasInput.FrmKasInput", [&] { core::BukaKoneksi(); });
     const QDateTime sekarang = platform::clock().now();
     tanggal_->setDate(sekarang.date());
-    nomorUsulan_ = nomorKas(arah_, sekarang, core::Koneksi());
+    nomorUsulan_ = nomorKas(arah_, sekarang);
     faktur_->setText(nomorUsulan_);
     salinTanggal();
 
@@ -186,7 +187,7 @@ void FrmKasInput::tampilkanJumlah()
 {
     tampil_->clear();
     tampil_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    tampil_->setText(ribuan(angkaKas(jumlah_->text())));
+    tampil_->setText(ribuan(core::angkaKas(jumlah_->text())));
 }
 
 bool FrmKasInput::SimpanKas()
@@ -200,43 +201,40 @@ bool FrmKasInput::SimpanKas()
     };
     if (faktur_->text().isEmpty())
         return tolak(QStringLiteral("    Isikan faktur    "), faktur_);
-    const double jumlah = angkaKas(jumlah_->text());
+    const double jumlah = core::angkaKas(jumlah_->text());
     if (!(jumlah > 0))
         return tolak(QStringLiteral("    Isikan jumlah uang    "), jumlah_);
-    if (catalogues::buangBlank(keterangan_->text()).isEmpty())
+    if (core::buangBlank(keterangan_->text()).isEmpty())
         return tolak(QStringLiteral("  Isikan keterangan seperlunya   "), keterangan_);
 
     const bool masuk = arah_ == ArahKas::Pemasukan;
-    QString faktur = catalogues::buangBlank(faktur_->text());
+    QString faktur = core::buangBlank(faktur_->text());
     if (faktur.size() > core::kTextLimit) {
-        patients::tampilkanGagalSimpan(QStringLiteral("Faktur kas lebih dari %1 karakter.").arg(core::kTextLimit));
+        listwindow::tampilkanGagalSimpan(QStringLiteral("Faktur kas lebih dari %1 karakter.").arg(core::kTextLimit));
         faktur_->setFocus();
         return false;
     }
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction trx(db);
+        core::Transaction trx(core::Koneksi());
         // The proposed number was taken meanwhile (another workstation): draw the next free one.
-        if (faktur == nomorUsulan_ && nomorTerpakai(db, faktur)) {
-            faktur = nomorKas(arah_, platform::clock().now(), db);
+        if (faktur == nomorUsulan_ && nomorTerpakai(faktur)) {
+            faktur = nomorKas(arah_, platform::clock().now());
             nomorUsulan_ = faktur;
         }
         const QString angka = teksKas(jumlah);
-        db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                                  "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {faktur, core::toDbDateTime(QDateTime(tanggal_->date(), QTime(0, 0))),
-                    masuk ? angka : QStringLiteral("0"), masuk ? QStringLiteral("0") : angka,
-                    keterangan_->text().left(core::kTextLimit), core::NamaUser,
-                    masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
+        stores::kas::tambah({faktur, core::toDbDateTime(QDateTime(tanggal_->date(), QTime(0, 0))),
+                             masuk ? angka : QStringLiteral("0"), masuk ? QStringLiteral("0") : angka,
+                             keterangan_->text().left(core::kTextLimit), core::NamaUser,
+                             masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
         trx.commit();
     } catch (const core::DatabaseError& e) {
-        patients::tampilkanGagalSimpan(patients::pesanGagalSimpan(&e));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(&e));
         return false;
     } catch (const std::exception& e) {
-        patients::tampilkanGagalSimpan(QString::fromLocal8Bit(e.what()));
+        listwindow::tampilkanGagalSimpan(QString::fromLocal8Bit(e.what()));
         return false;
     }
-    if (faktur != catalogues::buangBlank(faktur_->text()))
+    if (faktur != core::buangBlank(faktur_->text()))
         faktur_->setText(faktur); // the receipt carries the number that was stored
 
     simpan_->setEnabled(false);

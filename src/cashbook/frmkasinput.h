@@ -16,10 +16,6 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::core {
-class Database;
-}
-
 namespace kliniva::cashbook {
 
 class FrmKas;
@@ -29,7 +25,7 @@ enum class ArahKas { Pemasukan, Pengeluaran };
 // A free document number for a movement: the prefix ("KAS-IN-" or "KAS-OUT-"), the
 // moment as "ddMMyyyy-hhmmss". A number already in KAS or already handed to a dialog of
 // this run moves on to the next second, so two dialogs never get the same number.
-QString nomorKas(ArahKas arah, const QDateTime& saat, core::Database& db);
+QString nomorKas(ArahKas arah, const QDateTime& saat);
 
 class FrmKasInput final : public QWidget {
     Q_OBJECT

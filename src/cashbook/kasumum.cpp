@@ -1,10 +1,8 @@
 #include "cashbook/kasumum.h"
 
-#include "catalogues/katalog.h"
 #include "controls/colors.h"
+#include "core/angka.h"
 #include "core/database.h"
-#include "core/globals.h"
-#include "patients/pasien.h"
 
 #include <QLocale>
 #include <cmath>
@@ -20,14 +18,9 @@ QLocale inggris()
 
 } // namespace
 
-double angkaKas(const QString& teks)
-{
-    return catalogues::angkaBiaya(teks);
-}
-
 QString teksKas(double angka)
 {
-    return patients::teksAngka(angka);
+    return core::teksAngka(angka);
 }
 
 QString ribuan(double angka)
@@ -73,50 +66,6 @@ QString tanggalSel(const QVariant& nilai)
     }
     const QDateTime dt = core::fromDbDateTime(nilai);
     return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-bool samaKata(const QString& teks, const char* kata)
-{
-    return teks.trimmed().compare(QLatin1String(kata), Qt::CaseInsensitive) == 0;
-}
-
-QueryKas queryKas(const QDate& mulai, const QDate& sampai, const QString& arah, const QString& operatorKas,
-                  bool laporan)
-{
-    QueryKas q;
-    q.sql = QStringLiteral("SELECT Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                           "PEMASUKANPENGELUARAN FROM KAS WHERE Tanggal >= ? AND Tanggal < ?");
-    // The last day counts whole: up to the start of the day after it.
-    q.params = {core::toDbDateTime(QDateTime(mulai, QTime(0, 0))),
-                core::toDbDateTime(QDateTime(sampai.addDays(1), QTime(0, 0)))};
-    const QString a = arah.trimmed();
-    const QString o = operatorKas.trimmed();
-    const bool arahSemua = samaKata(a, "semua");
-    const bool operatorSemua = samaKata(o, "semua");
-    if (arahSemua && operatorSemua) {
-        // every row of the period
-    } else if (arahSemua) {
-        q.sql += QStringLiteral(" AND LOWER(Operator) = LOWER(?)");
-        q.params << o;
-    } else if (samaKata(a, "PEMASUKAN") && operatorSemua) {
-        q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?)");
-        q.params << QStringLiteral("PEMASUKAN");
-    } else if (samaKata(a, "PENGELUARAN") && operatorSemua) {
-        if (laporan) {
-            q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?)");
-            q.params << QStringLiteral("PENGELUARAN");
-        } else {
-            q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) <> LOWER(?)");
-            q.params << QStringLiteral("PEMASUKAN");
-        }
-    } else {
-        q.sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?) AND LOWER(Operator) = LOWER(?)");
-        q.params << a << o;
-    }
-    // The rows in the order they are stored, as a scan of the table gives them: the date
-    // index alone would return them by date.
-    q.sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY kode") : QStringLiteral(" ORDER BY rowid");
-    return q;
 }
 
 // ---- list model ----------------------------------------------------------------------
@@ -187,11 +136,6 @@ QVariant ModelKas::headerData(int section, Qt::Orientation o, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(rata_.value(section, Qt::AlignLeft) | Qt::AlignVCenter);
     return {};
-}
-
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
 }
 
 } // namespace kliniva::cashbook

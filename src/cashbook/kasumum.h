@@ -1,6 +1,9 @@
 #pragma once
-// What the cash-book windows share: reading and writing amounts, the texts of dates,
-// the query of a period by direction and operator, and the list model.
+// What the cash-book windows share: reading and writing amounts, the texts of dates and
+// the list model.
+
+#include "controls/tata.h"
+#include "stores/kas.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -9,14 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
-namespace kliniva::core {
-class Database;
-}
-
 namespace kliniva::cashbook {
 
-// The number an amount text begins with (0 when it begins with none); blanks are passed over.
-double angkaKas(const QString& teks);
 // A number as plain number text (no grouping, a point as decimal separator).
 QString teksKas(double angka);
 // A number rounded to a whole number (half away from zero) with a comma between groups
@@ -32,22 +29,11 @@ QString tanggalNota(const QDate& d);
 // "dd-MM-yyyy" of a stored date; empty for no value.
 QString tanggalSel(const QVariant& nilai);
 
-// The raw columns of a KAS row, in the order the windows read them.
-enum KolomKas { KFaktur, KTanggal, KPemasukan, KPengeluaran, KKeterangan, KOperator, KArah, KJumlahKolom };
-
-// The statement that reads the KAS rows of a period (both days included, the whole last
-// day) by direction and operator, and its bound values. `laporan`: the report window's
-// rule for "PENGELUARAN" (the direction must equal it) instead of the cash book's (the
-// direction must differ from "PEMASUKAN").
-struct QueryKas {
-    QString sql;
-    QVariantList params;
-};
-QueryKas queryKas(const QDate& mulai, const QDate& sampai, const QString& arah, const QString& operatorKas,
-                  bool laporan);
-
-// True when a filter text, trimmed, is `kata` in any case.
-bool samaKata(const QString& teks, const char* kata);
+// The raw columns of a cash-book row, in the order the windows read them, and the filter
+// words of the period reads.
+using stores::kas::KolomKas;
+using enum stores::kas::KolomKas;
+using stores::kas::samaKata;
 
 // A list of cash rows: the running number, then the window's cells; each row also keeps
 // the raw stored values it was made from.
@@ -80,7 +66,6 @@ private:
     QVector<Baris> baris_;
 };
 
-// Screen pixels of twips.
-int px(double twips);
+using controls::px;
 
 } // namespace kliniva::cashbook

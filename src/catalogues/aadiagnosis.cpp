@@ -1,8 +1,12 @@
 #include "catalogues/aadiagnosis.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/routines.h"
+#include "platform/jalankandiam.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
@@ -15,7 +19,7 @@
 
 namespace kliniva::catalogues {
 
-using patients::px;
+using controls::px;
 
 namespace {
 
@@ -62,16 +66,16 @@ QString teksKategori(QWidget* jendela)
 
 QString syaratKategori(const QString& kategori, QVariantList& params)
 {
-    if (buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
+    if (core::buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Kode <> ''");
     params.append(kategori);
     return QStringLiteral("Kode <> '' AND Kategori = ?");
 }
 
-patients::KonfigurasiMaster konfigurasiDiagnosis()
+listwindow::KonfigurasiMaster konfigurasiDiagnosis()
 {
     const Katalog& k = katalog(JenisKatalog::Diagnosis);
-    patients::KonfigurasiMaster m;
+    listwindow::KonfigurasiMaster m;
     m.namaJendela = k.namaJendela;
     m.judul = k.judul;
     m.tabel = k.tabel;
@@ -81,7 +85,7 @@ patients::KonfigurasiMaster konfigurasiDiagnosis()
         {QStringLiteral("DESKRIPSI"), 5000, QStringLiteral("Nama"), {}},
         {QStringLiteral("KETERANGAN"), 5000, QStringLiteral("Keterangan"), {}},
         {QStringLiteral("KATEGORI"), 2000, QStringLiteral("Kategori"), {}},
-        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), selBiaya},
+        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), core::selBiaya},
     };
     m.kunci = QStringLiteral("Kode");
     // The category condition is decided at each fill (syaratIsi); the search has none.
@@ -150,7 +154,8 @@ void AaDiagnosis::TampilkanKategori()
     const QSignalBlocker tahan(kategori_);
     kategori_->clear();
     kategori_->addItem(kSemua);
-    try {
+    // The box keeps "SEMUA" alone.
+    platform::jalankanDiam("AaDiagnosis.TampilkanKategori", [&] {
         core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM MASTERDIAGNOSIS");
         QStringList nilai;
         core::Koneksi().forEach(core::TeksSQL, {}, [&nilai](const QVariantList& row) {
@@ -160,9 +165,7 @@ void AaDiagnosis::TampilkanKategori()
             return true;
         });
         kategori_->addItems(nilai);
-    } catch (...) {
-        // The box keeps "SEMUA" alone.
-    }
+    });
     kategori_->setCurrentIndex(0);
     kategori_->setEditText(kSemua);
 }
@@ -181,7 +184,8 @@ platform::HasilEkspor eksporDiagnosis(const QString& kategori)
     platform::EksporWorkbook ekspor(kolom, QStringLiteral("Diagnosis.xlsx"));
     if (!ekspor.mulai())
         return ekspor.selesai();
-    try {
+    // The rows cannot be read: the workbook keeps its header row alone.
+    platform::jalankanDiam("eksporDiagnosis", [&] {
         QVariantList params;
         core::TeksSQL = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS WHERE ")
             + syaratKategori(kategori, params) + QStringLiteral(" ORDER BY Kode");
@@ -189,9 +193,7 @@ platform::HasilEkspor eksporDiagnosis(const QString& kategori)
             ekspor.tambahBaris(row);
             return true;
         });
-    } catch (...) {
-        // The rows cannot be read: the workbook keeps its header row alone.
-    }
+    });
     return ekspor.selesai();
 }
 

@@ -11,7 +11,7 @@ class QLabel;
 namespace kliniva::catalogues {
 
 // The list configuration of the diagnoses.
-patients::KonfigurasiMaster konfigurasiDiagnosis();
+listwindow::KonfigurasiMaster konfigurasiDiagnosis();
 
 // The condition of the category rule: every diagnosis with a code, and unless the text,
 // trimmed and without regard to case, is "semua", only those whose `Kategori` equals the

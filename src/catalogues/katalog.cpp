@@ -2,10 +2,10 @@
 
 #include "catalogues/aadiagnosis.h"
 #include "catalogues/kataloginput.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/aapasieninput.h"
-#include "patients/pasien.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
 
@@ -41,53 +41,9 @@ const Katalog& katalog(JenisKatalog jenis)
     return semua[int(jenis)];
 }
 
-QString buangBlank(const QString& teks)
+listwindow::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)
 {
-    qsizetype awal = 0;
-    qsizetype akhir = teks.size();
-    while (awal < akhir && teks.at(awal) == QLatin1Char(' '))
-        ++awal;
-    while (akhir > awal && teks.at(akhir - 1) == QLatin1Char(' '))
-        --akhir;
-    return teks.mid(awal, akhir - awal);
-}
-
-double angkaBiaya(const QString& teks)
-{
-    QString t;
-    t.reserve(teks.size());
-    for (QChar c : teks) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
-            t.append(c);
-    }
-    return patients::angkaAwal(t);
-}
-
-QString teksBiaya(const QString& teks)
-{
-    const double v = angkaBiaya(teks);
-    QString t = patients::teksAngka(v);
-    if (t.size() > core::kTextLimit)
-        t = QString::number(v, 'g', 15); // a number too long to write out in full
-    return t;
-}
-
-QString selBiaya(const QVariant& nilai)
-{
-    if (!nilai.isValid() || nilai.isNull())
-        return {};
-    const QString t = nilai.toString();
-    // Most stored fees are already plain whole numbers: they read back as they are.
-    const qsizetype n = t.size();
-    bool polos = n > 0 && n <= 15 && (n == 1 || t.at(0) != QLatin1Char('0'));
-    for (qsizetype i = 0; polos && i < n; ++i)
-        polos = t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9');
-    return polos ? t : teksBiaya(t);
-}
-
-patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)
-{
-    patients::KonfigurasiMaster m;
+    listwindow::KonfigurasiMaster m;
     m.namaJendela = k.namaJendela;
     m.judul = k.judul;
     m.tabel = k.tabel;
@@ -95,7 +51,7 @@ patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)
     m.kolom = {
         {QStringLiteral("KODE"), 2000, QStringLiteral("Kode"), {}},
         {QStringLiteral("DESKRIPSI"), 6000, QStringLiteral("Nama"), {}},
-        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), selBiaya},
+        {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), core::selBiaya},
     };
     m.kunci = QStringLiteral("Kode");
     m.urutanAwal = QStringLiteral("Kode ASC");
@@ -109,13 +65,13 @@ patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)
 
 // ---- list windows ----------------------------------------------------------------------
 
-JendelaKatalog::JendelaKatalog(const Katalog& k, const patients::KonfigurasiMaster& konfigurasi, QWidget* parent)
+JendelaKatalog::JendelaKatalog(const Katalog& k, const listwindow::KonfigurasiMaster& konfigurasi, QWidget* parent)
     : JendelaMaster(konfigurasi, parent)
     , katalog_(k)
 {
 }
 
-JendelaKatalog::JendelaKatalog(const Katalog& k, const patients::KonfigurasiMaster& konfigurasi, QWidget* parent,
+JendelaKatalog::JendelaKatalog(const Katalog& k, const listwindow::KonfigurasiMaster& konfigurasi, QWidget* parent,
                                TundaMuat t)
     : JendelaMaster(konfigurasi, parent, t)
     , katalog_(k)
@@ -138,12 +94,11 @@ void JendelaKatalog::bukaTambah()
 void JendelaKatalog::bukaEdit(const QString& kunci)
 {
     core::Rows rows;
-    try {
+    // The dialog opens with its fields as loaded.
+    platform::jalankanDiam("JendelaKatalog.bukaEdit", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM %1 WHERE Kode = ?").arg(katalog_.tabel);
         rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    } catch (...) {
-        // The dialog opens with its fields as loaded.
-    }
+    });
     auto* dlg = new AaKatalogInput(katalog_, this);
     dlg->modeEdit(kunci);
     if (!rows.empty())

@@ -3,7 +3,8 @@
 // diagnoses. Each is a list window on the list-window pattern with one shared entry
 // dialog; the four differ only in the values below.
 
-#include "patients/jendelamaster.h"
+#include "core/angka.h"
+#include "listwindow/jendelamaster.h"
 
 #include <QPointer>
 #include <QString>
@@ -31,21 +32,11 @@ struct Katalog {
 const Katalog& katalog(JenisKatalog jenis);
 
 // The list configuration of the three plain fee catalogues.
-patients::KonfigurasiMaster konfigurasiKatalog(const Katalog& k);
+listwindow::KonfigurasiMaster konfigurasiKatalog(const Katalog& k);
 
-// The text without the blanks (space characters only) at both ends.
-QString buangBlank(const QString& teks);
-
-// The amount rules for fees: blanks, tabs and line feeds anywhere in the text are passed
-// over, then the number the text begins with is taken (0 when it begins with none).
-double angkaBiaya(const QString& teks);
-// That number written as number text, the way `Biaya` stores it.
-QString teksBiaya(const QString& teks);
-// The "BIAYA" cell and the fee box of a stored fee: empty for no value, else teksBiaya.
-QString selBiaya(const QVariant& nilai);
 
 // Base of the catalogue list windows: opens the shared entry dialog in add and edit mode.
-class JendelaKatalog : public patients::JendelaMaster {
+class JendelaKatalog : public listwindow::JendelaMaster {
     Q_OBJECT
 public:
     const Katalog& jenisKatalog() const { return katalog_; }
@@ -53,8 +44,8 @@ public:
     AaKatalogInput* dialogInput() const;
 
 protected:
-    JendelaKatalog(const Katalog& k, const patients::KonfigurasiMaster& konfigurasi, QWidget* parent);
-    JendelaKatalog(const Katalog& k, const patients::KonfigurasiMaster& konfigurasi, QWidget* parent, TundaMuat);
+    JendelaKatalog(const Katalog& k, const listwindow::KonfigurasiMaster& konfigurasi, QWidget* parent);
+    JendelaKatalog(const Katalog& k, const listwindow::KonfigurasiMaster& konfigurasi, QWidget* parent, TundaMuat);
 
     void bukaTambah() override;
     void bukaEdit(const QString& kunci) override;

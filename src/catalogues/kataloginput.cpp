@@ -1,14 +1,18 @@
 #include "catalogues/kataloginput.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/simpanmaster.h"
-#include "patients/tombolkunci.h"
+#include "core/routines.h"
+#include "listwindow/simpanmaster.h"
+#include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,17 +24,9 @@
 
 namespace kliniva::catalogues {
 
-using patients::px;
+using controls::px;
 
 namespace {
-
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
 
 QString teksMultibaris(const QPlainTextEdit* box)
 {
@@ -49,8 +45,8 @@ void isiMultibaris(QPlainTextEdit* box, const QString& t)
 
 } // namespace
 
-AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar)
-    : patients::DialogEntriMaster(daftar)
+AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daftar)
+    : listwindow::DialogEntriMaster(daftar)
     , k_(k)
 {
     setObjectName(k.namaInput);
@@ -63,8 +59,8 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar
     const int kiriLabel = dx ? 240 : 300;
     setFixedSize(px(dx ? 8190 : 8085), px(dx ? 5235 : 3360));
 
-    const QFont labelFont = fontOf("Arial", 9.75);
-    const QFont fieldFont = fontOf("MS Sans Serif", 9.75);
+    const QFont labelFont = controls::huruf("Arial", 9.75);
+    const QFont fieldFont = controls::huruf("MS Sans Serif", 9.75);
     auto label = [&](const char* nama, const QString& teks, int top) {
         auto* l = new QLabel(teks, this);
         l->setObjectName(QString::fromLatin1(nama));
@@ -122,13 +118,13 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar
         garis_[1] = 3120;
         garisKanan_ = 7800;
     }
-    TxtKode->setFont(fontOf("MS Sans Serif", 9.75, true));
+    TxtKode->setFont(controls::huruf("MS Sans Serif", 9.75, true));
 
     const int atasTombol = dx ? 4320 : 2640;
     auto tombol = [&](const char* nama, const QString& teks, int left) {
         auto* b = new controls::TombolKilau(teks, this);
         b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         b->setGeometry(px(left), px(atasTombol), px(1215), px(375));
         if (!dx) {
             b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
@@ -147,7 +143,7 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { simpanEdit(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
-    new patients::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+    new listwindow::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
 
     QList<QWidget*> urutan{TxtKode, TxtNama};
     if (dx)
@@ -157,11 +153,8 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar
         setTabOrder(urutan.at(i - 1), urutan.at(i));
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // Surfaces as a failed write at the next save.
-    }
+    // Surfaces as a failed write at the next save.
+    platform::jalankanDiam("AaKatalogInput.AaKatalogInput", [&] { core::BukaKoneksi(); });
     if (dx)
         TampilkanKategori();
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
@@ -176,7 +169,8 @@ void AaKatalogInput::TampilkanKategori()
         return;
     const QString teks = TxtKategori->currentText();
     TxtKategori->clear();
-    try {
+    // The box keeps no entries.
+    platform::jalankanDiam("AaKatalogInput.TampilkanKategori", [&] {
         core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM %1").arg(k_.tabel);
         core::Koneksi().forEach(core::TeksSQL, {}, [this](const QVariantList& row) {
             const QVariant& v = row.value(0);
@@ -184,9 +178,7 @@ void AaKatalogInput::TampilkanKategori()
                 TxtKategori->addItem(v.toString());
             return true;
         });
-    } catch (...) {
-        // The box keeps no entries.
-    }
+    });
     TxtKategori->setCurrentIndex(-1);
     TxtKategori->setEditText(teks);
 }
@@ -202,7 +194,7 @@ void AaKatalogInput::isiDariRecord(const core::Rows& rows, int b)
     teks("Nama", [this](const QVariant& v) { isiMultibaris(TxtNama, v.toString()); });
     if (TxtKeterangan)
         teks("Keterangan", [this](const QVariant& v) { isiMultibaris(TxtKeterangan, v.toString()); });
-    teks("Biaya", [this](const QVariant& v) { TxtBiaya->setText(selBiaya(v)); });
+    teks("Biaya", [this](const QVariant& v) { TxtBiaya->setText(core::selBiaya(v)); });
     if (TxtKategori)
         teks("Kategori", [this](const QVariant& v) { TxtKategori->setEditText(v.toString()); });
 }
@@ -219,9 +211,9 @@ bool AaKatalogInput::periksaIsian()
             f->setFocus();
         return false;
     };
-    if (buangBlank(TxtKode->text()).isEmpty())
+    if (core::buangBlank(TxtKode->text()).isEmpty())
         return tolak(QStringLiteral("     Kode harus diisi    "), TxtKode);
-    if (buangBlank(TxtNama->toPlainText()).isEmpty())
+    if (core::buangBlank(TxtNama->toPlainText()).isEmpty())
         return tolak(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
     return true;
 }
@@ -229,10 +221,10 @@ bool AaKatalogInput::periksaIsian()
 QVariantList AaKatalogInput::nilaiKolom() const
 {
     // Kode, Nama[, Keterangan], Biaya[, Kategori]
-    QVariantList v{buangBlank(TxtKode->text()), teksMultibaris(TxtNama)};
+    QVariantList v{core::buangBlank(TxtKode->text()), teksMultibaris(TxtNama)};
     if (TxtKeterangan)
         v.append(teksMultibaris(TxtKeterangan));
-    v.append(teksBiaya(TxtBiaya->text()));
+    v.append(core::teksBiaya(TxtBiaya->text()));
     if (TxtKategori)
         v.append(TxtKategori->currentText());
     return v;
@@ -292,10 +284,10 @@ void AaKatalogInput::simpanEdit()
 void AaKatalogInput::laporGagal(const core::DatabaseError* e, bool tidakDitemukan)
 {
     if (tidakDitemukan)
-        patients::tampilkanGagalSimpan(
+        listwindow::tampilkanGagalSimpan(
             QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."));
     else
-        patients::tampilkanGagalSimpan(patients::pesanGagalSimpan(e));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
 }
 
 void AaKatalogInput::paintEvent(QPaintEvent* e)

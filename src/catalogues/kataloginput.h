@@ -5,7 +5,7 @@
 
 #include "catalogues/katalog.h"
 #include "core/database.h"
-#include "patients/dialogentri.h"
+#include "listwindow/dialogentri.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,11 +20,11 @@ class TombolKilau;
 
 namespace kliniva::catalogues {
 
-class AaKatalogInput final : public patients::DialogEntriMaster {
+class AaKatalogInput final : public listwindow::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection, the categories (diagnoses), the dialog colour.
-    AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar);
+    AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daftar);
 
     // Puts the row's values into the fields, each on its own.
     void isiDariRecord(const core::Rows& rows, int baris);

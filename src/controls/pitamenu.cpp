@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/pitamenu_skins.h"
+#include "controls/tata.h"
 
 #include <QFont>
 #include <QHelpEvent>
@@ -28,11 +29,6 @@ QFont labelFont(PitaFont font)
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(font == PitaFont::Button ? 9 : 13);
     return f;
-}
-
-int px(double twips)
-{
-    return twipsToPixels(twips);
 }
 
 } // namespace

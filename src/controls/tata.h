@@ -14,12 +14,13 @@ inline int px(double twips)
     return twipsToPixels(twips);
 }
 
-// A font by face, point size and weight.
-inline QFont huruf(const QString& nama, double ukuran, bool tebal = false)
+// A font by face, point size, weight and slant.
+inline QFont huruf(const QString& nama, double ukuran, bool tebal = false, bool miring = false)
 {
     QFont f{nama};
     f.setPointSizeF(ukuran);
     f.setBold(tebal);
+    f.setItalic(miring);
     return f;
 }
 

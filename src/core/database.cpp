@@ -1,10 +1,54 @@
 #include "core/database.h"
 
+#include "platform/jalankandiam.h"
+
 namespace kliniva::core {
 
-DatabaseError::DatabaseError(Kind kind, const QString& message)
-    : std::runtime_error(message.toStdString()), kind_(kind), message_(message)
+namespace {
+
+QString composed(const QString& summary, const QString& detail)
 {
+    if (summary.isEmpty())
+        return detail;
+    if (detail.isEmpty())
+        return summary;
+    return summary + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(Kind kind, const QString& detail, const QString& summary)
+    : std::runtime_error(composed(summary.isEmpty() ? summaryOf(kind) : summary, detail).toStdString())
+    , kind_(kind)
+    , detail_(detail)
+    , summary_(summary.isEmpty() ? summaryOf(kind) : summary)
+{
+}
+
+QString DatabaseError::message() const
+{
+    return composed(summary_, detail_);
+}
+
+QString DatabaseError::summaryOf(Kind kind)
+{
+    switch (kind) {
+    case NotOpen:
+        return QStringLiteral("Koneksi ke database tidak terbuka.");
+    case OpenFailed:
+        return QStringLiteral("Database tidak dapat dibuka.");
+    case DuplicateKey:
+        return QStringLiteral("Data dengan kode yang sama sudah ada.");
+    case Busy:
+        return QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+    case ConnectionLost:
+        return QStringLiteral("Koneksi ke server database terputus.");
+    case DiskFull:
+        return QStringLiteral("Tempat penyimpanan database sudah penuh.");
+    case Other:
+        break;
+    }
+    return {};
 }
 
 int Rows::column(const QString& name) const
@@ -66,10 +110,7 @@ Transaction::Transaction(Database& db)
 Transaction::~Transaction()
 {
     if (owner_ && !done_) {
-        try {
-            db_.rollback();
-        } catch (...) {
-        }
+        platform::jalankanDiam("Transaction.~Transaction", [&] { db_.rollback(); });
     }
 }
 

@@ -19,20 +19,33 @@ namespace kliniva::core {
 class DatabaseError : public std::runtime_error {
 public:
     enum Kind {
-        NotOpen,        // no open connection
+        NotOpen,        // no open connection (also: the server could not be reached again)
         OpenFailed,     // file missing, not a database, wrong password, server unreachable
         DuplicateKey,   // a row with the same key exists
-        Busy,           // another program holds the file
+        Busy,           // another program holds the file or the rows
+        ConnectionLost, // the server went away while the connection was in use
+        DiskFull,       // the database has no room left
         Other,
     };
-    DatabaseError(Kind kind, const QString& message);
+    // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
+    DatabaseError(Kind kind, const QString& detail, const QString& summary = {});
     Kind kind() const { return kind_; }
-    QString message() const { return message_; }
+    // What the operator reads: the Indonesian text of a common failure followed by the
+    // driver's text in brackets; other failures give the driver's text alone.
+    QString message() const;
+    // The driver's own text.
+    QString detail() const { return detail_; }
+    // The Indonesian text alone; empty for an uncommon failure.
+    QString summary() const { return summary_; }
     bool isDuplicateKey() const { return kind_ == DuplicateKey; }
+
+    // The Indonesian text of a kind (empty for Other).
+    static QString summaryOf(Kind kind);
 
 private:
     Kind kind_;
-    QString message_;
+    QString detail_;
+    QString summary_;
 };
 
 // A client-side snapshot of a query's rows, like a disconnected recordset.

@@ -1,32 +1,10 @@
 #pragma once
-// The database maintenance dialog "Pengaturan Database": empties whole tables on request,
-// and holds a backup and a restore of the database file (hidden in this build).
+// The database maintenance of the dialog "Pengaturan Database": emptying whole tables,
+// and the backup and the restore of the database file.
 
-#include <QLabel>
 #include <QString>
-#include <QWidget>
-
-class QFrame;
-
-namespace kliniva::controls {
-class TombolKilau;
-}
 
 namespace kliniva::core {
-
-// A transparent label in link colour with a pointing hand; a click raises `clicked`.
-class LabelTautan : public QLabel {
-    Q_OBJECT
-public:
-    LabelTautan(const QString& text, QWidget* parent);
-signals:
-    void clicked();
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-private:
-    bool pressed_ = false;
-};
 
 // The eight clearings: six with a link (A1 to A6), two without a control.
 enum class Pembersihan {
@@ -72,32 +50,5 @@ enum class HasilRestore {
 // done and on disk, or nothing changes. The file keeps its name, owner and mode; Koneksi
 // stays open on it. `kept` receives the name of the kept file, `galat` the reason of a failure.
 HasilRestore pulihkanDatabase(const QString& source, QString* kept = nullptr, QString* galat = nullptr);
-
-class FrmPengaturanDBHapus : public QWidget {
-    Q_OBJECT
-public:
-    // `owner`: the main window (the dialog stays over it). Closing deletes the dialog.
-    explicit FrmPengaturanDBHapus(QWidget* owner = nullptr);
-    ~FrmPengaturanDBHapus() override;
-
-    // Asks, clears, reports; on a failure offers the same clearing again.
-    void hapus(Pembersihan p);
-    void FungsiBackUpDatabase();
-    void FungsiRestoreDatabase();
-
-    QLabel* Label1 = nullptr;
-    controls::TombolKilau* CmdBackup = nullptr;
-    controls::TombolKilau* Command2 = nullptr;
-    QFrame* Frame1 = nullptr;
-    QLabel* Header = nullptr;
-    QLabel* Label5 = nullptr;
-    LabelTautan* A1 = nullptr;
-    LabelTautan* A2 = nullptr;
-    LabelTautan* A3 = nullptr;
-    LabelTautan* A4 = nullptr;
-    LabelTautan* A5 = nullptr;
-    LabelTautan* A6 = nullptr;
-    controls::TombolKilau* CmdClose = nullptr;
-};
 
 } // namespace kliniva::core

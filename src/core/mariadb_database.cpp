@@ -8,7 +8,10 @@
 #include <errmsg.h>
 
 #include <QSet>
+#include <chrono>
 #include <cstring>
+
+#include <poll.h>
 
 namespace kliniva::core {
 
@@ -30,13 +33,50 @@ DatabaseError::Kind kindOf(unsigned int err)
         return DatabaseError::Busy;
     case CR_SERVER_GONE_ERROR:
     case CR_SERVER_LOST:
+    case CR_SERVER_LOST_EXTENDED:
+    case ER_CONNECTION_KILLED:
+    case ER_SERVER_SHUTDOWN:
+    case ER_NEW_ABORTING_CONNECTION:
+        return DatabaseError::ConnectionLost;
     case CR_CONNECTION_ERROR:
     case CR_CONN_HOST_ERROR:
+    case CR_UNKNOWN_HOST:
         return DatabaseError::NotOpen;
+    case ER_DISK_FULL:
+    case ER_RECORD_FILE_FULL:
+        return DatabaseError::DiskFull;
     default:
         return DatabaseError::Other;
     }
 }
+
+// The connection is gone with this error: the next statement starts on a new one.
+bool losesConnection(unsigned int err)
+{
+    return kindOf(err) == DatabaseError::ConnectionLost;
+}
+
+// The Indonesian text of a failed connect.
+QString connectSummary(unsigned int err)
+{
+    switch (err) {
+    case ER_ACCESS_DENIED_ERROR:
+    case ER_ACCESS_DENIED_NO_PASSWORD_ERROR:
+    case ER_HOST_NOT_PRIVILEGED:
+        return QStringLiteral("Server database menolak user atau password ini.");
+    case ER_BAD_DB_ERROR:
+        return QStringLiteral("Database tidak ada di server.");
+    case ER_DBACCESS_DENIED_ERROR:
+        return QStringLiteral("User ini tidak berhak membuka database di server.");
+    default:
+        return pesanServerTakDapatDihubungi();
+    }
+}
+
+// A failed reconnect is not tried again for this long when it took this long itself
+// (an unreachable host waits for the connect timeout; a stopped server answers at once).
+constexpr auto kSlowConnect = std::chrono::seconds(1);
+constexpr auto kRetryPause = std::chrono::seconds(5);
 
 bool isIdentStart(QChar c)
 {
@@ -240,17 +280,28 @@ QString MariaDbDatabase::canonicalTableNames(const QString& sql)
     return out;
 }
 
-void MariaDbDatabase::open(const ServerLogin& login)
+QString pesanServerTakDapatDihubungi()
 {
-    close();
-    if (login.port < 1 || login.port > 65535)
-        throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Invalid port %1").arg(login.port));
+    return QStringLiteral("Server database tidak dapat dihubungi.");
+}
+
+st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, QString* detail)
+{
+    *err = 0;
+    if (login.port < 1 || login.port > 65535) {
+        *detail = QStringLiteral("Invalid port %1").arg(login.port);
+        return nullptr;
+    }
     MYSQL* conn = mysql_init(nullptr);
-    if (!conn)
-        throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Out of memory"));
+    if (!conn) {
+        *detail = QStringLiteral("Out of memory");
+        return nullptr;
+    }
     const unsigned int timeout = kConnectTimeoutSeconds;
     mysql_options(conn, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
     mysql_options(conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    // The client library never reconnects on its own: it could send a statement again
+    // whose outcome is unknown. This class reconnects, and only before a statement.
     const my_bool noReconnect = 0;
     mysql_options(conn, MYSQL_OPT_RECONNECT, &noReconnect);
     // Never read a client option file: what the operator typed is what is used.
@@ -261,21 +312,96 @@ void MariaDbDatabase::open(const ServerLogin& login)
     if (!mysql_real_connect(conn, host.constData(), user.constData(), password.constData(),
                             login.database.isEmpty() ? nullptr : database.constData(), login.port, nullptr,
                             CLIENT_FOUND_ROWS)) {
-        const QString msg = QString::fromUtf8(mysql_error(conn));
+        *err = mysql_errno(conn);
+        *detail = QStringLiteral("Cannot connect to %1:%2: %3")
+                      .arg(login.host)
+                      .arg(login.port)
+                      .arg(QString::fromUtf8(mysql_error(conn)));
         mysql_close(conn);
-        throw DatabaseError(DatabaseError::OpenFailed,
-                            QStringLiteral("Cannot connect to %1:%2: %3").arg(login.host).arg(login.port).arg(msg));
+        return nullptr;
     }
-    conn_ = conn;
+    // Every connection, also a renewed one, gets the same session settings.
+    for (const char* setting : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
+                                // New tables get transactions and crash safety.
+                                "SET SESSION default_storage_engine = InnoDB"}) {
+        if (mysql_real_query(conn, setting, std::strlen(setting)) != 0) {
+            *err = mysql_errno(conn);
+            *detail = QString::fromUtf8(mysql_error(conn));
+            mysql_close(conn);
+            return nullptr;
+        }
+    }
+    return conn;
+}
+
+void MariaDbDatabase::open(const ServerLogin& login)
+{
+    close();
+    // Kept also when this open fails, so that a later statement can try once more.
     login_ = login;
-    try {
-        simple(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
-        // New tables get transactions and crash safety.
-        simple(QStringLiteral("SET SESSION default_storage_engine = InnoDB"));
-    } catch (const DatabaseError& e) {
-        close();
-        throw DatabaseError(DatabaseError::OpenFailed, e.message());
+    reconnectable_ = login.port >= 1 && login.port <= 65535;
+    unsigned int err = 0;
+    QString detail;
+    conn_ = connect(login, &err, &detail);
+    if (!conn_)
+        throw DatabaseError(DatabaseError::OpenFailed, detail, connectSummary(err));
+}
+
+void MariaDbDatabase::dropConnection()
+{
+    for (Prepared* p : std::as_const(cache_)) {
+        mysql_stmt_close(p->stmt);
+        delete p;
     }
+    cache_.clear();
+    if (conn_)
+        mysql_close(conn_);
+    conn_ = nullptr;
+    lost_ = false;
+}
+
+bool MariaDbDatabase::socketQuiet() const
+{
+    if (!conn_)
+        return false;
+    const my_socket fd = mysql_get_socket(conn_);
+    if (fd < 0)
+        return false;
+    // Between statements the server sends nothing: anything to read (its goodbye on a
+    // shutdown or a kill) or a closed socket means the connection is gone.
+    pollfd p{};
+    p.fd = fd;
+    p.events = POLLIN | POLLRDHUP;
+    const int r = ::poll(&p, 1, 0);
+    return r == 0;
+}
+
+void MariaDbDatabase::ensureConnection()
+{
+    if (conn_ && (lost_ || !socketQuiet()))
+        dropConnection();
+    if (conn_)
+        return;
+    if (inTransaction_)
+        // The statements sent so far went with the old connection: the server has undone them.
+        throw DatabaseError(DatabaseError::ConnectionLost, QStringLiteral("Connection lost inside a transaction"),
+                            QStringLiteral("Koneksi ke server database terputus; data ini belum tersimpan."));
+    if (!reconnectable_)
+        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
+    const auto now = std::chrono::steady_clock::now();
+    if (lastSlowFailure_ && now - *lastSlowFailure_ < kRetryPause)
+        throw DatabaseError(DatabaseError::NotOpen, lastFailure_, pesanServerTakDapatDihubungi());
+    unsigned int err = 0;
+    QString detail;
+    conn_ = connect(login_, &err, &detail);
+    if (!conn_) {
+        lastFailure_ = detail;
+        if (std::chrono::steady_clock::now() - now >= kSlowConnect)
+            lastSlowFailure_ = now;
+        throw DatabaseError(DatabaseError::NotOpen, detail, connectSummary(err));
+    }
+    lastSlowFailure_.reset();
+    ++reconnects_;
 }
 
 QString MariaDbDatabase::target() const
@@ -287,10 +413,12 @@ QString MariaDbDatabase::target() const
 
 bool MariaDbDatabase::healthy()
 {
-    if (!conn_)
+    if (!conn_ || lost_ || !socketQuiet())
         return false;
-    if (mysql_real_query(conn_, "SELECT 1", 8) != 0)
+    if (mysql_real_query(conn_, "SELECT 1", 8) != 0) {
+        lost_ = losesConnection(mysql_errno(conn_));
         return false;
+    }
     if (MYSQL_RES* r = mysql_store_result(conn_))
         mysql_free_result(r);
     return true;
@@ -298,37 +426,34 @@ bool MariaDbDatabase::healthy()
 
 void MariaDbDatabase::close()
 {
-    for (Prepared* p : std::as_const(cache_)) {
-        mysql_stmt_close(p->stmt);
-        delete p;
-    }
-    cache_.clear();
-    if (conn_) {
-        if (inTransaction_)
-            mysql_real_query(conn_, "ROLLBACK", 8);
-        mysql_close(conn_);
-        conn_ = nullptr;
-    }
+    if (conn_ && inTransaction_ && !lost_)
+        mysql_real_query(conn_, "ROLLBACK", 8);
+    dropConnection();
     inTransaction_ = false;
+    reconnectable_ = false;
 }
 
 void MariaDbDatabase::failConn(const QString& what)
 {
-    const unsigned int err = conn_ ? mysql_errno(conn_) : 0;
-    const QString msg = conn_ ? QString::fromUtf8(mysql_error(conn_)) : QStringLiteral("No open connection");
-    throw DatabaseError(conn_ ? kindOf(err) : DatabaseError::NotOpen, QStringLiteral("%1: %2").arg(what, msg));
+    if (!conn_)
+        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
+    const unsigned int err = mysql_errno(conn_);
+    if (losesConnection(err))
+        lost_ = true;
+    throw DatabaseError(kindOf(err), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mysql_error(conn_))));
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
 {
     const unsigned int err = mysql_stmt_errno(st);
+    if (losesConnection(err))
+        lost_ = true;
     throw DatabaseError(kindOf(err), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mysql_stmt_error(st))));
 }
 
 void MariaDbDatabase::simple(const QString& sql)
 {
-    if (!conn_)
-        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
+    ensureConnection();
     const QByteArray q = utf8(sql);
     if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
         failConn(QStringLiteral("Statement failed"));
@@ -338,8 +463,7 @@ void MariaDbDatabase::simple(const QString& sql)
 
 MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
 {
-    if (!conn_)
-        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
+    ensureConnection();
     if (auto it = cache_.find(sql); it != cache_.end()) {
         Prepared* p = it.value();
         cache_.erase(it);
@@ -355,6 +479,8 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
         mysql_stmt_close(st);
         if (err == ER_UNSUPPORTED_PS)
             return nullptr; // the caller sends it as plain text
+        if (losesConnection(err))
+            lost_ = true;
         throw DatabaseError(kindOf(err), QStringLiteral("Prepare failed: %1").arg(msg));
     }
     auto* p = new Prepared;
@@ -367,9 +493,14 @@ void MariaDbDatabase::release(const QString& sql, Prepared* p)
 {
     if (!p)
         return;
+    if (!conn_ || lost_) {
+        mysql_stmt_close(p->stmt);
+        delete p;
+        return;
+    }
     mysql_stmt_free_result(p->stmt);
     mysql_stmt_reset(p->stmt);
-    if (!conn_ || cache_.size() >= kCacheLimit || cache_.contains(sql)) {
+    if (cache_.size() >= kCacheLimit || cache_.contains(sql)) {
         mysql_stmt_close(p->stmt);
         delete p;
         return;
@@ -621,22 +752,38 @@ void MariaDbDatabase::forEach(const QString& sql, const QVariantList& params,
 
 void MariaDbDatabase::begin()
 {
+    // A connection that went away is renewed here, before the transaction's first statement.
     simple(QStringLiteral("START TRANSACTION"));
     inTransaction_ = true;
 }
 
 void MariaDbDatabase::commit()
 {
-    simple(QStringLiteral("COMMIT"));
+    try {
+        simple(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError& e) {
+        if (e.kind() == DatabaseError::ConnectionLost && inTransaction_ && lost_)
+            // The commit went out but its answer never came back.
+            throw DatabaseError(DatabaseError::ConnectionLost, e.detail(),
+                                QStringLiteral("Koneksi ke server database terputus saat menyimpan; "
+                                               "periksa apakah data ini sudah tersimpan."));
+        throw;
+    }
     inTransaction_ = false;
 }
 
 void MariaDbDatabase::rollback()
 {
-    if (!conn_ || !inTransaction_)
+    if (!inTransaction_)
         return;
     inTransaction_ = false;
-    simple(QStringLiteral("ROLLBACK"));
+    // A lost connection takes its transaction with it; nothing is sent then.
+    if (!conn_ || lost_ || !socketQuiet()) {
+        dropConnection();
+        return;
+    }
+    if (mysql_real_query(conn_, "ROLLBACK", 8) != 0)
+        failConn(QStringLiteral("Rollback failed"));
 }
 
 QStringList MariaDbDatabase::tables()

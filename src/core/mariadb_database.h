@@ -6,6 +6,8 @@
 #include "core/database.h"
 
 #include <QHash>
+#include <chrono>
+#include <optional>
 
 struct st_mysql;
 struct st_mysql_stmt;
@@ -25,6 +27,9 @@ struct ServerLogin {
 // The port as typed: digits only, 1 to 65535. 0 when the text is no valid port.
 unsigned int parsePort(const QString& text);
 
+// "Server database tidak dapat dihubungi."
+QString pesanServerTakDapatDihubungi();
+
 class MariaDbDatabase final : public Database {
 public:
     MariaDbDatabase();
@@ -33,9 +38,18 @@ public:
     MariaDbDatabase& operator=(const MariaDbDatabase&) = delete;
 
     // Connects; throws DatabaseError(OpenFailed) when the server cannot be reached, refuses
-    // the login or has no such database. The object then stays unopened.
+    // the login or has no such database. The object then stays unopened, but keeps the
+    // login: its next statement tries to connect once more.
+    //
+    // A connection that went away (the server restarted, the network dropped it) is noticed
+    // before the next statement, or by the statement that fails on it; the next statement
+    // outside a transaction, or the next begin(), then connects anew, once. A statement is
+    // never sent again: one whose outcome is unknown fails, and so does every further
+    // statement of a transaction whose connection was lost, until its rollback.
     void open(const ServerLogin& login);
     const ServerLogin& login() const { return login_; }
+    // How many times a lost connection was renewed.
+    int reconnects() const { return reconnects_; }
 
     Backend backend() const override { return Backend::MariaDB; }
     bool isOpen() const override { return conn_ != nullptr; }
@@ -67,6 +81,10 @@ public:
 
 private:
     struct Prepared;
+    static st_mysql* connect(const ServerLogin& login, unsigned int* err, QString* detail);
+    void ensureConnection();
+    void dropConnection();
+    bool socketQuiet() const;
     Prepared* prepare(const QString& sql);
     void release(const QString& sql, Prepared* p);
     void run(const QString& sql, const QVariantList& params, QStringList* columns,
@@ -77,7 +95,12 @@ private:
 
     st_mysql* conn_ = nullptr;
     ServerLogin login_;
+    bool reconnectable_ = false; // a login is known and close() was not called
+    bool lost_ = false;          // the last statement found the connection gone
     bool inTransaction_ = false;
+    int reconnects_ = 0;
+    QString lastFailure_;
+    std::optional<std::chrono::steady_clock::time_point> lastSlowFailure_;
     QHash<QString, Prepared*> cache_;
 };
 

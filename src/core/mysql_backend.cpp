@@ -5,14 +5,17 @@
 #include "core/mariadb_database.h"
 #include "core/routines.h"
 #include "core/schema.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
+#include "platform/jalankandiam.h"
+#include "platform/secretstore.h"
 #include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,15 +26,6 @@ namespace kliniva::core {
 namespace {
 
 std::unique_ptr<MariaDbDatabase> g_server;
-
-template <typename F>
-void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 ServerLogin loginNow(const QString& database)
 {
@@ -70,10 +64,17 @@ bool prepareSettingsFile(const QString& path)
     return ok;
 }
 
+void unloadServerDialog()
+{
+    if (const auto& unload = shellHooks().unloadServerDialog)
+        unload();
+}
+
 void showServerDialogAgain(const QString& message)
 {
-    tutupFrmLokasiServer();
-    tampilkanFrmLokasiServer();
+    unloadServerDialog();
+    if (const auto& show = shellHooks().showServerDialog)
+        show();
     if (!message.isEmpty())
         platform::messages().show(message, platform::StyleExclamation, judulKoneksiGagal());
 }
@@ -121,24 +122,114 @@ QString fileServerSettings()
     return QDir(folderPengaturanPengguna()).filePath(app + QStringLiteral(".conf"));
 }
 
-void BacaPengaturanServer()
+namespace {
+
+const QString kKunciPassword = QStringLiteral("MySQLPASSWORD");
+// Set once the operator was told that the password is kept in the settings file.
+const QString kKunciDiberitahu = QStringLiteral("PasswordDiFile");
+
+QString layananRahasia()
+{
+    const QString app = identitas.NamaAplikasi.trimmed();
+    return app.isEmpty() ? QStringLiteral("kliniva") : app;
+}
+
+QString kunciRahasia()
+{
+    return QStringLiteral("Server/") + kKunciPassword;
+}
+
+// Writes (a value) or removes (nullopt) the password in the settings file.
+bool simpanPasswordDiFile(const std::optional<QString>& password)
 {
     const QString path = fileServerSettings();
+    if (!prepareSettingsFile(path))
+        return false;
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.beginGroup(QStringLiteral("Server"));
+        if (password) {
+            s.setValue(kKunciPassword, *password);
+        } else {
+            s.remove(kKunciPassword);
+            s.remove(kKunciDiberitahu);
+        }
+        s.endGroup();
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    return ::chmod(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// Without a secret store the password stays in the owner-only settings file; the
+// operator is told so once.
+void beritahuPasswordDiFile()
+{
+    const QString path = fileServerSettings();
+    {
+        QSettings s(path, QSettings::IniFormat);
+        if (s.value(QStringLiteral("Server/") + kKunciDiberitahu).toBool())
+            return;
+        s.setValue(QStringLiteral("Server/") + kKunciDiberitahu, true);
+        s.sync();
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    platform::messages().show(pesanPasswordDiFile(), platform::StyleInformation, QStringLiteral("Password Server"));
+}
+
+} // namespace
+
+QString pesanPasswordDiFile()
+{
+    return QStringLiteral("Penyimpanan rahasia desktop tidak tersedia di sini, jadi password server disimpan di file "
+                          "pengaturan yang hanya dapat dibaca oleh user ini:\n")
+        + fileServerSettings();
+}
+
+void BacaPengaturanServer(std::function<void()> selesai)
+{
+    const QString path = fileServerSettings();
+    std::optional<QString> diFile;
     if (QFileInfo::exists(path)) {
         QSettings s(path, QSettings::IniFormat);
         s.beginGroup(QStringLiteral("Server"));
         ServerMySQL = s.value(QStringLiteral("MySQLSERVER"), QStringLiteral("localhost")).toString();
         PortMySQL = s.value(QStringLiteral("MySQLPORT"), QStringLiteral("3306")).toString();
         UserMySQL = s.value(QStringLiteral("MySQLUSER"), QStringLiteral("root")).toString();
-        PasswordMySQL = s.value(QStringLiteral("MySQLPASSWORD"), QString()).toString();
+        if (s.contains(kKunciPassword))
+            diFile = s.value(kKunciPassword).toString();
         s.endGroup();
     } else {
         ServerMySQL = QStringLiteral("localhost");
         PortMySQL = QStringLiteral("3306");
         UserMySQL = QStringLiteral("root");
-        PasswordMySQL.clear();
     }
+    PasswordMySQL = diFile.value_or(QString());
     NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+
+    // The password itself comes from the desktop's secret store. One kept in the settings
+    // file (by an earlier version, or while no store ran) moves into the store once it runs.
+    platform::secretStore().read(layananRahasia(), kunciRahasia(),
+                                 [diFile, selesai](platform::SecretStore::Result r, const QString& rahasia) {
+                                     using R = platform::SecretStore::Result;
+                                     if (r == R::Ok) {
+                                         PasswordMySQL = rahasia;
+                                         if (diFile)
+                                             simpanPasswordDiFile(std::nullopt);
+                                     } else if (r == R::NotFound && diFile) {
+                                         const QString password = *diFile;
+                                         platform::secretStore().write(
+                                             layananRahasia(), kunciRahasia(), password, [](R w) {
+                                                 if (w == R::Ok)
+                                                     simpanPasswordDiFile(std::nullopt);
+                                             });
+                                     } else if (r == R::Unavailable && diFile) {
+                                         beritahuPasswordDiFile();
+                                     }
+                                     if (selesai)
+                                         selesai();
+                                 });
 }
 
 bool SimpanPengaturanServer()
@@ -152,19 +243,28 @@ bool SimpanPengaturanServer()
         s.setValue(QStringLiteral("MySQLSERVER"), ServerMySQL);
         s.setValue(QStringLiteral("MySQLPORT"), PortMySQL);
         s.setValue(QStringLiteral("MySQLUSER"), UserMySQL);
-        s.setValue(QStringLiteral("MySQLPASSWORD"), PasswordMySQL);
         s.endGroup();
         s.sync();
         if (s.status() != QSettings::NoError)
             return false;
     }
-    return ::chmod(QFile::encodeName(path).constData(), 0600) == 0;
+    if (::chmod(QFile::encodeName(path).constData(), 0600) != 0)
+        return false;
+    // The password goes to the secret store; only without one into the settings file.
+    const QString password = PasswordMySQL;
+    platform::secretStore().write(layananRahasia(), kunciRahasia(), password, [password](platform::SecretStore::Result r) {
+        if (r == platform::SecretStore::Result::Ok) {
+            simpanPasswordDiFile(std::nullopt);
+        } else if (simpanPasswordDiFile(password)) {
+            beritahuPasswordDiFile();
+        }
+    });
+    return true;
 }
 
 void MulaiMySQL()
 {
-    BacaPengaturanServer();
-    SiapkanMySQL();
+    BacaPengaturanServer([] { SiapkanMySQL(); });
 }
 
 void BukaKoneksiServer()
@@ -179,7 +279,7 @@ void BukaKoneksiServer()
 
 void BuatDatabase()
 {
-    quietly([] {
+    platform::jalankanDiam("BuatDatabase", [] {
         KoneksiServer().execute(QStringLiteral(
             "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
     });
@@ -193,7 +293,8 @@ void BukaKoneksiMySQL()
         if (current->isOpen() && current->login() == login && current->healthy())
             return;
     }
-    // The previous connection goes first; a failed open leaves an unopened one in its place.
+    // The previous connection goes first. A failed open leaves an unopened one in its
+    // place that still knows the server: its next statement tries to connect again.
     gantiKoneksi(std::make_unique<MariaDbDatabase>());
     if (login.port == 0)
         return;
@@ -201,7 +302,7 @@ void BukaKoneksiMySQL()
     try {
         fresh->open(login);
     } catch (...) {
-        return;
+        platform::catatGagal("BukaKoneksiMySQL", platform::alasanGagal());
     }
     gantiKoneksi(std::move(fresh));
 }
@@ -216,15 +317,16 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         return HasilSiapkan::ServerTakTerjangkau;
     }
     BuatDatabase();
-    quietly([] { BukaKoneksi(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BukaKoneksi(); });
     if (!Koneksi().isOpen() || Koneksi().backend() != Backend::MariaDB) {
         // Without its database the program cannot store anything: back to the server dialog.
         showServerDialogAgain(pesanDatabaseTakTerbuka());
         return HasilSiapkan::DatabaseTakTerbuka;
     }
-    quietly([] { BuatTabelMySQL(); });
-    quietly([] { BuatKolom(); });
-    tutupFrmLokasiServer();
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatTabelMySQL(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatKolomMySQL(); });
+    platform::jalankanDiam("SiapkanMySQL", [] { BuatKolom(); });
+    unloadServerDialog();
     if (const auto& show = shellHooks().showSignIn)
         show();
     return HasilSiapkan::Siap;
@@ -268,12 +370,70 @@ QString perintahTabelMySQL(const TabelMySQL& t)
 void buatTabelMySQLPada(Database& db)
 {
     for (const TabelMySQL& t : tabelMySQL())
-        quietly([&] { db.execute(perintahTabelMySQL(t)); });
+        platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
 }
 
 void BuatTabelMySQL()
 {
     buatTabelMySQLPada(Koneksi());
+}
+
+const std::vector<KolomPinjam>& kolomPinjam()
+{
+    static const std::vector<KolomPinjam> kolom = [] {
+        std::vector<KolomPinjam> k;
+        const QString barang = QStringLiteral("MASTERBARANG");
+        for (const char* n : {"Kode", "Judul", "Pengarang", "PENERBIT", "TahunTerbit", "TempatTerbit", "Halaman",
+                              "Tinggi", "ddc", "isbn", "Jumlah", "Sumber", "Tanggal", "NoInventaris", "Rak",
+                              "keterangan"}) {
+            const QString nama = QString::fromLatin1(n);
+            // Texts as the book import writes them; title and note may be long.
+            const bool panjang = nama == QLatin1String("Judul") || nama == QLatin1String("keterangan");
+            k.push_back({barang, nama, panjang ? ColumnType::Memo : ColumnType::Text250});
+        }
+        for (const char* n : {"Kode", "Nama", "Kelas", "Jenis"})
+            k.push_back({QStringLiteral("MASTERANGGOTA"), QString::fromLatin1(n), ColumnType::Text250});
+        return k;
+    }();
+    return kolom;
+}
+
+QStringList kolomPinjam(const QString& table)
+{
+    QStringList out;
+    for (const KolomPinjam& k : kolomPinjam())
+        if (k.table.compare(table, Qt::CaseInsensitive) == 0)
+            out << k.column;
+    return out;
+}
+
+void buatKolomMySQLPada(Database& db)
+{
+    QString table;
+    QSet<QString> have;
+    for (const KolomPinjam& k : kolomPinjam()) {
+        if (k.table != table) {
+            table = k.table;
+            have.clear();
+            platform::jalankanDiam("buatKolomMySQLPada", [&] {
+                for (const ColumnInfo& c : db.columns(table))
+                    have.insert(c.name.toLower());
+            });
+            if (have.isEmpty())
+                continue; // the table itself is missing
+        }
+        if (have.isEmpty() || have.contains(k.column.toLower()))
+            continue;
+        platform::jalankanDiam("buatKolomMySQLPada", [&] {
+            db.execute(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3").arg(table, k.column, db.typeName(k.type)));
+            have.insert(k.column.toLower());
+        });
+    }
+}
+
+void BuatKolomMySQL()
+{
+    buatKolomMySQLPada(Koneksi());
 }
 
 } // namespace kliniva::core

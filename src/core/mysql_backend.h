@@ -6,6 +6,7 @@
 #include "core/database.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kliniva::core {
@@ -23,12 +24,17 @@ Database& KoneksiServer();
 // MulaiMySQL: BacaPengaturanServer, then SiapkanMySQL.
 void MulaiMySQL();
 
-// The four server values from the per-user settings file (defaults when missing) and the
-// database name "NamaDatabase". A value that cannot be read keeps its former value.
-void BacaPengaturanServer();
-// The four server values into the per-user settings file, readable by its owner only.
-// False when the file could not be written.
+// The server values from the per-user settings file (defaults when missing), the
+// password from the desktop's secret store, and the database name "NamaDatabase".
+// `selesai` runs once the password is known (at once with a test double; later with the
+// desktop's store). Without a store, the password kept in the settings file is used.
+void BacaPengaturanServer(std::function<void()> selesai = {});
+// Server, port and user into the per-user settings file, readable by its owner only; the
+// password into the desktop's secret store, or, where no store runs, into that file (the
+// operator is told so once). False when the file could not be written.
 bool SimpanPengaturanServer();
+// The notice that the password is kept in the settings file.
+QString pesanPasswordDiFile();
 // The per-user settings file of the server values.
 QString fileServerSettings();
 
@@ -62,6 +68,21 @@ QString perintahTabelMySQL(const TabelMySQL& t);
 // Creates the 16 tables on Koneksi; every failure is skipped.
 void BuatTabelMySQL();
 void buatTabelMySQLPada(Database& db);
+
+// The columns of the lending layout's tables that the back-office windows read and the
+// book import writes; the server schema step adds them (the tables' own key column
+// stands for "Kode").
+struct KolomPinjam {
+    QString table;
+    QString column;
+    ColumnType type;
+};
+const std::vector<KolomPinjam>& kolomPinjam();
+// The column names of one of those tables, in order.
+QStringList kolomPinjam(const QString& table);
+// Adds the missing ones on Koneksi, leaving every existing column as it is; failures are skipped.
+void BuatKolomMySQL();
+void buatKolomMySQLPada(Database& db);
 
 // The texts of the server dialog's notices.
 QString pesanServerTakTerjangkau();

@@ -1,6 +1,7 @@
 #include "core/regional.h"
 
 #include "core/routines.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -219,11 +220,8 @@ void CekRegionalSetting()
                            "States). Demi kelancaran, ubahlah settingan Regional Setting ke English (United States)"),
             platform::StyleInformation, QStringLiteral("Pengaturan Regional Setting"), [](int) {
                 // Once the operator has read the warning, the regional-settings applet opens.
-                try {
-                    BukaAppletControlPanel(16);
-                } catch (...) {
-                    // The applet could not be started; the sign-in goes on regardless.
-                }
+                // The applet could not be started; the sign-in goes on regardless.
+                platform::jalankanDiam("CekRegionalSetting", [&] { BukaAppletControlPanel(16); });
             });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -15,18 +16,6 @@ namespace {
 
 QString g_folderSystem;
 QString g_folderPengaturan;
-
-// Trims blanks (spaces) at both ends, as the settings values are trimmed.
-QString trimBlanks(const QString& s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 
 const char* const kAppletCommands[] = {
     "rundll32.exe shell32.dll,Control_RunDLL access.cpl",         // 0
@@ -64,6 +53,17 @@ void jalankan(const QString& command)
 
 } // namespace
 
+QString buangBlank(const QString& teks)
+{
+    qsizetype awal = 0;
+    qsizetype akhir = teks.size();
+    while (awal < akhir && teks.at(awal) == QLatin1Char(' '))
+        ++awal;
+    while (akhir > awal && teks.at(akhir - 1) == QLatin1Char(' '))
+        --akhir;
+    return teks.mid(awal, akhir - awal);
+}
+
 QString FormatHariTanggalJam(const QDateTime& value)
 {
     static const struct {
@@ -91,17 +91,16 @@ QString FormatHariTanggalJam(const QDateTime& value)
 void BacaAutoKode()
 {
     TeksSQL = QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'AutoKode'");
-    try {
+    // An unopened connection or a missing table: the mode stays as it was.
+    platform::jalankanDiam("BacaAutoKode", [&] {
         const Rows rows = Koneksi().query(TeksSQL);
         if (rows.empty())
             return;
         const QVariant v = rows.value(0, QStringLiteral("Nilai1"));
         if (v.isNull() || !v.isValid())
             return;
-        ModeAutoKode = trimBlanks(v.toString());
-    } catch (...) {
-        // An unopened connection or a missing table: the mode stays as it was.
-    }
+        ModeAutoKode = buangBlank(v.toString());
+    });
 }
 
 QString perintahApplet(int nomor)

@@ -9,6 +9,10 @@
 
 namespace kliniva::core {
 
+// The text without the blanks (space characters only) at both ends, as typed codes and
+// the settings values are trimmed.
+QString buangBlank(const QString& teks);
+
 // The Indonesian day name, "dd-MM-yyyy" and "hh:mm", joined by two blanks. The day name
 // comes from the process's regional settings (English) and is then translated; a day
 // name in another language is left as it is.

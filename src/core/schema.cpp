@@ -1,6 +1,7 @@
 #include "core/schema.h"
 
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 
 #include <QHash>
 #include <QSet>
@@ -143,16 +144,6 @@ QString definition(const Database& db, const CatalogueColumn& c, bool withKey)
     return d;
 }
 
-template <typename F>
-void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        // Every schema step that fails is skipped; the next one goes on.
-    }
-}
-
 } // namespace
 
 const QStringList& catalogueTables()
@@ -192,10 +183,11 @@ std::vector<CatalogueColumn> catalogueColumns(const QString& table)
     return out;
 }
 
+// Every schema step that fails is skipped (and written to the event log); the next one goes on.
 void buatTabelPada(Database& db)
 {
     QStringList existing;
-    quietly([&] { existing = db.tables(); });
+    platform::jalankanDiam("buatTabelPada", [&] { existing = db.tables(); });
     for (const QString& table : catalogueTables()) {
         bool present = false;
         for (const QString& e : existing)
@@ -203,7 +195,7 @@ void buatTabelPada(Database& db)
         if (present)
             continue;
         // A missing table is made whole at once: every catalogue column in order, with its key.
-        quietly([&] {
+        platform::jalankanDiam("buatTabelPada", [&] {
             QStringList defs;
             for (const CatalogueColumn& c : catalogueColumns(table))
                 defs << definition(db, c, true);
@@ -216,7 +208,7 @@ void buatTabelPada(Database& db)
 void buatKolomPada(Database& db)
 {
     QStringList existing;
-    quietly([&] { existing = db.tables(); });
+    platform::jalankanDiam("buatKolomPada", [&] { existing = db.tables(); });
     QHash<QString, QSet<QString>> known; // lower-cased table -> lower-cased columns
     for (const CatalogueGroup& g : catalogueGroups()) {
         QString table;
@@ -228,7 +220,7 @@ void buatKolomPada(Database& db)
         const QString keyName = table.toLower();
         if (!known.contains(keyName)) {
             QSet<QString> cols;
-            quietly([&] {
+            platform::jalankanDiam("buatKolomPada", [&] {
                 for (const ColumnInfo& c : db.columns(table))
                     cols.insert(c.name.toLower());
             });
@@ -240,7 +232,7 @@ void buatKolomPada(Database& db)
             if (cols.contains(name.toLower()))
                 continue;
             // A key cannot be added to an existing table here; the column comes without it.
-            quietly([&] {
+            platform::jalankanDiam("buatKolomPada", [&] {
                 db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition(db, c, false)));
                 cols.insert(name.toLower());
             });
@@ -270,23 +262,44 @@ void buatIndeksPada(Database& db)
     for (const IndeksTambahan& i : indeksTambahan()) {
         // Building an index on a large existing table takes a while once; an index that
         // exists already costs nothing.
-        quietly([&] {
+        platform::jalankanDiam("buatIndeksPada", [&] {
             db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                            .arg(QLatin1String(i.nama), QLatin1String(i.tabel), QLatin1String(i.kolom)));
         });
     }
 }
 
+QString pesanKekuranganTabel(Database& db, const QString& table, const QStringList& columns)
+{
+    try {
+        const QString stored = db.findTable(table);
+        if (stored.isEmpty())
+            return QStringLiteral("Tabel %1 tidak ada di database ini.").arg(table);
+        QSet<QString> have;
+        for (const ColumnInfo& c : db.columns(stored))
+            have.insert(c.name.toLower());
+        QStringList missing;
+        for (const QString& c : columns)
+            if (!have.contains(c.toLower()))
+                missing << c;
+        if (missing.isEmpty())
+            return {};
+        return QStringLiteral("Kolom %1 tidak ada di tabel %2.").arg(missing.join(QStringLiteral(", ")), table);
+    } catch (const DatabaseError& e) {
+        return QStringLiteral("Tabel %1 tidak dapat dibaca: %2").arg(table, e.message());
+    }
+}
+
 void BuatTabel()
 {
-    quietly([] { BukaKoneksi(); });
-    quietly([] { buatTabelPada(Koneksi()); });
+    platform::jalankanDiam("BuatTabel", [] { BukaKoneksi(); });
+    platform::jalankanDiam("BuatTabel", [] { buatTabelPada(Koneksi()); });
 }
 
 void BuatKolom()
 {
-    quietly([] { BukaKoneksi(); });
-    quietly([] { buatKolomPada(Koneksi()); });
+    platform::jalankanDiam("BuatKolom", [] { BukaKoneksi(); });
+    platform::jalankanDiam("BuatKolom", [] { buatKolomPada(Koneksi()); });
 }
 
 } // namespace kliniva::core

@@ -50,4 +50,10 @@ void buatKolomPada(Database& db);
 // missing and its table and column exist; a failure leaves that index out.
 void buatIndeksPada(Database& db);
 
+// What a window tells the operator when the table it reads is not complete in the
+// connected database: empty when `table` exists with every one of `columns` (names
+// compared without regard to case); otherwise which table or columns are missing, or why
+// the database could not be asked.
+QString pesanKekuranganTabel(Database& db, const QString& table, const QStringList& columns);
+
 } // namespace kliniva::core

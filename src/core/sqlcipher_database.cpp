@@ -1,6 +1,7 @@
 #include "core/sqlcipher_database.h"
 
 #include "core/dbfiles.h"
+#include "platform/jalankandiam.h"
 
 #include <QFileInfo>
 
@@ -44,6 +45,8 @@ DatabaseError::Kind kindOf(int rc)
     case SQLITE_NOTADB:
     case SQLITE_CANTOPEN:
         return DatabaseError::OpenFailed;
+    case SQLITE_FULL:
+        return DatabaseError::DiskFull;
     default:
         return DatabaseError::Other;
     }

@@ -3,27 +3,17 @@
 #include "core/connection.h"
 #include "core/dbfiles.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
 #include "core/mysql_backend.h"
 #include "core/regional.h"
 #include "platform/services.h"
-
 #include <QFileInfo>
+#include "platform/jalankandiam.h"
 
 namespace kliniva::core {
 
 namespace {
 
 ShellHooks g_hooks;
-
-template <typename F>
-void quietly(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -63,7 +53,7 @@ void AturIdentitas(const Identitas& values)
 {
     identitas.Tema = values.Tema;
     // The palette form reads the theme while it loads, so the theme comes first.
-    quietly([] {
+    platform::jalankanDiam("AturIdentitas", [] {
         if (g_hooks.loadPalette)
             g_hooks.loadPalette();
     });
@@ -92,10 +82,13 @@ void MulaiAccess()
             pesanDatabaseSibuk();
             return;
         }
-        FrmLokasiDatabase::tampilkan();
+        // No message: the location dialog itself is the notice.
+        if (g_hooks.showLocationDialog)
+            g_hooks.showLocationDialog();
     } catch (...) {
         // No message: the location dialog itself is the notice.
-        FrmLokasiDatabase::tampilkan();
+        if (g_hooks.showLocationDialog)
+            g_hooks.showLocationDialog();
     }
 }
 
@@ -116,10 +109,10 @@ void pesanDatabaseSibuk()
 void Main(const Identitas& values)
 {
     // The program's own date and number formats are English (United States) in any desktop locale.
-    quietly([] { aturFormatProses(); });
-    quietly([&] { AturIdentitas(values); });
+    platform::jalankanDiam("Main", [] { aturFormatProses(); });
+    platform::jalankanDiam("Main", [&] { AturIdentitas(values); });
     if (identitas.isMySql()) {
-        quietly([] { MulaiMySQL(); });
+        platform::jalankanDiam("Main", [] { MulaiMySQL(); });
         return;
     }
     MulaiAccess();

@@ -11,8 +11,9 @@ namespace kliniva::core {
 // The palette holders of the hidden palette form, by the kind of window that copies them.
 enum class Palet { Input, Transaksi, Laporan, Konfirmasi, Registrasi };
 
-// What the start-up and the location dialog need of the sign-in form, the main window and
-// the palette form. The shell fills these in; until then a small stand-in serves.
+// What the start-up and the location dialog need of the sign-in form, the main window, the
+// palette form and the database set-up dialogs. The shell fills these in; until then a small
+// stand-in serves.
 struct ShellHooks {
     std::function<void()> loadPalette;        // load the hidden palette form (AaaaTheme)
     std::function<QColor(Palet)> paletteColor; // back colour of a palette holder
@@ -20,6 +21,9 @@ struct ShellHooks {
     std::function<void()> showSignIn;         // show frmLogin (runs its loading)
     std::function<void()> unloadSignIn;       // unload frmLogin where loaded
     std::function<void()> unloadMainWindow;   // unload FrmUtama and its module windows where loaded
+    std::function<void()> showLocationDialog; // load and show FrmLokasiDatabase
+    std::function<void()> showServerDialog;   // load and show the server dialog
+    std::function<void()> unloadServerDialog; // unload the server dialog where loaded
 };
 
 void setShellHooks(ShellHooks hooks);

@@ -1,16 +1,20 @@
 #include "history/ddhistorytransaksi.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
+#include "stores/kunjungan.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -24,15 +28,7 @@ namespace kliniva::history {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+using controls::px;
 
 const QString kLabel = QStringLiteral("color: rgb(0, 0, 192); background: transparent;");
 
@@ -57,21 +53,6 @@ const struct {
     {"TOTAL BIAYA", 1500},
 };
 
-const QString kDaftarKolom = QStringLiteral(
-    "SELECT Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, PemeriksaanFisikBiaya, "
-    "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
-    "TotalBiaya FROM TRANSAKSILAYANAN");
-
-const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "PemeriksaanFisikNama",
-                                  "DiagnosisNama", "TindakanNama", "LayananTambahanNama", "Keterangan"};
-
-// Newest visit first. On the file, "+Tanggal" sorts the rows read rather than walking the
-// date index backwards, which would turn visits of the same day round.
-QString urutanHistory()
-{
-    return core::identitas.isMySql() ? QStringLiteral(" ORDER BY Tanggal DESC") : QStringLiteral(" ORDER BY +Tanggal DESC");
-}
-
 } // namespace
 
 DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
@@ -85,31 +66,31 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
 
     judul_ = new QLabel(QStringLiteral("HISTORY TRANSAKSI"), this);
     judul_->setObjectName(QStringLiteral("Label7"));
-    judul_->setFont(fontOf("Arial Black", 26.25, true));
+    judul_->setFont(controls::huruf("Arial Black", 26.25, true));
     judul_->move(px(120), 0);
 
     fullScreen_ = new QLabel(QStringLiteral("FULL SCREEN"), this);
     fullScreen_->setObjectName(QStringLiteral("TxtFullScreen"));
-    fullScreen_->setFont(fontOf("Verdana", 9.75));
+    fullScreen_->setFont(controls::huruf("Verdana", 9.75));
     fullScreen_->setGeometry(px(13680), 0, px(1545), px(240));
     fullScreen_->setMouseTracking(true);
     fullScreen_->installEventFilter(this);
 
     auto* label1 = new QLabel(QStringLiteral("KATA KUNCI"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(fontOf("Verdana", 9.75, true));
+    label1->setFont(controls::huruf("Verdana", 9.75, true));
     label1->move(px(240), px(960));
 
     cari_ = new QLineEdit(this);
     cari_->setObjectName(QStringLiteral("TxtCari"));
-    cari_->setFont(fontOf("MS Sans Serif", 13.5));
+    cari_->setFont(controls::huruf("MS Sans Serif", 13.5));
     cari_->setGeometry(px(1560), px(960), px(4980), px(405));
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
 
     auto tombol = [this](const QString& nama, const QString& teks, int left, int top, int width) {
         auto* b = new controls::TombolKilau(teks, this);
         b->setObjectName(nama);
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         b->setGeometry(px(left), px(top), px(width), px(375));
         return b;
     };
@@ -120,11 +101,11 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     connect(cmdSemua_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
-    model_ = new patients::ModelMaster(this);
+    model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
-    lv_->setFont(fontOf("MS Sans Serif", 9.75));
+    lv_->setFont(controls::huruf("MS Sans Serif", 9.75));
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv_->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,18 +136,15 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
         l->setTextFormat(Qt::PlainText);
     }
     for (QLabel* l : {ket1_, ket2_})
-        l->setFont(fontOf("Verdana", 8.25));
+        l->setFont(controls::huruf("Verdana", 8.25));
     for (QLabel* l : {judul_, label1, ket1_, ket2_})
         l->adjustSize();
 
     // Loading: the columns, the look, a new connection. Nothing is read until asked.
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // Every fill then leaves the list empty.
-    }
+    // Every fill then leaves the list empty.
+    platform::jalankanDiam("DdHistoryTransaksi.DdHistoryTransaksi", [&] { core::BukaKoneksi(); });
     if (shell::FrmUtama::instance())
         shell::padaAktivasi(this, [this] { aktivasi(); });
 }
@@ -187,14 +165,13 @@ void DdHistoryTransaksi::Header()
         lv_->setColumnWidth(i, px(kKolom[i].lebar));
 }
 
-void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
+void DdHistoryTransaksi::isi(const std::function<void(const stores::kunjungan::PerBaris&)>& baca)
 {
-    core::TeksSQL = sql;
     QVector<QString> sel;
     QVector<QString> kunci;
     bool gagal = false;
     try {
-        core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        baca([&](const QVariantList& row) {
             auto teks = [&](int i) {
                 const QVariant& v = row.at(i);
                 return v.isNull() ? QString() : v.toString();
@@ -208,6 +185,7 @@ void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
             return true;
         });
     } catch (...) {
+        platform::catatGagal("DdHistoryTransaksi.isi", platform::alasanGagal());
         gagal = true;
     }
     if (gagal) {
@@ -221,26 +199,13 @@ void DdHistoryTransaksi::isi(const QString& sql, const QVariantList& params)
 
 void DdHistoryTransaksi::IsiLV1()
 {
-    isi(kDaftarKolom + urutanHistory(), {});
+    isi([](const stores::kunjungan::PerBaris& perBaris) { stores::kunjungan::riwayat(perBaris); });
 }
 
 void DdHistoryTransaksi::LakukanPencarian()
 {
-    // The joined columns, a column without value adding nothing; the keyword is searched
-    // as typed, with its wildcard characters taken literally.
-    QStringList bagian;
-    for (const char* c : kKolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
-    QString gabung;
-    try {
-        if (core::Koneksi().backend() == core::Backend::MariaDB)
-            gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    } catch (...) {
-    }
-    if (gabung.isEmpty())
-        gabung = bagian.join(QStringLiteral(" || "));
-    isi(kDaftarKolom + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!'").arg(gabung) + urutanHistory(),
-        {patients::polaMemuat(cari_->text())});
+    const QString kata = cari_->text();
+    isi([&kata](const stores::kunjungan::PerBaris& perBaris) { stores::kunjungan::cariRiwayat(kata, perBaris); });
 }
 
 void DdHistoryTransaksi::cari()

@@ -3,6 +3,7 @@
 // contain a keyword, newest visit date first, and opens one visit in the detail window.
 
 #include "history/ddhistorytransaksilihat.h"
+#include "stores/kunjungan.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,7 @@ class QTableView;
 namespace kliniva::controls {
 class TombolKilau;
 }
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class ModelMaster;
 }
 
@@ -51,7 +52,7 @@ public:
     int barisTerpilih() const;
     void pilihBaris(int baris);
 
-    patients::ModelMaster* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
     QTableView* LV1() const { return lv_; }
     QLineEdit* TxtCari() const { return cari_; }
     QLabel* TxtFullScreen() const { return fullScreen_; }
@@ -68,10 +69,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void isi(const QString& sql, const QVariantList& params);
+    // Fills the list from the visits `baca` hands on; a failed read leaves it empty.
+    void isi(const std::function<void(const stores::kunjungan::PerBaris&)>& baca);
     void warnaFullScreen(const QColor& warna);
 
-    patients::ModelMaster* model_ = nullptr;
+    listwindow::ModelMaster* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QLineEdit* cari_ = nullptr;
     QLabel* judul_ = nullptr;

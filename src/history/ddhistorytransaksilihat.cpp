@@ -1,15 +1,19 @@
 #include "history/ddhistorytransaksilihat.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
+#include "desktop/qtprinter.h"
+#include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
+#include "stores/kunjungan.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -21,15 +25,7 @@ namespace kliniva::history {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+using controls::px;
 
 void tengahLayar(QWidget* w)
 {
@@ -85,7 +81,7 @@ DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
     cmdClose_->setObjectName(QStringLiteral("CmdClose"));
     cmdClose_->setGeometry(px(1560), px(120), px(1215), px(375));
     for (auto* b : {cmdPrint_, cmdClose_}) {
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         b->raise();
     }
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
@@ -137,7 +133,7 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(fontOf("Times New Roman", 11.25));
+    text1_->setFont(controls::huruf("Times New Roman", 11.25));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setGeometry(px(240), px(120), px(7335), px(4695));
@@ -154,23 +150,20 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
 
     tombolClose_ = new controls::TombolKilau(QStringLiteral("Close"), this);
     tombolClose_->setObjectName(QStringLiteral("TombolKilau1"));
-    tombolClose_->setFont(fontOf("Verdana", 12, true));
+    tombolClose_->setFont(controls::huruf("Verdana", 12, true));
     tombolClose_->setForeColor(controls::rgbNumber(0, 0, 255));
     tombolClose_->setGeometry(px(3000), px(4920), px(1695), px(495));
     cmdPrint_ = new controls::TombolKilau(QStringLiteral("Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
     cmdPrint_->setButtonStyle(1);
-    cmdPrint_->setFont(fontOf("Tahoma", 9));
+    cmdPrint_->setFont(controls::huruf("Tahoma", 9));
     cmdPrint_->setGeometry(px(6840), px(4920), px(735), px(255));
     connect(tombolClose_, &controls::TombolKilau::Click, this, [this] { close(); });
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
 
     // Loading: a new connection, the dialog colours, the thumbnails; then the text.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The thumbnails then stay empty.
-    }
+    // The thumbnails then stay empty.
+    platform::jalankanDiam("DdHistoryTransaksiLihat.DdHistoryTransaksiLihat", [&] { core::BukaKoneksi(); });
     shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
     QPalette pal = text1_->palette();
     pal.setColor(QPalette::Base, shell::AaaaTheme::warna(core::Palet::Konfirmasi));
@@ -195,20 +188,16 @@ void DdHistoryTransaksiLihat::TampilFoto()
 {
     QPixmap baru[4];
     if (!faktur_.isNull()) {
-        try {
-            core::TeksSQL =
-                QStringLiteral("SELECT Foto1, Foto2, Foto3, Foto4 FROM TRANSAKSILAYANAN WHERE Faktur = ?");
-            const core::Rows r = core::Koneksi().query(core::TeksSQL, {faktur_});
-            if (!r.empty()) {
+        // The thumbnails stay empty.
+        platform::jalankanDiam("DdHistoryTransaksiLihat.TampilFoto", [&] {
+            if (const auto f = stores::kunjungan::foto(faktur_)) {
                 for (int i = 0; i < 4; ++i) {
-                    const QVariant v = r.value(0, i);
+                    const QVariant& v = (*f)[size_t(i)];
                     if (!v.isNull())
                         baru[i].loadFromData(v.toByteArray());
                 }
             }
-        } catch (...) {
-            // The thumbnails stay empty.
-        }
+        });
     }
     for (int i = 0; i < 4; ++i) {
         foto_[i] = baru[i];

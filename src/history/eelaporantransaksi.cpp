@@ -1,16 +1,19 @@
 #include "history/eelaporantransaksi.h"
 
-#include "catalogues/katalog.h"
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,15 +30,7 @@ namespace kliniva::history {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+using controls::px;
 
 const QString kBiru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
 const QString kJudul = QStringLiteral("LAPORAN TRANSAKSI LAYANAN");
@@ -49,12 +44,6 @@ const struct {
     {"Nama Pasien", 1500}, {"B. Pemeriksaan", 1500}, {"B. Diagnosis", 1500}, {"B. Tindakan", 1500},
     {"B. Layanan Tambahan", 1500}, {"Total Biaya", 1500}, {"Operator", 1500},
 };
-
-// The operator of a visit: the operator of its cash-book income row (same number; the
-// first by name when there are several), looked up per visit through the cash book's
-// index on the number.
-const QString kOperatorKunjungan =
-    QStringLiteral("(SELECT MIN(k.Operator) FROM Kas k WHERE k.Faktur = t.Faktur)");
 
 // ---- printout ------------------------------------------------------------------------
 
@@ -176,26 +165,6 @@ platform::PrintDocument dokumenLaporan(const IsiLaporan& isi)
     return doc;
 }
 
-QueryLaporan queryLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorTeks)
-{
-    // The whole end day belongs to the range: visits before the next day's midnight.
-    QueryLaporan q;
-    q.sql = QStringLiteral("SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
-                           "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 "
-                           "FROM TRANSAKSILAYANAN t WHERE t.Tanggal >= ? AND t.Tanggal < ?")
-                .arg(kOperatorKunjungan);
-    q.params = {mulai, sampai.addDays(1)};
-    const QString op = operatorTeks.trimmed();
-    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
-        q.sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(kOperatorKunjungan);
-        q.params.append(op);
-    }
-    // The visits in the order a scan of the table gives them (storage order on the file,
-    // key order on a server); the date index alone would return them by date.
-    q.sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY t.Faktur") : QStringLiteral(" ORDER BY t.rowid");
-    return q;
-}
-
 // ---- window --------------------------------------------------------------------------
 
 EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
@@ -208,7 +177,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
 
     header_ = new QLabel(kJudul, this);
     header_->setObjectName(QStringLiteral("TxtHeader"));
-    header_->setFont(fontOf("Arial Black", 15.75, true));
+    header_->setFont(controls::huruf("Arial Black", 15.75, true));
     header_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
     header_->move(px(120), 0);
     header_->adjustSize();
@@ -221,7 +190,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     auto label = [](QWidget* induk, const QString& nama, const QString& teks, int left, int top) {
         auto* l = new QLabel(teks, induk);
         l->setObjectName(nama);
-        l->setFont(fontOf("MS Sans Serif", 9.75));
+        l->setFont(controls::huruf("MS Sans Serif", 9.75));
         l->setStyleSheet(kBiru);
         l->setTextFormat(Qt::PlainText);
         l->move(px(left), px(top));
@@ -244,7 +213,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     auto teksTgl = [frame1](const QString& nama, int top) {
         auto* t = new QLineEdit(frame1);
         t->setObjectName(nama);
-        t->setFont(fontOf("MS Sans Serif", 9.75));
+        t->setFont(controls::huruf("MS Sans Serif", 9.75));
         t->setGeometry(px(1920), px(top), px(2055), px(375));
         t->raise();
         return t;
@@ -257,7 +226,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     operator_->setObjectName(QStringLiteral("TxtOperator"));
     operator_->setEditable(true);
     operator_->setInsertPolicy(QComboBox::NoInsert);
-    operator_->setFont(fontOf("MS Sans Serif", 9.75));
+    operator_->setFont(controls::huruf("MS Sans Serif", 9.75));
     operator_->setGeometry(px(4800), px(1440), px(2055), px(360));
 
     const char* const captions[5] = {"TOTAL BIAYA PEMERIKSAAN", "TOTAL BIAYA DIAGNOSIS", "TOTAL BIAYA TINDAKAN",
@@ -272,7 +241,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
         c->adjustSize();
         total_[i] = new QLabel(this);
         total_[i]->setObjectName(QString::fromLatin1(namaTotal[i]));
-        total_[i]->setFont(fontOf("MS Sans Serif", 8.25, true));
+        total_[i]->setFont(controls::huruf("MS Sans Serif", 8.25, true));
         total_[i]->setStyleSheet(kBiru);
         total_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total_[i]->setGeometry(px(11595), px(atas[i]), px(1995), px(195));
@@ -282,10 +251,10 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     line1->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     line1->setGeometry(px(9480), px(1440), px(4200), 1);
     auto* plus = label(this, QStringLiteral("Label10"), QStringLiteral("+"), 13800, 1200);
-    plus->setFont(fontOf("MS Sans Serif", 13.5, true));
+    plus->setFont(controls::huruf("MS Sans Serif", 13.5, true));
     plus->adjustSize();
 
-    model_ = new patients::ModelMaster(this);
+    model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
@@ -308,7 +277,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     cmdKeluar_->setObjectName(QStringLiteral("CmdKeluar"));
     cmdKeluar_->setGeometry(px(13600), px(7400), px(1095), px(375));
     for (auto* b : {cmdCetak_, cmdKeluar_})
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
     connect(cmdCetak_, &controls::TombolKilau::Click, this, [this] { CetakLAPORAN(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
@@ -325,11 +294,8 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     QPalette pf = frame1->palette();
     pf.setColor(QPalette::Window, palette().color(QPalette::Window));
     frame1->setPalette(pf);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // Every fill then leaves the list empty.
-    }
+    // Every fill then leaves the list empty.
+    platform::jalankanDiam("EeLaporanTransaksi.EeLaporanTransaksi", [&] { core::BukaKoneksi(); });
     const QDate hariIni = platform::clock().now().date();
     for (QDateEdit* d : {tanggal1_, tanggal2_}) {
         QSignalBlocker blok(d);
@@ -367,14 +333,13 @@ void EeLaporanTransaksi::TampilkanUserName()
 {
     QSignalBlocker blok(operator_);
     QStringList nama;
-    try {
+    // "SEMUA" alone.
+    platform::jalankanDiam("EeLaporanTransaksi.TampilkanUserName", [&] {
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
         const core::Rows r = core::Koneksi().query(core::TeksSQL);
         for (int i = 0; i < r.size(); ++i)
             nama.append(r.text(i, QStringLiteral("Nama")));
-    } catch (...) {
-        // "SEMUA" alone.
-    }
+    });
     operator_->clear();
     operator_->addItem(kSemua);
     operator_->addItems(nama);
@@ -384,14 +349,13 @@ void EeLaporanTransaksi::TampilkanUserName()
 
 void EeLaporanTransaksi::IsiLV1()
 {
-    const QueryLaporan q = queryLaporan(tanggal1_->date(), tanggal2_->date(), operator_->currentText());
-
     QVector<QString> sel;
     QVector<QString> kunci;
     double jumlah[5] = {0, 0, 0, 0, 0};
     bool gagal = false;
     try {
-        core::Koneksi().forEach(q.sql, q.params, [&](const QVariantList& row) {
+        stores::kunjungan::laporan(tanggal1_->date(), tanggal2_->date(), operator_->currentText(),
+                                   [&](const QVariantList& row) {
             auto teks = [&](int i) {
                 const QVariant& v = row.at(i);
                 return v.isNull() ? QString() : v.toString();
@@ -402,7 +366,7 @@ void EeLaporanTransaksi::IsiLV1()
             sel.append(teks(3));
             for (int i = 0; i < 5; ++i) {
                 const QString s = selBiayaBulat(row.at(4 + i));
-                jumlah[i] += catalogues::angkaBiaya(s);
+                jumlah[i] += core::angkaBiaya(s);
                 sel.append(s);
             }
             sel.append(teks(9));
@@ -410,6 +374,7 @@ void EeLaporanTransaksi::IsiLV1()
             return true;
         });
     } catch (...) {
+        platform::catatGagal("EeLaporanTransaksi.IsiLV1", platform::alasanGagal());
         gagal = true;
     }
     if (gagal) {
@@ -442,7 +407,8 @@ void EeLaporanTransaksi::pilihOperator(int indeks)
 IsiLaporan EeLaporanTransaksi::isiCetak() const
 {
     IsiLaporan isi;
-    try {
+    // The header lines are left out.
+    platform::jalankanDiam("EeLaporanTransaksi.isiCetak", [&] {
         core::TeksSQL = QStringLiteral("SELECT Nilai1, Nilai2, Nilai3 FROM Pengaturan WHERE Jenis = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {QStringLiteral("Header")});
         if (!r.empty()) {
@@ -451,9 +417,7 @@ IsiLaporan EeLaporanTransaksi::isiCetak() const
                 h.append(r.value(0, i).toString());
             isi.header = h;
         }
-    } catch (...) {
-        // The header lines are left out.
-    }
+    });
     isi.judul = header_->text();
     for (int b = 0; b < model_->rowCount(); ++b) {
         QStringList s;

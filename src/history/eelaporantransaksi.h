@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QVector>
 #include <QWidget>
 #include <optional>
@@ -23,7 +22,7 @@ class QTimer;
 namespace kliniva::controls {
 class TombolKilau;
 }
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class ModelMaster;
 }
 
@@ -40,15 +39,6 @@ struct IsiLaporan {
     QDateTime saatCetak;
     QString namaUser;
 };
-
-// The statement of a fill and its bound values: the visits dated from `mulai` to the
-// whole of `sampai`, each with its operator, for one operator's name or every operator
-// ("semua" in any case, blanks around it ignored).
-struct QueryLaporan {
-    QString sql;
-    QVariantList params;
-};
-QueryLaporan queryLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorTeks);
 
 // The report's text pages: up to 60 rows each, each page with the header lines, title,
 // captions, summary and footer. An empty list gives a document without pages.
@@ -74,7 +64,7 @@ public:
     // What the printout would show now.
     IsiLaporan isiCetak() const;
 
-    patients::ModelMaster* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
     QTableView* LV1() const { return lv_; }
     QDateEdit* TxtTanggal1() const { return tanggal1_; }
     QDateEdit* TxtTanggal2() const { return tanggal2_; }
@@ -94,7 +84,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    patients::ModelMaster* model_ = nullptr;
+    listwindow::ModelMaster* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QDateEdit* tanggal1_ = nullptr;
     QDateEdit* tanggal2_ = nullptr;

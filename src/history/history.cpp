@@ -1,11 +1,10 @@
 #include "history/history.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/database.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/ddhistorytransaksilihat.h"
 #include "history/eelaporantransaksi.h"
-#include "patients/pasien.h"
 #include "shell/modul.h"
 
 #include <QLocale>
@@ -65,7 +64,7 @@ QString selTotal(const QVariant& nilai)
 {
     if (kosong(nilai))
         return {};
-    return patients::teksAngka(catalogues::angkaBiaya(nilai.toString()));
+    return core::teksAngka(core::angkaBiaya(nilai.toString()));
 }
 
 QString selBiayaBulat(const QVariant& nilai)
@@ -73,7 +72,7 @@ QString selBiayaBulat(const QVariant& nilai)
     if (kosong(nilai))
         return {};
     // nearbyint follows the current rounding mode: to nearest, halves to even.
-    return patients::teksAngka(std::nearbyint(catalogues::angkaBiaya(nilai.toString())));
+    return core::teksAngka(std::nearbyint(core::angkaBiaya(nilai.toString())));
 }
 
 QString teksTotal(double jumlah)

@@ -1,6 +1,7 @@
 #include "import/importxls.h"
 
 #include "core/globals.h"
+#include "core/schema.h"
 
 #include <QLocale>
 #include <QStringEncoder>
@@ -717,6 +718,38 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
     return true;
 }
 
+// One preview row added as it is (definitions that always add).
+bool tambahBaris(core::Database& db, const DefinisiImport& def, const QStringList& sel, HasilImport& hasil,
+                 QString& alasan)
+{
+    QStringList kolom, tanda, terlaluPanjang;
+    QVariantList nilai;
+    for (int k = 0; k < def.kolom.size(); ++k) {
+        const KolomImport& ki = def.kolom.at(k);
+        const QString v = k < sel.size() && !sel.at(k).isNull() ? sel.at(k) : QStringLiteral("");
+        if (ki.jenis == JenisKolom::Teks && v.size() > core::kTextLimit)
+            terlaluPanjang << ki.templat;
+        kolom << ki.target;
+        tanda << QStringLiteral("?");
+        nilai << v;
+    }
+    if (!terlaluPanjang.isEmpty()) {
+        alasan = QStringLiteral("%1 lebih dari %2 karakter").arg(terlaluPanjang.join(QStringLiteral(", ")))
+                     .arg(core::kTextLimit);
+        return false;
+    }
+    try {
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(def.tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                   nilai);
+    } catch (const core::DatabaseError& e) {
+        alasan = galatDb(e, def, sel.value(0));
+        return false;
+    }
+    ++hasil.ditambah;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -729,13 +762,23 @@ HasilImport jalankanBaris(core::Database& db, const DefinisiImport& def, int ban
         hasil.galatTotal = QStringLiteral("mode import tidak dikenal");
         return hasil;
     }
+    QStringList target;
+    for (const KolomImport& k : def.kolom)
+        target << k.target;
+    const QString kurang = core::pesanKekuranganTabel(db, def.tabel, target);
+    if (!kurang.isEmpty()) {
+        hasil.galatTotal = kurang;
+        return hasil;
+    }
     try {
         core::Transaction t(db);
         for (int i = 0; i < banyak; ++i) {
             QString alasan;
             bool tersimpan = false;
             try {
-                tersimpan = simpanBaris(db, def, barisKe(i), mode, i + 1, hasil, alasan);
+                const QStringList sel = barisKe(i);
+                tersimpan = def.selaluTambah ? tambahBaris(db, def, sel, hasil, alasan)
+                                             : simpanBaris(db, def, sel, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
                 alasan = e.message();
             }
@@ -765,9 +808,9 @@ HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const 
     return jalankanBaris(db, def, barisPratinjau.baris(), [&](int i) { return barisPratinjau.barisTeks(i); }, mode);
 }
 
-QString pesanSelesai(const HasilImport& hasil)
+QString pesanSelesai(const HasilImport& hasil, const QString& awal)
 {
-    QString pesan = QStringLiteral("Import sudah dilakukan    ");
+    QString pesan = awal;
     if (!hasil.adaMasalah())
         return pesan;
     auto daftar = [&pesan](const QString& judul, const QStringList& baris) {

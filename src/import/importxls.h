@@ -39,6 +39,13 @@ struct DefinisiImport {
     bool mode2Tanggal = false; // the second mode's key is a date (visits)
     QString berkasTemplat; // file name of the template workbook
     QList<KolomImport> kolom;
+    bool denganMode = true;   // the window has the mode box
+    // Every preview row is added as a new row, its cells exactly as the preview holds
+    // them (blanks kept, an empty cell as empty text, nothing converted); no row is looked up.
+    bool selaluTambah = false;
+    // The completion message's first line and its title.
+    QString pesanSelesai = QStringLiteral("Import sudah dilakukan    ");
+    QString judulSelesai = QStringLiteral("Status Import");
 };
 
 const DefinisiImport& definisiDiagnosis();
@@ -126,14 +133,17 @@ struct HasilImport {
 // Writes the preview rows into the definition's table, in order, in one transaction.
 // Each row is added or updated by itself: a row the table cannot take is left out and
 // reported, the others are kept. Every value reaches the statements as a parameter.
+// A table that the database lacks, or that lacks a target column, takes nothing: the
+// result's galatTotal says what is missing.
 HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& baris,
                            ModeImport mode);
 HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const TabelPratinjau& baris,
                            ModeImport mode);
 
-// The text of the completion message: "Import sudah dilakukan    ", followed by the
-// rows that were not saved and the values that were left out, when there were any.
-QString pesanSelesai(const HasilImport& hasil);
+// The text of the completion message: `awal` ("Import sudah dilakukan    " unless the
+// definition says otherwise), followed by the rows that were not saved and the values
+// that were left out, when there were any.
+QString pesanSelesai(const HasilImport& hasil, const QString& awal = QStringLiteral("Import sudah dilakukan    "));
 
 // The template workbook: the header row only, by the program's export convention.
 platform::HasilEkspor buatTemplat(const DefinisiImport& def);

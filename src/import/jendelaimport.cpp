@@ -1,8 +1,10 @@
 #include "import/jendelaimport.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -65,10 +67,7 @@ private:
 
 namespace {
 
-int px(double twips)
-{
-    return controls::twipsToPixels(twips);
-}
+using controls::px;
 
 QLabel* label(QWidget* parent, const QString& nama, const QString& teks, const QFont& font, const QColor& warna,
               int left, int top)
@@ -182,6 +181,7 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     txtMode_->setCurrentIndex(-1);
     txtMode_->setEditText(QStringLiteral("normal"));
     txtMode_->setGeometry(px(3720), px(3000), px(2655), px(315));
+    txtMode_->setVisible(def.denganMode);
 
     cmdKeluar_ = tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 6000, 3360, 1095, 375);
 
@@ -200,10 +200,7 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     txtJudul_->adjustSize();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     shell::aturWarnaLatar(frame1_, shell::AaaaTheme::warna(core::Palet::Input));
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("JendelaImport.JendelaImport", [&] { core::BukaKoneksi(); });
     header();
 }
 
@@ -325,7 +322,7 @@ QList<QStringList> JendelaImport::barisPratinjau() const
 
 void JendelaImport::IMPORT()
 {
-    const ModeImport mode = bacaMode(txtMode_->currentText());
+    const ModeImport mode = def_.denganMode ? bacaMode(txtMode_->currentText()) : ModeImport::Normal;
     if (mode == ModeImport::TidakDikenal) {
         platform::messages().show(
             QStringLiteral("Mode \"%1\" tidak dikenal. Pilih NORMAL, UPDATE COLOM 1 BASED atau UPDATE COLOM 2 BASED.")
@@ -348,9 +345,9 @@ void JendelaImport::IMPORT()
 
 void JendelaImport::tampilkanSelesai(const HasilImport& hasil)
 {
-    platform::messages().show(pesanSelesai(hasil),
+    platform::messages().show(pesanSelesai(hasil, def_.pesanSelesai),
                               hasil.adaMasalah() ? platform::StyleExclamation : platform::StyleInformation,
-                              QStringLiteral("Status Import"));
+                              def_.judulSelesai);
 }
 
 void pasangImport()

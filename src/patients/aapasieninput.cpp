@@ -1,15 +1,19 @@
 #include "patients/aapasieninput.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
+#include "desktop/qtprinter.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/simpanmaster.h"
+#include "listwindow/tombolkunci.h"
 #include "patients/pasien.h"
-#include "patients/simpanmaster.h"
-#include "patients/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,15 +25,9 @@
 
 namespace kliniva::patients {
 
-namespace {
+using controls::px;
 
-QFont fontOf(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
+namespace {
 
 // Keeps a several-line box within a text(250) column.
 void batasi(QPlainTextEdit* box, int batas)
@@ -68,59 +66,25 @@ QDate tanggalDari(const QVariant& v)
     return dt.isValid() ? dt.date() : QDate();
 }
 
-const QString kKolomPasien = QStringLiteral(
-    "Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, StatusNikah, "
-    "GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi");
-
-QVariantList barisRekaman(const core::Rows& rows, int b)
-{
-    QVariantList out;
-    for (const QString& k : kKolomPasien.split(QStringLiteral(", ")))
-        out.append(rows.value(b, k));
-    return out;
-}
-
-QString tabelPengaturan()
-{
-    QString t;
-    try {
-        t = core::Koneksi().findTable(QStringLiteral("PENGATURAN"));
-    } catch (...) {
-    }
-    return t.isEmpty() ? QStringLiteral("Pengaturan") : t;
-}
-
 } // namespace
 
-BarisHeader bacaHeader()
+stores::pengaturan::Header bacaHeader()
 {
-    BarisHeader h;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM %1 WHERE Jenis = 'Header'").arg(tabelPengaturan());
-        const core::Rows r = core::Koneksi().query(core::TeksSQL);
-        if (r.empty())
-            return h;
-        h.ada = true;
-        for (int i = 0; i < 3; ++i) {
-            h.nilai[i] = r.text(0, QStringLiteral("Nilai%1").arg(i + 1));
-            h.kaki[i] = r.text(0, QStringLiteral("Nilai%1").arg(i + 11));
-        }
-    } catch (...) {
-        h = {};
-    }
+    stores::pengaturan::Header h;
+    platform::jalankanDiam("bacaHeader", [&] { h = stores::pengaturan::bacaHeader(); });
     return h;
 }
 
-AaPasienInput::AaPasienInput(JendelaMaster* daftar)
-    : DialogEntriMaster(daftar)
+AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
+    : listwindow::DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaPasienInput"));
     platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8145), px(5535));
 
-    const QFont labelFont = fontOf("Arial", 9.75);
-    const QFont fieldFont = fontOf("MS Sans Serif", 9.75);
+    const QFont labelFont = controls::huruf("Arial", 9.75);
+    const QFont fieldFont = controls::huruf("MS Sans Serif", 9.75);
     auto label = [&](const QString& teks, int left, int top, int width = 1800) {
         auto* l = new QLabel(teks, this);
         l->setFont(labelFont);
@@ -174,7 +138,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
 
     label(QStringLiteral("No Rekam Medis :"), 0, 240);
     TxtKode = line("TxtKode", 1920, 240, 1920, 360);
-    TxtKode->setFont(fontOf("MS Sans Serif", 9.75, true));
+    TxtKode->setFont(controls::huruf("MS Sans Serif", 9.75, true));
     label(QStringLiteral("Nama :"), 0, 720);
     TxtNama = line("TxtNama", 1920, 720, 3720, 360);
     label(QStringLiteral("Alamat :"), 0, 1200);
@@ -219,7 +183,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
         auto* b = new controls::TombolKilau(teks, this);
         b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
         b->setGeometry(px(left), px(top), px(width), px(height));
         return b;
     };
@@ -236,7 +200,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
     connect(CmdPrint, &controls::TombolKilau::Click, this, [this] { cetakJendela(); });
 
-    new PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+    new listwindow::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
 
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtAlamat);
@@ -248,10 +212,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     setTabOrder(TxtTanggalRegistrasi, CmdSimpan);
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("AaPasienInput.AaPasienInput", [&] { core::BukaKoneksi(); });
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
@@ -259,38 +220,38 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     modeTambah();
 }
 
-void AaPasienInput::isiDariRecord(const core::Rows& rows, int b)
+void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
 {
-    asli_ = barisRekaman(rows, b);
-    auto teks = [&](const char* kolom, auto&& isi) {
-        const QVariant v = rows.value(b, QString::fromLatin1(kolom));
+    asli_ = p;
+    // `panjang`: the column is a memo, whose text the field takes however long it is.
+    auto teks = [](const QVariant& v, auto&& isi, bool panjang = false) {
         if (v.isNull() || !v.isValid())
             return;
         const QString t = v.toString();
-        if (t.size() > core::kTextLimit && std::string_view(kolom) != "Alamat" && std::string_view(kolom) != "Keterangan")
+        if (t.size() > core::kTextLimit && !panjang)
             return; // more than the field takes: the field keeps its starting value
         isi(t);
     };
-    auto tanggal = [&](const char* kolom, QDateEdit* d) {
-        const QDate t = tanggalDari(rows.value(b, QString::fromLatin1(kolom)));
+    auto tanggal = [](const QVariant& v, QDateEdit* d) {
+        const QDate t = tanggalDari(v);
         if (t.isValid() && t >= d->minimumDate() && t <= d->maximumDate())
             d->setDate(t);
     };
-    teks("Kode", [this](const QString& t) { TxtKode->setText(t); });
-    teks("Nama", [this](const QString& t) { TxtNama->setText(t); });
-    teks("Alamat", [this](const QString& t) { isiMultibaris(TxtAlamat, t); });
-    teks("Alergi", [this](const QString& t) { isiMultibaris(TxtAlergi, t); });
-    teks("Kelamin", [this](const QString& t) { TxtKelamin->setEditText(t); });
-    teks("Umur", [this](const QString& t) { TxtUmur->setText(t); });
-    teks("LahirTempat", [this](const QString& t) { TxtLahirTempat->setText(t); });
-    tanggal("LahirTanggal", TxtLahirTanggal);
-    teks("Telpon", [this](const QString& t) { TxtTelpon->setText(t); });
-    teks("Pekerjaan", [this](const QString& t) { TxtPekerjaan->setText(t); });
-    teks("StatusNikah", [this](const QString& t) { TxtStatusNikah->setEditText(t); });
-    teks("GolonganDarah", [this](const QString& t) { TxtGolonganDarah->setEditText(t); });
-    teks("Keterangan", [this](const QString& t) { isiMultibaris(TxtKeterangan, t); });
-    tanggal("TanggalRegistrasi", TxtTanggalRegistrasi);
-    teks("BiayaRegistrasi", [this](const QString& t) { TxtBiayaRegistrasi->setText(teksAngka(angkaAwal(t))); });
+    teks(p.kode, [this](const QString& t) { TxtKode->setText(t); });
+    teks(p.nama, [this](const QString& t) { TxtNama->setText(t); });
+    teks(p.alamat, [this](const QString& t) { isiMultibaris(TxtAlamat, t); }, true);
+    teks(p.alergi, [this](const QString& t) { isiMultibaris(TxtAlergi, t); });
+    teks(p.kelamin, [this](const QString& t) { TxtKelamin->setEditText(t); });
+    teks(p.umur, [this](const QString& t) { TxtUmur->setText(t); });
+    teks(p.lahirTempat, [this](const QString& t) { TxtLahirTempat->setText(t); });
+    tanggal(p.lahirTanggal, TxtLahirTanggal);
+    teks(p.telpon, [this](const QString& t) { TxtTelpon->setText(t); });
+    teks(p.pekerjaan, [this](const QString& t) { TxtPekerjaan->setText(t); });
+    teks(p.statusNikah, [this](const QString& t) { TxtStatusNikah->setEditText(t); });
+    teks(p.golonganDarah, [this](const QString& t) { TxtGolonganDarah->setEditText(t); });
+    teks(p.keterangan, [this](const QString& t) { isiMultibaris(TxtKeterangan, t); }, true);
+    tanggal(p.tanggalRegistrasi, TxtTanggalRegistrasi);
+    teks(p.biayaRegistrasi, [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
 }
 
 bool AaPasienInput::periksaIsian(bool edit)
@@ -314,21 +275,27 @@ bool AaPasienInput::periksaIsian(bool edit)
     return true;
 }
 
-QVariantList AaPasienInput::nilaiKolom(bool denganUmur) const
+stores::pasien::Baris AaPasienInput::isian(bool denganUmur) const
 {
-    QVariantList v{
-        TxtKode->text().trimmed(),
-        TxtNama->text(),
-        teksMultibaris(TxtAlamat),
-        teksMultibaris(TxtAlergi),
-    };
+    stores::pasien::Baris p;
+    p.kode = TxtKode->text().trimmed();
+    p.nama = TxtNama->text();
+    p.alamat = teksMultibaris(TxtAlamat);
+    p.alergi = teksMultibaris(TxtAlergi);
+    // A new patient's age stays empty.
     if (denganUmur)
-        v.append(TxtUmur->text());
-    v << TxtKelamin->currentText() << TxtLahirTempat->text() << TxtLahirTanggal->date() << TxtTelpon->text()
-      << TxtPekerjaan->text() << TxtStatusNikah->currentText() << TxtGolonganDarah->currentText()
-      << teksMultibaris(TxtKeterangan) << TxtTanggalRegistrasi->date()
-      << teksAngka(angkaAwal(TxtBiayaRegistrasi->text()));
-    return v;
+        p.umur = TxtUmur->text();
+    p.kelamin = TxtKelamin->currentText();
+    p.lahirTempat = TxtLahirTempat->text();
+    p.lahirTanggal = TxtLahirTanggal->date();
+    p.telpon = TxtTelpon->text();
+    p.pekerjaan = TxtPekerjaan->text();
+    p.statusNikah = TxtStatusNikah->currentText();
+    p.golonganDarah = TxtGolonganDarah->currentText();
+    p.keterangan = teksMultibaris(TxtKeterangan);
+    p.tanggalRegistrasi = TxtTanggalRegistrasi->date();
+    p.biayaRegistrasi = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
+    return p;
 }
 
 void AaPasienInput::simpanTambah()
@@ -336,11 +303,7 @@ void AaPasienInput::simpanTambah()
     if (selesai_ || !periksaIsian(false))
         return;
     try {
-        core::TeksSQL = QStringLiteral(
-            "INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, Kelamin, LahirTempat, LahirTanggal, Telpon, "
-            "Pekerjaan, StatusNikah, GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        core::Koneksi().execute(core::TeksSQL, nilaiKolom(false));
+        stores::pasien::tambah(isian(false));
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;
@@ -356,26 +319,16 @@ void AaPasienInput::simpanEdit()
     if (selesai_ || !periksaIsian(true))
         return;
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        const core::Rows kini =
-            db.query(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolomPasien), {kunci_});
-        if (kini.empty()) {
+        switch (stores::pasien::ubah(kunci_, asli_, isian(true))) {
+        case stores::pasien::HasilUbah::Berhasil:
+            break;
+        case stores::pasien::HasilUbah::TidakDitemukan:
             laporGagal(nullptr, Gagal::TidakDitemukan);
             return;
-        }
-        if (!asli_.isEmpty() && barisRekaman(kini, 0) != asli_) {
+        case stores::pasien::HasilUbah::Berubah:
             laporGagal(nullptr, Gagal::Berubah);
             return;
         }
-        core::TeksSQL = QStringLiteral(
-            "UPDATE MASTERPASIEN SET Kode = ?, Nama = ?, Alamat = ?, Alergi = ?, Umur = ?, Kelamin = ?, "
-            "LahirTempat = ?, LahirTanggal = ?, Telpon = ?, Pekerjaan = ?, StatusNikah = ?, GolonganDarah = ?, "
-            "Keterangan = ?, TanggalRegistrasi = ?, BiayaRegistrasi = ? WHERE Kode = ?");
-        QVariantList v = nilaiKolom(true);
-        v.append(kunci_);
-        db.execute(core::TeksSQL, v);
-        tx.commit();
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;
@@ -389,13 +342,13 @@ void AaPasienInput::simpanEdit()
 void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
     if (jenis == Gagal::TidakDitemukan)
-        tampilkanGagalSimpan(
+        listwindow::tampilkanGagalSimpan(
             QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."));
     else if (jenis == Gagal::Berubah)
-        tampilkanGagalSimpan(QStringLiteral(
+        listwindow::tampilkanGagalSimpan(QStringLiteral(
             "Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit."));
     else
-        tampilkanGagalSimpan(pesanGagalSimpan(e));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
 }
 
 void AaPasienInput::cetakJendela()
@@ -409,7 +362,7 @@ void AaPasienInput::cetakJendela()
 
 platform::PrintDocument AaPasienInput::lembarData() const
 {
-    const BarisHeader h = bacaHeader();
+    const stores::pengaturan::Header h = bacaHeader();
     platform::PrintDocument doc;
     doc.title = QStringLiteral("Registrasi Pasien");
     doc.pages.append(platform::PrintPage());

@@ -3,12 +3,16 @@
 // patient data sheet.
 
 #include "core/database.h"
-#include "patients/dialogentri.h"
+#include "listwindow/dialogentri.h"
 #include "platform/print.h"
+#include "stores/pasien.h"
+#include "stores/pengaturan.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -19,23 +23,25 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::patients {
-
+namespace kliniva::listwindow {
 class JendelaMaster;
 class PengamatKunci;
+}
 
-class AaPasienInput final : public DialogEntriMaster {
+namespace kliniva::patients {
+
+class AaPasienInput final : public listwindow::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection, the dialog colour, every field at its starting value.
-    explicit AaPasienInput(JendelaMaster* daftar);
+    explicit AaPasienInput(listwindow::JendelaMaster* daftar);
 
     // The starting dates of the pickers.
     static QDate tanggalLahirAwal() { return QDate(2000, 12, 31); }
     static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
 
     // Puts the record's values into the fields, each on its own.
-    void isiDariRecord(const core::Rows& rows, int baris);
+    void isiDariRecord(const stores::pasien::Baris& pasien);
 
     void simpanTambah() override;
     void simpanEdit() override;
@@ -66,21 +72,16 @@ public:
 
 private:
     bool periksaIsian(bool edit);
-    QVariantList nilaiKolom(bool denganUmur) const;
+    stores::pasien::Baris isian(bool denganUmur) const;
     enum class Gagal { Database, TidakDitemukan, Berubah };
     void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
-    QVariantList asli_;
+    std::optional<stores::pasien::Baris> asli_;
 };
 
-// The 'Header' row of the settings: Nilai1..Nilai3 and Nilai11..Nilai13 as stored;
-// empty when the row is missing or cannot be read.
-struct BarisHeader {
-    bool ada = false;
-    QString nilai[3];
-    QString kaki[3];
-};
-BarisHeader bacaHeader();
+// The 'Header' row of the settings, printed on the card and the data sheet; empty when the
+// row is missing or cannot be read.
+stores::pengaturan::Header bacaHeader();
 
 } // namespace kliniva::patients

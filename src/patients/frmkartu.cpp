@@ -1,8 +1,10 @@
 #include "patients/frmkartu.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "desktop/qtprinter.h"
+#include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
-#include "patients/jendelamaster.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@
 #include <algorithm>
 
 namespace kliniva::patients {
+
+using controls::px;
 
 namespace {
 
@@ -134,7 +138,7 @@ FrmKartu::FrmKartu()
     setTabOrder(Text1, CmdCetak);
 
     // Loading: the header lines, each without its outer blanks.
-    const BarisHeader h = bacaHeader();
+    const stores::pengaturan::Header h = bacaHeader();
     if (h.ada)
         TxtHeader->setPlainText(h.nilai[0].trimmed() + QLatin1Char('\n') + h.nilai[1].trimmed() + QLatin1Char('\n')
                                 + h.nilai[2].trimmed());

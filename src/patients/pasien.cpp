@@ -1,15 +1,18 @@
 #include "patients/pasien.h"
 
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
 #include "patients/aapasieninput.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/pasien.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +21,8 @@
 #include <cmath>
 
 namespace kliniva::patients {
+
+using controls::px;
 
 namespace {
 
@@ -77,65 +82,12 @@ QVariant nilaiTanggal(const QVariant& v)
 
 } // namespace
 
-double angkaAwal(const QString& teks)
+listwindow::KonfigurasiMaster konfigurasiPasien()
 {
-    int i = 0;
-    const int n = int(teks.size());
-    while (i < n && teks.at(i).isSpace())
-        ++i;
-    const int awal = i;
-    if (i < n && (teks.at(i) == QLatin1Char('-') || teks.at(i) == QLatin1Char('+')))
-        ++i;
-    int digit = 0;
-    while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
-        ++i;
-        ++digit;
-    }
-    if (i < n && teks.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
-            ++i;
-            ++digit;
-        }
-    }
-    if (digit == 0)
-        return 0.0;
-    // An exponent belongs to the number only when digits follow it.
-    if (i < n && (teks.at(i) == QLatin1Char('e') || teks.at(i) == QLatin1Char('E'))) {
-        int j = i + 1;
-        if (j < n && (teks.at(j) == QLatin1Char('-') || teks.at(j) == QLatin1Char('+')))
-            ++j;
-        const int k = j;
-        while (j < n && teks.at(j).isDigit() && teks.at(j).unicode() < 128)
-            ++j;
-        if (j > k)
-            i = j;
-    }
-    bool ok = false;
-    const double v = teks.mid(awal, i - awal).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-QString teksAngka(double angka)
-{
-    if (angka == 0)
-        return QStringLiteral("0");
-    if (std::abs(angka) < 1e15 && angka == std::floor(angka))
-        return QString::number(qint64(angka));
-    QString t = QString::number(angka, 'f', 10);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    return t;
-}
-
-KonfigurasiMaster konfigurasiPasien()
-{
-    KonfigurasiMaster k;
+    listwindow::KonfigurasiMaster k;
     k.namaJendela = QStringLiteral("AaPasien");
     k.judul = QStringLiteral("PASIEN");
-    k.tabel = QStringLiteral("MASTERPASIEN");
+    k.tabel = stores::pasien::namaTabel();
     k.lebarNo = 800;
     k.kolom = {
         {QStringLiteral("NO REKAM MEDIS"), 2000, QStringLiteral("Kode"), {}},
@@ -172,7 +124,7 @@ KonfigurasiMaster konfigurasiPasien()
 }
 
 AaPasien::AaPasien(QWidget* parent)
-    : JendelaMaster(konfigurasiPasien(), parent)
+    : listwindow::JendelaMaster(konfigurasiPasien(), parent)
 {
 }
 
@@ -186,16 +138,12 @@ void AaPasien::bukaTambah()
 
 void AaPasien::bukaEdit(const QString& kunci)
 {
-    core::Rows rows;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
-        rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    } catch (...) {
-    }
+    std::optional<stores::pasien::Baris> pasien;
+    platform::jalankanDiam("AaPasien.bukaEdit", [&] { pasien = stores::pasien::cari(kunci); });
     auto* dlg = new AaPasienInput(this);
     dlg->modeEdit(kunci);
-    if (!rows.empty())
-        dlg->isiDariRecord(rows, 0);
+    if (pasien)
+        dlg->isiDariRecord(*pasien);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }
@@ -235,22 +183,16 @@ platform::HasilEkspor eksporPasien()
     platform::EksporWorkbook ekspor(kolom, QStringLiteral("Pasien.xlsx"));
     if (!ekspor.mulai())
         return ekspor.selesai();
-    try {
-        core::TeksSQL = QStringLiteral(
-            "SELECT Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, "
-            "StatusNikah, GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi "
-            "FROM MASTERPASIEN Where Kode <> '' ORDER BY Kode");
-        QVariantList nilai;
-        core::Koneksi().forEach(core::TeksSQL, {}, [&](const QVariantList& row) {
-            nilai = row;
-            for (int k : {7, 13})
-                nilai[k] = nilaiTanggal(row.value(k));
+    // The rows cannot be read: the workbook keeps its header row alone.
+    platform::jalankanDiam("eksporPasien", [&] {
+        stores::pasien::semua([&](const stores::pasien::Baris& b) {
+            QVariantList nilai = stores::pasien::nilai(b);
+            nilai[7] = nilaiTanggal(b.lahirTanggal);
+            nilai[13] = nilaiTanggal(b.tanggalRegistrasi);
             ekspor.tambahBaris(nilai);
             return true;
         });
-    } catch (...) {
-        // The rows cannot be read: the workbook keeps its header row alone.
-    }
+    });
     return ekspor.selesai();
 }
 

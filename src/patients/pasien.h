@@ -2,8 +2,8 @@
 // The patient register: the list window AaPasien, its spreadsheet export, and the
 // registration of the module with the main window.
 
+#include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
-#include "patients/jendelamaster.h"
 #include "platform/workbookexport.h"
 
 #include <QDate>
@@ -14,9 +14,9 @@ namespace kliniva::patients {
 class AaPasienInput;
 
 // The list configuration of the patient register.
-KonfigurasiMaster konfigurasiPasien();
+listwindow::KonfigurasiMaster konfigurasiPasien();
 
-class AaPasien final : public JendelaMaster {
+class AaPasien final : public listwindow::JendelaMaster {
     Q_OBJECT
 public:
     explicit AaPasien(QWidget* parent = nullptr);
@@ -40,11 +40,6 @@ void pasangPasien();
 platform::HasilEkspor eksporPasien();
 // The same, with the operator told where the file is when it cannot be opened.
 void eksporPasienDanBuka();
-
-// The amount rules: the number a text begins with (0 when it begins with none), and a
-// number as plain text with a point as decimal separator.
-double angkaAwal(const QString& teks);
-QString teksAngka(double angka);
 
 // The window that the "Import xls" button brings to the front.
 void bukaImportPasien();

@@ -52,6 +52,46 @@ bool FakeLauncher::start(const QString& absolutePath, const QStringList& args)
     return !failing.contains(absolutePath);
 }
 
+void FakeSecretStore::read(const QString& service, const QString& key, Read answered)
+{
+    const QString k = service + QLatin1Char('/') + key;
+    if (!available)
+        answered(Result::Unavailable, QString());
+    else if (!secrets.contains(k))
+        answered(Result::NotFound, QString());
+    else
+        answered(Result::Ok, secrets.value(k));
+}
+
+void FakeSecretStore::write(const QString& service, const QString& key, const QString& secret, Done answered)
+{
+    if (available)
+        secrets.insert(service + QLatin1Char('/') + key, secret);
+    answered(available ? Result::Ok : Result::Unavailable);
+}
+
+void FakeSecretStore::remove(const QString& service, const QString& key, Done answered)
+{
+    if (!available) {
+        answered(Result::Unavailable);
+        return;
+    }
+    answered(secrets.remove(service + QLatin1Char('/') + key) > 0 ? Result::Ok : Result::NotFound);
+}
+
+void FakeLauncher::run(const QString& absolutePath, const QStringList& args, Output output, Finished finished)
+{
+    started << absolutePath;
+    arguments << args;
+    if (failing.contains(absolutePath)) {
+        Ended e;
+        e.errors = QStringLiteral("cannot be started");
+        finished(e);
+        return;
+    }
+    runs.push_back({std::move(output), std::move(finished)});
+}
+
 FakeProgramFolder::FakeProgramFolder()
     : temp_(std::make_unique<QTemporaryDir>())
 {
@@ -67,6 +107,7 @@ ScopedPlatform::ScopedPlatform()
     setEventLog(&eventLog);
     setClock(&clock);
     setProgramFolder(&folder);
+    setSecretStore(&secrets);
 }
 
 ScopedPlatform::~ScopedPlatform()
@@ -78,6 +119,7 @@ ScopedPlatform::~ScopedPlatform()
     setEventLog(nullptr);
     setClock(nullptr);
     setProgramFolder(nullptr);
+    setSecretStore(nullptr);
 }
 
 } // namespace kliniva::platform::testing

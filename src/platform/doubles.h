@@ -2,9 +2,11 @@
 // Recording doubles of the platform seams, for tests and tools. They answer
 // scripted choices and keep every call for the test to inspect.
 
+#include "platform/secretstore.h"
 #include "platform/services.h"
 
 #include <QList>
+#include <QMap>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -63,9 +65,16 @@ public:
 class FakeLauncher final : public Launcher {
 public:
     bool start(const QString& absolutePath, const QStringList& arguments) override;
-    QStringList started;            // every path asked for, in order
+    // Records the run; the test then plays the program's part through `runs`.
+    void run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished) override;
+    QStringList started;            // every path asked for, in order (start and run)
     QStringList failing;            // paths that fail to start
     QList<QStringList> arguments;
+    struct Running {
+        Output output;
+        Finished finished;
+    };
+    std::deque<Running> runs;       // runs not yet ended, oldest first
 };
 
 class FakeEventLog final : public EventLog {
@@ -89,6 +98,16 @@ private:
     std::unique_ptr<QTemporaryDir> temp_;
 };
 
+// A secret store in memory; with `available` false it answers like a session without one.
+class FakeSecretStore final : public SecretStore {
+public:
+    void read(const QString& service, const QString& key, Read answered) override;
+    void write(const QString& service, const QString& key, const QString& secret, Done answered) override;
+    void remove(const QString& service, const QString& key, Done answered) override;
+    bool available = true;
+    QMap<QString, QString> secrets; // "service/key" -> secret
+};
+
 // Installs every double for the life of the object and restores the real back ends after.
 class ScopedPlatform {
 public:
@@ -104,6 +123,7 @@ public:
     FakeEventLog eventLog;
     FakeClock clock;
     FakeProgramFolder folder;
+    FakeSecretStore secrets;
 };
 
 } // namespace kliniva::platform::testing

@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -39,7 +39,7 @@ void pasangFont()
     // A control without a font of its own takes the windows' default face.
     QFont standar(QStringLiteral("MS Sans Serif"));
     standar.setPointSizeF(8.25);
-    QApplication::setFont(standar);
+    QGuiApplication::setFont(standar);
 }
 
 } // namespace kliniva::platform

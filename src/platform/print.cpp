@@ -1,10 +1,6 @@
 #include "platform/print.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QWidget>
 
 namespace kliniva::platform {
 
@@ -12,14 +8,14 @@ namespace {
 
 Printer* g_override = nullptr;
 
-QFont toQFont(const PrintFont& f)
-{
-    QFont font(f.name);
-    font.setPointSizeF(f.size > 0 ? f.size : 10.0);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    return font;
-}
+// Without a desktop there is no printer to send a job to.
+class NoPrinter final : public Printer {
+public:
+    PrintResult print(const PrintDocument&) override { return {false, QStringLiteral("Tidak ada printer default")}; }
+};
+
+NoPrinter g_noPrinter;
+Printer* g_default = &g_noPrinter;
 
 // A paint device of 72 dots per inch, so metrics come out in points.
 const QImage& pointDevice()
@@ -41,6 +37,15 @@ QFontMetricsF metrics(const PrintFont& f)
 
 } // namespace
 
+QFont toQFont(const PrintFont& f)
+{
+    QFont font(f.name);
+    font.setPointSizeF(f.size > 0 ? f.size : 10.0);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
 double textWidth(const PrintFont& font, const QString& text)
 {
     return metrics(font).horizontalAdvance(text);
@@ -56,52 +61,6 @@ double averageCharWidth(const PrintFont& font)
     return metrics(font).averageCharWidth();
 }
 
-PrintResult QtPrinter::print(const PrintDocument& doc)
-{
-    const bool toPdf = !pdfPath_.isEmpty();
-    if (!toPdf && QPrinterInfo::defaultPrinter().isNull())
-        return {false, QStringLiteral("Tidak ada printer default")};
-
-    QPrinter printer(QPrinter::HighResolution);
-    if (toPdf) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath_);
-    }
-    if (!doc.title.isEmpty())
-        printer.setDocName(doc.title);
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return {false, QStringLiteral("Printer tidak dapat dibuka")};
-
-    const double scale = printer.resolution() / 72.0;
-    bool first = true;
-    for (const PrintPage& page : doc.pages) {
-        if (!first && !printer.newPage()) {
-            painter.end();
-            return {false, QStringLiteral("Halaman baru tidak dapat dibuat")};
-        }
-        first = false;
-        for (const PrintItem& item : page.items) {
-            if (item.kind == PrintItem::Image) {
-                const QRectF r(item.rect.x() * scale, item.rect.y() * scale, item.rect.width() * scale,
-                               item.rect.height() * scale);
-                painter.drawImage(r, item.image);
-                continue;
-            }
-            painter.setFont(toQFont(item.font));
-            painter.setPen(item.font.color);
-            const QFontMetricsF fm(painter.font(), &printer);
-            painter.drawText(QPointF(item.pos.x() * scale, item.pos.y() * scale + fm.ascent()), item.text);
-        }
-    }
-    if (!painter.end())
-        return {false, QStringLiteral("Pencetakan gagal")};
-    if (printer.printerState() == QPrinter::Error)
-        return {false, QStringLiteral("Pencetakan gagal")};
-    return {};
-}
-
 PrintResult RecordingPrinter::print(const PrintDocument& doc)
 {
     if (fail)
@@ -112,8 +71,12 @@ PrintResult RecordingPrinter::print(const PrintDocument& doc)
 
 Printer& printer()
 {
-    static QtPrinter real;
-    return g_override ? *g_override : real;
+    return g_override ? *g_override : *g_default;
+}
+
+void setDesktopPrinter(Printer* p)
+{
+    g_default = p ? p : &g_noPrinter;
 }
 
 void setPrinter(Printer* p)
@@ -173,14 +136,5 @@ PrintDocument imageDocument(const QImage& image, double dpi, const QString& titl
     return doc;
 }
 
-PrintDocument windowImageDocument(QWidget* window, const QString& title)
-{
-    if (!window)
-        return {};
-    const QPixmap pix = window->grab();
-    QImage image = pix.toImage();
-    image.setDevicePixelRatio(1.0);
-    return imageDocument(image, window->logicalDpiX() * pix.devicePixelRatio(), title);
-}
 
 } // namespace kliniva::platform

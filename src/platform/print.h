@@ -5,13 +5,12 @@
 // them to the default printer, to a PDF file, or to a recording double in tests.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-
-class QWidget;
 
 namespace kliniva::platform {
 
@@ -57,16 +56,6 @@ public:
     virtual PrintResult print(const PrintDocument& doc) = 0;
 };
 
-// Renders through QPrinter: to the default printer, or to a PDF file when a path is given.
-class QtPrinter final : public Printer {
-public:
-    explicit QtPrinter(const QString& pdfPath = {}) : pdfPath_(pdfPath) {}
-    PrintResult print(const PrintDocument& doc) override;
-
-private:
-    QString pdfPath_;
-};
-
 // Keeps every document; can be told to fail the next jobs.
 class RecordingPrinter final : public Printer {
 public:
@@ -77,8 +66,15 @@ public:
 };
 
 // The printer in use; starts on the default printer; setPrinter(nullptr) restores it.
+// The default printer is the desktop's (desktop/desktop.h puts it in place at the start);
+// until then every job fails.
 Printer& printer();
 void setPrinter(Printer* p);
+// The default printer; nullptr: none.
+void setDesktopPrinter(Printer* p);
+
+// The font of the screen and the printer for a print font.
+QFont toQFont(const PrintFont& font);
 
 // Font metrics in points, as the printer lays text out.
 double textWidth(const PrintFont& font, const QString& text);
@@ -109,7 +105,5 @@ private:
 
 // One page holding the image at its natural size (the widget's pixels at its logical dpi).
 PrintDocument imageDocument(const QImage& image, double dpi, const QString& title = {});
-// The image of a window's inner area as it shows now, as one page.
-PrintDocument windowImageDocument(QWidget* window, const QString& title = {});
 
 } // namespace kliniva::platform

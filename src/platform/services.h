@@ -66,6 +66,19 @@ public:
     virtual ~Launcher() = default;
     // Starts an outside program by absolute path, without a shell. False when it could not start.
     virtual bool start(const QString& absolutePath, const QStringList& arguments = {}) = 0;
+
+    struct Ended {
+        bool started = false; // false: the program could not be started at all
+        bool crashed = false;
+        int exitCode = -1;
+        QString errors;       // the end of what it wrote to its standard error, or why it did not start
+    };
+    using Output = std::function<void(const QByteArray& bytes)>;
+    using Finished = std::function<void(const Ended& ended)>;
+    // Runs an outside program by absolute path, without a shell and without waiting for it
+    // (no nested event loop): its standard output is handed to `output` piece by piece as
+    // it comes, and `finished` runs once when it has ended or could not start.
+    virtual void run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished);
 };
 
 class EventLog {
@@ -89,6 +102,9 @@ public:
 };
 
 // The seams in use. Each starts on its real back end; set...(nullptr) restores it.
+// The real message boxes and file dialogs are the desktop's (desktop/desktop.h puts them in
+// place at the start); until then a message box is written to the event log and left
+// unanswered, and a file dialog is cancelled.
 MessageBoxes& messages();
 FileDialogs& fileDialogs();
 ProcessControl& process();
@@ -96,6 +112,9 @@ Launcher& launcher();
 EventLog& eventLog();
 Clock& clock();
 ProgramFolder& programFolder();
+
+// The real message boxes and file dialogs; nullptr for either: none (see above).
+void setDesktopDialogs(MessageBoxes* m, FileDialogs* f);
 
 void setMessages(MessageBoxes* m);
 void setFileDialogs(FileDialogs* f);

@@ -26,9 +26,10 @@ QDateTime sebagaiTanggal(const QVariant& v)
 
 } // namespace
 
-EksporWorkbook::EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas)
+EksporWorkbook::EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas, BarisJudul judul)
     : kolom_(std::move(kolom))
     , namaBerkas_(namaBerkas)
+    , judul_(judul)
 {
 }
 
@@ -52,6 +53,10 @@ bool EksporWorkbook::mulai()
         hasil_.galat = writer_.error();
         return false;
     }
+    // The next record goes below the row written last: row 0 holds the header, if any.
+    baris_ = -1;
+    if (judul_ == BarisJudul::Tanpa)
+        return true;
     const CellStyle judul = gayaJudul();
     for (int k = 0; k < kKolomJudul || k < kolom_.size(); ++k) {
         if (k < kolom_.size())
@@ -90,7 +95,7 @@ HasilEkspor EksporWorkbook::tutup()
     hasil_.tertulis = writer_.close();
     if (!hasil_.tertulis && hasil_.galat.isEmpty())
         hasil_.galat = writer_.error();
-    hasil_.baris = baris_;
+    hasil_.baris = judul_ == BarisJudul::Ada ? baris_ : baris_ + 1;
     return hasil_;
 }
 

@@ -26,8 +26,10 @@ struct HasilEkspor {
 
 class EksporWorkbook {
 public:
-    // `namaBerkas`: the file name of the workbook, e.g. "Pasien.xlsx".
-    EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas);
+    enum class BarisJudul { Ada, Tanpa };
+    // `namaBerkas`: the file name of the workbook, e.g. "Pasien.xlsx". Without the header
+    // row the first record stands in row 1 and nothing is formatted.
+    EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas, BarisJudul judul = BarisJudul::Ada);
 
     // Makes the file and writes the formatted header row. False when no file could be made.
     bool mulai();
@@ -45,6 +47,7 @@ public:
 private:
     QList<KolomEkspor> kolom_;
     QString namaBerkas_;
+    BarisJudul judul_;
     WorkbookWriter writer_;
     HasilEkspor hasil_;
     int baris_ = 0;

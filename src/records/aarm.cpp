@@ -1,13 +1,15 @@
 #include "records/aarm.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "records/aarminput.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
+#include "stores/kunjungan.h"
 
 #include <QApplication>
 
@@ -16,21 +18,12 @@ namespace kliniva::records {
 namespace {
 
 // The 23 columns of the export, in the table's order without the photographs.
-const char* const kKolomEkspor[] = {
-    "Faktur",         "Tanggal",          "PasienKode",           "PasienNama",
-    "RegistrasiBiaya", "AnamnesaKode",    "AnamnesaNama",         "AnamnesaBiaya",
-    "PemeriksaanFisikNama", "PemeriksaanFisikKode", "PemeriksaanFisikBiaya", "DiagNosisKode",
-    "DiagnosisNama",  "DiagNosisBiaya",   "TindakanKode",         "TindakanNama",
-    "TindakanBiaya",  "LayananTambahanKode", "LayananTambahanNama", "LayananTambahanBiaya",
-    "Catatan",        "TotalBiaya",       "Keterangan",
-};
-constexpr int kKolomTanggal = 1;
 
 } // namespace
 
 QString selTotal(const QVariant& nilai)
 {
-    return catalogues::selBiaya(nilai);
+    return core::selBiaya(nilai);
 }
 
 QString selTanggal(const QVariant& nilai)
@@ -57,12 +50,12 @@ QString selTanggal(const QVariant& nilai)
     return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-patients::KonfigurasiMaster konfigurasiRM()
+listwindow::KonfigurasiMaster konfigurasiRM()
 {
-    patients::KonfigurasiMaster k;
+    listwindow::KonfigurasiMaster k;
     k.namaJendela = QStringLiteral("AaRM");
     k.judul = QStringLiteral("DATA REKAM MEDIS");
-    k.tabel = QStringLiteral("TRANSAKSILAYANAN");
+    k.tabel = stores::kunjungan::namaTabel();
     k.lebarNo = 800;
     k.kolom = {
         {QStringLiteral("KODE TRANSAKSI"), 2200, QStringLiteral("Faktur"), {}},
@@ -122,17 +115,13 @@ void AaRM::bukaTambah()
 
 void AaRM::bukaEdit(const QString& kunci)
 {
-    core::Rows rows;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE Faktur = ?");
-        rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    } catch (...) {
-        // The dialog then opens with its fields as loaded.
-    }
+    std::optional<stores::kunjungan::Baris> rekam;
+    // The dialog then opens with its fields as loaded.
+    platform::jalankanDiam("AaRM.bukaEdit", [&] { rekam = stores::kunjungan::cari(kunci); });
     auto* dlg = new AaRMInput(this);
     dlg->modeEdit(kunci);
-    if (!rows.empty())
-        dlg->isiDariRecord(rows, 0);
+    if (rekam)
+        dlg->isiDariRecord(*rekam);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }
@@ -152,31 +141,66 @@ void bukaImportRekamMedis()
 
 platform::HasilEkspor eksporRekamMedis()
 {
-    QList<platform::KolomEkspor> kolom;
-    QStringList nama;
-    for (int i = 0; i < int(std::size(kKolomEkspor)); ++i) {
-        nama.append(QString::fromLatin1(kKolomEkspor[i]));
-        kolom.append({nama.last(), i == kKolomTanggal});
-    }
+    const QList<platform::KolomEkspor> kolom{
+        {QStringLiteral("Faktur")},
+        {QStringLiteral("Tanggal"), true},
+        {QStringLiteral("PasienKode")},
+        {QStringLiteral("PasienNama")},
+        {QStringLiteral("RegistrasiBiaya")},
+        {QStringLiteral("AnamnesaKode")},
+        {QStringLiteral("AnamnesaNama")},
+        {QStringLiteral("AnamnesaBiaya")},
+        {QStringLiteral("PemeriksaanFisikNama")},
+        {QStringLiteral("PemeriksaanFisikKode")},
+        {QStringLiteral("PemeriksaanFisikBiaya")},
+        {QStringLiteral("DiagNosisKode")},
+        {QStringLiteral("DiagnosisNama")},
+        {QStringLiteral("DiagNosisBiaya")},
+        {QStringLiteral("TindakanKode")},
+        {QStringLiteral("TindakanNama")},
+        {QStringLiteral("TindakanBiaya")},
+        {QStringLiteral("LayananTambahanKode")},
+        {QStringLiteral("LayananTambahanNama")},
+        {QStringLiteral("LayananTambahanBiaya")},
+        {QStringLiteral("Catatan")},
+        {QStringLiteral("TotalBiaya")},
+        {QStringLiteral("Keterangan")},
+    };
     platform::EksporWorkbook ekspor(kolom, QStringLiteral("RekamMedis.xlsx"));
     if (!ekspor.mulai())
         return ekspor.selesai();
-    try {
-        core::TeksSQL = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur <> '' ORDER BY Faktur")
-                            .arg(nama.join(QStringLiteral(", ")));
-        QVariantList nilai;
-        core::Koneksi().forEach(core::TeksSQL, {}, [&](const QVariantList& row) {
-            nilai = row;
-            const QVariant& t = row.value(kKolomTanggal);
-            const QDateTime dt = t.isNull() ? QDateTime() : core::fromDbDateTime(t);
+    // The rows cannot be read: the workbook keeps its header row alone.
+    platform::jalankanDiam("eksporRekamMedis", [&] {
+        stores::kunjungan::semua([&](const stores::kunjungan::Baris& b) {
+            const QDateTime dt = b.tanggal.isNull() ? QDateTime() : core::fromDbDateTime(b.tanggal);
             // The wall-clock date as stored, without a time-zone lookup for every cell.
-            nilai[kKolomTanggal] = dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
-            ekspor.tambahBaris(nilai);
+            const QVariant tanggal = dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
+            ekspor.tambahBaris({b.faktur,
+                                tanggal,
+                                b.pasienKode,
+                                b.pasienNama,
+                                b.registrasiBiaya,
+                                b.anamnesaKode,
+                                b.anamnesaNama,
+                                b.anamnesaBiaya,
+                                b.pemeriksaanFisikNama,
+                                b.pemeriksaanFisikKode,
+                                b.pemeriksaanFisikBiaya,
+                                b.diagnosisKode,
+                                b.diagnosisNama,
+                                b.diagnosisBiaya,
+                                b.tindakanKode,
+                                b.tindakanNama,
+                                b.tindakanBiaya,
+                                b.layananTambahanKode,
+                                b.layananTambahanNama,
+                                b.layananTambahanBiaya,
+                                b.catatan,
+                                b.totalBiaya,
+                                b.keterangan});
             return true;
         });
-    } catch (...) {
-        // The rows cannot be read: the workbook keeps its header row alone.
-    }
+    });
     return ekspor.selesai();
 }
 

@@ -2,9 +2,9 @@
 // The medical records: the list window AaRM over the visit rows of TRANSAKSILAYANAN,
 // its spreadsheet export, and the registration of the module with the main window.
 
-#include "patients/jendelamaster.h"
-#include "records/aarminput.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/workbookexport.h"
+#include "records/aarminput.h"
 
 #include <QPointer>
 
@@ -16,9 +16,9 @@ inline const QString kKunciRM = QStringLiteral("rm");
 inline const QString kKunciImportRM = QStringLiteral("AaRMImport");
 
 // The list configuration of the medical records.
-patients::KonfigurasiMaster konfigurasiRM();
+listwindow::KonfigurasiMaster konfigurasiRM();
 
-class AaRM final : public patients::JendelaMaster {
+class AaRM final : public listwindow::JendelaMaster {
     Q_OBJECT
 public:
     explicit AaRM(QWidget* parent = nullptr);

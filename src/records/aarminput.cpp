@@ -1,16 +1,19 @@
 #include "records/aarminput.h"
 
-#include "catalogues/katalog.h"
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
-#include "patients/tombolkunci.h"
+#include "core/routines.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/tema.h"
 #include "visits/ccgambar.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -24,16 +27,7 @@ namespace kliniva::records {
 
 namespace {
 
-using patients::px;
-
-QFont fontOf(const char* name, double size, bool bold = false, bool italic = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+using controls::px;
 
 QString teksMultibaris(const QPlainTextEdit* box)
 {
@@ -50,18 +44,6 @@ void isiMultibaris(QPlainTextEdit* box, const QString& t)
     box->setPlainText(s);
 }
 
-// The columns that both saves write from the boxes, in this order.
-const QStringList kKolomSimpan{
-    QStringLiteral("Faktur"),          QStringLiteral("Tanggal"),
-    QStringLiteral("PasienKode"),      QStringLiteral("PasienNama"),
-    QStringLiteral("AnamnesaNama"),    QStringLiteral("PemeriksaanFisikNama"),
-    QStringLiteral("PemeriksaanFisikBiaya"), QStringLiteral("DiagnosisNama"),
-    QStringLiteral("DiagNosisBiaya"),  QStringLiteral("TindakanNama"),
-    QStringLiteral("TindakanBiaya"),   QStringLiteral("LayananTambahanNama"),
-    QStringLiteral("LayananTambahanBiaya"), QStringLiteral("Catatan"),
-    QStringLiteral("TotalBiaya"),      QStringLiteral("Keterangan"),
-};
-
 constexpr int kGarisAtas = 7320;
 constexpr int kGarisBawah = 7920;
 
@@ -74,15 +56,15 @@ QString pesanGagalSimpanRM(const core::DatabaseError* e)
     return QStringLiteral("Data gagal disimpan: ") + (e ? e->message() : QStringLiteral("kesalahan tidak dikenal"));
 }
 
-AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
-    : patients::DialogEntriMaster(daftar)
+AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
+    : listwindow::DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaRMInput"));
     platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8400), px(7800));
 
-    const QFont labelFont = fontOf("Arial", 9.75);
+    const QFont labelFont = controls::huruf("Arial", 9.75);
     auto label = [&](const QString& teks, int left, int top) {
         auto* l = new QLabel(teks, this);
         l->setFont(labelFont);
@@ -94,7 +76,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     auto line = [&](const char* nama, int left, int top, int width) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontOf("MS Sans Serif", 9.75, true));
+        e->setFont(controls::huruf("MS Sans Serif", 9.75, true));
         e->setMaxLength(core::kTextLimit);
         e->setGeometry(px(left), px(top), px(width), px(300));
         return e;
@@ -102,7 +84,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     auto multi = [&](const char* nama, int left, int top) {
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontOf("MS Sans Serif", 9.75));
+        e->setFont(controls::huruf("MS Sans Serif", 9.75));
         e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -119,7 +101,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     TxtTanggal->setDate(platform::clock().now().date());
     TxtTanggal->setGeometry(px(2040), px(120), px(2055), px(375));
     auto* petunjuk = new QLabel(QStringLiteral("Klik pada kotak foto untuk menampilkan foto"), this);
-    petunjuk->setFont(fontOf("Arial", 8.25, false, true));
+    petunjuk->setFont(controls::huruf("Arial", 8.25, false, true));
     petunjuk->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
     petunjuk->move(px(5040), px(120));
     petunjuk->adjustSize();
@@ -178,7 +160,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
                              QStringLiteral("Foto %1").arg(i + 1), kiriFoto[i], 6840, 735, 255);
         cmdFoto_[i]->setButtonStyle(1);
         cmdFoto_[i]->setForeColor(controls::rgbNumber(142, 176, 218));
-        cmdFoto_[i]->setFont(fontOf("Tahoma", 8.25));
+        cmdFoto_[i]->setFont(controls::huruf("Tahoma", 8.25));
         slot_[i] = new visits::SlotFoto(i + 1, cmdFoto_[i], img_[i], this);
     }
 
@@ -186,12 +168,12 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     CmdSimpanEdit = tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), 2040, 7440, 1215, 375);
     CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 5760, 7440, 1215, 375);
     for (auto* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar})
-        b->setFont(fontOf("Tahoma", 9));
+        b->setFont(controls::huruf("Tahoma", 9));
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpanTambah(); });
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { simpanEdit(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
-    new patients::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+    new listwindow::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
 
     setTabOrder(TxtTanggal, TxtFaktur);
     setTabOrder(TxtFaktur, TxtPasienKode);
@@ -209,11 +191,8 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     setTabOrder(TxtCatatan, TxtTotalBiaya);
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The saves then fail and say why.
-    }
+    // The saves then fail and say why.
+    platform::jalankanDiam("AaRMInput.AaRMInput", [&] { core::BukaKoneksi(); });
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
@@ -221,14 +200,14 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     modeTambah();
 }
 
-void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
+void AaRMInput::isiDariRecord(const stores::kunjungan::Baris& r)
 {
-    auto ada = [&](const char* kolom, QVariant& v) {
-        v = rows.value(b, QString::fromLatin1(kolom));
+    auto ada = [](const QVariant& nilai, QVariant& v) {
+        v = nilai;
         return v.isValid() && !v.isNull();
     };
     QVariant v;
-    auto teks = [&](const char* kolom, QLineEdit* e) {
+    auto teks = [&](const QVariant& kolom, QLineEdit* e) {
         if (!ada(kolom, v))
             return;
         // A longer stored text (an imported row) is taken whole, so an edit does not cut it.
@@ -237,33 +216,33 @@ void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
             e->setMaxLength(int(t.size()));
         e->setText(t);
     };
-    auto memo = [&](const char* kolom, QPlainTextEdit* e) {
+    auto memo = [&](const QVariant& kolom, QPlainTextEdit* e) {
         if (ada(kolom, v))
             isiMultibaris(e, v.toString());
     };
-    teks("Faktur", TxtFaktur);
-    if (ada("Tanggal", v)) {
+    teks(r.faktur, TxtFaktur);
+    if (ada(r.tanggal, v)) {
         const QDateTime dt = core::fromDbDateTime(v);
         if (dt.isValid())
             TxtTanggal->setDate(dt.date());
     }
-    teks("PasienKode", TxtPasienKode);
-    teks("PasienNama", TxtPasienNama);
-    memo("AnamnesaNama", TxtAnamnesaNama);
-    memo("PemeriksaanFisikNama", TxtPemeriksaanFisikNama);
-    teks("PemeriksaanFisikBiaya", TxtPemeriksaanFisikBiaya);
-    memo("DiagnosisNama", TxtDiagnosisNama);
-    teks("DiagNosisBiaya", TxtDiagnosisBiaya);
-    memo("TindakanNama", TxtTindakanNama);
-    teks("TindakanBiaya", TxtTindakanBiaya);
-    memo("LayananTambahanNama", TxtLayananTambahanNama);
-    teks("LayananTambahanBiaya", TxtLayananTambahanBiaya);
-    memo("Catatan", TxtCatatan);
-    teks("TotalBiaya", TxtTotalBiaya);
-    memo("Keterangan", TxtKeterangan);
+    teks(r.pasienKode, TxtPasienKode);
+    teks(r.pasienNama, TxtPasienNama);
+    memo(r.anamnesaNama, TxtAnamnesaNama);
+    memo(r.pemeriksaanFisikNama, TxtPemeriksaanFisikNama);
+    teks(r.pemeriksaanFisikBiaya, TxtPemeriksaanFisikBiaya);
+    memo(r.diagnosisNama, TxtDiagnosisNama);
+    teks(r.diagnosisBiaya, TxtDiagnosisBiaya);
+    memo(r.tindakanNama, TxtTindakanNama);
+    teks(r.tindakanBiaya, TxtTindakanBiaya);
+    memo(r.layananTambahanNama, TxtLayananTambahanNama);
+    teks(r.layananTambahanBiaya, TxtLayananTambahanBiaya);
+    memo(r.catatan, TxtCatatan);
+    teks(r.totalBiaya, TxtTotalBiaya);
+    memo(r.keterangan, TxtKeterangan);
     // The stored pictures are shown; the buffers stay empty, so a save keeps them.
     for (int i = 0; i < 4; ++i) {
-        if (!ada(QStringLiteral("Foto%1").arg(i + 1).toLatin1().constData(), v))
+        if (!ada(r.foto[size_t(i)], v))
             continue;
         QImage g;
         if (g.loadFromData(v.toByteArray()))
@@ -271,41 +250,37 @@ void AaRMInput::isiDariRecord(const core::Rows& rows, int b)
     }
 }
 
-QVariantList AaRMInput::nilaiKolom(QStringList& kolom) const
+stores::kunjungan::Baris AaRMInput::isian() const
 {
-    kolom = kKolomSimpan;
-    QVariantList v{
-        catalogues::buangBlank(TxtFaktur->text()),
-        platform::clock().now().date(),
-        TxtPasienKode->text(),
-        TxtPasienNama->text(),
-        teksMultibaris(TxtAnamnesaNama),
-        teksMultibaris(TxtPemeriksaanFisikNama),
-        catalogues::teksBiaya(TxtPemeriksaanFisikBiaya->text()),
-        teksMultibaris(TxtDiagnosisNama),
-        catalogues::teksBiaya(TxtDiagnosisBiaya->text()),
-        teksMultibaris(TxtTindakanNama),
-        catalogues::teksBiaya(TxtTindakanBiaya->text()),
-        teksMultibaris(TxtLayananTambahanNama),
-        catalogues::teksBiaya(TxtLayananTambahanBiaya->text()),
-        teksMultibaris(TxtCatatan),
-        catalogues::teksBiaya(TxtTotalBiaya->text()),
-        teksMultibaris(TxtKeterangan),
-    };
-    for (int i = 0; i < 4; ++i) {
-        if (slot_[i]->data().isEmpty())
-            continue;
-        kolom.append(QStringLiteral("Foto%1").arg(i + 1));
-        v.append(slot_[i]->data());
-    }
-    return v;
+    stores::kunjungan::Baris r;
+    r.faktur = core::buangBlank(TxtFaktur->text());
+    r.tanggal = platform::clock().now().date();
+    r.pasienKode = TxtPasienKode->text();
+    r.pasienNama = TxtPasienNama->text();
+    r.anamnesaNama = teksMultibaris(TxtAnamnesaNama);
+    r.pemeriksaanFisikNama = teksMultibaris(TxtPemeriksaanFisikNama);
+    r.pemeriksaanFisikBiaya = core::teksBiaya(TxtPemeriksaanFisikBiaya->text());
+    r.diagnosisNama = teksMultibaris(TxtDiagnosisNama);
+    r.diagnosisBiaya = core::teksBiaya(TxtDiagnosisBiaya->text());
+    r.tindakanNama = teksMultibaris(TxtTindakanNama);
+    r.tindakanBiaya = core::teksBiaya(TxtTindakanBiaya->text());
+    r.layananTambahanNama = teksMultibaris(TxtLayananTambahanNama);
+    r.layananTambahanBiaya = core::teksBiaya(TxtLayananTambahanBiaya->text());
+    r.catatan = teksMultibaris(TxtCatatan);
+    r.totalBiaya = core::teksBiaya(TxtTotalBiaya->text());
+    r.keterangan = teksMultibaris(TxtKeterangan);
+    // Only a picture chosen in this opening is written; the others stay as stored.
+    for (int i = 0; i < 4; ++i)
+        if (!slot_[i]->data().isEmpty())
+            r.foto[size_t(i)] = slot_[i]->data();
+    return r;
 }
 
 void AaRMInput::simpanTambah()
 {
     if (selesai_)
         return;
-    if (catalogues::buangBlank(TxtFaktur->text()).isEmpty()) {
+    if (core::buangBlank(TxtFaktur->text()).isEmpty()) {
         QPointer<QWidget> f(TxtFaktur);
         platform::messages().show(QStringLiteral("     Kode transaksi harus diisi    "), platform::StyleOkOnly, QString(),
                                   [f](int) {
@@ -317,14 +292,7 @@ void AaRMInput::simpanTambah()
         return;
     }
     try {
-        QStringList kolom;
-        const QVariantList v = nilaiKolom(kolom);
-        QStringList tanda;
-        for (int i = 0; i < kolom.size(); ++i)
-            tanda.append(QStringLiteral("?"));
-        core::TeksSQL = QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
-                            .arg(kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", ")));
-        core::Koneksi().execute(core::TeksSQL, v);
+        stores::kunjungan::tambah(isian());
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;
@@ -340,22 +308,10 @@ void AaRMInput::simpanEdit()
     if (selesai_)
         return;
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        const QVariant ada = db.scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {kunci_});
-        if (ada.toLongLong() == 0) {
+        if (stores::kunjungan::ubah(kunci_, isian()) == stores::kunjungan::HasilUbah::TidakDitemukan) {
             laporGagal(nullptr, Gagal::TidakDitemukan);
             return;
         }
-        QStringList kolom;
-        QVariantList v = nilaiKolom(kolom);
-        for (QString& k : kolom)
-            k += QStringLiteral(" = ?");
-        core::TeksSQL =
-            QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(kolom.join(QStringLiteral(", ")));
-        v.append(kunci_);
-        db.execute(core::TeksSQL, v);
-        tx.commit();
     } catch (const core::DatabaseError& e) {
         laporGagal(&e);
         return;

@@ -3,7 +3,8 @@
 // with its four photo slots.
 
 #include "core/database.h"
-#include "patients/dialogentri.h"
+#include "listwindow/dialogentri.h"
+#include "stores/kunjungan.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,21 +22,21 @@ class GambarMini;
 class SlotFoto;
 }
 
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class JendelaMaster;
 }
 
 namespace kliniva::records {
 
-class AaRMInput final : public patients::DialogEntriMaster {
+class AaRMInput final : public listwindow::DialogEntriMaster {
     Q_OBJECT
 public:
     // Loading: a new connection and the dialog colour; every box and slot empty.
-    explicit AaRMInput(patients::JendelaMaster* daftar);
+    explicit AaRMInput(listwindow::JendelaMaster* daftar);
 
     // Puts the record's values into the boxes and its stored pictures into the
     // thumbnails; a column without value leaves its control as loaded.
-    void isiDariRecord(const core::Rows& rows, int baris);
+    void isiDariRecord(const stores::kunjungan::Baris& rekam);
 
     void simpanTambah() override;
     void simpanEdit() override;
@@ -66,9 +67,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // The columns both saves write, in the order of kKolomSimpan, then the photo columns
-    // of the slots that hold a picture chosen in this opening.
-    QVariantList nilaiKolom(QStringList& kolom) const;
+    // What both saves write: the boxes, and the pictures chosen in this opening.
+    stores::kunjungan::Baris isian() const;
     enum class Gagal { Database, TidakDitemukan };
     void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
 

@@ -11,7 +11,7 @@
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

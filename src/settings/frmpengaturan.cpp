@@ -6,17 +6,18 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
-#include "core/maintenancedialog.h"
-#include "core/serverdialog.h"
 #include "core/startup.h"
-#include "patients/aapasieninput.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
+#include "setup/locationdialog.h"
+#include "setup/maintenancedialog.h"
+#include "setup/serverdialog.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/pengaturan.h"
 
 #include <QDir>
 #include <QEvent>
@@ -250,11 +251,8 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     const QColor palet = shell::AaaaTheme::warna(core::Palet::Transaksi);
     for (QGroupBox* g : {Frame1, Frame2, Frame3, Frame4, Frame11})
         shell::aturWarnaLatar(g, palet);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The fills below then find no data.
-    }
+    // The fills below then find no data.
+    platform::jalankanDiam("FrmPengaturan.FrmPengaturan", [&] { core::BukaKoneksi(); });
     IsiLV1();
     MenampilkanHeader();
     aktivasi();
@@ -323,6 +321,7 @@ void FrmPengaturan::IsiLV1()
             isi.append(std::move(sel));
         }
     } catch (...) {
+        platform::catatGagal("FrmPengaturan.IsiLV1", platform::alasanGagal());
         isi.clear(); // the list is left empty
     }
     model_->ganti(std::move(isi));
@@ -379,7 +378,8 @@ void FrmPengaturan::editOperator()
     const QString nama = model_->sel(b, ModelOperator::kKolomNama);
     FrmOperator* d = bukaDialogBaru();
     d->modeEdit(nama);
-    try {
+    // The dialog opens empty; its save then cannot reach the row.
+    platform::jalankanDiam("FrmPengaturan.editOperator", [&] {
         // The selection of the row being changed stays in TeksSQL for the save.
         core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
         const core::Rows r = core::Koneksi().query(core::TeksSQL, {nama});
@@ -392,9 +392,7 @@ void FrmPengaturan::editOperator()
                 baris.insert(r.columns.at(c).toLower(), r.value(0, c));
             d->centangDari(baris);
         }
-    } catch (...) {
-        // The dialog opens empty; its save then cannot reach the row.
-    }
+    });
     tampilkanDialog(d);
 }
 
@@ -442,7 +440,8 @@ void FrmPengaturan::hapusOperator()
 
 void FrmPengaturan::MenampilkanHeader()
 {
-    const patients::BarisHeader h = patients::bacaHeader();
+    stores::pengaturan::Header h;
+    platform::jalankanDiam("FrmPengaturan.MenampilkanHeader", [&] { h = stores::pengaturan::bacaHeader(); });
     TxtHeader1->setText(h.nilai[0]);
     TxtHeader2->setText(h.nilai[1]);
     TxtHeader3->setText(h.nilai[2]);
@@ -453,25 +452,17 @@ void FrmPengaturan::MenampilkanHeader()
 
 void FrmPengaturan::simpanHeader()
 {
-    const QVariantList nilai{TxtHeader1->text(), TxtHeader2->text(), TxtHeader3->text(),
-                             TxtFooter1->text(), TxtFooter2->text(), TxtFooter3->text()};
-    for (const QVariant& v : nilai) {
-        if (v.toString().size() > core::kTextLimit) {
+    const QStringList kepala{TxtHeader1->text(), TxtHeader2->text(), TxtHeader3->text()};
+    const QStringList kaki{TxtFooter1->text(), TxtFooter2->text(), TxtFooter3->text()};
+    for (const QString& v : kepala + kaki) {
+        if (v.size() > core::kTextLimit) {
             platform::messages().show(kHeaderTerlaluPanjang, kStyleCritical, QString());
             return;
         }
     }
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        core::TeksSQL = QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = 'Header'");
-        if (db.query(core::TeksSQL).empty())
-            db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES ('Header')"));
         // The row and its lines are written together: a failed save leaves no row behind.
-        db.execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = ?, Nilai2 = ?, Nilai3 = ?, Nilai11 = ?, "
-                                  "Nilai12 = ?, Nilai13 = ? WHERE Jenis = 'Header'"),
-                   nilai);
-        tx.commit();
+        stores::pengaturan::simpanHeader(kepala, kaki);
     } catch (...) {
         platform::messages().show(kHeaderGagal, kStyleCritical, QString());
         return;
@@ -499,9 +490,9 @@ void FrmPengaturan::pilihLokasiDatabase()
                                       return;
                                   // The dialog's loading closes the main window, this window with it.
                                   if (core::identitas.isMySql())
-                                      core::tampilkanFrmLokasiServer();
+                                      setup::tampilkanFrmLokasiServer();
                                   else
-                                      core::FrmLokasiDatabase::tampilkan();
+                                      setup::FrmLokasiDatabase::tampilkan();
                               });
 }
 
@@ -517,7 +508,7 @@ void FrmPengaturan::manageDatabase()
                 kStyleYesNoDefaultNo, QString(), [](int jawab2) {
                     if (jawab2 != platform::AnswerYes)
                         return;
-                    shell::TampilkanDialog(new core::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
+                    shell::TampilkanDialog(new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
                 });
         });
 }

@@ -2,10 +2,12 @@
 
 #include "controls/colors.h"
 #include "controls/pitamenu.h"
+#include "controls/tata.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/inti.h"
@@ -28,25 +30,17 @@ namespace {
 
 QPointer<FrmLogin> g_login;
 
-int tw(int twips)
-{
-    return controls::twipsToPixels(twips);
-}
+using controls::huruf;
+using controls::px;
 
-QFont huruf(double titik, bool tebal = false)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(titik);
-    f.setBold(tebal);
-    return f;
-}
+const QString kHuruf = QStringLiteral("MS Sans Serif");
 
 QLabel* label(const QString& teks, int x, int y, int w, int h, QWidget* induk)
 {
     auto* l = new QLabel(teks, induk);
-    l->setFont(huruf(9.75, true));
+    l->setFont(huruf(kHuruf, 9.75, true));
     l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
+    l->setGeometry(px(x), px(y), px(w), px(h));
     return l;
 }
 
@@ -140,18 +134,18 @@ FrmLogin::FrmLogin()
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
-    setFixedSize(tw(6870), tw(2685));
+    setFixedSize(px(6870), px(2685));
 
     frame1_ = new QFrame(this);
-    frame1_->setGeometry(tw(120), tw(120), tw(6615), tw(2415));
+    frame1_->setGeometry(px(120), px(120), px(6615), px(2415));
     aturWarnaLatar(frame1_, QColor(255, 128, 0));
 
     picture1_ = new QWidget(frame1_);
-    picture1_->setGeometry(tw(120), tw(120), tw(6405), tw(2175));
+    picture1_->setGeometry(px(120), px(120), px(6405), px(2175));
     picture1_->setAutoFillBackground(true);
 
     picture2_ = new QWidget(picture1_);
-    picture2_->setGeometry(0, tw(240), tw(6375), tw(1335));
+    picture2_->setGeometry(0, px(240), px(6375), px(1335));
     picture2_->setAutoFillBackground(true);
 
     label(QStringLiteral("User Name"), 480, 240, 1335, 375, picture2_);
@@ -159,23 +153,23 @@ FrmLogin::FrmLogin()
     nama_->setObjectName(QStringLiteral("TxtNama"));
     nama_->setEditable(true);
     nama_->setInsertPolicy(QComboBox::NoInsert);
-    nama_->setFont(huruf(12, true));
-    nama_->setGeometry(tw(1920), tw(120), tw(2775), tw(420));
+    nama_->setFont(huruf(kHuruf, 12, true));
+    nama_->setGeometry(px(1920), px(120), px(2775), px(420));
 
     label(QStringLiteral("Password"), 480, 720, 1215, 375, picture2_);
     sandi_ = new QLineEdit(picture2_);
     sandi_->setObjectName(QStringLiteral("TxtPassword"));
     platform::aturKarakterSandi(sandi_, QLatin1Char('*'));
-    sandi_->setFont(huruf(13.5));
-    sandi_->setGeometry(tw(1920), tw(720), tw(2775), tw(400));
+    sandi_->setFont(huruf(kHuruf, 13.5));
+    sandi_->setGeometry(px(1920), px(720), px(2775), px(400));
     sandi_->installEventFilter(new EnterMasuk(this));
 
     login_ = new QPushButton(QStringLiteral("Login"), picture1_);
-    login_->setFont(huruf(9.75));
-    login_->setGeometry(tw(1920), tw(1680), tw(1215), tw(375));
+    login_->setFont(huruf(kHuruf, 9.75));
+    login_->setGeometry(px(1920), px(1680), px(1215), px(375));
     batal_ = new QPushButton(QStringLiteral("Batal"), picture1_);
-    batal_->setFont(huruf(9.75));
-    batal_->setGeometry(tw(3360), tw(1680), tw(1215), tw(375));
+    batal_->setFont(huruf(kHuruf, 9.75));
+    batal_->setGeometry(px(3360), px(1680), px(1215), px(375));
     login_->setAutoDefault(false);
     batal_->setAutoDefault(false);
 
@@ -191,14 +185,8 @@ void FrmLogin::muat()
 {
     // Each step goes on past a failure of the one before.
     AturSKIN();
-    try {
-        inti::cekRegionalSetting();
-    } catch (...) {
-    }
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmLogin.muat", [&] { inti::cekRegionalSetting(); });
+    platform::jalankanDiam("FrmLogin.muat", [&] { core::BukaKoneksi(); });
     TampilkanUserName();
     core::BuatTabel();
     core::BuatKolom();
@@ -281,6 +269,7 @@ void FrmLogin::CekNamaDanPassword()
     try {
         ada = cariOperator(diketik, &nama, &tersimpan);
     } catch (...) {
+        platform::catatGagal("FrmLogin.CekNamaDanPassword", platform::alasanGagal());
         ada = false;
     }
     const bool cocok = ada && nama.toLower() == diketik.toLower()
@@ -303,10 +292,7 @@ void FrmLogin::CekNamaDanPassword()
 
 void FrmLogin::CmdBatal_Click()
 {
-    try {
-        core::TutupKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmLogin.CmdBatal_Click", [&] { core::TutupKoneksi(); });
     platform::process().endNow(0);
 }
 

@@ -1,10 +1,12 @@
 #include "shell/frmpassword.h"
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -21,10 +23,7 @@ namespace kliniva::shell {
 
 namespace {
 
-int tw(int twips)
-{
-    return controls::twipsToPixels(twips);
-}
+using controls::px;
 
 QLabel* label(const QString& teks, int x, int y, QWidget* induk)
 {
@@ -33,7 +32,7 @@ QLabel* label(const QString& teks, int x, int y, QWidget* induk)
     f.setPointSizeF(9.75);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    l->setGeometry(tw(x), tw(y), tw(1455), tw(375));
+    l->setGeometry(px(x), px(y), px(1455), px(375));
     return l;
 }
 
@@ -46,7 +45,7 @@ QLineEdit* kotakSandi(const QString& nama, int y, QWidget* induk)
     f.setPointSize(18);
     f.setBold(true);
     e->setFont(f);
-    e->setGeometry(tw(1800), tw(y), tw(2895), tw(375));
+    e->setGeometry(px(1800), px(y), px(2895), px(375));
     return e;
 }
 
@@ -61,7 +60,7 @@ controls::TombolKilau* tombol(const QString& judul, QWidget* induk)
     b->setColorBright(rgbNumber(176, 237, 255));
     b->setBorderBrightness(0);
     b->setColorScheme(0);
-    b->resize(tw(1095), tw(375));
+    b->resize(px(1095), px(375));
     return b;
 }
 
@@ -102,11 +101,11 @@ FrmPassword::FrmPassword(QWidget* parent)
     fj.setBold(true);
     judul->setFont(fj);
     judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    judul->setGeometry(tw(120), 0, tw(5535), tw(735));
+    judul->setGeometry(px(120), 0, px(5535), px(735));
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("FrameNama"));
-    frame_->setGeometry(tw(1680), tw(1440), tw(5295), tw(3255));
+    frame_->setGeometry(px(1680), px(1440), px(5295), px(3255));
 
     label(QStringLiteral("Nama"), 240, 600, frame_);
     nama_ = new QComboBox(frame_);
@@ -114,7 +113,7 @@ FrmPassword::FrmPassword(QWidget* parent)
     nama_->setEditable(true);
     nama_->setInsertPolicy(QComboBox::NoInsert);
     nama_->setFont(QFont(QStringLiteral("Verdana"), 10));
-    nama_->setGeometry(tw(1800), tw(480), tw(2895), tw(360));
+    nama_->setGeometry(px(1800), px(480), px(2895), px(360));
     label(QStringLiteral("Password Lama"), 240, 1080, frame_);
     lama_ = kotakSandi(QStringLiteral("TxtPasswordLama"), 1080, frame_);
     label(QStringLiteral("Password Baru"), 240, 1560, frame_);
@@ -123,11 +122,11 @@ FrmPassword::FrmPassword(QWidget* parent)
     baru2_ = kotakSandi(QStringLiteral("TxtPasswordBaru2"), 2040, frame_);
 
     rubah_ = tombol(QStringLiteral("Rubah"), frame_);
-    rubah_->move(tw(1800), tw(2520));
+    rubah_->move(px(1800), px(2520));
     batal_ = tombol(QStringLiteral("Batal"), frame_);
-    batal_->move(tw(3600), tw(2520));
+    batal_->move(px(3600), px(2520));
     keluar_ = tombol(QStringLiteral("Keluar"), this);
-    keluar_->move(tw(8280), tw(7200));
+    keluar_->move(px(8280), px(7200));
 
     connect(rubah_, &controls::TombolKilau::Click, this, &FrmPassword::CekPasswordLamaApakahBenar);
     connect(batal_, &controls::TombolKilau::Click, this, &FrmPassword::CmdBatal_Click);
@@ -137,10 +136,7 @@ FrmPassword::FrmPassword(QWidget* parent)
     aturWarnaLatar(this, AaaaTheme::warna(core::Palet::Transaksi));
     aturWarnaLatar(frame_, AaaaTheme::warna(core::Palet::Transaksi));
     TerapkanTemaForm(this, JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmPassword.FrmPassword", [&] { core::BukaKoneksi(); });
     nama_->setEditText(core::NamaUser);
     padaAktivasi(this, [this] { aktivasi(); });
 }
@@ -155,12 +151,11 @@ void FrmPassword::TampilkanUserName()
 {
     core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
     nama_->clear();
-    try {
+    platform::jalankanDiam("FrmPassword.TampilkanUserName", [&] {
         const core::Rows rows = core::Koneksi().query(core::TeksSQL);
         for (int r = 0; r < rows.size(); ++r)
             nama_->addItem(rows.text(r, QStringLiteral("Nama")));
-    } catch (...) {
-    }
+    });
     nama_->setCurrentIndex(-1);
     nama_->setEditText(core::NamaUser);
 }
@@ -246,7 +241,7 @@ void FrmPassword::CmdKeluar_Click()
 
 void FrmPassword::resizeEvent(QResizeEvent*)
 {
-    keluar_->move(width() - tw(1600), height() - tw(1000));
+    keluar_->move(width() - px(1600), height() - px(1000));
 }
 
 } // namespace kliniva::shell

@@ -3,10 +3,11 @@
 #include "controls/colors.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,10 +78,7 @@ void FrmUKeluar::CmdYa_Click()
     for (const QString& nama : programLuar())
         platform::launcher().start(platform::programFolder().file(nama));
     // The data file is left closed and consistent before the process ends.
-    try {
-        core::TutupKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmUKeluar.CmdYa_Click", [&] { core::TutupKoneksi(); });
     platform::process().endNow(0);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
@@ -307,20 +308,14 @@ void FrmUtama::bangunPita(const TataLetakPita& t)
 void FrmUtama::AturTAB()
 {
     core::TahanTutup = 1;
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmUtama.AturTAB", [&] { core::BukaKoneksi(); });
     bangunPita(tataLetakKlinis(HakOperator::pengguna()));
 }
 
 void FrmUtama::AturTAB2()
 {
     core::TahanTutup = 1;
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("FrmUtama.AturTAB2", [&] { core::BukaKoneksi(); });
     bangunPita(tataLetakKedua(HakOperator::pengguna(), core::identitas.JenisEdisi));
 }
 
@@ -394,6 +389,7 @@ QWidget* FrmUtama::bukaModul(const QString& kunci)
         const PembuatModul buat = pembuat().value(kunci);
         w = buat ? buat() : new JendelaSementara(namaJendela(kunci));
     } catch (...) {
+        platform::catatGagal("FrmUtama.bukaModul", platform::alasanGagal());
         w = nullptr;
     }
     if (!w)

@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 
 namespace kliniva::shell {
 
@@ -36,7 +37,7 @@ HakOperator HakOperator::semua()
 HakOperator HakOperator::baca(const QString& nama)
 {
     HakOperator h;
-    try {
+    platform::jalankanDiam("HakOperator.baca", [&] {
         const core::Rows rows =
             core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
         if (!rows.empty()) {
@@ -45,8 +46,7 @@ HakOperator HakOperator::baca(const QString& nama)
                 m.insert(rows.columns.at(c).toLower(), rows.value(0, c));
             h.baris_ = m;
         }
-    } catch (...) {
-    }
+    });
     return h;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/pitamenu_skins.h"
 #include "core/startup.h"
+#include "setup/setup.h"
 #include "shell/frmlogin.h"
 #include "shell/frmpassword.h"
 #include "shell/frmutama.h"
@@ -23,6 +24,7 @@ void pasangShell()
     hooks.showSignIn = [] { FrmLogin::tampilkan(); };
     hooks.unloadSignIn = [] { FrmLogin::unload(); };
     hooks.unloadMainWindow = [] { FrmUtama::unload(); };
+    setup::pasangSetup(hooks);
     core::setShellHooks(std::move(hooks));
 
     daftarkanModul(QStringLiteral("password"), [] { return new FrmPassword; });

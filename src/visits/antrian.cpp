@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "visits/nomor.h"
 
 namespace kliniva::visits {
@@ -29,6 +30,7 @@ QString ambilNomorAntrian(const QDate& hari)
     try {
         return ambilNomor(core::Koneksi(), JenisNomor::Antrian, hari);
     } catch (...) {
+        platform::catatGagal("ambilNomorAntrian", platform::alasanGagal());
         return formatNomor(awalanNomor(JenisNomor::Antrian), hari, 1);
     }
 }
@@ -48,6 +50,7 @@ QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status)
             hasil.append({r.text(i, QStringLiteral("NomorRegistrasi")), r.text(i, QStringLiteral("NomorRekamMedis")),
                           r.text(i, QStringLiteral("Nama")), r.text(i, QStringLiteral("Alamat"))});
     } catch (...) {
+        platform::catatGagal("bacaAntrian", platform::alasanGagal());
         hasil.clear();
     }
     return hasil;

@@ -1,12 +1,14 @@
 #include "visits/ccgambar.h"
 
+#include "controls/tata.h"
 #include "core/startup.h"
+#include "desktop/qtprinter.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -170,7 +172,7 @@ CcTransaksiGambar::CcTransaksiGambar()
     platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    resize(bantu::px(9030), bantu::px(7155));
+    resize(controls::px(9030), controls::px(7155));
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setScaledContents(true);

@@ -6,12 +6,14 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
-#include "patients/tombolkunci.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -28,7 +30,6 @@ namespace {
 using controls::px;
 using controls::huruf;
 
-const QString kKolom = QStringLiteral("Kode, Nama, Alamat");
 
 } // namespace
 
@@ -88,7 +89,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     connect(CmdPilih, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
-    new patients::PengamatKunci(this, [this](int kunci) {
+    new listwindow::PengamatKunci(this, [this](int kunci) {
         if (kunci == Qt::Key_K) {
             close();
             return true;
@@ -101,10 +102,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     // Loading.
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("PemilihPasien.PemilihPasien", [&] { core::BukaKoneksi(); });
     IsiLV1();
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
@@ -127,17 +125,21 @@ void PemilihPasien::Header()
         LV1->setColumnWidth(i, px(lebar[i]));
 }
 
-void PemilihPasien::isi(const QString& sql, const QVariantList& params)
+void PemilihPasien::isi(const std::function<QVector<stores::pasien::Ringkas>()>& baca)
 {
     QVector<QStringList> baris;
     try {
-        core::TeksSQL = sql;
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
+        const QVector<stores::pasien::Ringkas> r = baca();
         baris.reserve(r.size());
         for (int i = 0; i < r.size(); ++i)
-            baris.append({QString::number(i + 1), r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
-                          r.text(i, QStringLiteral("Alamat"))});
+            baris.append({QString::number(i + 1), r[i].kode, r[i].nama, r[i].alamat});
+    } catch (const core::DatabaseError& e) {
+        // An empty list would look like a practice without patients: say why it is empty.
+        baris.clear();
+        platform::messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca: ") + e.message(),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
     } catch (...) {
+        platform::catatGagal("PemilihPasien.isi", platform::alasanGagal());
         baris.clear();
     }
     model_->ganti(std::move(baris));
@@ -147,19 +149,13 @@ void PemilihPasien::isi(const QString& sql, const QVariantList& params)
 
 void PemilihPasien::IsiLV1()
 {
-    isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC").arg(kKolom), {});
+    isi([] { return stores::pasien::daftarPemilih(); });
 }
 
 void PemilihPasien::LakukanPencarian()
 {
-    const QString gabung =
-        core::Koneksi().backend() == core::Backend::MariaDB
-            ? QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Nama, ''), IFNULL(Alamat, ''))")
-            : QStringLiteral("IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')");
-    isi(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE LOWER(%2) LIKE LOWER(?) ESCAPE '!' "
-                       "ORDER BY TanggalRegistrasi DESC")
-            .arg(kKolom, gabung),
-        {patients::polaMemuat(TxtCari->text())});
+    const QString kata = TxtCari->text();
+    isi([&kata] { return stores::pasien::cariPemilih(kata); });
     LV1->setFocus();
 }
 

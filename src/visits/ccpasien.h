@@ -7,14 +7,18 @@
 //     visits::PemilihPasien::buka(TxtKodePasien, QStringLiteral("CcTransaksiPasien"));
 //
 // which puts the focus into the desk's number box and shows the picker over the disabled
-// main window (shell::TampilkanDialog). The operator browses or searches MASTERPASIEN
+// main window (shell::TampilkanDialog). The operator browses or searches the patients
 // (newest registration first); the pick sets the box's text to empty and then to the
 // chosen patient number, so the box's own change handling looks the patient up, and
 // closes the picker. Closing without a pick leaves the box as it was. The picker moves
 // no focus and writes no table.
 
+#include "stores/pasien.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -60,7 +64,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void isi(const QString& sql, const QVariantList& params);
+    // Fills the list from the patients `baca` returns; a failed read leaves it empty.
+    void isi(const std::function<QVector<stores::pasien::Ringkas>()>& baca);
 
     QPointer<QLineEdit> kotak_;
     ModelDaftar* model_;

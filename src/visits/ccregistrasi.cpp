@@ -7,9 +7,12 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
+#include "stores/pasien.h"
 #include "visits/antrian.h"
 #include "visits/ccpasien.h"
 #include "visits/konfirmasi.h"
@@ -194,10 +197,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     QPalette pal = Picture1->palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 245));
     Picture1->setPalette(pal);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("CcRegistrasi.CcRegistrasi", [&] { core::BukaKoneksi(); });
     AturBaru();
     IsiLV1();
     IsiLV2();
@@ -255,19 +255,19 @@ void CcRegistrasi::ENABLEisian()
 void CcRegistrasi::MenampilkanKonfirmasiPasien()
 {
     kosongkanPanel();
-    core::Rows r;
+    std::optional<stores::pasien::Baris> r;
     try {
-        core::TeksSQL = QStringLiteral("SELECT Kode, Nama FROM MASTERPASIEN WHERE Kode = ?");
-        r = core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()});
+        r = stores::pasien::cari(TxtKodePasien->text().trimmed());
     } catch (...) {
+        platform::catatGagal("CcRegistrasi.MenampilkanKonfirmasiPasien", platform::alasanGagal());
         return;
     }
-    if (r.empty())
+    if (!r)
         return;
     tutupKonfirmasi();
     QPointer<CcRegistrasi> meja(this);
     auto* k = new KonfirmasiPasien(
-        r.text(0, QStringLiteral("Kode")), r.text(0, QStringLiteral("Nama")),
+        stores::teks(r->kode), stores::teks(r->nama),
         [meja] {
             if (meja)
                 meja->MenampilkanDataPenyewa();
@@ -300,33 +300,26 @@ void CcRegistrasi::MenampilkanDataPenyewa()
 {
     kosongkanPanel();
     const QString kode = TxtKodePasien->text().trimmed();
-    try {
-        core::TeksSQL = QStringLiteral(
-            "SELECT Kode, Nama, Alamat, LahirTanggal, Umur, TanggalRegistrasi FROM MASTERPASIEN WHERE Kode = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
-        if (!r.empty()) {
-            isi(TxtKodePasien2, r.text(0, QStringLiteral("Kode")));
-            isi(TxtNama, r.text(0, QStringLiteral("Nama")));
-            isi(TxtAlamat, r.text(0, QStringLiteral("Alamat")));
-            const QDateTime lahir = core::fromDbDateTime(r.value(0, QStringLiteral("LahirTanggal")));
+    platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
+        if (const std::optional<stores::pasien::Baris> r = stores::pasien::cari(kode)) {
+            isi(TxtKodePasien2, stores::teks(r->kode));
+            isi(TxtNama, stores::teks(r->nama));
+            isi(TxtAlamat, stores::teks(r->alamat));
+            const QDateTime lahir = core::fromDbDateTime(r->lahirTanggal);
             if (lahir.isValid())
                 isi(TxtLahirTanggal, lahir.date().toString(QStringLiteral("dd-MM-yyyy")));
-            isi(TxtUmur, r.text(0, QStringLiteral("Umur")));
-            const QDateTime daftar = core::fromDbDateTime(r.value(0, QStringLiteral("TanggalRegistrasi")));
+            isi(TxtUmur, stores::teks(r->umur));
+            const QDateTime daftar = core::fromDbDateTime(r->tanggalRegistrasi);
             if (daftar.isValid())
                 isi(TxtTanggalRegistrasi,
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(daftar.date(), QStringLiteral("dd-MMM-yyyy")));
         }
-    } catch (...) {
-    }
+    });
     CmdDetailKunjungan->show();
-    try {
-        const qint64 n = core::Koneksi()
-                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
-                             .toLongLong();
+    platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
+        const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         isi(TxtKunjunganKe, QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
-    } catch (...) {
-    }
+    });
     AturFaktur();
 }
 
@@ -427,10 +420,7 @@ void CcRegistrasi::hapusDari(QTableView* lv, ModelDaftar* model, bool tunggu)
         if (!meja || jawab != platform::AnswerYes)
             return;
         bool terhapus = false;
-        try {
-            terhapus = hapusAntrian(reg);
-        } catch (...) {
-        }
+        platform::jalankanDiam("CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
         if (!terhapus) {
             platform::messages().show(QStringLiteral("Data gagal dihapus!"), platform::StyleExclamation,
                                       QStringLiteral("Gagal"));

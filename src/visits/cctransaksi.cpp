@@ -1,15 +1,19 @@
 #include "visits/cctransaksi.h"
 
 #include "catalogues/katalog.h"
+#include "controls/tata.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
-#include "patients/pasien.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/kunjungan.h"
+#include "stores/pasien.h"
 #include "visits/ccgambar.h"
 #include "visits/cctransaksi_bantu.h"
 #include "visits/cctransaksi_pasien.h"
@@ -24,7 +28,7 @@
 
 namespace kliniva::visits {
 
-using bantu::px;
+using controls::px;
 
 namespace {
 
@@ -70,7 +74,7 @@ CcTransaksi::CcTransaksi(QWidget* parent)
 
     const QColor biru(0, 0, 255);
     const QColor biruTua(0, 0, 192);
-    const QFont verdana = bantu::font("Verdana", 8.25, true);
+    const QFont verdana = controls::huruf("Verdana", 8.25, true);
     const QString biruMuda = QStringLiteral("background: rgb(200, 226, 255);");
 
     frame1_ = new QFrame(this);
@@ -83,7 +87,7 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     TxtKodePasien = new QLineEdit(frame1_);
     TxtKodePasien->setObjectName(QStringLiteral("TxtKodePasien"));
     TxtKodePasien->setGeometry(px(3000), px(240), px(3405), px(555));
-    TxtKodePasien->setFont(bantu::font("Microsoft Sans Serif", 18));
+    TxtKodePasien->setFont(controls::huruf("Microsoft Sans Serif", 18));
     CmdPasien = bantu::tombol(frame1_, QStringLiteral("CmdPasien"), QStringLiteral("Cari "), 6480, 360, 975, 375);
     bantu::label(frame1_, QStringLiteral("Label13"), QStringLiteral("atau"), 7560, 480, biru, verdana);
     CmdRegistrasiPasienBaru = bantu::tombol(frame1_, QStringLiteral("CmdRegistrasiPasienBaru"),
@@ -107,7 +111,7 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     CmdDetailKunjungan = bantu::tombol(picture1_, QStringLiteral("CmdDetailKunjungan"),
                                        QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360,
                                        600, 4575, 255, 1);
-    CmdDetailKunjungan->setFont(bantu::font("Verdana", 8.25));
+    CmdDetailKunjungan->setFont(controls::huruf("Verdana", 8.25));
 
     frameTengah_ = new QFrame(frame1_);
     frameTengah_->setObjectName(QStringLiteral("FrameTengah"));
@@ -118,7 +122,7 @@ CcTransaksi::CcTransaksi(QWidget* parent)
         auto* t = new QPlainTextEdit(frameTengah_);
         t->setObjectName(nama);
         t->setGeometry(px(2640), px(top), px(6615), px(615));
-        t->setFont(bantu::font("MS Sans Serif", 9.75));
+        t->setFont(controls::huruf("MS Sans Serif", 9.75));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         t->setTabChangesFocus(true);
         return t;
@@ -142,14 +146,14 @@ CcTransaksi::CcTransaksi(QWidget* parent)
         TxtNamaBaris[size_t(i)] = kotakNama(QStringLiteral("Txt") + n + QStringLiteral("Nama"), atas[i]);
         auto* b = bantu::tombol(frameTengah_, QStringLiteral("Cmd") + n, QString::fromLatin1(tombolTeks[i]), 9360,
                                 atas[i], 1695, 255, 7);
-        b->setFont(bantu::font("Verdana", 8.25));
+        b->setFont(controls::huruf("Verdana", 8.25));
         b->setForeColor(controls::rgbNumber(0, 0, 128));
         CmdPilih[size_t(i)] = b;
         connect(b, &controls::TombolKilau::Click, this, [this, i] { bukaKatalog(i); });
         auto* f = new QLineEdit(frameTengah_);
         f->setObjectName(QStringLiteral("Txt") + n + QStringLiteral("Biaya"));
         f->setGeometry(px(9360), px(atas[i] + 240), px(1575), px(345));
-        f->setFont(bantu::font("MS Sans Serif", 9.75, true));
+        f->setFont(controls::huruf("MS Sans Serif", 9.75, true));
         f->setStyleSheet(biruMuda);
         f->setText(kBiaya);
         f->installEventFilter(this);
@@ -164,7 +168,7 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         auto* b = bantu::tombol(frameTengah_, QStringLiteral("CmdFoto%1").arg(i + 1),
                                 QStringLiteral("Foto %1").arg(i + 1), kiriTombol[i], 4560, 735, 255, 1);
-        b->setFont(bantu::font("Tahoma", 8.25));
+        b->setFont(controls::huruf("Tahoma", 8.25));
         b->setForeColor(controls::rgbNumber(200, 226, 255));
         b->setFocusPolicy(Qt::ClickFocus);
         CmdFoto[size_t(i)] = b;
@@ -185,7 +189,7 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     TxtTotalBiaya->setObjectName(QStringLiteral("TxtTotalBiaya"));
     TxtTotalBiaya->setGeometry(px(9600), px(7080), px(1575), px(375));
     TxtTotalBiaya->setReadOnly(true);
-    TxtTotalBiaya->setFont(bantu::font("MS Sans Serif", 12, true));
+    TxtTotalBiaya->setFont(controls::huruf("MS Sans Serif", 12, true));
     TxtTotalBiaya->setStyleSheet(biruMuda);
     TxtTotalBiaya->setFocusPolicy(Qt::ClickFocus);
     CmdKeluar = bantu::tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 0, 0, 1095, 375);
@@ -225,11 +229,8 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     shell::aturWarnaLatar(frame1_, warna);
     shell::aturWarnaLatar(frameTengah_, warna);
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The form opens all the same; lookups then find nothing.
-    }
+    // The form opens all the same; lookups then find nothing.
+    platform::jalankanDiam("CcTransaksi.CcTransaksi", [&] { core::BukaKoneksi(); });
     AturBaru();
     Timer1->start();
 
@@ -323,12 +324,10 @@ void CcTransaksi::MenampilkanKonfirmasiPasien()
     kosongkanLabelPasien();
     CmdDetailKunjungan->setEnabled(false);
     bool ada = false;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT Kode FROM MASTERPASIEN WHERE Kode = ?");
-        ada = !core::Koneksi().query(core::TeksSQL, {TxtKodePasien->text().trimmed()}).empty();
-    } catch (const core::DatabaseError&) {
-        // A failed lookup counts as a miss.
-    }
+    // A failed lookup counts as a miss.
+    platform::jalankanDiam("CcTransaksi.MenampilkanKonfirmasiPasien", [&] {
+        ada = stores::pasien::ada(TxtKodePasien->text().trimmed());
+    });
     if (ada)
         MenampilkanDataPenyewa();
 }
@@ -338,36 +337,30 @@ void CcTransaksi::MenampilkanDataPenyewa()
     kosongkanLabelPasien();
     CmdDetailKunjungan->setEnabled(false);
     const QString kode = TxtKodePasien->text().trimmed();
-    try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
-        if (!r.empty()) {
-            TxtKodePasien2->setText(r.text(0, QStringLiteral("Kode")));
-            TxtNama->setText(r.text(0, QStringLiteral("Nama")));
-            TxtAlamat->setText(r.text(0, QStringLiteral("Alamat")));
-            TxtAlergi->setText(r.text(0, QStringLiteral("Alergi")));
+    // A failed read leaves the labels empty.
+    platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
+        if (const std::optional<stores::pasien::Baris> r = stores::pasien::cari(kode)) {
+            TxtKodePasien2->setText(stores::teks(r->kode));
+            TxtNama->setText(stores::teks(r->nama));
+            TxtAlamat->setText(stores::teks(r->alamat));
+            TxtAlergi->setText(stores::teks(r->alergi));
             const QDate hariIni = platform::clock().now().date();
-            TxtUmur->setText(teksUmur(core::fromDbDateTime(r.value(0, QStringLiteral("LahirTanggal"))).date(), hariIni));
-            const QDateTime reg = core::fromDbDateTime(r.value(0, QStringLiteral("TanggalRegistrasi")));
+            TxtUmur->setText(teksUmur(core::fromDbDateTime(r->lahirTanggal).date(), hariIni));
+            const QDateTime reg = core::fromDbDateTime(r->tanggalRegistrasi);
             if (reg.isValid())
                 TxtTanggalRegistrasi->setText(
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(reg.date(), QStringLiteral("dd-MMM-yyyy")));
         }
-    } catch (const core::DatabaseError&) {
-        // A failed read leaves the labels empty.
-    }
+    });
     for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtTanggalRegistrasi})
         l->adjustSize();
     kunciPilihanPasien();
     TxtNamaBaris[0]->setFocus();
-    try {
-        const qint64 n = core::Koneksi()
-                             .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {kode})
-                             .toLongLong();
+    // A failed count leaves the label empty.
+    platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
+        const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         TxtKunjunganKe->setText(QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
-    } catch (const core::DatabaseError&) {
-        // A failed count leaves the label empty.
-    }
+    });
     TxtKunjunganKe->adjustSize();
 }
 
@@ -377,8 +370,8 @@ void CcTransaksi::HitungTotalBiaya()
 {
     double total = 0;
     for (auto* f : TxtBiaya)
-        total += catalogues::angkaBiaya(f->text());
-    const QString t = patients::teksAngka(total);
+        total += core::angkaBiaya(f->text());
+    const QString t = core::teksAngka(total);
     if (TxtTotalBiaya->text() != t)
         TxtTotalBiaya->setText(t);
 }

@@ -2,26 +2,16 @@
 // Small building helpers shared by the visit form and its dialogs.
 
 #include "controls/colors.h"
+#include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "patients/jendelamaster.h"
 
 #include <QFont>
 #include <QLabel>
 
 namespace kliniva::visits::bantu {
 
-inline QFont font(const char* name, double size, bool bold = false)
-{
-    QFont f{QString::fromLatin1(name)};
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
-
-inline int px(double twips)
-{
-    return patients::px(twips);
-}
+using controls::huruf;
+using controls::px;
 
 // A push button in the blue look of the visit windows.
 inline controls::TombolKilau* tombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
@@ -35,7 +25,7 @@ inline controls::TombolKilau* tombol(QWidget* parent, const QString& nama, const
     b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
     b->setColorBright(controls::rgbNumber(176, 237, 255));
     b->setBorderBrightness(0);
-    b->setFont(font("Tahoma", 9));
+    b->setFont(huruf("Tahoma", 9));
     b->setGeometry(px(left), px(top), px(width), px(height));
     return b;
 }

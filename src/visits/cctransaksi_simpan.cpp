@@ -1,9 +1,11 @@
 #include "visits/cctransaksi_simpan.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/pasien.h"
+#include "platform/jalankandiam.h"
+#include "stores/kas.h"
+#include "stores/kunjungan.h"
 #include "visits/nomor.h"
 
 namespace kliniva::visits {
@@ -12,7 +14,7 @@ namespace {
 
 QString angkaKolom(const QString& teks)
 {
-    return patients::teksAngka(catalogues::angkaBiaya(teks));
+    return core::teksAngka(core::angkaBiaya(teks));
 }
 
 QVariant foto(const QByteArray& b)
@@ -31,11 +33,8 @@ QString keteranganKas(const QString& faktur, const QString& pasienKode, const QS
 
 void tulisBarisKas(const BarisKas& baris)
 {
-    core::Koneksi().execute(
-        QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                       "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {baris.faktur, QVariant(baris.tanggal), patients::teksAngka(baris.pemasukan), QStringLiteral("0"),
-         baris.keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
+    stores::kas::tambah({baris.faktur, QVariant(baris.tanggal), core::teksAngka(baris.pemasukan), QStringLiteral("0"),
+                         baris.keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
 }
 
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
@@ -45,20 +44,31 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
     try {
         core::Transaction trx(db);
         hasil.faktur = ambilNomor(db, JenisNomor::Faktur, hari).trimmed();
-        core::TeksSQL = QStringLiteral(
-            "INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, AnamnesaNama, AnamnesaBiaya, "
-            "PemeriksaanFisikNama, PemeriksaanFisikKode, PemeriksaanFisikBiaya, DiagNosisKode, DiagnosisNama, "
-            "DiagNosisBiaya, TindakanKode, TindakanNama, TindakanBiaya, LayananTambahanKode, LayananTambahanNama, "
-            "LayananTambahanBiaya, Catatan, TotalBiaya, Foto1, Foto2, Foto3, Foto4) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const QString total = angkaKolom(d.totalBiaya);
-        db.execute(core::TeksSQL,
-                   {hasil.faktur, QVariant(hari), d.pasienKode, d.pasienNama, d.anamnesa, QStringLiteral("0"),
-                    d.fisikNama, d.fisikKode, angkaKolom(d.fisikBiaya), d.diagnosisKode, d.diagnosisNama,
-                    angkaKolom(d.diagnosisBiaya), d.tindakanKode, d.tindakanNama, angkaKolom(d.tindakanBiaya),
-                    d.layananKode, d.layananNama, angkaKolom(d.layananBiaya), d.catatan, total, foto(d.foto[0]),
-                    foto(d.foto[1]), foto(d.foto[2]), foto(d.foto[3])});
-        tulisBarisKas({hasil.faktur, hari, catalogues::angkaBiaya(d.totalBiaya),
+        stores::kunjungan::Baris k;
+        k.faktur = hasil.faktur;
+        k.tanggal = hari;
+        k.pasienKode = d.pasienKode;
+        k.pasienNama = d.pasienNama;
+        k.anamnesaNama = d.anamnesa;
+        k.anamnesaBiaya = QStringLiteral("0");
+        k.pemeriksaanFisikKode = d.fisikKode;
+        k.pemeriksaanFisikNama = d.fisikNama;
+        k.pemeriksaanFisikBiaya = angkaKolom(d.fisikBiaya);
+        k.diagnosisKode = d.diagnosisKode;
+        k.diagnosisNama = d.diagnosisNama;
+        k.diagnosisBiaya = angkaKolom(d.diagnosisBiaya);
+        k.tindakanKode = d.tindakanKode;
+        k.tindakanNama = d.tindakanNama;
+        k.tindakanBiaya = angkaKolom(d.tindakanBiaya);
+        k.layananTambahanKode = d.layananKode;
+        k.layananTambahanNama = d.layananNama;
+        k.layananTambahanBiaya = angkaKolom(d.layananBiaya);
+        k.catatan = d.catatan;
+        k.totalBiaya = angkaKolom(d.totalBiaya);
+        for (size_t i = 0; i < k.foto.size(); ++i)
+            k.foto[i] = foto(d.foto[i]);
+        stores::kunjungan::tambah(k);
+        tulisBarisKas({hasil.faktur, hari, core::angkaBiaya(d.totalBiaya),
                        keteranganKas(hasil.faktur, d.pasienKode, d.pasienNama)});
         trx.commit();
         hasil.ok = true;
@@ -68,10 +78,7 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
                               ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
                               : e.message();
         // The number of the failed attempt stays used: the next save draws the next one.
-        try {
-            ambilNomor(db, JenisNomor::Faktur, hari);
-        } catch (...) {
-        }
+        platform::jalankanDiam("simpanKunjungan", [&] { ambilNomor(db, JenisNomor::Faktur, hari); });
     }
     return hasil;
 }

@@ -5,7 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,14 +1,17 @@
 #include "visits/kunjunganlalu.h"
 
-#include "catalogues/katalog.h"
+#include "controls/tata.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
+#include "stores/kunjungan.h"
 #include "visits/cctransaksi_bantu.h"
 #include "visits/struk.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QHeaderView>
 #include <QScreen>
@@ -16,7 +19,7 @@
 
 namespace kliniva::visits {
 
-using bantu::px;
+using controls::px;
 
 QString selTotal(const QVariant& nilai)
 {
@@ -37,16 +40,16 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     shell::aturWarnaLatar(this, QColor(200, 226, 255));
 
     const QColor biru(0, 0, 255);
-    const QFont f = bantu::font("Verdana", 8.25, true);
+    const QFont f = controls::huruf("Verdana", 8.25, true);
     bantu::label(this, QStringLiteral("LblKodeAnggota"), QStringLiteral("NRM"), 120, 0, biru, f);
     bantu::label(this, QStringLiteral("Label3"), QStringLiteral("NAMA"), 120, 240, biru, f);
     auto* l4 = bantu::label(this, QStringLiteral("Label4"), QStringLiteral(":\n:"), 960, 0, biru,
-                            bantu::font("Verdana", 9, true));
+                            controls::huruf("Verdana", 9, true));
     l4->resize(px(105), px(555));
     kode_ = bantu::label(this, QStringLiteral("TxtPasienKode"), QStringLiteral("No Rekam Medis"), 1200, 0, biru, f);
     nama_ = bantu::label(this, QStringLiteral("TxtPasienNama"), QStringLiteral("Nama"), 1200, 240, biru, f);
 
-    model_ = new patients::ModelMaster(this);
+    model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
@@ -59,11 +62,8 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     connect(cmdOk_, &controls::TombolKilau::Click, this, [this] { close(); });
 
     Header();
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The list then stays empty.
-    }
+    // The list then stays empty.
+    platform::jalankanDiam("CcTransaksiDetailKunjungan.CcTransaksiDetailKunjungan", [&] { core::BukaKoneksi(); });
     IsiLV1();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -89,21 +89,18 @@ void CcTransaksiDetailKunjungan::IsiLV1()
     nama_->adjustSize();
     QVector<QString> sel;
     QVector<QString> kunci;
-    try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {pasienKode_.trimmed()});
-        for (int i = 0; i < r.size(); ++i) {
-            const QDateTime t = core::fromDbDateTime(r.value(i, QStringLiteral("Tanggal")));
+    // The list stays empty; the labels still show the patient.
+    platform::jalankanDiam("CcTransaksiDetailKunjungan.IsiLV1", [&] {
+        for (const stores::kunjungan::Baris& k : stores::kunjungan::untukPasien(pasienKode_.trimmed())) {
+            const QDateTime t = core::fromDbDateTime(k.tanggal);
             sel.append(t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-            for (const char* k : {"AnamnesaNama", "PemeriksaanFisikNama", "DiagnosisNama", "TindakanNama",
-                                  "LayananTambahanNama", "Catatan"})
-                sel.append(r.text(i, QString::fromLatin1(k)));
-            sel.append(selTotal(r.value(i, QStringLiteral("TotalBiaya"))));
-            kunci.append(r.text(i, QStringLiteral("Faktur")));
+            for (const QVariant* v : {&k.anamnesaNama, &k.pemeriksaanFisikNama, &k.diagnosisNama, &k.tindakanNama,
+                                      &k.layananTambahanNama, &k.catatan})
+                sel.append(stores::teks(*v));
+            sel.append(selTotal(k.totalBiaya));
+            kunci.append(stores::teks(k.faktur));
         }
-    } catch (const core::DatabaseError&) {
-        // The list stays empty; the labels still show the patient.
-    }
+    });
     model_->kosongkan();
     model_->ganti(std::move(sel), std::move(kunci));
 }

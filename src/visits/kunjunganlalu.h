@@ -11,7 +11,7 @@ class QTableView;
 namespace kliniva::controls {
 class TombolKilau;
 }
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class ModelMaster;
 }
 
@@ -30,7 +30,7 @@ public:
     QLabel* TxtPasienKode() const { return kode_; }
     QLabel* TxtPasienNama() const { return nama_; }
     QTableView* LV1() const { return lv_; }
-    patients::ModelMaster* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
     controls::TombolKilau* CmdOk() const { return cmdOk_; }
 
 private:
@@ -39,7 +39,7 @@ private:
     QLabel* kode_;
     QLabel* nama_;
     QTableView* lv_;
-    patients::ModelMaster* model_;
+    listwindow::ModelMaster* model_;
     controls::TombolKilau* cmdOk_;
 };
 

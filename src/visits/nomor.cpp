@@ -1,6 +1,6 @@
 #include "visits/nomor.h"
 
-#include "patients/pasien.h"
+#include "core/angka.h"
 
 namespace kliniva::visits {
 
@@ -37,7 +37,7 @@ QString ambilNomor(core::Database& db, JenisNomor jenis, const QDate& hari)
                    {QVariant(hari), QStringLiteral("1")});
     } else {
         // The last count of the day is the number its text begins with (0 when none).
-        const double terakhir = patients::angkaAwal(rows.text(0, QStringLiteral("Nilai")));
+        const double terakhir = core::angkaAwal(rows.text(0, QStringLiteral("Nilai")));
         n = (terakhir > 0 && terakhir < 9e15 ? qint64(terakhir) : 0) + 1;
         db.execute(QStringLiteral("UPDATE %1 SET Nilai = ? WHERE TANGGAL = ?").arg(tabel),
                    {QString::number(n), QVariant(hari)});

@@ -3,16 +3,19 @@
 #include "controls/colors.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "listwindow/tombolkunci.h"
 #include "patients/frmkartu.h"
-#include "patients/pasien.h"
-#include "patients/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
+#include "stores/kas.h"
+#include "stores/pasien.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -38,7 +41,7 @@ const QString kPesanGagal = QStringLiteral("Data pasien gagal disimpan, tidak ad
 // 10th characters; 0 when they hold none.
 qint64 hitunganTersimpan(const QString& nilai)
 {
-    const double n = patients::angkaAwal(nilai.mid(3, 7));
+    const double n = core::angkaAwal(nilai.mid(3, 7));
     if (!(n > 0) || n > 9e15)
         return 0;
     return qint64(n);
@@ -56,7 +59,8 @@ QString formatNomorRekamMedis(qint64 n)
 QString buatNomorRekamMedis()
 {
     QString nomor = formatNomorRekamMedis(1);
-    try {
+    // Shown all the same; the counter stays where it was.
+    platform::jalankanDiam("buatNomorRekamMedis", [&] {
         core::Database& db = core::Koneksi();
         core::Transaction tx(db);
         // Takes the counter's write lock before reading it: a second dialog drawing at the
@@ -69,9 +73,7 @@ QString buatNomorRekamMedis()
         // A number that a patient holds already (typed by hand, or imported) is passed over.
         for (int coba = 0; coba < 100000; ++coba) {
             nomor = formatNomorRekamMedis(n);
-            const QVariant dipakai = db.scalar(
-                QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE UPPER(TRIM(Kode)) = ?"), {nomor});
-            if (dipakai.toLongLong() == 0)
+            if (stores::pasien::hitungNomor(nomor) == 0)
                 break;
             n = n > kBatasNomor ? 1 : n + 1;
         }
@@ -80,9 +82,7 @@ QString buatNomorRekamMedis()
         else
             db.execute(QStringLiteral("INSERT INTO KODEAUTO (Jenis, Nilai) VALUES ('NRM', ?)"), {nomor});
         tx.commit();
-    } catch (...) {
-        // Shown all the same; the counter stays where it was.
-    }
+    });
     return nomor;
 }
 
@@ -184,7 +184,7 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     connect(CmdKartu, &controls::TombolKilau::Click, this, [this] { cetakKartu(); });
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpan(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
-    new patients::PengamatKunci(this, [this](int h) { return tekanKunci(h); });
+    new listwindow::PengamatKunci(this, [this](int h) { return tekanKunci(h); });
 
     setTabOrder(TxtKode, TxtNama);
     setTabOrder(TxtNama, TxtAlamat);
@@ -200,10 +200,7 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     setTabOrder(TxtLahirTanggal, TxtLahirTempat);
 
     // Loading.
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("PasienBaru.PasienBaru", [&] { core::BukaKoneksi(); });
     shell::TerapkanTemaForm(this, shell::JenisTema::Input);
     TxtTanggalRegistrasi->setDate(platform::clock().now().date());
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -231,10 +228,7 @@ PasienBaru* PasienBaru::buka(SalinanPasienBaru salinan, PenerimaPasienBaru pener
 
 void PasienBaru::BuatNomorRekamMedis()
 {
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-    }
+    platform::jalankanDiam("PasienBaru.BuatNomorRekamMedis", [&] { core::BukaKoneksi(); });
     TxtKode->setText(buatNomorRekamMedis());
 }
 
@@ -276,23 +270,26 @@ void PasienBaru::simpan()
     const QString nomorKetik = TxtKode->text();
     const QString nomor = nomorKetik.trimmed();
     const QString nama = TxtNama->text();
-    const QString biaya = patients::teksAngka(patients::angkaAwal(TxtBiayaRegistrasi->text()));
+    const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     const QDate registrasi = TxtTanggalRegistrasi->date();
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        core::TeksSQL = QStringLiteral(
-            "INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, Umur, LahirTempat, LahirTanggal, Keterangan, "
-            "TanggalRegistrasi, BiayaRegistrasi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        db.execute(core::TeksSQL,
-                   {nomor, nama, TxtAlamat->toPlainText(), TxtAlergi->toPlainText(), QStringLiteral("0"),
-                    TxtLahirTempat->text(), TxtLahirTanggal->date(), TxtKeterangan->toPlainText(), registrasi, biaya});
+        core::Transaction tx(core::Koneksi());
+        stores::pasien::Baris p;
+        p.kode = nomor;
+        p.nama = nama;
+        p.alamat = TxtAlamat->toPlainText();
+        p.alergi = TxtAlergi->toPlainText();
+        p.umur = QStringLiteral("0");
+        p.lahirTempat = TxtLahirTempat->text();
+        p.lahirTanggal = TxtLahirTanggal->date();
+        p.keterangan = TxtKeterangan->toPlainText();
+        p.tanggalRegistrasi = registrasi;
+        p.biayaRegistrasi = biaya;
+        stores::pasien::tambah(p);
         // SimpanPemasukan: the registration fee as cash-book income, in the same transaction.
         const QString keterangan = QStringLiteral("Registrasi Pasien Baru: ") + nomorKetik + QStringLiteral(" | ") + nama;
-        db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                                  "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
-                    keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
+        stores::kas::tambah({nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
+                             keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
         tx.commit();
     } catch (const core::DatabaseError& e) {
         pesan.show(e.isDuplicateKey() ? kPesanSama : kPesanGagal, platform::StyleExclamation, QStringLiteral("Gagal"));

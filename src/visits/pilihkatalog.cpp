@@ -1,14 +1,18 @@
 #include "visits/pilihkatalog.h"
 
+#include "controls/tata.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/startup.h"
-#include "patients/jendelamaster.h"
-#include "patients/tombolkunci.h"
+#include "listwindow/jendelamaster.h"
+#include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
 #include "visits/cctransaksi_bantu.h"
-#include "platform/jendela.h"
+#include "desktop/jendela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +26,7 @@
 namespace kliniva::visits {
 
 using catalogues::JenisKatalog;
-using bantu::px;
+using controls::px;
 
 QString namaPemilih(JenisKatalog jenis)
 {
@@ -47,12 +51,12 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     const bool d = diagnosis();
     setFixedSize(px(d ? 14910 : 11940), px(d ? 6105 : 5055));
 
-    model_ = new patients::ModelMaster(this);
+    model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
     lv_->setGeometry(px(120), px(120), px(d ? 14535 : 11655), px(d ? 5295 : 4335));
-    lv_->setFont(d ? bantu::font("Microsoft Sans Serif", 8.25) : bantu::font("MS Sans Serif", 9.75));
+    lv_->setFont(d ? controls::huruf("Microsoft Sans Serif", 8.25) : controls::huruf("MS Sans Serif", 9.75));
     lv_->verticalHeader()->hide();
     lv_->horizontalHeader()->setHighlightSections(false);
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,7 +73,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     cari_ = new QLineEdit(this);
     cari_->setObjectName(QStringLiteral("TxtCari"));
     cari_->setGeometry(px(4080), px(bawah), px(d ? 6735 : 3015), px(420));
-    cari_->setFont(bantu::font("MS Sans Serif", 12));
+    cari_->setFont(controls::huruf("MS Sans Serif", 12));
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
     cmdPilih_ = bantu::tombol(this, QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"),
                               d ? 10920 : 7920, bawah, 2415, 375);
@@ -79,7 +83,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
     // The window sees every key first: Ctrl/Alt with K closes, with P goes to the list.
-    new patients::PengamatKunci(this, [this](int huruf) {
+    new listwindow::PengamatKunci(this, [this](int huruf) {
         if (huruf == Qt::Key_K) {
             keluar();
             return true;
@@ -92,11 +96,8 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
 
     Header();
     shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
-    try {
-        core::BukaKoneksi();
-    } catch (...) {
-        // The fill then leaves the list empty.
-    }
+    // The fill then leaves the list empty.
+    platform::jalankanDiam("CcTransaksiKatalog.CcTransaksiKatalog", [&] { core::BukaKoneksi(); });
     IsiLV1();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -125,7 +126,8 @@ void CcTransaksiKatalog::isi(const QString& sql, const QVariantList& params)
     model_->kosongkan();
     QVector<QString> sel;
     QVector<QString> kunci;
-    try {
+    // A failed read leaves the list empty.
+    platform::jalankanDiam("CcTransaksiKatalog.isi", [&] {
         core::TeksSQL = sql;
         const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
         QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Nama")};
@@ -134,12 +136,10 @@ void CcTransaksiKatalog::isi(const QString& sql, const QVariantList& params)
         for (int i = 0; i < r.size(); ++i) {
             for (const QString& k : kolom)
                 sel.append(r.text(i, k));
-            sel.append(catalogues::selBiaya(r.value(i, QStringLiteral("Biaya"))));
+            sel.append(core::selBiaya(r.value(i, QStringLiteral("Biaya"))));
             kunci.append(r.text(i, QStringLiteral("Kode")));
         }
-    } catch (const core::DatabaseError&) {
-        // A failed read leaves the list empty.
-    }
+    });
     model_->ganti(std::move(sel), std::move(kunci));
 }
 
@@ -161,7 +161,7 @@ void CcTransaksiKatalog::LakukanPencarian()
                                : bagian.join(QStringLiteral(" || "));
     isi(QStringLiteral("SELECT * FROM %1 WHERE (%2) LIKE ? ESCAPE '!'")
             .arg(catalogues::katalog(jenis_).tabel, gabung),
-        {patients::polaMemuat(cari_->text())});
+        {stores::polaMemuat(cari_->text())});
     lv_->setFocus();
 }
 
@@ -175,7 +175,7 @@ void CcTransaksiKatalog::pilih()
         QString nama = model_->sel(r, 2);
         if (diagnosis())
             nama += QStringLiteral("\r\n(") + model_->sel(r, 3) + QLatin1Char(')');
-        const QString biaya = catalogues::teksBiaya(model_->sel(r, kolomBiaya));
+        const QString biaya = core::teksBiaya(model_->sel(r, kolomBiaya));
         if (baris_.kode)
             baris_.kode->setText(kode);
         if (baris_.nama)

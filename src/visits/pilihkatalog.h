@@ -16,7 +16,7 @@ class QTableView;
 namespace kliniva::controls {
 class TombolKilau;
 }
-namespace kliniva::patients {
+namespace kliniva::listwindow {
 class ModelMaster;
 class PengamatKunci;
 }
@@ -47,7 +47,7 @@ public:
     QLineEdit* TxtCari() const { return cari_; }
     controls::TombolKilau* CmdPilih() const { return cmdPilih_; }
     controls::TombolKilau* CmdKeluar() const { return cmdKeluar_; }
-    patients::ModelMaster* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
@@ -60,7 +60,7 @@ private:
 
     catalogues::JenisKatalog jenis_;
     BarisPilihan baris_;
-    patients::ModelMaster* model_;
+    listwindow::ModelMaster* model_;
     QTableView* lv_;
     QLineEdit* cari_;
     controls::TombolKilau* cmdPilih_;

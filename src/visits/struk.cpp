@@ -1,8 +1,9 @@
 #include "visits/struk.h"
 
-#include "catalogues/katalog.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jalankandiam.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -60,7 +61,8 @@ private:
 KepalaStruk bacaKepalaStruk()
 {
     KepalaStruk k;
-    try {
+    // Without the row the receipt has no header and footer lines.
+    platform::jalankanDiam("bacaKepalaStruk", [&] {
         const core::Rows r = core::Koneksi().query(
             QStringLiteral("SELECT Nilai1, Nilai2, Nilai3, Nilai11, Nilai12, Nilai13 FROM PENGATURAN WHERE Jenis = ?"),
             {QStringLiteral("Header")});
@@ -70,15 +72,13 @@ KepalaStruk bacaKepalaStruk()
                 k.kaki[i] = r.value(0, 3 + i).toString();
             }
         }
-    } catch (const core::DatabaseError&) {
-        // Without the row the receipt has no header and footer lines.
-    }
+    });
     return k;
 }
 
 QString teksRupiah(const QString& teks)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(catalogues::angkaBiaya(teks), 'f', 0);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(core::angkaBiaya(teks), 'f', 0);
 }
 
 QStringList potongan50(const QString& teks)

@@ -1,37 +1,6 @@
 #include "fixture.h"
 
-#include "core/connection.h"
-#include "core/globals.h"
-
 namespace kliniva::testing {
-
-BackOfficeFixture::BackOfficeFixture()
-{
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setPrinter(&printer);
-    platform::setSpreadsheetOpener(&opener);
-}
-
-BackOfficeFixture::~BackOfficeFixture()
-{
-    platform::setPrinter(nullptr);
-    platform::setSpreadsheetOpener(nullptr);
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
-
-void BackOfficeFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant BackOfficeFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
-}
 
 void BackOfficeFixture::buatTabelAnggota()
 {

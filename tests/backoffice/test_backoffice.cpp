@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <zip.h>
+
 using namespace kliniva;
 using namespace kliniva::backoffice;
 
@@ -32,10 +34,10 @@ void klik(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
-QStringList tautanTerlihat(const QWidget* jendela, const QList<LabelTautan*>& semua)
+QStringList tautanTerlihat(const QWidget* jendela, const QList<controls::LabelTautanSorot*>& semua)
 {
     QStringList t;
-    for (LabelTautan* l : semua) {
+    for (controls::LabelTautanSorot* l : semua) {
         if (!l->isVisibleTo(jendela))
             continue;
         // A link outside its frame's area is never seen.
@@ -52,6 +54,25 @@ QList<QVariantList> barisEkspor(const testing::BackOfficeFixture& fx)
         return {};
     const platform::WorkbookContent c = platform::readWorkbook(fx.opener.opened.last());
     return c.sheets.value(0).rows;
+}
+
+// One part of an .xlsx file as stored.
+QByteArray bagianWorkbook(const QString& path, const char* nama)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!z)
+        return {};
+    QByteArray isi;
+    if (zip_file_t* f = zip_fopen(z, nama, 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            isi.append(buf, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return isi;
 }
 
 } // namespace
@@ -112,13 +133,14 @@ private slots:
         FrmBackOffice w;
         klik(w.tautan(QStringLiteral("Eksport Data Staff")));
         QCOMPARE(fx.opener.opened.size(), 1);
+        // Values only: the first record in row 1, no row of column names, nothing bold.
         const QList<QVariantList> rows = barisEkspor(fx);
-        QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].value(0).toString(), QStringLiteral("Kode"));
-        QCOMPARE(rows[1].value(0).toString(), QStringLiteral("S1"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].value(0).toString(), QStringLiteral("S1"));
         // A text that looks like a number stays text.
-        QCOMPARE(rows[1].value(2), QVariant(QStringLiteral("0012")));
-        QCOMPARE(rows[2].value(1).toString(), QStringLiteral("Budi"));
+        QCOMPARE(rows[0].value(2), QVariant(QStringLiteral("0012")));
+        QCOMPARE(rows[1].value(1).toString(), QStringLiteral("Budi"));
+        QVERIFY(!bagianWorkbook(fx.opener.opened.last(), "xl/styles.xml").contains("<b/>"));
         QVERIFY(fx.platform.messages.shown.empty());
     }
 
@@ -159,8 +181,8 @@ private slots:
     {
         testing::BackOfficeFixture fx;
         FrmBackOffice w;
-        LabelTautan* a = w.tautan(QStringLiteral("Eksport Data Buku"));
-        LabelTautan* b = w.tautan(QStringLiteral("Eksport Data Pinjam"));
+        controls::LabelTautanSorot* a = w.tautan(QStringLiteral("Eksport Data Buku"));
+        controls::LabelTautanSorot* b = w.tautan(QStringLiteral("Eksport Data Pinjam"));
         gerakkan(a);
         QVERIFY(a->isMerah());
         // Over the frame around it the link stays red.
@@ -223,18 +245,6 @@ private slots:
         }
     }
 
-    void importBukuTanpaTabel()
-    {
-        testing::BackOfficeFixture fx;
-        FfImport1 w;
-        QCOMPARE(w.txtJudul()->text(), QStringLiteral("IMPORT DATA BUKU"));
-        QVERIFY(w.pesan()->text().startsWith(QStringLiteral("Tabel MASTERBARANG tidak ada di database ini.")));
-        QVERIFY(!tabelBukuLengkap());
-        // A table of that name without the book columns is not taken for the book table.
-        fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (kode TEXT)"));
-        QVERIFY(!tabelBukuLengkap());
-    }
-
     void jendelaTerdaftar()
     {
         pasangBackOffice();
@@ -249,7 +259,7 @@ private slots:
         EeLaporan w;
         QCOMPARE(w.semuaTautan().size(), 16);
         QVERIFY(w.tautan(QStringLiteral("Laporan  Aliran Kas (Cash Flow)")));
-        LabelTautan* masuk = w.tautan(QStringLiteral("Laporan Kas Masuk"));
+        controls::LabelTautanSorot* masuk = w.tautan(QStringLiteral("Laporan Kas Masuk"));
         gerakkan(masuk);
         QVERIFY(masuk->isMerah());
         gerakkan(masuk->parentWidget());

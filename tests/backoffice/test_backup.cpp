@@ -2,12 +2,17 @@
 #include "backoffice/backupdatabase.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/mariadb_database.h"
 #include "core/mysql_backend.h"
+#include "core/schema.h"
 #include "core/sqlcipher_database.h"
 #include "fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -31,6 +36,27 @@ QStringList teksPesan(const platform::testing::FakeMessages& m)
         t << s.text;
     return t;
 }
+
+// The server values of the program for the life of the object.
+struct NilaiServer {
+    NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
+                const QString& database)
+    {
+        core::ServerMySQL = host;
+        core::PortMySQL = port;
+        core::UserMySQL = user;
+        core::PasswordMySQL = password;
+        core::NamaDatabaseMySQL = database;
+    }
+    ~NilaiServer()
+    {
+        core::ServerMySQL.clear();
+        core::PortMySQL.clear();
+        core::UserMySQL.clear();
+        core::PasswordMySQL.clear();
+        core::NamaDatabaseMySQL.clear();
+    }
+};
 
 int mode(const QString& path)
 {
@@ -139,63 +165,234 @@ private slots:
         QVERIFY(core::Koneksi().isOpen());
     }
 
-    void dumpTanpaSandiDiBarisPerintah()
+    // The dump reaches the configured server: host and port on the command line, the
+    // password only in the owner-only option file, which goes as soon as the dump program
+    // has read it. The dump file replaces its target only once it is complete.
+    void dumpKeServerYangDiatur()
     {
         testing::BackOfficeFixture fx;
-        core::UserMySQL = QStringLiteral("klinik");
-        core::PasswordMySQL = QStringLiteral("r4h\"sia $(rm -rf)");
-        core::NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+        NilaiServer server(QStringLiteral("db.klinik.lan"), QStringLiteral("3307"), QStringLiteral("klinik"),
+                           QStringLiteral("r4h\"sia $(rm -rf)"), QStringLiteral("NamaDatabase"));
         cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
-        masaBerkasOpsiMs = 0;
         QTemporaryDir tujuan;
         const QString hasil = tujuan.filePath(QStringLiteral("dump dengan spasi.sql"));
         fx.platform.files.script.push_back(hasil);
-        BackupServer();
+        bool selesai = false;
+        BackupServer([&] { selesai = true; });
         QCOMPARE(fx.platform.files.requests[0].fileName, QStringLiteral("2026-12-14-09-30-00-NamaDatabase.sql"));
         QCOMPARE(fx.platform.launcher.started, QStringList{QStringLiteral("/usr/bin/mysqldump")});
         const QStringList arg = fx.platform.launcher.arguments.value(0);
-        QVERIFY(arg.contains(QStringLiteral("--result-file=") + hasil));
-        QVERIFY(arg.contains(QStringLiteral("-u")));
-        QCOMPARE(arg.last(), QStringLiteral("NamaDatabase"));
-        QVERIFY(arg.first().startsWith(QStringLiteral("--defaults-extra-file=")));
-        for (const QString& a : arg)
-            QVERIFY(!a.contains(QStringLiteral("r4h")));
-        for (const QString& t : teksPesan(fx.platform.messages))
+        QVERIFY(arg.first().startsWith(QStringLiteral("--defaults-file=")));
+        QCOMPARE(arg.mid(1), (QStringList{"--host=db.klinik.lan", "--port=3307", "-u", "klinik", "NamaDatabase"}));
+        for (const QString& t : arg + teksPesan(fx.platform.messages))
             QVERIFY(!t.contains(QStringLiteral("r4h")));
-        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
-        const QString opsi = arg.first().mid(QStringLiteral("--defaults-extra-file=").size());
+        QCOMPARE(teksPesan(fx.platform.messages).value(1),
+                 QStringLiteral("/usr/bin/mysqldump %1 --host=db.klinik.lan --port=3307 -u klinik NamaDatabase > "
+                                "\"%2\"")
+                     .arg(arg.first(), hasil));
+        const QString opsi = arg.first().mid(QStringLiteral("--defaults-file=").size());
+        QCOMPARE(QFileInfo(opsi).absolutePath(), folderBerkasOpsi());
+        QCOMPARE(mode(folderBerkasOpsi()), 0700);
         QCOMPARE(mode(opsi), 0600);
         QFile f(opsi);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("password=\"r4h\\\"sia $(rm -rf)\""));
+        QCOMPARE(f.readAll(), QByteArray("[client]\nuser=\"klinik\"\npassword=\"r4h\\\"sia $(rm -rf)\"\n"));
         f.close();
-        // Gone once the dump program has had its time.
-        QTRY_VERIFY(!QFile::exists(opsi));
+
+        // Nothing is reported while the dump runs.
+        QVERIFY(!selesai);
+        QCOMPARE(fx.platform.messages.shown.size(), size_t(2));
+        QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
+        auto& dump = fx.platform.launcher.runs.front();
+        dump.output("-- MariaDB dump 10.19\n");
+        QVERIFY(!QFile::exists(opsi)); // read: gone at once
+        QVERIFY(!QFile::exists(hasil));
+        dump.output("CREATE TABLE x (k INT);\n-- Dump completed on 2026-12-14  9:30:01\n");
+        platform::Launcher::Ended akhir;
+        akhir.started = true;
+        akhir.exitCode = 0;
+        dump.finished(akhir);
+        QVERIFY(selesai);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        QFile dumpFile(hasil);
+        QVERIFY(dumpFile.open(QIODevice::ReadOnly));
+        QVERIFY(dumpFile.readAll().endsWith("-- Dump completed on 2026-12-14  9:30:01\n"));
+        QCOMPARE(mode(hasil), 0600);
+        QCOMPARE(QDir(tujuan.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(hasil).fileName()});
         cariProgramDump = nullptr;
-        core::PasswordMySQL.clear();
-        core::UserMySQL.clear();
-        core::NamaDatabaseMySQL.clear();
     }
 
+    // A dump that fails says why; no option file, no temporary file is left, and a file
+    // already at the target is kept.
     void dumpGagal_data()
     {
-        QTest::addColumn<bool>("adaProgram");
-        QTest::newRow("no dump program") << false;
-        QTest::newRow("start fails") << true;
+        QTest::addColumn<int>("kasus");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("no dump program") << 0 << "gagal\nprogram mysqldump tidak ditemukan";
+        QTest::newRow("cannot start") << 1 << "gagal\nprogram dump tidak dapat dijalankan:\ncannot be started";
+        QTest::newRow("server not reached")
+            << 2
+            << "gagal\nprogram dump berhenti dengan kode 2:\nmysqldump: Got error: 2002: \"Can't connect to server\"";
+        QTest::newRow("ended well but incomplete") << 3 << "gagal\nhasil dump tidak lengkap";
+        QTest::newRow("killed") << 4 << "gagal\nprogram dump berhenti di tengah jalan";
     }
     void dumpGagal()
     {
-        QFETCH(bool, adaProgram);
+        QFETCH(int, kasus);
+        QFETCH(QString, pesan);
         testing::BackOfficeFixture fx;
-        core::PasswordMySQL = QStringLiteral("rahasia");
-        cariProgramDump = [adaProgram] { return adaProgram ? QStringLiteral("/opt/x/mysqldump") : QString(); };
-        fx.platform.launcher.failing << QStringLiteral("/opt/x/mysqldump");
-        const QStringList sebelum = QDir::temp().entryList({QStringLiteral("kliniva-dump-*")});
-        BackupMySQL(QStringLiteral("/tmp/x.sql"));
-        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("gagal"));
-        QCOMPARE(QDir::temp().entryList({QStringLiteral("kliniva-dump-*")}), sebelum);
+        NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
+                           QStringLiteral("rahasia"), QStringLiteral("NamaDatabase"));
+        cariProgramDump = [kasus] { return kasus == 0 ? QString() : QStringLiteral("/opt/x/mysqldump"); };
+        if (kasus == 1)
+            fx.platform.launcher.failing << QStringLiteral("/opt/x/mysqldump");
+        QTemporaryDir tujuan;
+        const QString hasil = tujuan.filePath(QStringLiteral("lama.sql"));
+        {
+            QFile lama(hasil);
+            QVERIFY(lama.open(QIODevice::WriteOnly));
+            lama.write("dump kemarin");
+        }
+        const QStringList sebelum = QDir(folderBerkasOpsi()).entryList({QStringLiteral("kliniva-dump-*")});
+        BackupMySQL(hasil);
+        if (kasus >= 2) {
+            QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
+            auto& dump = fx.platform.launcher.runs.front();
+            platform::Launcher::Ended akhir;
+            akhir.started = true;
+            akhir.exitCode = kasus == 2 ? 2 : 0;
+            akhir.crashed = kasus == 4;
+            if (kasus == 2)
+                akhir.errors = QStringLiteral("mysqldump: Got error: 2002: \"Can't connect to server\"\n");
+            else
+                dump.output("-- MariaDB dump 10.19\nINSERT INTO x VALUES (1);\n");
+            dump.finished(akhir);
+        }
+        QCOMPARE(fx.platform.messages.lastText(), pesan);
+        QCOMPARE(QDir(folderBerkasOpsi()).entryList({QStringLiteral("kliniva-dump-*")}), sebelum);
+        QCOMPARE(QDir(tujuan.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lama.sql")});
+        QFile lama(hasil);
+        QVERIFY(lama.open(QIODevice::ReadOnly));
+        QCOMPARE(lama.readAll(), QByteArray("dump kemarin"));
         cariProgramDump = nullptr;
-        core::PasswordMySQL.clear();
+    }
+
+    // An option file left behind by a program that crashed goes at the next dump or start;
+    // those of running programs stay.
+    void berkasOpsiSisaDihapus()
+    {
+        const QDir folder(folderBerkasOpsi());
+        const QString mati = folder.filePath(QStringLiteral("kliniva-dump-2147483646-aB3dEf.cnf"));
+        const QString hidup =
+            folder.filePath(QStringLiteral("kliniva-dump-%1-aB3dEf.cnf").arg(QCoreApplication::applicationPid()));
+        const QString lain = folder.filePath(QStringLiteral("catatan-2147483646.cnf"));
+        for (const QString& p : {mati, hidup, lain}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        hapusBerkasOpsiLama();
+        QVERIFY(!QFile::exists(mati));
+        QVERIFY(QFile::exists(hidup));
+        QVERIFY(QFile::exists(lain));
+        QFile::remove(hidup);
+        QFile::remove(lain);
+    }
+
+    // The real dump program against the throw-away server: a dump restored into a fresh
+    // database gives the same rows (counts and checksums of every table); a wrong password
+    // gives "gagal" with the program's own reason and no file.
+    void dumpDanPulihkanDiServer()
+    {
+        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!env.contains(QStringLiteral("KLINIVA_TEST_MARIADB_HOST")))
+            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+        const QString klien = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
+        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty() || klien.isEmpty())
+            QSKIP("no mysqldump and mariadb client programs here");
+        const QString nama = QStringLiteral("kliniva_dump_%1").arg(QCoreApplication::applicationPid());
+        core::ServerLogin login;
+        login.host = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
+        login.port = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT")).toUInt();
+        login.user = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"));
+        login.password = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+        core::MariaDbDatabase admin;
+        admin.open(login);
+        for (const QString& db : {nama, nama + QStringLiteral("_pulih")})
+            admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(db));
+        admin.execute(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nama));
+        admin.execute(QStringLiteral("CREATE DATABASE %1_pulih CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nama));
+        core::ServerLogin diDb = login;
+        diDb.database = nama;
+        core::MariaDbDatabase sumber;
+        sumber.open(diDb);
+        core::buatTabelMySQLPada(sumber);
+        core::buatKolomMySQLPada(sumber);
+        core::buatTabelPada(sumber);
+        core::buatKolomPada(sumber);
+        QByteArray foto(70000, '\0');
+        for (int i = 0; i < foto.size(); ++i)
+            foto[i] = char(i * 7);
+        for (int i = 0; i < 50; ++i)
+            sumber.execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienNama, Catatan, Foto1) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           {QStringLiteral("F%1").arg(i), QDateTime(QDate(2026, 12, 14), QTime(8, i)),
+                            QStringLiteral("O'Brien \"%1\" ü 日本 😀").arg(i), QStringLiteral("baris 1\nbaris 2\\"),
+                            i % 10 == 0 ? QVariant(foto) : QVariant()});
+        sumber.execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('F1', '60000')"));
+        sumber.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul) VALUES ('B1', 'Anatomi')"));
+
+        testing::BackOfficeFixture fx;
+        platform::setLauncher(nullptr); // the real dump program
+        NilaiServer server(login.host, QString::number(login.port), login.user, login.password, nama);
+        QTemporaryDir tujuan;
+        const QString hasil = tujuan.filePath(QStringLiteral("dump server.sql"));
+        bool selesai = false;
+        BackupMySQL(hasil, [&] { selesai = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 60000);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        QCOMPARE(QDir(folderBerkasOpsi()).entryList({QStringLiteral("kliniva-dump-%1-*").arg(QCoreApplication::applicationPid())}),
+                 QStringList());
+
+        // Restored with the server's own client into the fresh database.
+        QTemporaryDir rahasia;
+        const QString opsi = rahasia.filePath(QStringLiteral("klien.cnf"));
+        {
+            QFile f(opsi);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[client]\npassword=\"%1\"\n").arg(login.password).toUtf8());
+        }
+        QProcess pulih;
+        pulih.setStandardInputFile(hasil);
+        pulih.start(klien, {QStringLiteral("--defaults-file=") + opsi, QStringLiteral("--host=") + login.host,
+                            QStringLiteral("--port=%1").arg(login.port), QStringLiteral("-u"), login.user,
+                            nama + QStringLiteral("_pulih")});
+        QVERIFY(pulih.waitForFinished(60000));
+        QVERIFY2(pulih.exitCode() == 0, pulih.readAllStandardError().constData());
+
+        const QStringList tabel = sumber.tables();
+        QCOMPARE(tabel.size(), 26);
+        for (const QString& t : tabel) {
+            for (const QString& q : {QStringLiteral("SELECT COUNT(*) FROM %1.`%2`"), QStringLiteral("CHECKSUM TABLE %1.`%2`")}) {
+                const core::Rows a = admin.query(q.arg(nama, t));
+                const core::Rows b = admin.query(q.arg(nama + QStringLiteral("_pulih"), t));
+                QCOMPARE(b.value(0, b.columns.size() - 1), a.value(0, a.columns.size() - 1));
+            }
+        }
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM %1_pulih.TRANSAKSILAYANAN").arg(nama)).toInt(), 50);
+
+        // A wrong password: the program's own reason, and no file.
+        core::PasswordMySQL = QStringLiteral("salah");
+        const QString gagal = tujuan.filePath(QStringLiteral("gagal.sql"));
+        selesai = false;
+        BackupMySQL(gagal, [&] { selesai = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 60000);
+        QVERIFY2(fx.platform.messages.lastText().startsWith(QLatin1String("gagal\nprogram dump berhenti dengan kode 2:\n")),
+                 qPrintable(fx.platform.messages.lastText()));
+        QVERIFY(fx.platform.messages.lastText().contains(QLatin1String("Access denied")));
+        QVERIFY(!QFile::exists(gagal));
+
+        for (const QString& db : {nama, nama + QStringLiteral("_pulih")})
+            admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(db));
     }
 };
 

@@ -158,6 +158,11 @@ private slots:
         QCOMPARE(w.keteranganTabel()->text(), QStringLiteral("Tabel MASTERANGGOTA tidak ada di database ini."));
         w.text1()->setText(QStringLiteral("A01"));
         QVERIFY(w.txtNama()->text().isEmpty());
+
+        // A members table holding only its key cannot fill a card either.
+        fx.sql(QStringLiteral("CREATE TABLE MASTERANGGOTA (kode TEXT)"));
+        FrmKartuAnggota lagi;
+        QCOMPARE(lagi.keteranganTabel()->text(), QStringLiteral("Kolom Nama, Kelas tidak ada di tabel MASTERANGGOTA."));
     }
 
     void kartuDicetak()

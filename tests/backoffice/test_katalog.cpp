@@ -20,7 +20,7 @@ void buatBarang(testing::BackOfficeFixture& fx)
     // Inserted out of code order, so the database's order differs from the code order.
     const QList<QVariantList> rows = {
         {QStringLiteral("B02"), QStringLiteral("Ilmu Bedah"), QStringLiteral("Sjamsu"), QVariant(), QStringLiteral("617"),
-         QVariant(), QStringLiteral("R2"), QVariant(), QStringLiteral("12 eks")},
+         QVariant(), QStringLiteral("R2"), QStringLiteral("diskon 10%"), QStringLiteral("12 eks")},
         {QStringLiteral("A01"), QStringLiteral("Anatomi Dasar"), QStringLiteral("Gray"), QStringLiteral("Elsevier"),
          QStringLiteral("611"), QStringLiteral("978-1"), QStringLiteral("R1"), QStringLiteral("baru"),
          QStringLiteral("habis")},
@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("trailing blank needs it") << QStringLiteral("Bedah ") << QStringList{};
         QTest::newRow("note column") << QStringLiteral("baru") << QStringList{"A01"};
         QTest::newRow("quote is text") << QStringLiteral("' OR 1=1 --") << QStringList{};
+        QTest::newRow("percent is text") << QStringLiteral("%") << QStringList{"B02"};
+        QTest::newRow("underscore is text") << QStringLiteral("R_") << QStringList{};
+        QTest::newRow("escape mark is text") << QStringLiteral("!") << QStringList{};
     }
     void pencarian()
     {
@@ -141,6 +144,26 @@ private slots:
         // A double-click on the empty list opens nothing.
         emit w.lv1()->itemDoubleClicked(nullptr, 0);
         QVERIFY(!w.lihat());
+    }
+
+    // A books table without the columns the search reads says which ones are missing,
+    // also after a search that could not run.
+    void kolomBarangKurang()
+    {
+        testing::BackOfficeFixture fx;
+        fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (kode TEXT, Judul TEXT, Jumlah TEXT, Rak TEXT)"));
+        fx.sql(QStringLiteral("INSERT INTO MASTERBARANG VALUES ('K1', 'Anatomi', '2', 'R1')"));
+        FrmKatalog w;
+        const QString kurang =
+            QStringLiteral("Kolom Pengarang, Penerbit, DDC, ISBN, Keterangan tidak ada di tabel MASTERBARANG.");
+        QCOMPARE(w.keteranganTabel()->text(), kurang);
+        QVERIFY(!w.keteranganTabel()->isHidden());
+        emit w.cmdSemua()->Click();
+        QCOMPARE(kodeDaftar(w.lv1()), QStringList{"K1"});
+        w.txtCari()->setText(QStringLiteral("anat"));
+        emit w.cmdCari()->Click();
+        QCOMPARE(kodeDaftar(w.lv1()), QStringList{"K1"}); // kept: the search could not run
+        QCOMPARE(w.keteranganTabel()->text(), kurang);
     }
 };
 

@@ -1,29 +1,11 @@
 #include "fixture.h"
 
-#include "core/connection.h"
-#include "core/globals.h"
+#include "core/database.h"
 
 #include <QMap>
 #include <cmath>
 
 namespace kliniva::testing {
-
-KasFixture::KasFixture()
-{
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setPrinter(&printer);
-}
-
-KasFixture::~KasFixture()
-{
-    platform::setPrinter(nullptr);
-    core::NamaUser.clear();
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
 
 void KasFixture::kas(const QVariant& faktur, const QDateTime& tanggal, const QVariant& masuk, const QVariant& keluar,
                      const QVariant& keterangan, const QVariant& operatorKas, const QVariant& arah)
@@ -31,16 +13,6 @@ void KasFixture::kas(const QVariant& faktur, const QDateTime& tanggal, const QVa
     sql(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
                        "PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {faktur, core::toDbDateTime(tanggal), masuk, keluar, keterangan, operatorKas, arah});
-}
-
-void KasFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant KasFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
 }
 
 void KasFixture::operatorKas(const QString& nama, const QVariant& a, const QVariant& b, const QVariant& c)
@@ -54,14 +26,6 @@ void KasFixture::header(const QStringList& kepala, const QStringList& kaki)
     sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai3, Nilai11, Nilai12, Nilai13) "
                        "VALUES ('Header', ?, ?, ?, ?, ?, ?)"),
         {kepala.value(0), kepala.value(1), kepala.value(2), kaki.value(0), kaki.value(1), kaki.value(2)});
-}
-
-QStringList KasFixture::pesan() const
-{
-    QStringList t;
-    for (const auto& m : platform.messages.shown)
-        t << m.text;
-    return t;
 }
 
 QStringList barisHalaman(const platform::PrintPage& page)

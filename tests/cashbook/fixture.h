@@ -1,10 +1,7 @@
 #pragma once
-// A cash book in a throw-away database, with every desktop seam replaced by a recording
-// double, and helpers to read printed pages.
+// A cash book in the base fixture's throw-away database, and helpers to read printed pages.
 
-#include "platform/doubles.h"
-#include "platform/print.h"
-#include "support/testdb.h"
+#include "support/databasefixture.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,26 +10,17 @@
 
 namespace kliniva::testing {
 
-class KasFixture {
+class KasFixture : public DatabaseFixture {
 public:
-    KasFixture();
-    ~KasFixture();
 
     // Adds a KAS row; an invalid QVariant leaves the column empty (NULL).
     void kas(const QVariant& faktur, const QDateTime& tanggal, const QVariant& masuk, const QVariant& keluar,
              const QVariant& keterangan = QStringLiteral("ket"), const QVariant& operatorKas = QStringLiteral("ANI"),
              const QVariant& arah = QStringLiteral("Pemasukan"));
-    void sql(const QString& statement, const QVariantList& params = {});
-    QVariant nilai(const QString& statement, const QVariantList& params = {});
     // An operator with the three cash rights as given (invalid QVariant: NULL).
     void operatorKas(const QString& nama, const QVariant& a, const QVariant& b, const QVariant& c);
     void header(const QStringList& kepala, const QStringList& kaki);
-    QStringList pesan() const;
     QDate hariIni() const { return platform.clock.current.date(); }
-
-    platform::testing::ScopedPlatform platform;
-    platform::RecordingPrinter printer;
-    TempDatabase db;
 };
 
 // The lines of a printed page, top to bottom; the items of a line joined by "|".

@@ -8,7 +8,9 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "stores/kas.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -102,6 +104,7 @@ private slots:
         f.kas("N1", t, "0", "7", "d", "ANI", QVariant());
         f.kas("M2", t, "10", "0", "e", "BUDI", "PEMASUKAN");
         FrmKas w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.aktivasi();
         w.TxtPemasukanPengeluaran()->setEditText(arah);
         w.TxtOperator()->setEditText(op);
@@ -124,8 +127,8 @@ private slots:
         w.TxtTanggal1()->setDate(hari.addDays(-2));
         QCOMPARE(fakturDaftar(w), (QStringList{"R1", "R2", "R3", "R4"}));
 
-        const cashbook::QueryKas q =
-            cashbook::queryKas(hari.addDays(-2), hari, QStringLiteral("SEMUA"), QStringLiteral("ani"), false);
+        const stores::Perintah q =
+            stores::kas::perintahPeriode({hari.addDays(-2), hari, QStringLiteral("SEMUA"), QStringLiteral("ani")});
         const QString rencana = testing::rencanaQuery(core::Koneksi(), q.sql, q.params);
         QVERIFY2(rencana.contains(QLatin1String("USING INDEX ix_kas_tanggal")), qPrintable(rencana));
     }
@@ -144,8 +147,8 @@ private slots:
             db->execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Operator, "
                                        "PEMASUKANPENGELUARAN) VALUES (?, ?, '1', '0', 'ANI', 'Pemasukan')"),
                         {QStringLiteral("R%1").arg(i), pada(hari.addDays(-(i * 7) % 40), i % 24)});
-        const cashbook::QueryKas q =
-            cashbook::queryKas(hari.addDays(-3), hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), false);
+        const stores::Perintah q =
+            stores::kas::perintahPeriode({hari.addDays(-3), hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")});
         const core::Rows baru = db->query(q.sql, q.params);
         testing::hapusIndeks(*db);
         const core::Rows lama = db->query(q.sql.left(q.sql.lastIndexOf(QStringLiteral(" ORDER BY"))), q.params);

@@ -1,6 +1,7 @@
 // The shared helpers of the cash windows: amounts, their display, and date cells.
 
 #include "cashbook/kasumum.h"
+#include "core/angka.h"
 
 #include <QTest>
 
@@ -30,8 +31,8 @@ private slots:
         QFETCH(QString, teks);
         QFETCH(double, nilai);
         QFETCH(QString, ribuan);
-        QCOMPARE(cashbook::angkaKas(teks), nilai);
-        QCOMPARE(cashbook::ribuan(cashbook::angkaKas(teks)), ribuan);
+        QCOMPARE(core::angkaKas(teks), nilai);
+        QCOMPARE(cashbook::ribuan(core::angkaKas(teks)), ribuan);
     }
 
     void bulatGenap()

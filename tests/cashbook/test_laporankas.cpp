@@ -9,6 +9,7 @@
 #include "controls/tombolkilau.h"
 #include "shell/modul.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -76,6 +77,7 @@ private slots:
         f.kas("A", t, "1500.5", "0");
         f.kas("B", t, "1501.5", "2.5", "x", "ANI", "Pengeluaran");
         EeLaporanKas w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
         QCOMPARE(w.model()->sel(0, 4), QStringLiteral("1500"));
         QCOMPARE(w.model()->sel(1, 4), QStringLiteral("1502"));

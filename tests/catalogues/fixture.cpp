@@ -9,22 +9,9 @@
 
 namespace kliniva::testing {
 
-KatalogFixture::KatalogFixture()
-{
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setSpreadsheetOpener(&opener);
-}
-
 KatalogFixture::~KatalogFixture()
 {
     prosesAcara();
-    platform::setSpreadsheetOpener(nullptr);
-    core::NamaUser.clear();
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
 }
 
 void KatalogFixture::entri(const catalogues::Katalog& k, const QVariant& kode, const QVariant& nama,
@@ -40,16 +27,6 @@ void KatalogFixture::diagnosis(const QVariant& kode, const QVariant& nama, const
         {kode, nama, keterangan, kategori, biaya});
 }
 
-void KatalogFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant KatalogFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
-}
-
 void KatalogFixture::operatorDenganHak(const QString& nama, const QString& prefix, const QVariant& a,
                                        const QVariant& b, const QVariant& c)
 {
@@ -57,15 +34,7 @@ void KatalogFixture::operatorDenganHak(const QString& nama, const QString& prefi
         {nama, a, b, c});
 }
 
-QStringList KatalogFixture::pesan() const
-{
-    QStringList out;
-    for (const auto& m : platform.messages.shown)
-        out << m.text;
-    return out;
-}
-
-QStringList kolomDaftar(const patients::JendelaMaster& w, int kolom)
+QStringList kolomDaftar(const listwindow::JendelaMaster& w, int kolom)
 {
     QStringList out;
     for (int r = 0; r < w.model()->rowCount(); ++r)
@@ -77,14 +46,6 @@ void klik(controls::TombolKilau* b)
 {
     if (b)
         QMetaObject::invokeMethod(b, "Click");
-}
-
-void prosesAcara()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace kliniva::testing

@@ -6,7 +6,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -406,7 +406,7 @@ private slots:
         AaKatalog w(jenis);
         w.pilihBaris(1);
         w.hapus();
-        auto* dlg = qobject_cast<patients::DialogHapusMaster*>(jendelaAtas(k.namaHapus));
+        auto* dlg = qobject_cast<listwindow::DialogHapusMaster*>(jendelaAtas(k.namaHapus));
         QVERIFY(dlg);
         QCOMPARE(dlg->LblKode()->text(), QStringLiteral("B2"));
         QCOMPARE(dlg->LblNama()->text(), QStringLiteral("Demam"));
@@ -416,7 +416,7 @@ private slots:
 
         w.pilihBaris(1);
         w.hapus();
-        dlg = qobject_cast<patients::DialogHapusMaster*>(jendelaAtas(k.namaHapus));
+        dlg = qobject_cast<listwindow::DialogHapusMaster*>(jendelaAtas(k.namaHapus));
         testing::klik(dlg->CmdHapus());
         QCOMPARE(f.pesan(), QStringList{"Data berhasil dihapus    "});
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral(" "));

@@ -168,12 +168,25 @@ private slots:
             QFAIL("duplicate key accepted");
         } catch (const DatabaseError& e) {
             QVERIFY(e.isDuplicateKey());
+            // The operator reads Indonesian; the driver's own text stays as detail.
+            QVERIFY(e.message().startsWith(QLatin1String("Data dengan kode yang sama sudah ada. (")));
+            QVERIFY(e.detail().contains(QLatin1String("UNIQUE constraint failed")));
         }
         try {
             db.execute(QStringLiteral("INSERT INTO nothere VALUES (?)"), {1});
             QFAIL("statement on a missing table accepted");
         } catch (const DatabaseError& e) {
             QVERIFY(!e.isDuplicateKey());
+            QCOMPARE(e.message(), e.detail()); // no common failure: the driver's text alone
+        }
+        // A full database is told as such.
+        db.execute(QStringLiteral("PRAGMA max_page_count = ") + db.scalar(QStringLiteral("PRAGMA page_count")).toString());
+        try {
+            db.execute(QStringLiteral("INSERT INTO k VALUES (?, ?)"), {QStringLiteral("besar"), QString(200000, QLatin1Char('x'))});
+            QFAIL("a full database accepted a row");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::DiskFull);
+            QVERIFY(e.message().startsWith(QLatin1String("Tempat penyimpanan database sudah penuh. (")));
         }
         try {
             db.execute(QStringLiteral("INSERT INTO k VALUES (?, ?)"), {QStringLiteral("only one")});

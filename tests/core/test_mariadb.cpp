@@ -299,6 +299,111 @@ private slots:
         db->execute(QStringLiteral("DROP TABLE nest"));
     }
 
+    // A connection the server dropped while it was idle is renewed before the next
+    // statement; the statement runs once, on the new connection.
+    void idleConnectionDroppedIsRenewed()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE renew (n INT)"));
+        const qlonglong first = db->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        admin_->execute(QStringLiteral("KILL CONNECTION %1").arg(first));
+        QTRY_VERIFY(admin_->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"),
+                                   {first}).toInt() == 0);
+        QVERIFY(!db->healthy());
+        QCOMPARE(db->execute(QStringLiteral("INSERT INTO renew VALUES (1)")), 1);
+        QCOMPARE(db->reconnects(), 1);
+        QVERIFY(db->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() != first);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM renew")).toInt(), 1);
+        // The renewed connection has the session settings of the first one.
+        QCOMPARE(db->scalar(QStringLiteral("SELECT @@character_set_client")).toString(), QStringLiteral("utf8mb4"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT @@default_storage_engine")).toString(), QStringLiteral("InnoDB"));
+        db->execute(QStringLiteral("DROP TABLE renew"));
+    }
+
+    // A connection lost inside a transaction is never renewed there: the transaction's
+    // later statements and its commit fail, nothing of it is stored, and the first
+    // statement after its rollback connects anew.
+    void connectionLostInsideTransaction()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE losttx (n INT) ENGINE=InnoDB"));
+        {
+            core::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO losttx VALUES (1)"));
+            const qlonglong id = db->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+            admin_->execute(QStringLiteral("KILL CONNECTION %1").arg(id));
+            try {
+                db->execute(QStringLiteral("INSERT INTO losttx VALUES (2)"));
+                t.commit();
+                QFAIL("a transaction whose connection was lost must not go on");
+            } catch (const DatabaseError& e) {
+                QCOMPARE(e.kind(), DatabaseError::ConnectionLost);
+                QVERIFY(e.message().startsWith(QLatin1String("Koneksi ke server database terputus")));
+            }
+            // Every further statement of the transaction fails as well.
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, db->execute(QStringLiteral("INSERT INTO losttx VALUES (3)")));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, t.commit());
+        }
+        QVERIFY(!db->inTransaction());
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM losttx")).toInt(), 0);
+        QCOMPARE(db->reconnects(), 1);
+        {
+            core::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO losttx VALUES (4)"));
+            t.commit();
+        }
+        QCOMPARE(db->scalar(QStringLiteral("SELECT SUM(n) FROM losttx")).toInt(), 4);
+        db->execute(QStringLiteral("DROP TABLE losttx"));
+    }
+
+    // A connection whose open failed keeps its login: once the server answers, its next
+    // statement connects. An unreachable server is told in Indonesian, with the
+    // driver's text as detail; an explicit close ends all of it.
+    void failedOpenConnectsLater()
+    {
+        REQUIRE_SERVER();
+        ServerLogin l = login();
+        l.database = database_ + QStringLiteral("_nanti");
+        MariaDbDatabase db;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.open(l));
+        try {
+            db.scalar(QStringLiteral("SELECT 1"));
+            QFAIL("the database does not exist yet");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::NotOpen);
+            QCOMPARE(e.summary(), QStringLiteral("Database tidak ada di server."));
+            QVERIFY(e.message().contains(QLatin1String("Unknown database")));
+        }
+        admin_->execute(QStringLiteral("CREATE DATABASE %1").arg(l.database));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT DATABASE()")).toString(), l.database);
+        QVERIFY(db.isOpen());
+        admin_->execute(QStringLiteral("DROP DATABASE %1").arg(l.database));
+
+        db.close();
+        try {
+            db.scalar(QStringLiteral("SELECT 1"));
+            QFAIL("a closed connection stays closed");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::NotOpen);
+        }
+
+        ServerLogin away = l;
+        away.host = QStringLiteral("127.0.0.1");
+        away.port = 1;
+        MariaDbDatabase down;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, down.open(away));
+        try {
+            down.execute(QStringLiteral("SELECT 1"));
+            QFAIL("nothing listens there");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::NotOpen);
+            QVERIFY(e.message().startsWith(QLatin1String("Server database tidak dapat dihubungi. (")));
+            QVERIFY(e.detail().contains(QLatin1String("127.0.0.1:1")));
+        }
+    }
+
     // The program's tables on the server: created whole in the server's dialect, found again
     // whatever the spelling of their names, and the cash book takes every row.
     void programSchemaOnServer()
@@ -353,11 +458,32 @@ private slots:
                          QStringLiteral("Pemasukan")});
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
 
+        // The lending tables get the columns their windows read, next to their key; a column
+        // that is there already keeps its own type and its values.
+        db->execute(QStringLiteral("ALTER TABLE MASTERANGGOTA ADD COLUMN Nama VARCHAR(40)"));
+        db->execute(QStringLiteral("INSERT INTO MASTERANGGOTA (kode, Nama) VALUES ('A1', 'Ani')"));
+        const QString kurang = core::pesanKekuranganTabel(*db, QStringLiteral("MASTERBARANG"),
+                                                          core::kolomPinjam(QStringLiteral("MASTERBARANG")));
+        QVERIFY(kurang.startsWith(QLatin1String("Kolom Judul, Pengarang, PENERBIT, ")));
+        QVERIFY(kurang.endsWith(QLatin1String(" tidak ada di tabel MASTERBARANG.")));
+        core::buatKolomMySQLPada(*db);
+        for (const QString& t : {QStringLiteral("MASTERBARANG"), QStringLiteral("MASTERANGGOTA")})
+            QCOMPARE(core::pesanKekuranganTabel(*db, t, core::kolomPinjam(t)), QString());
+        QCOMPARE(int(db->columns(QStringLiteral("MASTERBARANG")).size()), 16);
+        QCOMPARE(int(db->columns(QStringLiteral("MASTERANGGOTA")).size()), 4);
+        for (const core::ColumnInfo& c : db->columns(QStringLiteral("MASTERANGGOTA")))
+            if (c.name == QLatin1String("Nama"))
+                QCOMPARE(c.declaredType, QStringLiteral("varchar(40)"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Nama FROM MASTERANGGOTA WHERE Kode = 'a1'")).toString(),
+                 QStringLiteral("Ani"));
+
         // A second run changes nothing.
         core::buatTabelMySQLPada(*db);
+        core::buatKolomMySQLPada(*db);
         core::buatTabelPada(*db);
         core::buatKolomPada(*db);
         QCOMPARE(db->tables().size(), 14 + 12);
+        QCOMPARE(int(db->columns(QStringLiteral("MASTERBARANG")).size()), 16);
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 3);
 
         // The secondary indexes, each on its table, made once; the keys stay as they were.

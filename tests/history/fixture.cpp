@@ -9,23 +9,6 @@
 
 namespace kliniva::testing {
 
-HistoryFixture::HistoryFixture()
-{
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setPrinter(&printer);
-}
-
-HistoryFixture::~HistoryFixture()
-{
-    platform::setPrinter(nullptr);
-    core::NamaUser.clear();
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
-
 void HistoryFixture::kunjungan(const Kunjungan& k)
 {
     sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, "
@@ -60,11 +43,6 @@ void HistoryFixture::header(const QStringList& nilai13)
 {
     sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai3) VALUES ('Header', ?, ?, ?)"),
         {nilai13.value(0), nilai13.value(1), nilai13.value(2)});
-}
-
-void HistoryFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
 }
 
 QByteArray jpeg(const QColor& warna, int lebar, int tinggi)

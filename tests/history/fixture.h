@@ -1,10 +1,7 @@
 #pragma once
-// Visit rows in a throw-away database, with every desktop seam replaced by a recording
-// double and the printer by a recording one.
+// Visit rows in the base fixture's throw-away database.
 
-#include "platform/doubles.h"
-#include "platform/print.h"
-#include "support/testdb.h"
+#include "support/databasefixture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,10 +33,8 @@ struct Kunjungan {
     QVariant foto[4];
 };
 
-class HistoryFixture {
+class HistoryFixture : public DatabaseFixture {
 public:
-    HistoryFixture();
-    ~HistoryFixture();
 
     void kunjungan(const Kunjungan& k);
     // A visit with the default values, numbered and dated as given.
@@ -48,11 +43,6 @@ public:
     void kas(const QString& faktur, const QString& nama);
     void operatorBaru(const QString& nama);
     void header(const QStringList& nilai13);
-    void sql(const QString& statement, const QVariantList& params = {});
-
-    platform::testing::ScopedPlatform platform;
-    platform::RecordingPrinter printer;
-    TempDatabase db;
 };
 
 // A small JPEG picture of one colour.

@@ -8,7 +8,7 @@
 #include "history/ddhistorytransaksilihat.h"
 #include "history/eelaporantransaksi.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"

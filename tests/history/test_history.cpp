@@ -7,8 +7,9 @@
 #include "history/ddhistorytransaksi.h"
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -215,6 +216,7 @@ private slots:
         f.kunjungan(c);
 
         DdHistoryTransaksi w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText(kata);
         tekanEnter(w.TxtCari());
         QCOMPARE(kolom(w, 1), faktur);

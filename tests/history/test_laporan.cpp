@@ -8,8 +8,10 @@
 #include "fixture.h"
 #include "history/eelaporantransaksi.h"
 #include "history/history.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
+#include "stores/kunjungan.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -100,7 +102,7 @@ void bandingkanDenganJoin(core::Database& db, const QString& operatorTeks, int b
         sql += QStringLiteral(" AND LOWER(k.Operator) = LOWER(?)");
         p << op;
     }
-    const history::QueryLaporan q = history::queryLaporan(QDate(2026, 3, 1), QDate(2026, 3, 5), operatorTeks);
+    const stores::Perintah q = stores::kunjungan::perintahLaporan(QDate(2026, 3, 1), QDate(2026, 3, 5), operatorTeks);
     const core::Rows baru = db.query(q.sql, q.params);
     testing::hapusIndeks(db);
     const core::Rows harap = db.query(sql, p);
@@ -224,6 +226,7 @@ private slots:
         b.totalBiaya = "500.4";
         f.kunjungan(b);
         EeLaporanTransaksi w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
         QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
     }
@@ -308,7 +311,7 @@ private slots:
     void monthUsesTheDateAndNumberIndexes()
     {
         HistoryFixture f;
-        const history::QueryLaporan q = history::queryLaporan(QDate(2026, 3, 1), QDate(2026, 3, 31), "Budi");
+        const stores::Perintah q = stores::kunjungan::perintahLaporan(QDate(2026, 3, 1), QDate(2026, 3, 31), "Budi");
         const QString rencana = testing::rencanaQuery(core::Koneksi(), q.sql, q.params);
         QVERIFY2(rencana.contains(QLatin1String("ix_transaksilayanan_tanggal")), qPrintable(rencana));
         QVERIFY2(rencana.contains(QLatin1String("ix_kas_faktur")), qPrintable(rencana));

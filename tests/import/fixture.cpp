@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "import/importxls.h"
+#include "support/workbookuji.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,11 +15,6 @@ namespace kliniva::testing {
 
 ImportFixture::ImportFixture()
 {
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setSpreadsheetOpener(&opener);
     import_::tutupBukuKerja();
     import_::FileExcel().clear();
 }
@@ -27,19 +23,6 @@ ImportFixture::~ImportFixture()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     import_::tutupBukuKerja();
-    platform::setSpreadsheetOpener(nullptr);
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
-
-void ImportFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant ImportFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
 }
 
 QStringList ImportFixture::baris(const QString& tabel, const QString& kunci, const QVariant& nilaiKunci,
@@ -58,22 +41,9 @@ QStringList ImportFixture::baris(const QString& tabel, const QString& kunci, con
     return out;
 }
 
-int ImportFixture::jumlah(const QString& tabel)
-{
-    return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt();
-}
-
 QString ImportFixture::workbook(const QString& namaBerkas, const QString& sheet, const QList<QVariantList>& rows)
 {
-    const QString path = folder.filePath(namaBerkas);
-    platform::WorkbookWriter w;
-    if (!w.create(path, sheet))
-        return {};
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            w.writeValue(r, c, rows.at(r).at(c));
-    w.close();
-    return path;
+    return tulisWorkbook(folder.filePath(namaBerkas), sheet, rows);
 }
 
 QString ImportFixture::workbookMentah(const QString& namaBerkas, const QList<QPair<QString, QByteArray>>& sheets)

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(h.ditambah, 1);
         QCOMPARE(h.diubah, 1);
         QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 2: Kode kosong")});
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 2);
         QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "B1", kKolomDiag),
                  (QStringList{"B1", "Batuk", "lama", "2500", "Umum"}));
         QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "A2", kKolomDiag),
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(lagi.ditambah, 0);
         QCOMPARE(lagi.diubah, 1);
         QCOMPARE(pesanSelesai(lagi), QStringLiteral("Import sudah dilakukan    "));
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 2);
     }
 
     // Cell texts are values, never statement text.
@@ -289,7 +289,7 @@ private slots:
         const HasilImport h = impor(definisiDiagnosis(), {diag(kode, "", "", "", "K")});
         QCOMPARE(h.diubah, 1);
         QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", kode, {"Nama", "Kategori"}), (QStringList{kode, "K"}));
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 1);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 1);
     }
 
     // The key is looked up by its first 200 characters and written whole; a text column
@@ -336,7 +336,7 @@ private slots:
         QVERIFY2(h.gagal.first().startsWith(QStringLiteral("Baris 1: Kode \"C\" sudah dipakai")),
                  qPrintable(h.gagal.first()));
         QCOMPARE(h.ditambah, 1);
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 4);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 4);
     }
 
     // Patients: dates converted, a text that is no date leaves that column alone and is
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P2",
                          {"Nama", "LahirTanggal", "Keterangan", "TanggalRegistrasi", "BiayaRegistrasi"}),
                  (QStringList{"Budi", "2000-02-29 00:00:00", "catatan", "2024-06-01 00:00:00", kNull}));
-        QCOMPARE(f.jumlah("KAS"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
         QVERIFY(pesanSelesai(h).contains(QStringLiteral("Nilai yang tidak diisi")));
     }
 
@@ -422,8 +422,8 @@ private slots:
                  (QStringList{"2024-01-03 00:00:00", "lama", "Rp 200", "50", "JPEGDATA"}));
         QCOMPARE(f.baris("TRANSAKSILAYANAN", "Faktur", "F2", {"Tanggal", "PasienKode", "Keterangan", "TotalBiaya"}),
                  (QStringList{"2024-01-05 00:00:00", "P9", "baru", kNull}));
-        QCOMPARE(f.jumlah("KAS"), 0);
-        QCOMPARE(f.jumlah("FAKTURTRANSAKSI"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
+        QCOMPARE(f.hitung("FAKTURTRANSAKSI"), 0);
 
         // By date: one visit on 1/5/2024 is updated; a date without a visit adds one.
         h = impor(definisiRekamMedik(), {visit({{2, "1/5/2024"}, {21, "diubah"}}),
@@ -431,7 +431,7 @@ private slots:
                   ModeImport::Kolom2);
         QCOMPARE(h.gagal, QStringList());
         QCOMPARE(f.baris("TRANSAKSILAYANAN", "Faktur", "F2", {"Catatan"}), QStringList{"diubah"});
-        QCOMPARE(f.jumlah("TRANSAKSILAYANAN"), 3);
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 3);
 
         // Two visits on 1/3/2024 now? Make one more and try.
         f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal) VALUES ('F4', ?)", {QDate(2024, 1, 3)});
@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(h.ditambah, 0);
         QVERIFY(pesanSelesai(h).contains(QStringLiteral("Tidak ada baris yang tersimpan")));
         core::BukaKoneksi();
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 0);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 0);
     }
 };
 

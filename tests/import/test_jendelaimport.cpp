@@ -169,7 +169,7 @@ private slots:
         emit w.cmdProses()->Click();
         QCOMPARE(f.platform.messages.shown.back().text, QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Konfirmasi"));
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 0);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 0);
 
         f.platform.messages.script.push_back(platform::AnswerYes);
         emit w.cmdProses()->Click();
@@ -264,12 +264,12 @@ private slots:
         emit w.cmdProses()->Click();
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("Mode \"UPDATE\" tidak dikenal")));
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 0);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 0);
 
         w.txtMode()->setEditText(QStringLiteral("  update colom 1 based  "));
         f.platform.messages.script.push_back(platform::AnswerYes);
         emit w.cmdProses()->Click();
-        QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 2);
     }
 
     // The patient list's export is a workbook the patient import reads back: imported in
@@ -293,7 +293,7 @@ private slots:
         f.platform.messages.script.push_back(platform::AnswerYes);
         emit w.cmdProses()->Click();
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Import sudah dilakukan    "));
-        QCOMPARE(f.jumlah("MASTERPASIEN"), 2);
+        QCOMPARE(f.hitung("MASTERPASIEN"), 2);
         QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "LahirTanggal", "TanggalRegistrasi", "BiayaRegistrasi"}),
                  (QStringList{"Ani", "1990-04-30 00:00:00", "2024-06-01 09:15:00", "50000"}));
     }
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(m.text.startsWith(QStringLiteral("Import sudah dilakukan    ")));
         QVERIFY2(m.text.contains(QStringLiteral("Baris 2: Faktur kosong")), qPrintable(m.text));
         QVERIFY(m.text.contains(QStringLiteral("Baris 3: TotalBiaya lebih dari 250 karakter")));
-        QCOMPARE(f.jumlah("TRANSAKSILAYANAN"), 1);
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 1);
     }
 
     void resize()

@@ -1,28 +1,6 @@
 #include "fixture.h"
 
-#include "core/connection.h"
-#include "core/globals.h"
-
 namespace kliniva::testing {
-
-PasienFixture::PasienFixture()
-{
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setPrinter(&printer);
-    platform::setSpreadsheetOpener(&opener);
-}
-
-PasienFixture::~PasienFixture()
-{
-    platform::setPrinter(nullptr);
-    platform::setSpreadsheetOpener(nullptr);
-    core::NamaUser.clear();
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
 
 void PasienFixture::pasien(const QString& kode, const QString& nama, const QString& alamat, const QDate& registrasi,
                            const QString& keterangan)
@@ -32,16 +10,6 @@ void PasienFixture::pasien(const QString& kode, const QString& nama, const QStri
         {kode, nama, alamat.isNull() ? QVariant() : QVariant(alamat),
          registrasi.isValid() ? QVariant(registrasi) : QVariant(),
          keterangan.isNull() ? QVariant() : QVariant(keterangan)});
-}
-
-void PasienFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant PasienFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
 }
 
 void PasienFixture::operatorDenganHak(const QString& nama, const QVariant& a, const QVariant& b, const QVariant& c)

@@ -7,6 +7,7 @@
 #include "patients/aapasieninput.h"
 #include "patients/pasien.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,7 @@ private slots:
         PasienFixture f;
         isiEnam(f);
         AaPasien w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText("budi");
         klik(w.tombol(tombol));
         QCOMPARE(kodeDaftar(w), urutan);
@@ -141,6 +143,7 @@ private slots:
         f.pasien("Z%", "Fajar", "Jl. Dahlia");
         f.pasien("XA1", "Gina", "Jl. Kamboja"); // "X_" as a pattern would find it
         AaPasien w;
+        QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText(teks);
         QTest::keyClick(w.TxtCari(), Qt::Key_Return);
         QCOMPARE(kodeDaftar(w), hasil);
@@ -288,7 +291,7 @@ private slots:
         AaPasien w;
         w.pilihBaris(0);
         w.hapus();
-        auto* dlg = qobject_cast<patients::DialogHapusMaster*>(
+        auto* dlg = qobject_cast<listwindow::DialogHapusMaster*>(
             [] {
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (t->objectName() == "AaPasienHapus" && t->isVisible())
@@ -317,9 +320,9 @@ private slots:
         w.LakukanPencarian();
         f.sql("DELETE FROM MASTERPASIEN WHERE Kode = 'P10'");
         w.hapus();
-        patients::DialogHapusMaster* dlg = nullptr;
+        listwindow::DialogHapusMaster* dlg = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<patients::DialogHapusMaster*>(t); d && d->isVisible())
+            if (auto* d = qobject_cast<listwindow::DialogHapusMaster*>(t); d && d->isVisible())
                 dlg = d;
         QVERIFY(dlg);
         QCOMPARE(dlg->LblKode()->text(), QString());
@@ -334,9 +337,9 @@ private slots:
         isiEnam(f);
         AaPasien w;
         w.hapus();
-        patients::DialogHapusMaster* dlg = nullptr;
+        listwindow::DialogHapusMaster* dlg = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<patients::DialogHapusMaster*>(t); d && d->isVisible())
+            if (auto* d = qobject_cast<listwindow::DialogHapusMaster*>(t); d && d->isVisible())
                 dlg = d;
         QVERIFY(dlg);
         klik(dlg->CmdBatal());
@@ -353,9 +356,9 @@ private slots:
         w.pilihBaris(0);
         QCOMPARE(w.kunciTerpilih(), QStringLiteral(" P1"));
         w.hapus();
-        patients::DialogHapusMaster* dlg = nullptr;
+        listwindow::DialogHapusMaster* dlg = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<patients::DialogHapusMaster*>(t); d && d->isVisible())
+            if (auto* d = qobject_cast<listwindow::DialogHapusMaster*>(t); d && d->isVisible())
                 dlg = d;
         QVERIFY(dlg);
         QCOMPARE(dlg->LblNama()->text(), QStringLiteral("Ani"));
@@ -390,6 +393,11 @@ private slots:
         w.IsiLV1();
         QCOMPARE(w.model()->rowCount(), 0);
         QVERIFY(f.platform.messages.shown.empty());
+        // Nothing is shown, but the failure leaves its trace in the event log.
+        QCOMPARE(int(f.platform.eventLog.entries.size()), 1);
+        QCOMPARE(f.platform.eventLog.entries[0].first, QStringLiteral("kliniva"));
+        QVERIFY2(f.platform.eventLog.entries[0].second.startsWith(QStringLiteral("JendelaMaster.isi: ")),
+                 qPrintable(f.platform.eventLog.entries[0].second));
     }
 };
 

@@ -1,8 +1,10 @@
 // The patient entry dialog: checks, saves, messages, keys, and its two printouts.
 
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "desktop/qtprinter.h"
 #include "fixture.h"
 #include "patients/aapasieninput.h"
 #include "patients/pasien.h"
@@ -255,7 +257,7 @@ private slots:
     {
         QFETCH(QString, tersimpan);
         QFETCH(QString, tampil);
-        QCOMPARE(patients::teksAngka(patients::angkaAwal(tersimpan)), tampil);
+        QCOMPARE(core::teksAngka(core::angkaAwal(tersimpan)), tampil);
     }
 
     void editOfVanishedRecordFails()

@@ -1,6 +1,7 @@
 // The patient card: placeholders, header lines, photograph and printout.
 
 #include "controls/tombolkilau.h"
+#include "desktop/qtprinter.h"
 #include "fixture.h"
 #include "patients/frmkartu.h"
 #include "platform/fonts.h"

@@ -1,38 +1,18 @@
-// The real back ends of the seams that can run headless, and the doubles' answers.
+// The real back ends of the seams that can run headless, the seams without the desktop,
+// and the doubles' answers.
 
 #include "platform/doubles.h"
+#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace kliniva::platform;
 using kliniva::platform::testing::ScopedPlatform;
-
-namespace {
-
-QMessageBox* openBox()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            return box;
-    return nullptr;
-}
-
-QAbstractButton* buttonNamed(QMessageBox* box, const QString& text)
-{
-    for (QAbstractButton* b : box->buttons())
-        if (b->text().remove(QLatin1Char('&')) == text)
-            return b;
-    return nullptr;
-}
-
-} // namespace
 
 class TestServices : public QObject {
     Q_OBJECT
@@ -52,48 +32,57 @@ private slots:
         QCOMPARE(toQtFilter(in), out);
     }
 
-    // The real message box keeps text and title byte for byte, shows the buttons of its
-    // style, does not block, and reports the button pressed.
-    void realMessageBox_data()
+    // Without the desktop's dialogs a box goes to the event log and stays unanswered, and a
+    // file dialog is cancelled with the name it held.
+    void withoutTheDesktop()
     {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<QString>("press");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("defaultButton");
-        QTest::newRow("0 ok") << 0 << "OK" << int(AnswerOk) << "OK";
-        QTest::newRow("48 ok") << 48 << "OK" << int(AnswerOk) << "OK";
-        QTest::newRow("64 ok") << 64 << "OK" << int(AnswerOk) << "OK";
-        QTest::newRow("36 yes") << 36 << "Yes" << int(AnswerYes) << "Yes";
-        QTest::newRow("36 no") << 36 << "No" << int(AnswerNo) << "Yes";
-        QTest::newRow("308 yes") << 308 << "Yes" << int(AnswerYes) << "No";
-        QTest::newRow("308 no") << 308 << "No" << int(AnswerNo) << "No";
-        QTest::newRow("305 ok") << 305 << "OK" << int(AnswerOk) << "Cancel";
-        QTest::newRow("305 cancel") << 305 << "Cancel" << int(AnswerCancel) << "Cancel";
-        QTest::newRow("33 ok") << 33 << "OK" << int(AnswerOk) << "OK";
+        testing::FakeEventLog log;
+        setEventLog(&log);
+        int answered = 0;
+        messages().show(QStringLiteral("Data berhasil disimpan    "), StyleInformation, QStringLiteral("Info"),
+                        [&](int) { ++answered; });
+        messages().show(QStringLiteral(" tanpa judul "), StyleOkOnly, QString(), [&](int) { ++answered; });
+        setEventLog(nullptr);
+        QCOMPARE(answered, 0);
+        QCOMPARE(int(log.entries.size()), 2);
+        QCOMPARE(log.entries[0].second, QStringLiteral("Info: Data berhasil disimpan    "));
+        QCOMPARE(log.entries[1].second, QStringLiteral(" tanpa judul "));
+
+        QString picked = QStringLiteral("unset");
+        bool accepted = true;
+        fileDialogs().open({QStringLiteral("t"), {}, {}, QStringLiteral("lama.mdb"), true},
+                           [&](const QString& f, bool ok) {
+                               picked = f;
+                               accepted = ok;
+                           });
+        QCOMPARE(picked, QStringLiteral("lama.mdb"));
+        QVERIFY(!accepted);
     }
-    void realMessageBox()
+
+    // A step whose failure the operator is not told of: the failure goes no further and
+    // leaves "place: reason" in the event log; a step that runs through leaves nothing.
+    void quietStepsLeaveATrace()
     {
-        QFETCH(int, style);
-        QFETCH(QString, press);
-        QFETCH(int, answer);
-        QFETCH(QString, defaultButton);
-        int got = -1;
-        const QString text = QStringLiteral("   Tentukan dulu lokasi databasenya    ");
-        messages().show(text, style, QString(), [&](int a) { got = a; });
-        QCOMPARE(got, -1); // nothing waits inside show()
-        QMessageBox* box = openBox();
-        QVERIFY(box);
-        QCOMPARE(box->text(), text);
-        // An empty title bar: a blank, since the desktop would put the program's name in an empty one.
-        QVERIFY(!box->windowTitle().isEmpty() && box->windowTitle().trimmed().isEmpty());
-        QCOMPARE(box->buttons().size(), (style & 0x0F) == 0 ? 1 : 2);
-        QVERIFY(box->defaultButton());
-        QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), defaultButton);
-        QAbstractButton* b = buttonNamed(box, press);
-        QVERIFY(b);
-        b->click();
-        QCOMPARE(got, answer);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScopedPlatform env;
+        int ran = 0;
+        QVERIFY(jalankanDiam("Uji.jalan", [&] { ++ran; }));
+        QVERIFY(!jalankanDiam("Uji.gagal", [] { throw std::runtime_error("file is not a database"); }));
+        QVERIFY(!jalankanDiam("Uji.lain", [] { throw 7; }));
+        // A step that fails while another failure is being handled reports its own reason.
+        try {
+            throw std::runtime_error("yang pertama");
+        } catch (...) {
+            QVERIFY(!jalankanDiam("Uji.bersarang", [] { throw std::logic_error("yang kedua"); }));
+        }
+        QCOMPARE(ran, 1);
+        QStringList teks;
+        for (const auto& [sumber, t] : env.eventLog.entries) {
+            QCOMPARE(sumber, QStringLiteral("kliniva"));
+            teks << t;
+        }
+        QCOMPARE(teks, (QStringList{"Uji.gagal: file is not a database", "Uji.lain: unknown error",
+                                    "Uji.bersarang: yang kedua"}));
+        QVERIFY(env.messages.shown.empty());
     }
 
     void realLauncherRefuses()

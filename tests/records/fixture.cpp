@@ -1,30 +1,10 @@
 #include "fixture.h"
 
-#include "core/connection.h"
-#include "core/globals.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 
 namespace kliniva::testing {
-
-RekamMedisFixture::RekamMedisFixture()
-{
-    db.createSchema();
-    core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::BukaKoneksi();
-    platform::setSpreadsheetOpener(&opener);
-}
-
-RekamMedisFixture::~RekamMedisFixture()
-{
-    platform::setSpreadsheetOpener(nullptr);
-    core::NamaUser.clear();
-    core::TutupKoneksi();
-    core::LokasiDatabase.clear();
-}
 
 void RekamMedisFixture::rekam(const QString& faktur, const QVariantMap& kolom)
 {
@@ -39,16 +19,6 @@ void RekamMedisFixture::rekam(const QString& faktur, const QVariantMap& kolom)
     sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
             .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
         nilai);
-}
-
-void RekamMedisFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
-}
-
-QVariant RekamMedisFixture::nilai(const QString& statement, const QVariantList& params)
-{
-    return core::Koneksi().scalar(statement, params);
 }
 
 QVariant RekamMedisFixture::kolom(const QString& faktur, const QString& nama)

@@ -1,10 +1,7 @@
 #pragma once
-// Medical records in a throw-away database, with every desktop seam replaced by a
-// recording double.
+// Medical records in the base fixture's throw-away database.
 
-#include "platform/doubles.h"
-#include "platform/workbook.h"
-#include "support/testdb.h"
+#include "support/databasefixture.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -14,15 +11,11 @@
 
 namespace kliniva::testing {
 
-class RekamMedisFixture {
+class RekamMedisFixture : public DatabaseFixture {
 public:
-    RekamMedisFixture();
-    ~RekamMedisFixture();
 
     // Adds a visit row with the given columns (name -> value); Faktur is given apart.
     void rekam(const QString& faktur, const QVariantMap& kolom = {});
-    void sql(const QString& statement, const QVariantList& params = {});
-    QVariant nilai(const QString& statement, const QVariantList& params = {});
     // A column of the visit row with that number.
     QVariant kolom(const QString& faktur, const QString& nama);
     int jumlah();
@@ -33,9 +26,6 @@ public:
     // A file with the given content.
     QString berkas(const QString& nama, const QByteArray& isi);
 
-    platform::testing::ScopedPlatform platform;
-    platform::RecordingSpreadsheetOpener opener;
-    TempDatabase db;
     QTemporaryDir folder;
 };
 

@@ -298,7 +298,7 @@ private slots:
         w.LakukanPencarian();
         w.pilihBaris(0);
         w.hapus();
-        auto* dlg = qobject_cast<patients::DialogHapusMaster*>(jendelaAtas("AaRMHapus"));
+        auto* dlg = qobject_cast<listwindow::DialogHapusMaster*>(jendelaAtas("AaRMHapus"));
         QVERIFY(dlg);
         QCOMPARE(dlg->LblKode()->text(), QStringLiteral("TRS20240301-0001"));
         QCOMPARE(dlg->LblNama()->text(), QStringLiteral("P1"));
@@ -319,7 +319,7 @@ private slots:
         isiTiga(f);
         AaRM w;
         w.hapus();
-        auto* dlg = qobject_cast<patients::DialogHapusMaster*>(jendelaAtas("AaRMHapus"));
+        auto* dlg = qobject_cast<listwindow::DialogHapusMaster*>(jendelaAtas("AaRMHapus"));
         QVERIFY(dlg);
         f.sql("DELETE FROM TRANSAKSILAYANAN WHERE Faktur = 'RM-7'");
         klik(dlg->CmdHapus());

@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
+#include "setup/locationdialog.h"
 #include "settings/frmpengaturan.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
@@ -28,17 +28,8 @@ const QStringList& semuaKolomHak()
     return k;
 }
 
-void prosesAcara()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 SettingsFixture::SettingsFixture(bool utama)
 {
-    db.createSchema();
     core::identitas.Tema = 1;
     core::identitas.JudulProgram = QStringLiteral("KLINIVA (ORV)");
     core::identitas.JenisEdisi = QStringLiteral("kavesta");
@@ -46,8 +37,6 @@ SettingsFixture::SettingsFixture(bool utama)
     core::identitas.JenisTampilan = QStringLiteral("varunesa");
     core::NamaUser.clear();
     core::TahanTutup = 0;
-    core::LokasiDatabase = db.path();
-    core::BukaKoneksi();
     shell::pasangShell();
     shell::AaaaTheme::muat();
     settings::pasangPengaturan();
@@ -58,10 +47,7 @@ SettingsFixture::SettingsFixture(bool utama)
 SettingsFixture::~SettingsFixture()
 {
     bersihkan();
-    core::TutupKoneksi();
-    core::NamaUser.clear();
     core::TahanTutup = 0;
-    core::LokasiDatabase.clear();
 }
 
 void SettingsFixture::bersihkan()
@@ -70,7 +56,7 @@ void SettingsFixture::bersihkan()
     delete shell::FrmUtama::instance();
     if (settings::FrmPengaturan* w = settings::FrmPengaturan::instance())
         w->close();
-    if (core::FrmLokasiDatabase* d = core::FrmLokasiDatabase::instance())
+    if (setup::FrmLokasiDatabase* d = setup::FrmLokasiDatabase::instance())
         d->close();
     shell::FrmLogin::unload();
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -100,16 +86,6 @@ QVariantMap SettingsFixture::baris(const QString& nama)
     for (int c = 0; c < r.columns.size(); ++c)
         m.insert(r.columns.at(c).toLower(), r.value(0, c));
     return m;
-}
-
-int SettingsFixture::jumlah(const QString& tabel)
-{
-    return core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt();
-}
-
-void SettingsFixture::sql(const QString& statement, const QVariantList& params)
-{
-    core::Koneksi().execute(statement, params);
 }
 
 settings::FrmPengaturan* SettingsFixture::buka()

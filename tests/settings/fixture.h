@@ -1,9 +1,7 @@
 #pragma once
-// The settings window on a throw-away database, with the shell loaded and every desktop
-// seam replaced by a recording double.
+// The settings window on the base fixture's throw-away database, with the shell loaded.
 
-#include "platform/doubles.h"
-#include "support/testdb.h"
+#include "support/databasefixture.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -15,32 +13,25 @@ class FrmOperator;
 
 namespace kliniva::testing {
 
-class SettingsFixture {
+class SettingsFixture : public DatabaseFixture {
 public:
     explicit SettingsFixture(bool utama = false);
-    ~SettingsFixture();
+    ~SettingsFixture() override;
 
     // An operator whose password is stored as the program stores it, holding the rights
     // columns named in `hak` (every other one false).
     void tambahOperator(const QString& nama, const QString& sandi, const QStringList& hak = {});
     // The operator's row (column names lower-cased); empty when there is none.
     QVariantMap baris(const QString& nama);
-    int jumlah(const QString& tabel);
-    void sql(const QString& statement, const QVariantList& params = {});
 
     // Opens the settings window: inside the main window when the fixture has one.
     settings::FrmPengaturan* buka();
 
     // Closes every window and lets deferred deletions run.
     static void bersihkan();
-
-    platform::testing::ScopedPlatform platform;
-    TempDatabase db;
 };
 
 // The 34 rights columns in the order of the table.
 const QStringList& semuaKolomHak();
-
-void prosesAcara();
 
 } // namespace kliniva::testing

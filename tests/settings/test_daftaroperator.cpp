@@ -8,6 +8,7 @@
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QTableView>
 #include <QtTest>
@@ -110,6 +111,7 @@ void TestDaftarOperator::deleteOperator()
     f.tambahOperator(" O'Neil ", "b");
     f.tambahOperator("Citra", "c");
     settings::FrmPengaturan* w = f.buka();
+    QAbstractItemModelTester uji(w->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     w->pilihBaris(barisDenganNama(w, " O'Neil "));
     f.platform.messages.script = {jawab};
     w->hapusOperator();
@@ -117,7 +119,7 @@ void TestDaftarOperator::deleteOperator()
     QCOMPARE(f.platform.messages.shown[0].text, QStringLiteral("Yakin hapus:     O'Neil    ??"));
     QCOMPARE(f.platform.messages.shown[0].style, 4);
     QCOMPARE(f.platform.messages.shown[0].title, QString());
-    QCOMPARE(f.jumlah("MASTERUSER"), terhapus ? 2 : 3);
+    QCOMPARE(f.hitung("MASTERUSER"), terhapus ? 2 : 3);
     QCOMPARE(f.baris(" O'Neil ").isEmpty(), terhapus);
     QCOMPARE(w->model()->rowCount(), terhapus ? 2 : 3);
     if (terhapus) {
@@ -134,7 +136,7 @@ void TestDaftarOperator::deleteSignedInAndLast()
     core::NamaUser = "Ani";
     settings::FrmPengaturan* w = f.buka();
     w->hapusOperator(); // Yes is the default answer
-    QCOMPARE(f.jumlah("MASTERUSER"), 0);
+    QCOMPARE(f.hitung("MASTERUSER"), 0);
     QCOMPARE(w->model()->rowCount(), 0);
     // The signed-in name stays; its rights now read as refused.
     QCOMPARE(core::NamaUser, QStringLiteral("Ani"));
@@ -161,7 +163,7 @@ void TestDaftarOperator::deleteWithoutSelection()
     w->pilihBaris(-1);
     w->hapusOperator();
     QCOMPARE(f.platform.messages.lastText(), kEksekusi);
-    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+    QCOMPARE(f.hitung("MASTERUSER"), 1);
     w->editOperator();
     QVERIFY(!w->dialogOperator());
 }

@@ -1,10 +1,10 @@
 // The printed header and footer lines of the settings window.
 
 #include "fixture.h"
+#include "stores/pengaturan.h"
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
-#include "patients/aapasieninput.h"
 #include "settings/frmpengaturan.h"
 
 #include <QLineEdit>
@@ -44,8 +44,8 @@ void TestHeader::firstSaveCreatesRow()
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
     QCOMPARE(f.platform.messages.lastText(), kBerhasil);
     QCOMPARE(f.platform.messages.shown.back().style, 64);
-    QCOMPARE(f.jumlah("PENGATURAN"), 1);
-    const patients::BarisHeader h = patients::bacaHeader();
+    QCOMPARE(f.hitung("PENGATURAN"), 1);
+    const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
     QVERIFY(h.ada);
     QCOMPARE(h.nilai[0], QString());
 }
@@ -72,7 +72,7 @@ void TestHeader::save()
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
     QMetaObject::invokeMethod(w->CmdHeader, "Click"); // saving again changes the same row
     QCOMPARE(f.platform.messages.lastText(), kBerhasil);
-    QCOMPARE(f.jumlah("PENGATURAN"), 2);
+    QCOMPARE(f.hitung("PENGATURAN"), 2);
     QCOMPARE(core::Koneksi().scalar("SELECT Nilai4 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
              QStringLiteral("tetap"));
     QCOMPARE(core::Koneksi().scalar("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'AutoKode'").toString(),
@@ -96,8 +96,8 @@ void TestHeader::lineLongerThanColumnIsRefused()
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
     QVERIFY(f.platform.messages.lastText() != kBerhasil);
     QCOMPARE(f.platform.messages.shown.back().style, 16);
-    QCOMPARE(patients::bacaHeader().nilai[1], QStringLiteral("lama"));
-    QCOMPARE(patients::bacaHeader().nilai[0], QString());
+    QCOMPARE(stores::pengaturan::bacaHeader().nilai[1], QStringLiteral("lama"));
+    QCOMPARE(stores::pengaturan::bacaHeader().nilai[0], QString());
     QCOMPARE(w->TxtHeader2->text(), QString(251, 'b'));
 }
 
@@ -112,7 +112,7 @@ void TestHeader::unreachableDatabaseShowsNoSuccess()
     QVERIFY(f.platform.messages.lastText() != kBerhasil);
     QCOMPARE(w->TxtHeader1->text(), QStringLiteral("baru"));
     core::BukaKoneksi();
-    QCOMPARE(f.jumlah("PENGATURAN"), 0);
+    QCOMPARE(f.hitung("PENGATURAN"), 0);
 }
 
 QTEST_MAIN(TestHeader)

@@ -105,7 +105,7 @@ void TestOperator::add()
     QMetaObject::invokeMethod(d->CmdSimpan, "Click");
 
     QCOMPARE(f.platform.messages.lastText(), pesan);
-    QCOMPARE(f.jumlah("MASTERUSER"), tersimpan ? 1 : 0);
+    QCOMPARE(f.hitung("MASTERUSER"), tersimpan ? 1 : 0);
     if (tersimpan) {
         const QVariantMap r = f.baris(nama);
         QCOMPARE(r.value("nama").toString(), nama);
@@ -195,7 +195,7 @@ void TestOperator::duplicateNameKeepsDialogOpen()
     d->TxtNama->setText("Ani2");
     QMetaObject::invokeMethod(d->CmdSimpan, "Click");
     QCOMPARE(f.platform.messages.lastText(), kBerhasil);
-    QCOMPARE(f.jumlah("MASTERUSER"), 2);
+    QCOMPARE(f.hitung("MASTERUSER"), 2);
 }
 
 void TestOperator::editFillsDialogWithoutPassword()
@@ -264,7 +264,7 @@ void TestOperator::edit()
 
     const bool disimpan = pesan == kBerhasil;
     const QString nama = disimpan ? namaBaru : QStringLiteral("Ani");
-    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+    QCOMPARE(f.hitung("MASTERUSER"), 1);
     const QVariantMap r = f.baris(nama);
     QVERIFY(!r.isEmpty());
     QVERIFY(shell::CocokSandi(sandiSesudah, r.value("password").toString()));
@@ -310,7 +310,7 @@ void TestOperator::editOfVanishedRowFails()
     f.sql("DELETE FROM MASTERUSER");
     QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
     QCOMPARE(f.platform.messages.lastText(), kGagal);
-    QCOMPARE(f.jumlah("MASTERUSER"), 0);
+    QCOMPARE(f.hitung("MASTERUSER"), 0);
     QCOMPARE(w->dialogOperator(), d);
 }
 
@@ -347,7 +347,7 @@ void TestOperator::reopeningStartsFresh()
     QCOMPARE(d->TxtNama->text(), QString());
     QVERIFY(!d->kotak("Pasien")->isChecked());
     QTRY_VERIFY(!lama);
-    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+    QCOMPARE(f.hitung("MASTERUSER"), 1);
 }
 
 void TestOperator::mainWindowClosedWithDialogOpen()
@@ -362,7 +362,7 @@ void TestOperator::mainWindowClosedWithDialogOpen()
     testing::prosesAcara();
     QVERIFY(!d);
     QVERIFY(!settings::FrmPengaturan::instance());
-    QCOMPARE(f.jumlah("MASTERUSER"), 1);
+    QCOMPARE(f.hitung("MASTERUSER"), 1);
 }
 
 QTEST_MAIN(TestOperator)

@@ -6,10 +6,10 @@
 #include "controls/colors.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
-#include "core/maintenancedialog.h"
-#include "core/serverdialog.h"
 #include "settings/frmpengaturan.h"
+#include "setup/locationdialog.h"
+#include "setup/maintenancedialog.h"
+#include "setup/serverdialog.h"
 #include "shell/dialog.h"
 #include "shell/frmmuka.h"
 #include "shell/frmutama.h"
@@ -169,7 +169,7 @@ void TestPengaturan::lokasiDatabaseNo()
     QCOMPARE(m.text, QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "));
     QCOMPARE(m.style, 36);
     QCOMPARE(m.title, QStringLiteral("Konfirmasi"));
-    QVERIFY(!core::FrmLokasiDatabase::instance());
+    QVERIFY(!setup::FrmLokasiDatabase::instance());
     QVERIFY(shell::FrmUtama::instance());
     QVERIFY(shell::utamaMenerimaMasukan());
 }
@@ -179,12 +179,12 @@ void TestPengaturan::lokasiDatabaseYesClosesMainWindow()
     SettingsFixture f(true);
     QPointer<settings::FrmPengaturan> w = f.buka();
     QMetaObject::invokeMethod(w->CmdLokasiDatabase, "Click"); // Yes is the default
-    QVERIFY(core::FrmLokasiDatabase::instance());
+    QVERIFY(setup::FrmLokasiDatabase::instance());
     QCOMPARE(core::TahanTutup, 0);
     testing::prosesAcara();
     QTRY_VERIFY(!shell::FrmUtama::instance());
     QTRY_VERIFY(!w);
-    QVERIFY(core::FrmLokasiDatabase::instance()->isVisible());
+    QVERIFY(setup::FrmLokasiDatabase::instance()->isVisible());
 }
 
 void TestPengaturan::lokasiServerOnServerBackEnd()
@@ -194,10 +194,10 @@ void TestPengaturan::lokasiServerOnServerBackEnd()
     core::identitas.JenisDatabase = QStringLiteral("mysql");
     QMetaObject::invokeMethod(w->CmdLokasiDatabase, "Click");
     core::identitas.JenisDatabase = QStringLiteral("access");
-    QVERIFY(core::frmLokasiServer());
-    QVERIFY(!core::FrmLokasiDatabase::instance());
+    QVERIFY(setup::frmLokasiServer());
+    QVERIFY(!setup::FrmLokasiDatabase::instance());
     QTRY_VERIFY(!shell::FrmUtama::instance());
-    core::tutupFrmLokasiServer();
+    setup::tutupFrmLokasiServer();
 }
 
 void TestPengaturan::manageDatabase_data()
@@ -228,7 +228,7 @@ void TestPengaturan::manageDatabase()
         QCOMPARE(shown.at(1).style, 260);
         QCOMPARE(shown.at(1).title, QString());
     }
-    QPointer<core::FrmPengaturanDBHapus> d = jendelaAtas<core::FrmPengaturanDBHapus>();
+    QPointer<setup::FrmPengaturanDBHapus> d = jendelaAtas<setup::FrmPengaturanDBHapus>();
     QCOMPARE(bool(d), terbuka);
     QCOMPARE(shell::utamaMenerimaMasukan(), !terbuka);
     if (d) {

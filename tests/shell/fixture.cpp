@@ -9,8 +9,6 @@
 #include "shell/shell.h"
 #include "shell/tema.h"
 
-#include <QApplication>
-#include <QEvent>
 
 namespace kliniva::testing {
 
@@ -29,18 +27,9 @@ const QStringList& semuaKolomHak()
 
 } // namespace
 
-void prosesAcara()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 ShellFixture::ShellFixture(bool schema)
+    : DatabaseFixture(schema)
 {
-    if (schema)
-        db.createSchema();
     core::identitas.Tema = 1;
     core::identitas.JudulProgram = QStringLiteral("KLINIVA (ORV)");
     core::identitas.JenisEdisi = QStringLiteral("kavesta");
@@ -48,8 +37,6 @@ ShellFixture::ShellFixture(bool schema)
     core::identitas.JenisTampilan = QStringLiteral("varunesa");
     core::NamaUser.clear();
     core::TahanTutup = 0;
-    core::LokasiDatabase = db.path();
-    core::BukaKoneksi();
     shell::pasangShell();
     shell::AaaaTheme::muat();
 }
@@ -57,8 +44,6 @@ ShellFixture::ShellFixture(bool schema)
 ShellFixture::~ShellFixture()
 {
     bersihkan();
-    core::TutupKoneksi();
-    core::NamaUser.clear();
     core::TahanTutup = 0;
 }
 

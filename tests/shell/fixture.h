@@ -1,8 +1,7 @@
 #pragma once
-// A shell on a throw-away database with recording platform doubles.
+// A shell on the base fixture's throw-away database.
 
-#include "platform/doubles.h"
-#include "support/testdb.h"
+#include "support/databasefixture.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -10,12 +9,12 @@
 
 namespace kliniva::testing {
 
-class ShellFixture {
+class ShellFixture : public DatabaseFixture {
 public:
     // A database with the program's tables (or none with `schema` false), the connection
     // open on it, the build's clinical identity values and no operator signed in.
     explicit ShellFixture(bool schema = true);
-    ~ShellFixture();
+    ~ShellFixture() override;
 
     // Adds an operator whose password is stored as the program stores it, holding the
     // rights columns named in `hak` (all others false).
@@ -25,12 +24,6 @@ public:
     QVariant passwordTersimpan(const QString& nama);
     // Closes and deletes every shell window and lets deferred deletions run.
     static void bersihkan();
-
-    platform::testing::ScopedPlatform platform;
-    TempDatabase db;
 };
-
-// Lets deferred deletions and queued events run.
-void prosesAcara();
 
 } // namespace kliniva::testing

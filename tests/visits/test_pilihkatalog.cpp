@@ -1,5 +1,5 @@
 #include "test_transaksi_fixture.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "visits/cctransaksi.h"
 #include "visits/pilihkatalog.h"
 
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(b.kode->text(), QStringLiteral("K3"));
         QCOMPARE(b.nama->toPlainText(), QStringLiteral("Nadi"));
         QCOMPARE(b.biaya->text(), QStringLiteral("0"));
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
         QVERIFY(!p);
     }
 
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p));
         p->TxtCari()->setFocus();
         QTest::keyClick(p->TxtCari(), Qt::Key(tombol), Qt::KeyboardModifiers(modifier));
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
         QCOMPARE(p.isNull(), tutup);
         QCOMPARE(b.nama->toPlainText(), QStringLiteral("lama"));
         delete p.data();
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(b.kode->text().isEmpty()); // Ctrl+P picks nothing
         p->LV1()->setCurrentIndex(p->model()->index(0, 0));
         QTest::keyClick(p->LV1(), Qt::Key_Return);
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
         QVERIFY(!p);
         QCOMPARE(b.kode->text(), QStringLiteral("K1"));
         QCOMPARE(b.biaya->text(), QStringLiteral("150"));
@@ -174,7 +174,7 @@ private slots:
         QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::LayananTambahan, b.pilihan());
         QCOMPARE(p->model()->rowCount(), 0);
         testing::klik(p->CmdPilih());
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
         QVERIFY(!p);
         QCOMPARE(b.kode->text(), QStringLiteral("X"));
     }
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(p->objectName(), QStringLiteral("CcTransaksiTindakan"));
         p->LV1()->setCurrentIndex(p->model()->index(1, 0));
         p->pilih();
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
         QCOMPARE(w.TxtKode[2]->text(), QStringLiteral("K2"));
         QCOMPARE(w.TxtNamaBaris[2]->toPlainText(), QStringLiteral("Suhu"));
         QCOMPARE(w.TxtBiaya[2]->text(), QStringLiteral("0"));

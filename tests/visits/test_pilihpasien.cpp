@@ -4,6 +4,7 @@
 #include "visits/antrian_model.h"
 #include "visits/ccpasien.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -50,6 +51,21 @@ private slots:
         delete p;
     }
 
+    // A list that cannot be read says why instead of looking like a practice without patients.
+    void unreadableListIsTold()
+    {
+        RegistrasiFixture f;
+        isiPasien(f);
+        f.sql(QStringLiteral("DROP TABLE MASTERPASIEN"));
+        QLineEdit kotak;
+        auto* p = new PemilihPasien(&kotak, QStringLiteral("CcTransaksiPasien"));
+        QCOMPARE(p->model()->rowCount(), 0);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(f.platform.messages.lastText().startsWith(QLatin1String("Daftar pasien tidak dapat dibaca: ")));
+        QCOMPARE(f.platform.messages.shown[0].style, 48);
+        delete p;
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("teks");
@@ -72,9 +88,12 @@ private slots:
         isiPasien(f);
         QLineEdit kotak;
         auto* p = new PemilihPasien(&kotak, QStringLiteral("CcRegistrasiPasien"));
-        p->TxtCari->setText(teks);
-        p->LakukanPencarian();
-        QCOMPARE(kolom(p, 1), nomor);
+        {
+            QAbstractItemModelTester uji(p->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            p->TxtCari->setText(teks);
+            p->LakukanPencarian();
+            QCOMPARE(kolom(p, 1), nomor);
+        }
         delete p;
     }
 

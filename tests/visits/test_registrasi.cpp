@@ -13,6 +13,7 @@
 #include "visits/konfirmasi.h"
 #include "visits/pasienbaru.h"
 
+#include <QAbstractItemModelTester>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,8 @@ private slots:
               "VALUES (?, ?, '20261213-0005', 'P2', 'Budi', 'belum')",
               {QDate(2026, 12, 13), QDateTime(QDate(2026, 12, 13), QTime(8, 0))});
         CcRegistrasi w;
+        QAbstractItemModelTester uji1(w.modelLV1(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester uji2(w.modelLV2(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(w.modelLV1()->rowCount(), 0);
 
         antrikan(&w, QStringLiteral("P1"));

@@ -440,7 +440,7 @@ private slots:
         testing::klik(v->CmdPrint());
         QVERIFY(!f.pesan().isEmpty());
         testing::klik(v->CmdClose());
-        testing::TransaksiFixture::proses();
+        testing::prosesAcara();
         QVERIFY(!visits::CcTransaksiGambar::terbuka());
     }
 };

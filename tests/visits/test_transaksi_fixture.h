@@ -1,13 +1,10 @@
 #pragma once
-// The visit form's tests: a throw-away database with its tables, every desktop seam and
-// the printer replaced by recording doubles.
+// The visit form's tests on the base fixture's throw-away database.
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "platform/doubles.h"
-#include "platform/print.h"
-#include "support/testdb.h"
+#include "support/databasefixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,30 +12,9 @@
 
 namespace kliniva::testing {
 
-class TransaksiFixture {
+class TransaksiFixture : public DatabaseFixture {
 public:
-    TransaksiFixture()
-    {
-        db.createSchema();
-        core::LokasiDatabase = db.path();
-        core::NamaUser.clear();
-        core::ModeAutoKode.clear();
-        core::BukaKoneksi();
-        platform::setPrinter(&printer);
-    }
-    ~TransaksiFixture()
-    {
-        proses();
-        platform::setPrinter(nullptr);
-        core::NamaUser.clear();
-        core::ModeAutoKode.clear();
-        core::TutupKoneksi();
-        core::LokasiDatabase.clear();
-    }
-
-    void sql(const QString& s, const QVariantList& p = {}) { core::Koneksi().execute(s, p); }
-    QVariant nilai(const QString& s, const QVariantList& p = {}) { return core::Koneksi().scalar(s, p); }
-    int hitung(const QString& tabel) { return nilai(QStringLiteral("SELECT COUNT(*) FROM ") + tabel).toInt(); }
+    ~TransaksiFixture() override { prosesAcara(); }
 
     void pasien(const QString& kode, const QString& nama, const QVariant& lahir = {}, const QVariant& reg = {})
     {
@@ -46,26 +22,6 @@ public:
                            "VALUES (?, ?, ?, ?, ?, ?)"),
             {kode, nama, QStringLiteral("Jl. Mawar 1"), QStringLiteral("Debu"), lahir, reg});
     }
-
-    QStringList pesan() const
-    {
-        QStringList out;
-        for (const auto& m : platform.messages.shown)
-            out << m.text;
-        return out;
-    }
-
-    static void proses()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    platform::testing::ScopedPlatform platform;
-    platform::RecordingPrinter printer;
-    TempDatabase db;
 };
 
 inline void klik(controls::TombolKilau* b)

@@ -8,17 +8,17 @@
 #include "catalogues/katalog.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
-#include "core/maintenancedialog.h"
+#include "setup/locationdialog.h"
+#include "setup/maintenancedialog.h"
 #include "core/schema.h"
-#include "core/serverdialog.h"
+#include "setup/serverdialog.h"
 #include "core/sqlcipher_database.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
 #include "import/jendelaimport.h"
 #include "patients/frmkartu.h"
-#include "patients/jendelamaster.h"
+#include "listwindow/jendelamaster.h"
 #include "patients/pasien.h"
 #include "platform/doubles.h"
 #include "platform/fonts.h"
@@ -196,7 +196,7 @@ struct SemuaJendela::Data {
     // The entry and delete dialogs of a list window.
     void dialogDaftar(const QString& kunci, const QString& entri, const QString& hapus)
     {
-        auto* daftar = qobject_cast<patients::JendelaMaster*>(shell::bukaModul(kunci));
+        auto* daftar = qobject_cast<listwindow::JendelaMaster*>(shell::bukaModul(kunci));
         if (!daftar)
             return;
         buka(entri, [daftar] {
@@ -236,9 +236,9 @@ struct SemuaJendela::Data {
 
     void awal()
     {
-        ambil(QStringLiteral("FrmLokasiDatabase"), [] { return static_cast<QWidget*>(core::FrmLokasiDatabase::tampilkan()); });
+        ambil(QStringLiteral("FrmLokasiDatabase"), [] { return static_cast<QWidget*>(setup::FrmLokasiDatabase::tampilkan()); });
         ambil(QStringLiteral("FrmLokasiServer"), [] {
-            auto* d = new core::FrmLokasiServer;
+            auto* d = new setup::FrmLokasiServer;
             d->setAttribute(Qt::WA_DeleteOnClose);
             d->show();
             return static_cast<QWidget*>(d);
@@ -324,7 +324,7 @@ struct SemuaJendela::Data {
                 p->tambahOperator();
             });
             buka(QStringLiteral("FrmPengaturanDBHapus"), [] {
-                shell::TampilkanDialog(new core::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
+                shell::TampilkanDialog(new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance()));
             });
             shell::tutupModul(p);
             proses();

@@ -1,0 +1,95 @@
+#include "core/angka.h"
+
+#include "core/database.h"
+
+#include <cmath>
+
+namespace kliniva::core {
+
+double angkaAwal(const QString& teks)
+{
+    int i = 0;
+    const int n = int(teks.size());
+    while (i < n && teks.at(i).isSpace())
+        ++i;
+    const int awal = i;
+    if (i < n && (teks.at(i) == QLatin1Char('-') || teks.at(i) == QLatin1Char('+')))
+        ++i;
+    int digit = 0;
+    while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
+        ++i;
+        ++digit;
+    }
+    if (i < n && teks.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
+            ++i;
+            ++digit;
+        }
+    }
+    if (digit == 0)
+        return 0.0;
+    // An exponent belongs to the number only when digits follow it.
+    if (i < n && (teks.at(i) == QLatin1Char('e') || teks.at(i) == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < n && (teks.at(j) == QLatin1Char('-') || teks.at(j) == QLatin1Char('+')))
+            ++j;
+        const int k = j;
+        while (j < n && teks.at(j).isDigit() && teks.at(j).unicode() < 128)
+            ++j;
+        if (j > k)
+            i = j;
+    }
+    bool ok = false;
+    const double v = teks.mid(awal, i - awal).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString teksAngka(double angka)
+{
+    if (angka == 0)
+        return QStringLiteral("0");
+    if (std::abs(angka) < 1e15 && angka == std::floor(angka))
+        return QString::number(qint64(angka));
+    QString t = QString::number(angka, 'f', 10);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
+}
+
+double angkaBiaya(const QString& teks)
+{
+    QString t;
+    t.reserve(teks.size());
+    for (QChar c : teks) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            t.append(c);
+    }
+    return angkaAwal(t);
+}
+
+QString teksBiaya(const QString& teks)
+{
+    const double v = angkaBiaya(teks);
+    QString t = teksAngka(v);
+    if (t.size() > kTextLimit)
+        t = QString::number(v, 'g', 15); // a number too long to write out in full
+    return t;
+}
+
+QString selBiaya(const QVariant& nilai)
+{
+    if (!nilai.isValid() || nilai.isNull())
+        return {};
+    const QString t = nilai.toString();
+    // Most stored fees are already plain whole numbers: they read back as they are.
+    const qsizetype n = t.size();
+    bool polos = n > 0 && n <= 15 && (n == 1 || t.at(0) != QLatin1Char('0'));
+    for (qsizetype i = 0; polos && i < n; ++i)
+        polos = t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9');
+    return polos ? t : teksBiaya(t);
+}
+
+} // namespace kliniva::core

@@ -1,0 +1,580 @@
+#include "listwindow/jendelamaster.h"
+
+#include "controls/colors.h"
+#include "controls/tata.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "listwindow/tombolkunci.h"
+#include "platform/jalankandiam.h"
+#include "platform/services.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/hakakses.h"
+#include "shell/modul.h"
+#include "shell/tema.h"
+#include "desktop/jendela.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTableView>
+
+namespace kliniva::listwindow {
+
+namespace {
+
+using controls::px;
+
+const QString kPlaceholder = QStringLiteral("Cari...");
+
+controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
+                                  int width, int height)
+{
+    auto* b = new controls::TombolKilau(teks, parent);
+    b->setObjectName(nama);
+    b->setGeometry(px(left), px(top), px(width), px(height));
+    return b;
+}
+
+} // namespace
+
+// ---- model ---------------------------------------------------------------------------
+
+void ModelMaster::aturJudul(const QStringList& judul)
+{
+    beginResetModel();
+    judul_ = judul;
+    sel_.clear();
+    kunci_.clear();
+    baris_ = 0;
+    endResetModel();
+}
+
+void ModelMaster::ganti(QVector<QString>&& sel, QVector<QString>&& kunci)
+{
+    beginResetModel();
+    sel_ = std::move(sel);
+    kunci_ = std::move(kunci);
+    baris_ = int(kunci_.size());
+    endResetModel();
+}
+
+void ModelMaster::kosongkan()
+{
+    ganti({}, {});
+}
+
+int ModelMaster::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : baris_;
+}
+
+int ModelMaster::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(judul_.size());
+}
+
+QString ModelMaster::sel(int baris, int kolom) const
+{
+    const int n = int(judul_.size()) - 1;
+    if (baris < 0 || baris >= baris_ || kolom < 0 || kolom > n)
+        return {};
+    if (kolom == 0)
+        return QString::number(baris + 1);
+    return sel_.at(qsizetype(baris) * n + kolom - 1);
+}
+
+QString ModelMaster::kunci(int baris) const
+{
+    return baris >= 0 && baris < baris_ ? kunci_.at(baris) : QString();
+}
+
+QVariant ModelMaster::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return sel(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ModelMaster::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < judul_.size())
+        return judul_.at(section);
+    if (o == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+// ---- the window ----------------------------------------------------------------------
+
+JendelaMaster::JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* parent)
+    : QWidget(parent)
+    , k_(konfigurasi)
+{
+    bangun();
+    muat();
+}
+
+JendelaMaster::JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* parent, TundaMuat)
+    : QWidget(parent)
+    , k_(konfigurasi)
+{
+    bangun();
+}
+
+void JendelaMaster::bangun()
+{
+    setObjectName(k_.namaJendela);
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    judul_ = new QLabel(k_.judul, this);
+    judul_->setObjectName(QStringLiteral("TxtJudul"));
+    judul_->setFont(controls::huruf("Arial Black", 26.25, true));
+    judul_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+    judul_->move(px(120), 0);
+    judul_->adjustSize();
+
+    for (const TombolTambahan& t : k_.tambahan) {
+        auto* b = buatTombol(this, t.nama, t.teks, t.left, t.top, t.width, t.height);
+        b->setButtonStyle(1);
+        b->setForeColor(controls::rgbNumber(0, 0, 255));
+        b->setFont(controls::huruf("Tahoma", 9));
+        const auto aksi = t.aksi;
+        connect(b, &controls::TombolKilau::Click, this, [this, aksi] {
+            if (aksi)
+                aksi(this);
+        });
+        tambahan_.append({b, t.ikutHakTambah});
+    }
+    for (const TombolUrut& u : k_.urut) {
+        auto* b = buatTombol(this, u.nama, u.teks, u.left, u.top, u.width, u.height);
+        b->setButtonStyle(1);
+        b->setForeColor(controls::rgbNumber(128, 128, 255));
+        b->setFont(controls::huruf("Tahoma", 9));
+        const QString urutan = u.urutan;
+        connect(b, &controls::TombolKilau::Click, this, [this, urutan] { isiUrut(urutan); });
+    }
+
+    cmdRefresh_ = buatTombol(this, QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), 1920, 240, 735, 375);
+    cmdRefresh_->setButtonStyle(1);
+    cmdRefresh_->setForeColor(controls::rgbNumber(0, 0, 255));
+    cmdRefresh_->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
+    connect(cmdRefresh_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
+
+    model_ = new ModelMaster(this);
+    lv_ = new QTableView(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setModel(model_);
+    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv_->setSortingEnabled(false);
+    lv_->setWordWrap(false);
+    lv_->setShowGrid(true);
+    lv_->verticalHeader()->hide();
+    lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
+    lv_->horizontalHeader()->setSectionsClickable(false);
+    lv_->horizontalHeader()->setHighlightSections(false);
+    lv_->setGeometry(px(120), px(720), px(9000), px(3000));
+    connect(lv_, &QTableView::doubleClicked, this, [this] {
+        if (model_->rowCount() > 0 && !cmdRubah_->isHidden())
+            edit();
+    });
+
+    cari_ = new QLineEdit(kPlaceholder, this);
+    cari_->setObjectName(QStringLiteral("TxtCari"));
+    cari_->setFont(controls::huruf("MS Sans Serif", 12));
+    cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    cari_->setGeometry(px(5640), px(1680), px(2415), px(345));
+    cari_->installEventFilter(this);
+    connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+
+    cmdTambah_ = buatTombol(this, QStringLiteral("CmdTambah"), QStringLiteral("&Tambah"), 120, 1800, 735, 375);
+    cmdRubah_ = buatTombol(this, QStringLiteral("CmdRubah"), QStringLiteral("&Edit"), 960, 1800, 735, 375);
+    cmdHapus_ = buatTombol(this, QStringLiteral("CmdHapus"), QStringLiteral("&Hapus"), 1800, 1800, 735, 375);
+    for (auto* b : {cmdTambah_, cmdRubah_, cmdHapus_})
+        b->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
+    cmdKeluar_ = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 5160, 2280, 1095, 375);
+    cmdKeluar_->setFont(controls::huruf("Tahoma", 9));
+    connect(cmdTambah_, &controls::TombolKilau::Click, this, [this] { tambah(); });
+    connect(cmdRubah_, &controls::TombolKilau::Click, this, [this] { edit(); });
+    connect(cmdHapus_, &controls::TombolKilau::Click, this, [this] { hapus(); });
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
+
+    kunciJendela_ = new PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
+}
+
+void JendelaMaster::muat()
+{
+    Header();
+    shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
+    // The fill below then leaves the list empty.
+    platform::jalankanDiam("JendelaMaster.muat", [&] { core::BukaKoneksi(); });
+    muatTambahan();
+    IsiLV1();
+    hubungkanAktivasi();
+}
+
+JendelaMaster::~JendelaMaster() = default;
+
+void JendelaMaster::hubungkanAktivasi()
+{
+    if (aktivasiTerhubung_ || !shell::FrmUtama::instance())
+        return;
+    aktivasiTerhubung_ = true;
+    shell::padaAktivasi(this, [this] { aktivasi(); });
+}
+
+void JendelaMaster::Header()
+{
+    QStringList judul{QStringLiteral("NO")};
+    for (const KolomMaster& k : k_.kolom)
+        judul.append(k.judul);
+    model_->aturJudul(judul);
+    lv_->setColumnWidth(0, px(k_.lebarNo));
+    for (int i = 0; i < k_.kolom.size(); ++i)
+        lv_->setColumnWidth(i + 1, px(k_.kolom.at(i).lebar));
+}
+
+int JendelaMaster::kolomKunciTampil() const
+{
+    // The key's own cell serves as the key when it shows the stored text unchanged.
+    for (int i = 0; i < k_.kolom.size(); ++i)
+        if (k_.kolom.at(i).field.compare(k_.kunci, Qt::CaseInsensitive) == 0 && !k_.kolom.at(i).format)
+            return i;
+    return -1;
+}
+
+stores::daftar::Tabel JendelaMaster::tabel() const
+{
+    stores::daftar::Tabel t;
+    t.tabel = k_.tabel;
+    if (kolomKunciTampil() < 0)
+        t.kolom.append(k_.kunci);
+    for (const KolomMaster& k : k_.kolom)
+        t.kolom.append(k.field);
+    t.kunci = k_.kunci;
+    t.syarat = k_.syarat;
+    t.kolomCari = k_.kolomCari;
+    return t;
+}
+
+void JendelaMaster::isi(const std::function<void(const stores::daftar::PerBaris&)>& baca)
+{
+    const int n = int(k_.kolom.size());
+    const int kunciTampil = kolomKunciTampil();
+    const int awal = kunciTampil < 0 ? 1 : 0; // the first cell column of a row
+    QVector<QString> sel;
+    QVector<QString> kunci;
+    bool gagal = false;
+    try {
+        baca([&](const QVariantList& row) {
+            for (int i = 0; i < n; ++i) {
+                const QVariant& v = row.at(i + awal);
+                const auto& format = k_.kolom.at(i).format;
+                if (format)
+                    sel.append(format(v));
+                else
+                    sel.append(v.isNull() ? QString() : v.toString());
+            }
+            kunci.append(kunciTampil < 0 ? row.value(0).toString() : sel.at(sel.size() - n + kunciTampil));
+            return true;
+        });
+    } catch (...) {
+        platform::catatGagal("JendelaMaster.isi", platform::alasanGagal());
+        gagal = true;
+    }
+    if (gagal) {
+        model_->kosongkan();
+        return;
+    }
+    model_->ganti(std::move(sel), std::move(kunci));
+    if (model_->rowCount() > 0)
+        pilihBaris(0);
+}
+
+QString JendelaMaster::syaratIsi(QVariantList&) const
+{
+    return {};
+}
+
+void JendelaMaster::isiUrut(const QString& urutan)
+{
+    QVariantList params;
+    const QString tambahan = syaratIsi(params);
+    isi([&](const stores::daftar::PerBaris& perBaris) {
+        stores::daftar::baca(tabel(), tambahan, params, urutan, perBaris);
+    });
+}
+
+void JendelaMaster::IsiLV1()
+{
+    isiUrut(k_.urutanAwal);
+}
+
+void JendelaMaster::LakukanPencarian()
+{
+    const QString kata = cari_->text();
+    isi([&](const stores::daftar::PerBaris& perBaris) {
+        stores::daftar::cari(tabel(), kata, k_.urutanCari, perBaris);
+    });
+}
+
+void JendelaMaster::AturKetersediaanTombol()
+{
+    const shell::HakOperator hak = shell::HakOperator::pengguna();
+    const bool a = hak.punya(k_.hak + QLatin1Char('A'));
+    cmdTambah_->setVisible(a);
+    cmdRubah_->setVisible(hak.punya(k_.hak + QLatin1Char('B')));
+    cmdHapus_->setVisible(hak.punya(k_.hak + QLatin1Char('C')));
+    for (const auto& [tombol, ikut] : tambahan_)
+        if (ikut)
+            tombol->setVisible(a);
+}
+
+void JendelaMaster::aktivasi()
+{
+    if (tertutup_)
+        return;
+    cari_->setText(kPlaceholder);
+    AturKetersediaanTombol();
+}
+
+QString JendelaMaster::kunciTerpilih() const
+{
+    return model_->kunci(barisTerpilih());
+}
+
+int JendelaMaster::barisTerpilih() const
+{
+    if (model_->rowCount() == 0)
+        return -1;
+    const QModelIndex i = lv_->currentIndex();
+    return i.isValid() ? i.row() : 0;
+}
+
+void JendelaMaster::pilihBaris(int baris)
+{
+    if (baris < 0 || baris >= model_->rowCount())
+        return;
+    const QModelIndex i = model_->index(baris, 0);
+    lv_->setCurrentIndex(i);
+    lv_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void JendelaMaster::tambah()
+{
+    bukaTambah();
+}
+
+void JendelaMaster::edit()
+{
+    if (model_->rowCount() == 0)
+        return;
+    bukaEdit(kunciTerpilih());
+}
+
+void JendelaMaster::hapus()
+{
+    if (model_->rowCount() == 0)
+        return;
+    const QString kunci = kunciTerpilih();
+    QString kode;
+    QString judul;
+    platform::jalankanDiam("JendelaMaster.hapus", [&] {
+        if (const auto baris = stores::daftar::kunciDanJudul(tabel(), k_.kolomJudulHapus, kunci)) {
+            kode = baris->first;
+            judul = baris->second;
+        }
+    });
+    auto* dlg = new DialogHapusMaster(this, kode, judul);
+    shell::TampilkanDialog(dlg);
+}
+
+void JendelaMaster::DELETEHAPUS()
+{
+    const QString kunci = kunciTerpilih();
+    qint64 terhapus = 0;
+    QString galat;
+    try {
+        if (model_->rowCount() > 0)
+            terhapus = stores::daftar::hapus(tabel(), kunci);
+    } catch (const core::DatabaseError& e) {
+        terhapus = 0;
+        galat = e.message();
+    } catch (...) {
+        terhapus = 0;
+        galat = QStringLiteral("kesalahan tidak dikenal");
+    }
+    if (!galat.isEmpty()) {
+        // A refused deletion is told; the refilled list still shows the row.
+        QPointer<JendelaMaster> diri(this);
+        platform::messages().show(QStringLiteral("Data gagal dihapus: ") + galat, platform::StyleExclamation,
+                                  QStringLiteral("Gagal"), [diri](int) {
+                                      if (diri)
+                                          diri->IsiLV1();
+                                  });
+        return;
+    }
+    if (terhapus > 0) {
+        QPointer<JendelaMaster> diri(this);
+        platform::messages().show(QStringLiteral("Data berhasil dihapus    "), platform::StyleInformation,
+                                  QStringLiteral(" "), [diri](int) {
+                                      if (diri)
+                                          diri->IsiLV1();
+                                  });
+        return;
+    }
+    if (!k_.pesanTidakTerhapus.isEmpty()) {
+        QPointer<JendelaMaster> diri(this);
+        platform::messages().show(k_.pesanTidakTerhapus, platform::StyleExclamation, QStringLiteral("Gagal"),
+                                  [diri](int) {
+                                      if (diri)
+                                          diri->IsiLV1();
+                                  });
+        return;
+    }
+    IsiLV1();
+}
+
+void JendelaMaster::keluar()
+{
+    if (tertutup_)
+        return;
+    tertutup_ = true;
+    shell::tutupModul(this);
+    if (!shell::FrmUtama::instance())
+        close();
+}
+
+controls::TombolKilau* JendelaMaster::tombol(const QString& nama) const
+{
+    return findChild<controls::TombolKilau*>(nama);
+}
+
+bool JendelaMaster::tekanKunci(int huruf)
+{
+    if (tertutup_)
+        return true;
+    switch (huruf) {
+    case Qt::Key_K:
+        keluar();
+        return true;
+    case Qt::Key_T:
+        if (!cmdTambah_->isHidden())
+            tambah();
+        return false;
+    case Qt::Key_E:
+        if (!cmdRubah_->isHidden())
+            edit();
+        return false;
+    case Qt::Key_H:
+        if (!cmdHapus_->isHidden())
+            hapus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool JendelaMaster::event(QEvent* e)
+{
+    // A window of its own (not a child of the main window) is activated by the desktop.
+    if (e->type() == QEvent::WindowActivate && isWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        aktivasi();
+    return QWidget::event(e);
+}
+
+bool JendelaMaster::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == cari_ && e->type() == QEvent::FocusIn && cari_->text() == kPlaceholder)
+        cari_->clear();
+    return QWidget::eventFilter(obj, e);
+}
+
+void JendelaMaster::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int h = controls::pixelsToTwips(height());
+    const int w = controls::pixelsToTwips(width());
+    const int atas = px(h - 1000);
+    cmdTambah_->move(px(120), atas);
+    cmdRubah_->move(px(960), atas);
+    cmdHapus_->move(px(1800), atas);
+    cari_->move(px(5640), atas);
+    cmdKeluar_->move(px(w - 1600), atas);
+    lv_->resize(std::max(0, px(w - 500)), std::max(0, px(h - 2000)));
+    cmdRefresh_->move(lv_->x() + lv_->width() - cmdRefresh_->width(), px(240));
+}
+
+// ---- delete dialog ---------------------------------------------------------------------
+
+DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode, const QString& judul)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    , daftar_(daftar)
+{
+    setObjectName(daftar && !daftar->konfigurasi().namaDialogHapus.isEmpty() ? daftar->konfigurasi().namaDialogHapus
+                                                                            : QStringLiteral("DialogHapus"));
+    platform::aturJudul(this, QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(6720), px(1875));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(250, 176, 205));
+    setPalette(pal);
+
+    const QString biru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
+    const KonfigurasiMaster kDefault;
+    const KonfigurasiMaster& kh = daftar ? daftar->konfigurasi() : kDefault;
+    auto* label1 = new QLabel(kh.labelKodeHapus, this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->move(px(240), px(120));
+    auto* label2 = new QLabel(kh.labelJudulHapus, this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->move(px(240), px(480));
+    lblKode_ = new QLabel(kode, this);
+    lblKode_->setObjectName(QStringLiteral("LblKode"));
+    lblKode_->setGeometry(px(kh.kiriIsiHapus), px(120), px(5055), px(375));
+    lblKode_->setFont(controls::huruf("MS Sans Serif", 13.5));
+    lblNama_ = new QLabel(judul, this);
+    lblNama_->setObjectName(QStringLiteral("LblNama"));
+    lblNama_->setGeometry(px(kh.kiriIsiHapus), px(480), px(5055), px(375));
+    lblNama_->setFont(controls::huruf("MS Sans Serif", 12, true));
+    for (QLabel* l : {label1, label2, lblKode_, lblNama_}) {
+        l->setStyleSheet(biru);
+        l->setTextFormat(Qt::PlainText);
+    }
+    label1->adjustSize();
+    label2->adjustSize();
+
+    cmdHapus_ = buatTombol(this, QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), 1440, 1320, 1455, 495);
+    cmdBatal_ = buatTombol(this, QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 4080, 1320, 1455, 495);
+    for (auto* b : {cmdHapus_, cmdBatal_}) {
+        b->setButtonStyle(7);
+        b->setFont(controls::huruf("Tahoma", 9));
+    }
+    cmdHapus_->setColorButtonUp(controls::rgbNumber(255, 128, 128));
+    cmdBatal_->setColorButtonUp(controls::rgbNumber(0, 128, 0));
+    connect(cmdHapus_, &controls::TombolKilau::Click, this, [this] {
+        if (daftar_)
+            daftar_->DELETEHAPUS();
+        close();
+    });
+    connect(cmdBatal_, &controls::TombolKilau::Click, this, [this] { close(); });
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+} // namespace kliniva::listwindow

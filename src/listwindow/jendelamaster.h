@@ -1,0 +1,211 @@
+#pragma once
+// JendelaMaster: the list window of the master tables (patients, the catalogues, the
+// medical records). One component, configured by a description of its list: title,
+// table, columns, key, orders, search columns, rights and extra buttons. The list is a
+// view over a model that holds the cells of the last fill, so large tables stay fast.
+
+#include "stores/daftar.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace kliniva::controls {
+class TombolKilau;
+}
+
+namespace kliniva::listwindow {
+
+class PengamatKunci;
+
+// A column of the list after the running number.
+struct KolomMaster {
+    QString judul;      // caption
+    int lebar = 1000;   // width in twips
+    QString field;      // column of the table
+    // Turns the stored value into the cell's text; empty: the value as text.
+    std::function<QString(const QVariant&)> format;
+};
+
+// A sort button: fills the list as the default fill does, in its own order.
+struct TombolUrut {
+    QString nama;       // object name, e.g. "CmdSortByKode2"
+    QString teks;       // caption
+    QString urutan;     // ORDER BY clause of the fill (a fixed text of the program)
+    int left = 0, top = 0, width = 0, height = 255; // twips
+};
+
+// A further button of the top row (import, export, ...).
+struct TombolTambahan {
+    QString nama;
+    QString teks;
+    int left = 0, top = 0, width = 0, height = 255; // twips
+    bool ikutHakTambah = false; // shown only with the add right
+    std::function<void(QWidget* jendela)> aksi;
+};
+
+struct KonfigurasiMaster {
+    QString namaJendela;            // object name, e.g. "AaPasien"
+    QString judul;                  // title label
+    QString tabel;                  // e.g. "MASTERPASIEN"
+    int lebarNo = 800;              // width of the "NO" column in twips
+    QList<KolomMaster> kolom;
+    QString kunci = QStringLiteral("Kode");   // key column; its exact stored text identifies a row
+    QString syarat;                 // fixed WHERE condition of every fill (empty: none)
+    QString urutanAwal;             // ORDER BY of IsiLV1
+    QStringList kolomCari;          // joined in this order for the search
+    QString urutanCari;             // ORDER BY of the search
+    QString hak;                    // rights prefix: hak+"A" add, hak+"B" edit, hak+"C" delete
+    QList<TombolUrut> urut;
+    QList<TombolTambahan> tambahan;
+    QString kolomJudulHapus = QStringLiteral("Nama"); // shown under "Judul" in the delete dialog
+    QString namaDialogHapus;        // object name of the delete dialog
+    QString labelKodeHapus = QStringLiteral("Kode     :");   // captions of the delete dialog
+    QString labelJudulHapus = QStringLiteral("Judul     :");
+    int kiriIsiHapus = 1440;        // left of the two value labels of the delete dialog, twips
+    // Told when the delete found no row to delete (empty: the list is only refilled).
+    QString pesanTidakTerhapus;
+};
+
+// The cells of the last fill: running number, then the configured columns.
+class ModelMaster final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelMaster(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    void aturJudul(const QStringList& judul);
+    // Replaces every row at once: `sel` holds rows * (columns without "NO") texts.
+    void ganti(QVector<QString>&& sel, QVector<QString>&& kunci);
+    void kosongkan();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+    QString sel(int baris, int kolom) const; // kolom counts "NO" as 0
+    QString kunci(int baris) const;
+
+private:
+    QStringList judul_;
+    QVector<QString> sel_;
+    QVector<QString> kunci_;
+    int baris_ = 0;
+};
+
+class JendelaMaster : public QWidget {
+    Q_OBJECT
+public:
+    explicit JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* parent = nullptr);
+    ~JendelaMaster() override;
+
+    const KonfigurasiMaster& konfigurasi() const { return k_; }
+
+    // The procedures of the pattern.
+    void Header();
+    void IsiLV1();
+    void LakukanPencarian();
+    void AturKetersediaanTombol();
+    void DELETEHAPUS();
+
+    // Every activation: placeholder into the search box, rights again.
+    void aktivasi();
+    // Fills in the given order (a sort button).
+    void isiUrut(const QString& urutan);
+
+    // Steps of the buttons, callable from keys and tests.
+    void tambah();
+    void edit();
+    void hapus();
+    void keluar();
+
+    // The exact key of the selected row; empty when the list has no row.
+    QString kunciTerpilih() const;
+    int barisTerpilih() const;
+    void pilihBaris(int baris);
+
+    ModelMaster* model() const { return model_; }
+    QTableView* LV1() const { return lv_; }
+    QLineEdit* TxtCari() const { return cari_; }
+    controls::TombolKilau* tombol(const QString& nama) const;
+    controls::TombolKilau* CmdTambah() const { return cmdTambah_; }
+    controls::TombolKilau* CmdRubah() const { return cmdRubah_; }
+    controls::TombolKilau* CmdHapus() const { return cmdHapus_; }
+
+protected:
+    // For a window with controls of its own that its loading needs: builds the list's
+    // controls only; the window calls muat() at the end of its own constructor.
+    struct TundaMuat {};
+    JendelaMaster(const KonfigurasiMaster& konfigurasi, QWidget* parent, TundaMuat);
+    // Loading: Header, the look, a new connection, muatTambahan(), IsiLV1.
+    void muat();
+    // Run by the loading between the new connection and the first fill.
+    virtual void muatTambahan() {}
+    // A further condition of IsiLV1 and the sort fills (not of the search), decided at
+    // each fill; its values go into `params` as bound parameters. Empty: none.
+    virtual QString syaratIsi(QVariantList& params) const;
+
+    // The entry dialog of the list, in add mode and in edit mode for the row with `kunci`.
+    virtual void bukaTambah() = 0;
+    virtual void bukaEdit(const QString& kunci) = 0;
+
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void bangun();
+    // Fills the list from the rows that `baca` hands on; a failed read leaves it empty.
+    void isi(const std::function<void(const stores::daftar::PerBaris&)>& baca);
+    // What the list reads: the key first when no cell shows it unchanged, then the columns.
+    stores::daftar::Tabel tabel() const;
+    int kolomKunciTampil() const;
+    bool tekanKunci(int huruf);
+    void hubungkanAktivasi();
+
+    KonfigurasiMaster k_;
+    ModelMaster* model_ = nullptr;
+    QTableView* lv_ = nullptr;
+    QLineEdit* cari_ = nullptr;
+    QLabel* judul_ = nullptr;
+    controls::TombolKilau* cmdTambah_ = nullptr;
+    controls::TombolKilau* cmdRubah_ = nullptr;
+    controls::TombolKilau* cmdHapus_ = nullptr;
+    controls::TombolKilau* cmdKeluar_ = nullptr;
+    controls::TombolKilau* cmdRefresh_ = nullptr;
+    QList<QPair<controls::TombolKilau*, bool>> tambahan_; // button, follows the add right
+    PengamatKunci* kunciJendela_ = nullptr;
+    bool aktivasiTerhubung_ = false;
+    bool tertutup_ = false;
+};
+
+// The delete dialog of a list: shows the record's key and title; "Hapus" runs the
+// list's DELETEHAPUS.
+class DialogHapusMaster final : public QWidget {
+    Q_OBJECT
+public:
+    DialogHapusMaster(JendelaMaster* daftar, const QString& kode, const QString& judul);
+    QLabel* LblKode() const { return lblKode_; }
+    QLabel* LblNama() const { return lblNama_; }
+    controls::TombolKilau* CmdHapus() const { return cmdHapus_; }
+    controls::TombolKilau* CmdBatal() const { return cmdBatal_; }
+
+private:
+    QPointer<JendelaMaster> daftar_;
+    QLabel* lblKode_;
+    QLabel* lblNama_;
+    controls::TombolKilau* cmdHapus_;
+    controls::TombolKilau* cmdBatal_;
+};
+
+
+} // namespace kliniva::listwindow

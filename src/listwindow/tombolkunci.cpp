@@ -1,0 +1,61 @@
+#include "listwindow/tombolkunci.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace kliniva::listwindow {
+
+int hurufKunci(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mods != Qt::ControlModifier && mods != Qt::AltModifier)
+        return 0;
+    const int k = e->key();
+    if (k < Qt::Key_A || k > Qt::Key_Z)
+        return 0;
+    return k;
+}
+
+PengamatKunci::PengamatKunci(QWidget* jendela, std::function<bool(int)> aksi)
+    : QObject(jendela)
+    , jendela_(jendela)
+    , aksi_(std::move(aksi))
+{
+    qApp->installEventFilter(this);
+}
+
+PengamatKunci::~PengamatKunci()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool PengamatKunci::eventFilter(QObject* obj, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (t == QEvent::KeyRelease || t == QEvent::ShortcutOverride) {
+        // A new key press comes after these: the last one has gone its way.
+        terakhir_ = nullptr;
+        return false;
+    }
+    if (t != QEvent::KeyPress || !jendela_ || !obj->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(obj);
+    if (w != jendela_ && !jendela_->isAncestorOf(w))
+        return false;
+    // A key travels up from the focus widget to its parents; look at it once, at the first
+    // stop inside the window.
+    if (e == terakhir_)
+        return false;
+    terakhir_ = e;
+    const int huruf = hurufKunci(static_cast<QKeyEvent*>(e));
+    if (!huruf)
+        return false;
+    QPointer<PengamatKunci> hidup(this);
+    const bool selesai = aksi_(huruf);
+    return selesai || !hidup;
+}
+
+} // namespace kliniva::listwindow

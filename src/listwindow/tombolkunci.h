@@ -1,0 +1,33 @@
+#pragma once
+// Keys a window looks at before its controls do: Ctrl or Alt alone with a letter.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+class QKeyEvent;
+
+namespace kliniva::listwindow {
+
+class PengamatKunci final : public QObject {
+public:
+    // `aksi` gets the letter (Qt::Key_A ... Qt::Key_Z) of a key pressed with exactly Ctrl or
+    // exactly Alt held, while the focus is in `jendela` (or on it); it returns true when the
+    // key ended the window's business (the window closed), so the key goes no further.
+    PengamatKunci(QWidget* jendela, std::function<bool(int huruf)> aksi);
+    ~PengamatKunci() override;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    QPointer<QWidget> jendela_;
+    std::function<bool(int)> aksi_;
+    const QEvent* terakhir_ = nullptr;
+};
+
+// The letter of a key event with exactly Ctrl or exactly Alt held; 0 otherwise.
+int hurufKunci(const QKeyEvent* e);
+
+} // namespace kliniva::listwindow

@@ -1,0 +1,183 @@
+#include "setup/locationdialog.h"
+
+#include "controls/tata.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/locationdialog.h"
+#include "core/startup.h"
+#include "platform/jalankandiam.h"
+#include "platform/services.h"
+#include "setup/serverdialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace kliniva::setup {
+
+namespace {
+
+QPointer<FrmLokasiDatabase> g_dialog;
+
+using controls::px;
+
+controls::TombolKilau* tombol(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+{
+    auto* b = buatTombol(caption, parent);
+    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    b->setGeometry(px(x), px(y), px(w), px(h));
+    return b;
+}
+
+const char* const kCatatan =
+    "Software ini menggunakan file Access (*.mdb) sebagai penyimpanan databasenya. Lokasi file database bisa anda "
+    "tentukan sesuai keperluan anda, baik dalam komputer ini sendiri atau dalam drive di jaringan. Jika dalam "
+    "jaringan, maka drive yang digunakan untuk meletakkan file database tersebut harus di share secara penuh "
+    "(centanglah: Share this folder on the network dan Allow network users to change my files pada drive yang di "
+    "share ke jaringan).";
+
+} // namespace
+
+FrmLokasiDatabase* FrmLokasiDatabase::instance()
+{
+    return g_dialog.data();
+}
+
+FrmLokasiDatabase* FrmLokasiDatabase::tampilkan()
+{
+    if (!g_dialog) {
+        g_dialog = new FrmLokasiDatabase;
+        g_dialog->muat();
+    }
+    g_dialog->show();
+    g_dialog->raise();
+    g_dialog->activateWindow();
+    return g_dialog;
+}
+
+FrmLokasiDatabase::FrmLokasiDatabase()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FrmLokasiDatabase"));
+    setWindowTitle(QStringLiteral("Pilih Lokasi Database"));
+    setFixedSize(px(9435), px(3180));
+
+    label1_ = new QLabel(QStringLiteral("Lokasi Database"), this);
+    label1_->move(px(120), px(120));
+    label1_->adjustSize();
+
+    txtLokasi_ = new QLineEdit(this);
+    txtLokasi_->setGeometry(px(120), px(360), px(8055), px(360));
+    txtLokasi_->setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
+
+    cmdCari_ = tombol(this, QStringLiteral("Cari..."), 8280, 360, 975, 345);
+    cmdKeluar_ = tombol(this, QStringLiteral("Batal"), 2160, 1200, 1215, 375);
+    cmdOK_ = tombol(this, QStringLiteral("Ok"), 4680, 1200, 1215, 375);
+
+    label2_ = new QLabel(QString::fromUtf8(kCatatan), this);
+    label2_->setGeometry(px(120), px(2160), px(8055), px(855));
+    label2_->setWordWrap(true);
+    label2_->setAutoFillBackground(true);
+    QPalette lp = label2_->palette();
+    lp.setColor(QPalette::Window, Qt::white);
+    label2_->setPalette(lp);
+    label2_->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    // The note reads from its top; where this desktop's face needs one line more than the
+    // design's height, the note takes the room below it.
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label2_->resize(label2_->width(), std::max(label2_->height(), label2_->heightForWidth(label2_->width())));
+
+    connect(cmdCari_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::cari);
+    connect(cmdOK_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::ok);
+    connect(cmdKeluar_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::batal);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void FrmLokasiDatabase::muat()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, core::paletteColor(core::Palet::Transaksi));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    core::TahanTutup = 0;
+    const core::ShellHooks& hooks = core::shellHooks();
+    platform::jalankanDiam("FrmLokasiDatabase.muat", [&] {
+        if (hooks.unloadMainWindow)
+            hooks.unloadMainWindow();
+    });
+    platform::jalankanDiam("FrmLokasiDatabase.muat", [&] {
+        if (hooks.unloadSignIn)
+            hooks.unloadSignIn();
+    });
+    core::BacaLokasiDatabase();
+    txtLokasi_->setText(core::LokasiDatabase);
+}
+
+void FrmLokasiDatabase::cari()
+{
+    platform::FileDialogs::OpenRequest req;
+    req.title = QStringLiteral("Lokasi File Database");
+    req.folder = platform::programFolder().path();
+    req.filter = QStringLiteral("File Database *.mdb|*.mdb");
+    req.fileName = cd1FileName_;
+    req.hideReadOnly = true;
+    QPointer<FrmLokasiDatabase> self(this);
+    platform::fileDialogs().open(req, [self](const QString& fileName, bool) {
+        if (!self)
+            return;
+        // There is no cancel test: a cancelled dialog gives back the name it held before.
+        self->cd1FileName_ = fileName;
+        self->txtLokasi_->setText(fileName);
+    });
+}
+
+bool FrmLokasiDatabase::TesKon()
+{
+    return core::TesKon();
+}
+
+void FrmLokasiDatabase::ok()
+{
+    if (txtLokasi_->text().isEmpty()) {
+        QPointer<QLineEdit> box(txtLokasi_);
+        platform::messages().show(QStringLiteral("   Tentukan dulu lokasi databasenya    "), platform::StyleOkOnly,
+                                  QString(), [box](int) {
+                                      if (box)
+                                          box->setFocus();
+                                  });
+        return;
+    }
+    core::LokasiDatabase = txtLokasi_->text().trimmed();
+    if (!TesKon())
+        return;
+    platform::jalankanDiam("FrmLokasiDatabase.ok", [&] { core::BukaKoneksi(); });
+    const core::ShellHooks& hooks = core::shellHooks();
+    platform::jalankanDiam("FrmLokasiDatabase.ok", [&] {
+        if (hooks.unloadSignIn)
+            hooks.unloadSignIn();
+        if (hooks.showSignIn)
+            hooks.showSignIn();
+    });
+    hide();
+    close();
+    core::SimpanLokasiDatabase();
+}
+
+void FrmLokasiDatabase::batal()
+{
+    hide();
+    close();
+    platform::process().endNow(0);
+}
+
+} // namespace kliniva::setup

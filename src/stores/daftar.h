@@ -1,0 +1,62 @@
+#pragma once
+// The reads and deletes of the list windows of the master tables: one table listed by
+// columns under a fixed condition, in an order of the program, searched across columns,
+// and one row deleted by its exact key. Table, column, condition and order texts are
+// fixed texts of the program; what the operator types goes in as a bound value only.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+namespace kliniva::stores {
+
+// A statement and its bound values, as a store runs it (for the comparisons of a benchmark
+// or a test with the engine alone).
+struct Perintah {
+    QString sql;
+    QVariantList params;
+};
+
+// A stored value as text: empty for no value.
+QString teks(const QVariant& nilai);
+
+// Text of a LIKE pattern that finds `teks` anywhere, with '!' as escape character.
+QString polaMemuat(const QString& teks);
+
+namespace daftar {
+
+// What a list window lists.
+struct Tabel {
+    QString tabel;          // the table
+    QStringList kolom;      // the columns read, in order
+    QString kunci;          // the key column; its exact stored text identifies a row
+    QString syarat;         // fixed WHERE condition of every read (empty: none)
+    QStringList kolomCari;  // joined in this order for the search
+};
+
+// Each row read, its columns in the order of `kolom`; returns false to stop.
+using PerBaris = std::function<bool(const QVariantList& baris)>;
+
+// Reads the rows under the fixed condition and `syaratTambahan` (its values in `params`;
+// empty: none), in `urutan` (an ORDER BY text; empty: as stored).
+void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+          const PerBaris& perBaris);
+
+// Reads the rows whose search columns, joined without separator (a column without value
+// counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.
+void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris);
+
+// The key and the value of `kolomJudul` of the row whose key is exactly `kunci`.
+std::optional<std::pair<QString, QString>> kunciDanJudul(const Tabel& t, const QString& kolomJudul,
+                                                         const QString& kunci);
+
+// Deletes the rows whose key is exactly `kunci`; returns how many went.
+qint64 hapus(const Tabel& t, const QString& kunci);
+
+} // namespace daftar
+
+} // namespace kliniva::stores

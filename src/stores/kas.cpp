@@ -1,0 +1,123 @@
+#include "stores/kas.h"
+
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/globals.h"
+
+#include <QDateTime>
+
+namespace kliniva::stores::kas {
+
+namespace {
+
+const char* const kKolomKas[] = {"Faktur", "Tanggal", "Pemasukan", "Pengeluaran", "Keterangan", "Operator",
+                                 "PEMASUKANPENGELUARAN"};
+
+// The condition that finds the rows equal to a listed row in every column.
+QString syaratBarisSama(const QVariantList& asli, QVariantList& params)
+{
+    QStringList bagian;
+    for (int i = 0; i < KJumlahKolom; ++i) {
+        const QString kolom = QLatin1String(kKolomKas[i]);
+        const QVariant v = asli.value(i);
+        if (!v.isValid() || v.isNull()) {
+            bagian << kolom + QStringLiteral(" IS NULL");
+        } else {
+            bagian << kolom + QStringLiteral(" = ?");
+            params << v;
+        }
+    }
+    return bagian.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+bool samaKata(const QString& teks, const char* kata)
+{
+    return teks.trimmed().compare(QLatin1String(kata), Qt::CaseInsensitive) == 0;
+}
+
+Perintah perintahPeriode(const Periode& p)
+{
+    QString sql = QStringLiteral("SELECT Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                                 "PEMASUKANPENGELUARAN FROM KAS WHERE Tanggal >= ? AND Tanggal < ?");
+    // The last day counts whole: up to the start of the day after it.
+    QVariantList params{core::toDbDateTime(QDateTime(p.mulai, QTime(0, 0))),
+                        core::toDbDateTime(QDateTime(p.sampai.addDays(1), QTime(0, 0)))};
+    const QString a = p.arah.trimmed();
+    const QString o = p.operatorKas.trimmed();
+    const bool arahSemua = samaKata(a, "semua");
+    const bool operatorSemua = samaKata(o, "semua");
+    if (arahSemua && operatorSemua) {
+        // every row of the period
+    } else if (arahSemua) {
+        sql += QStringLiteral(" AND LOWER(Operator) = LOWER(?)");
+        params << o;
+    } else if (samaKata(a, "PEMASUKAN") && operatorSemua) {
+        sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?)");
+        params << QStringLiteral("PEMASUKAN");
+    } else if (samaKata(a, "PENGELUARAN") && operatorSemua) {
+        if (p.laporan) {
+            sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?)");
+            params << QStringLiteral("PENGELUARAN");
+        } else {
+            sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) <> LOWER(?)");
+            params << QStringLiteral("PEMASUKAN");
+        }
+    } else {
+        sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?) AND LOWER(Operator) = LOWER(?)");
+        params << a << o;
+    }
+    // The rows in the order they are stored, as a scan of the table gives them: the date
+    // index alone would return them by date.
+    sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY kode") : QStringLiteral(" ORDER BY rowid");
+    return {sql, params};
+}
+
+void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris)
+{
+    const Perintah q = perintahPeriode(p);
+    core::Koneksi().forEach(q.sql, q.params, perBaris);
+}
+
+std::optional<Baris> cariSama(const QVariantList& asli)
+{
+    QVariantList params;
+    const QString syarat = syaratBarisSama(asli, params);
+    const core::Rows r = core::Koneksi().query(
+        QStringLiteral("SELECT Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, PEMASUKANPENGELUARAN "
+                       "FROM KAS WHERE ")
+            + syarat,
+        params);
+    if (r.empty())
+        return std::nullopt;
+    return Baris{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4), r.value(0, 5),
+                 r.value(0, 6)};
+}
+
+qint64 hapusSatu(const QVariantList& asli)
+{
+    QVariantList params;
+    const QString syarat = syaratBarisSama(asli, params);
+    core::Database& db = core::Koneksi();
+    const QString sql = db.backend() == core::Backend::MariaDB
+                            ? QStringLiteral("DELETE FROM KAS WHERE ") + syarat + QStringLiteral(" LIMIT 1")
+                            : QStringLiteral("DELETE FROM KAS WHERE rowid IN (SELECT rowid FROM KAS WHERE ") + syarat
+                                  + QStringLiteral(" LIMIT 1)");
+    return db.execute(sql, params);
+}
+
+bool fakturTerpakai(const QString& faktur)
+{
+    return core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM KAS WHERE Faktur = ?"), {faktur}).toLongLong()
+           > 0;
+}
+
+void tambah(const Baris& b)
+{
+    core::Koneksi().execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, "
+                                           "Operator, PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            {b.faktur, b.tanggal, b.pemasukan, b.pengeluaran, b.keterangan, b.operatorKas, b.arah});
+}
+
+} // namespace kliniva::stores::kas

@@ -1,0 +1,57 @@
+#pragma once
+// The store of the cash book (KAS): one row per movement. The table has no key the program
+// fills, so a listed row is found again by all its values.
+
+#include "stores/daftar.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+namespace kliniva::stores::kas {
+
+// The columns of a cash-book row in the order the period reads hand them on.
+enum KolomKas { KFaktur, KTanggal, KPemasukan, KPengeluaran, KKeterangan, KOperator, KArah, KJumlahKolom };
+
+// A cash-book row as stored: each column's stored value (null: no value). `tanggal` is the
+// value written as it is (a date, a date and time, or their text).
+struct Baris {
+    QVariant faktur, tanggal, pemasukan, pengeluaran, keterangan, operatorKas, arah;
+};
+
+// True when a filter text, trimmed, is `kata` in any case.
+bool samaKata(const QString& teks, const char* kata);
+
+// The rows of a period (both days included, the whole last day) by direction and operator:
+// "semua" takes every direction or operator. `laporan`: the report window's rule for
+// "PENGELUARAN" (the direction must equal it) instead of the cash book's (the direction
+// must differ from "PEMASUKAN").
+struct Periode {
+    QDate mulai, sampai;
+    QString arah;
+    QString operatorKas;
+    bool laporan = false;
+};
+// Each row's columns in the order of KolomKas, in the order the rows are stored; returns
+// false to stop.
+void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris);
+// The statement bacaPeriode runs.
+Perintah perintahPeriode(const Periode& p);
+
+// The stored row equal in every column to `asli` (a row as bacaPeriode handed it on).
+std::optional<Baris> cariSama(const QVariantList& asli);
+// Deletes exactly one row equal in every column to `asli`, even when equal rows stand
+// beside it; returns how many went (0 or 1).
+qint64 hapusSatu(const QVariantList& asli);
+
+// True when a row carries the document number `faktur`.
+bool fakturTerpakai(const QString& faktur);
+
+// Adds the row.
+void tambah(const Baris& b);
+
+} // namespace kliniva::stores::kas

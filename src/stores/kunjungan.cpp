@@ -1,0 +1,232 @@
+#include "stores/kunjungan.h"
+
+#include "core/connection.h"
+#include "core/globals.h"
+#include "stores/daftar.h"
+
+#include <vector>
+
+namespace kliniva::stores::kunjungan {
+
+namespace {
+
+const QString kRiwayat = QStringLiteral(
+    "SELECT Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, PemeriksaanFisikBiaya, "
+    "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
+    "TotalBiaya FROM TRANSAKSILAYANAN");
+
+const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "PemeriksaanFisikNama",
+                                  "DiagnosisNama", "TindakanNama", "LayananTambahanNama", "Keterangan"};
+
+// The operator of a visit: the operator of its cash-book income row (same number; the
+// first by name when there are several), looked up per visit through the cash book's
+// index on the number.
+const QString kOperatorKunjungan =
+    QStringLiteral("(SELECT MIN(k.Operator) FROM Kas k WHERE k.Faktur = t.Faktur)");
+
+// Newest visit first. On the file, "+Tanggal" sorts the rows read rather than walking the
+// date index backwards, which would turn visits of the same day round.
+QString urutanRiwayat()
+{
+    return core::identitas.isMySql() ? QStringLiteral(" ORDER BY Tanggal DESC") : QStringLiteral(" ORDER BY +Tanggal DESC");
+}
+
+// The columns of a visit but its photographs, as the statements spell them.
+struct Kolom {
+    const char* nama;
+    QVariant Baris::*isi;
+};
+
+const std::vector<Kolom>& kolom()
+{
+    static const std::vector<Kolom> k{
+        {"Faktur", &Baris::faktur},
+        {"Tanggal", &Baris::tanggal},
+        {"PasienKode", &Baris::pasienKode},
+        {"PasienNama", &Baris::pasienNama},
+        {"RegistrasiBiaya", &Baris::registrasiBiaya},
+        {"AnamnesaKode", &Baris::anamnesaKode},
+        {"AnamnesaNama", &Baris::anamnesaNama},
+        {"AnamnesaBiaya", &Baris::anamnesaBiaya},
+        {"PemeriksaanFisikNama", &Baris::pemeriksaanFisikNama},
+        {"PemeriksaanFisikKode", &Baris::pemeriksaanFisikKode},
+        {"PemeriksaanFisikBiaya", &Baris::pemeriksaanFisikBiaya},
+        {"DiagNosisKode", &Baris::diagnosisKode},
+        {"DiagnosisNama", &Baris::diagnosisNama},
+        {"DiagNosisBiaya", &Baris::diagnosisBiaya},
+        {"TindakanKode", &Baris::tindakanKode},
+        {"TindakanNama", &Baris::tindakanNama},
+        {"TindakanBiaya", &Baris::tindakanBiaya},
+        {"LayananTambahanKode", &Baris::layananTambahanKode},
+        {"LayananTambahanNama", &Baris::layananTambahanNama},
+        {"LayananTambahanBiaya", &Baris::layananTambahanBiaya},
+        {"Catatan", &Baris::catatan},
+        {"TotalBiaya", &Baris::totalBiaya},
+        {"Keterangan", &Baris::keterangan},
+    };
+    return k;
+}
+
+Baris dariBaris(const core::Rows& r, int i)
+{
+    Baris b;
+    for (const Kolom& k : kolom())
+        b.*(k.isi) = r.value(i, QLatin1String(k.nama));
+    for (int f = 0; f < 4; ++f)
+        b.foto[size_t(f)] = r.value(i, QStringLiteral("Foto%1").arg(f + 1));
+    return b;
+}
+
+// The columns of the fields that hold a value (or a null of a type), photographs last.
+void bernilai(const Baris& b, QStringList& nama, QVariantList& nilai)
+{
+    for (const Kolom& k : kolom()) {
+        const QVariant& v = b.*(k.isi);
+        if (v.isValid()) {
+            nama << QLatin1String(k.nama);
+            nilai << v;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (b.foto[size_t(i)].isValid()) {
+            nama << QStringLiteral("Foto%1").arg(i + 1);
+            nilai << b.foto[size_t(i)];
+        }
+    }
+}
+
+} // namespace
+
+QString namaTabel()
+{
+    return QStringLiteral("TRANSAKSILAYANAN");
+}
+
+void riwayat(const PerBaris& perBaris)
+{
+    core::Koneksi().forEach(kRiwayat + urutanRiwayat(), {}, perBaris);
+}
+
+void cariRiwayat(const QString& kata, const PerBaris& perBaris)
+{
+    // The keyword is searched as typed, with its wildcard characters taken literally.
+    QStringList bagian;
+    for (const char* c : kKolomCari)
+        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
+    core::Database& db = core::Koneksi();
+    const QString gabung = db.backend() == core::Backend::MariaDB
+                               ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
+                               : bagian.join(QStringLiteral(" || "));
+    db.forEach(kRiwayat + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!'").arg(gabung) + urutanRiwayat(),
+               {polaMemuat(kata)}, perBaris);
+}
+
+Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas)
+{
+    // The whole end day belongs to the range: visits before the next day's midnight.
+    QString sql = QStringLiteral(
+                      "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
+                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 "
+                      "FROM TRANSAKSILAYANAN t WHERE t.Tanggal >= ? AND t.Tanggal < ?")
+                      .arg(kOperatorKunjungan);
+    QVariantList params{mulai, sampai.addDays(1)};
+    const QString op = operatorKas.trimmed();
+    if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
+        sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(kOperatorKunjungan);
+        params.append(op);
+    }
+    // The visits in the order a scan of the table gives them (storage order on the file,
+    // key order on a server); the date index alone would return them by date.
+    sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY t.Faktur") : QStringLiteral(" ORDER BY t.rowid");
+    return {sql, params};
+}
+
+void laporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas, const PerBaris& perBaris)
+{
+    const Perintah q = perintahLaporan(mulai, sampai, operatorKas);
+    core::Koneksi().forEach(q.sql, q.params, perBaris);
+}
+
+std::optional<std::array<QVariant, 4>> foto(const QVariant& faktur)
+{
+    const core::Rows r = core::Koneksi().query(
+        QStringLiteral("SELECT Foto1, Foto2, Foto3, Foto4 FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {faktur});
+    if (r.empty())
+        return std::nullopt;
+    return std::array<QVariant, 4>{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3)};
+}
+
+qint64 hitungUntukPasien(const QString& pasienKode)
+{
+    return core::Koneksi()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE PasienKode = ?"), {pasienKode})
+        .toLongLong();
+}
+
+QVector<Baris> untukPasien(const QString& pasienKode)
+{
+    const core::Rows r = core::Koneksi().query(
+        QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE PasienKode = ? ORDER BY Tanggal ASC"), {pasienKode});
+    QVector<Baris> out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out.append(dariBaris(r, i));
+    return out;
+}
+
+std::optional<Baris> cari(const QString& faktur)
+{
+    const core::Rows r =
+        core::Koneksi().query(QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {faktur});
+    if (r.empty())
+        return std::nullopt;
+    return dariBaris(r, 0);
+}
+
+void semua(const std::function<bool(const Baris&)>& perBaris)
+{
+    QStringList nama;
+    for (const Kolom& k : kolom())
+        nama << QLatin1String(k.nama);
+    core::Koneksi().forEach(
+        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur <> '' ORDER BY Faktur").arg(nama.join(", ")), {},
+        [&](const QVariantList& row) {
+            Baris b;
+            for (size_t i = 0; i < kolom().size(); ++i)
+                b.*(kolom()[i].isi) = row.value(int(i));
+            return perBaris(b);
+        });
+}
+
+void tambah(const Baris& b)
+{
+    QStringList nama;
+    QVariantList nilai;
+    bernilai(b, nama, nilai);
+    QStringList tanda;
+    for (qsizetype i = 0; i < nama.size(); ++i)
+        tanda << QStringLiteral("?");
+    core::Koneksi().execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
+                                .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                            nilai);
+}
+
+HasilUbah ubah(const QString& kunci, const Baris& baru)
+{
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {kunci}).toLongLong() == 0)
+        return HasilUbah::TidakDitemukan;
+    QStringList nama;
+    QVariantList nilai;
+    bernilai(baru, nama, nilai);
+    for (QString& n : nama)
+        n += QStringLiteral(" = ?");
+    nilai << kunci;
+    db.execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(nama.join(QStringLiteral(", "))),
+               nilai);
+    tx.commit();
+    return HasilUbah::Berhasil;
+}
+
+} // namespace kliniva::stores::kunjungan

@@ -1,0 +1,80 @@
+#pragma once
+// The store of the visits (TRANSAKSILAYANAN): one row per visit and per medical-record
+// entry, key `Faktur` (the visit number).
+
+#include "stores/daftar.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace kliniva::stores::kunjungan {
+
+// A visit: each column's stored value (null: no value). What is written is each field that
+// holds a value or a null of a type; a field left as QVariant() is not written (a new row
+// leaves it empty, an edit leaves it as stored).
+struct Baris {
+    QVariant faktur, tanggal, pasienKode, pasienNama, registrasiBiaya;
+    QVariant anamnesaKode, anamnesaNama, anamnesaBiaya;
+    QVariant pemeriksaanFisikKode, pemeriksaanFisikNama, pemeriksaanFisikBiaya;
+    QVariant diagnosisKode, diagnosisNama, diagnosisBiaya;
+    QVariant tindakanKode, tindakanNama, tindakanBiaya;
+    QVariant layananTambahanKode, layananTambahanNama, layananTambahanBiaya;
+    QVariant catatan, totalBiaya, keterangan;
+    std::array<QVariant, 4> foto;
+};
+
+// The table's name, for the medical-record list window.
+QString namaTabel();
+
+// Each row read; returns false to stop.
+using PerBaris = std::function<bool(const QVariantList& baris)>;
+
+// The visit history, newest visit first. Each row: Faktur, Tanggal, PasienKode,
+// PasienNama, then name and fee of the examination, the diagnosis, the procedure and the
+// additional service, then TotalBiaya (13 columns).
+void riwayat(const PerBaris& perBaris);
+// The same rows whose number, patient, the four names and the note, joined (a column
+// without value adding nothing), hold `kata` anywhere.
+void cariRiwayat(const QString& kata, const PerBaris& perBaris);
+
+// The visits of a period (both days included, the whole last day) of an operator ("semua":
+// every one), the operator being the one of the visit's cash-book income row. Each row:
+// Faktur, Tanggal, PasienKode, PasienNama, the fees of the examination, the diagnosis,
+// the procedure and the additional service, TotalBiaya, the operator (10 columns).
+void laporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas, const PerBaris& perBaris);
+// The statement laporan runs.
+Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas);
+
+// The four photographs of the visit `faktur` (null: none in the slot); nothing when no
+// visit has that number.
+std::optional<std::array<QVariant, 4>> foto(const QVariant& faktur);
+
+// How many visits the patient `pasienKode` has.
+qint64 hitungUntukPasien(const QString& pasienKode);
+// The visits of the patient `pasienKode`, oldest first.
+QVector<Baris> untukPasien(const QString& pasienKode);
+
+// The visit whose number is exactly `faktur`.
+std::optional<Baris> cari(const QString& faktur);
+
+// Every visit with a number, ordered by number, without the photographs (the export).
+void semua(const std::function<bool(const Baris&)>& perBaris);
+
+// Adds the visit.
+void tambah(const Baris& b);
+
+enum class HasilUbah {
+    Berhasil,
+    TidakDitemukan, // no visit has the number any more
+};
+// Writes `baru` over the visit whose number is exactly `kunci`, in one transaction.
+HasilUbah ubah(const QString& kunci, const Baris& baru);
+
+} // namespace kliniva::stores::kunjungan

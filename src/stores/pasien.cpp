@@ -1,0 +1,139 @@
+#include "stores/pasien.h"
+
+#include "core/connection.h"
+#include "core/database.h"
+
+namespace kliniva::stores::pasien {
+
+namespace {
+
+const QString kTabel = QStringLiteral("MASTERPASIEN");
+
+Baris dariBaris(const core::Rows& r, int i)
+{
+    Baris b;
+    b.kode = r.value(i, QStringLiteral("Kode"));
+    b.nama = r.value(i, QStringLiteral("Nama"));
+    b.alamat = r.value(i, QStringLiteral("Alamat"));
+    b.alergi = r.value(i, QStringLiteral("Alergi"));
+    b.umur = r.value(i, QStringLiteral("Umur"));
+    b.kelamin = r.value(i, QStringLiteral("Kelamin"));
+    b.lahirTempat = r.value(i, QStringLiteral("LahirTempat"));
+    b.lahirTanggal = r.value(i, QStringLiteral("LahirTanggal"));
+    b.telpon = r.value(i, QStringLiteral("Telpon"));
+    b.pekerjaan = r.value(i, QStringLiteral("Pekerjaan"));
+    b.statusNikah = r.value(i, QStringLiteral("StatusNikah"));
+    b.golonganDarah = r.value(i, QStringLiteral("GolonganDarah"));
+    b.keterangan = r.value(i, QStringLiteral("Keterangan"));
+    b.tanggalRegistrasi = r.value(i, QStringLiteral("TanggalRegistrasi"));
+    b.biayaRegistrasi = r.value(i, QStringLiteral("BiayaRegistrasi"));
+    return b;
+}
+
+// Every column in the order of the statements below.
+const QString kKolom = QStringLiteral(
+    "Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, StatusNikah, "
+    "GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi");
+
+QVector<Ringkas> ringkas(const QString& sql, const QVariantList& params)
+{
+    const core::Rows r = core::Koneksi().query(sql, params);
+    QVector<Ringkas> out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out.append({r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
+                    r.text(i, QStringLiteral("Alamat"))});
+    return out;
+}
+
+} // namespace
+
+QString namaTabel()
+{
+    return kTabel;
+}
+
+QVariantList nilai(const Baris& b)
+{
+    return {b.kode,    b.nama,        b.alamat,        b.alergi,     b.umur,
+            b.kelamin, b.lahirTempat, b.lahirTanggal,  b.telpon,     b.pekerjaan,
+            b.statusNikah, b.golonganDarah, b.keterangan, b.tanggalRegistrasi, b.biayaRegistrasi};
+}
+
+std::optional<Baris> cari(const QString& kode)
+{
+    const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = ?"), {kode});
+    if (r.empty())
+        return std::nullopt;
+    return dariBaris(r, 0);
+}
+
+bool ada(const QString& kode)
+{
+    return !core::Koneksi().query(QStringLiteral("SELECT Kode FROM MASTERPASIEN WHERE Kode = ?"), {kode}).empty();
+}
+
+qint64 hitungNomor(const QString& nomor)
+{
+    return core::Koneksi()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE UPPER(TRIM(Kode)) = ?"), {nomor})
+        .toLongLong();
+}
+
+QVector<Ringkas> daftarPemilih()
+{
+    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC"), {});
+}
+
+QVector<Ringkas> cariPemilih(const QString& kata)
+{
+    const QString gabung =
+        core::Koneksi().backend() == core::Backend::MariaDB
+            ? QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Nama, ''), IFNULL(Alamat, ''))")
+            : QStringLiteral("IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')");
+    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN WHERE LOWER(%1) LIKE LOWER(?) "
+                                  "ESCAPE '!' ORDER BY TanggalRegistrasi DESC")
+                       .arg(gabung),
+                   {polaMemuat(kata)});
+}
+
+void semua(const std::function<bool(const Baris&)>& perBaris)
+{
+    core::Koneksi().forEach(
+        QStringLiteral("SELECT %1 FROM MASTERPASIEN Where Kode <> '' ORDER BY Kode").arg(kKolom), {},
+        [&](const QVariantList& row) {
+            const QVariantList& v = row;
+            Baris b{v.value(0), v.value(1), v.value(2),  v.value(3),  v.value(4),  v.value(5),  v.value(6), v.value(7),
+                    v.value(8), v.value(9), v.value(10), v.value(11), v.value(12), v.value(13), v.value(14)};
+            return perBaris(b);
+        });
+}
+
+void tambah(const Baris& b)
+{
+    core::Koneksi().execute(
+        QStringLiteral("INSERT INTO MASTERPASIEN (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kKolom),
+        nilai(b));
+}
+
+HasilUbah ubah(const QString& kunci, const std::optional<Baris>& asli, const Baris& baru)
+{
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    const core::Rows kini = db.query(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom), {kunci});
+    if (kini.empty())
+        return HasilUbah::TidakDitemukan;
+    if (asli && dariBaris(kini, 0) != *asli)
+        return HasilUbah::Berubah;
+    QVariantList v = nilai(baru);
+    v.append(kunci);
+    db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Kode = ?, Nama = ?, Alamat = ?, Alergi = ?, Umur = ?, "
+                              "Kelamin = ?, LahirTempat = ?, LahirTanggal = ?, Telpon = ?, Pekerjaan = ?, "
+                              "StatusNikah = ?, GolonganDarah = ?, Keterangan = ?, TanggalRegistrasi = ?, "
+                              "BiayaRegistrasi = ? WHERE Kode = ?"),
+               v);
+    tx.commit();
+    return HasilUbah::Berhasil;
+}
+
+} // namespace kliniva::stores::pasien

@@ -1,0 +1,59 @@
+#pragma once
+// The store of the patients (MASTERPASIEN): one row per patient, key `Kode` (the
+// medical-record number).
+
+#include "stores/daftar.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace kliniva::stores::pasien {
+
+// A patient as stored: each column's stored value (null: no value).
+struct Baris {
+    QVariant kode, nama, alamat, alergi, umur, kelamin, lahirTempat, lahirTanggal, telpon, pekerjaan, statusNikah,
+        golonganDarah, keterangan, tanggalRegistrasi, biayaRegistrasi;
+    bool operator==(const Baris&) const = default;
+};
+
+// The table's name, for the patient list window.
+QString namaTabel();
+
+// The columns of a patient, in the order of `nilai`.
+QVariantList nilai(const Baris& b);
+
+// The patient whose number is exactly `kode`.
+std::optional<Baris> cari(const QString& kode);
+// True when a patient has exactly the number `kode`.
+bool ada(const QString& kode);
+// How many patients hold `nomor` once blanks at both ends are dropped and letters made capital.
+qint64 hitungNomor(const QString& nomor);
+
+// Number, name and address of the patients for the pickers, newest registration first;
+// with `kata` only those whose number, name and address, joined, hold it anywhere.
+struct Ringkas {
+    QString kode, nama, alamat;
+};
+QVector<Ringkas> daftarPemilih();
+QVector<Ringkas> cariPemilih(const QString& kata);
+
+// Every patient with a number, ordered by number (the export).
+void semua(const std::function<bool(const Baris&)>& perBaris);
+
+// Adds the patient; columns without a value stay empty.
+void tambah(const Baris& b);
+
+enum class HasilUbah {
+    Berhasil,
+    TidakDitemukan, // no patient has the number any more
+    Berubah,        // the row differs from `asli`: changed elsewhere meanwhile
+};
+// Writes `baru` over the patient whose number is exactly `kunci`, in one transaction, when
+// the stored row still equals `asli` (without `asli`: whatever it holds).
+HasilUbah ubah(const QString& kunci, const std::optional<Baris>& asli, const Baris& baru);
+
+} // namespace kliniva::stores::pasien

@@ -1,0 +1,84 @@
+#include "support/serversementara.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace kliniva::testing {
+
+namespace {
+
+QString script()
+{
+    // The tests know the source tree through their data folder.
+    const QString data = QProcessEnvironment::systemEnvironment().value(QStringLiteral("KLINIVA_TEST_DATA"));
+    return QDir::cleanPath(data + QStringLiteral("/../../scripts/mariadb-test-server.sh"));
+}
+
+} // namespace
+
+ServerSementara::~ServerSementara()
+{
+    selesai();
+}
+
+bool ServerSementara::jalankan(const QString& perintah, QString* keluaran)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {script(), perintah, envFile_});
+    const bool selesaiBaik = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (keluaran)
+        *keluaran = QString::fromLocal8Bit(p.readAll());
+    return selesaiBaik;
+}
+
+bool ServerSementara::mulai(QString* galat)
+{
+    if (!folder_.isValid())
+        return false;
+    envFile_ = folder_.filePath(QStringLiteral("server.env"));
+    QString keluaran;
+    if (!jalankan(QStringLiteral("start"), &keluaran)) {
+        if (galat)
+            *galat = keluaran;
+        return false;
+    }
+    jalan_ = true;
+    QFile f(envFile_);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList baris = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    auto nilai = [&baris](const QString& nama) {
+        const QString awal = QStringLiteral("export ") + nama + QLatin1Char('=');
+        for (const QString& b : baris)
+            if (b.startsWith(awal))
+                return b.mid(awal.size());
+        return QString();
+    };
+    login_.host = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
+    login_.port = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_PORT")).toUInt();
+    login_.user = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_USER"));
+    login_.password = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+    return !login_.host.isEmpty() && login_.port > 0;
+}
+
+bool ServerSementara::henti()
+{
+    return jalan_ && jalankan(QStringLiteral("halt"));
+}
+
+bool ServerSementara::lanjut()
+{
+    return jalan_ && jalankan(QStringLiteral("resume"));
+}
+
+void ServerSementara::selesai()
+{
+    if (jalan_)
+        jalankan(QStringLiteral("stop"));
+    jalan_ = false;
+}
+
+} // namespace kliniva::testing

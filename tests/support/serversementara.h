@@ -1,0 +1,40 @@
+#pragma once
+// A private throw-away MariaDB server for one test program, started through
+// scripts/mariadb-test-server.sh, for tests that stop and start their server. The shared
+// test server (KLINIVA_TEST_MARIADB_*) is never stopped: other test programs use it.
+
+#include "core/mariadb_database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kliniva::testing {
+
+class ServerSementara {
+public:
+    ServerSementara() = default;
+    ~ServerSementara();
+    ServerSementara(const ServerSementara&) = delete;
+    ServerSementara& operator=(const ServerSementara&) = delete;
+
+    // Starts the server; false with the script's output in `galat` when it could not.
+    bool mulai(QString* galat = nullptr);
+    // Stops the server and keeps its data; lanjut() starts it again on the same port.
+    bool henti();
+    bool lanjut();
+    // Stops it for good and removes its data.
+    void selesai();
+
+    // The login of the test user, without a database.
+    core::ServerLogin login() const { return login_; }
+
+private:
+    bool jalankan(const QString& perintah, QString* keluaran = nullptr);
+
+    QTemporaryDir folder_;
+    QString envFile_;
+    core::ServerLogin login_;
+    bool jalan_ = false;
+};
+
+} // namespace kliniva::testing
