@@ -17,10 +17,8 @@
 
 namespace kliniva::app {
 
-void mulaiProgram()
+void pasangModul()
 {
-    platform::pasangDesktop();
-    platform::pasangFont();
     shell::pasangShell();
     // Each module registers the windows its ribbon keys open.
     patients::pasangPasien();
@@ -33,6 +31,13 @@ void mulaiProgram()
     import_::pasangImport();
     cashbook::pasangKas();
     backoffice::pasangBackOffice();
+}
+
+void mulaiProgram()
+{
+    platform::pasangDesktop();
+    platform::pasangFont();
+    pasangModul();
     core::Main();
 }
 

@@ -1,5 +1,6 @@
 #include "semuajendela.h"
 
+#include "app/mulai.h"
 #include "backoffice/backoffice.h"
 #include "backoffice/frmbackoffice.h"
 #include "backoffice/frmkatalog.h"
@@ -390,17 +391,7 @@ SemuaJendela::SemuaJendela()
     core::buatKolomPada(core::Koneksi());
     isiContoh(d_->platform.clock.current.date());
 
-    shell::pasangShell();
-    patients::pasangPasien();
-    catalogues::pasangKatalog();
-    visits::pasangRegistrasi();
-    visits::pasangTransaksi();
-    records::pasangRekamMedis();
-    history::pasangHistory();
-    settings::pasangPengaturan();
-    import_::pasangImport();
-    cashbook::pasangKas();
-    backoffice::pasangBackOffice();
+    app::pasangModul();
     shell::AaaaTheme::muat();
 }
 
