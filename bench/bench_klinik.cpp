@@ -337,7 +337,8 @@ int main(int argc, char** argv)
               mesin(core::TeksSQL, {akhir, QStringLiteral("belum")}));
         w.TxtKodePasien->setText(kodeContoh);
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
-        baris("  patient shown by number (visit count)", 1, cari, 200);
+        // Showing a patient also queues the patient (a row written to the kept file each time).
+        baris("  patient shown by number and queued", 1, cari, 200);
     }
     if (ikut("daftar")) {
         QLineEdit kotak;
