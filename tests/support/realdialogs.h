@@ -1,0 +1,56 @@
+#pragma once
+// Tests that run a flow with the real message boxes and the real (non-native) file
+// dialog, offscreen: the test finds what is shown among the top-level windows, reads it
+// and answers it the way an operator would.
+
+#include <QList>
+#include <QString>
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+namespace kliniva::testing {
+
+// Puts the real message boxes and file dialogs in place of the recording doubles for its
+// life (every other seam keeps what the test installed). On leaving it closes whatever box
+// or file dialog is still open, so one test leaves nothing behind for the next.
+class RealDialogs {
+public:
+    RealDialogs();
+    ~RealDialogs();
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
+};
+
+// Runs the event loop for a moment: posted events, zero timers and deferred deletions.
+void settle();
+
+// The message boxes and file dialogs on screen now, oldest first.
+QList<QMessageBox*> openBoxes();
+QList<QFileDialog*> openFileDialogs();
+
+// Waits up to `ms` for a message box (a file dialog) to be on screen; the newest one, or
+// nullptr when none came.
+QMessageBox* waitForBox(int ms = 3000);
+QFileDialog* waitForFileDialog(int ms = 3000);
+
+// The texts of a box's buttons without their access-key marks, in order.
+QStringList buttonTexts(const QMessageBox* box);
+// Clicks the button whose text (without '&') is `button`; false when the box has none.
+bool press(QMessageBox* box, const QString& button);
+// Answers the newest box with `button` once it shows; its text, or a null string when no
+// box came or it has no such button.
+QString answer(const QString& button, int ms = 3000);
+
+// Types `path` into the real file dialog's name box and accepts it, as the operator does.
+void choose(QFileDialog* dialog, const QString& path);
+void cancel(QFileDialog* dialog);
+
+// The shown top-level windows other than the given ones (nothing stray left behind).
+QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known);
+
+// The window the box is transient for (the one it stays above and blocks).
+QWidget* ownerOf(const QWidget* box);
+
+} // namespace kliniva::testing
