@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -35,12 +36,31 @@ bool withWidgets()
 // was working in when it was asked for, and the windows that own that one in turn.
 using Owners = std::vector<QPointer<QWidget>>;
 
+// The box or file dialog whose answer is being handed on: what the answer asks for next
+// belongs where that one belonged, whichever window the desktop has activated meanwhile.
+QPointer<QDialog> answering;
+
+class Answering {
+public:
+    explicit Answering(QDialog* d)
+        : before_(answering)
+    {
+        answering = d;
+    }
+    ~Answering() { answering = before_; }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    QPointer<QDialog> before_;
+};
+
 Owners ownersNow()
 {
     Owners chain;
     if (!withWidgets())
         return chain;
-    QWidget* w = QApplication::activeWindow();
+    QWidget* w = answering ? answering.data() : QApplication::activeWindow();
     if (!w)
         w = QApplication::activeModalWidget();
     if (!w) {
@@ -81,7 +101,9 @@ QWidget* pickOwner(const Owners& chain, const QWidget* box, const QWidget* passO
 
 // Keeps an open box or file dialog with a window that outlives it: when the window it
 // belongs to is hidden or goes away first, the box moves to the next window of its chain
-// (still window-modal, still above it), so neither the box nor its answer is lost.
+// (still window-modal, still above it), so neither the box nor its answer is lost. When a
+// window it blocks is activated (a click on the main window's ribbon), the box takes the
+// activation back, so the keyboard keeps reaching it.
 class OwnerGuard final : public QObject {
 public:
     OwnerGuard(QDialog* box, Owners chain)
@@ -89,48 +111,74 @@ public:
         , box_(box)
         , chain_(std::move(chain))
     {
-        attach(box->parentWidget());
+        watch(box->parentWidget());
+    }
+
+    static void bringForward(QWidget* box)
+    {
+        box->activateWindow();
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == owner_ && e->type() == QEvent::Hide && !e->spontaneous() && box_ && box_->isVisible())
+        if (!box_ || !box_->isVisible())
+            return false;
+        if (o == owner_ && e->type() == QEvent::Hide && !e->spontaneous()) {
             moveOn();
+        } else if (e->type() == QEvent::WindowActivate) {
+            QPointer<QDialog> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                // Only the topmost box: one that another box blocks stays where it is.
+                if (box && box->isVisible() && box->windowHandle() && QGuiApplication::modalWindow() == box->windowHandle())
+                    bringForward(box);
+            });
+        }
         return false;
     }
 
 private:
-    void attach(QWidget* owner)
+    void watch(QWidget* owner)
     {
-        if (owner_)
-            owner_->removeEventFilter(this);
+        for (const QPointer<QWidget>& w : watched_) {
+            if (w)
+                w->removeEventFilter(this);
+        }
+        watched_.clear();
         owner_ = owner;
-        if (owner)
-            owner->installEventFilter(this);
+        for (QWidget* w = owner; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+            w->installEventFilter(this);
+            watched_.emplace_back(w);
+        }
     }
 
     void moveOn()
     {
         QWidget* next = pickOwner(chain_, box_, owner_);
-        attach(next);
+        watch(next);
         box_->setParent(next, box_->windowFlags());
         box_->setWindowModality(Qt::WindowModal);
         box_->show();
         bringForward(box_);
     }
 
-public:
-    static void bringForward(QWidget* box)
-    {
-        box->activateWindow();
-    }
-
-private:
     QPointer<QDialog> box_;
     QPointer<QWidget> owner_;
+    std::vector<QPointer<QWidget>> watched_;
     Owners chain_;
 };
+
+// When the box closes, the window it belonged to gets the activation back, as the operator
+// left it; this runs before the answer is handed on, so a window the answer opens still
+// comes out on top.
+void handBackOnClose(QDialog* box)
+{
+    QObject::connect(box, &QDialog::finished, box, [box](int) {
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible())
+            owner->activateWindow();
+    });
+}
 
 // Shows a box or file dialog once the event that asked for it has run to its end (so a
 // dialog that closes right after asking is gone by then), window-modal over the nearest
@@ -201,6 +249,7 @@ public:
             if (a == AnswerCancel || (a == AnswerNo && buttons == 4))
                 escape = b;
         box->setEscapeButton(escape);
+        handBackOnClose(box);
         QObject::connect(box, &QMessageBox::finished, box, [box, answers, answered](int) {
             if (!answered)
                 return;
@@ -208,6 +257,7 @@ public:
             for (const auto& [b, a] : *answers)
                 if (box->clickedButton() == b)
                     answer = a;
+            const Answering during(box);
             answered(answer);
         });
         showOver(box, ownersNow());
@@ -229,11 +279,13 @@ public:
         // copy) happens over the window the dialog served.
         const QString previous = request.fileName;
         auto selected = std::make_shared<std::optional<QString>>();
+        handBackOnClose(dlg);
         QObject::connect(dlg, &QFileDialog::fileSelected, dlg,
                          [selected](const QString& f) { *selected = QDir::toNativeSeparators(f); });
-        QObject::connect(dlg, &QDialog::finished, dlg, [chosen, selected, previous](int) {
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, chosen, selected, previous](int) {
             if (!chosen)
                 return;
+            const Answering during(dlg);
             if (*selected)
                 chosen(**selected, true);
             else

@@ -46,24 +46,12 @@ void settle()
 namespace {
 
 template <typename T>
-QList<T*> shown()
-{
-    QList<T*> out;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            out << t;
-    }
-    return out;
-}
-
-template <typename T>
 T* waitFor(int ms)
 {
     T* found = nullptr;
     QTest::qWaitFor(
         [&found] {
-            const QList<T*> list = shown<T>();
-            found = list.isEmpty() ? nullptr : list.last();
+            found = shownWindow<T>();
             return found != nullptr;
         },
         ms);
@@ -74,12 +62,12 @@ T* waitFor(int ms)
 
 QList<QMessageBox*> openBoxes()
 {
-    return shown<QMessageBox>();
+    return shownWindows<QMessageBox>();
 }
 
 QList<QFileDialog*> openFileDialogs()
 {
-    return shown<QFileDialog>();
+    return shownWindows<QFileDialog>();
 }
 
 QMessageBox* waitForBox(int ms)

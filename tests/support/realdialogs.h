@@ -3,12 +3,13 @@
 // dialog, offscreen: the test finds what is shown among the top-level windows, reads it
 // and answers it the way an operator would.
 
+#include <QApplication>
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 class QFileDialog;
 class QMessageBox;
-class QWidget;
 
 namespace kliniva::testing {
 
@@ -25,6 +26,24 @@ public:
 
 // Runs the event loop for a moment: posted events, zero timers and deferred deletions.
 void settle();
+
+// The shown top-level windows of type T, oldest first; the newest one or nullptr.
+template <typename T>
+QList<T*> shownWindows()
+{
+    QList<T*> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            out << t;
+    }
+    return out;
+}
+template <typename T>
+T* shownWindow()
+{
+    const QList<T*> all = shownWindows<T>();
+    return all.isEmpty() ? nullptr : all.last();
+}
 
 // The message boxes and file dialogs on screen now, oldest first.
 QList<QMessageBox*> openBoxes();

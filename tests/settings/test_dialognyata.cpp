@@ -1,0 +1,132 @@
+// The settings window inside the main window with the real message boxes: Enter on a
+// success box does not save again, an operator is deleted after the question, and the
+// operator dialog's success box closes the dialog on its answer.
+
+#include "fixture.h"
+
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "settings/frmoperator.h"
+#include "settings/frmpengaturan.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "support/realdialogs.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+
+using namespace kliniva;
+using testing::SettingsFixture;
+
+namespace {
+
+const QString kBerhasil =
+    QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    ");
+
+QStringList nama(settings::FrmPengaturan* w)
+{
+    QStringList out;
+    for (int r = 0; r < w->LV1()->model()->rowCount(); ++r)
+        out << w->LV1()->model()->index(r, settings::ModelOperator::kKolomNama).data().toString();
+    return out;
+}
+
+} // namespace
+
+class TestDialogNyata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SettingsFixture::bersihkan(); }
+
+    // Enter on "Save", Enter on the success box: the box closes, the focus is back on
+    // "Save", and the release of that Enter saves nothing more.
+    void enterOnTheSuccessBoxSavesOnce()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        settings::FrmPengaturan* w = f.buka();
+        QVERIFY(w);
+        testing::settle();
+        QTRY_COMPARE(QApplication::activeWindow(), shell::FrmUtama::instance());
+        w->TxtHeader1->setText(QStringLiteral("Klinik Sehat"));
+        w->CmdHeader->setFocus();
+        QTest::keyClick(w->CmdHeader, Qt::Key_Return);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), kBerhasil);
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
+        QTRY_VERIFY(box->isActiveWindow());
+
+        // The press closes the box; the focus comes back to "Save" before the release.
+        QTest::keyPress(box, Qt::Key_Return);
+        testing::settle();
+        QTRY_COMPARE(QApplication::focusWidget(), w->CmdHeader);
+        w->TxtHeader1->setText(QStringLiteral("diubah sesudahnya"));
+        QTest::keyRelease(w->CmdHeader, Qt::Key_Return);
+        testing::settle();
+        QTest::qWait(50);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(core::Koneksi().scalar("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
+                 QStringLiteral("Klinik Sehat"));
+    }
+
+    void operatorDeleteAsksFirst()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        f.tambahOperator("budi", "2");
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        QCOMPARE(nama(w), (QStringList{"ana", "budi"}));
+
+        w->pilihBaris(0);
+        w->hapusOperator();
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        QCOMPARE(tanya->text(), QStringLiteral("Yakin hapus:    ana   ??"));
+        QCOMPARE(testing::buttonTexts(tanya), (QStringList{"Yes", "No"}));
+        QCOMPARE(testing::ownerOf(tanya), shell::FrmUtama::instance());
+        QVERIFY(testing::press(tanya, QStringLiteral("No")));
+        QCOMPARE(f.jumlah("MASTERUSER"), 2);
+
+        w->pilihBaris(0);
+        w->hapusOperator();
+        QCOMPARE(testing::answer(QStringLiteral("Yes")), QStringLiteral("Yakin hapus:    ana   ??"));
+        QCOMPARE(f.jumlah("MASTERUSER"), 1);
+        QCOMPARE(nama(w), QStringList{"budi"});
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // A new operator saved: the success box over the operator dialog; its answer closes
+    // the dialog and refills the list, and the main window takes input again.
+    void operatorSavedThenDialogCloses()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        w->tambahOperator();
+        QPointer<settings::FrmOperator> d = w->dialogOperator();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtNama->setText(QStringLiteral("citra"));
+        d->TxtPassword1->setText(QStringLiteral("rahasia"));
+        d->TxtPassword2->setText(QStringLiteral("rahasia"));
+        QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     Data operator baru berhasil disimpan        "));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_VERIFY(!d);
+        QCOMPARE(nama(w), QStringList{"citra"});
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+};
+
+QTEST_MAIN(TestDialogNyata)
+#include "test_dialognyata.moc"

@@ -1,0 +1,20 @@
+#pragma once
+// The main window for tests that run a flow the way the operator meets it: module windows
+// inside it, dialogs over it.
+
+namespace kliniva::shell {
+class FrmUtama;
+}
+
+namespace kliniva::testing {
+
+// Loads the shell's forms and opens the main window over the connection that is open,
+// with the clinical ribbon or, with `secondLayout`, the second one; no operator signed in.
+// The modules a test needs are registered before (their pasang... functions).
+shell::FrmUtama* openMainWindow(bool secondLayout = false);
+
+// Unloads the main window with every window in it, lets deferred deletions run and puts
+// the build's identity values back.
+void closeMainWindow();
+
+} // namespace kliniva::testing
