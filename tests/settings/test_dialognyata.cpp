@@ -1,10 +1,12 @@
-// The settings window inside the main window with the real message boxes: Enter on a
-// success box does not save again, an operator is deleted after the question, and the
-// operator dialog's success box closes the dialog on its answer.
+// The settings window inside the main window with the real message boxes and file
+// dialog: Enter on a success box does not save again, an operator is deleted after the
+// question, the operator dialog's success box closes the dialog on its answer, and the
+// maintenance dialog's backup and restore run through their dialogs.
 
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
+#include "core/maintenancedialog.h"
 #include "core/connection.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
@@ -12,10 +14,13 @@
 #include "shell/frmutama.h"
 #include "support/realdialogs.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kliniva;
@@ -124,6 +129,65 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_VERIFY(!d);
         QCOMPARE(nama(w), QStringList{"citra"});
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+    // "Manage Database": two questions, the maintenance dialog over the main window, its
+    // backup into a new file typed in the real save dialog, and the restore of that copy.
+    void maintenanceBackupAndRestore()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        w->manageDatabase();
+        QCOMPARE(testing::answer(QStringLiteral("Yes")),
+                 QStringLiteral("Masuk ke manage database ? Untuk melanjutkan klik Yes !   "));
+        QMessageBox* kedua = testing::waitForBox();
+        QVERIFY(kedua);
+        QCOMPARE(testing::ownerOf(kedua), shell::FrmUtama::instance());
+        QVERIFY(testing::press(kedua, QStringLiteral("Yes")));
+        QPointer<core::FrmPengaturanDBHapus> d = testing::shownWindow<core::FrmPengaturanDBHapus>();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+
+        QTemporaryDir dir;
+        const QString salinan = dir.filePath(QStringLiteral("cadangan.mdb"));
+        d->FungsiBackUpDatabase();
+        QFileDialog* simpan = testing::waitForFileDialog();
+        QVERIFY(simpan);
+        QCOMPARE(testing::ownerOf(simpan), d.data());
+        testing::choose(simpan, salinan);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Database berhasil dibackup"));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(QFileInfo::exists(salinan));
+
+        // The operator added after the copy goes with the restore.
+        f.tambahOperator("budi", "2");
+        d->FungsiRestoreDatabase();
+        testing::choose(testing::waitForFileDialog(), salinan);
+        QMessageBox* peringatan = testing::waitForBox();
+        QVERIFY(peringatan);
+        QCOMPARE(peringatan->windowTitle(), QStringLiteral("PERINGATAN !!!"));
+        QCOMPARE(testing::ownerOf(peringatan), d.data());
+        QVERIFY(testing::press(peringatan, QStringLiteral("Yes")));
+        QMessageBox* ulang = testing::waitForBox();
+        QVERIFY(ulang);
+        QCOMPARE(ulang->windowTitle(), QStringLiteral("Konfirmasi Ulang"));
+        QCOMPARE(testing::buttonTexts(ulang), (QStringList{"OK", "Cancel"}));
+        QVERIFY(testing::press(ulang, QStringLiteral("OK")));
+        QMessageBox* hasil = testing::waitForBox();
+        QVERIFY(hasil);
+        QCOMPARE(hasil->text(), QStringLiteral("Database berhasil di-Restore  "));
+        QCOMPARE(hasil->windowTitle(), QStringLiteral("Berhasil"));
+        QCOMPARE(testing::ownerOf(hasil), d.data());
+        QVERIFY(testing::press(hasil, QStringLiteral("OK")));
+        QCOMPARE(f.jumlah("MASTERUSER"), 1);
+        d->close();
+        testing::settle();
         QVERIFY(shell::utamaMenerimaMasukan());
     }
 };

@@ -6,12 +6,18 @@ namespace kliniva::shell {
 class FrmUtama;
 }
 
+class QString;
+
 namespace kliniva::testing {
 
 // Loads the shell's forms and opens the main window over the connection that is open,
 // with the clinical ribbon or, with `secondLayout`, the second one; no operator signed in.
 // The modules a test needs are registered before (their pasang... functions).
 shell::FrmUtama* openMainWindow(bool secondLayout = false);
+
+// Clicks the ribbon button `id` of the main window as the operator does: its tab, then the
+// button. False when the ribbon has no such button.
+bool clickRibbonButton(const QString& id);
 
 // Unloads the main window with every window in it, lets deferred deletions run and puts
 // the build's identity values back.

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -74,6 +75,44 @@ private slots:
         QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(w->slotFoto(0)->data().isEmpty());
+    }
+
+    // The visit form's own messages over the main window: the check of an empty form (the
+    // focus then in the patient number), the save, and a receipt the printer refuses.
+    void visitFormChecksSavesAndPrints()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        visits::pasangTransaksi();
+        auto* w = bukaModul<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), shell::FrmUtama::instance());
+        w->CmdSimpan->setFocus();
+        QTest::keyClick(w->CmdSimpan, Qt::Key_Return);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("  Isikan Data Pasien    "));
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+
+        w->TxtKodePasien->setText(QStringLiteral("P001"));
+        w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
+        w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
+        w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+        testing::klik(w->CmdSimpan);
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Transaksi layanan berhasil disimpan    "));
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 1);
+
+        f.printer.fail = true;
+        testing::klik(w->CmdCetak);
+        QMessageBox* gagal = testing::waitForBox();
+        QVERIFY(gagal);
+        QCOMPARE(gagal->text(), QStringLiteral("  Struk tidak dapat dicetak.  \nPrinter tidak tersedia"));
+        QCOMPARE(testing::ownerOf(gagal), shell::FrmUtama::instance());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 
     // The new-patient dialog over the visit form: Alt+S with the birth date untouched is
