@@ -29,10 +29,7 @@ namespace {
 backoffice::FrmBackOffice* bukaBackOffice()
 {
     backoffice::pasangBackOffice();
-    testing::openMainWindow(true);
-    auto* w = qobject_cast<backoffice::FrmBackOffice*>(shell::bukaModul(QStringLiteral("backoffice")));
-    testing::settle();
-    return w;
+    return testing::openModule<backoffice::FrmBackOffice>(QStringLiteral("backoffice"), true);
 }
 
 // Answers the boxes that come one after the other with OK: their texts, and whether each
@@ -77,7 +74,7 @@ private slots:
         QVERIFY(simpan);
         QCOMPARE(simpan->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(testing::ownerOf(simpan), shell::FrmUtama::instance());
-        testing::choose(simpan, target);
+        QVERIFY(testing::choose(simpan, target));
 
         QMessageBox* pertama = testing::waitForBox();
         QVERIFY(pertama);
@@ -100,7 +97,7 @@ private slots:
         backoffice::FrmBackOffice* w = bukaBackOffice();
         QVERIFY(w);
         QMetaObject::invokeMethod(w->tombol(QStringLiteral("TombolKilau1")), "Click");
-        testing::choose(testing::waitForFileDialog(), target);
+        QVERIFY(testing::choose(testing::waitForFileDialog(), target));
         const QStringList teks = jawabSemua(3);
         QCOMPARE(teks.size(), 3);
         QCOMPARE(teks.at(0), QStringLiteral("/usr/bin/mysqldump"));

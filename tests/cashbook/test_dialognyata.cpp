@@ -27,10 +27,7 @@ namespace {
 cashbook::FrmKas* bukaKas()
 {
     cashbook::pasangKas();
-    testing::openMainWindow(true);
-    auto* w = qobject_cast<cashbook::FrmKas*>(shell::bukaModul(QStringLiteral("kas")));
-    testing::settle();
-    return w;
+    return testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
 }
 
 } // namespace
@@ -87,11 +84,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Data pemasukan KAS berhasil disimpan      "));
         QCOMPARE(testing::ownerOf(box), d.data());
-        QTest::keyPress(box, Qt::Key_Return);
-        testing::settle();
-        if (QWidget* fokus = QApplication::focusWidget())
-            QTest::keyRelease(fokus, Qt::Key_Return);
-        testing::settle();
+        testing::enterOn(box);
         QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(d);
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 1);

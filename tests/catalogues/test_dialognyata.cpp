@@ -26,9 +26,8 @@ namespace {
 
 catalogues::JendelaKatalog* bukaDaftar(const catalogues::Katalog& k)
 {
-    auto* w = qobject_cast<catalogues::JendelaKatalog*>(shell::bukaModul(k.kunciPita));
-    testing::settle();
-    return w;
+    catalogues::pasangKatalog();
+    return testing::openModule<catalogues::JendelaKatalog>(k.kunciPita);
 }
 
 } // namespace
@@ -59,24 +58,17 @@ private slots:
             f.entri(k, "K1", "Satu", "100");
             f.entri(k, "K2", "Dua", "200");
         }
-        catalogues::pasangKatalog();
-        shell::FrmUtama* u = testing::openMainWindow();
         catalogues::JendelaKatalog* daftar = bukaDaftar(k);
         QVERIFY(daftar);
         daftar->pilihBaris(testing::kolomDaftar(*daftar, 1).indexOf("K1"));
         daftar->hapus();
-        QPointer<patients::DialogHapusMaster> dlg = testing::shownWindow<patients::DialogHapusMaster>();
-        QVERIFY(dlg);
-        testing::klik(dlg->CmdHapus());
-
-        QMessageBox* box = testing::waitForBox();
+        QMessageBox* box = testing::pressDelete();
         QVERIFY(box);
-        QVERIFY(!dlg);
         QCOMPARE(box->text(), QStringLiteral("Data berhasil dihapus    "));
         QCOMPARE(box->windowTitle(), QStringLiteral(" "));
         QCOMPARE(box->icon(), QMessageBox::Information);
         QCOMPARE(testing::buttonTexts(box), QStringList{"OK"});
-        QCOMPARE(testing::ownerOf(box), u);
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
         QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kode = 'K1'").arg(k.tabel)).toInt(), 0);
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QCOMPARE(testing::kolomDaftar(*daftar, 1), QStringList{"K2"});
@@ -98,8 +90,6 @@ private slots:
         const catalogues::Katalog& k = catalogues::katalog(JenisKatalog::PemeriksaanFisik);
         KatalogFixture f;
         testing::RealDialogs real;
-        catalogues::pasangKatalog();
-        testing::openMainWindow();
         catalogues::JendelaKatalog* daftar = bukaDaftar(k);
         QVERIFY(daftar);
         daftar->tambah();

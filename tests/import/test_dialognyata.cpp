@@ -29,17 +29,14 @@ namespace {
 JendelaImport* bukaImport()
 {
     import_::pasangImport();
-    testing::openMainWindow();
-    auto* w = qobject_cast<JendelaImport*>(shell::bukaModul(import_::definisiDiagnosis().namaJendela));
-    testing::settle();
-    return w;
+    return testing::openModule<JendelaImport>(import_::definisiDiagnosis().namaJendela);
 }
 
 // The operator's file choice through the real dialog.
 void pilihFile(JendelaImport* w, const QString& path)
 {
     QMetaObject::invokeMethod(w->cmdCari(), "Click");
-    testing::choose(testing::waitForFileDialog(), path);
+    QVERIFY(testing::choose(testing::waitForFileDialog(), path));
 }
 
 void pilihSheet(JendelaImport* w, const QString& nama)
@@ -70,11 +67,7 @@ private slots:
         ImportFixture f;
         testing::RealDialogs real;
         const QString baik = bukuDiagnosis(f);
-        const QString palsu = f.folder.filePath("palsu.xls");
-        QFile file(palsu);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("bukan workbook\n");
-        file.close();
+        const QString palsu = testing::writeFile(f.folder.filePath("palsu.xls"), "bukan workbook\n");
         JendelaImport* w = bukaImport();
         QVERIFY(w);
         pilihFile(w, baik);
@@ -120,11 +113,8 @@ private slots:
         QCOMPARE(selesai->windowTitle(), QStringLiteral("Status Import"));
         QCOMPARE(f.jumlah("MASTERDIAGNOSIS"), 2);
 
-        QTest::keyPress(selesai, Qt::Key_Return);
-        testing::settle();
-        QTRY_COMPARE(QApplication::focusWidget(), w->cmdProses());
-        QTest::keyRelease(w->cmdProses(), Qt::Key_Return);
-        testing::settle();
+        testing::enterOn(selesai);
+        QCOMPARE(QApplication::focusWidget(), w->cmdProses());
         QTest::qWait(50);
         QVERIFY(testing::openBoxes().isEmpty());
     }

@@ -29,10 +29,7 @@ namespace {
 patients::AaPasien* bukaDaftar()
 {
     patients::pasangPasien();
-    testing::openMainWindow();
-    auto* w = qobject_cast<patients::AaPasien*>(shell::bukaModul(QStringLiteral("pasien")));
-    testing::settle();
-    return w;
+    return testing::openModule<patients::AaPasien>(QStringLiteral("pasien"));
 }
 
 QStringList kode(const patients::AaPasien& w)
@@ -41,11 +38,6 @@ QStringList kode(const patients::AaPasien& w)
     for (int r = 0; r < w.model()->rowCount(); ++r)
         out << w.model()->sel(r, 1);
     return out;
-}
-
-void klik(controls::TombolKilau* b)
-{
-    QMetaObject::invokeMethod(b, "Click");
 }
 
 } // namespace
@@ -65,12 +57,8 @@ private slots:
         QVERIFY(w);
         w->pilihBaris(0);
         w->hapus();
-        QPointer<patients::DialogHapusMaster> dlg = testing::shownWindow<patients::DialogHapusMaster>();
-        QVERIFY(dlg);
-        klik(dlg->CmdHapus());
-        QMessageBox* box = testing::waitForBox();
+        QMessageBox* box = testing::pressDelete();
         QVERIFY(box);
-        QVERIFY(!dlg);
         QCOMPARE(box->text(), QStringLiteral("Data berhasil dihapus    "));
         QCOMPARE(box->windowTitle(), QStringLiteral(" "));
         QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
@@ -80,8 +68,10 @@ private slots:
     }
 
     // Alt+S on an empty number: the box over the dialog takes the focus, no letter is
-    // typed; the answer puts the focus back into the number box.
-    void refusedSaveKeyTypesNothing()
+    // typed, and the answer puts the focus back into the number box. Then Enter on the
+    // save button and Enter on the success box: the dialog closes, the list refills, and
+    // the release of that second Enter saves nothing again.
+    void entryDialogAsTheOperatorGoes()
     {
         PasienFixture f;
         testing::RealDialogs real;
@@ -90,44 +80,27 @@ private slots:
         QPointer<patients::AaPasienInput> d = w->dialogInput();
         QVERIFY(d);
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        d->TxtNama->setText(QStringLiteral("Ani"));
+        d->TxtNama->setText(QStringLiteral("Citra"));
         d->TxtKode->setFocus();
         QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::AltModifier);
-        QMessageBox* box = testing::waitForBox();
-        QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("     No Rekam Medis harus diisi    "));
-        QCOMPARE(testing::ownerOf(box), d.data());
-        QTRY_VERIFY(box->isActiveWindow());
+        QMessageBox* tolak = testing::waitForBox();
+        QVERIFY(tolak);
+        QCOMPARE(tolak->text(), QStringLiteral("     No Rekam Medis harus diisi    "));
+        QCOMPARE(testing::ownerOf(tolak), d.data());
+        QTRY_VERIFY(tolak->isActiveWindow());
         QCOMPARE(d->TxtKode->text(), QString());
-        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::press(tolak, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), d->TxtKode);
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN").toInt(), 0);
-    }
 
-    // Enter on the save button, then Enter on the success box: the box closes the dialog
-    // and the list refills; the release of that second Enter saves nothing again.
-    void enterOnTheSuccessBoxSavesOnce()
-    {
-        PasienFixture f;
-        testing::RealDialogs real;
-        patients::AaPasien* w = bukaDaftar();
-        w->tambah();
-        QPointer<patients::AaPasienInput> d = w->dialogInput();
-        QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtKode->setText(QStringLiteral("P7"));
-        d->TxtNama->setText(QStringLiteral("Citra"));
         d->CmdSimpan->setFocus();
         QTest::keyClick(d->CmdSimpan, Qt::Key_Return);
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral(" Data berhasil disimpan    "));
         QCOMPARE(testing::ownerOf(box), d.data());
-        QTest::keyPress(box, Qt::Key_Return);
-        testing::settle();
-        if (QWidget* fokus = QApplication::focusWidget())
-            QTest::keyRelease(fokus, Qt::Key_Return);
-        testing::settle();
+        testing::enterOn(box);
         QTRY_VERIFY(!d);
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(kode(*w), QStringList{"P7"});
@@ -140,11 +113,7 @@ private slots:
         PasienFixture f;
         testing::RealDialogs real;
         QTemporaryDir dir;
-        const QString palsu = dir.filePath(QStringLiteral("foto.jpg"));
-        QFile file(palsu);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("bukan gambar");
-        file.close();
+        const QString palsu = testing::writeFile(dir.filePath(QStringLiteral("foto.jpg")), "bukan gambar");
         patients::pasangPasien();
         testing::openMainWindow();
         QPointer<patients::FrmKartu> kartu = patients::FrmKartu::tampilkan();
@@ -153,7 +122,7 @@ private slots:
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), kartu.data());
-        testing::choose(pilih, palsu);
+        QVERIFY(testing::choose(pilih, palsu));
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("ErrorException"));

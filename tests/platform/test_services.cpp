@@ -22,17 +22,27 @@ using namespace kliniva::testing;
 
 namespace {
 
-// A modeless dialog window of its own, as the program's entry dialogs are.
-QWidget* dialogOver(QWidget* owner)
-{
-    auto* d = new QWidget(owner, Qt::Dialog);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->resize(200, 100);
-    d->show();
-    d->activateWindow();
-    QTest::qWaitFor([d] { return QApplication::activeWindow() == d; });
-    return d;
-}
+// The real boxes over a shown, active main window, and on request a modeless dialog window
+// of its own over that, as the program's entry dialogs are.
+struct Desktop {
+    Desktop()
+    {
+        main.show();
+        static_cast<void>(QTest::qWaitForWindowActive(&main)); // the tests check what follows
+    }
+    QPointer<QWidget> dialog()
+    {
+        auto* d = new QWidget(&main, Qt::Dialog);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->resize(200, 100);
+        d->show();
+        d->activateWindow();
+        static_cast<void>(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        return d;
+    }
+    RealDialogs real;
+    QMainWindow main;
+};
 
 } // namespace
 
@@ -100,11 +110,9 @@ private slots:
     // shows over the window the dialog served, and its answer still arrives.
     void boxOutlivesTheDialogThatAskedForIt()
     {
-        RealDialogs real;
-        QMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        QPointer<QWidget> dlg = dialogOver(&main);
+        Desktop desk;
+        QMainWindow& main = desk.main;
+        QPointer<QWidget> dlg = desk.dialog();
         QCOMPARE(QApplication::activeWindow(), dlg.data());
         int got = 0;
         messages().show(QStringLiteral("Data berhasil dihapus    "), StyleInformation, QStringLiteral(" "),
@@ -125,11 +133,9 @@ private slots:
     // When the dialog goes while the box is open, the box moves to the main window.
     void boxStaysWithALivingWindow()
     {
-        RealDialogs real;
-        QMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        QPointer<QWidget> dlg = dialogOver(&main);
+        Desktop desk;
+        QMainWindow& main = desk.main;
+        QPointer<QWidget> dlg = desk.dialog();
         QCOMPARE(QApplication::activeWindow(), dlg.data());
         int got = 0;
         messages().show(QStringLiteral("     Kode harus diisi    "), StyleOkOnly, QString(), [&](int a) { got = a; });
@@ -151,10 +157,7 @@ private slots:
     // A box asked for from the answer of another box belongs to the window under both.
     void boxFromTheAnswerOfABox()
     {
-        RealDialogs real;
-        QMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        Desktop desk;
         QStringList log;
         messages().show(QStringLiteral("satu"), StyleOkOnly, QString(), [&](int) {
             log << QStringLiteral("satu");
@@ -164,7 +167,7 @@ private slots:
         QMessageBox* second = waitForBox();
         QVERIFY(second);
         QCOMPARE(second->text(), QStringLiteral("dua"));
-        QCOMPARE(ownerOf(second), &main);
+        QCOMPARE(ownerOf(second), &desk.main);
         QVERIFY(kliniva::testing::press(second, QStringLiteral("OK")));
         QCOMPARE(log, (QStringList{"satu", "dua"}));
     }
@@ -173,11 +176,9 @@ private slots:
     // belongs to the window under it. A cancelled dialog gives back the name it held.
     void fileDialogAnswersAfterClosing()
     {
-        RealDialogs real;
+        Desktop desk;
+        QMainWindow& main = desk.main;
         QTemporaryDir dir;
-        QMainWindow main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
         QString picked;
         bool accepted = false;
         FileDialogs::OpenRequest req;
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(ownerOf(seen), &main);
         const QString target = dir.filePath(QStringLiteral("salinan.mdb"));
-        choose(seen, target);
+        QVERIFY(choose(seen, target));
         QVERIFY(accepted);
         QCOMPARE(picked, QDir::toNativeSeparators(target));
         QMessageBox* box = waitForBox();

@@ -27,10 +27,7 @@ namespace {
 records::AaRM* bukaDaftar()
 {
     records::pasangRekamMedis();
-    testing::openMainWindow();
-    auto* w = qobject_cast<records::AaRM*>(shell::bukaModul(records::kKunciRM));
-    testing::settle();
-    return w;
+    return testing::openModule<records::AaRM>(records::kKunciRM);
 }
 
 QStringList kunci(const records::AaRM& w)
@@ -77,14 +74,10 @@ private slots:
         QVERIFY(w);
         w->pilihBaris(kunci(*w).indexOf("RM-1"));
         w->hapus();
-        QPointer<patients::DialogHapusMaster> dlg = testing::shownWindow<patients::DialogHapusMaster>();
-        QVERIFY(dlg);
         if (sudahHilang)
             f.sql("DELETE FROM TRANSAKSILAYANAN WHERE Faktur = 'RM-1'");
-        klik(dlg->CmdHapus());
-        QMessageBox* box = testing::waitForBox();
+        QMessageBox* box = testing::pressDelete();
         QVERIFY(box);
-        QVERIFY(!dlg);
         QCOMPARE(box->text(), teks);
         QCOMPARE(box->windowTitle(), judul);
         QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
@@ -110,7 +103,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
 
         klik(d->CmdFoto(1));
-        testing::choose(testing::waitForFileDialog(), jpeg);
+        QVERIFY(testing::choose(testing::waitForFileDialog(), jpeg));
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(d->slot(1)->data(), lama);
 
@@ -118,7 +111,7 @@ private slots:
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), d.data());
-        testing::choose(pilih, palsu);
+        QVERIFY(testing::choose(pilih, palsu));
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("ErrorException"));

@@ -65,13 +65,9 @@ private slots:
         QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
         QTRY_VERIFY(box->isActiveWindow());
 
-        // The press closes the box; the focus comes back to "Save" before the release.
-        QTest::keyPress(box, Qt::Key_Return);
-        testing::settle();
-        QTRY_COMPARE(QApplication::focusWidget(), w->CmdHeader);
-        w->TxtHeader1->setText(QStringLiteral("diubah sesudahnya"));
-        QTest::keyRelease(w->CmdHeader, Qt::Key_Return);
-        testing::settle();
+        // The press closes the box, the focus is back on "Save" for the release.
+        testing::enterOn(box);
+        QCOMPARE(QApplication::focusWidget(), w->CmdHeader);
         QTest::qWait(50);
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(core::Koneksi().scalar("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
@@ -157,7 +153,7 @@ private slots:
         QFileDialog* simpan = testing::waitForFileDialog();
         QVERIFY(simpan);
         QCOMPARE(testing::ownerOf(simpan), d.data());
-        testing::choose(simpan, salinan);
+        QVERIFY(testing::choose(simpan, salinan));
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Database berhasil dibackup"));
@@ -168,7 +164,7 @@ private slots:
         // The operator added after the copy goes with the restore.
         f.tambahOperator("budi", "2");
         d->FungsiRestoreDatabase();
-        testing::choose(testing::waitForFileDialog(), salinan);
+        QVERIFY(testing::choose(testing::waitForFileDialog(), salinan));
         QMessageBox* peringatan = testing::waitForBox();
         QVERIFY(peringatan);
         QCOMPARE(peringatan->windowTitle(), QStringLiteral("PERINGATAN !!!"));

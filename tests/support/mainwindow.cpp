@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
+#include "shell/modul.h"
 #include "shell/shell.h"
 #include "shell/tema.h"
 #include "support/realdialogs.h"
@@ -28,6 +29,15 @@ shell::FrmUtama* openMainWindow(bool secondLayout)
     shell::FrmUtama* u = shell::FrmUtama::tampilkan();
     settle();
     return u;
+}
+
+QWidget* openModule(const QString& key, bool secondLayout)
+{
+    if (!openMainWindow(secondLayout))
+        return nullptr;
+    QWidget* w = shell::bukaModul(key);
+    settle();
+    return w;
 }
 
 bool clickRibbonButton(const QString& id)

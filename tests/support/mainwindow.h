@@ -6,7 +6,10 @@ namespace kliniva::shell {
 class FrmUtama;
 }
 
-class QString;
+#include <QObject>
+#include <QString>
+
+class QWidget;
 
 namespace kliniva::testing {
 
@@ -14,6 +17,15 @@ namespace kliniva::testing {
 // with the clinical ribbon or, with `secondLayout`, the second one; no operator signed in.
 // The modules a test needs are registered before (their pasang... functions).
 shell::FrmUtama* openMainWindow(bool secondLayout = false);
+
+// Opens the main window as openMainWindow does and in it the module window of the ribbon
+// key `key`; the window, or nullptr when the key opened none.
+QWidget* openModule(const QString& key, bool secondLayout = false);
+template <typename W>
+W* openModule(const QString& key, bool secondLayout = false)
+{
+    return qobject_cast<W*>(openModule(key, secondLayout));
+}
 
 // Clicks the ribbon button `id` of the main window as the operator does: its tab, then the
 // button. False when the ribbon has no such button.

@@ -1,13 +1,17 @@
 #include "support/realdialogs.h"
 
+#include "controls/tombolkilau.h"
 #include "platform/services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -49,13 +53,13 @@ template <typename T>
 T* waitFor(int ms)
 {
     T* found = nullptr;
-    QTest::qWaitFor(
+    const bool came = QTest::qWaitFor(
         [&found] {
             found = shownWindow<T>();
             return found != nullptr;
         },
         ms);
-    return found;
+    return came ? found : nullptr;
 }
 
 } // namespace
@@ -116,10 +120,48 @@ QString answer(const QString& button, int ms)
     return press(box, button) ? text : QString();
 }
 
-void choose(QFileDialog* dialog, const QString& path)
+QMessageBox* pressDelete()
+{
+    QPointer<QWidget> dialog;
+    controls::TombolKilau* hapus = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* b = w->findChild<controls::TombolKilau*>(QStringLiteral("CmdHapus"), Qt::FindDirectChildrenOnly);
+        if (b && w->isVisible() && w->findChild<controls::TombolKilau*>(QStringLiteral("CmdBatal"))) {
+            dialog = w;
+            hapus = b;
+        }
+    }
+    if (!hapus)
+        return nullptr;
+    QMetaObject::invokeMethod(hapus, "Click");
+    QMessageBox* box = waitForBox();
+    return dialog ? nullptr : box;
+}
+
+void enterOn(QMessageBox* box)
+{
+    if (!box)
+        return;
+    QPointer<QMessageBox> closing(box);
+    QTest::keyPress(box, Qt::Key_Return);
+    settle();
+    // The release goes wherever the focus is then, also when it never left the box.
+    static_cast<void>(QTest::qWaitFor([&closing] {
+        QWidget* focus = QApplication::focusWidget();
+        return !closing && focus && !qobject_cast<QMessageBox*>(focus->window());
+    }, 1000));
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyRelease(focus, Qt::Key_Return);
+    settle();
+}
+
+bool choose(QFileDialog* dialog, const QString& path)
 {
     if (!dialog)
-        return;
+        return false;
+    const bool ada = QFileInfo::exists(path);
+    if (dialog->acceptMode() == QFileDialog::AcceptSave ? ada : !ada)
+        return false;
     // The name box of the widget-based dialog, as typed by the operator.
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->setText(path);
@@ -138,6 +180,7 @@ void choose(QFileDialog* dialog, const QString& path)
     else
         QMetaObject::invokeMethod(dialog, "accept");
     settle();
+    return true;
 }
 
 void cancel(QFileDialog* dialog)
@@ -146,6 +189,14 @@ void cancel(QFileDialog* dialog)
         return;
     dialog->reject();
     settle();
+}
+
+QString writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
 }
 
 QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known)

@@ -62,9 +62,22 @@ bool press(QMessageBox* box, const QString& button);
 // box came or it has no such button.
 QString answer(const QString& button, int ms = 3000);
 
+// The delete dialog of a list window on screen: presses its "Hapus" as the operator does.
+// The box that follows, or nullptr when none came or the delete dialog stayed under it.
+QMessageBox* pressDelete();
+
+// Enter on the box as the operator types it: the press closes the box, and its release goes
+// to whatever holds the focus then (the window under the box).
+void enterOn(QMessageBox* box);
+
 // Types `path` into the real file dialog's name box and accepts it, as the operator does.
-void choose(QFileDialog* dialog, const QString& path);
+// False (and nothing pressed) when the dialog would stop at a question of its own: an open
+// dialog given a file that does not exist, a save dialog given one that does.
+bool choose(QFileDialog* dialog, const QString& path);
 void cancel(QFileDialog* dialog);
+
+// Writes `content` into the file at `path` (a file that is no picture, no workbook); `path`.
+QString writeFile(const QString& path, const QByteArray& content);
 
 // The shown top-level windows other than the given ones (nothing stray left behind).
 QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known);

@@ -26,19 +26,6 @@
 using namespace kliniva;
 using testing::TransaksiFixture;
 
-namespace {
-
-template <typename W>
-W* bukaModul(const QString& kunci)
-{
-    testing::openMainWindow();
-    auto* w = qobject_cast<W*>(shell::bukaModul(kunci));
-    testing::settle();
-    return w;
-}
-
-} // namespace
-
 class TestDialogNyata : public QObject {
     Q_OBJECT
 private slots:
@@ -51,19 +38,15 @@ private slots:
         TransaksiFixture f;
         testing::RealDialogs real;
         QTemporaryDir dir;
-        const QString palsu = dir.filePath(QStringLiteral("foto.jpg"));
-        QFile file(palsu);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("bukan gambar");
-        file.close();
+        const QString palsu = testing::writeFile(dir.filePath(QStringLiteral("foto.jpg")), "bukan gambar");
         visits::pasangTransaksi();
-        auto* w = bukaModul<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
         QVERIFY(w);
         testing::klik(w->CmdFoto[0]);
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), shell::FrmUtama::instance());
-        testing::choose(pilih, palsu);
+        QVERIFY(testing::choose(pilih, palsu));
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("ErrorException"));
@@ -85,7 +68,7 @@ private slots:
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
         visits::pasangTransaksi();
-        auto* w = bukaModul<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
         QVERIFY(w);
         QTRY_COMPARE(QApplication::activeWindow(), shell::FrmUtama::instance());
         w->CmdSimpan->setFocus();
@@ -123,7 +106,7 @@ private slots:
         TransaksiFixture f;
         testing::RealDialogs real;
         visits::pasangTransaksi();
-        auto* w = bukaModul<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
         QVERIFY(w);
         w->bukaPasienBaru();
         QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
@@ -165,7 +148,7 @@ private slots:
               "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
               {hari, f.platform.clock.current});
         visits::pasangRegistrasi();
-        auto* w = bukaModul<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
         QVERIFY(w);
         QCOMPARE(w->modelLV1()->rowCount(), 1);
         w->LV1->selectRow(0);
