@@ -1,8 +1,8 @@
 #include "platform/services.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -130,7 +130,8 @@ protected:
             QPointer<QDialog> box = box_;
             QTimer::singleShot(0, box_, [box] {
                 // Only the topmost box: one that another box blocks stays where it is.
-                if (box && box->isVisible() && box->windowHandle() && QGuiApplication::modalWindow() == box->windowHandle())
+                if (box && box->isVisible() && box->windowHandle()
+                    && QGuiApplication::modalWindow() == box->windowHandle())
                     bringForward(box);
             });
         }
