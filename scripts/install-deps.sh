@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlcipher-dev libmariadb-dev libsodium-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev
-  fonts-wine fonts-dejavu-core xdg-utils
+  fonts-wine fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 xdg-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(mariadb-server)

@@ -2,8 +2,8 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/maintenancedialog.h"
 #include "core/mysql_backend.h"
-#include "core/sqlcipher_database.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -13,8 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <QUuid>
-#include <filesystem>
 
 namespace kliniva::backoffice {
 
@@ -81,52 +79,7 @@ QString namaUsulanDump()
 
 bool salinDatabaseKe(const QString& target, QString* galat)
 {
-    auto gagal = [galat](const QString& why) {
-        if (galat)
-            *galat = why;
-        return false;
-    };
-    if (target.trimmed().isEmpty())
-        return gagal(QStringLiteral("no target"));
-    auto* db = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
-    if (!db || !db->isOpen()) {
-        try {
-            core::BukaKoneksi();
-        } catch (...) {
-        }
-        db = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
-    }
-    if (!db || !db->isOpen())
-        return gagal(QStringLiteral("the database file is not open"));
-
-    const QFileInfo tujuan(QDir::current().absoluteFilePath(target));
-    const QString hidup = QFileInfo(db->target()).canonicalFilePath();
-    if (tujuan.exists()
-        && (tujuan.canonicalFilePath() == hidup
-            || core::SqlCipherDatabase::identityOf(tujuan.absoluteFilePath()) == db->fileIdentity()))
-        return gagal(QStringLiteral("the target is the database file itself"));
-    if (tujuan.isDir())
-        return gagal(QStringLiteral("the target is a folder"));
-
-    const QString sementara = tujuan.absolutePath() + QStringLiteral("/.") + tujuan.fileName() + QLatin1Char('.')
-        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
-    try {
-        db->exportTo(sementara, db->password());
-    } catch (const core::DatabaseError& e) {
-        QFile::remove(sementara);
-        return gagal(e.message());
-    } catch (...) {
-        QFile::remove(sementara);
-        return gagal(QStringLiteral("copy failed"));
-    }
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(sementara.toStdString()),
-                            std::filesystem::path(tujuan.absoluteFilePath().toStdString()), ec);
-    if (ec) {
-        QFile::remove(sementara);
-        return gagal(QString::fromStdString(ec.message()));
-    }
-    return true;
+    return core::cadangkanDatabase(target, galat);
 }
 
 void BackupDatabase(std::function<void()> selesai)

@@ -13,9 +13,9 @@ QString namaUsulanSalinan();
 // "yyyy-MM-dd-hh-mm-ss-<database>.sql" of the clock's time and the server database's name.
 QString namaUsulanDump();
 
-// Writes an encrypted copy of the open database into `target` (through a temporary file
-// beside it, renamed into place; an earlier file of that name is replaced). Refuses the
-// database file itself. False with the reason when no copy was made.
+// Writes an encrypted, owner-only copy of the open database into `target` (through a
+// temporary file beside it, renamed into place; an earlier file of that name is replaced).
+// Refuses the database file itself. False with the reason when no copy was made.
 bool salinDatabaseKe(const QString& target, QString* galat = nullptr);
 
 // "Backup &Database": the save dialog with the proposed name, the two path messages,

@@ -9,6 +9,7 @@
 #include "shell/dialog.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ FrmKatalogLihat::FrmKatalogLihat(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmKatalogLihat"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setFixedSize(px(7575), px(5520));
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -10,6 +10,7 @@
 #include "patients/simpanmaster.h"
 #include "platform/services.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -87,7 +88,7 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
 {
     const bool masuk = arah == ArahKas::Pemasukan;
     setObjectName(masuk ? QStringLiteral("FrmKasPemasukan") : QStringLiteral("FrmKasPengeluaran"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setFixedSize(px(11115), px(3525));
 
     judul_ = new QLabel(masuk ? QStringLiteral("PEMASUKAN") : QStringLiteral("PENGELUARAN"), this);

@@ -8,6 +8,7 @@
 #include "patients/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, patients::JendelaMaster* daftar
     , k_(k)
 {
     setObjectName(k.namaInput);
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
 
     const bool dx = k.diagnosis();

@@ -1,5 +1,6 @@
 #include "core/connection.h"
 
+#include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/mysql_backend.h"
 #include "core/sqlcipher_database.h"
@@ -133,15 +134,21 @@ QString configuredPassword()
     return s.value(QStringLiteral("Database/Password"), QStringLiteral("mango rabbit")).toString();
 }
 
-void saveConfiguredPassword(const QString& password)
+bool saveConfiguredPassword(const QString& password)
 {
     const QString path = passwordSettingPath();
+    // The file is owner-only before the password is in it; rewriting it keeps its mode.
+    if (!QFileInfo::exists(path) && !createOwnerOnlyFile(path))
+        return false;
+    QSettings::Status status;
     {
         QSettings s(path, QSettings::IniFormat);
         s.setValue(QStringLiteral("Database/Password"), password);
         s.sync();
+        status = s.status();
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool owner = QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return status == QSettings::NoError && owner && syncFile(path);
 }
 
 } // namespace kliniva::core

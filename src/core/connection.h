@@ -27,10 +27,11 @@ void SimpanLokasiDatabase();
 QString lokasiIniPath();
 
 // The database password: a setting of the installation, kept in kliniva.conf beside
-// database.ini; "mango rabbit" when the setting is absent.
+// database.ini (readable by its owner only); "mango rabbit" when the setting is absent, so
+// files made without one still open. False when the setting could not be written.
 QString passwordSettingPath();
 QString configuredPassword();
-void saveConfiguredPassword(const QString& password);
+bool saveConfiguredPassword(const QString& password);
 
 // How many times a connection was really opened (for the start-up benchmark and tests).
 int opensCount();

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kliniva::core {
 
 namespace {
@@ -91,6 +93,10 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     lp.setColor(QPalette::Window, Qt::white);
     label2_->setPalette(lp);
     label2_->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+    // The note reads from its top; where this desktop's face needs one line more than the
+    // design's height, the note takes the room below it.
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label2_->resize(label2_->width(), std::max(label2_->height(), label2_->heightForWidth(label2_->width())));
 
     connect(cmdCari_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::cari);
     connect(cmdOK_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::ok);

@@ -3,9 +3,11 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/dbfiles.h"
 #include "core/serverdialog.h"
 #include "core/sqlcipher_database.h"
 #include "platform/services.h"
+#include "platform/jendela.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +18,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QScreen>
 
-#include <cstdio>
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace kliniva::core {
 
@@ -39,17 +40,6 @@ void setBack(QWidget* w, const QColor& c)
     w->setAutoFillBackground(true);
 }
 
-// A name for a new file beside `nearPath`, not in use yet.
-QString freshTempName(const QString& folder, const QString& base)
-{
-    for (;;) {
-        const QString name = QDir(folder).filePath(
-            QStringLiteral(".%1.%2.tmp").arg(base).arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
-        if (!QFileInfo::exists(name))
-            return name;
-    }
-}
-
 bool sameFile(const QString& a, const QString& b)
 {
     const quint64 ia = SqlCipherDatabase::identityOf(a);
@@ -58,9 +48,20 @@ bool sameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-bool renameOver(const QString& from, const QString& to)
+// The open connection to the database file, opened again when it was closed; nullptr when
+// the file does not open.
+SqlCipherDatabase* openDatabaseFile()
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    auto* db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
+    if (!db || !db->isOpen()) {
+        try {
+            BukaKoneksi();
+        } catch (...) {
+            return nullptr;
+        }
+        db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
+    }
+    return db && db->isOpen() ? db : nullptr;
 }
 
 void reopenQuietly()
@@ -138,45 +139,56 @@ bool kosongkanTabel(Pembersihan p)
     }
 }
 
-bool cadangkanDatabase(const QString& target)
+bool cadangkanDatabase(const QString& target, QString* galat)
 {
-    try {
-        if (target.trimmed().isEmpty())
-            return false;
-        auto* db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
-        if (!db || !db->isOpen()) {
-            reopenQuietly();
-            db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
-        }
-        if (!db || !db->isOpen())
-            return false;
-        const QFileInfo fi(target);
-        // A copy over the database file itself would destroy it.
-        if (sameFile(fi.absoluteFilePath(), db->target()))
-            return false;
-        if (fi.isDir() || !QFileInfo(fi.absolutePath()).isDir())
-            return false;
-        const QString temp = freshTempName(fi.absolutePath(), fi.fileName());
-        try {
-            db->exportTo(temp, db->password());
-        } catch (...) {
-            QFile::remove(temp);
-            return false;
-        }
-        if (!renameOver(temp, fi.absoluteFilePath())) {
-            QFile::remove(temp);
-            return false;
-        }
-        return true;
-    } catch (...) {
+    auto gagal = [galat](const QString& why) {
+        if (galat)
+            *galat = why;
         return false;
+    };
+    if (target.trimmed().isEmpty())
+        return gagal(QStringLiteral("tidak ada nama file tujuan"));
+    SqlCipherDatabase* db = openDatabaseFile();
+    if (!db)
+        return gagal(QStringLiteral("file database tidak bisa dibuka"));
+    const QFileInfo fi(QDir::current().absoluteFilePath(target));
+    // A copy over the database file itself would destroy it.
+    if (sameFile(fi.absoluteFilePath(), db->target()))
+        return gagal(QStringLiteral("file tujuan adalah file database itu sendiri"));
+    if (fi.isDir())
+        return gagal(QStringLiteral("tujuan adalah sebuah folder"));
+    if (!QFileInfo(fi.absolutePath()).isDir())
+        return gagal(QStringLiteral("folder tujuan tidak ada"));
+    // Copies that were cut off earlier (the program ended during them) leave their hidden file here.
+    removeStaleTempFiles(fi.absolutePath());
+    const QString temp = claimTempName(fi.absolutePath(), fi.fileName());
+    bool ok = false;
+    QString why;
+    try {
+        db->exportTo(temp, db->password());
+        ok = renameDurably(temp, fi.absoluteFilePath());
+        if (!ok)
+            why = QStringLiteral("salinan tidak bisa diberi nama tujuan: ") + QString::fromLocal8Bit(std::strerror(errno));
+    } catch (const DatabaseError& e) {
+        why = QStringLiteral("salinan gagal dibuat: ") + e.message();
+    } catch (...) {
+        why = QStringLiteral("salinan gagal dibuat");
     }
+    if (!ok)
+        QFile::remove(temp);
+    releaseTempName(temp);
+    return ok ? true : gagal(why);
 }
 
-HasilRestore pulihkanDatabase(const QString& source, QString* kept)
+HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* galat)
 {
+    auto gagal = [galat](HasilRestore hasil, const QString& why) {
+        if (galat)
+            *galat = why;
+        return hasil;
+    };
     if (LokasiDatabase.trimmed().isEmpty() || source.trimmed().isEmpty())
-        return HasilRestore::Gagal;
+        return gagal(HasilRestore::Gagal, QStringLiteral("tidak ada file"));
     const QString live = QFileInfo(LokasiDatabase).absoluteFilePath();
     const QString chosen = QFileInfo(source).absoluteFilePath();
     if (sameFile(chosen, live)) {
@@ -184,57 +196,30 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept)
         reopenQuietly();
         return HasilRestore::Berhasil;
     }
-    {
-        SqlCipherDatabase probe;
-        try {
-            probe.open(chosen, configuredPassword());
-        } catch (...) {
-            return HasilRestore::BukanDatabase;
-        }
+    SqlCipherDatabase* db = nullptr;
+    try {
+        BukaKoneksi();
+        db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
+    } catch (const DatabaseError& e) {
+        return gagal(e.kind() == DatabaseError::Busy ? HasilRestore::Sibuk : HasilRestore::Gagal,
+                     QStringLiteral("file database tidak bisa dibuka: ") + e.message());
     }
-    const QString folder = QFileInfo(live).absolutePath();
-    const QString temp = freshTempName(folder, QFileInfo(live).fileName());
-    if (!QFile::copy(chosen, temp)) {
-        QFile::remove(temp);
-        return HasilRestore::Gagal;
-    }
-    {
-        SqlCipherDatabase probe;
-        try {
-            probe.open(temp, configuredPassword());
-        } catch (...) {
-            QFile::remove(temp);
-            return HasilRestore::Gagal;
-        }
-    }
+    if (!db || !db->isOpen() || !sameFile(db->target(), live))
+        return gagal(HasilRestore::Gagal, QStringLiteral("file database tidak bisa dibuka"));
 
-    TutupKoneksi();
-    // The old file stays under a name of its own; the new one takes its place in one rename.
+    // The former content goes into a file of its own beside the database.
     const QString stamp = platform::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString keep = live + QStringLiteral(".sebelum-restore-") + stamp;
     for (int n = 2; QFileInfo::exists(keep); ++n)
         keep = live + QStringLiteral(".sebelum-restore-") + stamp + QStringLiteral("-%1").arg(n);
-    const QByteArray liveName = QFile::encodeName(live);
-    const QByteArray keepName = QFile::encodeName(keep);
-    if (QFileInfo::exists(live) && ::link(liveName.constData(), keepName.constData()) != 0
-        && !QFile::copy(live, keep)) {
-        QFile::remove(temp);
-        reopenQuietly();
-        return HasilRestore::Gagal;
-    }
-    if (!renameOver(temp, live)) {
-        QFile::remove(temp);
-        reopenQuietly();
-        return HasilRestore::Gagal;
-    }
     try {
-        BukaKoneksi();
-    } catch (...) {
-        // The new file does not open after all: the old one goes back.
-        if (QFileInfo::exists(keep))
-            renameOver(keep, live);
-        reopenQuietly();
-        return HasilRestore::Gagal;
+        db->replaceContentFrom(chosen, keep);
+    } catch (const DatabaseError& e) {
+        switch (e.kind()) {
+        case DatabaseError::OpenFailed: return gagal(HasilRestore::BukanDatabase, e.message());
+        case DatabaseError::Busy: return gagal(HasilRestore::Sibuk, e.message());
+        default: return gagal(HasilRestore::Gagal, QStringLiteral("isi database tidak bisa diganti: ") + e.message());
+        }
     }
     if (kept)
         *kept = keep;
@@ -246,7 +231,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
                          | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setFixedSize(px(6645), px(4485));
     setBack(this, QColor(224, 224, 224));
 
@@ -357,8 +342,12 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
     platform::fileDialogs().open(request, [](const QString& fileName, bool accepted) {
         if (!accepted)
             return;
-        if (cadangkanDatabase(fileName))
+        QString galat;
+        if (cadangkanDatabase(fileName, &galat))
             platform::messages().show(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString());
+        else
+            platform::messages().show(QStringLiteral("Backup belum berhasil dikerjakan\r\n") + galat,
+                                      platform::StyleExclamation, QString());
     });
 }
 
@@ -383,7 +372,8 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
                     okCancelDefaultCancel, QStringLiteral("Konfirmasi Ulang"), [fileName](int again) {
                         if (again != platform::AnswerOk)
                             return;
-                        switch (pulihkanDatabase(fileName)) {
+                        QString galat;
+                        switch (pulihkanDatabase(fileName, nullptr, &galat)) {
                         case HasilRestore::Berhasil:
                             platform::messages().show(QStringLiteral("Database berhasil di-Restore  "),
                                                       platform::StyleInformation, QStringLiteral("Berhasil"));
@@ -394,7 +384,16 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
                                                "Database yang ada tidak diubah."),
                                 platform::StyleExclamation, QStringLiteral("Restore Gagal"));
                             break;
+                        case HasilRestore::Sibuk:
+                            platform::messages().show(
+                                QStringLiteral("Database sedang dipakai komputer lain. Database yang ada tidak "
+                                               "diubah; ulangi restore sebentar lagi."),
+                                platform::StyleExclamation, QStringLiteral("Restore Gagal"));
+                            break;
                         case HasilRestore::Gagal:
+                            platform::messages().show(
+                                QStringLiteral("Restore tidak berhasil. Database yang ada tidak diubah.\r\n") + galat,
+                                platform::StyleExclamation, QStringLiteral("Restore Gagal"));
                             break;
                         }
                     });

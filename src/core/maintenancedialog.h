@@ -52,17 +52,26 @@ const TeksPembersihan& teksPembersihan(Pembersihan p);
 // False when the table cannot be opened or a row cannot be deleted.
 bool kosongkanTabel(Pembersihan p);
 
-// Writes an encrypted copy of the open database into `target`: first into a temporary file
-// in the target's folder, then renamed over it. Refuses the database file itself. False on
-// any failure; the target is then untouched.
-bool cadangkanDatabase(const QString& target);
+// Writes an encrypted copy of the open database into `target` (a relative path counts from
+// the current folder), readable by its owner only: first into a hidden temporary file in
+// the target's folder, then renamed over it, on disk before this returns. Refuses the
+// database file itself. Leftover temporary files of copies that were cut off are removed
+// from that folder first. False with the reason on any failure; the target is then untouched.
+bool cadangkanDatabase(const QString& target, QString* galat = nullptr);
 
-enum class HasilRestore { Berhasil, BukanDatabase, Gagal };
-// Replaces the database file LokasiDatabase by a copy of `source`: `source` must open with
-// the database password; the old file is kept beside it (its name + ".sebelum-restore-" and
-// the time) and the new one takes its place by rename; Koneksi is closed and opened again.
-// `kept` receives the name of the kept file.
-HasilRestore pulihkanDatabase(const QString& source, QString* kept = nullptr);
+enum class HasilRestore {
+    Berhasil,
+    BukanDatabase, // the chosen file does not open with the password, is damaged or holds no tables
+    Sibuk,         // another desk held the database for longer than the wait
+    Gagal,
+};
+// Replaces the content of the database LokasiDatabase by that of the backup `source`,
+// inside the database file and under its own locking (other desks wait, then see the
+// restored data). The former content is kept in a new file beside it (its name,
+// ".sebelum-restore-" and the time), written in the same transaction: either both are
+// done and on disk, or nothing changes. The file keeps its name, owner and mode; Koneksi
+// stays open on it. `kept` receives the name of the kept file, `galat` the reason of a failure.
+HasilRestore pulihkanDatabase(const QString& source, QString* kept = nullptr, QString* galat = nullptr);
 
 class FrmPengaturanDBHapus : public QWidget {
     Q_OBJECT

@@ -5,13 +5,13 @@
 #include "core/globals.h"
 #include "core/mysql_backend.h"
 #include "core/startup.h"
+#include "platform/jendela.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QGuiApplication>
 
@@ -36,18 +36,6 @@ QString trimBlanks(const QString& s)
         --b;
     return s.mid(a, b - a);
 }
-
-// Shows every character of the password box as "#".
-class HashPasswordStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* ret) const override
-    {
-        if (hint == QStyle::SH_LineEdit_PasswordCharacter)
-            return '#';
-        return QProxyStyle::styleHint(hint, option, widget, ret);
-    }
-};
 
 void setBack(QWidget* w, const QColor& c)
 {
@@ -119,10 +107,11 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent)
     TxtDatabasePort = box(this, QStringLiteral("3306"), 2280, 720, 1215, 375);
     TxtDatabaseUser = box(this, QStringLiteral("root"), 2280, 1200, 2055, 375);
     TxtDatabasePassword = box(this, QString(), 2280, 1680, 2055, 375);
-    auto* hashStyle = new HashPasswordStyle;
-    hashStyle->setParent(TxtDatabasePassword);
-    TxtDatabasePassword->setStyle(hashStyle);
-    TxtDatabasePassword->setEchoMode(QLineEdit::Password);
+    platform::aturKarakterSandi(TxtDatabasePassword, QLatin1Char('#'));
+    TxtDatabaseServer->setObjectName(QStringLiteral("TxtDatabaseServer"));
+    TxtDatabasePort->setObjectName(QStringLiteral("TxtDatabasePort"));
+    TxtDatabaseUser->setObjectName(QStringLiteral("TxtDatabaseUser"));
+    TxtDatabasePassword->setObjectName(QStringLiteral("TxtDatabasePassword"));
 
     Label15 = label(this, QStringLiteral("Contoh: localhost"), 5280, 360);
     Label16 = label(this, QStringLiteral("Contoh: 3306"), 5280, 840);

@@ -1,6 +1,10 @@
 #include "core/sqlcipher_database.h"
 
+#include "core/dbfiles.h"
+
 #include <QFileInfo>
+
+#include <algorithm>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
@@ -47,13 +51,6 @@ QString quoteIdent(const QString& name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-QString quoteLiteral(const QString& text)
-{
-    QString q = text;
-    q.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
 QVariant columnValue(sqlite3_stmt* st, int i)
 {
     switch (sqlite3_column_type(st, i)) {
@@ -74,9 +71,25 @@ QVariant columnValue(sqlite3_stmt* st, int i)
     }
 }
 
-// Keys the connection and reads the schema once; any failure means the file is unusable.
-int keyAndProbe(sqlite3* db, const QString& password)
+// Waits for a lock that another connection holds by trying again every few milliseconds,
+// up to the connection's wait. Short steps matter on a file that other desks write to
+// often: between two of their transactions the lock is free only for moments.
+constexpr int kBusyStepMs = 2;
+
+int waitForLock(void* timeoutMs, int tries)
 {
+    if (qint64(tries) * kBusyStepMs >= qint64(reinterpret_cast<quintptr>(timeoutMs)))
+        return 0;
+    sqlite3_sleep(kBusyStepMs);
+    return 1;
+}
+
+// Keys the connection and reads the schema once; any failure but a lock held by another
+// connection means the file is unusable. The wait for such a lock is set before the read.
+int keyAndProbe(sqlite3* db, const QString& password, int busyTimeout)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_handler(db, waitForLock, reinterpret_cast<void*>(quintptr(busyTimeout)));
     const QByteArray pw = password.toUtf8();
     int rc = sqlite3_key(db, pw.constData(), int(pw.size()));
     if (rc != SQLITE_OK)
@@ -114,19 +127,21 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     if (fi.size() == 0)
         throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Empty file, not a database: %1").arg(path));
 
+    busyTimeout_ = std::max(0, busyTimeoutMs);
     sqlite3* db = nullptr;
     const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
     int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
-        rc = keyAndProbe(db, password);
+        rc = keyAndProbe(db, password, busyTimeout_);
     if (rc != SQLITE_OK) {
         const QString msg = errorText(db, rc);
         sqlite3_close_v2(db);
-        throw DatabaseError(DatabaseError::OpenFailed,
+        const bool busy = (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+        throw DatabaseError(busy ? DatabaseError::Busy : DatabaseError::OpenFailed,
                             QStringLiteral("Cannot open %1: %2").arg(path, msg));
     }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    // Changes are on disk before a commit returns (also when a build's default is lower).
+    sqlite3_exec(db, "PRAGMA main.synchronous = FULL", nullptr, nullptr, nullptr);
     db_ = db;
     path_ = fi.absoluteFilePath();
     password_ = password;
@@ -137,9 +152,12 @@ void SqlCipherDatabase::create(const QString& path, const QString& password)
 {
     if (QFileInfo::exists(path))
         throw DatabaseError(DatabaseError::Other, QStringLiteral("File exists: %1").arg(path));
+    // The file exists, owner-only, before the engine writes into it.
+    if (!createOwnerOnlyFile(path))
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot create %1").arg(path));
     sqlite3* db = nullptr;
     const QByteArray native = QFile::encodeName(path);
-    int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         const QByteArray pw = password.toUtf8();
         rc = sqlite3_key(db, pw.constData(), int(pw.size()));
@@ -156,41 +174,206 @@ void SqlCipherDatabase::create(const QString& path, const QString& password)
     }
 }
 
+void SqlCipherDatabase::attach(const QString& path, const QString& schema, const QString& password)
+{
+    // `schema` is one of this file's fixed names; the path and the key are bound values. A
+    // file left attached under that name by an earlier failure goes first.
+    detachQuietly(schema);
+    execute(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema),
+            {QFileInfo(path).absoluteFilePath(), password});
+    execute(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
+}
+
+void SqlCipherDatabase::detachQuietly(const QString& schema)
+{
+    // Statements kept for reuse may name the attached file; the one-off statements of a
+    // copy are not worth keeping anyway.
+    finalizeAll();
+    if (db_)
+        sqlite3_exec(db_, QStringLiteral("DETACH DATABASE %1").arg(schema).toUtf8().constData(), nullptr, nullptr,
+                     nullptr);
+}
+
+void SqlCipherDatabase::rollbackQuietly()
+{
+    if (db_ && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
 {
     if (!db_)
         throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open database"));
     if (QFileInfo::exists(path))
         throw DatabaseError(DatabaseError::Other, QStringLiteral("File exists: %1").arg(path));
-    {
-        // The connection opens files without creating them, so the copy starts as an empty file.
-        QFile target(path);
-        if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot create %1").arg(path));
-    }
-    const QString attach = QStringLiteral("ATTACH DATABASE %1 AS kliniva_copy KEY %2")
-                               .arg(quoteLiteral(QFileInfo(path).absoluteFilePath()), quoteLiteral(password));
-    try {
-        execute(attach);
-    } catch (...) {
+    // The connection opens files without creating them, so the copy starts as an empty file.
+    if (!createOwnerOnlyFile(path))
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot create %1").arg(path));
+    const QString schema = QStringLiteral("kliniva_copy");
+    auto discard = [&] {
+        rollbackQuietly();
+        detachQuietly(schema);
+        QFile::remove(path + QStringLiteral("-journal"));
         QFile::remove(path);
+    };
+    try {
+        attach(path, schema, password);
+        const qlonglong version = scalar(QStringLiteral("PRAGMA main.user_version")).toLongLong();
+        // One read transaction: the copy is one state of the data, whatever other desks write meanwhile.
+        execute(QStringLiteral("BEGIN"));
+        execute(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
+        execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(schema).arg(version));
+        execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        discard();
         throw;
     }
-    try {
-        execute(QStringLiteral("SELECT sqlcipher_export('kliniva_copy')"));
-    } catch (...) {
-        try { execute(QStringLiteral("DETACH DATABASE kliniva_copy")); } catch (...) {}
+    detachQuietly(schema);
+    if (!syncFile(path) || !syncFolder(QFileInfo(path).absolutePath())) {
         QFile::remove(path);
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot write %1 to disk").arg(path));
+    }
+}
+
+QString SqlCipherDatabase::integrityCheck()
+{
+    QStringList found;
+    forEach(QStringLiteral("PRAGMA main.integrity_check"), {}, [&](const QVariantList& r) {
+        found << r.value(0).toString();
+        return found.size() < 20;
+    });
+    return found.join(QLatin1Char('\n'));
+}
+
+void SqlCipherDatabase::dropEverything()
+{
+    // Triggers, views and indexes go with their tables; dropping them first keeps the order simple.
+    static const char* const kinds[] = {"trigger", "view", "index", "table"};
+    for (const char* kind : kinds) {
+        const Rows objects = query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = ? AND sql IS NOT NULL "
+                                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+                                   {QString::fromLatin1(kind)});
+        for (int i = 0; i < objects.size(); ++i)
+            execute(QStringLiteral("DROP %1 IF EXISTS main.%2")
+                        .arg(QString::fromLatin1(kind).toUpper(), quoteIdent(objects.value(i, 0).toString())));
+    }
+    if (!scalar(QStringLiteral("SELECT name FROM main.sqlite_master WHERE name = 'sqlite_sequence'")).isNull())
+        execute(QStringLiteral("DELETE FROM main.sqlite_sequence"));
+}
+
+void SqlCipherDatabase::copyEverythingFrom(const QString& schema)
+{
+    const Rows objects = query(QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE sql IS NOT NULL "
+                                              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")
+                                   .arg(schema));
+    // Only the statements that make such objects are run from the other file.
+    auto statementOf = [&](int i, const QString& type) {
+        const QString sql = objects.value(i, 2).toString();
+        const QString head = sql.left(40).simplified().toUpper();
+        const bool fits = type == QLatin1String("index")
+                              ? head.startsWith(QLatin1String("CREATE INDEX "))
+                                    || head.startsWith(QLatin1String("CREATE UNIQUE INDEX "))
+                              : head.startsWith(QStringLiteral("CREATE %1 ").arg(type.toUpper()));
+        if (!fits)
+            throw DatabaseError(DatabaseError::Other,
+                                QStringLiteral("Unexpected definition of %1").arg(objects.value(i, 1).toString()));
+        return sql;
+    };
+    for (int i = 0; i < objects.size(); ++i) {
+        if (objects.value(i, 0).toString() != QLatin1String("table"))
+            continue;
+        const QString name = quoteIdent(objects.value(i, 1).toString());
+        execute(statementOf(i, QStringLiteral("table")));
+        execute(QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1").arg(name, schema));
+    }
+    for (const char* kind : {"index", "view", "trigger"}) {
+        for (int i = 0; i < objects.size(); ++i)
+            if (objects.value(i, 0).toString() == QLatin1String(kind))
+                execute(statementOf(i, QString::fromLatin1(kind)));
+    }
+    const bool sequences =
+        !scalar(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schema)).isNull()
+        && !scalar(QStringLiteral("SELECT name FROM main.sqlite_master WHERE name = 'sqlite_sequence'")).isNull();
+    if (sequences) {
+        execute(QStringLiteral("DELETE FROM main.sqlite_sequence"));
+        execute(QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM %1.sqlite_sequence").arg(schema));
+    }
+}
+
+void SqlCipherDatabase::replaceContentFrom(const QString& source, const QString& keepAs)
+{
+    if (!db_)
+        throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open database"));
+    if (!QFileInfo(source).isFile())
+        throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Not a file: %1").arg(source));
+    if (QFileInfo::exists(keepAs) || !createOwnerOnlyFile(keepAs))
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot create %1").arg(keepAs));
+    const QString from = QStringLiteral("kliniva_src");
+    const QString old = QStringLiteral("kliniva_old");
+    bool fromAttached = false;
+    bool oldAttached = false;
+    try {
+        try {
+            attach(source, from, password_);
+            fromAttached = true;
+            // The key is right only when the file's pages read; a backup always holds tables
+            // (an empty file would attach as an empty database).
+            if (scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table'").arg(from))
+                    .toLongLong()
+                == 0)
+                throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("%1 holds no tables").arg(source));
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(DatabaseError::OpenFailed, e.message());
+        }
+        QStringList problems;
+        forEach(QStringLiteral("PRAGMA %1.integrity_check").arg(from), {}, [&](const QVariantList& r) {
+            problems << r.value(0).toString();
+            return problems.size() < 5;
+        });
+        if (problems != QStringList{QStringLiteral("ok")})
+            throw DatabaseError(DatabaseError::OpenFailed,
+                                QStringLiteral("%1 is damaged: %2").arg(source, problems.join(QStringLiteral("; "))));
+        attach(keepAs, old, password_);
+        oldAttached = true;
+        const qlonglong liveVersion = scalar(QStringLiteral("PRAGMA main.user_version")).toLongLong();
+        const qlonglong newVersion = scalar(QStringLiteral("PRAGMA %1.user_version").arg(from)).toLongLong();
+
+        execute(QStringLiteral("BEGIN"));
+        // The first statement writes, so the file is reserved for this transaction at once
+        // (waiting for another desk's write to finish) and no other desk can commit after
+        // the former content has been read.
+        execute(QStringLiteral("PRAGMA main.user_version = %1").arg(liveVersion));
+        execute(QStringLiteral("SELECT sqlcipher_export('%1')").arg(old));
+        execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(old).arg(liveVersion));
+        dropEverything();
+        copyEverythingFrom(from);
+        execute(QStringLiteral("PRAGMA main.user_version = %1").arg(newVersion));
+        execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        rollbackQuietly();
+        if (oldAttached)
+            detachQuietly(old);
+        if (fromAttached)
+            detachQuietly(from);
+        QFile::remove(keepAs + QStringLiteral("-journal"));
+        QFile::remove(keepAs);
         throw;
     }
-    execute(QStringLiteral("DETACH DATABASE kliniva_copy"));
+    detachQuietly(old);
+    detachQuietly(from);
+    syncFolder(QFileInfo(keepAs).absolutePath());
 }
 
 bool SqlCipherDatabase::healthy()
 {
     if (!db_)
         return false;
-    return sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Asked without waiting: a file that another desk holds locked just now is no reason to
+    // give up a working connection.
+    sqlite3_busy_handler(db_, nullptr, nullptr);
+    const int rc = sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    sqlite3_busy_handler(db_, waitForLock, reinterpret_cast<void*>(quintptr(busyTimeout_)));
+    return rc == SQLITE_OK || (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
 }
 
 void SqlCipherDatabase::finalizeAll()

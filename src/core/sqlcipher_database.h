@@ -17,16 +17,36 @@ public:
     SqlCipherDatabase(const SqlCipherDatabase&) = delete;
     SqlCipherDatabase& operator=(const SqlCipherDatabase&) = delete;
 
+    // How long a statement (and an open) waits for a file that another connection holds
+    // locked before it fails with DatabaseError(Busy), in milliseconds.
+    static inline int busyTimeoutMs = 10000;
+
     // Opens an existing file read-write (never creates one), keys it with the password
     // and reads it once, so a missing file, a file that is not a database and a wrong
-    // password all fail here. Throws DatabaseError(OpenFailed); the object then stays unopened.
+    // password all fail here with DatabaseError(OpenFailed); a file that another connection
+    // holds locked for longer than busyTimeoutMs fails with DatabaseError(Busy). The object
+    // then stays unopened.
     void open(const QString& path, const QString& password);
 
-    // Makes a new, empty encrypted database file. Fails when the file exists.
+    // Makes a new, empty encrypted database file, readable by its owner only. Fails when
+    // the file exists.
     static void create(const QString& path, const QString& password);
 
-    // Writes an encrypted copy of this database into `path` (which must not exist).
+    // Writes an encrypted copy of this database into `path` (which must not exist): one
+    // consistent state of the data, readable by its owner only, on disk when this returns.
+    // A failed copy leaves no file behind.
     void exportTo(const QString& path, const QString& password);
+
+    // Replaces the whole content of this database by that of the database file `source`,
+    // which must open with this connection's password and pass the integrity check. The
+    // former content is written into the new file `keepAs` (owner-only). Both happen in one
+    // transaction under the database's own locking: other connections wait for it, a
+    // journal left by a program that died is rolled back first, and either the content is
+    // replaced and kept, on disk, or nothing changes. Throws DatabaseError.
+    void replaceContentFrom(const QString& source, const QString& keepAs);
+
+    // "ok", or what the integrity check of the open database found.
+    QString integrityCheck();
 
     Backend backend() const override { return Backend::SQLCipher; }
     bool isOpen() const override { return db_ != nullptr; }
@@ -59,11 +79,17 @@ private:
     void bind(sqlite3_stmt* st, const QVariantList& params);
     [[noreturn]] void fail(int rc, const QString& what);
     void finalizeAll();
+    void attach(const QString& path, const QString& schema, const QString& password);
+    void detachQuietly(const QString& schema);
+    void rollbackQuietly();
+    void dropEverything();
+    void copyEverythingFrom(const QString& schema);
 
     sqlite3* db_ = nullptr;
     QString path_;
     QString password_;
     quint64 fileId_ = 0;
+    int busyTimeout_ = 0; // the wait of this connection, fixed when it opened
     QHash<QString, sqlite3_stmt*> cache_;
 };
 

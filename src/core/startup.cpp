@@ -1,10 +1,14 @@
 #include "core/startup.h"
 
 #include "core/connection.h"
+#include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/locationdialog.h"
 #include "core/mysql_backend.h"
 #include "core/regional.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
 
 namespace kliniva::core {
 
@@ -75,12 +79,36 @@ void MulaiAccess()
     try {
         BacaLokasiDatabase();
         BukaKoneksi();
+        // Hidden files of copies that an earlier run left unfinished.
+        removeStaleTempFiles(QFileInfo(LokasiDatabase).absolutePath());
         if (g_hooks.showSignIn)
             g_hooks.showSignIn();
+    } catch (const DatabaseError& e) {
+        if (e.kind() == DatabaseError::Busy) {
+            // The file is there but another desk holds it (a restore, a long save): that is
+            // no reason to choose another file.
+            pesanDatabaseSibuk();
+            return;
+        }
+        FrmLokasiDatabase::tampilkan();
     } catch (...) {
         // No message: the location dialog itself is the notice.
         FrmLokasiDatabase::tampilkan();
     }
+}
+
+void pesanDatabaseSibuk()
+{
+    constexpr int retryCancelExclamation = 5 + 48;
+    platform::messages().show(
+        QStringLiteral("Database sedang dipakai komputer lain (misalnya sedang di-backup atau di-restore) dan "
+                       "belum bisa dibuka.\r\n\r\nTekan Retry untuk mencoba lagi, atau Cancel untuk keluar."),
+        retryCancelExclamation, QStringLiteral("Database Sedang Dipakai"), [](int answer) {
+            if (answer == 4)
+                MulaiAccess();
+            else
+                platform::process().endNow(0);
+        });
 }
 
 void Main(const Identitas& values)

@@ -34,7 +34,10 @@ QColor paletteColor(Palet holder);
 void Main(const Identitas& values = identitasBuild());
 void AturIdentitas(const Identitas& values = identitasBuild());
 // The embedded database's start: database.ini, the connection and the sign-in,
-// or the location dialog when any of these fails.
+// or the location dialog when any of these fails. A database file that another desk
+// holds for longer than the wait is not treated as missing: pesanDatabaseSibuk() then.
 void MulaiAccess();
+// Says that the database is in use; "Retry" starts MulaiAccess again, "Cancel" ends the program.
+void pesanDatabaseSibuk();
 
 } // namespace kliniva::core

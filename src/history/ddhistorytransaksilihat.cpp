@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -68,7 +69,7 @@ DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("DdHistoryTransaksiLihatGambar"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
 
@@ -130,7 +131,7 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
     , faktur_(faktur)
 {
     setObjectName(QStringLiteral("DdHistoryTransaksiLihat"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(7650), px(5490));
 

@@ -186,7 +186,8 @@ QString teksSel(const QVariant& sel)
             return c.toString(dt.date(), QStringLiteral("M/d/yyyy"));
         return c.toString(dt, QStringLiteral("M/d/yyyy h:mm:ss AP"));
     }
-    case QMetaType::QDate: return c.toString(sel.toDate(), QStringLiteral("M/d/yyyy"));
+    case QMetaType::QDate:
+        return sel.toDate().isValid() ? c.toString(sel.toDate(), QStringLiteral("M/d/yyyy")) : teksTanggalTakPasti();
     case QMetaType::QTime: return c.toString(sel.toTime(), QStringLiteral("h:mm:ss AP"));
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -198,6 +199,11 @@ QString teksSel(const QVariant& sel)
     case QMetaType::Bool: return sel.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default: return sel.toString();
     }
+}
+
+QString teksTanggalTakPasti()
+{
+    return QStringLiteral("(tanggal sebelum 1-3-1900)");
 }
 
 QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const DefinisiImport& def)
@@ -318,7 +324,11 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
 bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringList& sel, ModeImport mode, int nomor,
                  HasilImport& hasil, QString& alasan)
 {
-    auto ambil = [&sel](int k) { return k < sel.size() ? sel.at(k).trimmed() : QString(); };
+    // A date the workbook could not tell is no value: it is left out, with a note.
+    auto ambil = [&sel](int k) {
+        const QString v = k < sel.size() ? sel.at(k).trimmed() : QString();
+        return v == teksTanggalTakPasti() ? QString() : v;
+    };
 
     // The values to write: every non-blank cell, converted.
     QStringList kolom;
@@ -328,8 +338,14 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
         const QString v = ambil(k);
-        if (v.isEmpty())
+        if (v.isEmpty()) {
+            if (k < sel.size() && sel.at(k).trimmed() == teksTanggalTakPasti())
+                catatan << baris(nomor)
+                               + QStringLiteral("%1 berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan "
+                                                "pasti; kolom itu tidak diisi")
+                                     .arg(ki.templat);
             continue;
+        }
         if (ki.jenis == JenisKolom::Tanggal) {
             const auto dt = keTanggal(v);
             if (!dt) {

@@ -59,8 +59,10 @@ void tutupBukuKerja();
 // ---- Preview ----
 
 // A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
-// time when it has one), an empty cell as the empty text.
+// time when it has one), an empty cell as the empty text, and a date that the workbook
+// cannot tell for sure (before 1 March 1900) as teksTanggalTakPasti().
 QString teksSel(const QVariant& sel);
+QString teksTanggalTakPasti();
 
 // The sheet's rows from row 2 on, each the texts of the definition's columns in order,
 // found by the header names of row 1 (any case, any order; a missing column is empty).
@@ -85,7 +87,8 @@ struct HasilImport {
     int diubah = 0;
     // "Baris n: why" for every preview row that was not saved.
     QStringList gagal;
-    // "Baris n: ..." for values that were left out of a saved row (dates that are no date).
+    // "Baris n: ..." for values that were left out of a saved row (dates that are no date,
+    // dates before 1 March 1900).
     QStringList catatan;
     // A failure of the whole import (nothing was saved).
     QString galatTotal;

@@ -9,6 +9,7 @@
 #include "patients/tombolkunci.h"
 #include "platform/services.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -114,7 +115,7 @@ AaPasienInput::AaPasienInput(JendelaMaster* daftar)
     : DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaPasienInput"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8145), px(5535));
 

@@ -10,9 +10,14 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace kliniva::patients {
 
@@ -71,13 +76,17 @@ FrmKartu::FrmKartu()
     QFont tombol(QStringLiteral("Tahoma"));
     tombol.setPointSizeF(9);
 
+    // The band holds the three header lines whole: where this desktop's face needs more
+    // than its design height, it grows into the gap above the photograph.
+    const int tinggiBand = std::min(px(720), std::max(px(615), 3 * QFontMetrics(teks).lineSpacing() + 2));
     Text1 = new QPlainTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(0, 0, px(5415), px(615));
+    Text1->setGeometry(0, 0, px(5415), tinggiBand);
     TxtHeader = new QPlainTextEdit(Frame1);
     TxtHeader->setObjectName(QStringLiteral("TxtHeader"));
-    TxtHeader->setGeometry(px(120), 0, px(4335), px(615));
+    TxtHeader->setGeometry(px(120), 0, px(4335), tinggiBand);
     for (QPlainTextEdit* e : {Text1, TxtHeader}) {
+        e->document()->setDocumentMargin(1);
         e->setFont(teks);
         e->setFrameShape(QFrame::NoFrame);
         e->setStyleSheet(latar(kWarnaHeader));
@@ -137,7 +146,7 @@ FrmKartu::FrmKartu()
 
 bool FrmKartu::eventFilter(QObject* obj, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn) {
+    if (e->type() == QEvent::FocusIn && !mencetak_) {
         if (obj == TxtKode && TxtKode->text() == QLatin1String("NoRM"))
             TxtKode->clear();
         else if (obj == TxtNama && TxtNama->text() == QLatin1String("Nama"))
@@ -181,7 +190,16 @@ platform::PrintDocument FrmKartu::dokumenKartu()
     const bool fotoTampil = !CmdFoto->isHidden();
     CmdCetak->hide();
     CmdFoto->hide();
+    // The card is printed without the text cursor: the focus leaves the card meanwhile,
+    // and comes back without emptying a box.
+    mencetak_ = true;
+    QPointer<QWidget> fokus = focusWidget();
+    if (fokus)
+        fokus->clearFocus();
     platform::PrintDocument doc = platform::windowImageDocument(this, QStringLiteral("Kartu"));
+    if (fokus)
+        fokus->setFocus();
+    mencetak_ = false;
     CmdCetak->setVisible(cetakTampil);
     CmdFoto->setVisible(fotoTampil);
     return doc;
@@ -189,11 +207,7 @@ platform::PrintDocument FrmKartu::dokumenKartu()
 
 void FrmKartu::cetak()
 {
-    CmdCetak->hide();
-    CmdFoto->hide();
-    const platform::PrintResult r = platform::printer().print(platform::windowImageDocument(this, QStringLiteral("Kartu")));
-    CmdCetak->show();
-    CmdFoto->show();
+    const platform::PrintResult r = platform::printer().print(dokumenKartu());
     if (!r.ok)
         platform::messages().show(QStringLiteral("Gagal mencetak: ") + r.error, platform::StyleExclamation,
                                   QStringLiteral("Cetak"));

@@ -47,6 +47,7 @@ protected:
 private:
     FrmKartu();
     void muatFile(const QString& path);
+    bool mencetak_ = false;
 };
 
 } // namespace kliniva::patients

@@ -11,6 +11,7 @@
 #include "shell/hakakses.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -572,7 +573,7 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
 {
     setObjectName(daftar && !daftar->konfigurasi().namaDialogHapus.isEmpty() ? daftar->konfigurasi().namaDialogHapus
                                                                             : QStringLiteral("DialogHapus"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6720), px(1875));
     setAutoFillBackground(true);

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/jendela.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -207,7 +209,7 @@ public:
         const int buttons = style & 0x0F;
         auto* box = new QMessageBox;
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowTitle(title);
+        box->setWindowTitle(judulJendela(title));
         box->setText(text);
         box->setTextFormat(Qt::PlainText);
         switch (icon) {

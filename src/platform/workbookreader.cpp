@@ -1,44 +1,193 @@
 #include "platform/workbookreader.h"
 
+#include "platform/xlsextent.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSet>
+#include <QIODevice>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 #include <freexl.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace kliniva::platform {
 
 namespace {
 
-// Makes every row as long as the widest one.
-void squareUp(WorkbookSheet& sheet)
+namespace lim = workbookLimits;
+
+// A reason to stop reading a workbook at once.
+struct Refusal {
+    QString message;
+};
+
+QString megabytes(qint64 bytes)
 {
-    qsizetype width = 0;
-    for (const QVariantList& r : sheet.rows)
-        width = std::max(width, r.size());
-    for (QVariantList& r : sheet.rows)
-        while (r.size() < width)
-            r.append(QVariant());
+    return QString::number(bytes >> 20);
 }
 
-void putCell(WorkbookSheet& sheet, int row, int col, const QVariant& value)
+[[noreturn]] void refuseTooLarge()
 {
-    if (row < 0 || col < 0)
-        return;
-    while (sheet.rows.size() <= row)
-        sheet.rows.append(QVariantList());
-    QVariantList& r = sheet.rows[row];
-    while (r.size() <= col)
-        r.append(QVariant());
-    r[col] = value;
+    throw Refusal{QStringLiteral("Isi workbook ini lebih dari %1 MB setelah dibuka (berkas terkompresi yang "
+                                 "terlalu besar); berkas ini tidak dibaca.")
+                      .arg(megabytes(lim::maxUnpackedBytes))};
+}
+
+[[noreturn]] void refuseTooManyCells()
+{
+    throw Refusal{QStringLiteral("Workbook ini memuat lebih dari %1 sel; terlalu besar untuk dibaca.")
+                      .arg(QLocale(QLocale::Indonesian).toString(lim::maxCells))};
+}
+
+// `sheet` may be empty when the sheet is not known by name yet.
+[[noreturn]] void refuseBeyondSheet(const QString& sheet)
+{
+    const QString who = sheet.isEmpty() ? QStringLiteral("Workbook ini") : QStringLiteral("Sheet \"%1\"").arg(sheet);
+    throw Refusal{QStringLiteral("%1 menyebut sel di luar batas sheet (%2 baris, %3 kolom); berkas ini tidak dibaca.")
+                      .arg(who, QLocale(QLocale::Indonesian).toString(lim::maxRows))
+                      .arg(lim::maxColumns)};
+}
+
+// What is read so far of the whole workbook.
+struct Budget {
+    qint64 unpacked = 0; // bytes unpacked from the archive
+    qint64 cells = 0;    // cells holding a value
+};
+
+// A sheet as read: only the cells that hold a value, and how far they reach.
+struct SparseSheet {
+    struct Cell {
+        int row;
+        int col;
+        QVariant value;
+    };
+    std::vector<Cell> cells;
+    int rows = 0;
+    int cols = 0;
+
+    void put(int row, int col, QVariant value, Budget& budget)
+    {
+        if (++budget.cells > lim::maxCells)
+            refuseTooManyCells();
+        cells.push_back({row, col, std::move(value)});
+        rows = std::max(rows, row + 1);
+        cols = std::max(cols, col + 1);
+    }
+};
+
+// The sheets' rows, every row as long as the widest one, once the used ranges of all sheets
+// together are within the bounds.
+void materialise(const QList<QPair<QString, SparseSheet>>& sparse, WorkbookContent& out)
+{
+    qint64 total = 0;
+    for (const auto& [name, sheet] : sparse) {
+        const qint64 range = qint64(sheet.rows) * qint64(sheet.cols);
+        total += range;
+        if (range > lim::maxCells || total > lim::maxCells) {
+            const QLocale id(QLocale::Indonesian);
+            throw Refusal{QStringLiteral("Sheet \"%1\" terbentang %2 baris × %3 kolom; seluruh workbook lebih dari "
+                                         "%4 sel, terlalu besar untuk dibaca.")
+                              .arg(name, id.toString(sheet.rows), id.toString(sheet.cols), id.toString(lim::maxCells))};
+        }
+    }
+    for (const auto& [name, sparseSheet] : sparse) {
+        WorkbookSheet sheet;
+        sheet.name = name;
+        sheet.rows.reserve(sparseSheet.rows);
+        for (int r = 0; r < sparseSheet.rows; ++r)
+            sheet.rows.append(QVariantList(sparseSheet.cols));
+        for (const SparseSheet::Cell& c : sparseSheet.cells)
+            sheet.rows[c.row][c.col] = c.value;
+        out.sheets.append(std::move(sheet));
+    }
+}
+
+// A date that cannot be told for sure.
+QVariant unsureDate()
+{
+    return QVariant(QDate());
 }
 
 // ---- .xlsx -------------------------------------------------------------------------
+
+// One part of the archive, unpacked as it is read, within the workbook's budget. It stops
+// (and says why) when the part unpacks to more than the archive declares for it, or holds
+// a run of text without markup longer than any cell or attribute can be: such a run would
+// otherwise be gathered whole into one token by the XML reader.
+class ZipEntry final : public QIODevice {
+public:
+    enum Fault { None, OverBudget, LargerThanDeclared, LongRun, Broken };
+
+    ZipEntry(zip_file_t* file, qint64 declared, Budget& budget)
+        : file_(file)
+        , declared_(declared)
+        , budget_(budget)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    ~ZipEntry() override { zip_fclose(file_); }
+    bool isSequential() const override { return true; }
+    Fault fault() const { return fault_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (done_)
+            return -1;
+        if (maxSize <= 0)
+            return 0;
+        const qint64 room = lim::maxUnpackedBytes - budget_.unpacked;
+        const zip_int64_t got = zip_fread(file_, data, zip_uint64_t(std::min(maxSize, room + 1)));
+        if (got < 0)
+            return stop(Broken);
+        if (got == 0) {
+            done_ = true;
+            return -1;
+        }
+        budget_.unpacked += got;
+        read_ += got;
+        if (budget_.unpacked > lim::maxUnpackedBytes)
+            return stop(OverBudget);
+        if (declared_ >= 0 && read_ > declared_)
+            return stop(LargerThanDeclared);
+        for (zip_int64_t i = 0; i < got; ++i) {
+            if (data[i] == '<' || data[i] == '>')
+                run_ = 0;
+            else if (++run_ > kLongestRun)
+                return stop(LongRun);
+        }
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // Far more than the longest text a cell holds (32,767 characters of up to 4 bytes each).
+    static constexpr qint64 kLongestRun = 1 << 20;
+
+    qint64 stop(Fault f)
+    {
+        fault_ = f;
+        done_ = true;
+        return -1;
+    }
+
+    zip_file_t* file_;
+    qint64 declared_;
+    Budget& budget_;
+    qint64 read_ = 0;
+    qint64 run_ = 0;
+    bool done_ = false;
+    Fault fault_ = None;
+};
 
 class ZipArchive {
 public:
@@ -53,49 +202,101 @@ public:
             zip_discard(zip_);
     }
     bool ok() const { return zip_ != nullptr; }
-    bool has(const QString& name) const { return zip_ && zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0; }
-    QByteArray read(const QString& name) const
+
+    // The part of that name, or nullptr when the archive has none. A part that declares
+    // more than the budget has left is refused before anything of it is unpacked.
+    std::unique_ptr<ZipEntry> open(const QString& name, Budget& budget) const
     {
-        if (!zip_)
-            return {};
         const QByteArray n = name.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat(zip_, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            return {};
+        if (zip_stat(zip_, n.constData(), 0, &st) != 0)
+            return nullptr;
+        if ((st.valid & ZIP_STAT_SIZE) && qint64(st.size) > lim::maxUnpackedBytes - budget.unpacked)
+            refuseTooLarge();
         zip_file_t* f = zip_fopen(zip_, n.constData(), 0);
         if (!f)
-            return {};
-        QByteArray data;
-        data.resize(qsizetype(st.size));
-        const zip_int64_t got = zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        if (got < 0)
-            return {};
-        data.resize(qsizetype(got));
-        return data;
+            throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap.").arg(name)};
+        return std::make_unique<ZipEntry>(f, (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : -1, budget);
     }
 
 private:
     zip_t* zip_ = nullptr;
 };
 
-// "AB12" -> column 27 (0-based), row 11 (0-based).
-bool parseRef(QStringView ref, int* row, int* col)
+// Reads the part `name` token by token; `token` is called at every token and may read on
+// inside an element. Any fault of the part refuses the workbook.
+void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool required,
+              const std::function<void(QXmlStreamReader&)>& token)
 {
-    int c = 0;
-    int i = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
+    const std::unique_ptr<ZipEntry> entry = zip.open(name, budget);
+    if (!entry) {
+        if (required)
+            throw Refusal{QStringLiteral("Workbook tidak memuat daftar sheet")};
+        return;
+    }
+    QXmlStreamReader xml(entry.get());
+    while (!xml.atEnd()) {
+        xml.readNext();
+        // A document type definition has no place in a workbook; with it come entity
+        // expansion and entities from outside.
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat definisi dokumen (DTD) yang tidak dipakai "
+                                         "workbook biasa; berkas ini tidak dibaca.")
+                              .arg(name)};
+        if (xml.hasError())
+            break;
+        token(xml);
+    }
+    switch (entry->fault()) {
+    case ZipEntry::OverBudget: refuseTooLarge();
+    case ZipEntry::LargerThanDeclared:
+        throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak: isinya lebih besar daripada yang dinyatakan "
+                                     "arsipnya; berkas ini tidak dibaca.")
+                          .arg(name)};
+    case ZipEntry::LongRun:
+        throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat teks tanpa tanda yang lebih panjang daripada "
+                                     "isi sel mana pun; berkas ini tidak dibaca.")
+                          .arg(name)};
+    case ZipEntry::Broken:
+        throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (isi terkompresi rusak).").arg(name)};
+    case ZipEntry::None: break;
+    }
+    if (xml.hasError())
+        throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (%2).").arg(name, xml.errorString())};
+}
+
+enum class Ref { Missing, Inside, Beyond };
+
+// "AB12" -> column 27 (0-based), row 11 (0-based). Beyond: a place outside the largest sheet.
+Ref parseRef(QStringView ref, int* row, int* col)
+{
+    if (ref.isEmpty())
+        return Ref::Missing;
+    qint64 c = 0;
+    qsizetype i = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
         c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > lim::maxColumns)
+            return Ref::Beyond;
         ++i;
     }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (i == 0 || !ok)
-        return false;
-    *col = c - 1;
-    *row = r - 1;
-    return true;
+    const QStringView digits = ref.mid(i);
+    if (i == 0 || digits.isEmpty())
+        return Ref::Missing;
+    qint64 r = 0;
+    for (const QChar d : digits) {
+        if (!d.isDigit() || d.unicode() >= 128)
+            return Ref::Missing;
+        r = r * 10 + (d.unicode() - '0');
+        if (r > lim::maxRows)
+            return Ref::Beyond;
+    }
+    if (r < 1)
+        return Ref::Missing;
+    *col = int(c - 1);
+    *row = int(r - 1);
+    return Ref::Inside;
 }
 
 enum class NumberKind { Plain, Date, Time };
@@ -216,44 +417,60 @@ QVariant numberCell(const QString& v, NumberKind kind, bool date1904)
     const double d = v.toDouble(&ok);
     if (!ok)
         return v;
-    if (kind == NumberKind::Date) {
-        const QDateTime dt = serialToDateTime(d, date1904);
-        return dt.isValid() ? QVariant(dt) : QVariant(d);
+    if (kind == NumberKind::Time && d >= 0 && d < 1.0) {
+        const qint64 ms = qRound64(d * 86400000.0);
+        return QTime(0, 0).addMSecs(int(ms % 86400000));
     }
-    if (kind == NumberKind::Time) {
-        if (d < 1.0) {
-            const qint64 ms = qRound64(d * 86400000.0);
-            return QTime(0, 0).addMSecs(int(ms % 86400000));
-        }
+    if (kind == NumberKind::Date || kind == NumberKind::Time) {
         const QDateTime dt = serialToDateTime(d, date1904);
-        return dt.isValid() ? QVariant(dt) : QVariant(d);
+        if (dt.isValid())
+            return dt;
+        // Before 1 March 1900 (also below zero, as some programs write older dates) the
+        // number means different days to different programs.
+        if (!date1904 && std::isfinite(d) && d < 61)
+            return unsureDate();
+        return d;
     }
     return d;
 }
 
-void readSheetXml(const QByteArray& data, const XlsxContext& ctx, WorkbookSheet& sheet)
+// One worksheet part: every cell that holds a value, with the place it names.
+void readSheet(const ZipArchive& zip, const QString& part, const QString& name, const XlsxContext& ctx,
+               Budget& budget, SparseSheet& sheet)
 {
-    QXmlStreamReader xml(data);
     int rowIndex = -1;
-    while (!xml.atEnd()) {
-        xml.readNext();
+    int nextCol = 0;
+    readPart(zip, part, budget, false, [&](QXmlStreamReader& xml) {
         if (!xml.isStartElement())
-            continue;
+            return;
         if (xml.name() == QLatin1String("row")) {
+            const QStringView r = xml.attributes().value(QLatin1String("r"));
             bool ok = false;
-            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-            rowIndex = ok ? r - 1 : rowIndex + 1;
-            continue;
+            const qint64 n = r.toLongLong(&ok);
+            if (ok && (n < 1 || n > lim::maxRows))
+                refuseBeyondSheet(name);
+            rowIndex = ok ? int(n - 1) : rowIndex + 1;
+            if (rowIndex >= lim::maxRows)
+                refuseBeyondSheet(name);
+            nextCol = 0;
+            return;
         }
         if (xml.name() != QLatin1String("c"))
-            continue;
+            return;
         const QXmlStreamAttributes attrs = xml.attributes();
         int row = rowIndex;
-        int col = -1;
-        if (!parseRef(attrs.value(QLatin1String("r")), &row, &col)) {
+        int col = nextCol;
+        switch (parseRef(attrs.value(QLatin1String("r")), &row, &col)) {
+        case Ref::Beyond: refuseBeyondSheet(name);
+        case Ref::Missing:
             row = rowIndex;
-            col = (row >= 0 && row < sheet.rows.size()) ? int(sheet.rows[row].size()) : 0;
+            col = nextCol;
+            break;
+        case Ref::Inside: break;
         }
+        if (col >= lim::maxColumns)
+            refuseBeyondSheet(name);
+        nextCol = col + 1;
         const QString type = attrs.value(QLatin1String("t")).toString();
         const int style = attrs.value(QLatin1String("s")).toInt();
         QString value;
@@ -295,11 +512,214 @@ void readSheetXml(const QByteArray& data, const XlsxContext& ctx, WorkbookSheet&
                                                                                 : NumberKind::Plain;
             cell = numberCell(value, kind, ctx.date1904);
         }
-        if (cell.isValid())
-            putCell(sheet, row, col, cell);
-        else if (row >= 0)
-            while (sheet.rows.size() <= row)
-                sheet.rows.append(QVariantList());
+        if (cell.isValid() && row >= 0)
+            sheet.put(row, col, std::move(cell), budget);
+    });
+}
+
+WorkbookContent readXlsxParts(const QString& path)
+{
+    WorkbookContent out;
+    ZipArchive zip(path);
+    if (!zip.ok()) {
+        out.error = QStringLiteral("Berkas bukan workbook yang dapat dibaca");
+        return out;
+    }
+    Budget budget;
+    XlsxContext ctx;
+
+    // Relationships: id -> part name.
+    QHash<QString, QString> targets;
+    readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), budget, false, [&](QXmlStreamReader& xml) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
+            targets.insert(xml.attributes().value(QLatin1String("Id")).toString(),
+                           resolveTarget(xml.attributes().value(QLatin1String("Target")).toString()));
+    });
+
+    // Sheets in workbook order.
+    QList<QPair<QString, QString>> sheets; // name, part
+    readPart(zip, QStringLiteral("xl/workbook.xml"), budget, true, [&](QXmlStreamReader& xml) {
+        if (!xml.isStartElement())
+            return;
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QString v = xml.attributes().value(QLatin1String("date1904")).toString().toLower();
+            ctx.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("sheet")) {
+            QString rid;
+            for (const QXmlStreamAttribute& a : xml.attributes())
+                if (a.name() == QLatin1String("id"))
+                    rid = a.value().toString();
+            sheets.append({xml.attributes().value(QLatin1String("name")).toString(), targets.value(rid)});
+        }
+    });
+
+    // Shared strings: never more of them than cells a workbook may hold.
+    readPart(zip, QStringLiteral("xl/sharedStrings.xml"), budget, false, [&](QXmlStreamReader& xml) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            if (ctx.sharedStrings.size() >= lim::maxCells)
+                refuseTooManyCells();
+            ctx.sharedStrings.append(readRichText(xml));
+        }
+    });
+
+    // Number formats of the cell styles.
+    QHash<int, QString> codes;
+    bool inCellXfs = false;
+    readPart(zip, QStringLiteral("xl/styles.xml"), budget, false, [&](QXmlStreamReader& xml) {
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("numFmt")) {
+                codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                             xml.attributes().value(QLatin1String("formatCode")).toString());
+            } else if (xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                ctx.styleKinds.append(kindOfFormat(id, codes.value(id)));
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = false;
+        }
+    });
+
+    QList<QPair<QString, SparseSheet>> sparse;
+    for (const auto& [name, part] : sheets) {
+        SparseSheet sheet;
+        if (!part.isEmpty())
+            readSheet(zip, part, name, ctx, budget, sheet);
+        sparse.append({name, std::move(sheet)});
+    }
+    materialise(sparse, out);
+    out.ok = true;
+    return out;
+}
+
+// ---- .xls --------------------------------------------------------------------------
+
+QString xlsUnreadable(int code)
+{
+    // The reading library refuses some files that spreadsheet programs write, for example
+    // one with a text cell holding an empty text.
+    return QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca (kode FreeXL %1). Hal ini terjadi antara "
+                          "lain bila ada sel teks yang berisi teks kosong.")
+        .arg(code);
+}
+
+QVariant xlsDate(const char* text, bool withTime, bool date1904)
+{
+    const QString t = QString::fromLatin1(text);
+    const QDateTime dt = withTime ? QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                  : QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    // The library turns days before 1 March 1900 into 1900-01-01, or into a 29 February
+    // 1900 that never was: such a date cannot be told.
+    if (!dt.isValid() || (!date1904 && dt.date() < QDate(1900, 3, 1)))
+        return unsureDate();
+    return dt;
+}
+
+WorkbookContent readXlsSheets(const QString& path)
+{
+    WorkbookContent out;
+    // What the file declares decides what the library sets aside for it; that is checked first.
+    const XlsExtent extent = scanXlsExtent(path);
+    if (!extent.ok) {
+        out.error = QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
+        return out;
+    }
+    if (extent.maxRows > quint32(lim::maxRows) || extent.maxColumns > quint32(lim::maxColumns))
+        refuseBeyondSheet(QString());
+    if (extent.cells > lim::maxCells || extent.strings > lim::maxCells)
+        refuseTooManyCells();
+
+    const void* handle = nullptr;
+    int rc = freexl_open(QFile::encodeName(path).constData(), &handle);
+    // The library can report success and still give no workbook.
+    if (rc != FREEXL_OK || !handle) {
+        if (handle)
+            freexl_close(handle);
+        out.error = xlsUnreadable(rc != FREEXL_OK ? rc : FREEXL_NULL_HANDLE);
+        return out;
+    }
+    std::unique_ptr<const void, void (*)(const void*)> closer(handle, [](const void* h) { freexl_close(h); });
+    unsigned int count = 0;
+    unsigned int dateMode = 0;
+    if ((rc = freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK
+        || (rc = freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode)) != FREEXL_OK) {
+        out.error = xlsUnreadable(rc);
+        return out;
+    }
+    const bool date1904 = dateMode == FREEXL_BIFF_DATEMODE_1904;
+    qint64 cells = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        WorkbookSheet sheet;
+        const char* name = nullptr;
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if ((rc = freexl_get_worksheet_name(handle, (unsigned short)i, &name)) != FREEXL_OK
+            || (rc = freexl_select_active_worksheet(handle, (unsigned short)i)) != FREEXL_OK
+            || (rc = freexl_worksheet_dimensions(handle, &rows, &cols)) != FREEXL_OK) {
+            out.error = xlsUnreadable(rc);
+            return out;
+        }
+        sheet.name = name ? QString::fromUtf8(name) : QString();
+        cells += qint64(rows) * cols;
+        if (rows > quint32(lim::maxRows) || cols > lim::maxColumns)
+            refuseBeyondSheet(sheet.name);
+        if (cells > lim::maxCells)
+            refuseTooManyCells();
+        sheet.rows.reserve(qsizetype(rows));
+        for (unsigned int r = 0; r < rows; ++r) {
+            QVariantList row;
+            row.reserve(cols);
+            for (unsigned short c = 0; c < cols; ++c) {
+                FreeXL_CellValue v;
+                if ((rc = freexl_get_cell_value(handle, r, c, &v)) != FREEXL_OK) {
+                    out.error = xlsUnreadable(rc);
+                    return out;
+                }
+                QVariant cell;
+                switch (v.type) {
+                case FREEXL_CELL_INT: cell = double(v.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: cell = v.value.double_value; break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT: cell = QString::fromUtf8(v.value.text_value); break;
+                case FREEXL_CELL_DATE: cell = xlsDate(v.value.text_value, false, date1904); break;
+                case FREEXL_CELL_DATETIME: cell = xlsDate(v.value.text_value, true, date1904); break;
+                case FREEXL_CELL_TIME:
+                    cell = QTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("HH:mm:ss"));
+                    break;
+                default: break;
+                }
+                row.append(cell);
+            }
+            sheet.rows.append(row);
+        }
+        out.sheets.append(sheet);
+    }
+    out.ok = true;
+    return out;
+}
+
+// A file too large to be a workbook that a practice fills by hand is not read at all.
+bool tooLargeFile(const QString& path, WorkbookContent& out)
+{
+    if (QFileInfo(path).size() <= lim::maxFileBytes)
+        return false;
+    out.error = QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.").arg(megabytes(lim::maxFileBytes));
+    return true;
+}
+
+template <typename Read>
+WorkbookContent refusingWith(const QString& path, Read read)
+{
+    WorkbookContent out;
+    if (tooLargeFile(path, out))
+        return out;
+    try {
+        return read(path);
+    } catch (const Refusal& r) {
+        out = {};
+        out.error = r.message;
+        return out;
     }
 }
 
@@ -325,11 +745,12 @@ QDateTime serialToDateTime(double serial, bool date1904)
 {
     if (!std::isfinite(serial) || serial < 0 || serial > 2958466.0)
         return {};
-    QDate base = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    double s = serial;
-    // The 1900 system counts a 29 February 1900 that never was.
+    // The 1900 system counts a 29 February 1900 that never was; before it, spreadsheet
+    // programs disagree by a day, so those numbers name no sure date.
     if (!date1904 && serial < 61)
-        s += 1;
+        return {};
+    const QDate base = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    const double s = serial;
     const qint64 days = qint64(std::floor(s));
     const qint64 ms = qRound64((s - double(days)) * 86400000.0);
     QDateTime dt(base.addDays(days), QTime(0, 0));
@@ -338,160 +759,12 @@ QDateTime serialToDateTime(double serial, bool date1904)
 
 WorkbookContent readXlsx(const QString& path)
 {
-    WorkbookContent out;
-    ZipArchive zip(path);
-    if (!zip.ok()) {
-        out.error = QStringLiteral("Berkas bukan workbook yang dapat dibaca");
-        return out;
-    }
-    const QByteArray workbook = zip.read(QStringLiteral("xl/workbook.xml"));
-    if (workbook.isEmpty()) {
-        out.error = QStringLiteral("Workbook tidak memuat daftar sheet");
-        return out;
-    }
-
-    XlsxContext ctx;
-
-    // Relationships: id -> part name.
-    QHash<QString, QString> targets;
-    {
-        QXmlStreamReader xml(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
-                targets.insert(xml.attributes().value(QLatin1String("Id")).toString(),
-                               resolveTarget(xml.attributes().value(QLatin1String("Target")).toString()));
-        }
-    }
-
-    // Sheets in workbook order.
-    QList<QPair<QString, QString>> sheets; // name, part
-    {
-        QXmlStreamReader xml(workbook);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("workbookPr")) {
-                const QString v = xml.attributes().value(QLatin1String("date1904")).toString().toLower();
-                ctx.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
-            } else if (xml.name() == QLatin1String("sheet")) {
-                QString rid;
-                for (const QXmlStreamAttribute& a : xml.attributes())
-                    if (a.name() == QLatin1String("id"))
-                        rid = a.value().toString();
-                sheets.append({xml.attributes().value(QLatin1String("name")).toString(), targets.value(rid)});
-            }
-        }
-    }
-
-    // Shared strings.
-    if (const QByteArray sst = zip.read(QStringLiteral("xl/sharedStrings.xml")); !sst.isEmpty()) {
-        QXmlStreamReader xml(sst);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-                ctx.sharedStrings.append(readRichText(xml));
-        }
-    }
-
-    // Number formats of the cell styles.
-    if (const QByteArray styles = zip.read(QStringLiteral("xl/styles.xml")); !styles.isEmpty()) {
-        QHash<int, QString> codes;
-        QXmlStreamReader xml(styles);
-        bool inCellXfs = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("numFmt")) {
-                    codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
-                                 xml.attributes().value(QLatin1String("formatCode")).toString());
-                } else if (xml.name() == QLatin1String("cellXfs")) {
-                    inCellXfs = true;
-                } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
-                    const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
-                    ctx.styleKinds.append(kindOfFormat(id, codes.value(id)));
-                }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
-                inCellXfs = false;
-            }
-        }
-    }
-
-    for (const auto& [name, part] : sheets) {
-        WorkbookSheet sheet;
-        sheet.name = name;
-        if (!part.isEmpty())
-            readSheetXml(zip.read(part), ctx, sheet);
-        squareUp(sheet);
-        out.sheets.append(sheet);
-    }
-    out.ok = true;
-    return out;
+    return refusingWith(path, readXlsxParts);
 }
 
 WorkbookContent readXls(const QString& path)
 {
-    WorkbookContent out;
-    const void* handle = nullptr;
-    const int rc = freexl_open(QFile::encodeName(path).constData(), &handle);
-    if (rc != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        out.error = QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
-        return out;
-    }
-    unsigned int count = 0;
-    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
-    for (unsigned short i = 0; i < count; ++i) {
-        WorkbookSheet sheet;
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name)
-            sheet.name = QString::fromUtf8(name);
-        if (freexl_select_active_worksheet(handle, i) == FREEXL_OK) {
-            unsigned int rows = 0;
-            unsigned short cols = 0;
-            if (freexl_worksheet_dimensions(handle, &rows, &cols) == FREEXL_OK) {
-                for (unsigned int r = 0; r < rows; ++r) {
-                    QVariantList row;
-                    row.reserve(cols);
-                    for (unsigned short c = 0; c < cols; ++c) {
-                        FreeXL_CellValue v;
-                        QVariant cell;
-                        if (freexl_get_cell_value(handle, r, c, &v) == FREEXL_OK) {
-                            switch (v.type) {
-                            case FREEXL_CELL_INT: cell = double(v.value.int_value); break;
-                            case FREEXL_CELL_DOUBLE: cell = v.value.double_value; break;
-                            case FREEXL_CELL_TEXT:
-                            case FREEXL_CELL_SST_TEXT: cell = QString::fromUtf8(v.value.text_value); break;
-                            case FREEXL_CELL_DATE:
-                                cell = QDateTime(QDate::fromString(QString::fromLatin1(v.value.text_value),
-                                                                   QStringLiteral("yyyy-MM-dd")),
-                                                 QTime(0, 0));
-                                break;
-                            case FREEXL_CELL_DATETIME:
-                                cell = QDateTime::fromString(QString::fromLatin1(v.value.text_value),
-                                                             QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                                break;
-                            case FREEXL_CELL_TIME:
-                                cell = QTime::fromString(QString::fromLatin1(v.value.text_value),
-                                                         QStringLiteral("HH:mm:ss"));
-                                break;
-                            default: break;
-                            }
-                        }
-                        row.append(cell);
-                    }
-                    sheet.rows.append(row);
-                }
-            }
-        }
-        squareUp(sheet);
-        out.sheets.append(sheet);
-    }
-    freexl_close(handle);
-    out.ok = true;
-    return out;
+    return refusingWith(path, readXlsSheets);
 }
 
 WorkbookContent readWorkbook(const QString& path)

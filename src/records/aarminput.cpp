@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "shell/tema.h"
 #include "visits/ccgambar.h"
+#include "platform/jendela.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -77,7 +78,7 @@ AaRMInput::AaRMInput(patients::JendelaMaster* daftar)
     : patients::DialogEntriMaster(daftar)
 {
     setObjectName(QStringLiteral("AaRMInput"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8400), px(7800));
 

@@ -11,6 +11,7 @@
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ FrmOperator::FrmOperator(FrmPengaturan* daftar)
     , daftar_(daftar)
 {
     setObjectName(QStringLiteral("FrmOperator"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(9330), px(7065));
 

@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
+#include "platform/jendela.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/inti.h"
@@ -164,7 +165,7 @@ FrmLogin::FrmLogin()
     label(QStringLiteral("Password"), 480, 720, 1215, 375, picture2_);
     sandi_ = new QLineEdit(picture2_);
     sandi_->setObjectName(QStringLiteral("TxtPassword"));
-    sandi_->setEchoMode(QLineEdit::Password);
+    platform::aturKarakterSandi(sandi_, QLatin1Char('*'));
     sandi_->setFont(huruf(13.5));
     sandi_->setGeometry(tw(1920), tw(720), tw(2775), tw(400));
     sandi_->installEventFilter(new EnterMasuk(this));

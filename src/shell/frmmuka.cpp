@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
 
@@ -21,9 +22,13 @@ QPixmap FrmMuka::gambarBawaan()
     if (!px.isNull())
         return px;
     px = QPixmap(320, 200);
-    px.fill(Qt::white);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
+    // A dark ground, so the white clock at the top right stays readable.
+    QLinearGradient dasar(0, 0, 0, px.height());
+    dasar.setColorAt(0, QColor(16, 42, 84));
+    dasar.setColorAt(1, QColor(38, 84, 140));
+    p.fillRect(px.rect(), dasar);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 215, 0));
     p.drawRect(30, 30, 170, 110);

@@ -4,6 +4,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/jendela.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -40,7 +41,7 @@ QLineEdit* kotakSandi(const QString& nama, int y, QWidget* induk)
 {
     auto* e = new QLineEdit(induk);
     e->setObjectName(nama);
-    e->setEchoMode(QLineEdit::Password);
+    platform::aturKarakterSandi(e, QLatin1Char('*'));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSize(18);
     f.setBold(true);

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -42,7 +43,7 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
 {
     using controls::twipsToPixels;
     setObjectName(QStringLiteral("FrmUKeluar"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setFixedSize(twipsToPixels(5655), twipsToPixels(1455));
     TerapkanTemaForm(this, JenisTema::Konfirmasi);
 

@@ -56,6 +56,8 @@ QVariant ModelDaftar::headerData(int section, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole)
         return judul_.value(section);
+    if (o == Qt::Horizontal && role == Qt::TextAlignmentRole) // a list column's default: left
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, o, role);
 }
 

@@ -6,11 +6,17 @@
 #include "shell/frmutama.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
+#include "platform/jendela.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kliniva::visits {
 
@@ -34,13 +40,37 @@ FileFoto bacaFileFoto(const QString& path)
 {
     FileFoto f;
     const QString sumber = QStringLiteral("KLINIVA");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting (a named pipe would block the open) and checked on the open
+    // handle itself, so what is read is the regular file that was checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         f.pesan = teksGalat(53, sumber, QStringLiteral("File tidak dapat dibaca: ") + path);
         return f;
     }
-    const qint64 ukuran = file.size();
-    const QByteArray data = file.readAll();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        f.pesan = teksGalat(75, sumber, QStringLiteral("Bukan file gambar biasa (folder, perangkat atau pipa): ") + path);
+        return f;
+    }
+    if (st.st_size > kBatasUkuranFoto) {
+        ::close(fd);
+        f.pesan = teksGalat(7, sumber,
+                            QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
+                                    .arg(QLocale(QLocale::Indonesian).toString(double(st.st_size) / (1024 * 1024), 'f', 1))
+                                    .arg(kBatasUkuranFoto / (1024 * 1024))
+                                + path);
+        return f;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        f.pesan = teksGalat(53, sumber, QStringLiteral("File tidak dapat dibaca: ") + path);
+        return f;
+    }
+    const qint64 ukuran = st.st_size;
+    // Never more than the limit, also when the file grows while it is read.
+    const QByteArray data = file.read(kBatasUkuranFoto + 1);
     if (data.size() != ukuran) {
         f.pesan = teksGalat(75, sumber,
                             QStringLiteral("File hanya terbaca %1 dari %2 byte: ").arg(data.size()).arg(ukuran) + path);
@@ -137,7 +167,7 @@ CcTransaksiGambar::CcTransaksiGambar()
     : QWidget(shell::FrmUtama::instance(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CcTransaksiGambar"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     resize(bantu::px(9030), bantu::px(7155));

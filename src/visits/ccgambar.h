@@ -23,8 +23,12 @@ struct FileFoto {
     QString pesan; // the "ErrorException" text when not ok
 };
 
-// Reads a chosen picture file whole and decodes it. Refuses a file that cannot be read
-// completely, an empty one and one that is no picture.
+// The largest picture file a slot takes, in bytes.
+constexpr qint64 kBatasUkuranFoto = 20 * 1024 * 1024;
+
+// Reads a chosen picture file whole and decodes it. Refuses anything but a regular file
+// (a folder, a device such as /dev/zero, a named pipe), a file larger than kBatasUkuranFoto,
+// a file that cannot be read completely, an empty one and one that is no picture.
 FileFoto bacaFileFoto(const QString& path);
 
 // The thumbnail of a slot: shows its picture stretched to the square; a click opens the viewer.

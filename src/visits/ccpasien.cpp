@@ -11,6 +11,7 @@
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/antrian_model.h"
+#include "platform/jendela.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -37,7 +38,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     , kotak_(kotakNomor)
 {
     setObjectName(namaJendela);
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(11940), px(5055));
 
@@ -52,6 +53,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     LV1->setSelectionMode(QAbstractItemView::SingleSelection);
     LV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV1->verticalHeader()->hide();
+    LV1->horizontalHeader()->setHighlightSections(false);
     LV1->installEventFilter(this);
     connect(LV1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid())

@@ -74,8 +74,14 @@ QTableView* daftar(QWidget* induk, const char* nama, ModelDaftar* model, int top
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->verticalHeader()->hide();
+    lv->horizontalHeader()->setHighlightSections(false);
+    lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 4);
     return lv;
 }
+
+// The patient panel takes the place at the top of the frame; the waiting list (at its
+// full height) and everything below it move down by the panel's height and a small gap.
+constexpr int kTurun = 1080;
 
 QDate hariIni()
 {
@@ -96,7 +102,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     BingkaiHias1 = new controls::BingkaiHias(QStringLiteral("BingkaiHias1"), this);
     BingkaiHias1->setCaption(QString());
     BingkaiHias1->setTextBoxHeight(60);
-    BingkaiHias1->setGeometry(px(120), px(120), px(13095), px(7695));
+    BingkaiHias1->setGeometry(px(120), px(120), px(13095), px(7695 + kTurun));
 
     label(BingkaiHias1, "LblKodeAnggota", QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, judul, kBiru);
     TxtKodePasien = new QLineEdit(BingkaiHias1);
@@ -108,7 +114,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     CmdRegistrasiPasienBaru = tombol(BingkaiHias1, "CmdRegistrasiPasienBaru", QStringLiteral("Daftar"), 8040, 360, 975, 375);
     TxtNoAntri = label(BingkaiHias1, "TxtNoAntri", QStringLiteral("    "), 9720, 480, judul, kBiruTua);
 
-    // The patient panel first, the waiting list below it: both are seen.
+    // The patient panel first, the waiting list below it (kTurun).
     Picture1 = new QWidget(BingkaiHias1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(px(120), px(1080), px(11175), px(975));
@@ -136,8 +142,8 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
                             QStringLiteral("NAMA"), QStringLiteral("ALAMAT")};
     model1_ = new ModelDaftar(kolom, this);
     model2_ = new ModelDaftar(kolom, this);
-    LV1 = daftar(BingkaiHias1, "LV1", model1_, 2160, 1215);
-    LV2 = daftar(BingkaiHias1, "LV2", model2_, 5160, 2295);
+    LV1 = daftar(BingkaiHias1, "LV1", model1_, 1080 + kTurun, 2295);
+    LV2 = daftar(BingkaiHias1, "LV2", model2_, 5160 + kTurun, 2295);
     LV1->installEventFilter(this);
     LV2->installEventFilter(this);
 
@@ -146,7 +152,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
         b->setCaption(teks);
         b->setFillColor(controls::rgbNumber(255, 255, 224));
         b->setRoundedCornerTxtBox(true);
-        b->setGeometry(px(left), px(3480), px(5175), px(1575));
+        b->setGeometry(px(left), px(3480 + kTurun), px(5175), px(1575));
         label(b, nullptr, QStringLiteral("Antri"), 120, 480, biasa, kBiru);
         label(b, nullptr, QStringLiteral("NRM"), 120, 720, biasa, kBiru);
         label(b, nullptr, QStringLiteral("Nama"), 120, 960, biasa, kBiru);
@@ -165,7 +171,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     TxtNama2 = label(BingkaiHias3, "TxtNama2", QString(), 960, 960, judul, kBiruTua);
     TxtAlamat2 = label(BingkaiHias3, "TxtAlamat2", QString(), 960, 1200, judul, kBiruTua);
 
-    CmdPanggil = tombol(BingkaiHias1, "CmdPanggil", QStringLiteral(">-- Panggil  -->"), 5520, 3960, 1935, 615);
+    CmdPanggil = tombol(BingkaiHias1, "CmdPanggil", QStringLiteral(">-- Panggil  -->"), 5520, 3960 + kTurun, 1935, 615);
     CmdKeluar = tombol(this, "CmdKeluar", QStringLiteral("Keluar"), 11520, 6840, 1095, 375);
 
     connect(TxtKodePasien, &QLineEdit::textChanged, this, [this] {

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,7 +30,7 @@ KonfirmasiPasien::KonfirmasiPasien(const QString& kode, const QString& nama, std
     , batal_(std::move(padaBatal))
 {
     setObjectName(QStringLiteral("CcRegistrasiKonfirmasiPasien"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6000), px(1935));
 

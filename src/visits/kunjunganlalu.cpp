@@ -8,6 +8,7 @@
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
 #include "visits/struk.h"
+#include "platform/jendela.h"
 
 #include <QHeaderView>
 #include <QScreen>
@@ -30,7 +31,7 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     , pasienNama_(pasienNama)
 {
     setObjectName(QStringLiteral("CcTransaksiDetailKunjungan"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(13815), px(7395));
     shell::aturWarnaLatar(this, QColor(200, 226, 255));

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
+#include "platform/jendela.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
 {
     const bool meja = salinan == SalinanPasienBaru::Registrasi;
     setObjectName(meja ? QStringLiteral("CcRegistrasiRegistrasiPasien") : QStringLiteral("CcTransaksiRegistrasiPasien"));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(meja ? QSize(px(8130), px(5235)) : QSize(px(8055), px(5310)));
 

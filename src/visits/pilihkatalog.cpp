@@ -8,6 +8,7 @@
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "visits/cctransaksi_bantu.h"
+#include "platform/jendela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     , baris_(baris)
 {
     setObjectName(namaPemilih(jenis));
-    setWindowTitle(QString());
+    platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     const bool d = diagnosis();
     setFixedSize(px(d ? 14910 : 11940), px(d ? 6105 : 5055));
@@ -53,6 +54,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     lv_->setGeometry(px(120), px(120), px(d ? 14535 : 11655), px(d ? 5295 : 4335));
     lv_->setFont(d ? bantu::font("Microsoft Sans Serif", 8.25) : bantu::font("MS Sans Serif", 9.75));
     lv_->verticalHeader()->hide();
+    lv_->horizontalHeader()->setHighlightSections(false);
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv_->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,22 +1,11 @@
 // Every ribbon button of both layouts, clicked in the main window with every module
-// registered and the real desktop services (message boxes, file dialogs, clock, printer):
-// a button with a window opens it, the window fills from the database and closes by its
-// own "Keluar"; a button without one changes nothing. Neither leaves a stray window or a
+// registered over the sample database, with the real message boxes and file dialogs: a
+// button with a window opens it, the window fills from the database and closes by its own
+// "Keluar"; a button without one changes nothing. Neither leaves a stray window or a
 // pending box behind.
 
-#include "backoffice/backoffice.h"
-#include "cashbook/kas.h"
-#include "catalogues/katalog.h"
-#include "controls/pitamenu.h"
 #include "controls/tombolkilau.h"
-#include "core/connection.h"
-#include "core/database.h"
-#include "core/globals.h"
-#include "history/history.h"
-#include "import/jendelaimport.h"
-#include "patients/pasien.h"
-#include "records/aarm.h"
-#include "settings/frmpengaturan.h"
+#include "semuajendela/semuajendela.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
@@ -24,9 +13,6 @@
 #include "shell/tatapita.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "support/testdb.h"
-#include "visits/ccregistrasi.h"
-#include "visits/cctransaksi.h"
 
 #include <QAbstractItemView>
 #include <QHash>
@@ -34,50 +20,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 using namespace kliniva;
 
 namespace {
-
-void pasangSemua()
-{
-    patients::pasangPasien();
-    catalogues::pasangKatalog();
-    visits::pasangRegistrasi();
-    visits::pasangTransaksi();
-    records::pasangRekamMedis();
-    history::pasangHistory();
-    settings::pasangPengaturan();
-    import_::pasangImport();
-    cashbook::pasangKas();
-    backoffice::pasangBackOffice();
-}
-
-// One row in every table a window of either layout lists, dated today.
-void isiData()
-{
-    core::Database& db = core::Koneksi();
-    const QDate hari = QDate::currentDate();
-    const QDateTime sekarang = QDateTime::currentDateTime();
-    db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, TanggalRegistrasi) VALUES (?, ?, ?, ?)"),
-               {QStringLiteral("P1"), QStringLiteral("Ani"), QStringLiteral("Jl. Mawar"), hari});
-    for (const char* tabel : {"MASTERPEMERIKSAANFISIK", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"})
-        db.execute(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Satu', '100')")
-                       .arg(QString::fromLatin1(tabel)));
-    db.execute(QStringLiteral("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Kategori, Biaya) "
-                              "VALUES ('D1', 'Batuk', 'Umum', '100')"));
-    db.execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, TotalBiaya) "
-                              "VALUES (?, ?, 'P1', 'Ani', '100')"),
-               {QStringLiteral("TRS-1"), hari});
-    db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                              "PEMASUKANPENGELUARAN) VALUES ('F1', ?, '100', '0', 'ket', '', 'Pemasukan')"),
-               {core::toDbDateTime(sekarang)});
-    db.execute(QStringLiteral("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, "
-                              "Alamat, StatusPanggil) VALUES (?, ?, 'R-0001', 'P1', 'Ani', 'Jl. Mawar', 'belum')"),
-               {hari, sekarang});
-    db.execute(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('ana')"));
-}
 
 // The list views of a window that show no row.
 QStringList daftarKosong(QWidget* w)
@@ -92,11 +40,10 @@ QStringList daftarKosong(QWidget* w)
     return out;
 }
 
-// Lists that are empty on opening by design: the desk's called patients (nobody is called
-// yet), the visit history (it reads when asked) and the book search (the practice has no
-// book tables). Every other list of a window shows the rows of the database.
+// Lists that are empty on opening by design: the visit history (it reads when asked) and
+// the book search (the practice has no book tables). Every other list of a window shows
+// the rows of the database.
 const QHash<QString, QStringList> kKosongSaatBuka{
-    {QStringLiteral("CcRegistrasi"), {QStringLiteral("LV2")}},
     {QStringLiteral("DdHistoryTransaksi"), {QStringLiteral("LV1")}},
     {QStringLiteral("FrmKatalog"), {QString()}},
 };
@@ -141,13 +88,8 @@ private slots:
     {
         QFETCH(bool, kedua);
         QFETCH(QString, kunci);
-        testing::TempDatabase db;
-        db.createSchema();
-        core::LokasiDatabase = db.path();
-        core::BukaKoneksi();
-        isiData();
+        alat::SemuaJendela contoh;
         testing::RealDialogs real;
-        pasangSemua();
         shell::FrmUtama* u = testing::openMainWindow(kedua);
         QVERIFY(u);
         const QList<QWidget*> dasar = testing::shownWindowsExcept({});
@@ -180,7 +122,6 @@ private slots:
         QCOMPARE(teksKotak(), QStringList{});
         QCOMPARE(testing::shownWindowsExcept(dasar), QList<QWidget*>{});
         QVERIFY(shell::utamaMenerimaMasukan());
-        core::TutupKoneksi();
     }
 };
 

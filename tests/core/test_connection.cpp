@@ -153,6 +153,26 @@ private slots:
         QVERIFY(core::Koneksi().isOpen());
     }
 
+    // Another desk holding the file locked just now does not cost this desk its connection:
+    // it is kept as it is.
+    void connectionKeptWhileAnotherDeskHoldsTheFile()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::TempDatabase a;
+        core::LokasiDatabase = a.path();
+        core::BukaKoneksi();
+        const int opens = core::opensCount();
+        core::SqlCipherDatabase other;
+        other.open(a.path(), a.password());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        other.execute(QStringLiteral("CREATE TABLE tanda (x TEXT)"));
+        core::BukaKoneksi();
+        QCOMPARE(core::opensCount(), opens);
+        QVERIFY(core::Koneksi().isOpen());
+        other.execute(QStringLiteral("COMMIT"));
+        QVERIFY(!core::Koneksi().findTable(QStringLiteral("tanda")).isEmpty());
+    }
+
     void replacedFileIsReopened()
     {
         platform::testing::ScopedPlatform env;

@@ -5,12 +5,14 @@
 #include "support/testdb.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace kliniva;
 using core::DatabaseError;
@@ -252,6 +254,162 @@ private slots:
         QCOMPARE(c.scalar(QStringLiteral("SELECT a FROM p")).toString(), QStringLiteral("x"));
         // An existing target is refused rather than overwritten.
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.exportTo(copy, QStringLiteral("lain")));
+    }
+
+    // New files, copies and kept content are readable by their owner only, whatever the
+    // process's umask, and a copy carries the whole header (user version included).
+    void filesAreOwnerOnly()
+    {
+        const mode_t before = ::umask(022);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("baru.mdb"));
+        SqlCipherDatabase::create(path, QStringLiteral("kunci"));
+        SqlCipherDatabase db;
+        db.open(path, QStringLiteral("kunci"));
+        db.execute(QStringLiteral("CREATE TABLE p (a TEXT)"));
+        db.execute(QStringLiteral("PRAGMA user_version = 41"));
+        const QString copy = dir.filePath(QStringLiteral("salinan.mdb"));
+        db.exportTo(copy, QStringLiteral("kunci"));
+        ::umask(before);
+        QCOMPARE(testing::fileMode(path), 0600);
+        QCOMPARE(testing::fileMode(copy), 0600);
+        SqlCipherDatabase c;
+        c.open(copy, QStringLiteral("kunci"));
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 41);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no journal left
+    }
+
+    // A second connection waits for a lock and then says "busy", never "not a database".
+    void openWaitsForALockedFile()
+    {
+        testing::TempDatabase t;
+        t.createSchema();
+        SqlCipherDatabase holder;
+        holder.open(t.path(), t.password());
+        holder.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        holder.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
+        const int wait = SqlCipherDatabase::busyTimeoutMs;
+        SqlCipherDatabase::busyTimeoutMs = 300;
+        SqlCipherDatabase other;
+        try {
+            other.open(t.path(), t.password());
+            QFAIL("the open should have waited and failed");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::Busy);
+        }
+        QVERIFY(!other.isOpen());
+        holder.execute(QStringLiteral("COMMIT"));
+        other.open(t.path(), t.password());
+        SqlCipherDatabase::busyTimeoutMs = wait;
+        QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
+    }
+
+    void replaceContent()
+    {
+        testing::TempDatabase live;
+        live.createSchema();
+        QVERIFY(QFile::setPermissions(live.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ReadGroup));
+        const quint64 identity = SqlCipherDatabase::identityOf(live.path());
+        SqlCipherDatabase db;
+        db.open(live.path(), live.password());
+        for (int i = 0; i < 3; ++i)
+            db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES (?)"), {QStringLiteral("L%1").arg(i)});
+        db.execute(QStringLiteral("PRAGMA user_version = 5"));
+        // The backup: another table set, an index, a counter with AUTOINCREMENT and its own version.
+        const QString backup = live.folder() + QStringLiteral("/cadangan.mdb");
+        {
+            SqlCipherDatabase::create(backup, live.password());
+            SqlCipherDatabase b;
+            b.open(backup, live.password());
+            b.execute(QStringLiteral("CREATE TABLE MASTERPASIEN (Kode TEXT PRIMARY KEY, Nama TEXT)"));
+            b.execute(QStringLiteral("CREATE INDEX nama ON MASTERPASIEN (Nama)"));
+            b.execute(QStringLiteral("CREATE TABLE urut (id INTEGER PRIMARY KEY AUTOINCREMENT, x)"));
+            b.execute(QStringLiteral("INSERT INTO MASTERPASIEN VALUES ('B1', 'Budi')"));
+            b.execute(QStringLiteral("INSERT INTO urut (x) VALUES (1), (2)"));
+            b.execute(QStringLiteral("PRAGMA user_version = 9"));
+        }
+        const QString keep = live.path() + QStringLiteral(".lama");
+        db.replaceContentFrom(backup, keep);
+
+        QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Kode) FROM MASTERPASIEN")).toString(), QStringLiteral("B1"));
+        QVERIFY(db.findTable(QStringLiteral("KAS")).isEmpty());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'urut'")).toInt(), 2);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 9);
+        QVERIFY(!db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'nama'")).isNull());
+        QCOMPARE(db.integrityCheck(), QStringLiteral("ok"));
+        // The same file (name, inode, mode) now holds it; a second connection sees it too.
+        QCOMPARE(SqlCipherDatabase::identityOf(live.path()), identity);
+        QCOMPARE(testing::fileMode(live.path()), 0640);
+        SqlCipherDatabase other;
+        other.open(live.path(), live.password());
+        QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
+        // The former content is kept, owner-only.
+        QCOMPARE(testing::fileMode(keep), 0600);
+        SqlCipherDatabase kept;
+        kept.open(keep, live.password());
+        QCOMPARE(kept.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 3);
+        QVERIFY(!kept.findTable(QStringLiteral("KAS")).isEmpty());
+        QCOMPARE(kept.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+        QVERIFY(!QFile::exists(keep + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(live.path() + QStringLiteral("-journal")));
+    }
+
+    void replaceContentRefusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("another password") << "password" << int(DatabaseError::OpenFailed);
+        QTest::newRow("not a database") << "text" << int(DatabaseError::OpenFailed);
+        QTest::newRow("empty file") << "empty" << int(DatabaseError::OpenFailed);
+        QTest::newRow("database without tables") << "notables" << int(DatabaseError::OpenFailed);
+        QTest::newRow("damaged pages") << "damaged" << int(DatabaseError::OpenFailed);
+        QTest::newRow("missing") << "missing" << int(DatabaseError::OpenFailed);
+        QTest::newRow("kept name taken") << "keeptaken" << int(DatabaseError::Other);
+    }
+    void replaceContentRefusals()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        testing::TempDatabase live;
+        live.createSchema();
+        SqlCipherDatabase db;
+        db.open(live.path(), live.password());
+        db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('L1')"));
+        const QString source = live.folder() + QStringLiteral("/pilihan.mdb");
+        const QString keep = live.path() + QStringLiteral(".lama");
+        if (kind == "password") {
+            SqlCipherDatabase::create(source, QStringLiteral("lain"));
+        } else if (kind == "text") {
+            writeFile(source, "bukan database");
+        } else if (kind == "empty") {
+            writeFile(source, {});
+        } else if (kind == "notables") {
+            SqlCipherDatabase::create(source, live.password());
+        } else if (kind == "damaged") {
+            db.exportTo(source, live.password());
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            // Keep the first page (key check) whole; spoil the ones after it.
+            f.seek(1024 + 200);
+            f.write(QByteArray(f.size() - 1224, '\x5a'));
+        } else if (kind == "keeptaken") {
+            db.exportTo(source, live.password());
+            writeFile(keep, "an earlier file");
+        }
+        const QByteArray before = fileHash(live.path());
+        try {
+            db.replaceContentFrom(source, keep);
+            QFAIL("the replacement should have been refused");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(int(e.kind()), error);
+        }
+        // Nothing changed, nothing was left behind, and the connection goes on.
+        QCOMPARE(fileHash(live.path()), before);
+        QCOMPARE(QFile::exists(keep), kind == "keeptaken");
+        QVERIFY(!QFile::exists(keep + QStringLiteral("-journal")));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
+        QVERIFY(db.query(QStringLiteral("PRAGMA database_list")).size() == 1);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/maintenancedialog.h"
 #include "core/sqlcipher_database.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+
 
 using namespace kliniva;
 using core::FrmPengaturanDBHapus;
@@ -65,7 +67,7 @@ private slots:
     void layout()
     {
         FrmPengaturanDBHapus d;
-        QCOMPARE(d.windowTitle(), QString());
+        QVERIFY(!d.windowTitle().isEmpty() && d.windowTitle().trimmed().isEmpty()); // shown empty
         QCOMPARE(d.size(), QSize(443, 299));
         QCOMPARE(d.Label1->text(), QStringLiteral("Pengaturan Database"));
         QCOMPARE(d.Label5->text(), QStringLiteral("Clear Database"));
@@ -255,7 +257,14 @@ private slots:
         }();
         FrmPengaturanDBHapus d;
         d.FungsiBackUpDatabase();
-        QVERIFY(platform.messages.shown.empty());
+        // A cancelled dialog says nothing; a backup that could not be made says so.
+        if (target == QLatin1String("<cancel>")) {
+            QVERIFY(platform.messages.shown.empty());
+        } else {
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            QVERIFY(platform.messages.lastText().startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\n")));
+            QCOMPARE(platform.messages.shown.back().style, 48);
+        }
         QFile f(file_->path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
@@ -334,6 +343,97 @@ private slots:
             QCOMPARE(platform.messages.shown.back().style, 48);
         }
         QVERIFY(core::Koneksi().isOpen());
+        QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
+        QCOMPARE(QDir(file_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A copy is readable by its owner only; hidden files of copies that were cut off
+    // earlier are gone after the next backup into that folder.
+    void backupIsOwnerOnlyAndClearsLeftovers()
+    {
+        platform::testing::ScopedPlatform platform;
+        const QString folder = file_->folder() + QStringLiteral("/cadangan");
+        QVERIFY(QDir().mkpath(folder));
+        const QString leftover = core::claimTempName(folder, QStringLiteral("copy.mdb"));
+        QFile f(leftover);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        core::releaseTempName(leftover); // its copy ended without removing it
+        const QString target = folder + QStringLiteral("/copy.mdb");
+        platform.files.script = {target};
+        FrmPengaturanDBHapus d;
+        d.FungsiBackUpDatabase();
+        QCOMPARE(platform.messages.lastText(), QStringLiteral("Database berhasil dibackup"));
+        QCOMPARE(testing::fileMode(target), 0600);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
+    }
+
+    // The database file stays the same file: name, inode and mode; the kept content is owner-only.
+    void restoreKeepsTheFile()
+    {
+        const QString backupPath = file_->folder() + QStringLiteral("/backup.mdb");
+        auto* live = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
+        QVERIFY(live);
+        live->exportTo(backupPath, file_->password());
+        live->execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('PSN9')"));
+        QVERIFY(QFile::setPermissions(file_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ReadGroup));
+        const quint64 identity = core::SqlCipherDatabase::identityOf(file_->path());
+        platform::testing::ScopedPlatform platform;
+        QString kept;
+        QCOMPARE(core::pulihkanDatabase(backupPath, &kept), core::HasilRestore::Berhasil);
+        QCOMPARE(core::SqlCipherDatabase::identityOf(file_->path()), identity);
+        QCOMPARE(testing::fileMode(file_->path()), 0640);
+        QCOMPARE(testing::fileMode(kept), 0600);
+        QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
+        core::SqlCipherDatabase old;
+        old.open(kept, file_->password());
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 4);
+    }
+
+    // Every failure of a restore says what happened; the database stays as it was.
+    void restoreFailuresAreTold()
+    {
+        const QString backupPath = file_->folder() + QStringLiteral("/backup.mdb");
+        dynamic_cast<core::SqlCipherDatabase&>(core::Koneksi()).exportTo(backupPath, file_->password());
+        {
+            // Another desk holds the database longer than the wait.
+            core::SqlCipherDatabase other;
+            other.open(file_->path(), file_->password());
+            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            other.execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
+            const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+            core::SqlCipherDatabase::busyTimeoutMs = 200;
+            core::gantiKoneksi(nullptr); // the wait is set when a connection opens
+            platform::testing::ScopedPlatform platform;
+            platform.files.script = {backupPath};
+            platform.messages.script = {platform::AnswerYes, platform::AnswerOk};
+            FrmPengaturanDBHapus d;
+            d.FungsiRestoreDatabase();
+            core::SqlCipherDatabase::busyTimeoutMs = wait;
+            QCOMPARE(platform.messages.shown.size(), size_t(3));
+            QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
+            QVERIFY(platform.messages.lastText().contains(QStringLiteral("sedang dipakai")));
+            other.execute(QStringLiteral("ROLLBACK"));
+        }
+        {
+            // The database file is gone from under the program.
+            platform::testing::ScopedPlatform platform;
+            core::gantiKoneksi(nullptr);
+            const QString moved = file_->path() + QStringLiteral(".pindah");
+            QVERIFY(QFile::rename(file_->path(), moved));
+            platform.files.script = {backupPath};
+            platform.messages.script = {platform::AnswerYes, platform::AnswerOk};
+            FrmPengaturanDBHapus d;
+            d.FungsiRestoreDatabase();
+            QCOMPARE(platform.messages.shown.size(), size_t(3));
+            QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
+            QVERIFY(platform.messages.lastText().startsWith(QStringLiteral("Restore tidak berhasil.")));
+            QVERIFY(!QFile::exists(file_->path()));
+            QVERIFY(QFile::rename(moved, file_->path()));
+            core::BukaKoneksi();
+        }
         QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
         QCOMPARE(QDir(file_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }

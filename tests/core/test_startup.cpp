@@ -2,8 +2,10 @@
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/locationdialog.h"
+#include "core/sqlcipher_database.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
 #include "support/testdb.h"
@@ -118,6 +120,64 @@ private slots:
             QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
             QCOMPARE(core::TahanTutup, 0);
         }
+    }
+
+    // Another desk holds the file (a restore, a long save): the start waits, then says the
+    // database is in use; it never offers to choose another file.
+    void startWhileTheFileIsHeld()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        writeIni(good.path());
+        core::SqlCipherDatabase other;
+        other.open(good.path(), good.password());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        other.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
+        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        constexpr int retry = 4;
+        env.messages.script = {retry, platform::AnswerCancel};
+
+        core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 2); // tried again once, then cancelled
+        for (const auto& m : env.messages.shown) {
+            QCOMPARE(m.title, QStringLiteral("Database Sedang Dipakai"));
+            QCOMPARE(m.style, 5 + 48);
+            QVERIFY(m.text.startsWith(QStringLiteral("Database sedang dipakai komputer lain")));
+        }
+        QVERIFY(!FrmLokasiDatabase::instance());
+        QVERIFY(!shell.signedIn());
+        QCOMPARE(env.process.ends, 1);
+        QCOMPARE(readIni(), good.path() + QStringLiteral("\r\n"));
+
+        // Once the other desk is done, "Retry" goes on to the sign-in with its data.
+        other.execute(QStringLiteral("COMMIT"));
+        env.messages.script = {retry};
+        core::pesanDatabaseSibuk();
+        core::SqlCipherDatabase::busyTimeoutMs = wait;
+        QVERIFY(shell.signedIn());
+        QVERIFY(!FrmLokasiDatabase::instance());
+        QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
+    }
+
+    // Hidden files of copies that an earlier run left unfinished beside the database go at the start.
+    void startClearsLeftovers()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        writeIni(good.path());
+        const QString leftover = core::claimTempName(good.folder(), QStringLiteral("klinik.mdb"));
+        QFile f(leftover);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        core::releaseTempName(leftover);
+        core::Main();
+        QVERIFY(shell.signedIn());
+        QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(good.path()));
     }
 
     void okWithEmptyBox()

@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << QStringLiteral("3/5/2024");
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 12, 25), QTime(14, 5, 9)))
                                        << QStringLiteral("12/25/2024 2:05:09 PM");
+        QTest::newRow("a date the workbook cannot tell") << QVariant(QDate()) << teksTanggalTakPasti();
     }
     void teksSel()
     {
@@ -279,6 +280,44 @@ private slots:
                  (QStringList{"Budi", "2000-02-29 00:00:00", "catatan", "2024-06-01 00:00:00", kNull}));
         QCOMPARE(f.jumlah("KAS"), 0);
         QVERIFY(pesanSelesai(h).contains(QStringLiteral("Nilai yang tidak diisi")));
+    }
+
+    // Patients from .xls files as a spreadsheet program saves them (tests/data/import,
+    // made by buat_xls.py with python3-xlwt): texts, numbers, dates and date-times arrive;
+    // birth dates before 1 March 1900 are left out with a note instead of landing on
+    // another day.
+    void patientsFromXls()
+    {
+        ImportFixture f;
+        const QString data = qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/");
+        QString galat;
+        QVERIFY2(bukaBukuKerja(data + QStringLiteral("pasien.xls"), &galat), qPrintable(galat));
+        HasilImport h = impor(definisiPasien(), bacaPratinjau(*bukuKerja().sheet(QStringLiteral("Pasien")), definisiPasien()));
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan, QStringList());
+        QCOMPARE(h.ditambah, 3);
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "PSN0000001",
+                         {"Nama", "Umur", "LahirTanggal", "TanggalRegistrasi", "BiayaRegistrasi"}),
+                 (QStringList{"Siti Aminah", "34", "1990-03-01 00:00:00", "2024-02-29 08:15:00", "25000"}));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "PSN0000002", {"Umur", "Alergi", "BiayaRegistrasi"}),
+                 (QStringList{"7.5", kNull, "12500.5"}));
+
+        QVERIFY2(bukaBukuKerja(data + QStringLiteral("tanggal-lama.xls"), &galat), qPrintable(galat));
+        const QList<QStringList> pratinjau = bacaPratinjau(bukuKerja().sheets.first(), definisiPasien());
+        QCOMPARE(pratinjau.value(0).value(7), teksTanggalTakPasti());
+        h = impor(definisiPasien(), pratinjau);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(h.catatan[i], QStringLiteral("Baris %1: LahirTanggal berisi tanggal sebelum 1 Maret 1900 yang tidak "
+                                                  "dapat dibaca dengan pasti; kolom itu tidak diisi")
+                                       .arg(i + 1));
+        QStringList lahir;
+        for (int i = 1; i <= 5; ++i)
+            lahir << f.baris("MASTERPASIEN", "Kode", QStringLiteral("L%1").arg(i), {"LahirTanggal"}).value(0);
+        QCOMPARE(lahir, (QStringList{kNull, kNull, kNull, "1900-03-01 00:00:00", "1990-03-01 00:00:00"}));
+        QVERIFY(pesanSelesai(h).contains(QStringLiteral("sebelum 1 Maret 1900")));
+        tutupBukuKerja();
     }
 
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number

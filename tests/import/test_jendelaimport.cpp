@@ -208,11 +208,20 @@ private slots:
         QCOMPARE(f.platform.messages.shown.size(), size_t(2));
         QCOMPARE(FileExcel(), good);
 
+        // An .xls that the reading library takes without giving a workbook (a text cell
+        // holding an empty text) is no empty workbook: the window says it cannot read it.
+        pilihFile(f, w, qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/teks-kosong.xls"));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
+        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibaca")));
+        QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("teks kosong")));
+        QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+        QCOMPARE(FileExcel(), good);
+
         // The sheet of the workbook held before is still read.
         w.lv1()->clear();
         pilihSheet(w, "Data");
         QCOMPARE(w.lv1()->topLevelItemCount(), 2);
-        QCOMPARE(f.platform.messages.shown.size(), size_t(2));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
     }
 
     // Sheet names of earlier workbooks stay in front; every window reads the workbook

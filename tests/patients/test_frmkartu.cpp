@@ -3,6 +3,7 @@
 #include "controls/tombolkilau.h"
 #include "fixture.h"
 #include "patients/frmkartu.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace kliniva;
 using patients::FrmKartu;
@@ -41,6 +43,7 @@ QString gambarUji(const QString& folder)
 class TestFrmKartu : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { platform::pasangFont(); }
     void cleanup() { tutupKartu(); }
 
     void opensWithPlaceholdersAndTrimmedHeader()
@@ -142,6 +145,48 @@ private slots:
         // Header edits are not stored: the next opening shows the stored lines again.
         tutupKartu();
         QCOMPARE(FrmKartu::tampilkan()->TxtHeader->toPlainText(), QString());
+    }
+
+    void headerBandHoldsThreeLines()
+    {
+        PasienFixture f;
+        f.header({"KLINIK SEHAT SENTOSA", "Jl. Merdeka 45, Bandung", "Telp. (022) 555 0145"}, {});
+        FrmKartu* k = FrmKartu::tampilkan();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        QPlainTextEdit* band = k->TxtHeader;
+        QTextCursor akhir(band->document());
+        akhir.movePosition(QTextCursor::End);
+        QTextCursor awal(band->document());
+        QVERIFY(band->cursorRect(awal).top() >= 0);
+        QVERIFY2(band->cursorRect(akhir).bottom() < band->viewport()->height(),
+                 qPrintable(QStringLiteral("third line ends at %1 in a band of %2")
+                                .arg(band->cursorRect(akhir).bottom() + 1)
+                                .arg(band->viewport()->height())));
+        // The band and the colour strip behind it stay above the photograph.
+        QVERIFY(band->geometry().bottom() < k->ImgFoto1->geometry().top());
+        QCOMPARE(k->Text1->height(), band->height());
+    }
+
+    void printoutWithoutTextCursor()
+    {
+        PasienFixture f;
+        f.header({"KLINIK", "Jl. Merdeka 45", "Bandung"}, {});
+        FrmKartu* k = FrmKartu::tampilkan();
+        QVERIFY(QTest::qWaitForWindowActive(k));
+        k->TxtHeader->setFocus();
+        k->TxtHeader->moveCursor(QTextCursor::End);
+        QTRY_VERIFY(k->TxtHeader->hasFocus());
+        const QRect kursor(k->TxtHeader->viewport()->mapTo(k, k->TxtHeader->cursorRect().topLeft()),
+                           k->TxtHeader->cursorRect().size());
+        QMetaObject::invokeMethod(k->CmdCetak, "Click");
+        QCOMPARE(f.printer.documents.size(), 1);
+        const QImage gambar = f.printer.documents[0].pages.value(0).items.value(0).image;
+        for (int y = kursor.top(); y <= kursor.bottom(); ++y)
+            for (int x = kursor.left(); x <= kursor.right(); ++x)
+                QCOMPARE(gambar.pixelColor(x, y), QColor(200, 226, 255));
+        // The focus is back where it was, and no placeholder box was emptied on the way.
+        QVERIFY(k->TxtHeader->hasFocus());
+        QCOMPARE(k->TxtKode->text(), QStringLiteral("NoRM"));
     }
 
     void failedPrintIsReported()

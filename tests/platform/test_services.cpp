@@ -97,7 +97,8 @@ private slots:
         QMessageBox* box = waitForBox();
         QVERIFY(box);
         QCOMPARE(box->text(), text);
-        QCOMPARE(box->windowTitle(), QString());
+        // An empty title bar: a blank, since the desktop would put the program's name in an empty one.
+        QVERIFY(!box->windowTitle().isEmpty() && box->windowTitle().trimmed().isEmpty());
         QCOMPARE(box->buttons().size(), (style & 0x0F) == 0 ? 1 : 2);
         QVERIFY(box->defaultButton());
         QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), defaultButton);

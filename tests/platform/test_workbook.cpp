@@ -3,6 +3,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookexport.h"
 #include "platform/workbookreader.h"
+#include "support/workbookfixtures.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -11,6 +12,15 @@
 #include <sys/stat.h>
 
 using namespace kliniva::platform;
+
+namespace {
+
+QString dataFile(const QString& name)
+{
+    return qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/") + name;
+}
+
+} // namespace
 
 class TestWorkbook : public QObject {
     Q_OBJECT
@@ -84,8 +94,12 @@ private slots:
         QTest::addColumn<double>("serial");
         QTest::addColumn<bool>("d1904");
         QTest::addColumn<QDateTime>("expected");
-        QTest::newRow("first day") << 1.0 << false << QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-        QTest::newRow("before the false leap day") << 59.0 << false << QDateTime(QDate(1900, 2, 28), QTime(0, 0));
+        // Before 1 March 1900 one spreadsheet program counts a day that never was and the
+        // other does not: those numbers name no sure date.
+        QTest::newRow("first day") << 1.0 << false << QDateTime();
+        QTest::newRow("before the false leap day") << 59.0 << false << QDateTime();
+        QTest::newRow("the false leap day") << 60.0 << false << QDateTime();
+        QTest::newRow("below zero") << -3530.0 << false << QDateTime();
         QTest::newRow("after it") << 61.0 << false << QDateTime(QDate(1900, 3, 1), QTime(0, 0));
         QTest::newRow("modern with time") << 45351.5 << false << QDateTime(QDate(2024, 2, 29), QTime(12, 0));
         QTest::newRow("1904 system") << 0.0 << true << QDateTime(QDate(1904, 1, 1), QTime(0, 0));
@@ -115,14 +129,135 @@ private slots:
         QVERIFY(!readWorkbook(z.fileName()).ok);
     }
 
-    void xlsSample()
+    // .xls files as a spreadsheet program saves them (made by tests/data/import/buat_xls.py
+    // with python3-xlwt; the committed files are read, the script is not run by the tests).
+    void xlsFiles_data()
     {
-        const QString path = qEnvironmentVariable("KLINIVA_TEST_DATA") + "/import/pasien.xls";
-        if (!QFileInfo::exists(path))
-            QSKIP("no .xls sample in the test data");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("workbook stream in sectors") << "pasien.xls";
+        QTest::newRow("workbook stream in the mini stream") << "pasien-kecil.xls";
+    }
+    void xlsFiles()
+    {
+        QFETCH(QString, file);
+        const WorkbookContent c = readWorkbook(dataFile(file));
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheetNames(), QStringList{"Pasien"});
+        const QList<QVariantList>& rows = c.sheets[0].rows;
+        QCOMPARE(rows[0].value(7), QVariant("LahirTanggal"));
+        QCOMPARE(rows[1].value(0), QVariant("PSN0000001"));
+        QCOMPARE(rows[1].value(7).toDateTime(), QDateTime(QDate(1990, 3, 1), QTime(0, 0)));
+        if (file == QLatin1String("pasien-kecil.xls"))
+            return;
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1].value(4), QVariant(34.0));
+        QCOMPARE(rows[2].value(4), QVariant(7.5));
+        QCOMPARE(rows[2].value(14), QVariant(12500.5));
+        QCOMPARE(rows[1].value(13).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(8, 15)));
+        QCOMPARE(rows[2].value(13).toDateTime(), QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59)));
+        QCOMPARE(rows[3].value(1), QVariant(QString::fromUtf8("Ma'ruf — Ā")));
+        QVERIFY(!rows[2].value(3).isValid()); // an empty cell
+        for (const QVariantList& r : rows)
+            QCOMPARE(r.size(), 15);
+    }
+
+    // Dates before 1 March 1900 come back as dates that cannot be told, never as another day.
+    void datesBeforeMarch1900()
+    {
+        const WorkbookContent xls = readWorkbook(dataFile("tanggal-lama.xls"));
+        QVERIFY2(xls.ok, qPrintable(xls.error));
+        const QList<QVariantList>& rows = xls.sheets[0].rows;
+        for (int r = 1; r <= 3; ++r) { // 1890-05-01, 1900-01-01, 1900-02-28
+            QCOMPARE(rows[r].value(7).metaType().id(), QMetaType::QDate);
+            QVERIFY(!rows[r].value(7).toDate().isValid());
+        }
+        QCOMPARE(rows[4].value(7).toDateTime(), QDateTime(QDate(1900, 3, 1), QTime(0, 0)));
+        QCOMPARE(rows[5].value(7).toDateTime(), QDateTime(QDate(1990, 3, 1), QTime(0, 0)));
+
+        // The same in an .xlsx, with the serial numbers another program writes; a 1904
+        // workbook's early numbers are sure dates.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tanggal.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(
+            path, {{"xl/worksheets/sheet1.xml",
+                    kliniva::testing::sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>2</v></c><c r=\"B1\" s=\"1\"><v>60</v></c>"
+                                               "<c r=\"C1\" s=\"1\"><v>-3530</v></c><c r=\"D1\" s=\"1\"><v>61</v></c>"
+                                               "<c r=\"E1\"><v>2</v></c></row>")}}));
         const WorkbookContent c = readWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
-        QVERIFY(!c.sheets.isEmpty());
+        const QVariantList& row = c.sheets[0].rows[0];
+        for (int col = 0; col < 3; ++col) {
+            QCOMPARE(row[col].metaType().id(), QMetaType::QDate);
+            QVERIFY(!row[col].toDate().isValid());
+        }
+        QCOMPARE(row[3].toDateTime(), QDateTime(QDate(1900, 3, 1), QTime(0, 0)));
+        QCOMPARE(row[4], QVariant(2.0)); // a plain number stays a number
+        const QString path1904 = dir.filePath("1904.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(
+            path1904,
+            {{"xl/workbook.xml",
+              "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><workbookPr date1904=\"1\"/>"
+              "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+             {"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>2</v></c></row>")}}));
+        QCOMPARE(readWorkbook(path1904).sheets.value(0).rows.value(0).value(0).toDateTime(),
+                 QDateTime(QDate(1904, 1, 3), QTime(0, 0)));
+    }
+
+    // A value far down and a sparse sheet are read into rows as wide as the widest one.
+    void sparseSheet()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("jarang.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(
+            path, {{"xl/worksheets/sheet1.xml",
+                    kliniva::testing::sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Kode</t></is></c></row>"
+                                               "<row r=\"3\"><c><v>7</v></c><c><v>8</v></c></row>"
+                                               "<row r=\"5000\"><c r=\"C5000\"><v>9</v></c><c r=\"D5000\"/></row>")}}));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        const QList<QVariantList>& rows = c.sheets[0].rows;
+        QCOMPARE(rows.size(), 5000);
+        for (const QVariantList& r : rows)
+            QCOMPARE(r.size(), 3); // the empty styled cell in D does not widen the sheet
+        QCOMPARE(rows[2][0], QVariant(7.0));
+        QCOMPARE(rows[2][1], QVariant(8.0));
+        QCOMPARE(rows[4999][2], QVariant(9.0));
+        QVERIFY(!rows[1][0].isValid());
+    }
+
+    // Hostile workbooks are refused with a message that says why (the benchmark
+    // bench_workbook prints how long each refusal takes and how much memory it uses).
+    void hostileWorkbooksAreRefused()
+    {
+        QTemporaryDir dir;
+        const QList<kliniva::testing::HostileWorkbook> files =
+            kliniva::testing::makeHostileWorkbooks(dir.path(), workbookLimits::maxUnpackedBytes + (16 << 20));
+        QCOMPARE(files.size(), 12);
+        for (const auto& h : files) {
+            const WorkbookContent c = readWorkbook(h.path);
+            QVERIFY2(!c.ok, qPrintable(h.what));
+            QVERIFY(c.sheets.isEmpty());
+            QVERIFY2(c.error.contains(h.expected), qPrintable(h.what + QStringLiteral(": ") + c.error));
+        }
+    }
+
+    void hostileXlsFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a text cell holding an empty text") << "teks-kosong.xls" << "teks kosong";
+        QTest::newRow("sheets declaring the largest size") << "dimensi-besar.xls" << "lebih dari 4.000.000 sel";
+        QTest::newRow("the same in the mini stream") << "dimensi-besar-kecil.xls" << "lebih dari 4.000.000 sel";
+    }
+    void hostileXlsFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        const WorkbookContent c = readWorkbook(dataFile(file));
+        QVERIFY(!c.ok);
+        QVERIFY(c.sheets.isEmpty());
+        QVERIFY2(c.error.contains(expected), qPrintable(c.error));
     }
 };
 

@@ -22,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace kliniva;
 using testing::ShellFixture;
 
@@ -86,6 +88,8 @@ private slots:
     void homeScreenBuiltInPicture();
     void homeScreenWallpaperAndDamagedReplacement();
     void homeScreenClock();
+    void homeScreenClockReadableOnBuiltInPicture_data();
+    void homeScreenClockReadableOnBuiltInPicture();
     void homeScreenCannotBeClosed();
     void activationSetsCaptionAndUnloadsSignIn();
 };
@@ -469,6 +473,42 @@ void TestUtama::homeScreenClock()
     const QRect r = m->LblLihatSekarang()->geometry();
     QCOMPARE(r.right() + 1, 800);
     QCOMPARE(r.top(), 16);
+}
+
+void TestUtama::homeScreenClockReadableOnBuiltInPicture_data()
+{
+    QTest::addColumn<QSize>("ukuran");
+    QTest::newRow("1366 x 768 desktop") << QSize(1366, 630);
+    QTest::newRow("800 x 600 desktop") << QSize(800, 460);
+    QTest::newRow("wide and low") << QSize(1600, 300);
+    QTest::newRow("narrow and tall") << QSize(640, 900);
+}
+
+void TestUtama::homeScreenClockReadableOnBuiltInPicture()
+{
+    // Without wallpaper.jpg the built-in picture is behind the white clock: every pixel
+    // under the clock keeps a contrast of at least 4.5 to white.
+    QFETCH(QSize, ukuran);
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    shell::FrmMuka* m = u->muka();
+    m->AturPenampilanJam();
+    m->resize(ukuran);
+    const QRect jam = m->LblLihatSekarang()->geometry();
+    m->LblLihatSekarang()->hide();
+    const QImage latar = m->grab().toImage();
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    double terang = 0;
+    for (int y = jam.top(); y <= jam.bottom(); ++y)
+        for (int x = jam.left(); x <= jam.right(); ++x) {
+            const QColor c = latar.pixelColor(x, y);
+            terang = std::max(terang, 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue()));
+        }
+    const double kontras = 1.05 / (terang + 0.05);
+    QVERIFY2(kontras >= 4.5, qPrintable(QString::number(kontras)));
 }
 
 void TestUtama::homeScreenCannotBeClosed()

@@ -3,6 +3,10 @@
 #include "core/schema.h"
 #include "core/sqlcipher_database.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace kliniva::testing {
 
 TempDatabase::TempDatabase(const QString& password)
@@ -18,6 +22,14 @@ void TempDatabase::createSchema()
     db.open(path_, password_);
     core::buatTabelPada(db);
     core::buatKolomPada(db);
+}
+
+int fileMode(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
 }
 
 } // namespace kliniva::testing

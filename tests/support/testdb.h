@@ -24,4 +24,7 @@ private:
     QString password_;
 };
 
+// The permission bits of a file (0600 for owner-only), -1 when it cannot be read.
+int fileMode(const QString& path);
+
 } // namespace kliniva::testing

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace kliniva;
 using visits::CcTransaksi;
 
@@ -359,24 +361,38 @@ private slots:
 
     void fotoDitolak_data()
     {
-        QTest::addColumn<QByteArray>("isi");
-        QTest::addColumn<bool>("ada");
-        QTest::newRow("empty file") << QByteArray() << true;
-        QTest::newRow("not a picture") << QByteArray("bukan gambar") << true;
-        QTest::newRow("missing file") << QByteArray() << false;
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("uraian"); // part of the error box's description
+        QTest::newRow("empty file") << "kosong" << "Gambar tidak valid";
+        QTest::newRow("not a picture") << "teks" << "Gambar tidak valid";
+        QTest::newRow("missing file") << "hilang" << "tidak dapat dibaca";
+        QTest::newRow("a device that never ends") << "/dev/zero" << "Bukan file gambar biasa";
+        QTest::newRow("a folder") << "folder" << "Bukan file gambar biasa";
+        QTest::newRow("a named pipe nobody writes") << "pipa" << "Bukan file gambar biasa";
+        QTest::newRow("a picture over the size limit") << "besar" << "terlalu besar (200,0 MB); batasnya 20 MB";
     }
     void fotoDitolak()
     {
-        QFETCH(QByteArray, isi);
-        QFETCH(bool, ada);
+        QFETCH(QString, jenis);
+        QFETCH(QString, uraian);
         testing::TransaksiFixture f;
         QTemporaryDir dir;
         const QString baik = buatJpeg(dir, QStringLiteral("baik.jpg"), Qt::green);
-        const QString path = dir.filePath(QStringLiteral("x.jpg"));
-        if (ada) {
+        QString path = dir.filePath(QStringLiteral("x.jpg"));
+        if (jenis == QLatin1String("kosong") || jenis == QLatin1String("teks")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(isi);
+            file.write(jenis == QLatin1String("teks") ? QByteArray("bukan gambar") : QByteArray());
+        } else if (jenis.startsWith(QLatin1Char('/'))) {
+            path = jenis;
+        } else if (jenis == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (jenis == QLatin1String("pipa")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (jenis == QLatin1String("besar")) {
+            // A real picture followed by 200 MB (a sparse file: no disk is used).
+            QVERIFY(QFile::copy(buatJpeg(dir, QStringLiteral("dasar.jpg"), Qt::red), path));
+            QVERIFY(QFile::resize(path, 200LL * 1024 * 1024));
         }
         CcTransaksi w;
         QVERIFY(w.slotFoto(0)->muatFile(baik));
@@ -385,7 +401,22 @@ private slots:
         QCOMPARE(f.platform.messages.shown.back().style, 17);
         QVERIFY(f.pesan().last().startsWith(QStringLiteral("Err Number: ")));
         QVERIFY(f.pesan().last().endsWith(QStringLiteral("\r\n")));
+        QVERIFY2(f.pesan().last().contains(uraian), qPrintable(f.pesan().last()));
         QCOMPARE(w.slotFoto(0)->data(), isiFile(baik)); // the slot keeps what it had
+    }
+
+    // A picture of exactly the largest size is taken whole.
+    void fotoDiBatasUkuran()
+    {
+        testing::TransaksiFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pas.jpg"));
+        QVERIFY(QFile::copy(buatJpeg(dir, QStringLiteral("dasar.jpg"), Qt::red), path));
+        QVERIFY(QFile::resize(path, visits::kBatasUkuranFoto));
+        CcTransaksi w;
+        QVERIFY(w.slotFoto(0)->muatFile(path));
+        QCOMPARE(w.slotFoto(0)->data().size(), visits::kBatasUkuranFoto);
+        QVERIFY(f.platform.messages.shown.empty());
     }
 
     void penampilGambar()

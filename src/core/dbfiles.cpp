@@ -1,0 +1,158 @@
+#include "core/dbfiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kliniva::core {
+
+namespace {
+
+// A file of another computer counts as left behind once it has not changed for this long.
+constexpr qint64 kForeignAgeSeconds = 6 * 3600;
+
+QMutex g_lock;
+QSet<QString>& inUse()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+QString hostTag()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    return host.isEmpty() ? QStringLiteral("_") : host;
+}
+
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    // Some network file systems cannot flush a folder; the data itself is flushed anyway.
+    if (!ok && (flags & O_DIRECTORY) && (errno == EINVAL || errno == ENOTSUP || errno == EROFS))
+        ok = true;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool createOwnerOnlyFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // The process's umask may leave fewer bits; the owner needs both.
+    const bool ok = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+bool syncFile(const QString& path)
+{
+    return syncPath(path, 0);
+}
+
+bool syncFolder(const QString& folder)
+{
+    return syncPath(folder, O_DIRECTORY);
+}
+
+bool renameDurably(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    return syncFolder(QFileInfo(to).absolutePath());
+}
+
+QString claimTempName(const QString& folder, const QString& base)
+{
+    QMutexLocker lock(&g_lock);
+    for (;;) {
+        const QString name = QDir(folder).absoluteFilePath(
+            QStringLiteral(".%1.kliniva~%2~%3~%4.tmp")
+                .arg(base, hostTag())
+                .arg(qint64(::getpid()))
+                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+        if (!QFileInfo::exists(name) && !inUse().contains(name)) {
+            inUse().insert(name);
+            return name;
+        }
+    }
+}
+
+void releaseTempName(const QString& path)
+{
+    QMutexLocker lock(&g_lock);
+    inUse().remove(QFileInfo(path).absoluteFilePath());
+}
+
+int removeStaleTempFiles(const QString& folder)
+{
+    // Current names, and the two kinds of name earlier versions used (no owner in them).
+    static const QRegularExpression current(
+        QStringLiteral("^\\..*\\.kliniva~([A-Za-z0-9._-]+)~(\\d+)~[0-9a-f]{16}\\.tmp(-journal)?$"));
+    static const QRegularExpression earlier(QStringLiteral("^\\..+\\.([0-9a-f]{16}|[0-9a-f]{32})\\.tmp(-journal)?$"));
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return 0;
+    const QString host = hostTag();
+    const qint64 self = ::getpid();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int removed = 0;
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral(".*.tmp"), QStringLiteral(".*.tmp-journal")},
+                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& fi : entries) {
+        const QString name = fi.fileName();
+        const bool old = fi.lastModified().toUTC().secsTo(now) > kForeignAgeSeconds;
+        bool stale = false;
+        if (const auto m = current.match(name); m.hasMatch()) {
+            const qint64 pid = m.captured(2).toLongLong();
+            if (m.captured(1) != host) {
+                stale = old;
+            } else if (pid == self) {
+                QString owner = fi.absoluteFilePath();
+                if (!m.captured(3).isEmpty())
+                    owner.chop(int(QStringLiteral("-journal").size()));
+                QMutexLocker lock(&g_lock);
+                stale = !inUse().contains(owner);
+            } else {
+                stale = !processAlive(pid);
+            }
+        } else if (earlier.match(name).hasMatch()) {
+            stale = old;
+        }
+        if (stale && QFile::remove(fi.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace kliniva::core

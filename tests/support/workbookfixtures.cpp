@@ -1,0 +1,258 @@
+#include "support/workbookfixtures.h"
+
+#include "platform/workbookexport.h"
+#include "platform/workbook.h"
+
+#include <QFile>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace kliniva::testing {
+
+namespace {
+
+struct Lazy {
+    LargePart part;
+    qint64 pos = 0;
+    zip_error_t error;
+    qint64 total() const { return part.head.size() + part.count + part.tail.size(); }
+};
+
+zip_int64_t lazySource(void* userdata, void* data, zip_uint64_t len, zip_source_cmd_t cmd)
+{
+    auto* l = static_cast<Lazy*>(userdata);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        l->pos = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        auto* out = static_cast<char*>(data);
+        zip_uint64_t n = 0;
+        const qint64 headEnd = l->part.head.size();
+        const qint64 fillEnd = headEnd + l->part.count;
+        while (n < len && l->pos < l->total()) {
+            if (l->pos < headEnd) {
+                const qint64 k = std::min<qint64>(headEnd - l->pos, qint64(len - n));
+                memcpy(out + n, l->part.head.constData() + l->pos, size_t(k));
+                n += zip_uint64_t(k);
+                l->pos += k;
+            } else if (l->pos < fillEnd) {
+                const qint64 k = std::min<qint64>(fillEnd - l->pos, qint64(len - n));
+                memset(out + n, l->part.filler, size_t(k));
+                n += zip_uint64_t(k);
+                l->pos += k;
+            } else {
+                const qint64 k = std::min<qint64>(l->total() - l->pos, qint64(len - n));
+                memcpy(out + n, l->part.tail.constData() + (l->pos - fillEnd), size_t(k));
+                n += zip_uint64_t(k);
+                l->pos += k;
+            }
+        }
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->size = zip_uint64_t(l->total());
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&l->error, data, len);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&l->error);
+        delete l;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&l->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+quint32 le32(const uchar* p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+void putLe32(uchar* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uchar(v >> (8 * i));
+}
+
+const QByteArray kBillionLaughs =
+    "<?xml version=\"1.0\"?>\n<!DOCTYPE worksheet [\n<!ENTITY a \"aaaaaaaaaa\">\n"
+    "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n"
+    "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">\n<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">\n"
+    "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">\n<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">\n"
+    "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">\n<!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">\n]>\n"
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&i;</t></is></c></row></sheetData></worksheet>";
+
+const QByteArray kOutsideEntity =
+    "<?xml version=\"1.0\"?>\n<!DOCTYPE worksheet [<!ENTITY rahasia SYSTEM \"file:///etc/passwd\">]>\n"
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&rahasia;</t></is></c></row></sheetData></worksheet>";
+
+} // namespace
+
+QByteArray sheetXml(const QByteArray& sheetData)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+           + sheetData + "</sheetData></worksheet>";
+}
+
+bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& given, const LargePart& large)
+{
+    QMap<QString, QByteArray> parts = given;
+    const auto fill = [&parts](const char* name, const QByteArray& content) {
+        if (!parts.contains(QLatin1String(name)))
+            parts.insert(QLatin1String(name), content);
+    };
+    fill("xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+         "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    fill("xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+         "worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    fill("xl/styles.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+         "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>");
+    fill("[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>");
+    QFile::remove(path);
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &err);
+    if (!z)
+        return false;
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        zip_source_t* src = zip_source_buffer(z, it.value().constData(), zip_uint64_t(it.value().size()), 0);
+        if (!src || zip_file_add(z, it.key().toUtf8().constData(), src, ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            return false;
+        }
+    }
+    if (!large.name.isEmpty()) {
+        auto* lazy = new Lazy{large, 0, {}};
+        zip_error_init(&lazy->error);
+        zip_source_t* src = zip_source_function(z, lazySource, lazy);
+        const zip_int64_t index = src ? zip_file_add(z, large.name.toUtf8().constData(), src, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (src)
+                zip_source_free(src);
+            else
+                delete lazy;
+            zip_discard(z);
+            return false;
+        }
+        zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    }
+    // The buffers stay alive until the archive is written here.
+    return zip_close(z) == 0;
+}
+
+bool falsifyUnpackedSize(const QString& path, const QString& name, quint32 declared)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = f.readAll();
+    auto* p = reinterpret_cast<uchar*>(bytes.data());
+    const QByteArray wanted = name.toUtf8();
+    bool done = false;
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0 && at + 46 <= bytes.size();
+         at = bytes.indexOf("PK\x01\x02", at + 4)) {
+        const int nameLength = p[at + 28] | (p[at + 29] << 8);
+        if (bytes.mid(at + 46, nameLength) != wanted)
+            continue;
+        putLe32(p + at + 24, declared);
+        const quint32 local = le32(p + at + 42);
+        if (qsizetype(local) + 26 > bytes.size())
+            return false;
+        putLe32(p + local + 22, declared);
+        done = true;
+    }
+    if (!done)
+        return false;
+    f.seek(0);
+    return f.write(bytes) == bytes.size();
+}
+
+QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBytes)
+{
+    QList<HostileWorkbook> out;
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml");
+    auto add = [&](const QString& what, const QString& file, const QMap<QString, QByteArray>& parts,
+                   const QString& expected, const LargePart& large = {}) {
+        const QString path = folder + QLatin1Char('/') + file;
+        if (writeXlsx(path, parts, large))
+            out.append({what, path, expected});
+        return path;
+    };
+    add(QStringLiteral("one value in the farthest cell (XFD1048576)"), QStringLiteral("jauh.xlsx"),
+        {{sheet, sheetXml("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")}},
+        QStringLiteral("terbentang 1.048.576 baris × 16.384 kolom"));
+    add(QStringLiteral("a row numbered 2000000000"), QStringLiteral("baris-besar.xlsx"),
+        {{sheet, sheetXml("<row r=\"2000000000\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>")}},
+        QStringLiteral("di luar batas sheet"));
+    add(QStringLiteral("a column beyond XFD"), QStringLiteral("kolom-lebih.xlsx"),
+        {{sheet, sheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")}}, QStringLiteral("di luar batas sheet"));
+    add(QStringLiteral("a cell reference of forty letters"), QStringLiteral("rujukan-panjang.xlsx"),
+        {{sheet, sheetXml("<row r=\"1\"><c r=\"" + QByteArray(40, 'Z') + "1\"><v>1</v></c></row>")}},
+        QStringLiteral("di luar batas sheet"));
+    add(QStringLiteral("more rows without numbers than a sheet has"), QStringLiteral("baris-tanpa-nomor.xlsx"),
+        {{sheet, sheetXml(QByteArray("<row/>").repeated(1048577))}}, QStringLiteral("di luar batas sheet"));
+    add(QStringLiteral("two values spanning more cells than the bound"), QStringLiteral("rentang.xlsx"),
+        {{sheet, sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"400000\"><c r=\"L400000\"><v>2</v></c></row>")}},
+        QStringLiteral("terbentang 400.000 baris × 12 kolom"));
+    const LargePart bomb{sheet, "<?xml version=\"1.0\"?><worksheet><sheetData>", bombBytes, ' ',
+                         "</sheetData></worksheet>"};
+    add(QStringLiteral("a compressed bomb (its unpacked size declared)"), QStringLiteral("bom.xlsx"), {},
+        QStringLiteral("setelah dibuka"), bomb);
+    const QString liar = add(QStringLiteral("a compressed bomb declaring a small size"), QStringLiteral("bom-bohong.xlsx"),
+                             {}, QStringLiteral("lebih besar daripada yang dinyatakan"), bomb);
+    if (!falsifyUnpackedSize(liar, sheet, 1000))
+        out.removeLast();
+    // Within the bounds and honest about its size, but one run of blanks of 100 MB: the XML
+    // reader would gather it whole.
+    add(QStringLiteral("a part of one 100 MB run without markup"), QStringLiteral("bom-satu-teks.xlsx"), {},
+        QStringLiteral("teks tanpa tanda"), {sheet, bomb.head, 100 << 20, ' ', bomb.tail});
+    add(QStringLiteral("entity expansion (billion laughs)"), QStringLiteral("entitas.xlsx"), {{sheet, kBillionLaughs}},
+        QStringLiteral("DTD"));
+    add(QStringLiteral("an entity from outside (a local file)"), QStringLiteral("entitas-luar.xlsx"),
+        {{sheet, kOutsideEntity}}, QStringLiteral("DTD"));
+    {
+        const QString whole = folder + QStringLiteral("/utuh.xlsx");
+        platform::WorkbookWriter w;
+        w.create(whole, QStringLiteral("Data"));
+        for (int r = 0; r < 200; ++r)
+            w.writeText(r, 0, QStringLiteral("baris %1").arg(r));
+        w.close();
+        QFile f(whole);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            QFile cut(folder + QStringLiteral("/terpotong.xlsx"));
+            if (cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() * 6 / 10)) > 0)
+                out.append({QStringLiteral("a truncated archive"), cut.fileName(), QStringLiteral("bukan workbook")});
+        }
+    }
+    return out;
+}
+
+} // namespace kliniva::testing

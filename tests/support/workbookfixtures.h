@@ -1,0 +1,43 @@
+#pragma once
+// Workbooks made for the reader's tests and benchmark: small .xlsx files from given parts,
+// and hostile ones (far cells, huge row numbers, compressed bombs, entity expansion,
+// truncated archives) that the reader must refuse quickly and within little memory.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace kliniva::testing {
+
+// A part far larger than memory should hold: `head`, then `count` copies of `filler`, then
+// `tail`; it is compressed as it is made.
+struct LargePart {
+    QString name;
+    QByteArray head;
+    qint64 count = 0;
+    char filler = ' ';
+    QByteArray tail;
+};
+
+// Writes an .xlsx with one sheet "Data" (part xl/worksheets/sheet1.xml) from `parts`
+// (name -> content); the workbook, its relationships and a styles part with a general (0)
+// and a date (1) cell style are added unless `parts` gives them. False when it could not be written.
+bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& parts, const LargePart& large = {});
+
+// A worksheet part around the given sheetData content.
+QByteArray sheetXml(const QByteArray& sheetData);
+
+// Writes `declared` as the unpacked size of the part `name` into both of its headers.
+bool falsifyUnpackedSize(const QString& path, const QString& name, quint32 declared);
+
+struct HostileWorkbook {
+    QString what;     // what is wrong with it
+    QString path;
+    QString expected; // a piece of the refusal's message
+};
+
+// Makes the hostile workbooks in `folder`; the compressed bombs unpack to `bombBytes`.
+QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBytes);
+
+} // namespace kliniva::testing
