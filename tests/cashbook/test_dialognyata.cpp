@@ -64,6 +64,24 @@ private slots:
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 1);
     }
 
+    void printAsksFirst()
+    {
+        KasFixture f;
+        testing::RealDialogs real;
+        f.kas("F1", QDateTime(f.hariIni(), QTime(8, 0)), "100", "0", "parkir");
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        w->cetak();
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        QCOMPARE(tanya->text(), QStringLiteral("Cetak Laporan ke printer ?         "));
+        QCOMPARE(tanya->windowTitle(), QStringLiteral("Konfirmasi"));
+        QCOMPARE(testing::ownerOf(tanya), shell::FrmUtama::instance());
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QCOMPARE(f.printer.documents.size(), 1);
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
     // The entry dialog stays open after a save ("Selesai"); the box belongs to it, and Enter
     // on the box saves nothing again.
     void savedEntryIsToldOverItsDialog()
