@@ -145,7 +145,6 @@ QString& FileExcel()
 
 bool bukaBukuKerja(const QString& path, QString* galat)
 {
-    isiBersama() = {};
     platform::WorkbookContent isi;
     try {
         isi = platform::readWorkbook(path);

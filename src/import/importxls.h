@@ -56,8 +56,8 @@ const DefinisiImport& definisiRekamMedik();
 
 // The path of that workbook, as its window's path box held it.
 QString& FileExcel();
-// Reads the workbook at `path` and keeps it as the shared one; on failure the shared
-// workbook is dropped (nothing can be read until another one is chosen).
+// Reads the workbook at `path` and keeps it as the shared one. A file that cannot be read
+// leaves the workbook held before in place, so its sheets can still be picked.
 bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
 // The shared workbook (ok is false when none is open).
 const platform::WorkbookContent& bukuKerja();
