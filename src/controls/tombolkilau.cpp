@@ -451,6 +451,9 @@ void TombolKilau::keyPressEvent(QKeyEvent* e)
         return;
     }
     e->accept();
+    // Only a release that follows a press on this button clicks it: the release of an Enter
+    // that closed a message box lands here once the focus has come back, and is no click.
+    enterPressed_ = true;
     if (enabled_)
         inputPress(1, 0, 0, 0);
 }
@@ -464,9 +467,11 @@ void TombolKilau::keyReleaseEvent(QKeyEvent* e)
     e->accept();
     if (e->isAutoRepeat() || !enabled_)
         return;
+    const bool click = enterPressed_;
+    enterPressed_ = false;
     const QPointer<TombolKilau> alive(this);
     inputRelease(1, 0, 0, 0);
-    if (alive && enabled_)
+    if (alive && click && enabled_)
         emit Click();
 }
 
@@ -482,6 +487,7 @@ void TombolKilau::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
     hasFocus_ = false;
+    enterPressed_ = false;
     if (enabled_ && !checked_)
         RedrawButton(StateNormal);
 }

@@ -219,6 +219,7 @@ private:
     bool leaveRequested_ = false;
     bool suppressClick_ = false;
     bool pressedHere_ = false;
+    bool enterPressed_ = false;
     bool mappingEnabled_ = false;
     bool reading_ = false;
     ButtonState lastPainted_ = StateNormal;

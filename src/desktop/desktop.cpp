@@ -7,25 +7,195 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kliniva::platform {
 
 namespace {
 
-QWidget* dialogParent()
+bool withWidgets()
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return nullptr;
-    QWidget* w = QApplication::activeWindow();
-    return w;
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The windows a box or file dialog may belong to, nearest first: the window the operator
+// was working in when it was asked for, and the windows that own that one in turn.
+using Owners = std::vector<QPointer<QWidget>>;
+
+// The box or file dialog whose answer is being handed on: what the answer asks for next
+// belongs where that one belonged, whichever window the desktop has activated meanwhile.
+QPointer<QDialog> answering;
+
+class Answering {
+public:
+    explicit Answering(QDialog* d)
+        : before_(answering)
+    {
+        answering = d;
+    }
+    ~Answering() { answering = before_; }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    QPointer<QDialog> before_;
+};
+
+Owners ownersNow()
+{
+    Owners chain;
+    if (!withWidgets())
+        return chain;
+    QWidget* w = answering ? answering.data() : QApplication::activeWindow();
+    if (!w)
+        w = QApplication::activeModalWidget();
+    if (!w) {
+        if (QWidget* f = QApplication::focusWidget())
+            w = f->window();
+    }
+    for (; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        chain.emplace_back(w);
+    return chain;
+}
+
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// The first window of the chain that is still there and shown: a dialog that has closed
+// (or is closing) since is passed over for the window it served. Without one, the window
+// active now, then the main window; nullptr when there is none of them.
+QWidget* pickOwner(const Owners& chain, const QWidget* box, const QWidget* passOver = nullptr)
+{
+    auto fits = [box, passOver](QWidget* w) {
+        return w && w != passOver && w->isVisible() && w != box && !box->isAncestorOf(w);
+    };
+    for (const QPointer<QWidget>& w : chain) {
+        if (fits(w))
+            return w;
+    }
+    if (QWidget* a = QApplication::activeWindow(); fits(a))
+        return a;
+    QWidget* m = mainWindow();
+    return fits(m) ? m : nullptr;
+}
+
+// Keeps an open box or file dialog with a window that outlives it: when the window it
+// belongs to is hidden or goes away first, the box moves to the next window of its chain
+// (still window-modal, still above it), so neither the box nor its answer is lost. When a
+// window it blocks is activated (a click on the main window's ribbon), the box takes the
+// activation back, so the keyboard keeps reaching it.
+class OwnerGuard final : public QObject {
+public:
+    OwnerGuard(QDialog* box, Owners chain)
+        : QObject(box)
+        , box_(box)
+        , chain_(std::move(chain))
+    {
+        watch(box->parentWidget());
+    }
+
+    static void bringForward(QWidget* box)
+    {
+        box->activateWindow();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!box_ || !box_->isVisible())
+            return false;
+        if (o == owner_ && e->type() == QEvent::Hide && !e->spontaneous()) {
+            moveOn();
+        } else if (e->type() == QEvent::WindowActivate) {
+            QPointer<QDialog> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                // Only the topmost box: one that another box blocks stays where it is.
+                if (box && box->isVisible() && box->windowHandle()
+                    && QGuiApplication::modalWindow() == box->windowHandle())
+                    bringForward(box);
+            });
+        }
+        return false;
+    }
+
+private:
+    void watch(QWidget* owner)
+    {
+        for (const QPointer<QWidget>& w : watched_) {
+            if (w)
+                w->removeEventFilter(this);
+        }
+        watched_.clear();
+        owner_ = owner;
+        for (QWidget* w = owner; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+            w->installEventFilter(this);
+            watched_.emplace_back(w);
+        }
+    }
+
+    void moveOn()
+    {
+        QWidget* next = pickOwner(chain_, box_, owner_);
+        watch(next);
+        box_->setParent(next, box_->windowFlags());
+        box_->setWindowModality(Qt::WindowModal);
+        box_->show();
+        bringForward(box_);
+    }
+
+    QPointer<QDialog> box_;
+    QPointer<QWidget> owner_;
+    std::vector<QPointer<QWidget>> watched_;
+    Owners chain_;
+};
+
+// When the box closes, the window it belonged to gets the activation back, as the operator
+// left it; this runs before the answer is handed on, so a window the answer opens still
+// comes out on top.
+void handBackOnClose(QDialog* box)
+{
+    QObject::connect(box, &QDialog::finished, box, [box](int) {
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible())
+            owner->activateWindow();
+    });
+}
+
+// Shows a box or file dialog once the event that asked for it has run to its end (so a
+// dialog that closes right after asking is gone by then), window-modal over the nearest
+// window of `chain` that is still shown, and gives it the keyboard focus.
+void showOver(QDialog* box, Owners chain)
+{
+    QPointer<QDialog> guarded(box);
+    QTimer::singleShot(0, box, [guarded, chain = std::move(chain)] {
+        if (!guarded)
+            return;
+        QWidget* owner = pickOwner(chain, guarded);
+        if (owner)
+            guarded->setParent(owner, guarded->windowFlags());
+        new OwnerGuard(guarded, chain);
+        guarded->open();
+        OwnerGuard::bringForward(guarded);
+    });
 }
 
 class RealMessageBoxes final : public MessageBoxes {
@@ -34,7 +204,7 @@ public:
     {
         const int icon = style & 0x70;
         const int buttons = style & 0x0F;
-        auto* box = new QMessageBox(dialogParent());
+        auto* box = new QMessageBox;
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowTitle(judulJendela(title));
         box->setText(text);
@@ -79,6 +249,7 @@ public:
             if (a == AnswerCancel || (a == AnswerNo && buttons == 4))
                 escape = b;
         box->setEscapeButton(escape);
+        handBackOnClose(box);
         QObject::connect(box, &QMessageBox::finished, box, [box, answers, answered](int) {
             if (!answered)
                 return;
@@ -86,9 +257,10 @@ public:
             for (const auto& [b, a] : *answers)
                 if (box->clickedButton() == b)
                     answer = a;
+            const Answering during(box);
             answered(answer);
         });
-        box->open();
+        showOver(box, ownersNow());
     }
 };
 
@@ -96,25 +268,30 @@ class RealFileDialogs final : public FileDialogs {
 public:
     void open(const OpenRequest& request, Chosen chosen) override
     {
-        auto* dlg = new QFileDialog(dialogParent(), request.title, request.folder, toQtFilter(request.filter));
+        auto* dlg = new QFileDialog(nullptr, request.title, request.folder, toQtFilter(request.filter));
         dlg->setAttribute(Qt::WA_DeleteOnClose);
         dlg->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dlg->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!request.fileName.isEmpty())
             dlg->selectFile(request.fileName);
         dlg->setOption(QFileDialog::ReadOnly, false);
+        // The answer goes out once the dialog has closed, so what follows it (a message, a
+        // copy) happens over the window the dialog served.
         const QString previous = request.fileName;
-        auto done = std::make_shared<bool>(false);
-        QObject::connect(dlg, &QFileDialog::fileSelected, dlg, [chosen, done](const QString& f) {
-            *done = true;
-            if (chosen)
-                chosen(QDir::toNativeSeparators(f), true);
-        });
-        QObject::connect(dlg, &QFileDialog::rejected, dlg, [chosen, done, previous] {
-            if (!*done && chosen)
+        auto selected = std::make_shared<std::optional<QString>>();
+        handBackOnClose(dlg);
+        QObject::connect(dlg, &QFileDialog::fileSelected, dlg,
+                         [selected](const QString& f) { *selected = QDir::toNativeSeparators(f); });
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, chosen, selected, previous](int) {
+            if (!chosen)
+                return;
+            const Answering during(dlg);
+            if (*selected)
+                chosen(**selected, true);
+            else
                 chosen(previous, false);
         });
-        dlg->open();
+        showOver(dlg, ownersNow());
     }
 };
 

@@ -399,7 +399,6 @@ QString& FileExcel()
 
 bool bukaBukuKerja(const QString& path, QString* galat)
 {
-    bersama() = {};
     DaftarNama nama;
     QString alasan;
     bool ok = false;

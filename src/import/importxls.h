@@ -91,8 +91,8 @@ QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const Def
 // The path of that workbook, as its window's path box held it.
 QString& FileExcel();
 // Reads the list of sheets of the workbook at `path` and keeps the workbook as the shared
-// one; on failure the shared workbook is dropped (nothing can be read until another one
-// is chosen).
+// one. A file that cannot be read leaves the workbook held before in place, so its sheets
+// can still be picked.
 bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
 // The sheets of the shared workbook, in its order (empty when none is open).
 const QStringList& daftarSheet();

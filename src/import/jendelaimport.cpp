@@ -262,17 +262,18 @@ bool JendelaImport::konfirmasiFile()
                                   QStringLiteral("Error occured"));
         return false;
     }
-    FileExcel() = txtExcelFile_->text();
+    const QString pilihan = txtExcelFile_->text();
     QString galat;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = bukaBukuKerja(FileExcel(), &galat);
+    const bool ok = bukaBukuKerja(pilihan, &galat);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        platform::messages().show(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + FileExcel() +
+        platform::messages().show(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + pilihan +
                                       QStringLiteral("\r\n\r\n") + galat,
                                   platform::StyleExclamation, QStringLiteral("Import xls"));
         return false;
     }
+    FileExcel() = pilihan;
     return true;
 }
 

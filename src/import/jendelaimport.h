@@ -32,8 +32,9 @@ public:
     void TEMPLATE();
     // "Cari File Excel (*.xls)": the open-file dialog, then the confirmation and the sheet list.
     void cariFile();
-    // The confirmation of the chosen path: sets FileExcel and reads the workbook.
-    // False when there is nothing to list.
+    // The confirmation of the chosen path: reads the workbook and, when it can be read,
+    // makes it FileExcel. False when there is nothing to list; a file that cannot be read
+    // is told and leaves FileExcel and the workbook held before as they were.
     bool konfirmasiFile();
     // Appends the shared workbook's sheet names to the sheet list.
     void TampilkanDaftarSheet();

@@ -42,17 +42,19 @@ bool DialogEntriMaster::tekanKunci(int huruf)
 {
     if (selesai_)
         return true;
-    QPointer<DialogEntriMaster> diri(this);
     if (huruf == Qt::Key_K) {
         close();
         return true;
     }
     if (huruf == Qt::Key_S) {
+        // The key is spent on the save even when its checks refuse it.
         if (!CmdSimpan->isHidden())
             simpanTambah();
         else if (!CmdSimpanEdit->isHidden())
             simpanEdit();
-        return !diri || selesai_;
+        else
+            return false;
+        return true;
     }
     return false;
 }

@@ -472,17 +472,20 @@ bool JendelaMaster::tekanKunci(int huruf)
         keluar();
         return true;
     case Qt::Key_T:
-        if (!cmdTambah_->isHidden())
-            tambah();
-        return false;
+        if (cmdTambah_->isHidden())
+            return false;
+        tambah();
+        return true;
     case Qt::Key_E:
-        if (!cmdRubah_->isHidden())
-            edit();
-        return false;
+        if (cmdRubah_->isHidden())
+            return false;
+        edit();
+        return true;
     case Qt::Key_H:
-        if (!cmdHapus_->isHidden())
-            hapus();
-        return false;
+        if (cmdHapus_->isHidden())
+            return false;
+        hapus();
+        return true;
     default:
         return false;
     }

@@ -14,7 +14,8 @@ class PengamatKunci final : public QObject {
 public:
     // `aksi` gets the letter (Qt::Key_A ... Qt::Key_Z) of a key pressed with exactly Ctrl or
     // exactly Alt held, while the focus is in `jendela` (or on it); it returns true when the
-    // key ended the window's business (the window closed), so the key goes no further.
+    // window acted on the key (whatever came of the action), so the key goes no further:
+    // a shortcut never also types its letter into the focused box.
     PengamatKunci(QWidget* jendela, std::function<bool(int huruf)> aksi);
     ~PengamatKunci() override;
 

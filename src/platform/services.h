@@ -33,6 +33,10 @@ public:
     // Shows a message box without a nested event loop. The text and the title are
     // shown exactly as given, blanks included. `answered` runs once with the answer;
     // it may run before show() returns (test doubles), so callers do no work after show().
+    // The real box shows once the event that asked for it has run to its end, window-modal
+    // over the window the operator was in (or, when that one has closed meanwhile, the
+    // window it served, up to the main window), and takes the keyboard focus. It stays
+    // with a window that outlives it, so its answer always arrives.
     virtual void show(const QString& text, int style, const QString& title, Answered answered = {}) = 0;
 };
 
@@ -47,6 +51,7 @@ public:
         bool save = false;    // a Save dialog: the chosen file need not exist
     };
     // accepted is false when the operator cancelled; fileName then is the request's fileName.
+    // The real dialog is placed like a message box, and answers once it has closed.
     using Chosen = std::function<void(const QString& fileName, bool accepted)>;
     virtual ~FileDialogs() = default;
     virtual void open(const OpenRequest& request, Chosen chosen) = 0;

@@ -141,6 +141,7 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
     platform::FileDialogs::OpenRequest request;
     request.filter = QStringLiteral("Back up Database|*.mdb");
     request.fileName = platform::clock().now().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("-DatabaseDagavi.mdb");
+    request.save = true;
     platform::fileDialogs().open(request, [](const QString& fileName, bool accepted) {
         if (!accepted)
             return;

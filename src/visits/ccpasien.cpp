@@ -94,8 +94,10 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
             close();
             return true;
         }
-        if (kunci == Qt::Key_P)
+        if (kunci == Qt::Key_P) {
             LV1->setFocus();
+            return true;
+        }
         return false;
     });
 

@@ -243,8 +243,11 @@ bool PasienBaru::tekanKunci(int h)
         close();
         return true;
     }
-    if (h == Qt::Key_S)
+    if (h == Qt::Key_S) {
+        // Spent on the save whatever its outcome, so no "s" reaches the focused box.
         simpan();
+        return true;
+    }
     return false;
 }
 

@@ -88,8 +88,10 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
             keluar();
             return true;
         }
-        if (huruf == Qt::Key_P)
+        if (huruf == Qt::Key_P) {
             lv_->setFocus();
+            return true;
+        }
         return false;
     });
     qApp->installEventFilter(this);

@@ -553,6 +553,13 @@ void TestTombolKilau::input_data()
                                   << "Down(1,0,10,10) Up(1,0,10,10) Click DblClick Up(1,0,10,10)" << "Focused";
     QTest::newRow("enter") << true << "enterDown enterUp" << "Down(1,0,0,0) Up(1,0,0,0) Click" << "Focused";
     QTest::newRow("enter held") << true << "enterDown" << "Down(1,0,0,0)" << "Pressed";
+    // The release of an Enter pressed elsewhere (on a message box the press closed) is no click.
+    QTest::newRow("enter released only") << true << "focusIn enterUp" << "Up(1,0,0,0)" << "Focused";
+    QTest::newRow("enter, focus lost before release") << true << "focusIn enterDown focusOut focusIn enterUp"
+                                                      << "Down(1,0,0,0) Up(1,0,0,0)" << "Focused";
+    QTest::newRow("enter twice") << true << "enterDown enterUp enterUp enterDown enterUp"
+                                 << "Down(1,0,0,0) Up(1,0,0,0) Click Up(1,0,0,0) Down(1,0,0,0) Up(1,0,0,0) Click"
+                                 << "Focused";
     QTest::newRow("space does nothing") << true << "space" << "" << "none";
     QTest::newRow("hover") << true << "move:10,10 move:20,10 leave" << "Move(0) Enter Move(0) Leave" << "Normal";
     QTest::newRow("re-enter") << true << "move:10,10 leave move:11,11" << "Move(0) Enter Leave Move(0) Enter"

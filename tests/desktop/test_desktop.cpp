@@ -1,33 +1,47 @@
-// The desktop's message boxes as the real back end of the seam.
+// The desktop's message boxes and file dialogs as the real back ends of the seams: where
+// a box goes, that its answer always arrives, and when a file dialog answers.
 
 #include "desktop/desktop.h"
 #include "platform/services.h"
+#include "support/realdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kliniva::platform;
+using namespace kliniva::testing;
 
 namespace {
 
-QMessageBox* openBox()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            return box;
-    return nullptr;
-}
-
-QAbstractButton* buttonNamed(QMessageBox* box, const QString& text)
-{
-    for (QAbstractButton* b : box->buttons())
-        if (b->text().remove(QLatin1Char('&')) == text)
-            return b;
-    return nullptr;
-}
+// The real boxes over a shown, active main window, and on request a modeless dialog window
+// of its own over that, as the program's entry dialogs are.
+struct Desktop {
+    Desktop()
+    {
+        main.show();
+        static_cast<void>(QTest::qWaitForWindowActive(&main)); // the tests check what follows
+    }
+    QPointer<QWidget> dialog()
+    {
+        auto* d = new QWidget(&main, Qt::Dialog);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->resize(200, 100);
+        d->show();
+        d->activateWindow();
+        static_cast<void>(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        return d;
+    }
+    RealDialogs real;
+    QMainWindow main;
+};
 
 } // namespace
 
@@ -62,11 +76,12 @@ private slots:
         QFETCH(QString, press);
         QFETCH(int, answer);
         QFETCH(QString, defaultButton);
+        RealDialogs real;
         int got = -1;
         const QString text = QStringLiteral("   Tentukan dulu lokasi databasenya    ");
         messages().show(text, style, QString(), [&](int a) { got = a; });
         QCOMPARE(got, -1); // nothing waits inside show()
-        QMessageBox* box = openBox();
+        QMessageBox* box = waitForBox();
         QVERIFY(box);
         QCOMPARE(box->text(), text);
         // An empty title bar: a blank, since the desktop would put the program's name in an empty one.
@@ -74,11 +89,117 @@ private slots:
         QCOMPARE(box->buttons().size(), (style & 0x0F) == 0 ? 1 : 2);
         QVERIFY(box->defaultButton());
         QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), defaultButton);
-        QAbstractButton* b = buttonNamed(box, press);
-        QVERIFY(b);
-        b->click();
+        QVERIFY(kliniva::testing::press(box, press));
         QCOMPARE(got, answer);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(openBoxes().isEmpty());
+    }
+
+    // A box asked for by a dialog that closes at once (a delete dialog after its deletion)
+    // shows over the window the dialog served, and its answer still arrives.
+    void boxOutlivesTheDialogThatAskedForIt()
+    {
+        Desktop desk;
+        QMainWindow& main = desk.main;
+        QPointer<QWidget> dlg = desk.dialog();
+        QCOMPARE(QApplication::activeWindow(), dlg.data());
+        int got = 0;
+        messages().show(QStringLiteral("Data berhasil dihapus    "), StyleInformation, QStringLiteral(" "),
+                        [&](int a) { got = a; });
+        dlg->close();
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QVERIFY(!dlg);
+        QCOMPARE(box->parentWidget(), &main);
+        QCOMPARE(ownerOf(box), &main);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(got, int(AnswerOk));
+    }
+
+    // A box over a dialog that stays open belongs to that dialog, above it, with the focus.
+    // When the dialog goes while the box is open, the box moves to the main window.
+    void boxStaysWithALivingWindow()
+    {
+        Desktop desk;
+        QMainWindow& main = desk.main;
+        QPointer<QWidget> dlg = desk.dialog();
+        QCOMPARE(QApplication::activeWindow(), dlg.data());
+        int got = 0;
+        messages().show(QStringLiteral("     Kode harus diisi    "), StyleOkOnly, QString(), [&](int a) { got = a; });
+        QPointer<QMessageBox> box = waitForBox();
+        QVERIFY(box);
+        QCOMPARE(ownerOf(box), dlg.data());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(!dlg->isActiveWindow());
+
+        delete dlg.data();
+        settle();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(ownerOf(box), &main);
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(got, int(AnswerOk));
+    }
+
+    // A box asked for from the answer of another box belongs to the window under both.
+    void boxFromTheAnswerOfABox()
+    {
+        Desktop desk;
+        QStringList log;
+        messages().show(QStringLiteral("satu"), StyleOkOnly, QString(), [&](int) {
+            log << QStringLiteral("satu");
+            messages().show(QStringLiteral("dua"), StyleOkOnly, QString(), [&](int) { log << QStringLiteral("dua"); });
+        });
+        QCOMPARE(answer(QStringLiteral("OK")), QStringLiteral("satu"));
+        QMessageBox* second = waitForBox();
+        QVERIFY(second);
+        QCOMPARE(second->text(), QStringLiteral("dua"));
+        QCOMPARE(ownerOf(second), &desk.main);
+        QVERIFY(kliniva::testing::press(second, QStringLiteral("OK")));
+        QCOMPARE(log, (QStringList{"satu", "dua"}));
+    }
+
+    // The real file dialog answers once it has closed: a message shown from its answer
+    // belongs to the window under it. A cancelled dialog gives back the name it held.
+    void fileDialogAnswersAfterClosing()
+    {
+        Desktop desk;
+        QMainWindow& main = desk.main;
+        QTemporaryDir dir;
+        QString picked;
+        bool accepted = false;
+        FileDialogs::OpenRequest req;
+        req.fileName = QStringLiteral("usulan.mdb");
+        req.folder = dir.path();
+        req.save = true;
+        QPointer<QFileDialog> seen;
+        fileDialogs().open(req, [&](const QString& f, bool ok) {
+            picked = f;
+            accepted = ok;
+            QVERIFY(!seen || !seen->isVisible());
+            messages().show(f, StyleOkOnly, QString());
+        });
+        seen = waitForFileDialog();
+        QVERIFY(seen);
+        QCOMPARE(ownerOf(seen), &main);
+        const QString target = dir.filePath(QStringLiteral("salinan.mdb"));
+        QVERIFY(choose(seen, target));
+        QVERIFY(accepted);
+        QCOMPARE(picked, QDir::toNativeSeparators(target));
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), picked);
+        QCOMPARE(ownerOf(box), &main);
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+
+        fileDialogs().open(req, [&](const QString& f, bool ok) {
+            picked = f;
+            accepted = ok;
+        });
+        cancel(waitForFileDialog());
+        QVERIFY(!accepted);
+        QCOMPARE(picked, QStringLiteral("usulan.mdb"));
     }
 };
 

@@ -185,8 +185,9 @@ private slots:
         QCOMPARE(barisDaftar(w.lv1()), 2);
     }
 
-    // A file that is no workbook says so; the sheet list and preview keep what they held.
-    // A cancelled dialog changes nothing.
+    // A file that is no workbook says so; the sheet list, the preview and the workbook held
+    // before keep what they held, so its sheets can still be picked. A cancelled dialog
+    // changes nothing.
     void badFileAndCancel()
     {
         ImportFixture f;
@@ -215,6 +216,7 @@ private slots:
         // A missing file likewise.
         pilihFile(f, w, f.folder.filePath("tidakada.xls"));
         QCOMPARE(f.platform.messages.shown.size(), size_t(2));
+        QCOMPARE(FileExcel(), good);
 
         // An .xls that the reading library takes without giving a workbook (a text cell
         // holding an empty text) is no empty workbook: the window says it cannot read it.
@@ -223,12 +225,16 @@ private slots:
         QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibaca")));
         QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("teks kosong")));
         QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+        QCOMPARE(FileExcel(), good);
 
-        // The name now belongs to no open workbook: the preview empties, with a message.
-        pilihSheet(w, "Data");
+        // The sheet of the workbook held before is still read (after a name it lacks emptied
+        // the preview).
+        w.cmbSheets()->addItem(QStringLiteral("Tiada"));
+        pilihSheet(w, "Tiada");
         QCOMPARE(barisDaftar(w.lv1()), 0);
+        pilihSheet(w, "Data");
+        QCOMPARE(barisDaftar(w.lv1()), 2);
         QCOMPARE(f.platform.messages.shown.size(), size_t(4));
-        QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("Sheet \"Data\"")));
     }
 
     // Sheet names of earlier workbooks stay in front; every window reads the workbook

@@ -254,8 +254,11 @@ private slots:
             QTRY_VERIFY(!w.dialogInput());
         }
         fokusKe(&w, w.TxtCari());
+        const QString cari = w.TxtCari()->text();
         QTest::keyClick(w.TxtCari(), Qt::Key_E, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(bool(w.dialogInput()), opens);
+        if (opens)
+            QCOMPARE(w.TxtCari()->text(), cari); // the key that acted types nothing
         if (w.dialogInput()) {
             QVERIFY(w.dialogInput()->modeEditAktif());
             QCOMPARE(w.dialogInput()->kunciEdit(), QStringLiteral("P10"));

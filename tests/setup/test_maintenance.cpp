@@ -220,6 +220,7 @@ private slots:
         d.FungsiBackUpDatabase();
         QCOMPARE(platform.files.requests.at(0).fileName, QStringLiteral("2016-01-16-DatabaseDagavi.mdb"));
         QCOMPARE(platform.files.requests.at(0).filter, QStringLiteral("Back up Database|*.mdb"));
+        QVERIFY(platform.files.requests.at(0).save); // a new file name can be typed
         QCOMPARE(platform.messages.lastText(), QStringLiteral("Database berhasil dibackup"));
         QCOMPARE(platform.messages.shown.back().style, 64);
         // An encrypted copy: it opens with the password only.

@@ -158,6 +158,12 @@ private slots:
         QTest::keyClick(p->TxtCari(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(p->LV1()->hasFocus());
         QVERIFY(b.kode->text().isEmpty()); // Ctrl+P picks nothing
+        // Alt+P likewise, and its letter does not land in the search box it left.
+        p->TxtCari()->setFocus();
+        p->TxtCari()->setText(QStringLiteral("ten"));
+        QTest::keyClick(p->TxtCari(), Qt::Key_P, Qt::AltModifier);
+        QVERIFY(p->LV1()->hasFocus());
+        QCOMPARE(p->TxtCari()->text(), QStringLiteral("ten"));
         p->LV1()->setCurrentIndex(p->model()->index(0, 0));
         QTest::keyClick(p->LV1(), Qt::Key_Return);
         testing::prosesAcara();

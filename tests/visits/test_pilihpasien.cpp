@@ -187,8 +187,10 @@ private slots:
         p->TxtCari->setFocus();
         QTest::keyClick(p->TxtCari, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!p->LV1->hasFocus());
+        p->TxtCari->setText(QStringLiteral("an"));
         QTest::keyClick(p->TxtCari, Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(p->LV1->hasFocus());
+        QCOMPARE(p->TxtCari->text(), QStringLiteral("an")); // the key moved the focus, typed nothing
         delete p;
     }
 };

@@ -1,0 +1,121 @@
+// The back office's database copy and server dump inside the main window of the second
+// layout, with the real save dialog and message boxes: once a name is chosen, the messages
+// follow over the main window one after the other and the work is done.
+
+#include "fixture.h"
+
+#include "backoffice/backoffice.h"
+#include "backoffice/backupdatabase.h"
+#include "backoffice/frmbackoffice.h"
+#include "controls/tombolkilau.h"
+#include "core/globals.h"
+#include "core/sqlcipher_database.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "support/mainwindow.h"
+#include "support/realdialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kliniva;
+using testing::BackOfficeFixture;
+
+namespace {
+
+backoffice::FrmBackOffice* bukaBackOffice()
+{
+    backoffice::pasangBackOffice();
+    return testing::openModule<backoffice::FrmBackOffice>(QStringLiteral("backoffice"), true);
+}
+
+// Answers the boxes that come one after the other with OK: their texts, and whether each
+// stood over the main window.
+QStringList jawabSemua(int jumlah)
+{
+    QStringList teks;
+    for (int i = 0; i < jumlah; ++i) {
+        QMessageBox* box = testing::waitForBox();
+        if (!box)
+            break;
+        teks << box->text();
+        if (testing::ownerOf(box) != shell::FrmUtama::instance())
+            teks << QStringLiteral("<not over the main window>");
+        testing::press(box, QStringLiteral("OK"));
+    }
+    return teks;
+}
+
+} // namespace
+
+class TestDialogNyata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing::closeMainWindow();
+        backoffice::cariProgramDump = nullptr;
+    }
+
+    void databaseCopyWithAChosenName()
+    {
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("salinan.mdb"));
+        backoffice::FrmBackOffice* w = bukaBackOffice();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdBackUpDatabase")), "Click");
+        QFileDialog* simpan = testing::waitForFileDialog();
+        QVERIFY(simpan);
+        QCOMPARE(simpan->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(testing::ownerOf(simpan), shell::FrmUtama::instance());
+        QVERIFY(testing::choose(simpan, target));
+
+        QMessageBox* pertama = testing::waitForBox();
+        QVERIFY(pertama);
+        QCOMPARE(pertama->windowTitle(), core::identitas.JudulProgram);
+        QCOMPARE(jawabSemua(3), (QStringList{core::LokasiDatabase, target, "Database berhasil dibackup"}));
+        QVERIFY(testing::openBoxes().isEmpty());
+        core::SqlCipherDatabase salinan;
+        salinan.open(target, f.db.password());
+        QCOMPARE(salinan.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("Ani"));
+    }
+
+    void serverDumpWithAChosenName()
+    {
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        backoffice::cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("dump.sql"));
+        backoffice::FrmBackOffice* w = bukaBackOffice();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("TombolKilau1")), "Click");
+        QVERIFY(testing::choose(testing::waitForFileDialog(), target));
+        // The program and the command are shown before the dump runs; its outcome after it ended.
+        const QStringList teks = jawabSemua(2);
+        QCOMPARE(teks.size(), 2);
+        QCOMPARE(teks.at(0), QStringLiteral("/usr/bin/mysqldump"));
+        QVERIFY2(teks.at(1).contains(QStringLiteral("> ")) && teks.at(1).contains(target), qPrintable(teks.at(1)));
+        QCOMPARE(f.platform.launcher.started, QStringList{"/usr/bin/mysqldump"});
+        QCOMPARE(f.platform.launcher.runs.size(), size_t(1));
+        auto& dump = f.platform.launcher.runs.front();
+        dump.output("CREATE TABLE x (k INT);\n-- Dump completed on 2026-12-14  9:30:01\n");
+        platform::Launcher::Ended akhir;
+        akhir.started = true;
+        akhir.exitCode = 0;
+        dump.finished(akhir);
+        QCOMPARE(jawabSemua(1), QStringList{"berhasil"});
+        QVERIFY(QFile::exists(target));
+        QVERIFY(testing::openBoxes().isEmpty());
+        backoffice::cariProgramDump = nullptr;
+    }
+};
+
+QTEST_MAIN(TestDialogNyata)
+#include "test_dialognyata.moc"

@@ -1,0 +1,123 @@
+// The catalogue lists inside the main window with the real message boxes: a deletion is
+// told over the main window once the delete dialog has closed and refills the list on the
+// answer; a save shortcut whose check refuses types nothing into the fields.
+
+#include "catalogues/katalog.h"
+#include "catalogues/kataloginput.h"
+#include "fixture.h"
+#include "listwindow/jendelamaster.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "support/mainwindow.h"
+#include "support/realdialogs.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace kliniva;
+using catalogues::JenisKatalog;
+using testing::KatalogFixture;
+
+namespace {
+
+catalogues::JendelaKatalog* bukaDaftar(const catalogues::Katalog& k)
+{
+    catalogues::pasangKatalog();
+    return testing::openModule<catalogues::JendelaKatalog>(k.kunciPita);
+}
+
+} // namespace
+
+class TestDialogNyata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing::closeMainWindow(); }
+
+    void deleteIsToldOverTheMainWindow_data()
+    {
+        QTest::addColumn<JenisKatalog>("jenis");
+        QTest::newRow("pemeriksaan fisik") << JenisKatalog::PemeriksaanFisik;
+        QTest::newRow("tindakan") << JenisKatalog::Tindakan;
+        QTest::newRow("layanan tambahan") << JenisKatalog::LayananTambahan;
+        QTest::newRow("diagnosis") << JenisKatalog::Diagnosis;
+    }
+    void deleteIsToldOverTheMainWindow()
+    {
+        QFETCH(JenisKatalog, jenis);
+        const catalogues::Katalog& k = catalogues::katalog(jenis);
+        KatalogFixture f;
+        testing::RealDialogs real;
+        if (k.diagnosis()) {
+            f.diagnosis("K1", "Satu", {}, "Umum", "100");
+            f.diagnosis("K2", "Dua", {}, "Umum", "200");
+        } else {
+            f.entri(k, "K1", "Satu", "100");
+            f.entri(k, "K2", "Dua", "200");
+        }
+        catalogues::JendelaKatalog* daftar = bukaDaftar(k);
+        QVERIFY(daftar);
+        daftar->pilihBaris(testing::kolomDaftar(*daftar, 1).indexOf("K1"));
+        daftar->hapus();
+        QMessageBox* box = testing::pressDelete();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Data berhasil dihapus    "));
+        QCOMPARE(box->windowTitle(), QStringLiteral(" "));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(testing::buttonTexts(box), QStringList{"OK"});
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kode = 'K1'").arg(k.tabel)).toInt(), 0);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(testing::kolomDaftar(*daftar, 1), QStringList{"K2"});
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // Ctrl+S or Alt+S with an empty code: the box says so over the dialog, with the focus,
+    // and no "s" lands in the code box; the code typed after it is stored as typed.
+    void refusedSaveKeyTypesNothing_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Alt+S") << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+S") << int(Qt::ControlModifier);
+    }
+    void refusedSaveKeyTypesNothing()
+    {
+        QFETCH(int, modifier);
+        const catalogues::Katalog& k = catalogues::katalog(JenisKatalog::PemeriksaanFisik);
+        KatalogFixture f;
+        testing::RealDialogs real;
+        catalogues::JendelaKatalog* daftar = bukaDaftar(k);
+        QVERIFY(daftar);
+        daftar->tambah();
+        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setFocus();
+
+        QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::KeyboardModifiers(modifier));
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     Kode harus diisi    "));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QTRY_VERIFY(box->isActiveWindow());
+        QCOMPARE(d->TxtKode->text(), QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtKode);
+
+        QTest::keyClicks(d->TxtKode, QStringLiteral("PF03"));
+        d->TxtNama->setPlainText(QStringLiteral("Periksa"));
+        QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::KeyboardModifiers(modifier));
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
+        QTRY_VERIFY(!d);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Kode FROM %1").arg(k.tabel)).toString(), QStringLiteral("PF03"));
+        QCOMPARE(testing::kolomDaftar(*daftar, 1), QStringList{"PF03"});
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDialogNyata)
+#include "test_dialognyata.moc"

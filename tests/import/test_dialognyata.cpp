@@ -1,0 +1,124 @@
+// The import window inside the main window with the real file dialog and message boxes:
+// a file that is no workbook is told once the file dialog has closed, and the workbook
+// held before stays readable; Enter on the completion box brings no second question.
+
+#include "fixture.h"
+
+#include "controls/tombolkilau.h"
+#include "import/importxls.h"
+#include "import/jendelaimport.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "support/mainwindow.h"
+#include "support/realdialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace kliniva;
+using import_::JendelaImport;
+using testing::ImportFixture;
+
+namespace {
+
+JendelaImport* bukaImport()
+{
+    import_::pasangImport();
+    return testing::openModule<JendelaImport>(import_::definisiDiagnosis().namaJendela);
+}
+
+// The operator's file choice through the real dialog.
+void pilihFile(JendelaImport* w, const QString& path)
+{
+    QMetaObject::invokeMethod(w->cmdCari(), "Click");
+    QVERIFY(testing::choose(testing::waitForFileDialog(), path));
+}
+
+void pilihSheet(JendelaImport* w, const QString& nama)
+{
+    const int i = w->cmbSheets()->findText(nama);
+    QVERIFY(i >= 0);
+    w->cmbSheets()->setCurrentIndex(i);
+    emit w->cmbSheets()->activated(i);
+}
+
+QString bukuDiagnosis(ImportFixture& f)
+{
+    return f.workbook("diag.xlsx", "Data",
+                      {{"Kode", "Nama", "Keterangan", "Harga", "Kategori"},
+                       {"B1", "Batuk", QVariant(), 150000, "Umum"},
+                       {"B2", "Pilek", QVariant(), 90000, "Umum"}});
+}
+
+} // namespace
+
+class TestDialogNyata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing::closeMainWindow(); }
+
+    void unreadableFileIsToldAndTheHeldOneStays()
+    {
+        ImportFixture f;
+        testing::RealDialogs real;
+        const QString baik = bukuDiagnosis(f);
+        const QString palsu = testing::writeFile(f.folder.filePath("palsu.xls"), "bukan workbook\n");
+        JendelaImport* w = bukaImport();
+        QVERIFY(w);
+        pilihFile(w, baik);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(w->cmbSheets()->count(), 1);
+
+        pilihFile(w, palsu);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Import xls"));
+        QVERIFY(box->text().startsWith(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + palsu));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(w->txtExcelFile()->text(), palsu);
+        QCOMPARE(import_::FileExcel(), baik);
+
+        pilihSheet(w, "Data");
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(w->lv1()->topLevelItemCount(), 2);
+    }
+
+    // Enter on "PROSES", Yes, then Enter on the completion box: its release lands on
+    // "PROSES" again and must not ask a second time.
+    void enterOnTheCompletionBoxAsksNoMore()
+    {
+        ImportFixture f;
+        testing::RealDialogs real;
+        JendelaImport* w = bukaImport();
+        pilihFile(w, bukuDiagnosis(f));
+        pilihSheet(w, "Data");
+        QTRY_COMPARE(QApplication::activeWindow(), shell::FrmUtama::instance());
+        w->cmdProses()->setFocus();
+        QTest::keyClick(w->cmdProses(), Qt::Key_Return);
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        QCOMPARE(tanya->text(), QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "));
+        QCOMPARE(tanya->defaultButton()->text().remove('&'), QStringLiteral("No"));
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QMessageBox* selesai = testing::waitForBox();
+        QVERIFY(selesai);
+        QCOMPARE(selesai->text(), QStringLiteral("Import sudah dilakukan    "));
+        QCOMPARE(selesai->windowTitle(), QStringLiteral("Status Import"));
+        QCOMPARE(f.hitung(QStringLiteral("MASTERDIAGNOSIS")), qint64(2));
+
+        testing::enterOn(selesai);
+        QCOMPARE(QApplication::focusWidget(), w->cmdProses());
+        QTest::qWait(50);
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDialogNyata)
+#include "test_dialognyata.moc"

@@ -1,0 +1,149 @@
+// The medical records inside the main window with the real message boxes and file dialog:
+// deletion is told over the main window after the delete dialog has closed, a photograph
+// that is no picture is told over the entry dialog, and a refused save key types nothing.
+
+#include "controls/tombolkilau.h"
+#include "fixture.h"
+#include "records/aarm.h"
+#include "records/aarminput.h"
+#include "shell/dialog.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "support/mainwindow.h"
+#include "support/realdialogs.h"
+#include "visits/ccgambar.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+using namespace kliniva;
+using testing::RekamMedisFixture;
+
+namespace {
+
+records::AaRM* bukaDaftar()
+{
+    records::pasangRekamMedis();
+    return testing::openModule<records::AaRM>(records::kKunciRM);
+}
+
+QStringList kunci(const records::AaRM& w)
+{
+    QStringList out;
+    for (int r = 0; r < w.model()->rowCount(); ++r)
+        out << w.model()->kunci(r);
+    return out;
+}
+
+void klik(controls::TombolKilau* b)
+{
+    QMetaObject::invokeMethod(b, "Click");
+}
+
+} // namespace
+
+class TestDialogNyata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing::closeMainWindow(); }
+
+    // A record deleted, and one already gone: both told over the main window once the
+    // delete dialog has closed, the list refilled on the answer.
+    void deleteIsToldOverTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("sudahHilang");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("judul");
+        QTest::newRow("deleted") << false << "Data berhasil dihapus    " << " ";
+        QTest::newRow("already gone") << true << "Data tidak terhapus: data rekam medis ini sudah tidak ada."
+                                      << "Gagal";
+    }
+    void deleteIsToldOverTheMainWindow()
+    {
+        QFETCH(bool, sudahHilang);
+        QFETCH(QString, teks);
+        QFETCH(QString, judul);
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        f.rekam("RM-1", {{"PasienKode", "P1"}, {"Tanggal", QDate(2024, 1, 1)}});
+        f.rekam("RM-2", {{"PasienKode", "P2"}, {"Tanggal", QDate(2024, 1, 2)}});
+        records::AaRM* w = bukaDaftar();
+        QVERIFY(w);
+        w->pilihBaris(kunci(*w).indexOf("RM-1"));
+        w->hapus();
+        if (sudahHilang)
+            f.sql("DELETE FROM TRANSAKSILAYANAN WHERE Faktur = 'RM-1'");
+        QMessageBox* box = testing::pressDelete();
+        QVERIFY(box);
+        QCOMPARE(box->text(), teks);
+        QCOMPARE(box->windowTitle(), judul);
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
+        QCOMPARE(kunci(*w).size(), 2); // refilled only on the answer
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(kunci(*w), QStringList{"RM-2"});
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The entry's photograph: a file that is no picture, chosen in the real file dialog,
+    // is told over the entry dialog, which keeps the picture it had.
+    void photoThatIsNoPicture()
+    {
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        QByteArray lama;
+        const QString jpeg = f.jpeg("lama.jpg", Qt::red, &lama);
+        const QString palsu = f.berkas("x.jpg", "bukan gambar");
+        records::AaRM* w = bukaDaftar();
+        w->tambah();
+        QPointer<records::AaRMInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+
+        klik(d->CmdFoto(1));
+        QVERIFY(testing::choose(testing::waitForFileDialog(), jpeg));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(d->slot(1)->data(), lama);
+
+        klik(d->CmdFoto(1));
+        QFileDialog* pilih = testing::waitForFileDialog();
+        QVERIFY(pilih);
+        QCOMPARE(testing::ownerOf(pilih), d.data());
+        QVERIFY(testing::choose(pilih, palsu));
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("ErrorException"));
+        QVERIFY(box->text().startsWith(QStringLiteral("Err Number: 481\r\n")));
+        QVERIFY(box->text().contains(palsu));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d);
+        QCOMPARE(d->slot(1)->data(), lama);
+    }
+
+    void refusedSaveKeyTypesNothing()
+    {
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        records::AaRM* w = bukaDaftar();
+        w->tambah();
+        QPointer<records::AaRMInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtFaktur->setFocus();
+        QTest::keyClick(d->TxtFaktur, Qt::Key_S, Qt::AltModifier);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     Kode transaksi harus diisi    "));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QCOMPARE(d->TxtFaktur->text(), QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtFaktur);
+        QCOMPARE(f.jumlah(), 0);
+    }
+};
+
+QTEST_MAIN(TestDialogNyata)
+#include "test_dialognyata.moc"
