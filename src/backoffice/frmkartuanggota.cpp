@@ -10,6 +10,7 @@
 #include "platform/jalankandiam.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/pengaturan.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -20,8 +21,6 @@
 namespace kliniva::backoffice {
 
 namespace {
-
-const QString kSqlHeader = QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'Kartu'");
 
 using controls::huruf;
 
@@ -150,10 +149,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
 void FrmKartuAnggota::MenampilkanHeader()
 {
     platform::jalankanDiam("FrmKartuAnggota.MenampilkanHeader", [&] {
-        const core::Rows r = core::Koneksi().query(kSqlHeader);
-        if (r.empty())
-            return;
-        const QString teks = r.text(0, QStringLiteral("Nilai1"));
+        const QString teks = stores::pengaturan::bacaKartu();
         if (!teks.isEmpty())
             txtHeader_->setPlainText(teks);
     });
@@ -163,13 +159,7 @@ void FrmKartuAnggota::MenyimpanHeader()
 {
     // The row keeps at most 250 characters; the box keeps what was typed.
     const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
-    platform::jalankanDiam("FrmKartuAnggota.MenyimpanHeader", [&] {
-        core::Database& db = core::Koneksi();
-        const core::Rows r = db.query(kSqlHeader);
-        if (r.empty())
-            db.execute(QStringLiteral("INSERT INTO Pengaturan (Jenis) VALUES ('Kartu')"));
-        db.execute(QStringLiteral("UPDATE Pengaturan SET Nilai1 = ? WHERE Jenis = 'Kartu'"), {teks});
-    });
+    platform::jalankanDiam("FrmKartuAnggota.MenyimpanHeader", [&] { stores::pengaturan::simpanKartu(teks); });
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "stores/pengaturan.h"
 
 #include <memory>
 
@@ -149,15 +150,10 @@ Anggota anggota(JenisCetak jenis)
 std::optional<BarisHeader> bacaHeader()
 {
     try {
-        const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'Header'"));
-        if (r.empty())
+        const stores::pengaturan::Header r = stores::pengaturan::bacaHeader();
+        if (!r.ada)
             return std::nullopt;
-        BarisHeader h;
-        for (const char* k : {"Nilai1", "Nilai2", "Nilai3"})
-            h.kepala << r.text(0, QLatin1String(k));
-        for (const char* k : {"Nilai11", "Nilai12", "Nilai13"})
-            h.kaki << r.text(0, QLatin1String(k));
-        return h;
+        return BarisHeader{{r.nilai[0], r.nilai[1], r.nilai[2]}, {r.kaki[0], r.kaki[1], r.kaki[2]}};
     } catch (const std::exception&) {
         platform::catatGagal("bacaHeader", platform::alasanGagal());
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "shell/modul.h"
 #include "shell/tema.h"
 #include "stores/kas.h"
+#include "stores/pengguna.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -199,10 +200,7 @@ void EeLaporanKas::TampilkanUserName()
 {
     QStringList nama;
     try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL);
-        for (int i = 0; i < r.size(); ++i)
-            nama << r.text(i, QStringLiteral("Nama"));
+        nama = stores::pengguna::daftarNama();
     } catch (const std::exception&) {
         platform::catatGagal("EeLaporanKas.TampilkanUserName", platform::alasanGagal());
         nama.clear();

@@ -3,9 +3,6 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
-#include "core/globals.h"
-#include "core/routines.h"
 #include "platform/jalankandiam.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -63,14 +60,6 @@ QString teksKategori(QWidget* jendela)
 }
 
 } // namespace
-
-QString syaratKategori(const QString& kategori, QVariantList& params)
-{
-    if (core::buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Kode <> ''");
-    params.append(kategori);
-    return QStringLiteral("Kode <> '' AND Kategori = ?");
-}
 
 listwindow::KonfigurasiMaster konfigurasiDiagnosis()
 {
@@ -155,24 +144,15 @@ void AaDiagnosis::TampilkanKategori()
     kategori_->clear();
     kategori_->addItem(kSemua);
     // The box keeps "SEMUA" alone.
-    platform::jalankanDiam("AaDiagnosis.TampilkanKategori", [&] {
-        core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM MASTERDIAGNOSIS");
-        QStringList nilai;
-        core::Koneksi().forEach(core::TeksSQL, {}, [&nilai](const QVariantList& row) {
-            const QVariant& v = row.value(0);
-            if (v.isValid() && !v.isNull())
-                nilai.append(v.toString());
-            return true;
-        });
-        kategori_->addItems(nilai);
-    });
+    platform::jalankanDiam("AaDiagnosis.TampilkanKategori",
+                           [&] { kategori_->addItems(stores::katalog::kategori()); });
     kategori_->setCurrentIndex(0);
     kategori_->setEditText(kSemua);
 }
 
 QString AaDiagnosis::syaratIsi(QVariantList& params) const
 {
-    return syaratKategori(kategori_ ? kategori_->currentText() : kSemua, params);
+    return stores::katalog::syaratKategori(kategori_ ? kategori_->currentText() : kSemua, params);
 }
 
 platform::HasilEkspor eksporDiagnosis(const QString& kategori)
@@ -186,11 +166,8 @@ platform::HasilEkspor eksporDiagnosis(const QString& kategori)
         return ekspor.selesai();
     // The rows cannot be read: the workbook keeps its header row alone.
     platform::jalankanDiam("eksporDiagnosis", [&] {
-        QVariantList params;
-        core::TeksSQL = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS WHERE ")
-            + syaratKategori(kategori, params) + QStringLiteral(" ORDER BY Kode");
-        core::Koneksi().forEach(core::TeksSQL, params, [&](const QVariantList& row) {
-            ekspor.tambahBaris(row);
+        stores::katalog::diagnosisPerKategori(kategori, [&](const stores::katalog::Baris& b) {
+            ekspor.tambahBaris({b.kode, b.nama, b.keterangan, b.kategori, b.biaya});
             return true;
         });
     });

@@ -13,11 +13,6 @@ namespace kliniva::catalogues {
 // The list configuration of the diagnoses.
 listwindow::KonfigurasiMaster konfigurasiDiagnosis();
 
-// The condition of the category rule: every diagnosis with a code, and unless the text,
-// trimmed and without regard to case, is "semua", only those whose `Kategori` equals the
-// text (the database's comparison; the text goes into `params`).
-QString syaratKategori(const QString& kategori, QVariantList& params);
-
 class AaDiagnosis final : public JendelaKatalog {
     Q_OBJECT
 public:

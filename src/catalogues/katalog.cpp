@@ -3,8 +3,6 @@
 #include "catalogues/aadiagnosis.h"
 #include "catalogues/kataloginput.h"
 #include "core/angka.h"
-#include "core/connection.h"
-#include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
@@ -13,14 +11,14 @@ namespace kliniva::catalogues {
 
 namespace {
 
-Katalog buat(JenisKatalog jenis, const char* pita, const char* nama, const char* judul, const char* tabel)
+Katalog buat(JenisKatalog jenis, const char* pita, const char* nama, const char* judul)
 {
     const QString n = QString::fromLatin1(nama);
     return Katalog{jenis,
                    QString::fromLatin1(pita),
                    QStringLiteral("Aa") + n,
                    QString::fromLatin1(judul),
-                   QString::fromLatin1(tabel),
+                   stores::katalog::namaTabel(jenis),
                    n,
                    QStringLiteral("Aa") + n + QStringLiteral("Input"),
                    QStringLiteral("Aa") + n + QStringLiteral("Hapus")};
@@ -31,12 +29,10 @@ Katalog buat(JenisKatalog jenis, const char* pita, const char* nama, const char*
 const Katalog& katalog(JenisKatalog jenis)
 {
     static const Katalog semua[] = {
-        buat(JenisKatalog::PemeriksaanFisik, "pemerikasaanfisik", "PemeriksaanFisik", "PEMERIKSAAN FISIK",
-             "MASTERPEMERIKSAANFISIK"),
-        buat(JenisKatalog::Tindakan, "tindakan", "Tindakan", "TINDAKAN", "MASTERTINDAKAN"),
-        buat(JenisKatalog::LayananTambahan, "layanantambahan", "LayananTambahan", "LAYANAN TAMBAHAN",
-             "MASTERLAYANANTAMBAHAN"),
-        buat(JenisKatalog::Diagnosis, "diagnosis", "Diagnosis", "DIAGNOSIS", "MASTERDIAGNOSIS"),
+        buat(JenisKatalog::PemeriksaanFisik, "pemerikasaanfisik", "PemeriksaanFisik", "PEMERIKSAAN FISIK"),
+        buat(JenisKatalog::Tindakan, "tindakan", "Tindakan", "TINDAKAN"),
+        buat(JenisKatalog::LayananTambahan, "layanantambahan", "LayananTambahan", "LAYANAN TAMBAHAN"),
+        buat(JenisKatalog::Diagnosis, "diagnosis", "Diagnosis", "DIAGNOSIS"),
     };
     return semua[int(jenis)];
 }
@@ -93,16 +89,13 @@ void JendelaKatalog::bukaTambah()
 
 void JendelaKatalog::bukaEdit(const QString& kunci)
 {
-    core::Rows rows;
+    std::optional<stores::katalog::Baris> entri;
     // The dialog opens with its fields as loaded.
-    platform::jalankanDiam("JendelaKatalog.bukaEdit", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM %1 WHERE Kode = ?").arg(katalog_.tabel);
-        rows = core::Koneksi().query(core::TeksSQL, {kunci});
-    });
+    platform::jalankanDiam("JendelaKatalog.bukaEdit", [&] { entri = stores::katalog::cari(katalog_.jenis, kunci); });
     auto* dlg = new AaKatalogInput(katalog_, this);
     dlg->modeEdit(kunci);
-    if (!rows.empty())
-        dlg->isiDariRecord(rows, 0);
+    if (entri)
+        dlg->isiDariRecord(*entri);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include "core/angka.h"
 #include "listwindow/jendelamaster.h"
+#include "stores/katalog.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,7 +15,7 @@ namespace kliniva::catalogues {
 
 class AaKatalogInput;
 
-enum class JenisKatalog { PemeriksaanFisik, Tindakan, LayananTambahan, Diagnosis };
+using JenisKatalog = stores::katalog::Jenis;
 
 // What tells one catalogue from another.
 struct Katalog {
@@ -22,7 +23,7 @@ struct Katalog {
     QString kunciPita;   // ribbon key
     QString namaJendela; // list window
     QString judul;       // title label of the list
-    QString tabel;       // catalogue table
+    QString tabel;       // catalogue table (the store's)
     QString hak;         // rights prefix: +"A" add, +"B" edit, +"C" delete
     QString namaInput;   // entry dialog
     QString namaHapus;   // delete dialog

@@ -5,7 +5,6 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
-#include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
 #include "listwindow/tombolkunci.h"
@@ -169,34 +168,27 @@ void AaKatalogInput::TampilkanKategori()
         return;
     const QString teks = TxtKategori->currentText();
     TxtKategori->clear();
+    QStringList kategori;
     // The box keeps no entries.
-    platform::jalankanDiam("AaKatalogInput.TampilkanKategori", [&] {
-        core::TeksSQL = QStringLiteral("SELECT DISTINCT Kategori FROM %1").arg(k_.tabel);
-        core::Koneksi().forEach(core::TeksSQL, {}, [this](const QVariantList& row) {
-            const QVariant& v = row.value(0);
-            if (!v.isNull() && v.isValid())
-                TxtKategori->addItem(v.toString());
-            return true;
-        });
-    });
+    platform::jalankanDiam("AaKatalogInput.TampilkanKategori", [&] { kategori = stores::katalog::kategori(); });
+    TxtKategori->addItems(kategori);
     TxtKategori->setCurrentIndex(-1);
     TxtKategori->setEditText(teks);
 }
 
-void AaKatalogInput::isiDariRecord(const core::Rows& rows, int b)
+void AaKatalogInput::isiDariRecord(const stores::katalog::Baris& entri)
 {
-    auto teks = [&](const char* kolom, auto&& isi) {
-        const QVariant v = rows.value(b, QString::fromLatin1(kolom));
+    auto isi = [](const QVariant& v, auto&& ke) {
         if (v.isValid() && !v.isNull())
-            isi(v);
+            ke(v);
     };
-    teks("Kode", [this](const QVariant& v) { TxtKode->setText(v.toString()); });
-    teks("Nama", [this](const QVariant& v) { isiMultibaris(TxtNama, v.toString()); });
+    isi(entri.kode, [this](const QVariant& v) { TxtKode->setText(v.toString()); });
+    isi(entri.nama, [this](const QVariant& v) { isiMultibaris(TxtNama, v.toString()); });
     if (TxtKeterangan)
-        teks("Keterangan", [this](const QVariant& v) { isiMultibaris(TxtKeterangan, v.toString()); });
-    teks("Biaya", [this](const QVariant& v) { TxtBiaya->setText(core::selBiaya(v)); });
+        isi(entri.keterangan, [this](const QVariant& v) { isiMultibaris(TxtKeterangan, v.toString()); });
+    isi(entri.biaya, [this](const QVariant& v) { TxtBiaya->setText(core::selBiaya(v)); });
     if (TxtKategori)
-        teks("Kategori", [this](const QVariant& v) { TxtKategori->setEditText(v.toString()); });
+        isi(entri.kategori, [this](const QVariant& v) { TxtKategori->setEditText(v.toString()); });
 }
 
 bool AaKatalogInput::periksaIsian()
@@ -218,16 +210,17 @@ bool AaKatalogInput::periksaIsian()
     return true;
 }
 
-QVariantList AaKatalogInput::nilaiKolom() const
+stores::katalog::Baris AaKatalogInput::isian() const
 {
-    // Kode, Nama[, Keterangan], Biaya[, Kategori]
-    QVariantList v{core::buangBlank(TxtKode->text()), teksMultibaris(TxtNama)};
+    stores::katalog::Baris b;
+    b.kode = core::buangBlank(TxtKode->text());
+    b.nama = teksMultibaris(TxtNama);
     if (TxtKeterangan)
-        v.append(teksMultibaris(TxtKeterangan));
-    v.append(core::teksBiaya(TxtBiaya->text()));
+        b.keterangan = teksMultibaris(TxtKeterangan);
+    b.biaya = core::teksBiaya(TxtBiaya->text());
     if (TxtKategori)
-        v.append(TxtKategori->currentText());
-    return v;
+        b.kategori = TxtKategori->currentText();
+    return b;
 }
 
 void AaKatalogInput::simpanTambah()
@@ -235,11 +228,7 @@ void AaKatalogInput::simpanTambah()
     if (selesai_ || !periksaIsian())
         return;
     try {
-        core::TeksSQL = k_.diagnosis()
-            ? QStringLiteral("INSERT INTO %1 (Kode, Nama, Keterangan, Biaya, Kategori) VALUES (?, ?, ?, ?, ?)")
-                  .arg(k_.tabel)
-            : QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES (?, ?, ?)").arg(k_.tabel);
-        core::Koneksi().execute(core::TeksSQL, nilaiKolom());
+        stores::katalog::tambah(k_.jenis, isian());
     } catch (const core::DatabaseError& e) {
         laporGagal(&e, false);
         return;
@@ -255,22 +244,10 @@ void AaKatalogInput::simpanEdit()
     if (selesai_ || !periksaIsian())
         return;
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        const QVariant ada =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kode = ?").arg(k_.tabel), {kunci_});
-        if (ada.toLongLong() == 0) {
+        if (stores::katalog::ubah(k_.jenis, kunci_, isian()) == stores::katalog::HasilUbah::TidakDitemukan) {
             laporGagal(nullptr, true);
             return;
         }
-        core::TeksSQL = k_.diagnosis()
-            ? QStringLiteral("UPDATE %1 SET Kode = ?, Nama = ?, Keterangan = ?, Biaya = ?, Kategori = ? WHERE Kode = ?")
-                  .arg(k_.tabel)
-            : QStringLiteral("UPDATE %1 SET Kode = ?, Nama = ?, Biaya = ? WHERE Kode = ?").arg(k_.tabel);
-        QVariantList v = nilaiKolom();
-        v.append(kunci_);
-        db.execute(core::TeksSQL, v);
-        tx.commit();
     } catch (const core::DatabaseError& e) {
         laporGagal(&e, false);
         return;

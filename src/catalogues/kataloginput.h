@@ -26,8 +26,8 @@ public:
     // Loading: a new connection, the categories (diagnoses), the dialog colour.
     AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daftar);
 
-    // Puts the row's values into the fields, each on its own.
-    void isiDariRecord(const core::Rows& rows, int baris);
+    // Puts the entry's values into the fields; a column without value leaves its field as it is.
+    void isiDariRecord(const stores::katalog::Baris& entri);
 
     // Fills the category box with the stored categories (diagnoses only).
     void TampilkanKategori();
@@ -49,7 +49,7 @@ protected:
 
 private:
     bool periksaIsian();
-    QVariantList nilaiKolom() const;
+    stores::katalog::Baris isian() const;
     void laporGagal(const core::DatabaseError* e, bool tidakDitemukan);
 
     const Katalog& k_;

@@ -1,8 +1,5 @@
 #include "core/routines.h"
 
-#include "core/connection.h"
-#include "core/globals.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -86,21 +83,6 @@ QString FormatHariTanggalJam(const QDateTime& value)
         }
     }
     return day + QStringLiteral("  ") + date + QStringLiteral("  ") + time;
-}
-
-void BacaAutoKode()
-{
-    TeksSQL = QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'AutoKode'");
-    // An unopened connection or a missing table: the mode stays as it was.
-    platform::jalankanDiam("BacaAutoKode", [&] {
-        const Rows rows = Koneksi().query(TeksSQL);
-        if (rows.empty())
-            return;
-        const QVariant v = rows.value(0, QStringLiteral("Nilai1"));
-        if (v.isNull() || !v.isValid())
-            return;
-        ModeAutoKode = buangBlank(v.toString());
-    });
 }
 
 QString perintahApplet(int nomor)

@@ -1,5 +1,5 @@
 #pragma once
-// Small shared services: the clock's date text, the patient-number lookup mode, the
+// Small shared services: the clock's date text, the trimming of typed codes, the
 // control-panel applets, and the folder of the per-user settings files.
 
 #include <QDateTime>
@@ -17,11 +17,6 @@ QString buangBlank(const QString& teks);
 // comes from the process's regional settings (English) and is then translated; a day
 // name in another language is left as it is.
 QString FormatHariTanggalJam(const QDateTime& value);
-
-// Reads the trimmed Nilai1 of the settings row "AutoKode" into ModeAutoKode. Leaves the
-// statement in TeksSQL. Shows nothing; an unopened connection or a missing row leaves
-// ModeAutoKode as it was.
-void BacaAutoKode();
 
 // A launch that could not be started.
 class AppletError : public std::runtime_error {

@@ -14,6 +14,8 @@
 #include "shell/modul.h"
 #include "shell/tema.h"
 #include "stores/kunjungan.h"
+#include "stores/pengaturan.h"
+#include "stores/pengguna.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -334,12 +336,7 @@ void EeLaporanTransaksi::TampilkanUserName()
     QSignalBlocker blok(operator_);
     QStringList nama;
     // "SEMUA" alone.
-    platform::jalankanDiam("EeLaporanTransaksi.TampilkanUserName", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL);
-        for (int i = 0; i < r.size(); ++i)
-            nama.append(r.text(i, QStringLiteral("Nama")));
-    });
+    platform::jalankanDiam("EeLaporanTransaksi.TampilkanUserName", [&] { nama = stores::pengguna::daftarNama(); });
     operator_->clear();
     operator_->addItem(kSemua);
     operator_->addItems(nama);
@@ -409,14 +406,9 @@ IsiLaporan EeLaporanTransaksi::isiCetak() const
     IsiLaporan isi;
     // The header lines are left out.
     platform::jalankanDiam("EeLaporanTransaksi.isiCetak", [&] {
-        core::TeksSQL = QStringLiteral("SELECT Nilai1, Nilai2, Nilai3 FROM Pengaturan WHERE Jenis = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {QStringLiteral("Header")});
-        if (!r.empty()) {
-            QStringList h;
-            for (int i = 0; i < 3; ++i)
-                h.append(r.value(0, i).toString());
-            isi.header = h;
-        }
+        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+        if (h.ada)
+            isi.header = QStringList{h.nilai[0], h.nilai[1], h.nilai[2]};
     });
     isi.judul = header_->text();
     for (int b = 0; b < model_->rowCount(); ++b) {

@@ -3,14 +3,13 @@
 #include "controls/colors.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "core/connection.h"
 #include "core/database.h"
-#include "core/globals.h"
 #include "platform/services.h"
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 #include "shell/tema.h"
+#include "stores/pengguna.h"
 #include "desktop/jendela.h"
 
 #include <QCheckBox>
@@ -211,12 +210,14 @@ void FrmOperator::centangDari(const QVariantMap& baris)
             kotak_[i]->setCheckState(Qt::Checked);
 }
 
-QVariantList FrmOperator::nilaiHak() const
+QVariantMap FrmOperator::nilaiHak() const
 {
     // Only the ticked state grants; a grey box counts as not ticked.
-    QVariantList v;
-    for (QCheckBox* c : kotak_)
-        v.append(c->checkState() == Qt::Checked ? shell::NilaiHakBenar() : shell::NilaiHakSalah());
+    QVariantMap v;
+    const auto& k = kotakHak();
+    for (size_t i = 0; i < k.size(); ++i)
+        v.insert(QString::fromLatin1(k[i].kolom).toLower(),
+                 kotak_[i]->checkState() == Qt::Checked ? shell::NilaiHakBenar() : shell::NilaiHakSalah());
     return v;
 }
 
@@ -256,21 +257,12 @@ void FrmOperator::TambahUserBaruFresh()
         gagal();
         return;
     }
-    QStringList kolom{QStringLiteral("Nama"), QStringLiteral("Password")};
-    QStringList tanda{QStringLiteral("?"), QStringLiteral("?")};
-    for (const KotakHak& k : kotakHak()) {
-        kolom << QString::fromLatin1(k.kolom);
-        tanda << QStringLiteral("?");
-    }
-    QVariantList nilai{TxtNama->text(), *sandi};
-    nilai += nilaiHak();
+    stores::pengguna::Baris baru;
+    baru.nama = TxtNama->text();
+    baru.password = *sandi;
+    baru.hak = nilaiHak();
     try {
-        core::TeksSQL = QStringLiteral("INSERT INTO MASTERUSER (%1) VALUES (%2)")
-                            .arg(kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", ")));
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        db.execute(core::TeksSQL, nilai);
-        tx.commit();
+        stores::pengguna::tambah(baru);
     } catch (...) {
         gagal();
         return;
@@ -298,32 +290,17 @@ void FrmOperator::SimpanUserEdit()
             return;
         }
     }
-    QStringList set{QStringLiteral("Nama = ?")};
-    QVariantList nilai{TxtNama->text()};
-    if (sandi) {
-        set << QStringLiteral("Password = ?");
-        nilai << *sandi;
-    }
-    const QVariantList hak = nilaiHak();
-    const auto& k = kotakHak();
-    for (size_t i = 0; i < k.size(); ++i) {
-        set << QStringLiteral("%1 = ?").arg(QString::fromLatin1(k[i].kolom));
-        nilai << hak.at(int(i));
-    }
-    nilai << namaEdit_;
+    stores::pengguna::Baris baru;
+    baru.nama = TxtNama->text();
+    if (sandi)
+        baru.password = *sandi;
+    baru.hak = nilaiHak();
     try {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        // The row that Edit loaded, found by its name as stored then (the selection Edit
-        // left in TeksSQL); the save writes nothing into TeksSQL.
-        const core::Rows ada = db.query(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = ?"), {namaEdit_});
-        if (ada.empty()) {
+        // The row that Edit loaded, found by its name as stored then.
+        if (stores::pengguna::ubah(namaEdit_, baru) == stores::pengguna::HasilUbah::TidakDitemukan) {
             gagal();
             return;
         }
-        db.execute(QStringLiteral("UPDATE MASTERUSER SET %1 WHERE Nama = ?").arg(set.join(QStringLiteral(", "))),
-                   nilai);
-        tx.commit();
     } catch (...) {
         gagal();
         return;

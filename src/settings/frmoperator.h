@@ -71,7 +71,8 @@ protected:
 
 private:
     bool periksa(const QString& pesanNama, const QString& pesanSandi);
-    QVariantList nilaiHak() const;
+    // Each box's column (lower case) and the value its state stores.
+    QVariantMap nilaiHak() const;
     void gagal();
     void berhasil();
 

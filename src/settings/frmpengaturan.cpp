@@ -17,7 +17,9 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/daftar.h"
 #include "stores/pengaturan.h"
+#include "stores/pengguna.h"
 
 #include <QDir>
 #include <QEvent>
@@ -308,16 +310,15 @@ void FrmPengaturan::IsiLV1()
 {
     QVector<QStringList> isi;
     try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL);
-        isi.reserve(r.size());
-        for (int b = 0; b < r.size(); ++b) {
+        const QVector<stores::pengguna::Baris> semua = stores::pengguna::semua();
+        isi.reserve(semua.size());
+        for (const stores::pengguna::Baris& op : semua) {
             QStringList sel;
             sel.reserve(ModelOperator::kKolom);
-            sel << QString::number(b + 1) << r.text(b, QStringLiteral("Nama")) << kPsw
-                << r.text(b, QStringLiteral("Alamat")) << r.text(b, QStringLiteral("telpon")) << QString();
+            sel << QString::number(isi.size() + 1) << stores::teks(op.nama) << kPsw << stores::teks(op.alamat)
+                << stores::teks(op.telpon) << QString();
             for (const QString& k : kolomHakDaftar())
-                sel << r.text(b, k);
+                sel << stores::teks(op.hak.value(k.toLower()));
             isi.append(std::move(sel));
         }
     } catch (...) {
@@ -380,17 +381,11 @@ void FrmPengaturan::editOperator()
     d->modeEdit(nama);
     // The dialog opens empty; its save then cannot reach the row.
     platform::jalankanDiam("FrmPengaturan.editOperator", [&] {
-        // The selection of the row being changed stays in TeksSQL for the save.
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {nama});
-        if (!r.empty()) {
-            d->TxtNama->setText(r.text(0, QStringLiteral("Nama")));
+        if (const auto op = stores::pengguna::cari(nama)) {
+            d->TxtNama->setText(stores::teks(op->nama));
             // Passwords are stored as one-way hashes: the two boxes stay empty, and an
             // empty pair keeps the stored password when saved.
-            QVariantMap baris;
-            for (int c = 0; c < r.columns.size(); ++c)
-                baris.insert(r.columns.at(c).toLower(), r.value(0, c));
-            d->centangDari(baris);
+            d->centangDari(op->hak);
         }
     });
     tampilkanDialog(d);
@@ -408,11 +403,10 @@ void FrmPengaturan::hapusOperator()
     const QString nama = model_->sel(b, ModelOperator::kKolomNama);
     QString tersimpan;
     try {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {nama});
-        if (r.empty())
+        const auto op = stores::pengguna::cari(nama);
+        if (!op)
             throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no row"));
-        tersimpan = r.text(0, QStringLiteral("Nama"));
+        tersimpan = stores::teks(op->nama);
     } catch (...) {
         platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
         return;
@@ -423,11 +417,8 @@ void FrmPengaturan::hapusOperator()
         if (jawab != platform::AnswerYes || !self)
             return;
         try {
-            core::Database& db = core::Koneksi();
-            core::Transaction tx(db);
-            if (db.execute(QStringLiteral("DELETE FROM MASTERUSER WHERE Nama = ?"), {tersimpan}) < 1)
+            if (stores::pengguna::hapus(tersimpan) < 1)
                 throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no row deleted"));
-            tx.commit();
         } catch (...) {
             platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
             return;

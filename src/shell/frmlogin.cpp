@@ -13,6 +13,7 @@
 #include "shell/inti.h"
 #include "shell/sandi.h"
 #include "shell/tema.h"
+#include "stores/pengguna.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -42,28 +43,6 @@ QLabel* label(const QString& teks, int x, int y, int w, int h, QWidget* induk)
     l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
     l->setGeometry(px(x), px(y), px(w), px(h));
     return l;
-}
-
-// The operator row of a typed name: the exact name first, otherwise the first name that
-// equals it without regard to letter case.
-bool cariOperator(const QString& diketik, QString* nama, QVariant* sandi)
-{
-    const core::Rows rows = core::Koneksi().query(QStringLiteral("SELECT Nama, Password FROM MASTERUSER"));
-    int pilih = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        const QString n = rows.value(r, 0).toString();
-        if (n == diketik) {
-            pilih = r;
-            break;
-        }
-        if (pilih < 0 && n.toLower() == diketik.toLower())
-            pilih = r;
-    }
-    if (pilih < 0)
-        return false;
-    *nama = rows.value(pilih, 0).toString();
-    *sandi = rows.value(pilih, 1);
-    return true;
 }
 
 // Enter in the password box signs in.
@@ -216,16 +195,11 @@ void FrmLogin::AturSKIN()
 
 void FrmLogin::TampilkanUserName()
 {
-    core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
     QStringList nama;
     try {
-        core::Database& db = core::Koneksi();
         // A new file has no operator table yet: nobody to sign in.
-        if (!db.findTable(QStringLiteral("MASTERUSER")).isEmpty()) {
-            const core::Rows rows = db.query(core::TeksSQL);
-            for (int r = 0; r < rows.size(); ++r)
-                nama << rows.text(r, QStringLiteral("Nama"));
-        }
+        if (stores::pengguna::adaTabel())
+            nama = stores::pengguna::daftarNama();
     } catch (const core::DatabaseError& e) {
         daftar_ = Daftar::GagalDibaca;
         // The sign-in stays: an operator table that cannot be read is no empty one.
@@ -263,19 +237,17 @@ void FrmLogin::CekNamaDanPassword()
                                   QString());
         return;
     }
-    QString nama;
-    QVariant tersimpan;
-    bool ada = false;
+    std::optional<stores::pengguna::Masuk> op;
     try {
-        ada = cariOperator(diketik, &nama, &tersimpan);
+        op = stores::pengguna::cariMasuk(diketik);
     } catch (...) {
         platform::catatGagal("FrmLogin.CekNamaDanPassword", platform::alasanGagal());
-        ada = false;
+        op.reset();
     }
-    const bool cocok = ada && nama.toLower() == diketik.toLower()
-        && CocokSandi(sandi_->text(), tersimpan.isNull() ? QString() : tersimpan.toString());
+    const bool cocok = op && op->nama.toLower() == diketik.toLower()
+        && CocokSandi(sandi_->text(), op->password.isNull() ? QString() : op->password.toString());
     if (cocok) {
-        core::NamaUser = nama;
+        core::NamaUser = op->nama;
         memeriksa_ = false;
         FrmUtama::tampilkan();
         unload();

@@ -12,6 +12,7 @@
 #include "shell/modul.h"
 #include "shell/sandi.h"
 #include "shell/tema.h"
+#include "stores/pengguna.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -62,31 +63,6 @@ controls::TombolKilau* tombol(const QString& judul, QWidget* induk)
     b->setColorScheme(0);
     b->resize(px(1095), px(375));
     return b;
-}
-
-struct Operator {
-    QString nama;
-    QVariant sandi;
-};
-
-// The operator row of a typed name: the exact name first, otherwise the first name equal
-// to it without regard to letter case. Throws when there is none.
-Operator cariOperator(const QString& diketik)
-{
-    const core::Rows rows = core::Koneksi().query(QStringLiteral("SELECT Nama, Password FROM MASTERUSER"));
-    int pilih = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        const QString n = rows.value(r, 0).toString();
-        if (n == diketik) {
-            pilih = r;
-            break;
-        }
-        if (pilih < 0 && n.toLower() == diketik.toLower())
-            pilih = r;
-    }
-    if (pilih < 0)
-        throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no such operator"));
-    return {rows.value(pilih, 0).toString(), rows.value(pilih, 1)};
 }
 
 } // namespace
@@ -149,13 +125,8 @@ void FrmPassword::aktivasi()
 
 void FrmPassword::TampilkanUserName()
 {
-    core::TeksSQL = QStringLiteral("SELECT * FROM MASTERUSER");
     nama_->clear();
-    platform::jalankanDiam("FrmPassword.TampilkanUserName", [&] {
-        const core::Rows rows = core::Koneksi().query(core::TeksSQL);
-        for (int r = 0; r < rows.size(); ++r)
-            nama_->addItem(rows.text(r, QStringLiteral("Nama")));
-    });
+    platform::jalankanDiam("FrmPassword.TampilkanUserName", [&] { nama_->addItems(stores::pengguna::daftarNama()); });
     nama_->setCurrentIndex(-1);
     nama_->setEditText(core::NamaUser);
 }
@@ -172,11 +143,11 @@ void FrmPassword::CekPasswordLamaApakahBenar()
     bekerja_ = true;
     bool benar = false;
     try {
-        const Operator op = cariOperator(nama_->currentText());
-        if (op.sandi.isNull())
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no password"));
+        const std::optional<stores::pengguna::Masuk> op = stores::pengguna::cariMasuk(nama_->currentText());
+        if (!op || op->password.isNull())
+            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no such operator or no password"));
         // The name must match exactly, letter case included.
-        benar = op.nama == nama_->currentText() && CocokSandi(lama_->text(), op.sandi.toString());
+        benar = op->nama == nama_->currentText() && CocokSandi(lama_->text(), op->password.toString());
     } catch (...) {
         bekerja_ = false;
         gagal();
@@ -203,15 +174,17 @@ void FrmPassword::TernyataPasswordLamaBenar()
         return;
     }
     try {
-        const Operator op = cariOperator(nama_->currentText());
+        const std::optional<stores::pengguna::Masuk> op = stores::pengguna::cariMasuk(nama_->currentText());
+        if (!op)
+            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no such operator"));
         const std::optional<QString> hash = Encrypt(baru1_->text());
         if (!hash)
             return; // Encrypt has shown its failure; nothing is stored.
         if (hash->size() > core::kTextLimit)
             throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("too long"));
-        const qint64 n = core::Koneksi().execute(QStringLiteral("UPDATE MASTERUSER SET Password = ? WHERE Nama = ?"),
-                                                 {*hash, op.nama});
-        if (n != 1)
+        stores::pengguna::Baris baru;
+        baru.password = *hash;
+        if (stores::pengguna::ubah(op->nama, baru) != stores::pengguna::HasilUbah::Berhasil)
             throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("not saved"));
     } catch (...) {
         gagal();

@@ -1,8 +1,8 @@
 #include "shell/hakakses.h"
 
-#include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
+#include "stores/pengguna.h"
 
 namespace kliniva::shell {
 
@@ -38,14 +38,8 @@ HakOperator HakOperator::baca(const QString& nama)
 {
     HakOperator h;
     platform::jalankanDiam("HakOperator.baca", [&] {
-        const core::Rows rows =
-            core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
-        if (!rows.empty()) {
-            QVariantMap m;
-            for (int c = 0; c < rows.columns.size(); ++c)
-                m.insert(rows.columns.at(c).toLower(), rows.value(0, c));
-            h.baris_ = m;
-        }
+        if (const auto baris = stores::pengguna::cari(nama))
+            h.hak_ = baris->hak;
     });
     return h;
 }
@@ -59,9 +53,9 @@ bool HakOperator::punya(const QString& kolom) const
 {
     if (semua_)
         return true;
-    if (!baris_)
+    if (!hak_)
         return false;
-    return HakBenar(baris_->value(kolom.toLower()));
+    return HakBenar(hak_->value(kolom.toLower()));
 }
 
 } // namespace kliniva::shell

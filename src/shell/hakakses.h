@@ -1,6 +1,7 @@
 #pragma once
 // Operators' rights: the rights columns of MASTERUSER (HakAkses).
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -27,11 +28,11 @@ public:
 
     // A column that is missing, NULL or not true counts as refused.
     bool punya(const QString& kolom) const;
-    bool terbaca() const { return semua_ || baris_.has_value(); }
+    bool terbaca() const { return semua_ || hak_.has_value(); }
 
 private:
     bool semua_ = false;
-    std::optional<QVariantMap> baris_; // column name lower-cased -> value
+    std::optional<QMap<QString, QVariant>> hak_; // rights column lower-cased -> value
 };
 
 } // namespace kliniva::shell

@@ -1,7 +1,10 @@
 #include "shell/inti.h"
 
 #include "core/regional.h"
+#include "core/globals.h"
 #include "core/routines.h"
+#include "platform/jalankandiam.h"
+#include "stores/pengaturan.h"
 
 namespace kliniva::shell::inti {
 
@@ -17,7 +20,11 @@ void paksaRegionalInggris()
 
 void bacaAutoKode()
 {
-    core::BacaAutoKode();
+    // An unopened connection or a missing table: the mode stays as it was.
+    platform::jalankanDiam("bacaAutoKode", [&] {
+        if (const std::optional<QString> mode = stores::pengaturan::bacaAutoKode())
+            core::ModeAutoKode = core::buangBlank(*mode);
+    });
 }
 
 QString formatHariTanggalJam(const QDateTime& waktu)

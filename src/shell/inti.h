@@ -8,6 +8,8 @@ namespace kliniva::shell::inti {
 
 void cekRegionalSetting();
 void paksaRegionalInggris();
+// Reads the trimmed Nilai1 of the settings row "AutoKode" into ModeAutoKode. Shows
+// nothing; an unopened connection or a missing row leaves ModeAutoKode as it was.
 void bacaAutoKode();
 QString formatHariTanggalJam(const QDateTime& waktu);
 

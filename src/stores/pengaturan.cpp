@@ -2,19 +2,43 @@
 
 #include "core/connection.h"
 #include "core/database.h"
-#include "platform/jalankandiam.h"
+
+#include <utility>
+#include <vector>
 
 namespace kliniva::stores::pengaturan {
 
 namespace {
 
-// The table's name as the database spells it.
-QString namaTabel()
+const QString kHeader = QStringLiteral("Header");
+const QString kAutoKode = QStringLiteral("AutoKode");
+const QString kKartu = QStringLiteral("Kartu");
+
+// The row of kind `jenis`. The server back-end spells every table name of the program
+// one way before a statement is sent, and the file back-end compares them without
+// regard to case, so the one spelling here reaches the table on both.
+core::Rows baca(const QString& jenis)
 {
-    QString t;
-    platform::jalankanDiam("pengaturan.namaTabel",
-                           [&] { t = core::Koneksi().findTable(QStringLiteral("PENGATURAN")); });
-    return t.isEmpty() ? QStringLiteral("Pengaturan") : t;
+    return core::Koneksi().query(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?"), {jenis});
+}
+
+// Writes the values (Nilai number, value) into the row of kind `jenis`, making the row
+// when it is missing, in one transaction.
+void simpan(const QString& jenis, const std::vector<std::pair<int, QVariant>>& nilai)
+{
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    if (db.query(QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = ?"), {jenis}).empty())
+        db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
+    QStringList set;
+    QVariantList params;
+    for (const auto& [nomor, v] : nilai) {
+        set << QStringLiteral("Nilai%1 = ?").arg(nomor);
+        params << v;
+    }
+    params << jenis;
+    db.execute(QStringLiteral("UPDATE PENGATURAN SET %1 WHERE Jenis = ?").arg(set.join(QStringLiteral(", "))), params);
+    tx.commit();
 }
 
 } // namespace
@@ -22,8 +46,7 @@ QString namaTabel()
 Header bacaHeader()
 {
     Header h;
-    const core::Rows r =
-        core::Koneksi().query(QStringLiteral("SELECT * FROM %1 WHERE Jenis = 'Header'").arg(namaTabel()));
+    const core::Rows r = baca(kHeader);
     if (r.empty())
         return h;
     h.ada = true;
@@ -36,14 +59,34 @@ Header bacaHeader()
 
 void simpanHeader(const QStringList& nilai, const QStringList& kaki)
 {
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
-    if (db.query(QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = 'Header'")).empty())
-        db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES ('Header')"));
-    db.execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = ?, Nilai2 = ?, Nilai3 = ?, Nilai11 = ?, "
-                              "Nilai12 = ?, Nilai13 = ? WHERE Jenis = 'Header'"),
-               {nilai.value(0), nilai.value(1), nilai.value(2), kaki.value(0), kaki.value(1), kaki.value(2)});
-    tx.commit();
+    simpan(kHeader, {{1, nilai.value(0)},
+                     {2, nilai.value(1)},
+                     {3, nilai.value(2)},
+                     {11, kaki.value(0)},
+                     {12, kaki.value(1)},
+                     {13, kaki.value(2)}});
+}
+
+std::optional<QString> bacaAutoKode()
+{
+    const core::Rows r = baca(kAutoKode);
+    if (r.empty())
+        return std::nullopt;
+    const QVariant v = r.value(0, QStringLiteral("Nilai1"));
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
+
+QString bacaKartu()
+{
+    const core::Rows r = baca(kKartu);
+    return r.empty() ? QString() : r.text(0, QStringLiteral("Nilai1"));
+}
+
+void simpanKartu(const QString& teks)
+{
+    simpan(kKartu, {{1, teks}});
 }
 
 } // namespace kliniva::stores::pengaturan

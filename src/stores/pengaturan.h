@@ -1,10 +1,13 @@
 #pragma once
-// The store of the settings rows (PENGATURAN), one row per kind (`Jenis`): so far the
-// "Header" row with the printed header lines (Nilai1 to Nilai3) and footer lines (Nilai11
-// to Nilai13).
+// The store of the settings rows (PENGATURAN), one row per kind (`Jenis`) with the values
+// Nilai1 to Nilai20: the "Header" row with the printed header lines (Nilai1 to Nilai3) and
+// footer lines (Nilai11 to Nilai13), the "AutoKode" row with the patient-number lookup mode
+// (Nilai1), and the "Kartu" row with the member card's header text (Nilai1).
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kliniva::stores::pengaturan {
 
@@ -20,5 +23,15 @@ Header bacaHeader();
 // Writes the three header and the three footer lines into the "Header" row, making the
 // row when it is missing; the row and its lines are written together or not at all.
 void simpanHeader(const QStringList& nilai, const QStringList& kaki);
+
+// The lookup mode as stored (Nilai1 of "AutoKode"); nothing when there is no such row or
+// it holds no value.
+std::optional<QString> bacaAutoKode();
+
+// The member card's header text (Nilai1 of "Kartu"); empty when there is none.
+QString bacaKartu();
+// Writes the member card's header text, making the row when it is missing; the row and
+// its text are written together or not at all.
+void simpanKartu(const QString& teks);
 
 } // namespace kliniva::stores::pengaturan

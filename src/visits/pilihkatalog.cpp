@@ -3,7 +3,6 @@
 #include "controls/tata.h"
 #include "core/angka.h"
 #include "core/connection.h"
-#include "core/globals.h"
 #include "core/startup.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/tombolkunci.h"
@@ -11,6 +10,7 @@
 #include "shell/dialog.h"
 #include "shell/tema.h"
 #include "stores/daftar.h"
+#include "stores/katalog.h"
 #include "visits/cctransaksi_bantu.h"
 #include "desktop/jendela.h"
 
@@ -123,47 +123,36 @@ void CcTransaksiKatalog::Header()
         lv_->setColumnWidth(i, px(lebar[i]));
 }
 
-void CcTransaksiKatalog::isi(const QString& sql, const QVariantList& params)
+void CcTransaksiKatalog::isi(const std::function<QVector<stores::katalog::Baris>()>& baca)
 {
     model_->kosongkan();
+    QVector<stores::katalog::Baris> entri;
+    // A failed read leaves the list empty.
+    platform::jalankanDiam("CcTransaksiKatalog.isi", [&] { entri = baca(); });
     QVector<QString> sel;
     QVector<QString> kunci;
-    // A failed read leaves the list empty.
-    platform::jalankanDiam("CcTransaksiKatalog.isi", [&] {
-        core::TeksSQL = sql;
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, params);
-        QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Nama")};
-        if (diagnosis())
-            kolom << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
-        for (int i = 0; i < r.size(); ++i) {
-            for (const QString& k : kolom)
-                sel.append(r.text(i, k));
-            sel.append(core::selBiaya(r.value(i, QStringLiteral("Biaya"))));
-            kunci.append(r.text(i, QStringLiteral("Kode")));
+    for (const stores::katalog::Baris& b : entri) {
+        sel.append(stores::teks(b.kode));
+        sel.append(stores::teks(b.nama));
+        if (diagnosis()) {
+            sel.append(stores::teks(b.keterangan));
+            sel.append(stores::teks(b.kategori));
         }
-    });
+        sel.append(core::selBiaya(b.biaya));
+        kunci.append(stores::teks(b.kode));
+    }
     model_->ganti(std::move(sel), std::move(kunci));
 }
 
 void CcTransaksiKatalog::IsiLV1()
 {
-    isi(QStringLiteral("SELECT * FROM %1").arg(catalogues::katalog(jenis_).tabel), {});
+    isi([this] { return stores::katalog::pemilih(jenis_); });
 }
 
 void CcTransaksiKatalog::LakukanPencarian()
 {
-    QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Nama")};
-    if (diagnosis())
-        kolom << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
-    QStringList bagian;
-    for (const QString& c : kolom)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
-    const QString gabung = core::Koneksi().backend() == core::Backend::MariaDB
-                               ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
-                               : bagian.join(QStringLiteral(" || "));
-    isi(QStringLiteral("SELECT * FROM %1 WHERE (%2) LIKE ? ESCAPE '!'")
-            .arg(catalogues::katalog(jenis_).tabel, gabung),
-        {stores::polaMemuat(cari_->text())});
+    const QString kata = cari_->text();
+    isi([this, kata] { return stores::katalog::cariPemilih(jenis_, kata); });
     lv_->setFocus();
 }
 

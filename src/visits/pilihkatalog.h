@@ -55,7 +55,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void isi(const QString& sql, const QVariantList& params);
+    // Shows the entries `baca` reads; a failed read leaves the list empty.
+    void isi(const std::function<QVector<stores::katalog::Baris>()>& baca);
     bool diagnosis() const { return jenis_ == catalogues::JenisKatalog::Diagnosis; }
 
     catalogues::JenisKatalog jenis_;

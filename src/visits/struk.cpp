@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
+#include "stores/pengaturan.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -63,14 +64,10 @@ KepalaStruk bacaKepalaStruk()
     KepalaStruk k;
     // Without the row the receipt has no header and footer lines.
     platform::jalankanDiam("bacaKepalaStruk", [&] {
-        const core::Rows r = core::Koneksi().query(
-            QStringLiteral("SELECT Nilai1, Nilai2, Nilai3, Nilai11, Nilai12, Nilai13 FROM PENGATURAN WHERE Jenis = ?"),
-            {QStringLiteral("Header")});
-        if (!r.empty()) {
-            for (int i = 0; i < 3; ++i) {
-                k.kepala[i] = r.value(0, i).toString();
-                k.kaki[i] = r.value(0, 3 + i).toString();
-            }
+        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+        for (int i = 0; i < 3; ++i) {
+            k.kepala[i] = h.nilai[i];
+            k.kaki[i] = h.kaki[i];
         }
     });
     return k;
@@ -144,7 +141,6 @@ platform::PrintDocument susunStruk(const DataStruk& d, const KepalaStruk& k, con
 
 platform::PrintResult CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari)
 {
-    core::TeksSQL = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = 'Header'");
     return platform::printer().print(susunStruk(d, bacaKepalaStruk(), hari));
 }
 

@@ -1,11 +1,9 @@
-// The clock's date text, the patient-number lookup mode and the control-panel applets.
+// The clock's date text and the control-panel applets.
 
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/routines.h"
-#include "core/sqlcipher_database.h"
 #include "platform/doubles.h"
-#include "support/testdb.h"
 
 #include <QFile>
 #include <QLocale>
@@ -21,7 +19,6 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        core::ModeAutoKode.clear();
         core::aksiPlatformTercatat().clear();
         core::setFolderSystem({});
     }
@@ -58,49 +55,6 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(core::FormatHariTanggalJam(QDateTime(QDate(2026, 12, 13), QTime(16, 42))),
                  QStringLiteral("Sonntag  13-12-2026  16:42"));
-    }
-
-    void lookupMode_data()
-    {
-        QTest::addColumn<bool>("withRow");
-        QTest::addColumn<QVariant>("nilai1");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("manual") << true << QVariant(QStringLiteral("MANUAL")) << "" << "MANUAL";
-        QTest::newRow("trimmed") << true << QVariant(QStringLiteral(" MANUAL ")) << "" << "MANUAL";
-        QTest::newRow("small letters kept as read") << true << QVariant(QStringLiteral("manual")) << "" << "manual";
-        QTest::newRow("auto") << true << QVariant(QStringLiteral("AUTO")) << "MANUAL" << "AUTO";
-        QTest::newRow("empty value") << true << QVariant(QString()) << "MANUAL" << "";
-        QTest::newRow("null value keeps mode") << true << QVariant() << "MANUAL" << "MANUAL";
-        QTest::newRow("no row keeps mode") << false << QVariant() << "MANUAL" << "MANUAL";
-        QTest::newRow("no row, first call") << false << QVariant() << "" << "";
-    }
-    void lookupMode()
-    {
-        QFETCH(bool, withRow);
-        QFETCH(QVariant, nilai1);
-        QFETCH(QString, before);
-        QFETCH(QString, expected);
-        testing::TempDatabase file;
-        file.createSchema();
-        auto db = std::make_unique<core::SqlCipherDatabase>();
-        db->open(file.path(), file.password());
-        if (withRow)
-            db->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('AutoKode', ?)"), {nilai1});
-        db->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'MANUAL')"));
-        core::gantiKoneksi(std::move(db));
-        core::ModeAutoKode = before;
-        core::BacaAutoKode();
-        QCOMPARE(core::ModeAutoKode, expected);
-        QCOMPARE(core::TeksSQL, QStringLiteral("SELECT * FROM Pengaturan WHERE Jenis = 'AutoKode'"));
-    }
-
-    void lookupModeWithoutConnection()
-    {
-        core::gantiKoneksi(nullptr);
-        core::ModeAutoKode = QStringLiteral("MANUAL");
-        core::BacaAutoKode();
-        QCOMPARE(core::ModeAutoKode, QStringLiteral("MANUAL"));
     }
 
     void applets_data()

@@ -214,8 +214,8 @@ void TestOperator::editFillsDialogWithoutPassword()
     QCOMPARE(d->TxtPassword1->echoMode(), QLineEdit::Password);
     for (const QString& k : testing::semuaKolomHak())
         QVERIFY2(d->kotak(k)->isChecked(), qPrintable(k));
-    // The selection of the row being changed stays in TeksSQL.
-    QCOMPARE(core::TeksSQL, QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"));
+    // The dialog holds the stored name of the row it changes.
+    QCOMPARE(d->namaEdit(), QStringLiteral("Ani"));
 
     // A double click opens the same way; no box is ticked for an operator without rights.
     w->pilihBaris(barisDenganNama(w, "Budi"));

@@ -13,6 +13,7 @@
 #include "shell/frmmuka.h"
 #include "shell/frmukeluar.h"
 #include "shell/frmutama.h"
+#include "shell/inti.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
 
@@ -68,6 +69,9 @@ private slots:
     void secondLayout_data();
     void secondLayout();
     void secondLayoutOperatorSeesOnlyKnownColumns();
+    void lookupModeReadWithRibbon_data();
+    void lookupModeReadWithRibbon();
+    void lookupModeWithoutConnection();
 
     void moduleOpensOnceAndComesForward();
     void closedModuleIsGone();
@@ -200,6 +204,47 @@ void TestUtama::secondLayoutOperatorSeesOnlyKnownColumns()
     core::identitas.JenisTampilan = QStringLiteral("lontarvo");
     shell::FrmUtama* u = shell::FrmUtama::tampilkan();
     QCOMPARE(kunciTombol(u), (QStringList{"kas", "password", "pengaturan", "about"}));
+}
+
+void TestUtama::lookupModeReadWithRibbon_data()
+{
+    QTest::addColumn<bool>("withRow");
+    QTest::addColumn<QVariant>("nilai1");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("manual") << true << QVariant(QStringLiteral("MANUAL")) << "" << "MANUAL";
+    QTest::newRow("trimmed") << true << QVariant(QStringLiteral(" MANUAL ")) << "" << "MANUAL";
+    QTest::newRow("small letters kept as read") << true << QVariant(QStringLiteral("manual")) << "" << "manual";
+    QTest::newRow("auto") << true << QVariant(QStringLiteral("AUTO")) << "MANUAL" << "AUTO";
+    QTest::newRow("empty value") << true << QVariant(QString()) << "MANUAL" << "";
+    QTest::newRow("null value keeps mode") << true << QVariant() << "MANUAL" << "MANUAL";
+    QTest::newRow("no row keeps mode") << false << QVariant() << "MANUAL" << "MANUAL";
+    QTest::newRow("no row, first call") << false << QVariant() << "" << "";
+}
+
+void TestUtama::lookupModeReadWithRibbon()
+{
+    QFETCH(bool, withRow);
+    QFETCH(QVariant, nilai1);
+    QFETCH(QString, before);
+    QFETCH(QString, expected);
+    ShellFixture f;
+    if (withRow)
+        f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('AutoKode', ?)"), {nilai1});
+    // Another kind's value is never taken for the mode.
+    f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'MANUAL')"));
+    core::ModeAutoKode = before;
+    shell::FrmUtama::tampilkan();
+    QCOMPARE(core::ModeAutoKode, expected);
+}
+
+void TestUtama::lookupModeWithoutConnection()
+{
+    ShellFixture f;
+    core::gantiKoneksi(nullptr);
+    core::ModeAutoKode = QStringLiteral("MANUAL");
+    shell::inti::bacaAutoKode();
+    QCOMPARE(core::ModeAutoKode, QStringLiteral("MANUAL"));
 }
 
 void TestUtama::moduleOpensOnceAndComesForward()

@@ -1,0 +1,158 @@
+#include "stores/katalog.h"
+
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/routines.h"
+#include "stores/daftar.h"
+
+namespace kliniva::stores::katalog {
+
+namespace {
+
+bool diagnosis(Jenis jenis)
+{
+    return jenis == Jenis::Diagnosis;
+}
+
+Baris dariBaris(const core::Rows& r, int i, bool dx)
+{
+    Baris b;
+    b.kode = r.value(i, QStringLiteral("Kode"));
+    b.nama = r.value(i, QStringLiteral("Nama"));
+    if (dx) {
+        b.keterangan = r.value(i, QStringLiteral("Keterangan"));
+        b.kategori = r.value(i, QStringLiteral("Kategori"));
+    }
+    b.biaya = r.value(i, QStringLiteral("Biaya"));
+    return b;
+}
+
+QVector<Baris> semuaDari(Jenis jenis, const QString& sql, const QVariantList& params)
+{
+    const core::Rows r = core::Koneksi().query(sql, params);
+    QVector<Baris> out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out.append(dariBaris(r, i, diagnosis(jenis)));
+    return out;
+}
+
+// The written columns of the catalogue and their values, in the table's order.
+QVariantList nilai(Jenis jenis, const Baris& b)
+{
+    if (diagnosis(jenis))
+        return {b.kode, b.nama, b.keterangan, b.biaya, b.kategori};
+    return {b.kode, b.nama, b.biaya};
+}
+
+QStringList kolom(Jenis jenis)
+{
+    if (diagnosis(jenis))
+        return {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"), QStringLiteral("Biaya"),
+                QStringLiteral("Kategori")};
+    return {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Biaya")};
+}
+
+} // namespace
+
+QString namaTabel(Jenis jenis)
+{
+    switch (jenis) {
+    case Jenis::PemeriksaanFisik: return QStringLiteral("MASTERPEMERIKSAANFISIK");
+    case Jenis::Tindakan: return QStringLiteral("MASTERTINDAKAN");
+    case Jenis::LayananTambahan: return QStringLiteral("MASTERLAYANANTAMBAHAN");
+    case Jenis::Diagnosis: break;
+    }
+    return QStringLiteral("MASTERDIAGNOSIS");
+}
+
+std::optional<Baris> cari(Jenis jenis, const QString& kode)
+{
+    const core::Rows r =
+        core::Koneksi().query(QStringLiteral("SELECT * FROM %1 WHERE Kode = ?").arg(namaTabel(jenis)), {kode});
+    if (r.empty())
+        return std::nullopt;
+    return dariBaris(r, 0, diagnosis(jenis));
+}
+
+QVector<Baris> pemilih(Jenis jenis)
+{
+    return semuaDari(jenis, QStringLiteral("SELECT * FROM %1").arg(namaTabel(jenis)), {});
+}
+
+QVector<Baris> cariPemilih(Jenis jenis, const QString& kata)
+{
+    QStringList dicari{QStringLiteral("Kode"), QStringLiteral("Nama")};
+    if (diagnosis(jenis))
+        dicari << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
+    QStringList bagian;
+    for (const QString& c : dicari)
+        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
+    const QString gabung = core::Koneksi().backend() == core::Backend::MariaDB
+                               ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
+                               : bagian.join(QStringLiteral(" || "));
+    return semuaDari(jenis,
+                     QStringLiteral("SELECT * FROM %1 WHERE (%2) LIKE ? ESCAPE '!'").arg(namaTabel(jenis), gabung),
+                     {polaMemuat(kata)});
+}
+
+QStringList kategori()
+{
+    QStringList out;
+    core::Koneksi().forEach(QStringLiteral("SELECT DISTINCT Kategori FROM MASTERDIAGNOSIS"), {},
+                            [&out](const QVariantList& row) {
+                                const QVariant& v = row.value(0);
+                                if (v.isValid() && !v.isNull())
+                                    out.append(v.toString());
+                                return true;
+                            });
+    return out;
+}
+
+QString syaratKategori(const QString& kategori, QVariantList& params)
+{
+    if (core::buangBlank(kategori).compare(QStringLiteral("semua"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Kode <> ''");
+    params.append(kategori);
+    return QStringLiteral("Kode <> '' AND Kategori = ?");
+}
+
+void diagnosisPerKategori(const QString& kategori, const std::function<bool(const Baris&)>& perBaris)
+{
+    QVariantList params;
+    const QString sql = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS WHERE ")
+        + syaratKategori(kategori, params) + QStringLiteral(" ORDER BY Kode");
+    core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
+        return perBaris(Baris{row.value(0), row.value(1), row.value(2), row.value(4), row.value(3)});
+    });
+}
+
+void tambah(Jenis jenis, const Baris& b)
+{
+    const QStringList k = kolom(jenis);
+    QStringList tanda;
+    for (qsizetype i = 0; i < k.size(); ++i)
+        tanda << QStringLiteral("?");
+    core::Koneksi().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(namaTabel(jenis), k.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                            nilai(jenis, b));
+}
+
+HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& baru)
+{
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    const QString tabel = namaTabel(jenis);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kode = ?").arg(tabel), {kunci}).toLongLong() == 0)
+        return HasilUbah::TidakDitemukan;
+    QStringList set = kolom(jenis);
+    for (QString& s : set)
+        s += QStringLiteral(" = ?");
+    QVariantList v = nilai(jenis, baru);
+    v.append(kunci);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Kode = ?").arg(tabel, set.join(QStringLiteral(", "))), v);
+    tx.commit();
+    return HasilUbah::Berhasil;
+}
+
+} // namespace kliniva::stores::katalog

@@ -1,0 +1,60 @@
+#pragma once
+// The store of the four clinical catalogues (MASTERPEMERIKSAANFISIK, MASTERTINDAKAN,
+// MASTERLAYANANTAMBAHAN and MASTERDIAGNOSIS): one row per entry, key `Kode`, with its
+// description `Nama` and fee `Biaya`; the diagnoses also have `Keterangan` and `Kategori`.
+// Every function takes the catalogue it works on.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace kliniva::stores::katalog {
+
+enum class Jenis { PemeriksaanFisik, Tindakan, LayananTambahan, Diagnosis };
+
+// The catalogue's table, for its list window.
+QString namaTabel(Jenis jenis);
+
+// An entry as stored: each column's stored value (null: no value). `keterangan` and
+// `kategori` belong to the diagnoses; the other catalogues neither read nor write them.
+struct Baris {
+    QVariant kode, nama, keterangan, biaya, kategori;
+};
+
+// The entry whose code is exactly `kode`.
+std::optional<Baris> cari(Jenis jenis, const QString& kode);
+
+// Every entry of the catalogue, in the order the database returns them (the pickers).
+QVector<Baris> pemilih(Jenis jenis);
+// The entries whose code and description (a diagnosis: also its note and category),
+// joined without separator, hold `kata` anywhere, its wildcard characters taken literally.
+QVector<Baris> cariPemilih(Jenis jenis, const QString& kata);
+
+// The diagnoses' categories as stored, each once; a row without category adds nothing.
+QStringList kategori();
+
+// The fixed condition of the diagnosis list for a category: "SEMUA" in any letter case,
+// blanks (space characters) around it ignored, takes every category; any other text exactly that category.
+// Entries without a code are never listed. Appends the condition's values to `params`.
+QString syaratKategori(const QString& kategori, QVariantList& params);
+
+// The diagnoses of a category (as syaratKategori takes it), ordered by code (the export).
+// Returns false to stop.
+void diagnosisPerKategori(const QString& kategori, const std::function<bool(const Baris&)>& perBaris);
+
+// Adds the entry.
+void tambah(Jenis jenis, const Baris& b);
+
+enum class HasilUbah {
+    Berhasil,
+    TidakDitemukan, // no entry has the code any more
+};
+// Writes `baru` over the entry whose code is exactly `kunci`, in one transaction.
+HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& baru);
+
+} // namespace kliniva::stores::katalog

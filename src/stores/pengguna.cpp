@@ -1,0 +1,159 @@
+#include "stores/pengguna.h"
+
+#include "core/connection.h"
+#include "core/database.h"
+
+namespace kliniva::stores::pengguna {
+
+namespace {
+
+struct Kolom {
+    const char* nama;
+    QVariant Baris::*isi;
+};
+
+// The columns of an operator but the rights, in the table's order.
+const Kolom kKolom[] = {
+    {"Kode", &Baris::kode},
+    {"Nama", &Baris::nama},
+    {"Alamat", &Baris::alamat},
+    {"telpon", &Baris::telpon},
+    {"Password", &Baris::password},
+};
+
+// True for a column that has a field of its own.
+bool bernama(const QString& kolom)
+{
+    for (const Kolom& k : kKolom)
+        if (kolom.compare(QLatin1String(k.nama), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+Baris dariBaris(const core::Rows& r, int i)
+{
+    Baris b;
+    for (const Kolom& k : kKolom)
+        b.*(k.isi) = r.value(i, QLatin1String(k.nama));
+    for (int c = 0; c < r.columns.size(); ++c) {
+        const QString k = r.columns.at(c).toLower();
+        if (!bernama(k))
+            b.hak.insert(k, r.value(i, c));
+    }
+    return b;
+}
+
+// The columns of the fields that hold a value (or a null of a type), then the rights.
+void bernilai(const Baris& b, QStringList& nama, QVariantList& nilai)
+{
+    for (const Kolom& k : kKolom) {
+        const QVariant& v = b.*(k.isi);
+        if (v.isValid()) {
+            nama << QLatin1String(k.nama);
+            nilai << v;
+        }
+    }
+    for (auto it = b.hak.constBegin(); it != b.hak.constEnd(); ++it) {
+        nama << it.key();
+        nilai << it.value();
+    }
+}
+
+// Every row: the statement names no column, so the rows come in the table's own order
+// (a statement that names only `Nama` may be served from the key's index instead).
+core::Rows semuaBaris()
+{
+    return core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERUSER"));
+}
+
+} // namespace
+
+bool adaTabel()
+{
+    return !core::Koneksi().findTable(QStringLiteral("MASTERUSER")).isEmpty();
+}
+
+QStringList daftarNama()
+{
+    const core::Rows r = semuaBaris();
+    QStringList out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out << r.text(i, QStringLiteral("Nama"));
+    return out;
+}
+
+QVector<Baris> semua()
+{
+    const core::Rows r = semuaBaris();
+    QVector<Baris> out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out.append(dariBaris(r, i));
+    return out;
+}
+
+std::optional<Baris> cari(const QString& nama)
+{
+    const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {nama});
+    if (r.empty())
+        return std::nullopt;
+    return dariBaris(r, 0);
+}
+
+std::optional<Masuk> cariMasuk(const QString& diketik)
+{
+    const core::Rows rows = core::Koneksi().query(QStringLiteral("SELECT Nama, Password FROM MASTERUSER"));
+    int pilih = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString n = rows.value(r, 0).toString();
+        if (n == diketik) {
+            pilih = r;
+            break;
+        }
+        if (pilih < 0 && n.toLower() == diketik.toLower())
+            pilih = r;
+    }
+    if (pilih < 0)
+        return std::nullopt;
+    return Masuk{rows.value(pilih, 0).toString(), rows.value(pilih, 1)};
+}
+
+void tambah(const Baris& b)
+{
+    QStringList nama;
+    QVariantList nilai;
+    bernilai(b, nama, nilai);
+    QStringList tanda;
+    for (qsizetype i = 0; i < nama.size(); ++i)
+        tanda << QStringLiteral("?");
+    core::Koneksi().execute(QStringLiteral("INSERT INTO MASTERUSER (%1) VALUES (%2)")
+                                .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                            nilai);
+}
+
+HasilUbah ubah(const QString& kunci, const Baris& baru)
+{
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    if (db.query(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = ?"), {kunci}).empty())
+        return HasilUbah::TidakDitemukan;
+    QStringList nama;
+    QVariantList nilai;
+    bernilai(baru, nama, nilai);
+    if (nama.isEmpty())
+        return HasilUbah::Berhasil; // nothing to write
+    for (QString& n : nama)
+        n += QStringLiteral(" = ?");
+    nilai << kunci;
+    db.execute(QStringLiteral("UPDATE MASTERUSER SET %1 WHERE Nama = ?").arg(nama.join(QStringLiteral(", "))), nilai);
+    tx.commit();
+    return HasilUbah::Berhasil;
+}
+
+qint64 hapus(const QString& nama)
+{
+    return core::Koneksi().execute(QStringLiteral("DELETE FROM MASTERUSER WHERE Nama = ?"), {nama});
+}
+
+} // namespace kliniva::stores::pengguna

@@ -1,0 +1,58 @@
+#pragma once
+// The store of the operators (MASTERUSER): one row per operator, key `Nama`, with the
+// encoded password and the rights columns (HakAkses).
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+namespace kliniva::stores::pengguna {
+
+// An operator as stored: each column's stored value (null: no value). `hak` holds every
+// other column of the row (the rights), keyed by the column name in lower case. What is
+// written is each field that holds a value (or a null of a type) and each column of `hak`
+// (column names compare without regard to case on both back-ends); a field left as
+// QVariant() is not written (a new row leaves it empty, an edit leaves it as stored).
+struct Baris {
+    QVariant kode, nama, alamat, telpon, password;
+    QMap<QString, QVariant> hak;
+};
+
+// True when the database has the table (a new file has none until its schema is made).
+bool adaTabel();
+
+// Every operator's name, in the order the database returns the rows.
+QStringList daftarNama();
+// Every operator, in the order the database returns the rows.
+QVector<Baris> semua();
+
+// The operator whose name is exactly `nama`.
+std::optional<Baris> cari(const QString& nama);
+
+// Name and stored password of the operator a typed name means: the row whose name is
+// exactly `diketik`, otherwise the first row (in the order the database returns them)
+// whose name equals it without regard to letter case.
+struct Masuk {
+    QString nama;
+    QVariant password;
+};
+std::optional<Masuk> cariMasuk(const QString& diketik);
+
+// Adds the operator.
+void tambah(const Baris& b);
+
+enum class HasilUbah {
+    Berhasil,
+    TidakDitemukan, // no operator has the name any more
+};
+// Writes `baru` over the operator whose name is exactly `kunci`, in one transaction.
+HasilUbah ubah(const QString& kunci, const Baris& baru);
+
+// Deletes the operator whose name is exactly `nama`; returns how many rows went.
+qint64 hapus(const QString& nama);
+
+} // namespace kliniva::stores::pengguna
