@@ -144,7 +144,6 @@ platform::PrintDocument susunStruk(const DataStruk& d, const KepalaStruk& k, con
 
 platform::PrintResult CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari)
 {
-    core::TeksSQL = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = 'Header'");
     return platform::printer().print(susunStruk(d, bacaKepalaStruk(), hari));
 }
 
