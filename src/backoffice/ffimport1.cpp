@@ -1,5 +1,7 @@
 #include "backoffice/ffimport1.h"
 
+#include "stores/barang.h"
+
 namespace kliniva::backoffice {
 
 const import_::DefinisiImport& definisiBuku()
@@ -8,7 +10,7 @@ const import_::DefinisiImport& definisiBuku()
         import_::DefinisiImport d;
         d.namaJendela = QStringLiteral("FfImport1");
         d.judul = QStringLiteral("IMPORT DATA BUKU");
-        d.tabel = QStringLiteral("MASTERBARANG");
+        d.tabel = stores::barang::namaTabel();
         d.kunci = QStringLiteral("Kode");
         d.berkasTemplat = QStringLiteral("TemplateBuku.xlsx");
         d.denganMode = false;

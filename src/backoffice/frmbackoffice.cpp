@@ -11,6 +11,11 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/anggota.h"
+#include "stores/barang.h"
+#include "stores/denda.h"
+#include "stores/loglogin.h"
+#include "stores/sewa.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,24 +32,21 @@ QString kunciImportBuku() { return QStringLiteral("FfImport1"); }
 
 const QList<TautanEkspor>& daftarEkspor()
 {
+    auto anggota = [](const QString& jenis) { return [jenis] { return stores::anggota::semuaJenis(jenis); }; };
     static const QList<TautanEkspor> d = {
-        {QStringLiteral("Eksport Data Buku"), QStringLiteral("MASTERBARANG"), {}, QStringLiteral("DataBuku.xlsx")},
-        {QStringLiteral("Eksport Data Pinjam"), QStringLiteral("DATASEWA"), {}, QStringLiteral("DataPinjam.xlsx")},
-        {QStringLiteral("Eksport Data Pendapatan Denda"), QStringLiteral("PENDAPATANDENDA"), {},
+        {QStringLiteral("Eksport Data Buku"), &stores::barang::semua, QStringLiteral("DataBuku.xlsx")},
+        {QStringLiteral("Eksport Data Pinjam"), &stores::sewa::semua, QStringLiteral("DataPinjam.xlsx")},
+        {QStringLiteral("Eksport Data Pendapatan Denda"), &stores::denda::semua,
          QStringLiteral("PendapatanDenda.xlsx")},
-        {QStringLiteral("Eksport Data Staff"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("STAFF"),
-         QStringLiteral("DataStaff.xlsx")},
-        {QStringLiteral("Eksport Data Siswa"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("Siswa"),
-         QStringLiteral("DataSiswa.xlsx")},
-        {QStringLiteral("Eksport Data Guru"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("guru"),
-         QStringLiteral("DataGuru.xlsx")},
-        {QStringLiteral("Eksport Data Mahasiswa"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("MAHASISWA"),
+        {QStringLiteral("Eksport Data Staff"), anggota(QStringLiteral("STAFF")), QStringLiteral("DataStaff.xlsx")},
+        {QStringLiteral("Eksport Data Siswa"), anggota(QStringLiteral("Siswa")), QStringLiteral("DataSiswa.xlsx")},
+        {QStringLiteral("Eksport Data Guru"), anggota(QStringLiteral("guru")), QStringLiteral("DataGuru.xlsx")},
+        {QStringLiteral("Eksport Data Mahasiswa"), anggota(QStringLiteral("MAHASISWA")),
          QStringLiteral("DataMahasiswa.xlsx")},
-        {QStringLiteral("Eksport Data Dosen"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("DOSEN"),
-         QStringLiteral("DataDosen.xlsx")},
-        {QStringLiteral("Eksport Data Anggota Umum"), QStringLiteral("MASTERANGGOTA"), QStringLiteral("Umum"),
+        {QStringLiteral("Eksport Data Dosen"), anggota(QStringLiteral("DOSEN")), QStringLiteral("DataDosen.xlsx")},
+        {QStringLiteral("Eksport Data Anggota Umum"), anggota(QStringLiteral("Umum")),
          QStringLiteral("DataAnggotaUmum.xlsx")},
-        {QStringLiteral("Eksport Data LogLogin"), QStringLiteral("LOGLOGIN"), {}, QStringLiteral("LogLogin.xlsx")},
+        {QStringLiteral("Eksport Data LogLogin"), &stores::loglogin::semua, QStringLiteral("LogLogin.xlsx")},
     };
     return d;
 }
@@ -54,12 +56,7 @@ void eksporTabel(const TautanEkspor& t)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     core::Rows rows;
     try {
-        // The member kind is compared without regard to case, as a parameter.
-        if (t.jenis.isEmpty())
-            rows = core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(t.tabel));
-        else
-            rows = core::Koneksi().query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(Jenis) = UPPER(?)").arg(t.tabel),
-                                         {t.jenis});
+        rows = t.baca();
     } catch (...) {
         platform::catatGagal("eksporTabel", platform::alasanGagal());
         rows = core::Rows();

@@ -4,8 +4,11 @@
 
 #include "backoffice/umum.h"
 #include "controls/labeltautansorot.h"
+#include "core/database.h"
 
 #include <QWidget>
+
+#include <functional>
 
 namespace kliniva::controls {
 class TombolKilau;
@@ -13,11 +16,11 @@ class TombolKilau;
 
 namespace kliniva::backoffice {
 
-// A link of the export group: its caption and the table (and member kind) it exports.
+// A link of the export group: its caption, the read of the rows it exports (every column
+// as stored) and the workbook's file name.
 struct TautanEkspor {
     QString judul;
-    QString tabel;
-    QString jenis;   // member kind of MASTERANGGOTA; empty for a whole table
+    std::function<core::Rows()> baca;
     QString namaBerkas;
 };
 const QList<TautanEkspor>& daftarEkspor();

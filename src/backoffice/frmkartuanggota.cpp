@@ -10,6 +10,8 @@
 #include "platform/jalankandiam.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
+#include "stores/anggota.h"
+#include "stores/daftar.h"
 #include "stores/pengaturan.h"
 
 #include <QFrame>
@@ -127,8 +129,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     isiWarna(frame1, transaksi);
     platform::jalankanDiam("FrmKartuAnggota.FrmKartuAnggota", [&] { core::BukaKoneksi(); });
-    periksaTabel(ketTabel_, QStringLiteral("MASTERANGGOTA"),
-                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas")});
+    periksaTabel(ketTabel_, stores::anggota::kekuranganKartu());
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -167,12 +168,11 @@ void FrmKartuAnggota::MenampilkanDataAnggota()
     txtNama_->clear();
     txtAlamat_->clear();
     platform::jalankanDiam("FrmKartuAnggota.MenampilkanDataAnggota", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE Kode = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {text1_->text().trimmed()});
-        if (r.empty())
+        const std::optional<stores::anggota::Baris> a = stores::anggota::cari(text1_->text().trimmed());
+        if (!a)
             return;
-        txtNama_->setText(r.text(0, QStringLiteral("Nama")));
-        txtAlamat_->setText(r.text(0, QStringLiteral("Kelas")));
+        txtNama_->setText(stores::teks(a->nama));
+        txtAlamat_->setText(stores::teks(a->kelas));
     });
 }
 

@@ -5,13 +5,13 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
-#include "core/globals.h"
+#include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
-#include "stores/daftar.h"
 #include "shell/modul.h"
 #include "shell/tema.h"
-#include "desktop/jendela.h"
+#include "stores/barang.h"
+#include "stores/daftar.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,15 +27,6 @@ namespace {
 using controls::huruf;
 
 const QColor kBiruTua(0, 0, 192);
-
-// The columns of MASTERBARANG the window reads.
-const QStringList& kolomDibaca()
-{
-    static const QStringList k{QStringLiteral("Kode"),  QStringLiteral("Judul"), QStringLiteral("Pengarang"),
-                               QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
-                               QStringLiteral("Rak"),   QStringLiteral("Keterangan"), QStringLiteral("Jumlah")};
-    return k;
-}
 
 } // namespace
 
@@ -151,19 +142,18 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     // Loading: theme, then a new connection; the list stays empty.
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     platform::jalankanDiam("FrmKatalog.FrmKatalog", [&] { core::BukaKoneksi(); });
-    periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca());
+    periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
 
-void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
+void FrmKatalog::isiDari(const std::function<QVector<stores::barang::Baris>()>& baca)
 {
-    core::Rows r;
+    QVector<stores::barang::Baris> r;
     try {
-        core::TeksSQL = sql;
-        r = core::Koneksi().query(sql, params);
+        r = baca();
     } catch (const core::DatabaseError& e) {
         // The list keeps what it showed; the note under the buttons says why nothing came.
-        if (periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca())) {
+        if (periksaTabel(ketTabel_, stores::barang::kekuranganKatalog())) {
             ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + e.message());
             ketTabel_->show();
         }
@@ -172,13 +162,13 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
         platform::catatGagal("FrmKatalog.isiDari", platform::alasanGagal());
         return; // the list keeps what it showed
     }
-    periksaTabel(ketTabel_, QStringLiteral("MASTERBARANG"), kolomDibaca());
+    periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
     lv1_->clear();
     QList<QTreeWidgetItem*> baris;
     for (int i = 0; i < r.size(); ++i) {
-        baris << new QTreeWidgetItem(QStringList{QString::number(i + 1), r.text(i, QStringLiteral("Kode")),
-                                                 r.text(i, QStringLiteral("Judul")), r.text(i, QStringLiteral("Jumlah")),
-                                                 r.text(i, QStringLiteral("Rak"))});
+        const stores::barang::Baris& b = r.at(i);
+        baris << new QTreeWidgetItem(QStringList{QString::number(i + 1), stores::teks(b.kode), stores::teks(b.judul),
+                                                 stores::teks(b.jumlah), stores::teks(b.rak)});
     }
     lv1_->addTopLevelItems(baris);
     if (!baris.isEmpty())
@@ -187,24 +177,13 @@ void FrmKatalog::isiDari(const QString& sql, const QVariantList& params)
 
 void FrmKatalog::IsiLV1()
 {
-    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Kode"), {});
+    isiDari([] { return stores::barang::daftarKatalog(); });
 }
 
 void FrmKatalog::LakukanPencarian()
 {
-    // The main text columns joined without a separator; an empty column adds nothing.
-    static const QStringList kolom{QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Pengarang"),
-                                   QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
-                                   QStringLiteral("Rak"), QStringLiteral("Keterangan")};
-    QStringList bagian;
-    for (const QString& k : kolom)
-        bagian << QStringLiteral("COALESCE(%1, '')").arg(k);
-    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
-    const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
-                                  : bagian.join(QStringLiteral(" || "));
-    // The keyword is matched as typed: "%" and "_" in it are plain characters.
-    isiDari(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
-            {stores::polaMemuat(txtCari_->text())});
+    const QString kata = txtCari_->text();
+    isiDari([&kata] { return stores::barang::cariKatalog(kata); });
 }
 
 void FrmKatalog::LihatDetail()
@@ -214,21 +193,22 @@ void FrmKatalog::LihatDetail()
     QTreeWidgetItem* item = lv1_->currentItem();
     const QString kode = item ? item->text(1) : QString();
     platform::jalankanDiam("FrmKatalog.LihatDetail", [&] {
-        core::TeksSQL = QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?");
-        const core::Rows r = core::Koneksi().query(core::TeksSQL, {kode});
-        if (!r.empty()) {
-            const QStringList judul{QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Pengarang"),
-                                    QStringLiteral("Penerbit"), QStringLiteral("DDC"), QStringLiteral("ISBN"),
-                                    QStringLiteral("Rak")};
-            for (const QString& j : judul) {
-                const QVariant n = r.value(0, j);
-                if (!n.isNull() && n.isValid())
-                    v->nilai(j)->setText(n.toString());
-            }
-            const QVariant jumlah = r.value(0, QStringLiteral("Jumlah"));
-            if (!jumlah.isNull() && jumlah.isValid())
-                v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(jumlah.toString())));
+        const std::optional<stores::barang::Baris> b = stores::barang::cari(kode);
+        if (!b)
+            return;
+        const std::pair<const char*, QVariant> nilai[] = {{"Kode", b->kode},
+                                                          {"Judul", b->judul},
+                                                          {"Pengarang", b->pengarang},
+                                                          {"Penerbit", b->penerbit},
+                                                          {"DDC", b->ddc},
+                                                          {"ISBN", b->isbn},
+                                                          {"Rak", b->rak}};
+        for (const auto& [judul, n] : nilai) {
+            if (!n.isNull() && n.isValid())
+                v->nilai(QLatin1String(judul))->setText(n.toString());
         }
+        if (!b->jumlah.isNull() && b->jumlah.isValid())
+            v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(b->jumlah.toString())));
     });
     shell::TampilkanDialog(v);
 }

@@ -1,9 +1,13 @@
 #pragma once
-// FrmKatalog: searches the item catalogue MASTERBARANG by a keyword and shows an item
+// FrmKatalog: searches the item catalogue (the books store) by a keyword and shows an item
 // in the item view FrmKatalogLihat.
+
+#include "stores/barang.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -55,7 +59,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void isiDari(const QString& sql, const QVariantList& params);
+    void isiDari(const std::function<QVector<stores::barang::Baris>()>& baca);
 
     QLineEdit* txtCari_ = nullptr;
     QTreeWidget* lv1_ = nullptr;

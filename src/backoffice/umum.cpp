@@ -1,9 +1,6 @@
 #include "backoffice/umum.h"
 
 #include "controls/colors.h"
-#include "core/connection.h"
-#include "platform/jalankandiam.h"
-#include "core/schema.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
@@ -40,9 +37,8 @@ bool cetakPermukaan(const QImage& permukaan, const QString& judul)
     return r.ok;
 }
 
-bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom)
+bool periksaTabel(QLabel* keterangan, const QString& kurang)
 {
-    const QString kurang = core::pesanKekuranganTabel(core::Koneksi(), tabel, kolom);
     keterangan->setText(kurang);
     keterangan->setVisible(!kurang.isEmpty());
     return kurang.isEmpty();

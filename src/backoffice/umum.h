@@ -26,8 +26,8 @@ QWidget* panelBerjudul(QWidget* induk, double kiri, double atas, double lebar, d
 bool cetakPermukaan(const QImage& permukaan, const QString& judul);
 
 // Shows in `keterangan` (a word-wrapped label of its window's size) what the connected
-// database lacks of the table a window of the lending layout reads (the table, or some of
-// `kolom`), or hides it when nothing is missing. True when the table is complete.
-bool periksaTabel(QLabel* keterangan, const QString& tabel, const QStringList& kolom);
+// database lacks of the table a window of the lending layout reads (`kurang`, from that
+// table's store), or hides it when nothing is missing. True when the table is complete.
+bool periksaTabel(QLabel* keterangan, const QString& kurang);
 
 } // namespace kliniva::backoffice

@@ -1,7 +1,10 @@
 #include "import/importxls.h"
 
+#include "core/connection.h"
 #include "core/globals.h"
-#include "core/schema.h"
+#include "stores/impor.h"
+#include "stores/kunjungan.h"
+#include "stores/pasien.h"
 
 #include <QLocale>
 #include <QStringEncoder>
@@ -54,7 +57,7 @@ const DefinisiImport& definisiPasien()
         DefinisiImport d;
         d.namaJendela = QStringLiteral("AaPasienImport");
         d.judul = QStringLiteral("IMPORT DATA PASIEN");
-        d.tabel = QStringLiteral("MASTERPASIEN");
+        d.tabel = stores::pasien::namaTabel();
         d.kunci = QStringLiteral("Kode");
         d.kolomMode2 = QStringLiteral("Nama");
         d.berkasTemplat = QStringLiteral("TemplatePasien.xlsx");
@@ -90,7 +93,7 @@ const DefinisiImport& definisiRekamMedik()
         DefinisiImport d;
         d.namaJendela = QStringLiteral("AaRMImport");
         d.judul = QStringLiteral("IMPORT DATA REKAM MEDIK");
-        d.tabel = QStringLiteral("TRANSAKSILAYANAN");
+        d.tabel = stores::kunjungan::namaTabel();
         d.kunci = QStringLiteral("Faktur");
         d.kolomMode2 = QStringLiteral("Tanggal");
         d.mode2Tanggal = true;
@@ -572,17 +575,9 @@ QString baris(int nomor)
     return QStringLiteral("Baris %1: ").arg(nomor);
 }
 
-// A LIKE pattern that matches exactly `teks`, with '!' as the escape character.
-QString polaSama(const QString& teks)
+stores::impor::Tabel tabelImpor(const DefinisiImport& def)
 {
-    QString p;
-    p.reserve(teks.size());
-    for (const QChar c : teks) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            p += QLatin1Char('!');
-        p += c;
-    }
-    return p;
+    return {def.tabel, def.kunci};
 }
 
 QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const QString& kunci)
@@ -593,8 +588,8 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
 }
 
 // One preview row. Returns false with `alasan` when the row is not saved.
-bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringList& sel, ModeImport mode, int nomor,
-                 HasilImport& hasil, QString& alasan)
+bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport mode, int nomor, HasilImport& hasil,
+                 QString& alasan)
 {
     // A date the workbook could not tell is no value: it is left out, with a note.
     auto ambil = [&sel](int k) {
@@ -647,16 +642,13 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
     }
 
     // The lookup.
+    const stores::impor::Tabel tabel = tabelImpor(def);
     const int posKunci = mode == ModeImport::Kolom2 ? 1 : 0;
     const QString kunci = ambil(posKunci).left(200);
-    core::Rows ketemu;
+    QVariantList ketemu;
     if (mode == ModeImport::Kolom2 && def.mode2Tanggal) {
-        const auto dt = keTanggal(kunci);
-        if (dt) {
-            core::TeksSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 < ?")
-                                .arg(def.kunci, def.tabel, def.kolomMode2);
-            ketemu = db.query(core::TeksSQL, {core::toDbDateTime(QDateTime(dt->date(), QTime(0, 0))),
-                                              core::toDbDateTime(QDateTime(dt->date().addDays(1), QTime(0, 0)))});
+        if (const auto dt = keTanggal(kunci)) {
+            ketemu = stores::impor::kunciPadaHari(tabel, def.kolomMode2, dt->date());
             if (ketemu.size() > 1) {
                 alasan = QStringLiteral("%1 kunjungan bertanggal %2; tidak jelas mana yang diubah")
                              .arg(ketemu.size())
@@ -666,27 +658,19 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
         }
     } else if (mode == ModeImport::Kolom2) {
         // Names are compared without regard to case, also in long-text columns.
-        core::TeksSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIKE ? ESCAPE '!' ORDER BY %1")
-                            .arg(def.kunci, def.tabel, def.kolomMode2);
-        ketemu = db.query(core::TeksSQL, {polaSama(kunci)});
+        ketemu = stores::impor::kunciDenganTeks(tabel, def.kolomMode2, kunci);
     } else {
-        core::TeksSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(def.kunci, def.tabel, def.kunci);
-        ketemu = db.query(core::TeksSQL, {kunci});
+        ketemu = stores::impor::kunciSama(tabel, kunci);
     }
 
     const QString kunciBaru = ambil(0);
-    if (ketemu.empty()) {
+    if (ketemu.isEmpty()) {
         if (kunciBaru.isEmpty()) {
             alasan = QStringLiteral("%1 kosong").arg(def.kolom.first().templat);
             return false;
         }
-        QStringList tanda;
-        for (int i = 0; i < kolom.size(); ++i)
-            tanda << QStringLiteral("?");
         try {
-            db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(def.tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                       nilai);
+            stores::impor::tambah(tabel, kolom, nilai);
         } catch (const core::DatabaseError& e) {
             alasan = galatDb(e, def, kunciBaru);
             return false;
@@ -696,17 +680,9 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
         return true;
     }
 
-    const QVariant kunciLama = ketemu.value(0, 0);
     if (!kolom.isEmpty()) {
-        QStringList set;
-        for (const QString& k : kolom)
-            set << k + QStringLiteral(" = ?");
-        QVariantList param = nilai;
-        param << kunciLama;
         try {
-            db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                           .arg(def.tabel, set.join(QStringLiteral(", ")), def.kunci),
-                       param);
+            stores::impor::ubah(tabel, ketemu.first(), kolom, nilai);
         } catch (const core::DatabaseError& e) {
             alasan = galatDb(e, def, kunciBaru);
             return false;
@@ -718,10 +694,9 @@ bool simpanBaris(core::Database& db, const DefinisiImport& def, const QStringLis
 }
 
 // One preview row added as it is (definitions that always add).
-bool tambahBaris(core::Database& db, const DefinisiImport& def, const QStringList& sel, HasilImport& hasil,
-                 QString& alasan)
+bool tambahBaris(const DefinisiImport& def, const QStringList& sel, HasilImport& hasil, QString& alasan)
 {
-    QStringList kolom, tanda, terlaluPanjang;
+    QStringList kolom, terlaluPanjang;
     QVariantList nilai;
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
@@ -729,7 +704,6 @@ bool tambahBaris(core::Database& db, const DefinisiImport& def, const QStringLis
         if (ki.jenis == JenisKolom::Teks && v.size() > core::kTextLimit)
             terlaluPanjang << ki.templat;
         kolom << ki.target;
-        tanda << QStringLiteral("?");
         nilai << v;
     }
     if (!terlaluPanjang.isEmpty()) {
@@ -738,9 +712,7 @@ bool tambahBaris(core::Database& db, const DefinisiImport& def, const QStringLis
         return false;
     }
     try {
-        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(def.tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                   nilai);
+        stores::impor::tambah(tabelImpor(def), kolom, nilai);
     } catch (const core::DatabaseError& e) {
         alasan = galatDb(e, def, sel.value(0));
         return false;
@@ -753,8 +725,8 @@ bool tambahBaris(core::Database& db, const DefinisiImport& def, const QStringLis
 
 namespace {
 
-HasilImport jalankanBaris(core::Database& db, const DefinisiImport& def, int banyak,
-                          const std::function<QStringList(int)>& barisKe, ModeImport mode)
+HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::function<QStringList(int)>& barisKe,
+                          ModeImport mode)
 {
     HasilImport hasil;
     if (mode == ModeImport::TidakDikenal) {
@@ -764,20 +736,20 @@ HasilImport jalankanBaris(core::Database& db, const DefinisiImport& def, int ban
     QStringList target;
     for (const KolomImport& k : def.kolom)
         target << k.target;
-    const QString kurang = core::pesanKekuranganTabel(db, def.tabel, target);
+    const QString kurang = stores::impor::kekurangan(tabelImpor(def), target);
     if (!kurang.isEmpty()) {
         hasil.galatTotal = kurang;
         return hasil;
     }
     try {
-        core::Transaction t(db);
+        core::Transaction t(core::Koneksi());
         for (int i = 0; i < banyak; ++i) {
             QString alasan;
             bool tersimpan = false;
             try {
                 const QStringList sel = barisKe(i);
-                tersimpan = def.selaluTambah ? tambahBaris(db, def, sel, hasil, alasan)
-                                             : simpanBaris(db, def, sel, mode, i + 1, hasil, alasan);
+                tersimpan = def.selaluTambah ? tambahBaris(def, sel, hasil, alasan)
+                                             : simpanBaris(def, sel, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
                 alasan = e.message();
             }
@@ -795,16 +767,14 @@ HasilImport jalankanBaris(core::Database& db, const DefinisiImport& def, int ban
 
 } // namespace
 
-HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& barisPratinjau,
-                           ModeImport mode)
+HasilImport jalankanImport(const DefinisiImport& def, const QList<QStringList>& barisPratinjau, ModeImport mode)
 {
-    return jalankanBaris(db, def, int(barisPratinjau.size()), [&](int i) { return barisPratinjau.at(i); }, mode);
+    return jalankanBaris(def, int(barisPratinjau.size()), [&](int i) { return barisPratinjau.at(i); }, mode);
 }
 
-HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const TabelPratinjau& barisPratinjau,
-                           ModeImport mode)
+HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& barisPratinjau, ModeImport mode)
 {
-    return jalankanBaris(db, def, barisPratinjau.baris(), [&](int i) { return barisPratinjau.barisTeks(i); }, mode);
+    return jalankanBaris(def, barisPratinjau.baris(), [&](int i) { return barisPratinjau.barisTeks(i); }, mode);
 }
 
 QString pesanSelesai(const HasilImport& hasil, const QString& awal)

@@ -135,10 +135,8 @@ struct HasilImport {
 // reported, the others are kept. Every value reaches the statements as a parameter.
 // A table that the database lacks, or that lacks a target column, takes nothing: the
 // result's galatTotal says what is missing.
-HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const QList<QStringList>& baris,
-                           ModeImport mode);
-HasilImport jalankanImport(core::Database& db, const DefinisiImport& def, const TabelPratinjau& baris,
-                           ModeImport mode);
+HasilImport jalankanImport(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode);
+HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& baris, ModeImport mode);
 
 // The text of the completion message: `awal` ("Import sudah dilakukan    " unless the
 // definition says otherwise), followed by the rows that were not saved and the values

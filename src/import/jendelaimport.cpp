@@ -337,8 +337,7 @@ void JendelaImport::IMPORT()
                                   if (!diri || jawab != platform::AnswerYes)
                                       return;
                                   QApplication::setOverrideCursor(Qt::WaitCursor);
-                                  const HasilImport hasil =
-                                      jalankanImport(core::Koneksi(), diri->def_, diri->pratinjau_, mode);
+                                  const HasilImport hasil = jalankanImport(diri->def_, diri->pratinjau_, mode);
                                   QApplication::restoreOverrideCursor();
                                   diri->tampilkanSelesai(hasil);
                               });

@@ -2,6 +2,7 @@
 // Queue helpers of the registration desk: the day's queue number, the rows of today's
 // queue, and the plain text model that the desk's lists and the patient pickers show.
 
+#include "stores/antrian.h"
 #include "visits/antrian_model.h"
 
 #include <QDate>
@@ -13,18 +14,13 @@
 namespace kliniva::visits {
 
 // Draws the next queue number of `hari` (the date as "yyyyMMdd", "-" and the day's count
-// in four digits) from the per-day counter REGISTRASIPASIENurut; the counter is read,
-// advanced and written in one transaction. Shows nothing: when the counter cannot be
+// in four digits) from the queue's per-day counter; the counter is read, advanced and
+// written in one transaction. Shows nothing: when the counter cannot be
 // drawn the number ends in -0001.
 QString ambilNomorAntrian(const QDate& hari);
 
 // One row of today's queue, as the lists show it.
-struct BarisAntrian {
-    QString nomorRegistrasi; // as stored
-    QString nomorRekamMedis;
-    QString nama;
-    QString alamat;
-};
+using BarisAntrian = stores::antrian::Ringkas;
 
 // Today's rows with the status "belum" (waiting) or "sudah" (called), earliest queued
 // first. A failed read gives no rows.

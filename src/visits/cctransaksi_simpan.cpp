@@ -40,10 +40,9 @@ void tulisBarisKas(const BarisKas& baris)
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
 {
     HasilSimpan hasil;
-    core::Database& db = core::Koneksi();
     try {
-        core::Transaction trx(db);
-        hasil.faktur = ambilNomor(db, JenisNomor::Faktur, hari).trimmed();
+        core::Transaction trx(core::Koneksi());
+        hasil.faktur = ambilNomor(JenisNomor::Faktur, hari).trimmed();
         stores::kunjungan::Baris k;
         k.faktur = hasil.faktur;
         k.tanggal = hari;
@@ -78,7 +77,7 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
                               ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
                               : e.message();
         // The number of the failed attempt stays used: the next save draws the next one.
-        platform::jalankanDiam("simpanKunjungan", [&] { ambilNomor(db, JenisNomor::Faktur, hari); });
+        platform::jalankanDiam("simpanKunjungan", [&] { ambilNomor(JenisNomor::Faktur, hari); });
     }
     return hasil;
 }

@@ -7,15 +7,16 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "desktop/jendela.h"
 #include "listwindow/tombolkunci.h"
 #include "patients/frmkartu.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
-#include "desktop/jendela.h"
 #include "stores/kas.h"
 #include "stores/pasien.h"
+#include "stores/penghitung.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -33,6 +34,8 @@ using controls::px;
 using controls::huruf;
 
 constexpr qint64 kBatasNomor = 9999999;
+// The kind of automatic code the patient number is counted under.
+const QString kJenisNomor = QStringLiteral("NRM");
 
 const QString kPesanSama = QStringLiteral("Data dengan No Rekam Medis yang sama sudah ada dalam database pasien!");
 const QString kPesanGagal = QStringLiteral("Data pasien gagal disimpan, tidak ada data yang ditulis!");
@@ -61,15 +64,11 @@ QString buatNomorRekamMedis()
     QString nomor = formatNomorRekamMedis(1);
     // Shown all the same; the counter stays where it was.
     platform::jalankanDiam("buatNomorRekamMedis", [&] {
-        core::Database& db = core::Koneksi();
-        core::Transaction tx(db);
-        // Takes the counter's write lock before reading it: a second dialog drawing at the
+        core::Transaction tx(core::Koneksi());
+        // The counter's row is locked before it is read: a second dialog drawing at the
         // same moment waits and then counts on from this number.
-        db.execute(QStringLiteral("UPDATE KODEAUTO SET Nilai = Nilai WHERE Jenis = 'NRM'"));
-        core::TeksSQL = QStringLiteral("SELECT Nilai FROM KODEAUTO WHERE Jenis = 'NRM'");
-        const core::Rows r = db.query(core::TeksSQL);
-        const bool ada = !r.empty();
-        qint64 n = ada ? hitunganTersimpan(r.text(0, QStringLiteral("Nilai"))) + 1 : 1;
+        const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
+        qint64 n = tersimpan ? hitunganTersimpan(*tersimpan) + 1 : 1;
         // A number that a patient holds already (typed by hand, or imported) is passed over.
         for (int coba = 0; coba < 100000; ++coba) {
             nomor = formatNomorRekamMedis(n);
@@ -77,10 +76,10 @@ QString buatNomorRekamMedis()
                 break;
             n = n > kBatasNomor ? 1 : n + 1;
         }
-        if (ada)
-            db.execute(QStringLiteral("UPDATE KODEAUTO SET Nilai = ? WHERE Jenis = 'NRM'"), {nomor});
+        if (tersimpan)
+            stores::penghitung::ubahKode(kJenisNomor, nomor);
         else
-            db.execute(QStringLiteral("INSERT INTO KODEAUTO (Jenis, Nilai) VALUES ('NRM', ?)"), {nomor});
+            stores::penghitung::tambahKode(kJenisNomor, nomor);
         tx.commit();
     });
     return nomor;

@@ -38,7 +38,7 @@ struct PenerimaPasienBaru {
     std::function<void(bool tersimpan)> sesudahTutup;
 };
 
-// The next automatic patient number. Reads the KODEAUTO row "NRM", counts on from the
+// The next automatic patient number. Reads the automatic code "NRM", counts on from the
 // seven digits behind "PSN", passes over numbers that a patient already holds, and stores
 // the number drawn as the new counter, all in one transaction. Shows nothing; when the
 // counter cannot be read or written the number is PSN0000001.

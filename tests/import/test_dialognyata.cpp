@@ -87,7 +87,7 @@ private slots:
 
         pilihSheet(w, "Data");
         QVERIFY(testing::openBoxes().isEmpty());
-        QCOMPARE(w->lv1()->topLevelItemCount(), 2);
+        QCOMPARE(w->lv1()->model()->rowCount(), 2);
     }
 
     // Enter on "PROSES", Yes, then Enter on the completion box: its release lands on

@@ -18,7 +18,7 @@ const QString kNull = QStringLiteral("<null>");
 
 HasilImport impor(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode = ModeImport::Normal)
 {
-    return jalankanImport(core::Koneksi(), def, baris, mode);
+    return jalankanImport(def, baris, mode);
 }
 
 // A diagnosis preview row: Kode, Nama, Keterangan, Harga, Kategori.

@@ -36,20 +36,19 @@ private slots:
     void hariPertamaDanBerikutnya()
     {
         testing::TransaksiFixture f;
-        core::Database& db = core::Koneksi();
         const QDate hari(2026, 12, 14);
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("1"));
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0002"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0002"));
         QCOMPARE(f.hitung(QStringLiteral("FAKTURTRANSAKSI")), 1);
         // A new day starts again at 1, whatever the day before reached.
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari.addDays(1)), QStringLiteral("TRS20261215-0001"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari.addDays(1)), QStringLiteral("TRS20261215-0001"));
         // The queue counter is its own.
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Antrian, hari), QStringLiteral("20261214-0001"));
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0003"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Antrian, hari), QStringLiteral("20261214-0001"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0003"));
         // Clearing the visits does not start the day again.
         f.sql(QStringLiteral("DELETE FROM TRANSAKSILAYANAN"));
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0004"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0004"));
     }
 
     void nilaiTersimpan_data()
@@ -71,7 +70,7 @@ private slots:
         testing::TransaksiFixture f;
         const QDate hari(2026, 3, 1);
         f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, ?)"), {QVariant(hari), nilai});
-        QCOMPARE(visits::ambilNomor(core::Koneksi(), JenisNomor::Faktur, hari), QStringLiteral("TRS20260301") + akhir);
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20260301") + akhir);
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), tersimpan);
     }
 
@@ -79,22 +78,20 @@ private slots:
     void ikutTransaksiPemanggil()
     {
         testing::TransaksiFixture f;
-        core::Database& db = core::Koneksi();
         const QDate hari(2026, 12, 14);
         {
-            core::Transaction trx(db);
-            QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
+            core::Transaction trx(core::Koneksi());
+            QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
         }
         QCOMPARE(f.hitung(QStringLiteral("FAKTURTRANSAKSI")), 0);
-        QCOMPARE(visits::ambilNomor(db, JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
+        QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
     }
 
     void tabelHilangGagal()
     {
         testing::TransaksiFixture f;
         f.sql(QStringLiteral("DROP TABLE FAKTURTRANSAKSI"));
-        QVERIFY_THROWS_EXCEPTION(core::DatabaseError,
-                                 visits::ambilNomor(core::Koneksi(), JenisNomor::Faktur, QDate(2026, 1, 1)));
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseError, visits::ambilNomor(JenisNomor::Faktur, QDate(2026, 1, 1)));
     }
 };
 

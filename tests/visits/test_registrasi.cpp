@@ -7,6 +7,7 @@
 #include "shell/modul.h"
 #include "shell/shell.h"
 #include "shell/tema.h"
+#include "stores/antrian.h"
 #include "visits/antrian.h"
 #include "visits/ccpasien.h"
 #include "visits/ccregistrasi.h"
@@ -218,7 +219,8 @@ private slots:
         // Years of queue rows stay in the table; the desk reads one day of them.
         RegistrasiFixture f;
         visits::bacaAntrian(f.hari(), QStringLiteral("belum"));
-        const QString rencana = testing::rencanaQuery(core::Koneksi(), core::TeksSQL, {f.hari(), "belum"});
+        const stores::Perintah q = stores::antrian::perintahHari(f.hari(), QStringLiteral("belum"));
+        const QString rencana = testing::rencanaQuery(core::Koneksi(), q.sql, q.params);
         QVERIFY2(rencana.contains(QLatin1String("USING INDEX ix_registrasipasien_tanggal")), qPrintable(rencana));
     }
 

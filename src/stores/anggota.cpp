@@ -1,0 +1,28 @@
+#include "stores/anggota.h"
+
+#include "core/connection.h"
+#include "core/schema.h"
+
+namespace kliniva::stores::anggota {
+
+QString kekuranganKartu()
+{
+    return core::pesanKekuranganTabel(core::Koneksi(), QStringLiteral("MASTERANGGOTA"),
+                                      {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas")});
+}
+
+std::optional<Baris> cari(const QString& kode)
+{
+    const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE Kode = ?"), {kode});
+    if (r.empty())
+        return std::nullopt;
+    return Baris{r.value(0, QStringLiteral("Kode")), r.value(0, QStringLiteral("Nama")),
+                 r.value(0, QStringLiteral("Kelas")), r.value(0, QStringLiteral("Jenis"))};
+}
+
+core::Rows semuaJenis(const QString& jenis)
+{
+    return core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE UPPER(Jenis) = UPPER(?)"), {jenis});
+}
+
+} // namespace kliniva::stores::anggota

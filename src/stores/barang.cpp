@@ -1,0 +1,83 @@
+#include "stores/barang.h"
+
+#include "core/connection.h"
+#include "core/schema.h"
+#include "stores/daftar.h"
+
+namespace kliniva::stores::barang {
+
+namespace {
+
+const QString kTabel = QStringLiteral("MASTERBARANG");
+
+// The columns the catalogue searches, joined in this order.
+const QStringList& kolomCari()
+{
+    static const QStringList k{QStringLiteral("Kode"),     QStringLiteral("Judul"),     QStringLiteral("Pengarang"),
+                               QStringLiteral("Penerbit"), QStringLiteral("DDC"),       QStringLiteral("ISBN"),
+                               QStringLiteral("Rak"),      QStringLiteral("Keterangan")};
+    return k;
+}
+
+Baris dariBaris(const core::Rows& r, int i)
+{
+    auto v = [&](const char* kolom) { return r.value(i, QLatin1String(kolom)); };
+    return {v("Kode"),    v("Judul"),        v("Pengarang"), v("Penerbit"),  v("TahunTerbit"), v("TempatTerbit"),
+            v("Halaman"), v("Tinggi"),       v("DDC"),       v("ISBN"),      v("Jumlah"),      v("Sumber"),
+            v("Tanggal"), v("NoInventaris"), v("Rak"),       v("Keterangan")};
+}
+
+QVector<Baris> daftar(const QString& sql, const QVariantList& params)
+{
+    const core::Rows r = core::Koneksi().query(sql, params);
+    QVector<Baris> out;
+    out.reserve(r.size());
+    for (int i = 0; i < r.size(); ++i)
+        out.append(dariBaris(r, i));
+    return out;
+}
+
+} // namespace
+
+QString namaTabel()
+{
+    return kTabel;
+}
+
+QString kekuranganKatalog()
+{
+    return core::pesanKekuranganTabel(core::Koneksi(), kTabel, kolomCari() + QStringList{QStringLiteral("Jumlah")});
+}
+
+QVector<Baris> daftarKatalog()
+{
+    return daftar(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Kode"), {});
+}
+
+QVector<Baris> cariKatalog(const QString& kata)
+{
+    QStringList bagian;
+    for (const QString& k : kolomCari())
+        bagian << QStringLiteral("COALESCE(%1, '')").arg(k);
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+    const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
+                                  : bagian.join(QStringLiteral(" || "));
+    // The keyword is matched as typed: "%" and "_" in it are plain characters.
+    return daftar(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
+                  {polaMemuat(kata)});
+}
+
+std::optional<Baris> cari(const QString& kode)
+{
+    const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERBARANG WHERE Kode = ?"), {kode});
+    if (r.empty())
+        return std::nullopt;
+    return dariBaris(r, 0);
+}
+
+core::Rows semua()
+{
+    return core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERBARANG"));
+}
+
+} // namespace kliniva::stores::barang

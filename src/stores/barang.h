@@ -1,0 +1,41 @@
+#pragma once
+// The store of the lending layout's items (MASTERBARANG): one row per book, key `Kode`.
+// The table exists where the lending layout made it; its columns may be fewer than the
+// program knows, so rows are read whole and a missing column gives no value.
+
+#include "core/database.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+namespace kliniva::stores::barang {
+
+// A book as stored: each column's stored value (null or invalid: no value).
+struct Baris {
+    QVariant kode, judul, pengarang, penerbit, tahunTerbit, tempatTerbit, halaman, tinggi, ddc, isbn, jumlah, sumber,
+        tanggal, noInventaris, rak, keterangan;
+};
+
+// The table's name, for the book import.
+QString namaTabel();
+
+// What the database lacks of the table or of the columns the catalogue reads, as the
+// operator reads it; empty when nothing is missing.
+QString kekuranganKatalog();
+
+// Every book, ordered by code.
+QVector<Baris> daftarKatalog();
+// The books whose code, title, author, publisher, DDC, ISBN, shelf and note, joined (a
+// column without value adding nothing), hold `kata` anywhere, letters in any case.
+QVector<Baris> cariKatalog(const QString& kata);
+
+// The book whose code is exactly `kode`.
+std::optional<Baris> cari(const QString& kode);
+
+// Every row with every column as stored (the export).
+core::Rows semua();
+
+} // namespace kliniva::stores::barang

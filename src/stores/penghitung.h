@@ -1,0 +1,36 @@
+#pragma once
+// The store of the counters: the per-day counters of the visit number (FAKTURTRANSAKSI)
+// and of the queue number (REGISTRASIPASIENurut), one row per day (`TANGGAL`) holding the
+// day's last count as text in `Nilai`, and the automatic codes (KODEAUTO), one row per kind
+// (`Jenis`, e.g. "NRM" for the patient number) holding the last code handed out in `Nilai`.
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace kliniva::stores::penghitung {
+
+enum class Harian {
+    Faktur,  // the visit number
+    Antrian, // the queue number
+};
+
+// Draws the next count of `hari`: adds the day's row (count 1) when it has none, else
+// stores and returns one more than the number its text begins with (0 when none). Runs
+// inside the caller's transaction when there is one (so the count and the document that
+// carries it are written together), else in its own. On a server the day's row is locked
+// as it is read; the file back-end's transaction holds the write lock from its start: two
+// workstations never draw the same count.
+qint64 ambilHarian(Harian jenis, const QDate& hari);
+
+// Reads the code of `jenis` to change it: takes the row's write lock first, so a second
+// draw at the same moment waits until the caller's transaction ends and then reads what
+// this one wrote. Call it inside a transaction. Nothing when the kind has no row.
+std::optional<QString> bacaKodeUntukDiubah(const QString& jenis);
+// Writes the code of `jenis` into its row.
+void ubahKode(const QString& jenis, const QString& nilai);
+// Adds the row of `jenis` with its first code.
+void tambahKode(const QString& jenis, const QString& nilai);
+
+} // namespace kliniva::stores::penghitung
