@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -80,9 +81,31 @@ QWidget* mainWindow()
     return nullptr;
 }
 
+// The one shown window of the program other than a box or file dialog, or nullptr when
+// there is none or more than one. Before the main window exists the program shows one window
+// at a time (the sign-in, the database location, the server dialog).
+QWidget* onlyWindow(const QWidget* box, const QWidget* passOver)
+{
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == box || w == passOver || !w->isVisible() || qobject_cast<QMessageBox*>(w)
+            || qobject_cast<QFileDialog*>(w))
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Window && type != Qt::Dialog)
+            continue;
+        if (found)
+            return nullptr;
+        found = w;
+    }
+    return found;
+}
+
 // The first window of the chain that is still there and shown: a dialog that has closed
 // (or is closing) since is passed over for the window it served. Without one, the window
-// active now, then the main window; nullptr when there is none of them.
+// active now, then the main window, then the program's only window (one the desktop has
+// not activated yet, such as a dialog loaded anew in place of the one that asked); nullptr
+// when there is none of them.
 QWidget* pickOwner(const Owners& chain, const QWidget* box, const QWidget* passOver = nullptr)
 {
     auto fits = [box, passOver](QWidget* w) {
@@ -94,8 +117,10 @@ QWidget* pickOwner(const Owners& chain, const QWidget* box, const QWidget* passO
     }
     if (QWidget* a = QApplication::activeWindow(); fits(a))
         return a;
-    QWidget* m = mainWindow();
-    return fits(m) ? m : nullptr;
+    if (QWidget* m = mainWindow(); fits(m))
+        return m;
+    QWidget* only = onlyWindow(box, passOver);
+    return fits(only) ? only : nullptr;
 }
 
 // Keeps an open box or file dialog with a window that outlives it: when the window it
@@ -264,6 +289,19 @@ public:
     }
 };
 
+// Without the patterns Qt shows a description with its runs of blanks made one; the
+// window's own wording goes back in, blanks included. The dialog picks a filter by its
+// place in the list, not by the text shown.
+void keepDescriptions(QFileDialog* dlg, const QString& filter)
+{
+    auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size() && i / 2 < types->count(); i += 2)
+        types->setItemText(i / 2, parts.at(i));
+}
+
 class RealFileDialogs final : public FileDialogs {
 public:
     void open(const OpenRequest& request, Chosen chosen) override
@@ -275,6 +313,11 @@ public:
         if (!request.fileName.isEmpty())
             dlg->selectFile(request.fileName);
         dlg->setOption(QFileDialog::ReadOnly, false);
+        // The filter list shows each description as the window words it; the patterns go to
+        // Qt behind it only to choose the files, so a description that names its pattern
+        // already does not show it twice.
+        dlg->setOption(QFileDialog::HideNameFilterDetails, true);
+        keepDescriptions(dlg, request.filter);
         // The answer goes out once the dialog has closed, so what follows it (a message, a
         // copy) happens over the window the dialog served.
         const QString previous = request.fileName;

@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -200,6 +202,72 @@ private slots:
         cancel(waitForFileDialog());
         QVERIFY(!accepted);
         QCOMPARE(picked, QStringLiteral("usulan.mdb"));
+    }
+
+    // The file dialog's filter list shows each description the way the window words it,
+    // once, without its patterns behind it a second time; the list holds only the files
+    // the chosen filter's patterns match.
+    void fileDialogFilterTexts_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("pattern in the description")
+            << "File Gambar format JPG (*.jpg)|*.jpg" << QStringList{"File Gambar format JPG (*.jpg)"}
+            << QStringList{"a.jpg"};
+        QTest::newRow("extension in the description")
+            << "File Backup (.mdb)|*.mdb" << QStringList{"File Backup (.mdb)"} << QStringList{"c.mdb"};
+        QTest::newRow("description only, two patterns")
+            << "Excel file|*.xls;*.xlsx" << QStringList{"Excel file"} << QStringList{"d.xls", "e.xlsx"};
+        QTest::newRow("pattern without brackets")
+            << "File Database *.mdb|*.mdb" << QStringList{"File Database *.mdb"} << QStringList{"c.mdb"};
+        QTest::newRow("blanks and a bracket of names")
+            << "File Gambar  (JPG, BMP, GIF, PNG)|*.jpg;*.bmp;*.gif;*.png"
+            << QStringList{"File Gambar  (JPG, BMP, GIF, PNG)"} << QStringList{"a.jpg", "b.png"};
+        QTest::newRow("two filters") << "Backup Database|*.mdb;*.mdbx|Semua|*.*"
+                                     << QStringList{"Backup Database", "Semua"} << QStringList{"c.mdb"};
+        QTest::newRow("two filters, the second chosen")
+            << "Backup Database|*.mdb;*.mdbx|Gambar|*.jpg;*.png" << QStringList{"Backup Database", "Gambar"}
+            << QStringList{"a.jpg", "b.png"};
+    }
+    void fileDialogFilterTexts()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, listed);
+        Desktop desk;
+        QTemporaryDir dir;
+        for (const char* name : {"a.jpg", "b.png", "c.mdb", "d.xls", "e.xlsx", "f.txt"})
+            writeFile(dir.filePath(QString::fromLatin1(name)), "x");
+        FileDialogs::OpenRequest req;
+        req.folder = dir.path();
+        req.filter = filter;
+        fileDialogs().open(req, [](const QString&, bool) {});
+        QFileDialog* dialog = waitForFileDialog();
+        QVERIFY(dialog);
+        const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QStringList items;
+        for (int i = 0; i < types->count(); ++i)
+            items << types->itemText(i);
+        QCOMPARE(items, shown);
+        if (QByteArray(QTest::currentDataTag()).endsWith("chosen")) {
+            auto* pilih = const_cast<QComboBox*>(types);
+            pilih->setCurrentIndex(1);
+            emit pilih->activated(1);
+        }
+        const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        auto names = [list] {
+            QStringList out;
+            const QModelIndex root = list->rootIndex();
+            for (int r = 0; r < list->model()->rowCount(root); ++r)
+                out << list->model()->index(r, 0, root).data().toString();
+            out.sort();
+            return out;
+        };
+        QTRY_COMPARE(names(), listed);
+        cancel(dialog);
     }
 };
 

@@ -99,6 +99,30 @@ QStringList buttonTexts(const QMessageBox* box)
     return out;
 }
 
+QString differs(const QMessageBox* box, const QString& text, const QString& title, int icon,
+                const QWidget* owner, const QStringList& buttons)
+{
+    if (!box)
+        return QStringLiteral("no box");
+    QStringList out;
+    auto compare = [&out](const char* what, const QString& seen, const QString& expected) {
+        if (seen != expected)
+            out << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), seen, expected);
+    };
+    compare("text", box->text(), text);
+    compare("title", box->windowTitle(), title.isEmpty() ? QStringLiteral(" ") : title);
+    compare("icon", QString::number(int(box->icon())), QString::number(icon));
+    compare("buttons", buttonTexts(box).join(QLatin1Char('/')), buttons.join(QLatin1Char('/')));
+    const QWidget* seenOwner = ownerOf(box);
+    auto name = [](const QWidget* w) {
+        return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->windowTitle()
+                 : QStringLiteral("none");
+    };
+    if (seenOwner != owner)
+        compare("owner", name(seenOwner), name(owner) + (name(seenOwner) == name(owner) ? QStringLiteral(" (another)") : QString()));
+    return out.join(QLatin1Char('\n'));
+}
+
 bool press(QMessageBox* box, const QString& button)
 {
     if (!box)

@@ -56,6 +56,11 @@ QFileDialog* waitForFileDialog(int ms = 3000);
 
 // The texts of a box's buttons without their access-key marks, in order.
 QStringList buttonTexts(const QMessageBox* box);
+// What the box shows that differs from what is expected of it, a line for each: its text,
+// title, icon, buttons and the window it belongs to (ownerOf); empty when all is as expected.
+// For QCOMPARE(differs(...), QString()), which prints the differences.
+QString differs(const QMessageBox* box, const QString& text, const QString& title, int icon,
+                const QWidget* owner, const QStringList& buttons = {QStringLiteral("OK")});
 // Clicks the button whose text (without '&') is `button`; false when the box has none.
 bool press(QMessageBox* box, const QString& button);
 // Answers the newest box with `button` once it shows; its text, or a null string when no

@@ -1,6 +1,8 @@
 // The visit form, the new-patient dialog and the registration desk inside the main window
 // with the real message boxes and file dialog.
 
+#include "controls/tombolkilau.h"
+#include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
@@ -15,6 +17,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -167,6 +170,128 @@ private slots:
         QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
         QVERIFY(testing::press(hasil, QStringLiteral("OK")));
         QCOMPARE(w->modelLV1()->rowCount(), 0);
+    }
+
+    // The visit details asked for before a patient is filled in, at the desk and on the
+    // visit form: the box says so over the main window, and no detail window opens.
+    void detailsWithoutAPatient_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::newRow("registration desk") << "registrasi";
+        QTest::newRow("visit form") << "transaksilayanan";
+    }
+    void detailsWithoutAPatient()
+    {
+        QFETCH(QString, kunci);
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        visits::pasangRegistrasi();
+        visits::pasangTransaksi();
+        QWidget* w = testing::openModule(kunci);
+        QVERIFY(w);
+        auto* tombol = w->findChild<controls::TombolKilau*>(QStringLiteral("CmdDetailKunjungan"));
+        QVERIFY(tombol);
+        testing::klik(tombol);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Isikan dahulu data pasien ! "), QString(), QMessageBox::NoIcon,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(testing::shownWindowsExcept({shell::FrmUtama::instance()}), QList<QWidget*>{});
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The visit form's refusals over the main window: a receipt asked for before the save
+    // (the focus then on "Save", nothing printed), and a save the database refuses (the
+    // form open for editing again, nothing stored).
+    void visitFormRefusals()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        visits::pasangTransaksi();
+        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        QVERIFY(w);
+        w->TxtKodePasien->setText(QStringLiteral("P001"));
+        w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
+        w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
+        w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+        testing::klik(w->CmdCetak);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("  Simpan dulu transaksinya sebelum di cetak     "), QString(),
+                                  QMessageBox::NoIcon, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), w->CmdSimpan);
+        QCOMPARE(f.printer.documents.size(), 0);
+
+        f.sql("CREATE TRIGGER tolak BEFORE INSERT ON TRANSAKSILAYANAN BEGIN SELECT RAISE(ABORT, 'penuh'); END");
+        testing::klik(w->CmdSimpan);
+        QMessageBox* gagal = testing::waitForBox();
+        QVERIFY(gagal);
+        QVERIFY2(gagal->text().startsWith(
+                     QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")),
+                 qPrintable(gagal->text()));
+        QCOMPARE(testing::differs(gagal, gagal->text(), QString(), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(w->CmdSimpan->isEnabled());
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 0);
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // The picture viewer's printout the printer refuses: told over the viewer, which stays.
+    void pictureViewerPrintRefused()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.printer.fail = true;
+        visits::pasangTransaksi();
+        QVERIFY(testing::openModule(QStringLiteral("transaksilayanan")));
+        QImage gambar(40, 30, QImage::Format_RGB32);
+        gambar.fill(Qt::red);
+        visits::CcTransaksiGambar::tampilkan(gambar);
+        QPointer<visits::CcTransaksiGambar> viewer = visits::CcTransaksiGambar::terbuka();
+        QVERIFY(viewer);
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        testing::klik(viewer->CmdPrint());
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Gambar tidak dapat dicetak: ") + f.printer.failReason,
+                                  QString(), QMessageBox::Warning, viewer),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(viewer && viewer->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        testing::klik(viewer->CmdClose());
+        testing::settle();
+        QVERIFY(!viewer || !viewer->isVisible());
+    }
+
+    // A queue row that another desk deleted between the question and the answer: told over
+    // the main window.
+    void deskDeleteOfARowAlreadyGone()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        const QDate hari = f.platform.clock.current.date();
+        f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, Alamat, "
+              "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
+              {hari, f.platform.clock.current});
+        visits::pasangRegistrasi();
+        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        QVERIFY(w);
+        w->LV1->selectRow(0);
+        w->HapusLV1();
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        f.sql("DELETE FROM REGISTRASIPASIEN");
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QMessageBox* gagal = testing::waitForBox();
+        QCOMPARE(testing::differs(gagal, QStringLiteral("Data gagal dihapus!"), QStringLiteral("Gagal"),
+                                  QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 };
 
