@@ -204,6 +204,28 @@ private slots:
         QCOMPARE(picked, QStringLiteral("usulan.mdb"));
     }
 
+    // A box asked for while no window is active and the program's one window is not
+    // yet shown (a dialog loading, or loaded anew in place of the one that asked): it
+    // belongs to that window, not to none, so it cannot fall behind it.
+    void boxAskedBeforeTheOnlyWindowShows()
+    {
+        RealDialogs real;
+        // Shown without being activated, as the desktop may leave a window for a while.
+        QWidget only;
+        only.setAttribute(Qt::WA_ShowWithoutActivating);
+        only.setWindowTitle(QStringLiteral("Lokasi Server"));
+        int got = -1;
+        messages().show(QStringLiteral("Server database tidak bisa dihubungi."), StyleExclamation, QString(),
+                        [&](int a) { got = a; });
+        only.show();
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QCOMPARE(ownerOf(box), &only);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(got, int(AnswerOk));
+    }
+
     // The file dialog's filter list shows each description the way the window words it,
     // once, without its patterns behind it a second time; the list holds only the files
     // the chosen filter's patterns match.
