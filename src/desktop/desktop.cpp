@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -205,16 +206,73 @@ void handBackOnClose(QDialog* box)
     });
 }
 
+bool isBox(const QWidget* w)
+{
+    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QFileDialog*>(w);
+}
+
+// The program's windows on screen now (no box, file dialog, menu or tooltip).
+Owners windowsNow()
+{
+    Owners out;
+    if (!withWidgets())
+        return out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && !isBox(w) && (type == Qt::Window || type == Qt::Dialog))
+            out.emplace_back(w);
+    }
+    return out;
+}
+
+// A window that came on screen since `before` was taken, the active one among several:
+// the event that asked for the box also opened it (a picker whose list failed to load, a
+// dialog loaded anew in place of the one that asked), and the operator is in it now.
+QWidget* openedSince(const Owners& before, const QWidget* box)
+{
+    QWidget* found = nullptr;
+    for (const QPointer<QWidget>& w : windowsNow()) {
+        if (w == box || std::find(before.begin(), before.end(), w) != before.end())
+            continue;
+        if (!found || w->isActiveWindow())
+            found = w;
+    }
+    return found;
+}
+
+// The box or file dialog open over `owner` already, other than `box`.
+QDialog* boxOver(const QWidget* owner, const QWidget* box)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != box && w->isVisible() && isBox(w) && w->parentWidget() == owner)
+            return qobject_cast<QDialog*>(w);
+    }
+    return nullptr;
+}
+
 // Shows a box or file dialog once the event that asked for it has run to its end (so a
-// dialog that closes right after asking is gone by then), window-modal over the nearest
-// window of `chain` that is still shown, and gives it the keyboard focus.
-void showOver(QDialog* box, Owners chain)
+// dialog that closes right after asking is gone by then), window-modal over the window the
+// same event opened, else the nearest window of `chain` that is still shown, and gives it
+// the keyboard focus. One at a time over a window, in the order asked: while another box
+// stands over that window, it waits until that one has gone.
+void showOver(QDialog* box, Owners chain, Owners before)
 {
     QPointer<QDialog> guarded(box);
-    QTimer::singleShot(0, box, [guarded, chain = std::move(chain)] {
+    QTimer::singleShot(0, box, [guarded, chain = std::move(chain), before = std::move(before)]() mutable {
         if (!guarded)
             return;
-        QWidget* owner = pickOwner(chain, guarded);
+        QWidget* owner = openedSince(before, guarded);
+        if (owner)
+            chain.insert(chain.begin(), owner);
+        else
+            owner = pickOwner(chain, guarded);
+        if (QDialog* ahead = boxOver(owner, guarded)) {
+            QObject::connect(ahead, &QObject::destroyed, guarded, [guarded, chain] {
+                if (guarded)
+                    showOver(guarded, chain, windowsNow());
+            });
+            return;
+        }
         if (owner)
             guarded->setParent(owner, guarded->windowFlags());
         new OwnerGuard(guarded, chain);
@@ -285,7 +343,7 @@ public:
             const Answering during(box);
             answered(answer);
         });
-        showOver(box, ownersNow());
+        showOver(box, ownersNow(), windowsNow());
     }
 };
 
@@ -334,7 +392,7 @@ public:
             else
                 chosen(previous, false);
         });
-        showOver(dlg, ownersNow());
+        showOver(dlg, ownersNow(), windowsNow());
     }
 };
 

@@ -162,6 +162,48 @@ private slots:
         QCOMPARE(log, (QStringList{"satu", "dua"}));
     }
 
+    // Two boxes asked in one go over the same window show one after the other, in the
+    // order asked, never one hiding the other; each answer reaches its own callback.
+    void boxesAskedTogetherShowInTurn()
+    {
+        Desktop desk;
+        QStringList log;
+        messages().show(QStringLiteral("satu"), StyleExclamation, QString(), [&](int) { log << QStringLiteral("satu"); });
+        messages().show(QStringLiteral("dua"), StyleInformation, QString(), [&](int) { log << QStringLiteral("dua"); });
+        QMessageBox* first = waitForBox();
+        QVERIFY(first);
+        QTest::qWait(20);
+        QCOMPARE(openBoxes().size(), 1);
+        QCOMPARE(first->text(), QStringLiteral("satu"));
+        QTRY_VERIFY(first->isActiveWindow());
+        QVERIFY(kliniva::testing::press(first, QStringLiteral("OK")));
+        QTRY_COMPARE(openBoxes().size(), 1);
+        QMessageBox* second = waitForBox();
+        QCOMPARE(second->text(), QStringLiteral("dua"));
+        QCOMPARE(ownerOf(second), &desk.main);
+        QTRY_VERIFY(second->isActiveWindow());
+        QVERIFY(kliniva::testing::press(second, QStringLiteral("OK")));
+        QCOMPARE(log, (QStringList{"satu", "dua"}));
+    }
+
+    // A box asked by the event that also opens a window over the one the operator was in
+    // (a picker whose list could not be read) belongs to the new window, above it.
+    void boxBelongsToTheWindowOpenedWithIt()
+    {
+        Desktop desk;
+        auto* picker = new QWidget(&desk.main, Qt::Dialog);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> guard(picker);
+        messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca"), StyleExclamation, QString());
+        picker->show();
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QCOMPARE(ownerOf(box), picker);
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+        QVERIFY(guard);
+        picker->close();
+    }
+
     // The real file dialog answers once it has closed: a message shown from its answer
     // belongs to the window under it. A cancelled dialog gives back the name it held.
     void fileDialogAnswersAfterClosing()

@@ -108,11 +108,21 @@ private slots:
 
     // "Ok" on the server dialog with a server that does not answer: the dialog is loaded
     // anew, and the reason stands over the new one, which has the keyboard after the answer.
+    // Without a secret store the password goes to the settings file, and the operator is
+    // told so after the reason, over the same dialog.
+    void serverNotReachedIsToldOverTheServerDialog_data()
+    {
+        QTest::addColumn<bool>("adaBrankas");
+        QTest::newRow("secret store") << true;
+        QTest::newRow("no secret store") << false;
+    }
     void serverNotReachedIsToldOverTheServerDialog()
     {
+        QFETCH(bool, adaBrankas);
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
+        env.secrets.available = adaBrankas;
         QTemporaryDir config;
         core::setFolderPengaturanPengguna(config.filePath(QStringLiteral("kliniva")));
         const QString jenis = core::identitas.JenisDatabase;
@@ -132,8 +142,15 @@ private slots:
                                   baru),
                  QString());
         QTRY_VERIFY(box->isActiveWindow());
-        QCOMPARE(testing::openBoxes().size(), 1);
         QVERIFY(testing::press(box, QStringLiteral("OK")));
+        if (!adaBrankas) {
+            QMessageBox* catatan = testing::waitForBox();
+            QCOMPARE(testing::differs(catatan, core::pesanPasswordDiFile(), QStringLiteral("Password Server"),
+                                      QMessageBox::Information, baru),
+                     QString());
+            QVERIFY(testing::press(catatan, QStringLiteral("OK")));
+        }
+        QVERIFY(testing::openBoxes().isEmpty());
         QTRY_COMPARE(QApplication::activeWindow(), baru);
         QCOMPARE(baru->TxtDatabasePort->text(), QStringLiteral("1"));
         QVERIFY(shell.signIns.isEmpty());

@@ -10,6 +10,7 @@
 #include "test_transaksi_fixture.h"
 #include "visits/antrian_model.h"
 #include "visits/ccgambar.h"
+#include "visits/ccpasien.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
 #include "visits/pasienbaru.h"
@@ -292,6 +293,32 @@ private slots:
                  QString());
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // The patient picker whose list cannot be read: the reason stands over the picker
+    // (the window whose list is empty), not under it over the main window.
+    void pickerListUnreadable()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        visits::pasangTransaksi();
+        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        QVERIFY(w);
+        f.sql("ALTER TABLE MASTERPASIEN RENAME TO MASTERPASIEN_LAMA");
+        testing::klik(w->CmdPasien);
+        QPointer<visits::PemilihPasien> picker = testing::shownWindow<visits::PemilihPasien>();
+        QVERIFY(picker);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("Daftar pasien tidak dapat dibaca: ")), qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Gagal"), QMessageBox::Warning, picker), QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(picker && picker->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), picker.data());
+        QCOMPARE(picker->LV1->model()->rowCount(), 0);
+        f.sql("ALTER TABLE MASTERPASIEN_LAMA RENAME TO MASTERPASIEN");
+        picker->close();
     }
 };
 
