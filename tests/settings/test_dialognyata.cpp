@@ -270,27 +270,32 @@ private slots:
         d->close();
     }
 
-    // An operator another desk deleted meanwhile, before the click or between the question
-    // and its answer: "cannot run", over the main window.
-    void operatorDeleteOfARowAlreadyGone_data()
+    // A deletion that cannot run, said over the main window: no row chosen, or the
+    // operator deleted by another desk before the click or between the question and its
+    // answer.
+    void operatorDeleteThatCannotRun_data()
     {
-        QTest::addColumn<bool>("sebelumTanya");
-        QTest::newRow("before the question") << true;
-        QTest::newRow("before the answer") << false;
+        QTest::addColumn<QString>("saat");
+        QTest::newRow("no row chosen") << "tanpa pilihan";
+        QTest::newRow("gone before the question") << "sebelum tanya";
+        QTest::newRow("gone before the answer") << "sebelum jawab";
     }
-    void operatorDeleteOfARowAlreadyGone()
+    void operatorDeleteThatCannotRun()
     {
-        QFETCH(bool, sebelumTanya);
+        QFETCH(QString, saat);
         SettingsFixture f(true);
         testing::RealDialogs real;
         f.tambahOperator("ana", "1");
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
-        w->pilihBaris(0);
-        if (sebelumTanya)
+        if (saat == QLatin1String("tanpa pilihan"))
+            w->LV1()->clearSelection();
+        else
+            w->pilihBaris(0);
+        if (saat == QLatin1String("sebelum tanya"))
             f.sql("DELETE FROM MASTERUSER");
         w->hapusOperator();
-        if (!sebelumTanya) {
+        if (saat == QLatin1String("sebelum jawab")) {
             QMessageBox* tanya = testing::waitForBox();
             QVERIFY(tanya);
             f.sql("DELETE FROM MASTERUSER");
@@ -302,6 +307,7 @@ private slots:
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.hitung("MASTERUSER"), saat == QLatin1String("tanpa pilihan") ? 1 : 0);
     }
 
     // The wallpaper chosen in the real file dialog over the main window: the picture is

@@ -2,6 +2,7 @@
 // with the real message boxes and file dialog.
 
 #include "controls/tombolkilau.h"
+#include "core/globals.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -12,6 +13,7 @@
 #include "visits/ccgambar.h"
 #include "visits/ccpasien.h"
 #include "visits/ccregistrasi.h"
+#include "visits/konfirmasi.h"
 #include "visits/cctransaksi.h"
 #include "visits/pasienbaru.h"
 
@@ -26,6 +28,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace kliniva;
 using testing::TransaksiFixture;
@@ -319,6 +323,47 @@ private slots:
         QCOMPARE(picker->LV1->model()->rowCount(), 0);
         f.sql("ALTER TABLE MASTERPASIEN_LAMA RENAME TO MASTERPASIEN");
         picker->close();
+    }
+
+    // The queue the database refuses: a patient queued through the confirmation dialog
+    // (the box comes as that dialog closes, so it stands over the main window), and a call.
+    void deskQueueRefused_data()
+    {
+        QTest::addColumn<bool>("antri");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("queueing") << true << "Pasien gagal dimasukkan ke dalam antrian!";
+        QTest::newRow("calling") << false << "Pasien gagal dipanggil!";
+    }
+    void deskQueueRefused()
+    {
+        QFETCH(bool, antri);
+        QFETCH(QString, teks);
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P1"), QStringLiteral("Ani"), QDate(1992, 7, 9), QDate(2024, 1, 5));
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        visits::pasangRegistrasi();
+        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        QVERIFY(w);
+        f.sql("DROP TABLE REGISTRASIPASIEN");
+        if (antri) {
+            w->TxtKodePasien->setText(QStringLiteral("P1"));
+            w->MenampilkanKonfirmasiPasien();
+            QPointer<QWidget> konfirmasi = w->konfirmasi();
+            QVERIFY(konfirmasi);
+            QTRY_COMPARE(QApplication::activeWindow(), konfirmasi.data());
+            w->konfirmasi()->setuju();
+            QTRY_VERIFY(!konfirmasi || !konfirmasi->isVisible());
+        } else {
+            testing::klik(w->CmdPanggil);
+        }
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, teks, QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        core::ModeAutoKode = mode;
     }
 };
 
