@@ -20,7 +20,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,10 +157,8 @@ private slots:
         BackOfficeFixture f;
         testing::RealDialogs real;
         QTemporaryDir dir;
-        const QString png = dir.filePath(QStringLiteral("taman.png"));
-        QImage gambar(16, 9, QImage::Format_RGB32);
-        gambar.fill(Qt::green);
-        QVERIFY(gambar.save(png, "PNG"));
+        const QString png = testing::writePicture(dir.filePath(QStringLiteral("taman.png")));
+        QVERIFY(!testing::readFile(png).isEmpty());
         backoffice::FrmBackOffice* w = bukaBackOffice();
         QVERIFY(w);
         QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdWallpaper")), "Click");
@@ -169,11 +166,7 @@ private slots:
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), shell::FrmUtama::instance());
         QVERIFY(testing::choose(pilih, png));
-        QFile salinan(f.platform.folder.file(QStringLiteral("wallpaper.jpg")));
-        QVERIFY(salinan.open(QIODevice::ReadOnly));
-        QFile asli(png);
-        QVERIFY(asli.open(QIODevice::ReadOnly));
-        QCOMPARE(salinan.readAll(), asli.readAll());
+        QCOMPARE(testing::readFile(f.platform.folder.file(QStringLiteral("wallpaper.jpg"))), testing::readFile(png));
         QVERIFY(testing::openBoxes().isEmpty());
     }
 };

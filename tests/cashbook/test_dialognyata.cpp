@@ -31,6 +31,14 @@ cashbook::FrmKas* bukaKas()
     return testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
 }
 
+// The income entry of the cash book, once it has the keyboard; nullptr when it did not come.
+cashbook::FrmKasInput* bukaPemasukan(cashbook::FrmKas* w)
+{
+    w->bukaPemasukan();
+    cashbook::FrmKasInput* d = w->dialogInput();
+    return testing::becomesActive(d) ? d : nullptr;
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -91,10 +99,8 @@ private slots:
         testing::RealDialogs real;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        w->bukaPemasukan();
-        QPointer<cashbook::FrmKasInput> d = w->dialogInput();
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtJumlah()->setText(QStringLiteral("750"));
         d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         d->CmdSimpan()->setFocus();
@@ -134,10 +140,8 @@ private slots:
         testing::RealDialogs real;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        w->bukaPemasukan();
-        QPointer<cashbook::FrmKasInput> d = w->dialogInput();
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtFaktur()->setText(faktur);
         d->TxtJumlah()->setText(jumlah);
         d->TxtKeterangan()->setText(keterangan);
@@ -161,10 +165,8 @@ private slots:
         f.printer.fail = true;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        w->bukaPemasukan();
-        QPointer<cashbook::FrmKasInput> d = w->dialogInput();
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtJumlah()->setText(QStringLiteral("750"));
         d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         QMetaObject::invokeMethod(d->CmdSimpan(), "Click");

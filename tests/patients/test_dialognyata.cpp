@@ -40,6 +40,14 @@ QStringList kode(const patients::AaPasien& w)
     return out;
 }
 
+// Deletes the list's first row through the real delete dialog; the box that follows.
+QMessageBox* hapusBarisPertama(patients::AaPasien* w)
+{
+    w->pilihBaris(0);
+    w->hapus();
+    return testing::pressDelete();
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -55,9 +63,7 @@ private slots:
         f.pasien("P2", "Budi", {}, QDate(2024, 1, 1));
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
-        w->pilihBaris(0);
-        w->hapus();
-        QMessageBox* box = testing::pressDelete();
+        QMessageBox* box = hapusBarisPertama(w);
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Data berhasil dihapus    "));
         QCOMPARE(box->windowTitle(), QStringLiteral(" "));
@@ -191,9 +197,7 @@ private slots:
         f.sql("CREATE TRIGGER tolak BEFORE DELETE ON MASTERPASIEN BEGIN SELECT RAISE(ABORT, 'dikunci'); END");
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
-        w->pilihBaris(0);
-        w->hapus();
-        QMessageBox* box = testing::pressDelete();
+        QMessageBox* box = hapusBarisPertama(w);
         QVERIFY(box);
         QVERIFY2(box->text().startsWith(QStringLiteral("Data gagal dihapus: ")) && box->text().contains("dikunci"),
                  qPrintable(box->text()));

@@ -38,11 +38,6 @@ QStringList kunci(const records::AaRM& w)
     return out;
 }
 
-void klik(controls::TombolKilau* b)
-{
-    QMetaObject::invokeMethod(b, "Click");
-}
-
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -102,12 +97,12 @@ private slots:
         QVERIFY(d);
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
 
-        klik(d->CmdFoto(1));
+        testing::klikTombol(d->CmdFoto(1));
         QVERIFY(testing::choose(testing::waitForFileDialog(), jpeg));
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(d->slot(1)->data(), lama);
 
-        klik(d->CmdFoto(1));
+        testing::klikTombol(d->CmdFoto(1));
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), d.data());
@@ -158,7 +153,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtFaktur->setText(QStringLiteral("RM-1"));
         d->TxtPasienKode->setText(QStringLiteral("P2"));
-        klik(d->CmdSimpan);
+        testing::klikTombol(d->CmdSimpan);
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box, QStringLiteral("Data dengan faktur/kode transaksi yang sama sudah ada dalam daftar!"),
                                   QStringLiteral("Gagal"), QMessageBox::Warning, d),
@@ -178,7 +173,7 @@ private slots:
         testing::RealDialogs real;
         records::AaRM* w = bukaDaftar();
         QVERIFY(w);
-        klik(w->tombol(QStringLiteral("CmdImport")));
+        testing::klikTombol(w->tombol(QStringLiteral("CmdImport")));
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box, QStringLiteral("Jendela import rekam medis belum tersedia."), QStringLiteral("Import"),
                                   QMessageBox::Information, shell::FrmUtama::instance()),

@@ -17,7 +17,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -40,6 +39,15 @@ QStringList nama(settings::FrmPengaturan* w)
     for (int r = 0; r < w->LV1()->model()->rowCount(); ++r)
         out << w->LV1()->model()->index(r, settings::ModelOperator::kKolomNama).data().toString();
     return out;
+}
+
+// The operator dialog for a new operator over the settings window, once it has the
+// keyboard; nullptr when it did not come.
+settings::FrmOperator* bukaOperatorBaru(settings::FrmPengaturan* w)
+{
+    w->tambahOperator();
+    settings::FrmOperator* d = w->dialogOperator();
+    return testing::becomesActive(d) ? d : nullptr;
 }
 
 } // namespace
@@ -113,10 +121,8 @@ private slots:
         testing::RealDialogs real;
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
-        w->tambahOperator();
-        QPointer<settings::FrmOperator> d = w->dialogOperator();
+        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtNama->setText(QStringLiteral("citra"));
         d->TxtPassword1->setText(QStringLiteral("rahasia"));
         d->TxtPassword2->setText(QStringLiteral("rahasia"));
@@ -250,10 +256,8 @@ private slots:
         f.tambahOperator("ana", "1");
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
-        w->tambahOperator();
-        QPointer<settings::FrmOperator> d = w->dialogOperator();
+        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtNama->setText(namaBaru);
         d->TxtPassword1->setText(QStringLiteral("rahasia"));
         d->TxtPassword2->setText(sandi2);
@@ -319,21 +323,15 @@ private slots:
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
         QTemporaryDir dir;
-        const QString jpg = dir.filePath(QStringLiteral("taman.jpg"));
-        QImage gambar(16, 9, QImage::Format_RGB32);
-        gambar.fill(Qt::green);
-        QVERIFY(gambar.save(jpg, "JPG"));
+        const QString jpg = testing::writePicture(dir.filePath(QStringLiteral("taman.jpg")));
+        QVERIFY(!testing::readFile(jpg).isEmpty());
         w->gantiWallpaper();
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), shell::FrmUtama::instance());
         QCOMPARE(pilih->acceptMode(), QFileDialog::AcceptOpen);
         QVERIFY(testing::choose(pilih, jpg));
-        QFile salinan(f.platform.folder.file(QStringLiteral("wallpaper.jpg")));
-        QVERIFY(salinan.open(QIODevice::ReadOnly));
-        QFile asli(jpg);
-        QVERIFY(asli.open(QIODevice::ReadOnly));
-        QCOMPARE(salinan.readAll(), asli.readAll());
+        QCOMPARE(testing::readFile(f.platform.folder.file(QStringLiteral("wallpaper.jpg"))), testing::readFile(jpg));
         QVERIFY(testing::openBoxes().isEmpty());
     }
 

@@ -44,11 +44,6 @@ struct Shell {
     ~Shell() { core::setShellHooks({}); }
 };
 
-void klik(controls::TombolKilau* b)
-{
-    QMetaObject::invokeMethod(b, "Click");
-}
-
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -76,7 +71,7 @@ private slots:
         FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
         dlg->TxtLokasi()->clear();
-        klik(dlg->CmdOK());
+        testing::klikTombol(dlg->CmdOK());
         QMessageBox* kosong = testing::waitForBox();
         QCOMPARE(testing::differs(kosong, QStringLiteral("   Tentukan dulu lokasi databasenya    "), QString(),
                                   QMessageBox::NoIcon, dlg),
@@ -85,7 +80,7 @@ private slots:
         QVERIFY(testing::press(kosong, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), dlg->TxtLokasi());
 
-        klik(dlg->CmdCari());
+        testing::klikTombol(dlg->CmdCari());
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(pilih->windowTitle(), QStringLiteral("Lokasi File Database"));
@@ -93,7 +88,7 @@ private slots:
         QVERIFY(testing::choose(pilih, palsu));
         QCOMPARE(dlg->TxtLokasi()->text(), palsu);
 
-        klik(dlg->CmdOK());
+        testing::klikTombol(dlg->CmdOK());
         QMessageBox* gagal = testing::waitForBox();
         QCOMPARE(testing::differs(gagal,
                                   QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !"
@@ -133,7 +128,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), pertama.data());
         pertama->TxtDatabaseServer->setText(QStringLiteral("127.0.0.1"));
         pertama->TxtDatabasePort->setText(QStringLiteral("1"));
-        klik(pertama->CmdOk);
+        testing::klikTombol(pertama->CmdOk);
         QMessageBox* box = testing::waitForBox();
         QTRY_VERIFY(!pertama);
         setup::FrmLokasiServer* baru = setup::frmLokasiServer();

@@ -25,6 +25,25 @@
 using namespace kliniva;
 using testing::ShellFixture;
 
+namespace {
+
+// The sign-in form, once it has the keyboard; nullptr when it did not come.
+shell::FrmLogin* bukaLogin()
+{
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    return testing::becomesActive(login) ? login : nullptr;
+}
+
+// The password window opened from the ribbon of the main window.
+shell::FrmPassword* bukaPassword()
+{
+    if (!testing::clickRibbonButton(QStringLiteral("password")))
+        return nullptr;
+    return qobject_cast<shell::FrmPassword*>(shell::modulTerbuka(QStringLiteral("password")));
+}
+
+} // namespace
+
 class TestDialogNyata : public QObject {
     Q_OBJECT
 private slots:
@@ -36,8 +55,7 @@ private slots:
         f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
         testing::RealDialogs real;
         shell::FrmUtama* u = testing::openMainWindow();
-        QVERIFY(testing::clickRibbonButton(QStringLiteral("password")));
-        auto* w = qobject_cast<shell::FrmPassword*>(shell::modulTerbuka(QStringLiteral("password")));
+        auto* w = bukaPassword();
         QVERIFY(w);
         w->TxtNama()->setEditText(QStringLiteral("ani"));
         w->TxtPasswordLama()->setText(QStringLiteral("salah"));
@@ -67,9 +85,8 @@ private slots:
         ShellFixture f;
         f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
         testing::RealDialogs real;
-        shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+        shell::FrmLogin* login = bukaLogin();
         QVERIFY(login);
-        QTRY_COMPARE(QApplication::activeWindow(), login);
         login->TxtNama()->setEditText(QStringLiteral("ani"));
         login->TxtPassword()->setText(QStringLiteral("salah"));
         QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
@@ -109,8 +126,7 @@ private slots:
         f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
         testing::RealDialogs real;
         shell::FrmUtama* u = testing::openMainWindow();
-        QVERIFY(testing::clickRibbonButton(QStringLiteral("password")));
-        auto* w = qobject_cast<shell::FrmPassword*>(shell::modulTerbuka(QStringLiteral("password")));
+        auto* w = bukaPassword();
         QVERIFY(w);
         const QVariant sebelum = f.passwordTersimpan(QStringLiteral("ani"));
         w->TxtNama()->setEditText(nama);
@@ -133,9 +149,8 @@ private slots:
         ShellFixture f;
         f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
         testing::RealDialogs real;
-        shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+        shell::FrmLogin* login = bukaLogin();
         QVERIFY(login);
-        QTRY_COMPARE(QApplication::activeWindow(), login);
         login->TxtNama()->setEditText(QStringLiteral("   "));
         QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
         QMessageBox* box = testing::waitForBox();

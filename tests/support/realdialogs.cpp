@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -223,6 +224,31 @@ QString writeFile(const QString& path, const QByteArray& content)
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
     return path;
+}
+
+QString writePicture(const QString& path)
+{
+    QImage picture(16, 9, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    picture.save(path);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool becomesActive(const QWidget* w, int ms)
+{
+    return w && QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, ms);
+}
+
+void klikTombol(QObject* button)
+{
+    if (button)
+        QMetaObject::invokeMethod(button, "Click");
 }
 
 QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known)

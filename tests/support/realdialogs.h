@@ -84,6 +84,17 @@ void cancel(QFileDialog* dialog);
 // Writes `content` into the file at `path` (a file that is no picture, no workbook); `path`.
 QString writeFile(const QString& path, const QByteArray& content);
 
+// Waits up to `ms` for `w` to be the active window; false when it did not become it.
+bool becomesActive(const QWidget* w, int ms = 3000);
+
+// Clicks a button of the program as the operator's click does (its Click signal).
+void klikTombol(QObject* button);
+
+// Writes a small one-colour picture at `path` in the format its suffix names; `path`.
+QString writePicture(const QString& path);
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+
 // The shown top-level windows other than the given ones (nothing stray left behind).
 QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known);
 

@@ -34,6 +34,37 @@
 using namespace kliniva;
 using testing::TransaksiFixture;
 
+namespace {
+
+// The visit form inside the main window.
+visits::CcTransaksi* bukaForm()
+{
+    visits::pasangTransaksi();
+    return testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+}
+
+// Fills the visit form for patient P001 with the three required lines.
+void isiKunjungan(visits::CcTransaksi* w)
+{
+    w->TxtKodePasien->setText(QStringLiteral("P001"));
+    w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
+    w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
+    w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+}
+
+// The registration desk with one patient waiting in today's queue.
+visits::CcRegistrasi* bukaMejaDenganAntrian(TransaksiFixture& f)
+{
+    const QDate hari = f.platform.clock.current.date();
+    f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, Alamat, "
+          "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
+          {hari, f.platform.clock.current});
+    visits::pasangRegistrasi();
+    return testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+}
+
+} // namespace
+
 class TestDialogNyata : public QObject {
     Q_OBJECT
 private slots:
@@ -47,8 +78,7 @@ private slots:
         testing::RealDialogs real;
         QTemporaryDir dir;
         const QString palsu = testing::writeFile(dir.filePath(QStringLiteral("foto.jpg")), "bukan gambar");
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         testing::klik(w->CmdFoto[0]);
         QFileDialog* pilih = testing::waitForFileDialog();
@@ -75,8 +105,7 @@ private slots:
         TransaksiFixture f;
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         QTRY_COMPARE(QApplication::activeWindow(), shell::FrmUtama::instance());
         w->CmdSimpan->setFocus();
@@ -88,10 +117,7 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
 
-        w->TxtKodePasien->setText(QStringLiteral("P001"));
-        w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
-        w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
-        w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+        isiKunjungan(w);
         testing::klik(w->CmdSimpan);
         QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Transaksi layanan berhasil disimpan    "));
         QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 1);
@@ -113,8 +139,7 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         w->bukaPasienBaru();
         QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
@@ -151,12 +176,7 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        const QDate hari = f.platform.clock.current.date();
-        f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, Alamat, "
-              "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
-              {hari, f.platform.clock.current});
-        visits::pasangRegistrasi();
-        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        auto* w = bukaMejaDenganAntrian(f);
         QVERIFY(w);
         QCOMPARE(w->modelLV1()->rowCount(), 1);
         w->LV1->selectRow(0);
@@ -214,13 +234,9 @@ private slots:
         TransaksiFixture f;
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
-        w->TxtKodePasien->setText(QStringLiteral("P001"));
-        w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
-        w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
-        w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+        isiKunjungan(w);
         testing::klik(w->CmdCetak);
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box, QStringLiteral("  Simpan dulu transaksinya sebelum di cetak     "), QString(),
@@ -251,8 +267,7 @@ private slots:
         TransaksiFixture f;
         testing::RealDialogs real;
         f.printer.fail = true;
-        visits::pasangTransaksi();
-        QVERIFY(testing::openModule(QStringLiteral("transaksilayanan")));
+        QVERIFY(bukaForm());
         QImage gambar(40, 30, QImage::Format_RGB32);
         gambar.fill(Qt::red);
         visits::CcTransaksiGambar::tampilkan(gambar);
@@ -278,12 +293,7 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        const QDate hari = f.platform.clock.current.date();
-        f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, Alamat, "
-              "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
-              {hari, f.platform.clock.current});
-        visits::pasangRegistrasi();
-        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        auto* w = bukaMejaDenganAntrian(f);
         QVERIFY(w);
         w->LV1->selectRow(0);
         w->HapusLV1();
@@ -305,8 +315,7 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         f.sql("ALTER TABLE MASTERPASIEN RENAME TO MASTERPASIEN_LAMA");
         testing::klik(w->CmdPasien);
