@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,9 +82,31 @@ QWidget* mainWindow()
     return nullptr;
 }
 
+// The one shown window of the program other than a box or file dialog, or nullptr when
+// there is none or more than one. Before the main window exists the program shows one window
+// at a time (the sign-in, the database location, the server dialog).
+QWidget* onlyWindow(const QWidget* box, const QWidget* passOver)
+{
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == box || w == passOver || !w->isVisible() || qobject_cast<QMessageBox*>(w)
+            || qobject_cast<QFileDialog*>(w))
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Window && type != Qt::Dialog)
+            continue;
+        if (found)
+            return nullptr;
+        found = w;
+    }
+    return found;
+}
+
 // The first window of the chain that is still there and shown: a dialog that has closed
 // (or is closing) since is passed over for the window it served. Without one, the window
-// active now, then the main window; nullptr when there is none of them.
+// active now, then the main window, then the program's only window (one the desktop has
+// not activated yet, such as a dialog loaded anew in place of the one that asked); nullptr
+// when there is none of them.
 QWidget* pickOwner(const Owners& chain, const QWidget* box, const QWidget* passOver = nullptr)
 {
     auto fits = [box, passOver](QWidget* w) {
@@ -94,8 +118,10 @@ QWidget* pickOwner(const Owners& chain, const QWidget* box, const QWidget* passO
     }
     if (QWidget* a = QApplication::activeWindow(); fits(a))
         return a;
-    QWidget* m = mainWindow();
-    return fits(m) ? m : nullptr;
+    if (QWidget* m = mainWindow(); fits(m))
+        return m;
+    QWidget* only = onlyWindow(box, passOver);
+    return fits(only) ? only : nullptr;
 }
 
 // Keeps an open box or file dialog with a window that outlives it: when the window it
@@ -180,16 +206,73 @@ void handBackOnClose(QDialog* box)
     });
 }
 
+bool isBox(const QWidget* w)
+{
+    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QFileDialog*>(w);
+}
+
+// The program's windows on screen now (no box, file dialog, menu or tooltip).
+Owners windowsNow()
+{
+    Owners out;
+    if (!withWidgets())
+        return out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && !isBox(w) && (type == Qt::Window || type == Qt::Dialog))
+            out.emplace_back(w);
+    }
+    return out;
+}
+
+// A window that came on screen since `before` was taken, the active one among several:
+// the event that asked for the box also opened it (a picker whose list failed to load, a
+// dialog loaded anew in place of the one that asked), and the operator is in it now.
+QWidget* openedSince(const Owners& before, const QWidget* box)
+{
+    QWidget* found = nullptr;
+    for (const QPointer<QWidget>& w : windowsNow()) {
+        if (w == box || std::find(before.begin(), before.end(), w) != before.end())
+            continue;
+        if (!found || w->isActiveWindow())
+            found = w;
+    }
+    return found;
+}
+
+// The box or file dialog open over `owner` already, other than `box`.
+QDialog* boxOver(const QWidget* owner, const QWidget* box)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != box && w->isVisible() && isBox(w) && w->parentWidget() == owner)
+            return qobject_cast<QDialog*>(w);
+    }
+    return nullptr;
+}
+
 // Shows a box or file dialog once the event that asked for it has run to its end (so a
-// dialog that closes right after asking is gone by then), window-modal over the nearest
-// window of `chain` that is still shown, and gives it the keyboard focus.
-void showOver(QDialog* box, Owners chain)
+// dialog that closes right after asking is gone by then), window-modal over the window the
+// same event opened, else the nearest window of `chain` that is still shown, and gives it
+// the keyboard focus. One at a time over a window, in the order asked: while another box
+// stands over that window, it waits until that one has gone.
+void showOver(QDialog* box, Owners chain, Owners before)
 {
     QPointer<QDialog> guarded(box);
-    QTimer::singleShot(0, box, [guarded, chain = std::move(chain)] {
+    QTimer::singleShot(0, box, [guarded, chain = std::move(chain), before = std::move(before)]() mutable {
         if (!guarded)
             return;
-        QWidget* owner = pickOwner(chain, guarded);
+        QWidget* owner = openedSince(before, guarded);
+        if (owner)
+            chain.insert(chain.begin(), owner);
+        else
+            owner = pickOwner(chain, guarded);
+        if (QDialog* ahead = boxOver(owner, guarded)) {
+            QObject::connect(ahead, &QObject::destroyed, guarded, [guarded, chain] {
+                if (guarded)
+                    showOver(guarded, chain, windowsNow());
+            });
+            return;
+        }
         if (owner)
             guarded->setParent(owner, guarded->windowFlags());
         new OwnerGuard(guarded, chain);
@@ -260,9 +343,22 @@ public:
             const Answering during(box);
             answered(answer);
         });
-        showOver(box, ownersNow());
+        showOver(box, ownersNow(), windowsNow());
     }
 };
+
+// Without the patterns Qt shows a description with its runs of blanks made one; the
+// window's own wording goes back in, blanks included. The dialog picks a filter by its
+// place in the list, not by the text shown.
+void keepDescriptions(QFileDialog* dlg, const QString& filter)
+{
+    auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size() && i / 2 < types->count(); i += 2)
+        types->setItemText(i / 2, parts.at(i));
+}
 
 class RealFileDialogs final : public FileDialogs {
 public:
@@ -275,6 +371,11 @@ public:
         if (!request.fileName.isEmpty())
             dlg->selectFile(request.fileName);
         dlg->setOption(QFileDialog::ReadOnly, false);
+        // The filter list shows each description as the window words it; the patterns go to
+        // Qt behind it only to choose the files, so a description that names its pattern
+        // already does not show it twice.
+        dlg->setOption(QFileDialog::HideNameFilterDetails, true);
+        keepDescriptions(dlg, request.filter);
         // The answer goes out once the dialog has closed, so what follows it (a message, a
         // copy) happens over the window the dialog served.
         const QString previous = request.fileName;
@@ -291,7 +392,7 @@ public:
             else
                 chosen(previous, false);
         });
-        showOver(dlg, ownersNow());
+        showOver(dlg, ownersNow(), windowsNow());
     }
 };
 

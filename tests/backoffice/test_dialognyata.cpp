@@ -7,9 +7,12 @@
 #include "backoffice/backoffice.h"
 #include "backoffice/backupdatabase.h"
 #include "backoffice/frmbackoffice.h"
+#include "backoffice/frmbarcode.h"
+#include "backoffice/frmkartuanggota.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "core/sqlcipher_database.h"
+#include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
@@ -114,6 +117,57 @@ private slots:
         QVERIFY(QFile::exists(target));
         QVERIFY(testing::openBoxes().isEmpty());
         backoffice::cariProgramDump = nullptr;
+    }
+
+    // The member card's and the barcode sheet's printouts the printer refuses: told over
+    // the main window they are in, which takes input again after the answer.
+    void printRefused_data()
+    {
+        QTest::addColumn<bool>("kartu");
+        QTest::newRow("member card") << true;
+        QTest::newRow("barcode") << false;
+    }
+    void printRefused()
+    {
+        QFETCH(bool, kartu);
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        f.printer.fail = true;
+        QVERIFY(bukaBackOffice());
+        QWidget* w = shell::bukaModul(kartu ? backoffice::kunciKartu() : backoffice::kunciBarcode());
+        QVERIFY(w);
+        testing::settle();
+        if (kartu)
+            qobject_cast<backoffice::FrmKartuAnggota*>(w)->cetak();
+        else
+            QMetaObject::invokeMethod(qobject_cast<backoffice::FrmBarcode*>(w)->cmdCetak(1), "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Gagal mencetak: ") + f.printer.failReason,
+                                  QStringLiteral("Cetak"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // "Ubah Walpaper": the picture chosen in the real file dialog over the main window
+    // replaces the wallpaper in the program folder.
+    void wallpaperFromTheRealFileDialog()
+    {
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        QTemporaryDir dir;
+        const QString png = testing::writePicture(dir.filePath(QStringLiteral("taman.png")));
+        QVERIFY(!testing::readFile(png).isEmpty());
+        backoffice::FrmBackOffice* w = bukaBackOffice();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdWallpaper")), "Click");
+        QFileDialog* pilih = testing::waitForFileDialog();
+        QVERIFY(pilih);
+        QCOMPARE(testing::ownerOf(pilih), shell::FrmUtama::instance());
+        QVERIFY(testing::choose(pilih, png));
+        QCOMPARE(testing::readFile(f.platform.folder.file(QStringLiteral("wallpaper.jpg"))), testing::readFile(png));
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "cashbook/kas.h"
 #include "cashbook/kasumum.h"
 #include "controls/tombolkilau.h"
+#include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
@@ -28,6 +29,14 @@ cashbook::FrmKas* bukaKas()
 {
     cashbook::pasangKas();
     return testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
+}
+
+// The income entry of the cash book, once it has the keyboard; nullptr when it did not come.
+cashbook::FrmKasInput* bukaPemasukan(cashbook::FrmKas* w)
+{
+    w->bukaPemasukan();
+    cashbook::FrmKasInput* d = w->dialogInput();
+    return testing::becomesActive(d) ? d : nullptr;
 }
 
 } // namespace
@@ -90,10 +99,8 @@ private slots:
         testing::RealDialogs real;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        w->bukaPemasukan();
-        QPointer<cashbook::FrmKasInput> d = w->dialogInput();
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtJumlah()->setText(QStringLiteral("750"));
         d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         d->CmdSimpan()->setFocus();
@@ -107,6 +114,105 @@ private slots:
         QVERIFY(d);
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 1);
         d->close();
+    }
+
+    // The entry's checks: each refusal stands over the entry dialog, and its answer leaves
+    // the focus in the box to fill in; nothing is stored.
+    void entryChecksPointAtTheBox_data()
+    {
+        QTest::addColumn<QString>("faktur");
+        QTest::addColumn<QString>("jumlah");
+        QTest::addColumn<QString>("keterangan");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("kotak");
+        QTest::newRow("no number") << "" << "750" << "parkir" << "    Isikan faktur    " << 0;
+        QTest::newRow("no amount") << "F9" << "" << "parkir" << "    Isikan jumlah uang    " << 1;
+        QTest::newRow("no description") << "F9" << "750" << "  " << "  Isikan keterangan seperlunya   " << 2;
+    }
+    void entryChecksPointAtTheBox()
+    {
+        QFETCH(QString, faktur);
+        QFETCH(QString, jumlah);
+        QFETCH(QString, keterangan);
+        QFETCH(QString, teks);
+        QFETCH(int, kotak);
+        KasFixture f;
+        testing::RealDialogs real;
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QVERIFY(d);
+        d->TxtFaktur()->setText(faktur);
+        d->TxtJumlah()->setText(jumlah);
+        d->TxtKeterangan()->setText(keterangan);
+        QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, teks, QString(), QMessageBox::NoIcon, d), QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        const QList<QLineEdit*> kotakKotak{d->TxtFaktur(), d->TxtJumlah(), d->TxtKeterangan()};
+        QTRY_COMPARE(QApplication::focusWidget(), kotakKotak.at(kotak));
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);
+        d->close();
+    }
+
+    // Printouts the printer refuses: the saved entry's receipt (told over the entry
+    // dialog, which stays) and the list's report after its question (over the main window).
+    void printRefused()
+    {
+        KasFixture f;
+        testing::RealDialogs real;
+        f.printer.fail = true;
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QVERIFY(d);
+        d->TxtJumlah()->setText(QStringLiteral("750"));
+        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+        QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral("Data pemasukan KAS berhasil disimpan      "));
+        const QString gagal = QStringLiteral("Dokumen tidak dapat dicetak.\r\n") + f.printer.failReason;
+        QMetaObject::invokeMethod(d->CmdCetak(), "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, gagal, QStringLiteral("Cetak"), QMessageBox::Warning, d), QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->close();
+        testing::settle();
+
+        w->cetak();
+        QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Yes")));
+        QMessageBox* laporan = testing::waitForBox();
+        QCOMPARE(testing::differs(laporan, gagal, QStringLiteral("Cetak"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(laporan, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // A row another desk deleted between the question and the answer: nothing to delete,
+    // told over the main window.
+    void deleteOfARowAlreadyGone()
+    {
+        KasFixture f;
+        testing::RealDialogs real;
+        f.kas("F1", QDateTime(f.hariIni(), QTime(8, 0)), "100", "0", "parkir");
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        w->pilihBaris(0);
+        w->hapus();
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        f.sql("DELETE FROM KAS");
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Belum ada yang dihapus"), QString(), QMessageBox::NoIcon,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 };
 

@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -160,6 +162,48 @@ private slots:
         QCOMPARE(log, (QStringList{"satu", "dua"}));
     }
 
+    // Two boxes asked in one go over the same window show one after the other, in the
+    // order asked, never one hiding the other; each answer reaches its own callback.
+    void boxesAskedTogetherShowInTurn()
+    {
+        Desktop desk;
+        QStringList log;
+        messages().show(QStringLiteral("satu"), StyleExclamation, QString(), [&](int) { log << QStringLiteral("satu"); });
+        messages().show(QStringLiteral("dua"), StyleInformation, QString(), [&](int) { log << QStringLiteral("dua"); });
+        QMessageBox* first = waitForBox();
+        QVERIFY(first);
+        QTest::qWait(20);
+        QCOMPARE(openBoxes().size(), 1);
+        QCOMPARE(first->text(), QStringLiteral("satu"));
+        QTRY_VERIFY(first->isActiveWindow());
+        QVERIFY(kliniva::testing::press(first, QStringLiteral("OK")));
+        QTRY_COMPARE(openBoxes().size(), 1);
+        QMessageBox* second = waitForBox();
+        QCOMPARE(second->text(), QStringLiteral("dua"));
+        QCOMPARE(ownerOf(second), &desk.main);
+        QTRY_VERIFY(second->isActiveWindow());
+        QVERIFY(kliniva::testing::press(second, QStringLiteral("OK")));
+        QCOMPARE(log, (QStringList{"satu", "dua"}));
+    }
+
+    // A box asked by the event that also opens a window over the one the operator was in
+    // (a picker whose list could not be read) belongs to the new window, above it.
+    void boxBelongsToTheWindowOpenedWithIt()
+    {
+        Desktop desk;
+        auto* picker = new QWidget(&desk.main, Qt::Dialog);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> guard(picker);
+        messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca"), StyleExclamation, QString());
+        picker->show();
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QCOMPARE(ownerOf(box), picker);
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+        QVERIFY(guard);
+        picker->close();
+    }
+
     // The real file dialog answers once it has closed: a message shown from its answer
     // belongs to the window under it. A cancelled dialog gives back the name it held.
     void fileDialogAnswersAfterClosing()
@@ -200,6 +244,94 @@ private slots:
         cancel(waitForFileDialog());
         QVERIFY(!accepted);
         QCOMPARE(picked, QStringLiteral("usulan.mdb"));
+    }
+
+    // A box asked for while no window is active and the program's one window is not
+    // yet shown (a dialog loading, or loaded anew in place of the one that asked): it
+    // belongs to that window, not to none, so it cannot fall behind it.
+    void boxAskedBeforeTheOnlyWindowShows()
+    {
+        RealDialogs real;
+        // Shown without being activated, as the desktop may leave a window for a while.
+        QWidget only;
+        only.setAttribute(Qt::WA_ShowWithoutActivating);
+        only.setWindowTitle(QStringLiteral("Lokasi Server"));
+        int got = -1;
+        messages().show(QStringLiteral("Server database tidak bisa dihubungi."), StyleExclamation, QString(),
+                        [&](int a) { got = a; });
+        only.show();
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QCOMPARE(ownerOf(box), &only);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(got, int(AnswerOk));
+    }
+
+    // The file dialog's filter list shows each description the way the window words it,
+    // once, without its patterns behind it a second time; the list holds only the files
+    // the chosen filter's patterns match.
+    void fileDialogFilterTexts_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("pattern in the description")
+            << "File Gambar format JPG (*.jpg)|*.jpg" << QStringList{"File Gambar format JPG (*.jpg)"}
+            << QStringList{"a.jpg"};
+        QTest::newRow("extension in the description")
+            << "File Backup (.mdb)|*.mdb" << QStringList{"File Backup (.mdb)"} << QStringList{"c.mdb"};
+        QTest::newRow("description only, two patterns")
+            << "Excel file|*.xls;*.xlsx" << QStringList{"Excel file"} << QStringList{"d.xls", "e.xlsx"};
+        QTest::newRow("pattern without brackets")
+            << "File Database *.mdb|*.mdb" << QStringList{"File Database *.mdb"} << QStringList{"c.mdb"};
+        QTest::newRow("blanks and a bracket of names")
+            << "File Gambar  (JPG, BMP, GIF, PNG)|*.jpg;*.bmp;*.gif;*.png"
+            << QStringList{"File Gambar  (JPG, BMP, GIF, PNG)"} << QStringList{"a.jpg", "b.png"};
+        QTest::newRow("two filters") << "Backup Database|*.mdb;*.mdbx|Semua|*.*"
+                                     << QStringList{"Backup Database", "Semua"} << QStringList{"c.mdb"};
+        QTest::newRow("two filters, the second chosen")
+            << "Backup Database|*.mdb;*.mdbx|Gambar|*.jpg;*.png" << QStringList{"Backup Database", "Gambar"}
+            << QStringList{"a.jpg", "b.png"};
+    }
+    void fileDialogFilterTexts()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, listed);
+        Desktop desk;
+        QTemporaryDir dir;
+        for (const char* name : {"a.jpg", "b.png", "c.mdb", "d.xls", "e.xlsx", "f.txt"})
+            writeFile(dir.filePath(QString::fromLatin1(name)), "x");
+        FileDialogs::OpenRequest req;
+        req.folder = dir.path();
+        req.filter = filter;
+        fileDialogs().open(req, [](const QString&, bool) {});
+        QFileDialog* dialog = waitForFileDialog();
+        QVERIFY(dialog);
+        const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QStringList items;
+        for (int i = 0; i < types->count(); ++i)
+            items << types->itemText(i);
+        QCOMPARE(items, shown);
+        if (QByteArray(QTest::currentDataTag()).endsWith("chosen")) {
+            auto* pilih = const_cast<QComboBox*>(types);
+            pilih->setCurrentIndex(1);
+            emit pilih->activated(1);
+        }
+        const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        auto names = [list] {
+            QStringList out;
+            const QModelIndex root = list->rootIndex();
+            for (int r = 0; r < list->model()->rowCount(root); ++r)
+                out << list->model()->index(r, 0, root).data().toString();
+            out.sort();
+            return out;
+        };
+        QTRY_COMPARE(names(), listed);
+        cancel(dialog);
     }
 };
 

@@ -118,6 +118,69 @@ private slots:
         QTest::qWait(50);
         QVERIFY(testing::openBoxes().isEmpty());
     }
+
+    // The chosen workbook changed on disk before its sheet is picked: the operator is told
+    // over the main window, and the preview stays empty.
+    void workbookChangedBeforeTheSheet_data()
+    {
+        QTest::addColumn<QString>("ubah");
+        QTest::addColumn<QString>("awal");
+        const QString takTerbaca = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
+        QTest::newRow("removed") << "hapus" << takTerbaca;
+        QTest::newRow("no longer a workbook") << "rusak" << takTerbaca;
+        QTest::newRow("the sheet renamed")
+            << "ganti" << "Sheet \"Data\" tidak ada pada file Excel yang dipilih terakhir:\r\n";
+    }
+    void workbookChangedBeforeTheSheet()
+    {
+        QFETCH(QString, ubah);
+        QFETCH(QString, awal);
+        ImportFixture f;
+        testing::RealDialogs real;
+        const QString buku = bukuDiagnosis(f);
+        JendelaImport* w = bukaImport();
+        QVERIFY(w);
+        pilihFile(w, buku);
+        QVERIFY(testing::openBoxes().isEmpty());
+        if (ubah == QLatin1String("hapus"))
+            QVERIFY(QFile::remove(buku));
+        else if (ubah == QLatin1String("rusak"))
+            testing::writeFile(buku, "bukan workbook lagi\n");
+        else
+            QCOMPARE(f.workbook("diag.xlsx", "Lain", {{"Kode", "Nama"}, {"B1", "Batuk"}}), buku);
+        pilihSheet(w, "Data");
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(awal + buku), qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Import xls"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(w->lv1()->model()->rowCount(), 0);
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // A mode the import does not know: said over the main window before anything is asked.
+    void unknownMode()
+    {
+        ImportFixture f;
+        testing::RealDialogs real;
+        JendelaImport* w = bukaImport();
+        QVERIFY(w);
+        pilihFile(w, bukuDiagnosis(f));
+        pilihSheet(w, "Data");
+        w->txtMode()->setEditText(QStringLiteral("semua"));
+        QMetaObject::invokeMethod(w->cmdProses(), "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Mode \"semua\" tidak dikenal. Pilih NORMAL, UPDATE COLOM 1 BASED atau "
+                                                 "UPDATE COLOM 2 BASED."),
+                                  QStringLiteral("Status Import"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.hitung(QStringLiteral("MASTERDIAGNOSIS")), qint64(0));
+    }
 };
 
 QTEST_MAIN(TestDialogNyata)

@@ -40,6 +40,14 @@ QStringList kode(const patients::AaPasien& w)
     return out;
 }
 
+// Deletes the list's first row through the real delete dialog; the box that follows.
+QMessageBox* hapusBarisPertama(patients::AaPasien* w)
+{
+    w->pilihBaris(0);
+    w->hapus();
+    return testing::pressDelete();
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -55,9 +63,7 @@ private slots:
         f.pasien("P2", "Budi", {}, QDate(2024, 1, 1));
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
-        w->pilihBaris(0);
-        w->hapus();
-        QMessageBox* box = testing::pressDelete();
+        QMessageBox* box = hapusBarisPertama(w);
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Data berhasil dihapus    "));
         QCOMPARE(box->windowTitle(), QStringLiteral(" "));
@@ -134,6 +140,113 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(kartu);
         kartu->close();
+    }
+
+    // A printout the printer refuses: told over the window that printed it, which stays
+    // open and gets the keyboard back.
+    void printRefusedIsToldOverItsWindow_data()
+    {
+        QTest::addColumn<QString>("tombol");
+        QTest::newRow("card") << "kartu";
+        QTest::newRow("entry, the window") << "CmdPrint";
+        QTest::newRow("entry, the data sheet") << "CmdCetak";
+    }
+    void printRefusedIsToldOverItsWindow()
+    {
+        QFETCH(QString, tombol);
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.printer.fail = true;
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QPointer<QWidget> jendela;
+        controls::TombolKilau* cetak = nullptr;
+        if (tombol == QLatin1String("kartu")) {
+            patients::FrmKartu* kartu = patients::FrmKartu::tampilkan();
+            jendela = kartu;
+            cetak = kartu->CmdCetak;
+        } else {
+            w->tambah();
+            patients::AaPasienInput* d = w->dialogInput();
+            QVERIFY(d);
+            d->TxtKode->setText(QStringLiteral("P1"));
+            jendela = d;
+            cetak = tombol == QLatin1String("CmdPrint") ? d->CmdPrint : d->CmdCetak;
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), jendela.data());
+        QMetaObject::invokeMethod(cetak, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Gagal mencetak: ") + f.printer.failReason,
+                                  QStringLiteral("Cetak"), QMessageBox::Warning, jendela),
+                 QString());
+        QCOMPARE(testing::openBoxes().size(), 1);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(jendela && jendela->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), jendela.data());
+        jendela->close();
+    }
+
+    // What the database refuses: a deletion (told over the main window once the delete
+    // dialog has gone, the row still listed) and a save of a number already taken (told
+    // over the entry dialog, which stays open with what was typed).
+    void refusedByTheDatabase()
+    {
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani", {}, QDate(2024, 1, 2));
+        f.sql("CREATE TRIGGER tolak BEFORE DELETE ON MASTERPASIEN BEGIN SELECT RAISE(ABORT, 'dikunci'); END");
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QMessageBox* box = hapusBarisPertama(w);
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("Data gagal dihapus: ")) && box->text().contains("dikunci"),
+                 qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Gagal"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(kode(*w), QStringList{"P1"});
+        QVERIFY(shell::utamaMenerimaMasukan());
+
+        w->tambah();
+        QPointer<patients::AaPasienInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setText(QStringLiteral("P1"));
+        d->TxtNama->setText(QStringLiteral("Budi"));
+        QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+        QMessageBox* gagal = testing::waitForBox();
+        QCOMPARE(testing::differs(gagal, QStringLiteral("Data dengan kode yang sama sudah ada dalam daftar!"),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Budi"));
+        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'").toString(), QStringLiteral("Ani"));
+        d->close();
+    }
+
+    // The export whose spreadsheet program does not open: the operator is told where the
+    // file is, over the main window.
+    void exportNotOpenedIsTold()
+    {
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani");
+        f.opener.fail = true;
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
+        QCOMPARE(f.opener.opened.size(), 1);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n")
+                                      + f.opener.opened.at(0),
+                                  QStringLiteral("Eksport xls"), QMessageBox::Information, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
     }
 };
 

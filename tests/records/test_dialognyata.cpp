@@ -38,11 +38,6 @@ QStringList kunci(const records::AaRM& w)
     return out;
 }
 
-void klik(controls::TombolKilau* b)
-{
-    QMetaObject::invokeMethod(b, "Click");
-}
-
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -102,12 +97,12 @@ private slots:
         QVERIFY(d);
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
 
-        klik(d->CmdFoto(1));
+        testing::klikTombol(d->CmdFoto(1));
         QVERIFY(testing::choose(testing::waitForFileDialog(), jpeg));
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(d->slot(1)->data(), lama);
 
-        klik(d->CmdFoto(1));
+        testing::klikTombol(d->CmdFoto(1));
         QFileDialog* pilih = testing::waitForFileDialog();
         QVERIFY(pilih);
         QCOMPARE(testing::ownerOf(pilih), d.data());
@@ -142,6 +137,50 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), d->TxtFaktur);
         QCOMPARE(f.jumlah(), 0);
+    }
+
+    // A record number already taken: the save's refusal stands over the entry dialog,
+    // which stays open with what was typed.
+    void saveOfATakenNumber()
+    {
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        f.rekam("RM-1", {{"PasienKode", "P1"}, {"Tanggal", QDate(2024, 1, 1)}});
+        records::AaRM* w = bukaDaftar();
+        w->tambah();
+        QPointer<records::AaRMInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtFaktur->setText(QStringLiteral("RM-1"));
+        d->TxtPasienKode->setText(QStringLiteral("P2"));
+        testing::klikTombol(d->CmdSimpan);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Data dengan faktur/kode transaksi yang sama sudah ada dalam daftar!"),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtPasienKode->text(), QStringLiteral("P2"));
+        QCOMPARE(f.jumlah(), 1);
+        d->close();
+    }
+
+    // "Import xls" where the practice has no import window for records: said over the main
+    // window, which takes input again after the answer.
+    void importNotAvailable()
+    {
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        records::AaRM* w = bukaDaftar();
+        QVERIFY(w);
+        testing::klikTombol(w->tombol(QStringLiteral("CmdImport")));
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Jendela import rekam medis belum tersedia."), QStringLiteral("Import"),
+                                  QMessageBox::Information, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "controls/tombolkilau.h"
 #include "setup/maintenancedialog.h"
 #include "core/connection.h"
+#include "core/maintenancedialog.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/dialog.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,15 @@ QStringList nama(settings::FrmPengaturan* w)
     for (int r = 0; r < w->LV1()->model()->rowCount(); ++r)
         out << w->LV1()->model()->index(r, settings::ModelOperator::kKolomNama).data().toString();
     return out;
+}
+
+// The operator dialog for a new operator over the settings window, once it has the
+// keyboard; nullptr when it did not come.
+settings::FrmOperator* bukaOperatorBaru(settings::FrmPengaturan* w)
+{
+    w->tambahOperator();
+    settings::FrmOperator* d = w->dialogOperator();
+    return testing::becomesActive(d) ? d : nullptr;
 }
 
 } // namespace
@@ -110,10 +121,8 @@ private slots:
         testing::RealDialogs real;
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
-        w->tambahOperator();
-        QPointer<settings::FrmOperator> d = w->dialogOperator();
+        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtNama->setText(QStringLiteral("citra"));
         d->TxtPassword1->setText(QStringLiteral("rahasia"));
         d->TxtPassword2->setText(QStringLiteral("rahasia"));
@@ -185,6 +194,246 @@ private slots:
         d->close();
         testing::settle();
         QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The header lines refused, over the main window with the critical icon: a line longer
+    // than the store holds, and a store that refuses the write.
+    void headerRefused_data()
+    {
+        QTest::addColumn<bool>("terlaluPanjang");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("line too long")
+            << true
+            << "Pengaturan Header, Footer struk nota gagal disimpan: setiap baris paling banyak 250 karakter.";
+        QTest::newRow("store refuses") << false
+                                       << "Pengaturan Header, Footer struk nota gagal disimpan ke database pusat.";
+    }
+    void headerRefused()
+    {
+        QFETCH(bool, terlaluPanjang);
+        QFETCH(QString, teks);
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        if (!terlaluPanjang) {
+            for (const char* saat : {"INSERT", "UPDATE", "DELETE"})
+                f.sql(QStringLiteral("CREATE TRIGGER tolak_%1 BEFORE %1 ON PENGATURAN BEGIN SELECT RAISE(ABORT, 'x'); END")
+                          .arg(QLatin1String(saat)));
+        }
+        w->TxtHeader1->setText(terlaluPanjang ? QString(251, QLatin1Char('a')) : QStringLiteral("Klinik Sehat"));
+        QMetaObject::invokeMethod(w->CmdHeader, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, teks, QString(), QMessageBox::Critical, shell::FrmUtama::instance()), QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'").toInt(), 0);
+    }
+
+    // The operator dialog's refusals stand over it, and it stays open: an empty name (the
+    // focus then in the name box), passwords that differ, a name already taken.
+    void operatorDialogRefusals_data()
+    {
+        QTest::addColumn<QString>("namaBaru");
+        QTest::addColumn<QString>("sandi2");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("ikon");
+        QTest::newRow("no name") << "" << "rahasia" << "        Isikan nama operator      " << int(QMessageBox::NoIcon);
+        QTest::newRow("passwords differ") << "citra" << "lain" << "    Password harus diketik 2 kali yang sama      "
+                                          << int(QMessageBox::NoIcon);
+        QTest::newRow("name taken")
+            << "ana" << "rahasia" << "Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     "
+            << int(QMessageBox::Critical);
+    }
+    void operatorDialogRefusals()
+    {
+        QFETCH(QString, namaBaru);
+        QFETCH(QString, sandi2);
+        QFETCH(QString, teks);
+        QFETCH(int, ikon);
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
+        QVERIFY(d);
+        d->TxtNama->setText(namaBaru);
+        d->TxtPassword1->setText(QStringLiteral("rahasia"));
+        d->TxtPassword2->setText(sandi2);
+        QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, teks, QString(), ikon, d), QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        if (namaBaru.isEmpty())
+            QTRY_COMPARE(QApplication::focusWidget(), d->TxtNama);
+        QCOMPARE(f.hitung("MASTERUSER"), 1);
+        d->close();
+    }
+
+    // A deletion that cannot run, said over the main window: no row chosen, or the
+    // operator deleted by another desk before the click or between the question and its
+    // answer.
+    void operatorDeleteThatCannotRun_data()
+    {
+        QTest::addColumn<QString>("saat");
+        QTest::newRow("no row chosen") << "tanpa pilihan";
+        QTest::newRow("gone before the question") << "sebelum tanya";
+        QTest::newRow("gone before the answer") << "sebelum jawab";
+    }
+    void operatorDeleteThatCannotRun()
+    {
+        QFETCH(QString, saat);
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        if (saat == QLatin1String("tanpa pilihan"))
+            w->LV1()->clearSelection();
+        else
+            w->pilihBaris(0);
+        if (saat == QLatin1String("sebelum tanya"))
+            f.sql("DELETE FROM MASTERUSER");
+        w->hapusOperator();
+        if (saat == QLatin1String("sebelum jawab")) {
+            QMessageBox* tanya = testing::waitForBox();
+            QVERIFY(tanya);
+            f.sql("DELETE FROM MASTERUSER");
+            QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        }
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Eksekusi tidak dapat dijalankan.."), QString(),
+                                  QMessageBox::NoIcon, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.hitung("MASTERUSER"), saat == QLatin1String("tanpa pilihan") ? 1 : 0);
+    }
+
+    // The wallpaper chosen in the real file dialog over the main window: the picture is
+    // copied into the program folder.
+    void wallpaperFromTheRealFileDialog()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        QTemporaryDir dir;
+        const QString jpg = testing::writePicture(dir.filePath(QStringLiteral("taman.jpg")));
+        QVERIFY(!testing::readFile(jpg).isEmpty());
+        w->gantiWallpaper();
+        QFileDialog* pilih = testing::waitForFileDialog();
+        QVERIFY(pilih);
+        QCOMPARE(testing::ownerOf(pilih), shell::FrmUtama::instance());
+        QCOMPARE(pilih->acceptMode(), QFileDialog::AcceptOpen);
+        QVERIFY(testing::choose(pilih, jpg));
+        QCOMPARE(testing::readFile(f.platform.folder.file(QStringLiteral("wallpaper.jpg"))), testing::readFile(jpg));
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // "Lokasi Database" asks first, over the main window: No leaves everything as it was.
+    void databaseLocationAsksFirst()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        w->pilihLokasiDatabase();
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
+                                  QStringLiteral("Konfirmasi"), QMessageBox::Question, shell::FrmUtama::instance(),
+                                  {"Yes", "No"}),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("No")));
+        QVERIFY(shell::FrmUtama::instance() && shell::FrmUtama::instance()->isVisible());
+        QCOMPARE(testing::shownWindowsExcept({shell::FrmUtama::instance()}), QList<QWidget*>{});
+    }
+
+    // A clearing of the maintenance dialog: the warning over the dialog; on Yes the table
+    // is emptied and that is said, or, when the store refuses, the operator is told and
+    // asked the same question again on the answer.
+    void maintenanceClearing_data()
+    {
+        QTest::addColumn<bool>("ditolak");
+        QTest::newRow("cleared") << false;
+        QTest::newRow("refused, asked again") << true;
+    }
+    void maintenanceClearing()
+    {
+        QFETCH(bool, ditolak);
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')");
+        if (ditolak)
+            f.sql("CREATE TRIGGER tolak BEFORE DELETE ON MASTERPASIEN BEGIN SELECT RAISE(ABORT, 'x'); END");
+        f.buka();
+        testing::settle();
+        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
+        shell::TampilkanDialog(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        const core::TeksPembersihan& t = core::teksPembersihan(core::Pembersihan::Pasien);
+        d->hapus(core::Pembersihan::Pasien);
+        QMessageBox* tanya = testing::waitForBox();
+        QCOMPARE(testing::differs(tanya, t.question, QStringLiteral("Peringatan"), QMessageBox::Warning, d,
+                                  {"Yes", "No"}),
+                 QString());
+        QCOMPARE(tanya->defaultButton()->text().remove('&'), QStringLiteral("No"));
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QMessageBox* hasil = testing::waitForBox();
+        if (!ditolak) {
+            QCOMPARE(testing::differs(hasil, t.success, t.successTitle, QMessageBox::Information, d), QString());
+            QVERIFY(testing::press(hasil, QStringLiteral("OK")));
+            QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        } else {
+            QCOMPARE(testing::differs(hasil,
+                                      QStringLiteral("Proses hapus berhasil dikerjakan sebagian (belum selesai "
+                                                     "seluruhnya), silakan diulangi  "),
+                                      QStringLiteral("Ulangi"), QMessageBox::NoIcon, d),
+                     QString());
+            QVERIFY(testing::press(hasil, QStringLiteral("OK")));
+            QMessageBox* lagi = testing::waitForBox();
+            QVERIFY(lagi);
+            QCOMPARE(lagi->text(), t.question);
+            QCOMPARE(testing::ownerOf(lagi), d.data());
+            QVERIFY(testing::press(lagi, QStringLiteral("No")));
+            QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+        }
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(d && d->isVisible());
+        d->close();
+    }
+
+    // A restore from a file that is no database: after both questions the refusal stands
+    // over the maintenance dialog and the database is as it was.
+    void maintenanceRestoreOfANonDatabase()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        f.buka();
+        testing::settle();
+        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
+        shell::TampilkanDialog(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QTemporaryDir dir;
+        const QString palsu = testing::writeFile(dir.filePath(QStringLiteral("palsu.mdb")), "bukan database");
+        d->FungsiRestoreDatabase();
+        QVERIFY(testing::choose(testing::waitForFileDialog(), palsu));
+        QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Yes")));
+        QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("OK")));
+        QMessageBox* gagal = testing::waitForBox();
+        QCOMPARE(testing::differs(gagal,
+                                  QStringLiteral("File yang dipilih bukan database program ini atau tidak bisa dibuka. "
+                                                 "Database yang ada tidak diubah."),
+                                  QStringLiteral("Restore Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QCOMPARE(f.hitung("MASTERUSER"), 1);
+        d->close();
     }
 };
 

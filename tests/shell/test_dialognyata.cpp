@@ -5,6 +5,8 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
+#include "core/regional.h"
+#include "shell/dialog.h"
 #include "shell/frmlogin.h"
 #include "shell/frmpassword.h"
 #include "shell/frmutama.h"
@@ -23,6 +25,25 @@
 using namespace kliniva;
 using testing::ShellFixture;
 
+namespace {
+
+// The sign-in form, once it has the keyboard; nullptr when it did not come.
+shell::FrmLogin* bukaLogin()
+{
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    return testing::becomesActive(login) ? login : nullptr;
+}
+
+// The password window opened from the ribbon of the main window.
+shell::FrmPassword* bukaPassword()
+{
+    if (!testing::clickRibbonButton(QStringLiteral("password")))
+        return nullptr;
+    return qobject_cast<shell::FrmPassword*>(shell::modulTerbuka(QStringLiteral("password")));
+}
+
+} // namespace
+
 class TestDialogNyata : public QObject {
     Q_OBJECT
 private slots:
@@ -34,8 +55,7 @@ private slots:
         f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
         testing::RealDialogs real;
         shell::FrmUtama* u = testing::openMainWindow();
-        QVERIFY(testing::clickRibbonButton(QStringLiteral("password")));
-        auto* w = qobject_cast<shell::FrmPassword*>(shell::modulTerbuka(QStringLiteral("password")));
+        auto* w = bukaPassword();
         QVERIFY(w);
         w->TxtNama()->setEditText(QStringLiteral("ani"));
         w->TxtPasswordLama()->setText(QStringLiteral("salah"));
@@ -65,9 +85,8 @@ private slots:
         ShellFixture f;
         f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
         testing::RealDialogs real;
-        shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+        shell::FrmLogin* login = bukaLogin();
         QVERIFY(login);
-        QTRY_COMPARE(QApplication::activeWindow(), login);
         login->TxtNama()->setEditText(QStringLiteral("ani"));
         login->TxtPassword()->setText(QStringLiteral("salah"));
         QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
@@ -79,6 +98,96 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), login->TxtPassword());
         QVERIFY(!shell::FrmUtama::instance());
+    }
+
+    // The password window's other answers, over the main window: new passwords that differ,
+    // an operator the store does not know, and the change itself (the boxes emptied on
+    // the answer, the new password in force).
+    void passwordWindowAnswers_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QString>("baru2");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("ikon");
+        QTest::newRow("new passwords differ")
+            << "ani" << "lain" << "     Password baru harus diketik dua kali yang sama      " << int(QMessageBox::NoIcon);
+        QTest::newRow("unknown operator") << "siapa" << "baru" << "Eksekusi tidak dapat dijalankan.."
+                                          << int(QMessageBox::NoIcon);
+        QTest::newRow("changed") << "ani" << "baru" << "  Password berhasil dirubah          "
+                                 << int(QMessageBox::Information);
+    }
+    void passwordWindowAnswers()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QString, baru2);
+        QFETCH(QString, teks);
+        QFETCH(int, ikon);
+        ShellFixture f;
+        f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
+        testing::RealDialogs real;
+        shell::FrmUtama* u = testing::openMainWindow();
+        auto* w = bukaPassword();
+        QVERIFY(w);
+        const QVariant sebelum = f.passwordTersimpan(QStringLiteral("ani"));
+        w->TxtNama()->setEditText(nama);
+        w->TxtPasswordLama()->setText(QStringLiteral("benar"));
+        w->TxtPasswordBaru1()->setText(QStringLiteral("baru"));
+        w->TxtPasswordBaru2()->setText(baru2);
+        QMetaObject::invokeMethod(w->CmdRubah(), "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, teks, QString(), ikon, u), QString());
+        QCOMPARE(testing::openBoxes().size(), 1);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        const bool berubah = ikon == QMessageBox::Information;
+        QCOMPARE(f.passwordTersimpan(QStringLiteral("ani")) != sebelum, berubah);
+        QCOMPARE(w->TxtPasswordLama()->text().isEmpty(), berubah);
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    void signInWithoutAName()
+    {
+        ShellFixture f;
+        f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
+        testing::RealDialogs real;
+        shell::FrmLogin* login = bukaLogin();
+        QVERIFY(login);
+        login->TxtNama()->setEditText(QStringLiteral("   "));
+        QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("        Isikan Username Anda         "), QString(),
+                                  QMessageBox::NoIcon, login),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), login);
+        QVERIFY(!shell::FrmUtama::instance());
+    }
+
+    // The regional-settings check as the sign-in loads, on a desktop that is not set to
+    // English (United States): the warning stands over the sign-in, and the settings
+    // applet is started only on its answer.
+    void regionalCheckAtTheStart()
+    {
+        ShellFixture f;
+        f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
+        testing::RealDialogs real;
+        core::setLocalePengguna(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+        core::setLocalePengguna(std::nullopt);
+        QVERIFY(login);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Regional Setting Windows Anda terdeteksi bukan default bawaan Windows - "
+                                                 "English (United States). Demi kelancaran, ubahlah settingan Regional "
+                                                 "Setting ke English (United States)"),
+                                  QStringLiteral("Pengaturan Regional Setting"), QMessageBox::Information, login),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QCOMPARE(testing::openBoxes().size(), 1);
+        QVERIFY(f.platform.launcher.started.isEmpty());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(f.platform.launcher.started.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), login);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -97,6 +98,30 @@ QStringList buttonTexts(const QMessageBox* box)
             out << b->text().remove(QLatin1Char('&'));
     }
     return out;
+}
+
+QString differs(const QMessageBox* box, const QString& text, const QString& title, int icon,
+                const QWidget* owner, const QStringList& buttons)
+{
+    if (!box)
+        return QStringLiteral("no box");
+    QStringList out;
+    auto compare = [&out](const char* what, const QString& seen, const QString& expected) {
+        if (seen != expected)
+            out << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), seen, expected);
+    };
+    compare("text", box->text(), text);
+    compare("title", box->windowTitle(), title.isEmpty() ? QStringLiteral(" ") : title);
+    compare("icon", QString::number(int(box->icon())), QString::number(icon));
+    compare("buttons", buttonTexts(box).join(QLatin1Char('/')), buttons.join(QLatin1Char('/')));
+    const QWidget* seenOwner = ownerOf(box);
+    auto name = [](const QWidget* w) {
+        return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->windowTitle()
+                 : QStringLiteral("none");
+    };
+    if (seenOwner != owner)
+        compare("owner", name(seenOwner), name(owner) + (name(seenOwner) == name(owner) ? QStringLiteral(" (another)") : QString()));
+    return out.join(QLatin1Char('\n'));
 }
 
 bool press(QMessageBox* box, const QString& button)
@@ -199,6 +224,31 @@ QString writeFile(const QString& path, const QByteArray& content)
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
     return path;
+}
+
+QString writePicture(const QString& path)
+{
+    QImage picture(16, 9, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    picture.save(path);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool becomesActive(const QWidget* w, int ms)
+{
+    return w && QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, ms);
+}
+
+void klikTombol(QObject* button)
+{
+    if (button)
+        QMetaObject::invokeMethod(button, "Click");
 }
 
 QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known)

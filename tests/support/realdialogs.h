@@ -56,6 +56,11 @@ QFileDialog* waitForFileDialog(int ms = 3000);
 
 // The texts of a box's buttons without their access-key marks, in order.
 QStringList buttonTexts(const QMessageBox* box);
+// What the box shows that differs from what is expected of it, a line for each: its text,
+// title, icon, buttons and the window it belongs to (ownerOf); empty when all is as expected.
+// For QCOMPARE(differs(...), QString()), which prints the differences.
+QString differs(const QMessageBox* box, const QString& text, const QString& title, int icon,
+                const QWidget* owner, const QStringList& buttons = {QStringLiteral("OK")});
 // Clicks the button whose text (without '&') is `button`; false when the box has none.
 bool press(QMessageBox* box, const QString& button);
 // Answers the newest box with `button` once it shows; its text, or a null string when no
@@ -78,6 +83,17 @@ void cancel(QFileDialog* dialog);
 
 // Writes `content` into the file at `path` (a file that is no picture, no workbook); `path`.
 QString writeFile(const QString& path, const QByteArray& content);
+
+// Waits up to `ms` for `w` to be the active window; false when it did not become it.
+bool becomesActive(const QWidget* w, int ms = 3000);
+
+// Clicks a button of the program as the operator's click does (its Click signal).
+void klikTombol(QObject* button);
+
+// Writes a small one-colour picture at `path` in the format its suffix names; `path`.
+QString writePicture(const QString& path);
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray readFile(const QString& path);
 
 // The shown top-level windows other than the given ones (nothing stray left behind).
 QList<QWidget*> shownWindowsExcept(const QList<QWidget*>& known);

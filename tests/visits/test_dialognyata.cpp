@@ -1,6 +1,9 @@
 // The visit form, the new-patient dialog and the registration desk inside the main window
 // with the real message boxes and file dialog.
 
+#include "controls/tombolkilau.h"
+#include "core/globals.h"
+#include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
@@ -8,13 +11,16 @@
 #include "test_transaksi_fixture.h"
 #include "visits/antrian_model.h"
 #include "visits/ccgambar.h"
+#include "visits/ccpasien.h"
 #include "visits/ccregistrasi.h"
+#include "visits/konfirmasi.h"
 #include "visits/cctransaksi.h"
 #include "visits/pasienbaru.h"
 
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,8 +29,41 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 using namespace kliniva;
 using testing::TransaksiFixture;
+
+namespace {
+
+// The visit form inside the main window.
+visits::CcTransaksi* bukaForm()
+{
+    visits::pasangTransaksi();
+    return testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+}
+
+// Fills the visit form for patient P001 with the three required lines.
+void isiKunjungan(visits::CcTransaksi* w)
+{
+    w->TxtKodePasien->setText(QStringLiteral("P001"));
+    w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
+    w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
+    w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+}
+
+// The registration desk with one patient waiting in today's queue.
+visits::CcRegistrasi* bukaMejaDenganAntrian(TransaksiFixture& f)
+{
+    const QDate hari = f.platform.clock.current.date();
+    f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, Alamat, "
+          "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
+          {hari, f.platform.clock.current});
+    visits::pasangRegistrasi();
+    return testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+}
+
+} // namespace
 
 class TestDialogNyata : public QObject {
     Q_OBJECT
@@ -39,8 +78,7 @@ private slots:
         testing::RealDialogs real;
         QTemporaryDir dir;
         const QString palsu = testing::writeFile(dir.filePath(QStringLiteral("foto.jpg")), "bukan gambar");
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         testing::klik(w->CmdFoto[0]);
         QFileDialog* pilih = testing::waitForFileDialog();
@@ -67,8 +105,7 @@ private slots:
         TransaksiFixture f;
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         QTRY_COMPARE(QApplication::activeWindow(), shell::FrmUtama::instance());
         w->CmdSimpan->setFocus();
@@ -80,10 +117,7 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
 
-        w->TxtKodePasien->setText(QStringLiteral("P001"));
-        w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
-        w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
-        w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+        isiKunjungan(w);
         testing::klik(w->CmdSimpan);
         QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Transaksi layanan berhasil disimpan    "));
         QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 1);
@@ -105,8 +139,7 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        visits::pasangTransaksi();
-        auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+        auto* w = bukaForm();
         QVERIFY(w);
         w->bukaPasienBaru();
         QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
@@ -143,12 +176,7 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        const QDate hari = f.platform.clock.current.date();
-        f.sql("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, Alamat, "
-              "StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Anggrek 2', 'belum')",
-              {hari, f.platform.clock.current});
-        visits::pasangRegistrasi();
-        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        auto* w = bukaMejaDenganAntrian(f);
         QVERIFY(w);
         QCOMPARE(w->modelLV1()->rowCount(), 1);
         w->LV1->selectRow(0);
@@ -167,6 +195,184 @@ private slots:
         QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
         QVERIFY(testing::press(hasil, QStringLiteral("OK")));
         QCOMPARE(w->modelLV1()->rowCount(), 0);
+    }
+
+    // The visit details asked for before a patient is filled in, at the desk and on the
+    // visit form: the box says so over the main window, and no detail window opens.
+    void detailsWithoutAPatient_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::newRow("registration desk") << "registrasi";
+        QTest::newRow("visit form") << "transaksilayanan";
+    }
+    void detailsWithoutAPatient()
+    {
+        QFETCH(QString, kunci);
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        visits::pasangRegistrasi();
+        visits::pasangTransaksi();
+        QWidget* w = testing::openModule(kunci);
+        QVERIFY(w);
+        auto* tombol = w->findChild<controls::TombolKilau*>(QStringLiteral("CmdDetailKunjungan"));
+        QVERIFY(tombol);
+        testing::klik(tombol);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Isikan dahulu data pasien ! "), QString(), QMessageBox::NoIcon,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(testing::shownWindowsExcept({shell::FrmUtama::instance()}), QList<QWidget*>{});
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The visit form's refusals over the main window: a receipt asked for before the save
+    // (the focus then on "Save", nothing printed), and a save the database refuses (the
+    // form open for editing again, nothing stored).
+    void visitFormRefusals()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        auto* w = bukaForm();
+        QVERIFY(w);
+        isiKunjungan(w);
+        testing::klik(w->CmdCetak);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("  Simpan dulu transaksinya sebelum di cetak     "), QString(),
+                                  QMessageBox::NoIcon, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), w->CmdSimpan);
+        QCOMPARE(f.printer.documents.size(), 0);
+
+        f.sql("CREATE TRIGGER tolak BEFORE INSERT ON TRANSAKSILAYANAN BEGIN SELECT RAISE(ABORT, 'penuh'); END");
+        testing::klik(w->CmdSimpan);
+        QMessageBox* gagal = testing::waitForBox();
+        QVERIFY(gagal);
+        QVERIFY2(gagal->text().startsWith(
+                     QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")),
+                 qPrintable(gagal->text()));
+        QCOMPARE(testing::differs(gagal, gagal->text(), QString(), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(w->CmdSimpan->isEnabled());
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 0);
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // The picture viewer's printout the printer refuses: told over the viewer, which stays.
+    void pictureViewerPrintRefused()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.printer.fail = true;
+        QVERIFY(bukaForm());
+        QImage gambar(40, 30, QImage::Format_RGB32);
+        gambar.fill(Qt::red);
+        visits::CcTransaksiGambar::tampilkan(gambar);
+        QPointer<visits::CcTransaksiGambar> viewer = visits::CcTransaksiGambar::terbuka();
+        QVERIFY(viewer);
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        testing::klik(viewer->CmdPrint());
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("Gambar tidak dapat dicetak: ") + f.printer.failReason,
+                                  QString(), QMessageBox::Warning, viewer),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(viewer && viewer->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        testing::klik(viewer->CmdClose());
+        testing::settle();
+        QVERIFY(!viewer || !viewer->isVisible());
+    }
+
+    // A queue row that another desk deleted between the question and the answer: told over
+    // the main window.
+    void deskDeleteOfARowAlreadyGone()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        auto* w = bukaMejaDenganAntrian(f);
+        QVERIFY(w);
+        w->LV1->selectRow(0);
+        w->HapusLV1();
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        f.sql("DELETE FROM REGISTRASIPASIEN");
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QMessageBox* gagal = testing::waitForBox();
+        QCOMPARE(testing::differs(gagal, QStringLiteral("Data gagal dihapus!"), QStringLiteral("Gagal"),
+                                  QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // The patient picker whose list cannot be read: the reason stands over the picker
+    // (the window whose list is empty), not under it over the main window.
+    void pickerListUnreadable()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        auto* w = bukaForm();
+        QVERIFY(w);
+        f.sql("ALTER TABLE MASTERPASIEN RENAME TO MASTERPASIEN_LAMA");
+        testing::klik(w->CmdPasien);
+        QPointer<visits::PemilihPasien> picker = testing::shownWindow<visits::PemilihPasien>();
+        QVERIFY(picker);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("Daftar pasien tidak dapat dibaca: ")), qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Gagal"), QMessageBox::Warning, picker), QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(picker && picker->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), picker.data());
+        QCOMPARE(picker->LV1->model()->rowCount(), 0);
+        f.sql("ALTER TABLE MASTERPASIEN_LAMA RENAME TO MASTERPASIEN");
+        picker->close();
+    }
+
+    // The queue the database refuses: a patient queued through the confirmation dialog
+    // (the box comes as that dialog closes, so it stands over the main window), and a call.
+    void deskQueueRefused_data()
+    {
+        QTest::addColumn<bool>("antri");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("queueing") << true << "Pasien gagal dimasukkan ke dalam antrian!";
+        QTest::newRow("calling") << false << "Pasien gagal dipanggil!";
+    }
+    void deskQueueRefused()
+    {
+        QFETCH(bool, antri);
+        QFETCH(QString, teks);
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P1"), QStringLiteral("Ani"), QDate(1992, 7, 9), QDate(2024, 1, 5));
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        visits::pasangRegistrasi();
+        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        QVERIFY(w);
+        f.sql("DROP TABLE REGISTRASIPASIEN");
+        if (antri) {
+            w->TxtKodePasien->setText(QStringLiteral("P1"));
+            w->MenampilkanKonfirmasiPasien();
+            QPointer<QWidget> konfirmasi = w->konfirmasi();
+            QVERIFY(konfirmasi);
+            QTRY_COMPARE(QApplication::activeWindow(), konfirmasi.data());
+            w->konfirmasi()->setuju();
+            QTRY_VERIFY(!konfirmasi || !konfirmasi->isVisible());
+        } else {
+            testing::klik(w->CmdPanggil);
+        }
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, teks, QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        core::ModeAutoKode = mode;
     }
 };
 

@@ -1,0 +1,203 @@
+// The start's own windows with the real message boxes and file dialog: the database-location
+// dialog, the server dialog when the server cannot be reached, and the start that finds its
+// database held by another desk. There is no main window yet: each box belongs to the
+// dialog the operator is in, or, with none, stands alone.
+
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
+#include "core/mysql_backend.h"
+#include "core/routines.h"
+#include "core/sqlcipher_database.h"
+#include "core/startup.h"
+#include "platform/doubles.h"
+#include "setup/locationdialog.h"
+#include "setup/serverdialog.h"
+#include "setup/setup.h"
+#include "support/realdialogs.h"
+#include "support/testdb.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kliniva;
+using setup::FrmLokasiDatabase;
+
+namespace {
+
+// The shell's part at the start: its palette, and a note of each sign-in shown.
+struct Shell {
+    QStringList signIns;
+    Shell()
+    {
+        core::ShellHooks h;
+        h.paletteColor = [](core::Palet p) { return core::paletteColorOf(1, p); };
+        h.showSignIn = [this] { signIns << core::LokasiDatabase; };
+        setup::pasangSetup(h);
+        core::setShellHooks(h);
+    }
+    ~Shell() { core::setShellHooks({}); }
+};
+
+} // namespace
+
+class TestDialogNyata : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        delete FrmLokasiDatabase::instance();
+        setup::tutupFrmLokasiServer();
+        testing::settle();
+        core::TutupKoneksi();
+        core::LokasiDatabase.clear();
+        core::TahanTutup = 0;
+    }
+
+    // "OK" with an empty box, then a file that is no database chosen in the real file
+    // dialog: both told over the location dialog; the failed connection restarts the
+    // program only once the operator has read it.
+    void locationDialogAsTheOperatorGoes()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        const QString palsu = testing::writeFile(env.folder.file(QStringLiteral("catatan.mdb")), "bukan database");
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        dlg->TxtLokasi()->clear();
+        testing::klikTombol(dlg->CmdOK());
+        QMessageBox* kosong = testing::waitForBox();
+        QCOMPARE(testing::differs(kosong, QStringLiteral("   Tentukan dulu lokasi databasenya    "), QString(),
+                                  QMessageBox::NoIcon, dlg),
+                 QString());
+        QTRY_VERIFY(kosong->isActiveWindow());
+        QVERIFY(testing::press(kosong, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), dlg->TxtLokasi());
+
+        testing::klikTombol(dlg->CmdCari());
+        QFileDialog* pilih = testing::waitForFileDialog();
+        QVERIFY(pilih);
+        QCOMPARE(pilih->windowTitle(), QStringLiteral("Lokasi File Database"));
+        QCOMPARE(testing::ownerOf(pilih), dlg);
+        QVERIFY(testing::choose(pilih, palsu));
+        QCOMPARE(dlg->TxtLokasi()->text(), palsu);
+
+        testing::klikTombol(dlg->CmdOK());
+        QMessageBox* gagal = testing::waitForBox();
+        QCOMPARE(testing::differs(gagal,
+                                  QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !"
+                                                 "         "),
+                                  QStringLiteral("Koneksi Gagal"), QMessageBox::Warning, dlg),
+                 QString());
+        QCOMPARE(env.process.events, QStringList{});
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
+        QVERIFY(shell.signIns.isEmpty());
+    }
+
+    // "Ok" on the server dialog with a server that does not answer: the dialog is loaded
+    // anew, and the reason stands over the new one, which has the keyboard after the answer.
+    // Without a secret store the password goes to the settings file, and the operator is
+    // told so after the reason, over the same dialog.
+    void serverNotReachedIsToldOverTheServerDialog_data()
+    {
+        QTest::addColumn<bool>("adaBrankas");
+        QTest::newRow("secret store") << true;
+        QTest::newRow("no secret store") << false;
+    }
+    void serverNotReachedIsToldOverTheServerDialog()
+    {
+        QFETCH(bool, adaBrankas);
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        env.secrets.available = adaBrankas;
+        QTemporaryDir config;
+        core::setFolderPengaturanPengguna(config.filePath(QStringLiteral("kliniva")));
+        const QString jenis = core::identitas.JenisDatabase;
+        core::identitas.JenisDatabase = QStringLiteral("MySQL");
+        setup::tampilkanFrmLokasiServer();
+        QPointer<setup::FrmLokasiServer> pertama = setup::frmLokasiServer();
+        QVERIFY(pertama);
+        QTRY_COMPARE(QApplication::activeWindow(), pertama.data());
+        pertama->TxtDatabaseServer->setText(QStringLiteral("127.0.0.1"));
+        pertama->TxtDatabasePort->setText(QStringLiteral("1"));
+        testing::klikTombol(pertama->CmdOk);
+        QMessageBox* box = testing::waitForBox();
+        QTRY_VERIFY(!pertama);
+        setup::FrmLokasiServer* baru = setup::frmLokasiServer();
+        QVERIFY(baru && baru->isVisible());
+        QCOMPARE(testing::differs(box, core::pesanServerTakTerjangkau(), core::judulKoneksiGagal(), QMessageBox::Warning,
+                                  baru),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        if (!adaBrankas) {
+            QMessageBox* catatan = testing::waitForBox();
+            QCOMPARE(testing::differs(catatan, core::pesanPasswordDiFile(), QStringLiteral("Password Server"),
+                                      QMessageBox::Information, baru),
+                     QString());
+            QVERIFY(testing::press(catatan, QStringLiteral("OK")));
+        }
+        QVERIFY(testing::openBoxes().isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), baru);
+        QCOMPARE(baru->TxtDatabasePort->text(), QStringLiteral("1"));
+        QVERIFY(shell.signIns.isEmpty());
+        core::identitas.JenisDatabase = jenis;
+        core::gantiKoneksi(nullptr);
+        core::setFolderPengaturanPengguna({});
+    }
+
+    // The start finds its database held by another desk: with no window yet, the box
+    // stands alone; "Retry" once the other desk is done goes on to the sign-in, "Cancel" ends.
+    void startWhileTheFileIsHeld()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        {
+            QFile ini(core::lokasiIniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(good.path().toUtf8() + "\r\n");
+        }
+        core::SqlCipherDatabase other;
+        other.open(good.path(), good.password());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        core::Main();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith(QStringLiteral("Database sedang dipakai komputer lain")));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Database Sedang Dipakai"), QMessageBox::Warning,
+                                  nullptr, {"Retry", "Cancel"}),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        other.execute(QStringLiteral("COMMIT"));
+        QVERIFY(testing::press(box, QStringLiteral("Retry")));
+        core::SqlCipherDatabase::busyTimeoutMs = wait;
+        QCOMPARE(shell.signIns, QStringList{good.path()});
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(env.process.ends, 0);
+
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        core::TutupKoneksi();
+        core::Main();
+        core::SqlCipherDatabase::busyTimeoutMs = wait;
+        QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Cancel")));
+        QCOMPARE(env.process.ends, 1);
+        other.execute(QStringLiteral("COMMIT"));
+    }
+};
+
+QTEST_MAIN(TestDialogNyata)
+#include "test_dialognyata.moc"
