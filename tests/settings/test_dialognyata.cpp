@@ -9,6 +9,7 @@
 #include "setup/maintenancedialog.h"
 #include "core/connection.h"
 #include "core/maintenancedialog.h"
+#include "core/sqlcipher_database.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/dialog.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -433,6 +435,45 @@ private slots:
                  QString());
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         QCOMPARE(f.hitung("MASTERUSER"), 1);
+        d->close();
+    }
+    // A restore while another desk holds the file in a save: after the wait the refusal
+    // stands over the maintenance dialog, and the database keeps that desk's row.
+    void maintenanceRestoreWhileAnotherDeskSaves()
+    {
+        const int tunggu = core::SqlCipherDatabase::busyTimeoutMs;
+        core::SqlCipherDatabase::busyTimeoutMs = 300;
+        const auto pulih = qScopeGuard([tunggu] { core::SqlCipherDatabase::busyTimeoutMs = tunggu; });
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        f.buka();
+        testing::settle();
+        QTemporaryDir dir;
+        const QString salinan = dir.filePath(QStringLiteral("cadangan.mdb"));
+        QVERIFY(core::cadangkanDatabase(salinan));
+
+        core::SqlCipherDatabase mejaLain;
+        mejaLain.open(f.db.path(), f.db.password());
+        mejaLain.begin();
+        mejaLain.execute(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('budi')"));
+
+        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
+        shell::TampilkanDialog(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->FungsiRestoreDatabase();
+        QVERIFY(testing::choose(testing::waitForFileDialog(), salinan));
+        QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Yes")));
+        QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("OK")));
+        QMessageBox* sibuk = testing::waitForBox();
+        QCOMPARE(testing::differs(sibuk,
+                                  QStringLiteral("Database sedang dipakai komputer lain. Database yang ada tidak "
+                                                 "diubah; ulangi restore sebentar lagi."),
+                                  QStringLiteral("Restore Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(sibuk, QStringLiteral("OK")));
+        mejaLain.commit();
+        QCOMPARE(f.hitung("MASTERUSER"), 2);
         d->close();
     }
 };

@@ -5,6 +5,8 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/globals.h"
 #include "core/regional.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
@@ -160,6 +162,30 @@ private slots:
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::activeWindow(), login);
+        QVERIFY(!shell::FrmUtama::instance());
+    }
+
+    // An operator list that cannot be read: the refusal stands over the sign-in, which
+    // stays and lets nobody in unchecked.
+    void unreadableOperatorListKeepsTheSignIn()
+    {
+        ShellFixture f;
+        f.tambahOperator(QStringLiteral("ani"), QStringLiteral("a"));
+        testing::RealDialogs real;
+        core::LokasiDatabase = f.db.folder() + QStringLiteral("/hilang.mdb");
+        core::TutupKoneksi();
+        shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+        QVERIFY(login);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        const QString awal =
+            QStringLiteral("Daftar operator tidak dapat dibaca, masuk tanpa nama dan password tidak diizinkan.\r\n");
+        QVERIFY2(box->text().startsWith(awal) && box->text().size() > awal.size(), qPrintable(box->text()));
+        // The text ends with the reason the file gave.
+        QCOMPARE(testing::differs(box, box->text(), QString(), QMessageBox::Warning, login), QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), login);
+        QCOMPARE(login->daftar(), shell::FrmLogin::Daftar::GagalDibaca);
         QVERIFY(!shell::FrmUtama::instance());
     }
 
