@@ -241,9 +241,10 @@ private slots:
 
     // Add, update with non-blank cells only, trimmed values, Harga into Biaya, a blank
     // key refused and reported while the other rows are kept.
+    void diagnosisAddAndUpdate_data() { testing::barisUjung(); }
     void diagnosisAddAndUpdate()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Keterangan, Biaya, Kategori) VALUES (?, ?, ?, ?, ?)",
               {"B1", "Batuk lama", "lama", "100", "Umum"});
         const HasilImport h = impor(definisiDiagnosis(), {
@@ -275,15 +276,19 @@ private slots:
     // Cell texts are values, never statement text.
     void valuesAreParameters_data()
     {
+        testing::kolomUjung();
         QTest::addColumn<QString>("kode");
-        QTest::newRow("apostrophe") << QStringLiteral("O'Neil");
-        QTest::newRow("statement") << QStringLiteral("'); DROP TABLE MASTERDIAGNOSIS; --");
-        QTest::newRow("quote and percent") << QStringLiteral("a\"%_b");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "apostrophe") << QStringLiteral("O'Neil");
+            testing::barisUjung(u, "statement") << QStringLiteral("'); DROP TABLE MASTERDIAGNOSIS; --");
+            testing::barisUjung(u, "quote and percent") << QStringLiteral("a\"%_b");
+            testing::barisUjung(u, "backslash") << QStringLiteral("a\\'b\\");
+        }
     }
     void valuesAreParameters()
     {
         QFETCH(QString, kode);
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         QCOMPARE(impor(definisiDiagnosis(), {diag(kode, kode)}).ditambah, 1);
         // The second import finds it by the same key.
         const HasilImport h = impor(definisiDiagnosis(), {diag(kode, "", "", "", "K")});
@@ -294,9 +299,10 @@ private slots:
 
     // The key is looked up by its first 200 characters and written whole; a text column
     // longer than 250 characters keeps the whole row out and says so.
+    void longKeys_data() { testing::barisUjung(); }
     void longKeys()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         const QString dua = QString(200, QChar('k'));
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES (?, ?)", {dua, "lama"});
         const QString panjang = dua + QStringLiteral("XYZ");
@@ -314,9 +320,10 @@ private slots:
 
     // The second mode looks the row up by name and may give it a new code; a code that
     // another row holds keeps that row out with the reason.
+    void diagnosisByName_data() { testing::barisUjung(); }
     void diagnosisByName()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('A', 'Flu'), ('B', 'Flu'), ('C', 'Cacar')");
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('D', '100% F_u!')");
         HasilImport h = impor(definisiDiagnosis(), {diag("", "100% f_U!", "persen"), diag("", "100x Fau!", "y")},
@@ -442,9 +449,10 @@ private slots:
     }
 
     // Two sheet rows with the same key: the later non-blank cells win.
+    void sameKeyTwice_data() { testing::barisUjung(); }
     void sameKeyTwice()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         const HasilImport h =
             impor(definisiPasien(), {pasien({{1, "P1"}, {2, "Ani"}, {9, "1"}}), pasien({{1, "P1"}, {9, "2"}})});
         QCOMPARE(h.ditambah, 1);
