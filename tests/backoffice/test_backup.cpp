@@ -36,27 +36,6 @@ QStringList teksPesan(const platform::testing::FakeMessages& m)
     return t;
 }
 
-// The server values of the program for the life of the object.
-struct NilaiServer {
-    NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
-                const QString& database)
-    {
-        core::ServerMySQL = host;
-        core::PortMySQL = port;
-        core::UserMySQL = user;
-        core::PasswordMySQL = password;
-        core::NamaDatabaseMySQL = database;
-    }
-    ~NilaiServer()
-    {
-        core::ServerMySQL.clear();
-        core::PortMySQL.clear();
-        core::UserMySQL.clear();
-        core::PasswordMySQL.clear();
-        core::NamaDatabaseMySQL.clear();
-    }
-};
-
 int mode(const QString& path)
 {
     struct stat st {};
@@ -170,7 +149,7 @@ private slots:
     void dumpKeServerYangDiatur()
     {
         testing::BackOfficeFixture fx;
-        NilaiServer server(QStringLiteral("db.klinik.lan"), QStringLiteral("3307"), QStringLiteral("klinik"),
+        testing::NilaiServer server(QStringLiteral("db.klinik.lan"), QStringLiteral("3307"), QStringLiteral("klinik"),
                            QStringLiteral("r4h\"sia $(rm -rf)"), QStringLiteral("NamaDatabase"));
         cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
         QTemporaryDir tujuan;
@@ -240,7 +219,7 @@ private slots:
         QFETCH(int, kasus);
         QFETCH(QString, pesan);
         testing::BackOfficeFixture fx;
-        NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
+        testing::NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
                            QStringLiteral("rahasia"), QStringLiteral("NamaDatabase"));
         cariProgramDump = [kasus] { return kasus == 0 ? QString() : QStringLiteral("/opt/x/mysqldump"); };
         if (kasus == 1)
@@ -329,7 +308,7 @@ private slots:
 
         testing::BackOfficeFixture fx;
         platform::setLauncher(nullptr); // the real dump program
-        NilaiServer nilaiServer(login.host, QString::number(login.port), login.user, login.password, nama);
+        testing::NilaiServer nilaiServer(login.host, QString::number(login.port), login.user, login.password, nama);
         QTemporaryDir tujuan;
         const QString hasil = tujuan.filePath(QStringLiteral("dump server.sql"));
         bool selesai = false;

@@ -2,7 +2,6 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/mysql_backend.h"
 #include "core/sqlcipher_database.h"
 
 #include <QCoreApplication>
@@ -30,13 +29,8 @@ DatabaseFixture::DatabaseFixture(Ujung ujung, bool schema)
             return;
         // The program's server values name the throw-away database, so that opening the
         // connection again (as the program does after a lost connection) comes back to it.
-        const core::ServerLogin l = server->login();
+        nilaiServer_ = std::make_unique<NilaiServer>(server->login());
         core::identitas.JenisDatabase = QStringLiteral("mysql");
-        core::ServerMySQL = l.host;
-        core::PortMySQL = QString::number(l.port);
-        core::UserMySQL = l.user;
-        core::PasswordMySQL = l.password;
-        core::NamaDatabaseMySQL = l.database;
         core::gantiKoneksi(server->connect());
         siap_ = true;
         return;
@@ -62,9 +56,7 @@ DatabaseFixture::~DatabaseFixture()
         // Closes the connection before its database is dropped.
         core::gantiKoneksi(nullptr);
         core::identitas.JenisDatabase = jenisSemula_;
-        for (QString* v : {&core::ServerMySQL, &core::PortMySQL, &core::UserMySQL, &core::PasswordMySQL,
-                           &core::NamaDatabaseMySQL})
-            v->clear();
+        nilaiServer_.reset();
     }
 }
 

@@ -65,6 +65,7 @@ private:
     Ujung ujung_ = Ujung::Berkas;
     bool siap_ = false;
     QString jenisSemula_;
+    std::unique_ptr<NilaiServer> nilaiServer_;
 };
 
 // Adds the data column "ujung" with the rows "berkas" (the file) and "server".

@@ -161,6 +161,28 @@ std::unique_ptr<core::Database> TempServerDatabase::connect() const
     return db;
 }
 
+NilaiServer::NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
+                         const QString& database)
+{
+    core::ServerMySQL = host;
+    core::PortMySQL = port;
+    core::UserMySQL = user;
+    core::PasswordMySQL = password;
+    core::NamaDatabaseMySQL = database;
+}
+
+NilaiServer::NilaiServer(const core::ServerLogin& login)
+    : NilaiServer(login.host, QString::number(login.port), login.user, login.password, login.database)
+{
+}
+
+NilaiServer::~NilaiServer()
+{
+    for (QString* v : {&core::ServerMySQL, &core::PortMySQL, &core::UserMySQL, &core::PasswordMySQL,
+                       &core::NamaDatabaseMySQL})
+        v->clear();
+}
+
 QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList& params)
 {
     QStringList langkah;

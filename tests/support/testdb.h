@@ -60,6 +60,17 @@ private:
     QString database_;
 };
 
+// The program's server values for the life of the object, cleared again at the end.
+class NilaiServer {
+public:
+    NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
+                const QString& database);
+    explicit NilaiServer(const core::ServerLogin& login);
+    ~NilaiServer();
+    NilaiServer(const NilaiServer&) = delete;
+    NilaiServer& operator=(const NilaiServer&) = delete;
+};
+
 // How the file's engine runs a statement: the detail lines of its query plan, joined.
 // Shows which indexes a statement uses ("... USING INDEX ix_kas_tanggal ...").
 QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList& params = {});
