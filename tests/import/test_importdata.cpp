@@ -348,9 +348,10 @@ private slots:
 
     // Patients: dates converted, a text that is no date leaves that column alone and is
     // mentioned, words in Umur stored as text, a new patient gets no registration row.
+    void patients_data() { testing::barisUjung(); }
     void patients()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Telpon, LahirTanggal) VALUES (?, ?, ?, ?)",
               {"P1", "Ani", "0812", QDate(1990, 1, 1)});
         const HasilImport h = impor(definisiPasien(), {
@@ -374,9 +375,10 @@ private slots:
     // made by buat_xls.py with python3-xlwt): texts, numbers, dates and date-times arrive;
     // birth dates before 1 March 1900 are left out with a note instead of landing on
     // another day.
+    void patientsFromXls_data() { testing::barisUjung(); }
     void patientsFromXls()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         const QString data = qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/");
         QString galat;
         QVERIFY2(bukaBukuKerja(data + QStringLiteral("pasien.xls"), &galat), qPrintable(galat));
@@ -415,9 +417,10 @@ private slots:
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number
     // drawn; a found row keeps its photographs and blank columns. By date, a date that
     // several visits share is refused rather than overwriting one of them at random.
+    void visits_data() { testing::barisUjung(); }
     void visits()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, Catatan, TotalBiaya, Foto1) VALUES (?, ?, ?, ?, ?)",
               {"F1", QDate(2024, 1, 2), "lama", "100", QByteArray("JPEGDATA")});
         HasilImport h = impor(definisiRekamMedik(),
@@ -461,9 +464,10 @@ private slots:
     }
 
     // Without an open database nothing is claimed: the message says nothing was saved.
+    void noDatabase_data() { testing::barisUjung(); }
     void noDatabase()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         core::TutupKoneksi();
         const HasilImport h = impor(definisiDiagnosis(), {diag("A", "B")});
         QVERIFY(!h.galatTotal.isEmpty());
