@@ -117,8 +117,8 @@ private slots:
                 QCOMPARE(r.nama, QString()); // NULL name shown empty
     }
 
-    void numberCountIgnoresCaseAndBlanks_data() { testing::barisUjung(); }
-    void numberCountIgnoresCaseAndBlanks()
+    void numberIgnoresCaseAndBlanks_data() { testing::barisUjung(); }
+    void numberIgnoresCaseAndBlanks()
     {
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         pasien::tambah(baru("PSN1", "A"));
@@ -129,6 +129,11 @@ private slots:
         QCOMPARE(pasien::hitungNomor(QStringLiteral("PSN2")), 0);
         QVERIFY(pasien::ada(QStringLiteral("PSN10")));
         QVERIFY(!pasien::ada(QStringLiteral("PSN2")));
+        // A number is one number in any letter case: found so, and refused as a second patient.
+        QVERIFY(pasien::ada(QStringLiteral("psn10")));
+        QCOMPARE(pasien::cari(QStringLiteral("Psn10"))->nama.toString(), QStringLiteral("C"));
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseError, pasien::tambah(baru("psn10", "D")));
+        QCOMPARE(f.hitung(QStringLiteral("MASTERPASIEN")), 3);
     }
 
     void exportRowsSkipEmptyNumbers_data() { testing::barisUjung(); }
