@@ -11,6 +11,7 @@ namespace kliniva::testing {
 
 class BackOfficeFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
     // The members table of the lending layout, with the columns the windows read.
     void buatTabelAnggota();
     void anggota(const QString& kode, const QString& nama, const QString& kelas, const QString& jenis);

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,27 +35,6 @@ QStringList teksPesan(const platform::testing::FakeMessages& m)
         t << s.text;
     return t;
 }
-
-// The server values of the program for the life of the object.
-struct NilaiServer {
-    NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
-                const QString& database)
-    {
-        core::ServerMySQL = host;
-        core::PortMySQL = port;
-        core::UserMySQL = user;
-        core::PasswordMySQL = password;
-        core::NamaDatabaseMySQL = database;
-    }
-    ~NilaiServer()
-    {
-        core::ServerMySQL.clear();
-        core::PortMySQL.clear();
-        core::UserMySQL.clear();
-        core::PasswordMySQL.clear();
-        core::NamaDatabaseMySQL.clear();
-    }
-};
 
 int mode(const QString& path)
 {
@@ -171,7 +149,7 @@ private slots:
     void dumpKeServerYangDiatur()
     {
         testing::BackOfficeFixture fx;
-        NilaiServer server(QStringLiteral("db.klinik.lan"), QStringLiteral("3307"), QStringLiteral("klinik"),
+        testing::NilaiServer server(QStringLiteral("db.klinik.lan"), QStringLiteral("3307"), QStringLiteral("klinik"),
                            QStringLiteral("r4h\"sia $(rm -rf)"), QStringLiteral("NamaDatabase"));
         cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
         QTemporaryDir tujuan;
@@ -241,7 +219,7 @@ private slots:
         QFETCH(int, kasus);
         QFETCH(QString, pesan);
         testing::BackOfficeFixture fx;
-        NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
+        testing::NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
                            QStringLiteral("rahasia"), QStringLiteral("NamaDatabase"));
         cariProgramDump = [kasus] { return kasus == 0 ? QString() : QStringLiteral("/opt/x/mysqldump"); };
         if (kasus == 1)
@@ -303,47 +281,34 @@ private slots:
     // gives "gagal" with the program's own reason and no file.
     void dumpDanPulihkanDiServer()
     {
-        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!env.contains(QStringLiteral("KLINIVA_TEST_MARIADB_HOST")))
-            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        if (!server)
+            QSKIP(TANPA_SERVER_UJI);
         const QString klien = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
         if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty() || klien.isEmpty())
             QSKIP("no mysqldump and mariadb client programs here");
-        const QString nama = QStringLiteral("kliniva_dump_%1").arg(QCoreApplication::applicationPid());
-        core::ServerLogin login;
-        login.host = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
-        login.port = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT")).toUInt();
-        login.user = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"));
-        login.password = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+        const core::ServerLogin login = *server;
         core::MariaDbDatabase admin;
         admin.open(login);
-        for (const QString& db : {nama, nama + QStringLiteral("_pulih")})
-            admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(db));
-        admin.execute(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nama));
-        admin.execute(QStringLiteral("CREATE DATABASE %1_pulih CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nama));
-        core::ServerLogin diDb = login;
-        diDb.database = nama;
-        core::MariaDbDatabase sumber;
-        sumber.open(diDb);
-        core::buatTabelMySQLPada(sumber);
-        core::buatKolomMySQLPada(sumber);
-        core::buatTabelPada(sumber);
-        core::buatKolomPada(sumber);
+        const testing::TempServerDatabase asal;
+        const testing::TempServerDatabase pulihan(false);
+        const QString nama = asal.nama();
+        const std::unique_ptr<core::Database> sumber = asal.connect();
         QByteArray foto(70000, '\0');
         for (int i = 0; i < foto.size(); ++i)
             foto[i] = char(i * 7);
         for (int i = 0; i < 50; ++i)
-            sumber.execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienNama, Catatan, Foto1) "
+            sumber->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienNama, Catatan, Foto1) "
                                           "VALUES (?, ?, ?, ?, ?)"),
                            {QStringLiteral("F%1").arg(i), QDateTime(QDate(2026, 12, 14), QTime(8, i)),
                             QStringLiteral("O'Brien \"%1\" ü 日本 😀").arg(i), QStringLiteral("baris 1\nbaris 2\\"),
                             i % 10 == 0 ? QVariant(foto) : QVariant()});
-        sumber.execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('F1', '60000')"));
-        sumber.execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul) VALUES ('B1', 'Anatomi')"));
+        sumber->execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('F1', '60000')"));
+        sumber->execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul) VALUES ('B1', 'Anatomi')"));
 
         testing::BackOfficeFixture fx;
         platform::setLauncher(nullptr); // the real dump program
-        NilaiServer server(login.host, QString::number(login.port), login.user, login.password, nama);
+        testing::NilaiServer nilaiServer(login.host, QString::number(login.port), login.user, login.password, nama);
         QTemporaryDir tujuan;
         const QString hasil = tujuan.filePath(QStringLiteral("dump server.sql"));
         bool selesai = false;
@@ -365,20 +330,20 @@ private slots:
         pulih.setStandardInputFile(hasil);
         pulih.start(klien, {QStringLiteral("--defaults-file=") + opsi, QStringLiteral("--host=") + login.host,
                             QStringLiteral("--port=%1").arg(login.port), QStringLiteral("-u"), login.user,
-                            nama + QStringLiteral("_pulih")});
+                            pulihan.nama()});
         QVERIFY(pulih.waitForFinished(60000));
         QVERIFY2(pulih.exitCode() == 0, pulih.readAllStandardError().constData());
 
-        const QStringList tabel = sumber.tables();
+        const QStringList tabel = sumber->tables();
         QCOMPARE(tabel.size(), 26);
         for (const QString& t : tabel) {
             for (const QString& q : {QStringLiteral("SELECT COUNT(*) FROM %1.`%2`"), QStringLiteral("CHECKSUM TABLE %1.`%2`")}) {
                 const core::Rows a = admin.query(q.arg(nama, t));
-                const core::Rows b = admin.query(q.arg(nama + QStringLiteral("_pulih"), t));
+                const core::Rows b = admin.query(q.arg(pulihan.nama(), t));
                 QCOMPARE(b.value(0, b.columns.size() - 1), a.value(0, a.columns.size() - 1));
             }
         }
-        QCOMPARE(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM %1_pulih.TRANSAKSILAYANAN").arg(nama)).toInt(), 50);
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM %1.TRANSAKSILAYANAN").arg(pulihan.nama())).toInt(), 50);
 
         // A wrong password: the program's own reason, and no file.
         core::PasswordMySQL = QStringLiteral("salah");
@@ -390,9 +355,6 @@ private slots:
                  qPrintable(fx.platform.messages.lastText()));
         QVERIFY(fx.platform.messages.lastText().contains(QLatin1String("Access denied")));
         QVERIFY(!QFile::exists(gagal));
-
-        for (const QString& db : {nama, nama + QStringLiteral("_pulih")})
-            admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(db));
     }
 };
 

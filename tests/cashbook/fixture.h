@@ -12,6 +12,7 @@ namespace kliniva::testing {
 
 class KasFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
 
     // Adds a KAS row; an invalid QVariant leaves the column empty (NULL).
     void kas(const QVariant& faktur, const QDateTime& tanggal, const QVariant& masuk, const QVariant& keluar,

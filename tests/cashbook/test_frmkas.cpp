@@ -137,11 +137,10 @@ private slots:
     {
         // On a server the rows come in key order, as a scan of the table gives them; the
         // date index must not change that either.
-        testing::TempServerDatabase server;
-        PERLU_SERVER(server);
-        platform::testing::ScopedPlatform env;
-        testing::PakaiServer serverDipakai;
-        const std::unique_ptr<core::Database> db = server.connect();
+        testing::KasFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        core::Database* db = &core::Koneksi();
         const QDate hari(2026, 12, 14);
         for (int i = 0; i < 400; ++i)
             db->execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Operator, "

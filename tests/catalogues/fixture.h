@@ -17,6 +17,7 @@ namespace kliniva::testing {
 
 class KatalogFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
     ~KatalogFixture() override;
 
     // Adds a row to a fee catalogue; an invalid QVariant leaves the column empty (NULL).

@@ -5,8 +5,8 @@
 #include "core/mariadb_database.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
+#include "support/testdb.h"
 
-#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace kliniva;
@@ -16,23 +16,9 @@ using core::ServerLogin;
 
 namespace {
 
-std::optional<ServerLogin> serverFromEnvironment()
-{
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("KLINIVA_TEST_MARIADB_HOST")))
-        return std::nullopt;
-    ServerLogin l;
-    l.host = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
-    l.port = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT"), QStringLiteral("3306")).toUInt();
-    l.user = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"), QStringLiteral("root"));
-    l.password = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
-    return l;
-}
-
 #define REQUIRE_SERVER()                                                                                     \
     if (!server_)                                                                                            \
-        QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed "     \
-              "variables (KLINIVA_TEST_MARIADB_HOST/PORT/USER/PASSWORD)");
+        QSKIP(TANPA_SERVER_UJI);
 
 } // namespace
 
@@ -60,7 +46,7 @@ private:
 private slots:
     void initTestCase()
     {
-        server_ = serverFromEnvironment();
+        server_ = testing::serverUji();
         if (!server_)
             return;
         database_ = QStringLiteral("kliniva_driver_%1").arg(QCoreApplication::applicationPid());

@@ -35,6 +35,7 @@ struct Kunjungan {
 
 class HistoryFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
 
     void kunjungan(const Kunjungan& k);
     // A visit with the default values, numbered and dated as given.

@@ -294,18 +294,15 @@ private slots:
 
     void sameRowsOrderAndOperatorsOnTheServer()
     {
-        testing::TempServerDatabase server;
-        PERLU_SERVER(server);
-        platform::testing::ScopedPlatform env;
-        testing::PakaiServer serverDipakai;
-        core::gantiKoneksi(server.connect());
+        HistoryFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
         isiContohLaporan(core::Koneksi());
         for (const ContohOperator& c : kContohOperator) {
-            core::gantiKoneksi(server.connect());
+            core::gantiKoneksi(f.sambunganLain());
             core::buatKolomPada(core::Koneksi()); // the indexes again, after a comparison dropped them
             bandingkanDenganJoin(core::Koneksi(), QString::fromLatin1(c.teks), c.banyak);
         }
-        core::gantiKoneksi(nullptr);
     }
 
     void monthUsesTheDateAndNumberIndexes()

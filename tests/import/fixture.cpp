@@ -13,7 +13,8 @@
 
 namespace kliniva::testing {
 
-ImportFixture::ImportFixture()
+ImportFixture::ImportFixture(Ujung ujung)
+    : DatabaseFixture(ujung)
 {
     import_::tutupBukuKerja();
     import_::FileExcel().clear();

@@ -13,7 +13,7 @@ namespace kliniva::testing {
 
 class ImportFixture : public DatabaseFixture {
 public:
-    ImportFixture();
+    explicit ImportFixture(Ujung ujung = Ujung::Berkas);
     ~ImportFixture() override;
 
     // One row of a table by its key, as texts in the order of `kolom` (NULL as "<null>").

@@ -241,9 +241,10 @@ private slots:
 
     // Add, update with non-blank cells only, trimmed values, Harga into Biaya, a blank
     // key refused and reported while the other rows are kept.
+    void diagnosisAddAndUpdate_data() { testing::barisUjung(); }
     void diagnosisAddAndUpdate()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Keterangan, Biaya, Kategori) VALUES (?, ?, ?, ?, ?)",
               {"B1", "Batuk lama", "lama", "100", "Umum"});
         const HasilImport h = impor(definisiDiagnosis(), {
@@ -275,15 +276,19 @@ private slots:
     // Cell texts are values, never statement text.
     void valuesAreParameters_data()
     {
+        testing::kolomUjung();
         QTest::addColumn<QString>("kode");
-        QTest::newRow("apostrophe") << QStringLiteral("O'Neil");
-        QTest::newRow("statement") << QStringLiteral("'); DROP TABLE MASTERDIAGNOSIS; --");
-        QTest::newRow("quote and percent") << QStringLiteral("a\"%_b");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "apostrophe") << QStringLiteral("O'Neil");
+            testing::barisUjung(u, "statement") << QStringLiteral("'); DROP TABLE MASTERDIAGNOSIS; --");
+            testing::barisUjung(u, "quote and percent") << QStringLiteral("a\"%_b");
+            testing::barisUjung(u, "backslash") << QStringLiteral("a\\'b\\");
+        }
     }
     void valuesAreParameters()
     {
         QFETCH(QString, kode);
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         QCOMPARE(impor(definisiDiagnosis(), {diag(kode, kode)}).ditambah, 1);
         // The second import finds it by the same key.
         const HasilImport h = impor(definisiDiagnosis(), {diag(kode, "", "", "", "K")});
@@ -294,9 +299,10 @@ private slots:
 
     // The key is looked up by its first 200 characters and written whole; a text column
     // longer than 250 characters keeps the whole row out and says so.
+    void longKeys_data() { testing::barisUjung(); }
     void longKeys()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         const QString dua = QString(200, QChar('k'));
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES (?, ?)", {dua, "lama"});
         const QString panjang = dua + QStringLiteral("XYZ");
@@ -314,9 +320,10 @@ private slots:
 
     // The second mode looks the row up by name and may give it a new code; a code that
     // another row holds keeps that row out with the reason.
+    void diagnosisByName_data() { testing::barisUjung(); }
     void diagnosisByName()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('A', 'Flu'), ('B', 'Flu'), ('C', 'Cacar')");
         f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('D', '100% F_u!')");
         HasilImport h = impor(definisiDiagnosis(), {diag("", "100% f_U!", "persen"), diag("", "100x Fau!", "y")},
@@ -341,9 +348,10 @@ private slots:
 
     // Patients: dates converted, a text that is no date leaves that column alone and is
     // mentioned, words in Umur stored as text, a new patient gets no registration row.
+    void patients_data() { testing::barisUjung(); }
     void patients()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Telpon, LahirTanggal) VALUES (?, ?, ?, ?)",
               {"P1", "Ani", "0812", QDate(1990, 1, 1)});
         const HasilImport h = impor(definisiPasien(), {
@@ -367,9 +375,10 @@ private slots:
     // made by buat_xls.py with python3-xlwt): texts, numbers, dates and date-times arrive;
     // birth dates before 1 March 1900 are left out with a note instead of landing on
     // another day.
+    void patientsFromXls_data() { testing::barisUjung(); }
     void patientsFromXls()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         const QString data = qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/");
         QString galat;
         QVERIFY2(bukaBukuKerja(data + QStringLiteral("pasien.xls"), &galat), qPrintable(galat));
@@ -408,9 +417,10 @@ private slots:
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number
     // drawn; a found row keeps its photographs and blank columns. By date, a date that
     // several visits share is refused rather than overwriting one of them at random.
+    void visits_data() { testing::barisUjung(); }
     void visits()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, Catatan, TotalBiaya, Foto1) VALUES (?, ?, ?, ?, ?)",
               {"F1", QDate(2024, 1, 2), "lama", "100", QByteArray("JPEGDATA")});
         HasilImport h = impor(definisiRekamMedik(),
@@ -442,9 +452,10 @@ private slots:
     }
 
     // Two sheet rows with the same key: the later non-blank cells win.
+    void sameKeyTwice_data() { testing::barisUjung(); }
     void sameKeyTwice()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         const HasilImport h =
             impor(definisiPasien(), {pasien({{1, "P1"}, {2, "Ani"}, {9, "1"}}), pasien({{1, "P1"}, {9, "2"}})});
         QCOMPARE(h.ditambah, 1);
@@ -453,9 +464,10 @@ private slots:
     }
 
     // Without an open database nothing is claimed: the message says nothing was saved.
+    void noDatabase_data() { testing::barisUjung(); }
     void noDatabase()
     {
-        ImportFixture f;
+        FIXTURE_UJUNG(ImportFixture, f);
         core::TutupKoneksi();
         const HasilImport h = impor(definisiDiagnosis(), {diag("A", "B")});
         QVERIFY(!h.galatTotal.isEmpty());

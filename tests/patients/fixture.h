@@ -11,6 +11,7 @@ namespace kliniva::testing {
 
 class PasienFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
 
     // Adds a patient; a null date leaves the column empty.
     void pasien(const QString& kode, const QString& nama, const QString& alamat = {},

@@ -47,9 +47,10 @@ const QStringList kJudul{"Kode",       "Nama",          "Alamat",     "Alergi", 
 class TestEksporPasien : public QObject {
     Q_OBJECT
 private slots:
+    void exportReadsBackAsStored_data() { testing::barisUjung(); }
     void exportReadsBackAsStored()
     {
-        PasienFixture f;
+        FIXTURE_UJUNG(PasienFixture, f);
         f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Umur, LahirTanggal, TanggalRegistrasi, BiayaRegistrasi) "
               "VALUES ('9', '=1+1', 'Jl. A\r\nRT 1', '007', NULL, ?, '12.50')",
               {QDate(2024, 2, 29)});
@@ -104,9 +105,10 @@ private slots:
         QVERIFY(!sheet.contains("r=\"AA1\""));
     }
 
+    void emptyTableGivesHeaderOnly_data() { testing::barisUjung(); }
     void emptyTableGivesHeaderOnly()
     {
-        PasienFixture f;
+        FIXTURE_UJUNG(PasienFixture, f);
         const platform::HasilEkspor h = patients::eksporPasien();
         QVERIFY(h.tertulis);
         const platform::WorkbookContent wb = platform::readWorkbook(h.path);

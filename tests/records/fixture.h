@@ -13,6 +13,7 @@ namespace kliniva::testing {
 
 class RekamMedisFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
 
     // Adds a visit row with the given columns (name -> value); Faktur is given apart.
     void rekam(const QString& faktur, const QVariantMap& kolom = {});

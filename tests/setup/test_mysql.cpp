@@ -14,11 +14,11 @@
 #include "setup/serverdialog.h"
 #include "setup/setup.h"
 #include "platform/secretstore.h"
+#include "support/testdb.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,12 +96,14 @@ private:
 private slots:
     void initTestCase()
     {
-        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        haveServer_ = env.contains(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
-        host_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
-        port_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT"), QStringLiteral("3306"));
-        user_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"), QStringLiteral("root"));
-        password_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        haveServer_ = server.has_value();
+        if (server) {
+            host_ = server->host;
+            port_ = QString::number(server->port);
+            user_ = server->user;
+            password_ = server->password;
+        }
         core::identitas.JenisDatabase = QStringLiteral("MySQL");
         core::identitas.NamaAplikasi = QStringLiteral("LUMETRA");
     }
@@ -300,7 +302,7 @@ private slots:
     void startOnServer()
     {
         if (!haveServer_)
-            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+            QSKIP(TANPA_SERVER_UJI);
         dropDatabase();
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
@@ -349,7 +351,7 @@ private slots:
     void unusableDatabaseReturnsToTheDialog()
     {
         if (!haveServer_)
-            QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables");
+            QSKIP(TANPA_SERVER_UJI);
         dropDatabase();
         {
             core::MariaDbDatabase admin;

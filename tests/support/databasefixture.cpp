@@ -2,24 +2,46 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/sqlcipher_database.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 namespace kliniva::testing {
 
 DatabaseFixture::DatabaseFixture(bool schema)
+    : DatabaseFixture(Ujung::Berkas, schema)
 {
+}
+
+DatabaseFixture::DatabaseFixture(Ujung ujung, bool schema)
+    : ujung_(ujung)
+    , jenisSemula_(core::identitas.JenisDatabase)
+{
+    core::NamaUser.clear();
+    core::ModeAutoKode.clear();
+    platform::setPrinter(&printer);
+    platform::setSpreadsheetOpener(&opener);
+    if (ujung == Ujung::Server) {
+        server = std::make_unique<TempServerDatabase>(schema);
+        if (!server->ok())
+            return;
+        // The program's server values name the throw-away database, so that opening the
+        // connection again (as the program does after a lost connection) comes back to it.
+        nilaiServer_ = std::make_unique<NilaiServer>(server->login());
+        core::identitas.JenisDatabase = QStringLiteral("mysql");
+        core::gantiKoneksi(server->connect());
+        siap_ = true;
+        return;
+    }
     if (schema)
         db.createSchema();
     // The throw-away database is the embedded file.
     core::identitas.JenisDatabase = QStringLiteral("access");
     core::LokasiDatabase = db.path();
-    core::NamaUser.clear();
-    core::ModeAutoKode.clear();
     core::BukaKoneksi();
-    platform::setPrinter(&printer);
-    platform::setSpreadsheetOpener(&opener);
+    siap_ = true;
 }
 
 DatabaseFixture::~DatabaseFixture()
@@ -30,6 +52,47 @@ DatabaseFixture::~DatabaseFixture()
     core::ModeAutoKode.clear();
     core::TutupKoneksi();
     core::LokasiDatabase.clear();
+    if (server) {
+        // Closes the connection before its database is dropped.
+        core::gantiKoneksi(nullptr);
+        core::identitas.JenisDatabase = jenisSemula_;
+        nilaiServer_.reset();
+    }
+}
+
+std::unique_ptr<core::Database> DatabaseFixture::sambunganLain() const
+{
+    if (server)
+        return server->connect();
+    auto lain = std::make_unique<core::SqlCipherDatabase>();
+    lain->open(db.path(), db.password());
+    return lain;
+}
+
+void DatabaseFixture::tungguKunciSebentar(core::Database& sambungan)
+{
+    if (sambungan.backend() == core::Backend::MariaDB)
+        sambungan.execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    else
+        sambungan.execute(QStringLiteral("PRAGMA busy_timeout = 1000"));
+}
+
+void kolomUjung()
+{
+    QTest::addColumn<Ujung>("ujung");
+}
+
+QTestData& barisUjung(Ujung ujung, const char* judul)
+{
+    const QByteArray nama = (ujung == Ujung::Server ? QByteArray("server: ") : QByteArray("berkas: ")) + judul;
+    return QTest::newRow(nama.constData()) << ujung;
+}
+
+void barisUjung()
+{
+    kolomUjung();
+    QTest::newRow("berkas") << Ujung::Berkas;
+    QTest::newRow("server") << Ujung::Server;
 }
 
 void DatabaseFixture::sql(const QString& statement, const QVariantList& params)

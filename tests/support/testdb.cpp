@@ -6,6 +6,7 @@
 #include "core/schema.h"
 #include "core/sqlcipher_database.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -29,25 +30,108 @@ void TempDatabase::createSchema()
     core::buatKolomPada(db);
 }
 
-TempServerDatabase::TempServerDatabase()
+std::optional<core::ServerLogin> serverUji()
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("KLINIVA_TEST_MARIADB_HOST")))
+        return std::nullopt;
+    core::ServerLogin l;
+    l.host = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
+    l.port = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT"), QStringLiteral("3306")).toUInt();
+    l.user = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"), QStringLiteral("root"));
+    l.password = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+    return l;
+}
+
+namespace {
+
+// The program's tables are made once per test program, by the server back-end's own steps,
+// in a database of their own; each throw-away database copies them table by table, which
+// is far quicker than running the steps (hundreds of statements that change the schema).
+struct SkemaServer {
+    core::ServerLogin server;
+    QString nama;
+};
+
+SkemaServer& skemaServer()
+{
+    static SkemaServer skema;
+    return skema;
+}
+
+void hapusSkemaServer()
+{
+    SkemaServer& skema = skemaServer();
+    if (skema.nama.isEmpty())
         return;
-    host_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_HOST"));
-    port_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PORT"), QStringLiteral("3306")).toUInt();
-    user_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_USER"), QStringLiteral("root"));
-    password_ = env.value(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
-    const QString nama = QStringLiteral("kliniva_uji_%1").arg(QCoreApplication::applicationPid());
-    core::MariaDbDatabase admin;
-    admin.open({host_, port_, user_, password_, QString()});
+    try {
+        core::MariaDbDatabase admin;
+        admin.open(skema.server);
+        admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(skema.nama));
+    } catch (const core::DatabaseError& e) {
+        qWarning("database %s left on the test server: %s", qPrintable(skema.nama), qPrintable(e.message()));
+    }
+    skema.nama.clear();
+}
+
+QString namaBaru(const char* jenis)
+{
+    static QAtomicInt urutan;
+    return QStringLiteral("kliniva_uji_%1_%2_%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QLatin1String(jenis))
+        .arg(urutan.fetchAndAddRelaxed(1));
+}
+
+void buatDatabase(core::Database& admin, const QString& nama)
+{
     admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nama));
     admin.execute(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(nama));
+}
+
+// The database holding the program's tables as the server back-end makes them.
+QString skemaDi(core::Database& admin, const core::ServerLogin& server)
+{
+    SkemaServer& skema = skemaServer();
+    if (!skema.nama.isEmpty())
+        return skema.nama;
+    const QString nama = namaBaru("skema");
+    buatDatabase(admin, nama);
+    skema.server = server;
+    skema.nama = nama;
+    qAddPostRoutine(hapusSkemaServer);
+    core::ServerLogin l = server;
+    l.database = nama;
+    core::MariaDbDatabase db;
+    db.open(l);
+    core::buatTabelMySQLPada(db);
+    core::buatTabelPada(db);
+    core::buatKolomMySQLPada(db);
+    core::buatKolomPada(db);
+    return nama;
+}
+
+} // namespace
+
+TempServerDatabase::TempServerDatabase(bool schema)
+{
+    const std::optional<core::ServerLogin> server = serverUji();
+    if (!server)
+        return;
+    server_ = *server;
+    core::MariaDbDatabase admin;
+    admin.open(server_);
+    const QString nama = namaBaru("db");
+    buatDatabase(admin, nama);
     database_ = nama;
-    auto db = connect();
-    core::buatTabelMySQLPada(*db);
-    core::buatTabelPada(*db);
-    core::buatKolomPada(*db);
+    if (!schema)
+        return;
+    const QString skema = skemaDi(admin, server_);
+    // Each table with its columns, keys, indexes and defaults.
+    const core::Rows tabel = admin.query(
+        QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"), {skema});
+    for (int i = 0; i < tabel.size(); ++i)
+        admin.execute(QStringLiteral("CREATE TABLE %1.`%2` LIKE %3.`%2`").arg(nama, tabel.value(i, 0).toString(), skema));
 }
 
 TempServerDatabase::~TempServerDatabase()
@@ -56,28 +140,47 @@ TempServerDatabase::~TempServerDatabase()
         return;
     try {
         core::MariaDbDatabase admin;
-        admin.open({host_, port_, user_, password_, QString()});
+        admin.open(server_);
         admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database_));
-    } catch (...) {
+    } catch (const core::DatabaseError& e) {
+        qWarning("database %s left on the test server: %s", qPrintable(database_), qPrintable(e.message()));
     }
+}
+
+core::ServerLogin TempServerDatabase::login() const
+{
+    core::ServerLogin l = server_;
+    l.database = database_;
+    return l;
 }
 
 std::unique_ptr<core::Database> TempServerDatabase::connect() const
 {
     auto db = std::make_unique<core::MariaDbDatabase>();
-    db->open({host_, port_, user_, password_, database_});
+    db->open(login());
     return db;
 }
 
-PakaiServer::PakaiServer()
-    : jenis_(core::identitas.JenisDatabase)
+NilaiServer::NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
+                         const QString& database)
 {
-    core::identitas.JenisDatabase = QStringLiteral("mysql");
+    core::ServerMySQL = host;
+    core::PortMySQL = port;
+    core::UserMySQL = user;
+    core::PasswordMySQL = password;
+    core::NamaDatabaseMySQL = database;
 }
 
-PakaiServer::~PakaiServer()
+NilaiServer::NilaiServer(const core::ServerLogin& login)
+    : NilaiServer(login.host, QString::number(login.port), login.user, login.password, login.database)
 {
-    core::identitas.JenisDatabase = jenis_;
+}
+
+NilaiServer::~NilaiServer()
+{
+    for (QString* v : {&core::ServerMySQL, &core::PortMySQL, &core::UserMySQL, &core::PasswordMySQL,
+                       &core::NamaDatabaseMySQL})
+        v->clear();
 }
 
 QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList& params)

@@ -1,11 +1,14 @@
 #pragma once
-// A throw-away encrypted database file in its own temporary folder.
+// Throw-away databases: an encrypted file in its own temporary folder, or a database on the
+// MariaDB test server.
 
 #include "core/database.h"
+#include "core/mariadb_database.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace kliniva::testing {
 
@@ -25,39 +28,48 @@ private:
     QString password_;
 };
 
-// A throw-away database on the MariaDB test server that the environment names
-// (scripts/mariadb-test-server.sh start), with the program's tables as the server start
-// makes them; dropped again at the end. Without a server, ok() is false.
+// The login of the MariaDB test server that the environment names
+// (scripts/mariadb-test-server.sh start prints the variables), without a database; nothing
+// when none is named.
+std::optional<core::ServerLogin> serverUji();
+
+// Why a test that needs the MariaDB test server is skipped without one.
+#define TANPA_SERVER_UJI                                                                                     \
+    "no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed variables "   \
+    "(KLINIVA_TEST_MARIADB_HOST/PORT/USER/PASSWORD)"
+
+// A throw-away database on the MariaDB test server, with the program's tables made as the
+// server back-end makes them (the server's own key-only tables first, then the rest and
+// their columns); dropped again at the end. Without a server, ok() is false.
 class TempServerDatabase {
 public:
-    TempServerDatabase();
+    // `schema` false: the database stays without tables.
+    explicit TempServerDatabase(bool schema = true);
     ~TempServerDatabase();
+    TempServerDatabase(const TempServerDatabase&) = delete;
+    TempServerDatabase& operator=(const TempServerDatabase&) = delete;
     bool ok() const { return !database_.isEmpty(); }
+    QString nama() const { return database_; }
+    // The login of the database.
+    core::ServerLogin login() const;
     // A new connection to it.
     std::unique_ptr<core::Database> connect() const;
 
 private:
-    QString host_, user_, password_, database_;
-    unsigned int port_ = 0;
+    core::ServerLogin server_;
+    QString database_;
 };
 
-// The server back-end for the life of the object (the identity value of the back-end).
-class PakaiServer {
+// The program's server values for the life of the object, cleared again at the end.
+class NilaiServer {
 public:
-    PakaiServer();
-    ~PakaiServer();
-    PakaiServer(const PakaiServer&) = delete;
-    PakaiServer& operator=(const PakaiServer&) = delete;
-
-private:
-    QString jenis_;
+    NilaiServer(const QString& host, const QString& port, const QString& user, const QString& password,
+                const QString& database);
+    explicit NilaiServer(const core::ServerLogin& login);
+    ~NilaiServer();
+    NilaiServer(const NilaiServer&) = delete;
+    NilaiServer& operator=(const NilaiServer&) = delete;
 };
-
-// Skips the test when the environment names no MariaDB test server.
-#define PERLU_SERVER(server)                                                                                   \
-    if (!(server).ok())                                                                                        \
-        QSKIP("no MariaDB test server: run scripts/mariadb-test-server.sh start and source the printed "      \
-              "variables (KLINIVA_TEST_MARIADB_HOST/PORT/USER/PASSWORD)");
 
 // How the file's engine runs a statement: the detail lines of its query plan, joined.
 // Shows which indexes a statement uses ("... USING INDEX ix_kas_tanggal ...").

@@ -15,6 +15,7 @@ namespace kliniva::testing {
 
 class RegistrasiFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
     ~RegistrasiFixture() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QDate hari() const { return platform.clock.current.date(); }

@@ -33,9 +33,10 @@ private slots:
         QCOMPARE(visits::formatNomor(QString(), hari, n), QStringLiteral("20260105") + akhir);
     }
 
+    void hariPertamaDanBerikutnya_data() { testing::barisUjung(); }
     void hariPertamaDanBerikutnya()
     {
-        testing::TransaksiFixture f;
+        FIXTURE_UJUNG(testing::TransaksiFixture, f);
         const QDate hari(2026, 12, 14);
         QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("1"));
@@ -53,21 +54,24 @@ private slots:
 
     void nilaiTersimpan_data()
     {
+        testing::kolomUjung();
         QTest::addColumn<QString>("nilai");
         QTest::addColumn<QString>("akhir");
         QTest::addColumn<QString>("tersimpan");
-        QTest::newRow("no number") << "abc" << "-0001" << "1";
-        QTest::newRow("empty") << "" << "-0001" << "1";
-        QTest::newRow("9998") << "9998" << "-9999" << "9999";
-        QTest::newRow("9999") << "9999" << "-(^_^)" << "10000";
-        QTest::newRow("beyond") << "10000" << "-(^_^)" << "10001";
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "no number") << "abc" << "-0001" << "1";
+            testing::barisUjung(u, "empty") << "" << "-0001" << "1";
+            testing::barisUjung(u, "9998") << "9998" << "-9999" << "9999";
+            testing::barisUjung(u, "9999") << "9999" << "-(^_^)" << "10000";
+            testing::barisUjung(u, "beyond") << "10000" << "-(^_^)" << "10001";
+        }
     }
     void nilaiTersimpan()
     {
         QFETCH(QString, nilai);
         QFETCH(QString, akhir);
         QFETCH(QString, tersimpan);
-        testing::TransaksiFixture f;
+        FIXTURE_UJUNG(testing::TransaksiFixture, f);
         const QDate hari(2026, 3, 1);
         f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, ?)"), {QVariant(hari), nilai});
         QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20260301") + akhir);
@@ -75,9 +79,10 @@ private slots:
     }
 
     // Drawn inside a transaction that is given up, the count is not kept.
+    void ikutTransaksiPemanggil_data() { testing::barisUjung(); }
     void ikutTransaksiPemanggil()
     {
-        testing::TransaksiFixture f;
+        FIXTURE_UJUNG(testing::TransaksiFixture, f);
         const QDate hari(2026, 12, 14);
         {
             core::Transaction trx(core::Koneksi());
@@ -87,9 +92,10 @@ private slots:
         QCOMPARE(visits::ambilNomor(JenisNomor::Faktur, hari), QStringLiteral("TRS20261214-0001"));
     }
 
+    void tabelHilangGagal_data() { testing::barisUjung(); }
     void tabelHilangGagal()
     {
-        testing::TransaksiFixture f;
+        FIXTURE_UJUNG(testing::TransaksiFixture, f);
         f.sql(QStringLiteral("DROP TABLE FAKTURTRANSAKSI"));
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, visits::ambilNomor(JenisNomor::Faktur, QDate(2026, 1, 1)));
     }

@@ -14,6 +14,7 @@ namespace kliniva::testing {
 
 class TransaksiFixture : public DatabaseFixture {
 public:
+    using DatabaseFixture::DatabaseFixture;
     ~TransaksiFixture() override { prosesAcara(); }
 
     void pasien(const QString& kode, const QString& nama, const QVariant& lahir = {}, const QVariant& reg = {})

@@ -1,0 +1,132 @@
+// The lending layout's books and members on both back-ends: the server makes their
+// tables, the file has them only where an older layout left them. The catalogue's list and
+// search, a member card's row and the members of one kind.
+
+#include "core/connection.h"
+#include "core/mysql_backend.h"
+#include "stores/anggota.h"
+#include "stores/barang.h"
+#include "support/databasefixture.h"
+
+#include <QtTest>
+
+using namespace kliniva;
+namespace barang = stores::barang;
+namespace anggota = stores::anggota;
+
+namespace {
+
+// On the file: the tables as the older layout had them, with the columns the windows read.
+void buatTabelPinjam()
+{
+    core::Database& db = core::Koneksi();
+    for (const QString& tabel : {QStringLiteral("MASTERBARANG"), QStringLiteral("MASTERANGGOTA")}) {
+        QStringList definisi;
+        for (const core::KolomPinjam& k : core::kolomPinjam())
+            if (k.table == tabel)
+                definisi << k.column + QLatin1Char(' ') + db.typeName(k.type)
+                                + (k.column == QLatin1String("Kode") ? QStringLiteral(" PRIMARY KEY") : QString());
+        db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabel, definisi.join(QStringLiteral(", "))));
+    }
+}
+
+void buku(const QString& kode, const QVariant& judul, const QVariant& pengarang = QVariant(),
+          const QVariant& rak = QVariant())
+{
+    core::Koneksi().execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul, Pengarang, Rak, Jumlah) "
+                                           "VALUES (?, ?, ?, ?, '2')"),
+                            {kode, judul, pengarang, rak});
+}
+
+QStringList kode(const QVector<barang::Baris>& daftar)
+{
+    QStringList out;
+    for (const barang::Baris& b : daftar)
+        out << b.kode.toString();
+    return out;
+}
+
+} // namespace
+
+class TestPinjam : public QObject {
+    Q_OBJECT
+
+private:
+    // The tables in place on the fixture's back-end; on the file they are missing at first
+    // and the catalogue says so.
+    static void siapkan(const testing::DatabaseFixture& f)
+    {
+        if (f.ujung() == testing::Ujung::Berkas) {
+            QVERIFY(!barang::kekuranganKatalog().isEmpty());
+            QVERIFY(!anggota::kekuranganKartu().isEmpty());
+            buatTabelPinjam();
+        }
+        QCOMPARE(barang::kekuranganKatalog(), QString());
+        QCOMPARE(anggota::kekuranganKartu(), QString());
+    }
+
+private slots:
+    void catalogueSearch_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<QString>("kata");
+        QTest::addColumn<QStringList>("kode");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "everything") << "" << QStringList{"B1", "B2", "B3", "B4", "B5"};
+            testing::barisUjung(u, "letter case") << "LASKAR" << QStringList{"B1"};
+            testing::barisUjung(u, "author") << "hirata" << QStringList{"B1", "B2"};
+            testing::barisUjung(u, "shelf") << "rak-7" << QStringList{"B4"};
+            testing::barisUjung(u, "percent literal") << "100%" << QStringList{"B3"};
+            testing::barisUjung(u, "underscore literal") << "c_d" << QStringList{"B4"};
+            testing::barisUjung(u, "unicode") << "日本" << QStringList{"B5"};
+            testing::barisUjung(u, "nothing") << "zzz" << QStringList{};
+        }
+    }
+    void catalogueSearch()
+    {
+        QFETCH(QString, kata);
+        QFETCH(QStringList, kode);
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        siapkan(f);
+        buku("B3", "Resep 100%", QVariant(), "1000"); // "1000" would match "100%" as a wildcard
+        buku("B1", "Laskar Pelangi", "Andrea Hirata");
+        buku("B2", "Sang Pemimpi", "andrea HIRATA");
+        buku("B4", "c_d", QVariant(), "RAK-7");
+        buku("B5", "日本語", QVariant(), "cxd"); // would match "c_d" as a wildcard
+        const QVector<barang::Baris> hasil = kata.isEmpty() ? barang::daftarKatalog() : barang::cariKatalog(kata);
+        QStringList ada = ::kode(hasil);
+        if (!kata.isEmpty())
+            ada.sort(); // the search lists the table as a scan gives it
+        QCOMPARE(ada, kode);
+        if (const std::optional<barang::Baris> b = barang::cari(QStringLiteral("B1"))) {
+            QCOMPARE(b->judul.toString(), QStringLiteral("Laskar Pelangi"));
+            QCOMPARE(b->jumlah.toString(), QStringLiteral("2"));
+            QVERIFY(b->isbn.isNull());
+        } else {
+            QFAIL("B1 not found");
+        }
+    }
+
+    void memberCardAndKinds_data() { testing::barisUjung(); }
+    void memberCardAndKinds()
+    {
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        siapkan(f);
+        const QString sisip = QStringLiteral("INSERT INTO MASTERANGGOTA (Kode, Nama, Kelas, Jenis) VALUES (?, ?, ?, ?)");
+        f.sql(sisip, {"A1", "Ṡiti", "7A", "Siswa"});
+        f.sql(sisip, {"A2", "Budi", "7B", "SISWA"});
+        f.sql(sisip, {"A3", "Pak Guru", QVariant(), "Guru"});
+        const std::optional<anggota::Baris> a = anggota::cari(QStringLiteral("A1"));
+        QVERIFY(a);
+        QCOMPARE(a->nama.toString(), QStringLiteral("Ṡiti"));
+        QCOMPARE(a->kelas.toString(), QStringLiteral("7A"));
+        QVERIFY(!anggota::cari(QStringLiteral("A9")));
+        QVERIFY(anggota::cari(QStringLiteral("A3"))->kelas.isNull());
+        QCOMPARE(anggota::semuaJenis(QStringLiteral("siswa")).size(), 2);
+        QCOMPARE(anggota::semuaJenis(QStringLiteral("GURU")).size(), 1);
+        QCOMPARE(anggota::semuaJenis(QStringLiteral("Staf")).size(), 0);
+    }
+};
+
+QTEST_MAIN(TestPinjam)
+#include "test_pinjam.moc"
