@@ -355,12 +355,19 @@ const std::vector<TabelMySQL>& tabelMySQL()
     return tables;
 }
 
+// The cash book's key is filled by no statement of the program: each new row draws a
+// unique one of its own, so every insert of a cash-book row succeeds. The table is kept in
+// key order, and the cash book lists its rows as stored, so the key begins with the
+// server's moment of the insert (UTC, to the microsecond): rows list in the order they
+// were written. A bare UUID would not do: its text begins with the low bits of its time,
+// which wrap every seven minutes.
+const QString kKunciKas =
+    QStringLiteral("(CONCAT(DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f'), '-', UUID()))");
+
 QString perintahTabelMySQL(const TabelMySQL& t)
 {
-    // The cash book's key is filled by no statement of the program: each new row draws a
-    // unique one of its own, so every insert of a cash-book row succeeds.
     const QString column = t.table == QLatin1String("KAS")
-                               ? QStringLiteral("`%1` VARCHAR(100) NOT NULL DEFAULT (UUID())").arg(t.key)
+                               ? QStringLiteral("`%1` VARCHAR(100) NOT NULL DEFAULT %2").arg(t.key, kKunciKas)
                                : QStringLiteral("`%1` VARCHAR(100)").arg(t.key);
     return QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (%2, PRIMARY KEY (`%3`)) "
                           "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;")
@@ -371,6 +378,11 @@ void buatTabelMySQLPada(Database& db)
 {
     for (const TabelMySQL& t : tabelMySQL())
         platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
+    // A cash book made before its key followed the moment of the insert gets that key
+    // for its new rows.
+    platform::jalankanDiam("buatTabelMySQLPada", [&] {
+        db.execute(QStringLiteral("ALTER TABLE `KAS` ALTER COLUMN `kode` SET DEFAULT %1").arg(kKunciKas));
+    });
 }
 
 void BuatTabelMySQL()

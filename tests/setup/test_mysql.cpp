@@ -246,7 +246,8 @@ private slots:
                                 "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;"));
         QCOMPARE(tables[14].table, QStringLiteral("PENGATURAN"));
         QCOMPARE(tables[14].key, QStringLiteral("jenis"));
-        QVERIFY(core::perintahTabelMySQL(tables[12]).contains(QLatin1String("DEFAULT (UUID())")));
+        // The cash book draws its own key, beginning with the moment of the insert.
+        QVERIFY(core::perintahTabelMySQL(tables[12]).contains(QLatin1String("NOT NULL DEFAULT (CONCAT(")));
     }
 
     // With no server, every routine goes on quietly and Koneksi is unopened.

@@ -156,6 +156,39 @@ private slots:
         QVERIFY(!kas::fakturTerpakai(QStringLiteral("SAMA")));
         QVERIFY(!kas::fakturTerpakai(QStringLiteral("LAI")));
     }
+
+    // The cash book lists a day's rows in the order they were written, whatever the time
+    // between them (on the server the moment of each insert is set for the session, over
+    // hours of one day, across the seven-minute wrap of a bare UUID's leading digits).
+    void rowsListInTheOrderWritten_data() { testing::barisUjung(); }
+    void rowsListInTheOrderWritten()
+    {
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        const QDateTime awal(kHari, QTime(8, 0), Qt::UTC);
+        QStringList ditulis;
+        for (int i = 0; i < 12; ++i) {
+            const QDateTime saat = awal.addSecs(qint64(i) * 1931);
+            if (f.ujung() == testing::Ujung::Server)
+                f.sql(QStringLiteral("SET TIMESTAMP = ?"), {saat.toSecsSinceEpoch()});
+            // The earlier rows of the list are written later in the day's text order.
+            const QString nama = QStringLiteral("F%1").arg(99 - i);
+            tambah(nama, QDateTime(kHari, QTime(9, 0)));
+            ditulis << nama;
+            if (f.ujung() == testing::Ujung::Server) {
+                // The key the server drew follows that moment.
+                const QString kunci = f.nilai(QStringLiteral("SELECT kode FROM KAS WHERE Faktur = ?"), {nama}).toString();
+                QVERIFY2(kunci.startsWith(saat.toString(QStringLiteral("yyyyMMddHHmmss"))), qPrintable(kunci));
+            }
+        }
+        if (f.ujung() == testing::Ujung::Server)
+            f.sql(QStringLiteral("SET TIMESTAMP = DEFAULT"));
+        QStringList dibaca;
+        kas::bacaPeriode({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}, [&](const QVariantList& b) {
+            dibaca << b.value(kas::KFaktur).toString();
+            return true;
+        });
+        QCOMPARE(dibaca, ditulis);
+    }
 };
 
 QTEST_MAIN(TestKas)
