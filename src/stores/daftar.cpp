@@ -37,7 +37,179 @@ void jalankan(const QString& sql, const QVariantList& params, const PerBaris& pe
     core::Koneksi().forEach(sql, params, perBaris);
 }
 
+// One column of an order and its direction.
+struct Suku {
+    QString kolom;
+    bool turun = false;
+};
+
+// The terms of an ORDER BY text of the program, then the row's stored position to settle ties
+// (the row id of the file, the key on the server) unless the order ends in it already.
+QList<Suku> sukuUrutan(const Tabel& t, const QString& urutan)
+{
+    QList<Suku> suku;
+    for (QString bagian : urutan.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bagian = bagian.trimmed();
+        while (bagian.startsWith(QLatin1Char('+')))
+            bagian = bagian.mid(1).trimmed();
+        Suku s;
+        const qsizetype spasi = bagian.lastIndexOf(QLatin1Char(' '));
+        const QString arah = spasi < 0 ? QString() : bagian.mid(spasi + 1);
+        if (arah.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ||
+            arah.compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0) {
+            s.turun = arah.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+            bagian = bagian.left(spasi).trimmed();
+        }
+        s.kolom = bagian;
+        if (!s.kolom.isEmpty())
+            suku.append(s);
+    }
+    const QString penentu =
+        core::Koneksi().backend() == core::Backend::MariaDB ? t.kunci : QStringLiteral("rowid");
+    if (suku.isEmpty() || suku.constLast().kolom.compare(penentu, Qt::CaseInsensitive) != 0)
+        suku.append({penentu, false});
+    return suku;
+}
+
+// The rows after `nilai` in the terms from `dari` on, NULL counted below every value.
+QString sesudah(const QList<Suku>& suku, int dari, const QVariantList& nilai, QVariantList& params)
+{
+    if (dari >= suku.size())
+        return {};
+    const Suku& s = suku.at(dari);
+    const QVariant& v = nilai.at(dari);
+    QVariantList p2;
+    const QString sisa = sesudah(suku, dari + 1, nilai, p2);
+    if (v.isNull()) {
+        if (s.turun) {
+            if (sisa.isEmpty())
+                return QStringLiteral("1 = 0");
+            params += p2;
+            return QStringLiteral("(%1 IS NULL AND %2)").arg(s.kolom, sisa);
+        }
+        if (sisa.isEmpty())
+            return QStringLiteral("%1 IS NOT NULL").arg(s.kolom);
+        params += p2;
+        return QStringLiteral("(%1 IS NOT NULL OR (%1 IS NULL AND %2))").arg(s.kolom, sisa);
+    }
+    const QString lewat = s.turun ? QStringLiteral("%1 < ?").arg(s.kolom) : QStringLiteral("%1 > ?").arg(s.kolom);
+    QString hasil = lewat;
+    params.append(v);
+    if (s.turun)
+        hasil += QStringLiteral(" OR %1 IS NULL").arg(s.kolom);
+    if (!sisa.isEmpty()) {
+        hasil += QStringLiteral(" OR (%1 = ? AND %2)").arg(s.kolom, sisa);
+        params.append(v);
+        params += p2;
+    }
+    return QLatin1Char('(') + hasil + QLatin1Char(')');
+}
+
+// The conditions that together give the rows after `posisi`, read one after another. The
+// first term gets a plain range its index can serve; NULLs of the first term (first when
+// rising, last when falling) are a part of their own.
+QList<Perintah> bagianSesudah(const QList<Suku>& suku, const QVariantList& posisi)
+{
+    if (posisi.isEmpty())
+        return {Perintah{}};
+    const Suku& awal = suku.constFirst();
+    const QVariant& v = posisi.constFirst();
+    QVariantList pSisa;
+    const QString sisa = sesudah(suku, 1, posisi, pSisa);
+    QList<Perintah> bagian;
+    if (v.isNull()) {
+        if (!sisa.isEmpty())
+            bagian.append({QStringLiteral("%1 IS NULL AND %2").arg(awal.kolom, sisa), pSisa});
+        if (!awal.turun)
+            bagian.append({QStringLiteral("%1 IS NOT NULL").arg(awal.kolom), {}});
+        return bagian;
+    }
+    const QChar batas = awal.turun ? QLatin1Char('<') : QLatin1Char('>');
+    Perintah p;
+    p.sql = QStringLiteral("%1 %2= ? AND ").arg(awal.kolom).arg(batas);
+    p.params = {v};
+    if (sisa.isEmpty()) {
+        p.sql += QStringLiteral("%1 %2 ?").arg(awal.kolom).arg(batas);
+        p.params.append(v);
+    } else {
+        p.sql += QStringLiteral("(%1 %2 ? OR (%1 = ? AND %3))").arg(awal.kolom).arg(batas).arg(sisa);
+        p.params += QVariantList{v, v};
+        p.params += pSisa;
+    }
+    bagian.append(p);
+    if (awal.turun)
+        bagian.append({QStringLiteral("%1 IS NULL").arg(awal.kolom), {}});
+    return bagian;
+}
+
+// Reads up to `batas` rows after `posisi` under `syarat` (its values in `params`).
+int sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& params, const QString& urutan,
+             QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    const QList<Suku> suku = sukuUrutan(t, urutan);
+    QStringList kolom = t.kolom;
+    QStringList urut;
+    for (const Suku& s : suku) {
+        kolom.append(s.kolom);
+        urut.append(s.kolom + (s.turun ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    }
+    const qsizetype n = t.kolom.size();
+    int dibaca = 0;
+    for (const Perintah& b : bagianSesudah(suku, posisi)) {
+        if (dibaca >= batas)
+            break;
+        QStringList semua = syarat;
+        QVariantList nilai = params;
+        if (!b.sql.isEmpty()) {
+            semua.append(QStringLiteral("(%1)").arg(b.sql));
+            nilai += b.params;
+        }
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(kolom.join(QStringLiteral(", ")), t.tabel);
+        if (!semua.isEmpty())
+            sql += QStringLiteral(" WHERE ") + semua.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(urut.join(QStringLiteral(", "))).arg(batas - dibaca);
+        jalankan(sql, nilai, [&](const QVariantList& baris) {
+            ++dibaca;
+            posisi = baris.mid(n);
+            return perBaris(baris);
+        });
+    }
+    return dibaca;
+}
+
+QString gabunganCari(const Tabel& t)
+{
+    // The search columns joined without separator; a column without value counts as empty.
+    QStringList bagian;
+    for (const QString& c : t.kolomCari)
+        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
+    if (core::Koneksi().backend() == core::Backend::MariaDB)
+        return QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
+    return bagian.join(QStringLiteral(" || "));
+}
+
 } // namespace
+
+int bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+                 QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    QStringList syarat;
+    if (!t.syarat.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(t.syarat));
+    if (!syaratTambahan.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(syaratTambahan));
+    return sebagian(t, syarat, params, urutan, posisi, batas, perBaris);
+}
+
+int cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+                 const PerBaris& perBaris)
+{
+    QStringList syarat;
+    if (!t.syarat.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(t.syarat));
+    syarat.append(QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)));
+    return sebagian(t, syarat, {polaMemuat(kata)}, urutan, posisi, batas, perBaris);
+}
 
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris)
@@ -57,15 +229,7 @@ void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& par
 
 void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris)
 {
-    // The search columns joined without separator; a column without value counts as empty.
-    QStringList bagian;
-    for (const QString& c : t.kolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
-    QString gabung;
-    if (core::Koneksi().backend() == core::Backend::MariaDB)
-        gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    else
-        gabung = bagian.join(QStringLiteral(" || "));
+    const QString gabung = gabunganCari(t);
     QString sql = pilih(t) + QStringLiteral(" WHERE ");
     if (!t.syarat.isEmpty())
         sql += QStringLiteral("(%1) AND ").arg(t.syarat);

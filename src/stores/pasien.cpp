@@ -80,9 +80,21 @@ qint64 hitungNomor(const QString& nomor)
         .toLongLong();
 }
 
+namespace {
+
+// Latest registration first. On the file "+" sorts the rows read rather than walking the
+// registration-date index backwards, which would turn patients of the same day round.
+QString urutanRegistrasi()
+{
+    return core::Koneksi().backend() == core::Backend::MariaDB ? QStringLiteral(" ORDER BY TanggalRegistrasi DESC")
+                                                               : QStringLiteral(" ORDER BY +TanggalRegistrasi DESC");
+}
+
+} // namespace
+
 QVector<Ringkas> daftarPemilih()
 {
-    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC"), {});
+    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN") + urutanRegistrasi(), {});
 }
 
 QVector<Ringkas> cariPemilih(const QString& kata)
@@ -92,8 +104,9 @@ QVector<Ringkas> cariPemilih(const QString& kata)
             ? QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Nama, ''), IFNULL(Alamat, ''))")
             : QStringLiteral("IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')");
     return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN WHERE LOWER(%1) LIKE LOWER(?) "
-                                  "ESCAPE '!' ORDER BY TanggalRegistrasi DESC")
-                       .arg(gabung),
+                                  "ESCAPE '!'")
+                           .arg(gabung) +
+                       urutanRegistrasi(),
                    {polaMemuat(kata)});
 }
 
