@@ -26,8 +26,6 @@
 #include <QScreen>
 #include <QTableView>
 
-#include <limits>
-#include <stdexcept>
 
 namespace kliniva::listwindow {
 
@@ -58,16 +56,14 @@ constexpr qint64 kGiliranMs = 40;
 ModelMaster::ModelMaster(QObject* parent)
     : QAbstractTableModel(parent)
 {
-    awal_.push_back(0);
 }
 
 ModelMaster::~ModelMaster() = default;
 
 void ModelMaster::kosongkanSimpanan()
 {
-    teks_ = QByteArray();
-    awal_.assign(1, 0);
-    awal_.shrink_to_fit();
+    blok_.clear();
+    blok_.shrink_to_fit();
     tersimpan_ = 0;
     baris_ = 0;
 }
@@ -91,12 +87,16 @@ void ModelMaster::aturJudul(const QStringList& judul)
 
 void ModelMaster::simpanBaris(const QString* sel, int n, const QString& kunci)
 {
+    if (tersimpan_ % kBarisBlok == 0) {
+        if (!blok_.empty())
+            blok_.back().teks.squeeze();
+        blok_.emplace_back();
+        blok_.back().akhir.reserve(size_t(kBarisBlok) * size_t(n + 1));
+    }
+    Blok& b = blok_.back();
     for (int i = 0; i <= n; ++i) {
-        const QString& t = i < n ? sel[i] : kunci;
-        teks_.append(t.toUtf8());
-        if (quint64(teks_.size()) > std::numeric_limits<quint32>::max())
-            throw std::length_error("list texts beyond 4 GiB");
-        awal_.push_back(quint32(teks_.size()));
+        b.teks.append((i < n ? sel[i] : kunci).toUtf8());
+        b.akhir.push_back(quint32(b.teks.size()));
     }
     ++tersimpan_;
 }
@@ -115,7 +115,7 @@ void ModelMaster::ganti(QVector<QString>&& sel, QVector<QString>&& kunci)
     hentikan();
     beginResetModel();
     kosongkanSimpanan();
-    const int n = std::max(0, int(judul_.size()) - 1);
+    const int n = jumlahSel();
     for (qsizetype r = 0; r < kunci.size(); ++r)
         simpanBaris(sel.constData() + r * n, n, kunci.at(r));
     baris_ = tersimpan_;
@@ -153,14 +153,14 @@ bool ModelMaster::bacaSatuBagian(int batas)
     // A view told of the new rows may ask for more at once: that waits for the next turn.
     if (membaca_)
         return true;
-    const int n = std::max(0, int(judul_.size()) - 1);
+    const int n = jumlahSel();
     QVector<QString> sel(n);
     QString kunci;
-    int dibaca = 0;
+    bool lagi = false;
     bool gagal = false;
     membaca_ = true;
     try {
-        dibaca = baca_(posisi_, batas, [&](const QVariantList& baris) {
+        lagi = baca_(posisi_, batas, [&](const QVariantList& baris) {
             ubah_(baris, sel.data(), kunci);
             simpanBaris(sel.constData(), n, kunci);
             return true;
@@ -178,7 +178,7 @@ bool ModelMaster::bacaSatuBagian(int batas)
         terbitkan();
     }
     membaca_ = false;
-    if (gagal || dibaca < batas) {
+    if (gagal || !lagi) {
         hentikan();
         emit isiSelesai();
         return false;
@@ -229,13 +229,15 @@ int ModelMaster::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(judul_.size());
 }
 
-QString ModelMaster::teksSel(qsizetype nomor) const
+QString ModelMaster::teksSel(int baris, int sel) const
 {
-    const quint32 a = awal_[size_t(nomor)];
-    const quint32 b = awal_[size_t(nomor) + 1];
-    if (a == b)
+    const Blok& b = blok_[size_t(baris / kBarisBlok)];
+    const size_t i = size_t(baris % kBarisBlok) * size_t(jumlahSel() + 1) + size_t(sel);
+    const quint32 awal = i == 0 ? 0 : b.akhir[i - 1];
+    const quint32 akhir = b.akhir[i];
+    if (awal == akhir)
         return {};
-    return QString::fromUtf8(teks_.constData() + a, qsizetype(b - a));
+    return QString::fromUtf8(b.teks.constData() + awal, qsizetype(akhir - awal));
 }
 
 QString ModelMaster::sel(int baris, int kolom) const
@@ -245,13 +247,12 @@ QString ModelMaster::sel(int baris, int kolom) const
         return {};
     if (kolom == 0)
         return QString::number(baris + 1);
-    return teksSel(qsizetype(baris) * (n + 1) + kolom - 1);
+    return teksSel(baris, kolom - 1);
 }
 
 QString ModelMaster::kunci(int baris) const
 {
-    const int n = int(judul_.size()) - 1;
-    return baris >= 0 && baris < baris_ ? teksSel(qsizetype(baris) * (n + 1) + n) : QString();
+    return baris >= 0 && baris < baris_ ? teksSel(baris, jumlahSel()) : QString();
 }
 
 QVariant ModelMaster::data(const QModelIndex& index, int role) const

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -93,9 +94,9 @@ public:
     void kosongkan();
 
     // Reads one part: at most `batas` rows after `posisi` (moving it), each handed on;
-    // returns how many came.
+    // returns false when the list is complete.
     using BacaBagian =
-        std::function<int(QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris)>;
+        std::function<bool(QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris)>;
     // Turns a row read into its cells (columns without "NO") and its key.
     using UbahBaris = std::function<void(const QVariantList& baris, QString* sel, QString& kunci)>;
     // Empties the list and fills it part by part: the first part before returning, the
@@ -134,12 +135,21 @@ private:
     bool bacaSatuBagian(int batas);
     void lanjutkan();
     void hentikan();
-    QString teksSel(qsizetype nomor) const;
+    // The cells of a row but "NO".
+    int jumlahSel() const { return std::max(0, int(judul_.size()) - 1); }
+    // The text of cell `sel` of a stored row (its key after the last column).
+    QString teksSel(int baris, int sel) const;
 
     QStringList judul_;
-    // Each stored row: its cells, then its key; cell i runs from awal_[i] to awal_[i + 1].
-    QByteArray teks_;
-    std::vector<quint32> awal_;
+    // The stored rows in blocks of kBarisBlok, so a growing list never moves what it holds:
+    // each row its cells, then its key, as UTF-8 one after another; akhir holds where each
+    // cell ends.
+    static constexpr int kBarisBlok = 1024;
+    struct Blok {
+        QByteArray teks;
+        std::vector<quint32> akhir;
+    };
+    std::vector<Blok> blok_;
     int tersimpan_ = 0; // rows stored
     int baris_ = 0;     // rows shown (stored rows are shown at the end of each part)
 

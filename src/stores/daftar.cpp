@@ -110,9 +110,12 @@ QString sesudah(const QList<Suku>& suku, int dari, const QVariantList& nilai, QV
 // rising, last when falling) are a part of their own.
 QList<Perintah> bagianSesudah(const QList<Suku>& suku, const QVariantList& posisi)
 {
-    if (posisi.isEmpty())
-        return {Perintah{}};
     const Suku& awal = suku.constFirst();
+    if (posisi.isEmpty()) {
+        const Perintah kosong{QStringLiteral("%1 IS NULL").arg(awal.kolom), {}};
+        const Perintah isi{QStringLiteral("%1 IS NOT NULL").arg(awal.kolom), {}};
+        return awal.turun ? QList<Perintah>{isi, kosong} : QList<Perintah>{kosong, isi};
+    }
     const QVariant& v = posisi.constFirst();
     QVariantList pSisa;
     const QString sisa = sesudah(suku, 1, posisi, pSisa);
@@ -142,17 +145,33 @@ QList<Perintah> bagianSesudah(const QList<Suku>& suku, const QVariantList& posis
     return bagian;
 }
 
-// Reads up to `batas` rows after `posisi` under `syarat` (its values in `params`).
-int sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& params, const QString& urutan,
-             QVariantList& posisi, int batas, const PerBaris& perBaris)
+// The statement of the rows under `syarat` (its values in `params`) in the order of `suku`.
+Perintah pilihUrut(const Tabel& t, const QStringList& kolom, const QStringList& syarat, const QVariantList& params,
+                   const QList<Suku>& suku, bool terbalik)
+{
+    QStringList urut;
+    for (const Suku& s : suku)
+        urut.append(s.kolom + (s.turun != terbalik ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    Perintah p{QStringLiteral("SELECT %1 FROM %2").arg(kolom.join(QStringLiteral(", ")), t.tabel), params};
+    if (!syarat.isEmpty())
+        p.sql += QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
+    p.sql += QStringLiteral(" ORDER BY ") + urut.join(QStringLiteral(", "));
+    return p;
+}
+
+// Reads a part after `posisi` under `syarat` (its values in `params`). Without `saring`:
+// up to `batas` rows. With it (a condition few rows may meet, its values in `paramsSaring`):
+// the rows meeting it among the next `batas` rows, so a part never scans the whole table.
+// True while rows may follow.
+bool sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& params, const QString& saring,
+              const QVariantList& paramsSaring, const QString& urutan, QVariantList& posisi, int batas,
+              const PerBaris& perBaris)
 {
     const QList<Suku> suku = sukuUrutan(t, urutan);
-    QStringList kolom = t.kolom;
-    QStringList urut;
-    for (const Suku& s : suku) {
-        kolom.append(s.kolom);
-        urut.append(s.kolom + (s.turun ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
-    }
+    QStringList kolomUrut;
+    for (const Suku& s : suku)
+        kolomUrut.append(s.kolom);
+    const QStringList kolom = t.kolom + kolomUrut;
     const qsizetype n = t.kolom.size();
     int dibaca = 0;
     for (const Perintah& b : bagianSesudah(suku, posisi)) {
@@ -160,21 +179,53 @@ int sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& para
             break;
         QStringList semua = syarat;
         QVariantList nilai = params;
-        if (!b.sql.isEmpty()) {
-            semua.append(QStringLiteral("(%1)").arg(b.sql));
-            nilai += b.params;
+        semua.append(QStringLiteral("(%1)").arg(b.sql));
+        nilai += b.params;
+        if (saring.isEmpty()) {
+            const Perintah p = pilihUrut(t, kolom, semua, nilai, suku, false);
+            jalankan(p.sql + QStringLiteral(" LIMIT %1").arg(batas - dibaca), p.params, [&](const QVariantList& baris) {
+                ++dibaca;
+                posisi = baris.mid(n);
+                return perBaris(baris);
+            });
+            continue;
         }
-        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(kolom.join(QStringLiteral(", ")), t.tabel);
-        if (!semua.isEmpty())
-            sql += QStringLiteral(" WHERE ") + semua.join(QStringLiteral(" AND "));
-        sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(urut.join(QStringLiteral(", "))).arg(batas - dibaca);
-        jalankan(sql, nilai, [&](const QVariantList& baris) {
-            ++dibaca;
-            posisi = baris.mid(n);
-            return perBaris(baris);
+        // The last row this part looks at: `batas` rows on, or the last of this stretch.
+        QVariantList akhir;
+        const auto ambil = [&](const QVariantList& baris) {
+            akhir = baris;
+            return false;
+        };
+        const Perintah maju = pilihUrut(t, kolomUrut, semua, nilai, suku, false);
+        jalankan(maju.sql + QStringLiteral(" LIMIT 1 OFFSET %1").arg(batas - 1), maju.params, ambil);
+        if (akhir.isEmpty()) {
+            const Perintah mundur = pilihUrut(t, kolomUrut, semua, nilai, suku, true);
+            jalankan(mundur.sql + QStringLiteral(" LIMIT 1"), mundur.params, ambil);
+        }
+        if (akhir.isEmpty())
+            continue;
+        // Up to that row: not after it, and on its first column a range its index can serve.
+        QVariantList pLewat;
+        const QString lewat = sesudah(suku, 0, akhir, pLewat);
+        semua.append(QStringLiteral("COALESCE(%1, 0) = 0").arg(lewat));
+        nilai += pLewat;
+        if (!akhir.constFirst().isNull()) {
+            semua.append(QStringLiteral("%1 %2 ?").arg(suku.constFirst().kolom,
+                                                       suku.constFirst().turun ? QStringLiteral(">=") : QStringLiteral("<=")));
+            nilai.append(akhir.constFirst());
+        }
+        semua.append(QStringLiteral("(%1)").arg(saring));
+        nilai += paramsSaring;
+        const Perintah p = pilihUrut(t, kolom, semua, nilai, suku, false);
+        bool terus = true;
+        jalankan(p.sql, p.params, [&](const QVariantList& baris) {
+            terus = perBaris(baris);
+            return terus;
         });
+        posisi = akhir;
+        return terus;
     }
-    return dibaca;
+    return saring.isEmpty() && dibaca >= batas;
 }
 
 QString gabunganCari(const Tabel& t)
@@ -190,25 +241,25 @@ QString gabunganCari(const Tabel& t)
 
 } // namespace
 
-int bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
-                 QVariantList& posisi, int batas, const PerBaris& perBaris)
+bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+                  QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
     QStringList syarat;
     if (!t.syarat.isEmpty())
         syarat.append(QStringLiteral("(%1)").arg(t.syarat));
     if (!syaratTambahan.isEmpty())
         syarat.append(QStringLiteral("(%1)").arg(syaratTambahan));
-    return sebagian(t, syarat, params, urutan, posisi, batas, perBaris);
+    return sebagian(t, syarat, params, {}, {}, urutan, posisi, batas, perBaris);
 }
 
-int cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
-                 const PerBaris& perBaris)
+bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+                  const PerBaris& perBaris)
 {
     QStringList syarat;
     if (!t.syarat.isEmpty())
         syarat.append(QStringLiteral("(%1)").arg(t.syarat));
-    syarat.append(QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)));
-    return sebagian(t, syarat, {polaMemuat(kata)}, urutan, posisi, batas, perBaris);
+    return sebagian(t, syarat, {}, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {polaMemuat(kata)},
+                    urutan, posisi, batas, perBaris);
 }
 
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,

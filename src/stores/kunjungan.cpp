@@ -144,12 +144,12 @@ QString urutanRiwayatSaja()
 
 } // namespace
 
-int riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
+bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
     return daftar::bacaSebagian(tabelRiwayat(), {}, {}, urutanRiwayatSaja(), posisi, batas, perBaris);
 }
 
-int cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris)
+bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
     return daftar::cariSebagian(tabelRiwayat(), kata, urutanRiwayatSaja(), posisi, batas, perBaris);
 }

@@ -30,7 +30,7 @@ ModelMaster::BacaBagian sumber(int jumlah, int gagalDi = -1, int* bagian = nullp
             perBaris({QStringLiteral("R%1").arg(i)});
             posisi = {i};
         }
-        return n;
+        return n == batas;
     };
 }
 

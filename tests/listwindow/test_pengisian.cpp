@@ -51,17 +51,16 @@ QStringList kodeSatuBaca(const std::function<void(const stores::daftar::PerBaris
     return kode;
 }
 
-QStringList kodeSebagian(const std::function<int(QVariantList&, int, const stores::daftar::PerBaris&)>& baca,
+QStringList kodeSebagian(const std::function<bool(QVariantList&, int, const stores::daftar::PerBaris&)>& baca,
                          int batas)
 {
     QStringList kode;
     QVariantList posisi;
     for (int putaran = 0; putaran < 1000; ++putaran) {
-        const int n = baca(posisi, batas, [&](const QVariantList& b) {
-            kode << b.at(0).toString();
-            return true;
-        });
-        if (n < batas)
+        if (!baca(posisi, batas, [&](const QVariantList& b) {
+                kode << b.at(0).toString();
+                return true;
+            }))
             break;
     }
     return kode;
