@@ -33,6 +33,7 @@
 #include "platform/services.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
+#include "stores/antrian.h"
 #include "stores/daftar.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
@@ -390,8 +391,8 @@ int main(int argc, char** argv)
     if (ikut("meja")) {
         visits::CcRegistrasi w;
         const double ms = ukur([&] { w.IsiLV1(); });
-        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500,
-              mesin(core::TeksSQL, {akhir, QStringLiteral("belum")}));
+        const stores::Perintah q = stores::antrian::perintahHari(akhir, QStringLiteral("belum"));
+        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500, mesin(q.sql, q.params));
         w.TxtKodePasien->setText(kodeContoh);
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
         // Showing a patient also queues the patient (a row written to the kept file each time).
@@ -419,7 +420,7 @@ int main(int argc, char** argv)
         auto* biaya = new QLineEdit(&induk);
         visits::CcTransaksiKatalog p(catalogues::JenisKatalog::Diagnosis, {kode, nama, biaya});
         const double ms = ukur([&] { p.IsiLV1(); });
-        baris("diagnosis picker", p.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+        baris("diagnosis picker", p.model()->rowCount(), ms, 500);
     }
     if (ikut("meja")) {
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
@@ -433,7 +434,7 @@ int main(int argc, char** argv)
     if (ikut("meja")) {
         settings::FrmPengaturan w;
         const double ms = ukur([&] { w.IsiLV1(); });
-        baris("operator list (settings)", w.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+        baris("operator list (settings)", w.model()->rowCount(), ms, 500);
     }
     std::printf("back-office lists: the clinic file has none of the tables they read\n");
 

@@ -158,6 +158,7 @@ bool ModelMaster::bacaSatuBagian(int batas)
     QString kunci;
     bool lagi = false;
     bool gagal = false;
+    QString pesanGagal;
     membaca_ = true;
     try {
         lagi = baca_(posisi_, batas, [&](const QVariantList& baris) {
@@ -165,6 +166,10 @@ bool ModelMaster::bacaSatuBagian(int batas)
             simpanBaris(sel.constData(), n, kunci);
             return true;
         });
+    } catch (const core::DatabaseError& e) {
+        platform::catatGagal(tempat_, e.message());
+        pesanGagal = e.message();
+        gagal = true;
     } catch (...) {
         platform::catatGagal(tempat_, platform::alasanGagal());
         gagal = true;
@@ -178,6 +183,8 @@ bool ModelMaster::bacaSatuBagian(int batas)
         terbitkan();
     }
     membaca_ = false;
+    if (!pesanGagal.isEmpty())
+        emit gagalBaca(pesanGagal);
     if (gagal || !lagi) {
         hentikan();
         emit isiSelesai();

@@ -124,6 +124,8 @@ public:
     static constexpr int kBagian = 4000;
 
 signals:
+    // A part of a fill could not be read from the database (the list is then empty).
+    void gagalBaca(const QString& pesan);
     // A fill has read its last row (also at once, when the first part held them all).
     void isiSelesai();
 

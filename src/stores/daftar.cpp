@@ -252,14 +252,20 @@ bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantL
     return sebagian(t, syarat, params, {}, {}, urutan, posisi, batas, perBaris);
 }
 
-bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
-                  const PerBaris& perBaris)
+bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
+                    QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
     QStringList syarat;
     if (!t.syarat.isEmpty())
         syarat.append(QStringLiteral("(%1)").arg(t.syarat));
-    return sebagian(t, syarat, {}, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {polaMemuat(kata)},
-                    urutan, posisi, batas, perBaris);
+    return sebagian(t, syarat, {}, saring, paramsSaring, urutan, posisi, batas, perBaris);
+}
+
+bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+                  const PerBaris& perBaris)
+{
+    return saringSebagian(t, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {polaMemuat(kata)}, urutan,
+                          posisi, batas, perBaris);
 }
 
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,

@@ -59,6 +59,11 @@ bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantL
 bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
                   const PerBaris& perBaris);
 
+// The same for the rows that meet `saring` (a condition of the program, its values in
+// `paramsSaring`), read as cariSebagian reads them.
+bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
+                    QVariantList& posisi, int batas, const PerBaris& perBaris);
+
 // Reads the rows whose search columns, joined without separator (a column without value
 // counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.
 void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris);
