@@ -401,16 +401,14 @@ int main(int argc, char** argv)
     if (ikut("daftar")) {
         QLineEdit kotak;
         visits::PemilihPasien* p = visits::PemilihPasien::buka(&kotak, QStringLiteral("CcRegistrasi"));
-        const double ms = ukur([&] { p->IsiLV1(); });
         const QString pilih = QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN");
-        baris("patient picker", p->model()->rowCount(), ms, 500,
-              mesin(pilih + QStringLiteral(" ORDER BY TanggalRegistrasi DESC"), {}));
+        barisIsi("patient picker", p->model(), ukurIsi(p->model(), [&] { p->IsiLV1(); }),
+                 mesin(pilih + QStringLiteral(" ORDER BY TanggalRegistrasi DESC"), {}));
         p->TxtCari->setText(namaContoh);
-        const double c = ukur([&] { p->LakukanPencarian(); });
-        baris(cariJudul.constData(), p->model()->rowCount(), c, 500,
-              mesin(pilih + QStringLiteral(" WHERE LOWER(IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')) "
-                                           "LIKE LOWER(?) ESCAPE '!' ORDER BY TanggalRegistrasi DESC"),
-                    {stores::polaMemuat(namaContoh)}));
+        barisIsi(cariJudul.constData(), p->model(), ukurIsi(p->model(), [&] { p->LakukanPencarian(); }),
+                 mesin(pilih + QStringLiteral(" WHERE LOWER(IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')) "
+                                              "LIKE LOWER(?) ESCAPE '!' ORDER BY TanggalRegistrasi DESC"),
+                       {stores::polaMemuat(namaContoh)}));
         delete p;
     }
     if (ikut("daftar")) {
