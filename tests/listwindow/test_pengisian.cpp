@@ -5,8 +5,10 @@
 #include "core/connection.h"
 #include "core/sqlcipher_database.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/doubles.h"
 #include "stores/daftar.h"
 #include "support/databasefixture.h"
+#include "support/testdb.h"
 #include "support/tunggudaftar.h"
 
 #include <QTest>
@@ -26,16 +28,18 @@ Tabel tabelPasien()
     return t;
 }
 
-// Patients with many equal names and dates, some without either, keys not in stored order.
-void isiPasien(testing::DatabaseFixture& f, int jumlah)
+// Patients with many equal names and dates, some without either, keys not in stored order,
+// on the shared connection.
+void isiPasien(int jumlah)
 {
     core::Transaction tx(core::Koneksi());
     for (int i = 0; i < jumlah; ++i) {
         const QVariant nama = i % 7 == 0 ? QVariant() : QVariant(QStringLiteral("Nama %1").arg(i % 5));
         const QVariant tanggal =
             i % 11 == 0 ? QVariant() : QVariant(QStringLiteral("2024-01-%1 00:00:00").arg(1 + i % 4, 2, 10, QChar('0')));
-        f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, TanggalRegistrasi) VALUES (?, ?, ?, ?)"),
-              {QStringLiteral("K%1").arg((i * 37) % jumlah, 4, 10, QChar('0')), nama,
+        core::Koneksi().execute(
+            QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, TanggalRegistrasi) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("K%1").arg((i * 37) % jumlah, 4, 10, QChar('0')), nama,
                i % 3 ? QStringLiteral("Jl. Mawar") : QStringLiteral("Jl. Melati"), tanggal});
     }
     tx.commit();
@@ -106,7 +110,7 @@ private slots:
         QFETCH(QString, syarat);
         QFETCH(int, batas);
         testing::DatabaseFixture f;
-        isiPasien(f, 90);
+        isiPasien(90);
         Tabel t = tabelPasien();
         t.syarat = syarat;
         const QStringList utuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
@@ -119,6 +123,51 @@ private slots:
             },
             batas);
         QCOMPARE(bertahap, utuh);
+    }
+
+    void partsGiveTheRowsOfOneReadOnTheServer()
+    {
+        testing::TempServerDatabase server;
+        PERLU_SERVER(server);
+        platform::testing::ScopedPlatform env;
+        testing::PakaiServer serverDipakai;
+        core::gantiKoneksi(server.connect());
+        isiPasien(90);
+        const Tabel t = tabelPasien();
+        // The server settles ties by the key: the whole read names it last.
+        const struct {
+            const char* urutan;
+            const char* utuh;
+        } kasus[] = {
+            {"TanggalRegistrasi DESC", "TanggalRegistrasi DESC, Kode"},
+            {"TanggalRegistrasi ASC", "TanggalRegistrasi ASC, Kode"},
+            {"Nama, TanggalRegistrasi DESC", "Nama, TanggalRegistrasi DESC, Kode"},
+            {"Nama DESC, Kode", "Nama DESC, Kode"},
+            {"", "Kode"},
+        };
+        for (const auto& k : kasus) {
+            const QString urutan = QString::fromLatin1(k.urutan);
+            const QStringList utuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
+                stores::daftar::baca(t, {}, {}, QString::fromLatin1(k.utuh), p);
+            });
+            const QStringList bertahap = kodeSebagian(
+                [&](QVariantList& posisi, int n, const stores::daftar::PerBaris& p) {
+                    return stores::daftar::bacaSebagian(t, {}, {}, urutan, posisi, n, p);
+                },
+                7);
+            QVERIFY2(bertahap == utuh, k.urutan);
+            const QStringList cariUtuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
+                stores::daftar::cari(t, QStringLiteral("melati"), QString::fromLatin1(k.utuh), p);
+            });
+            const QStringList cariBertahap = kodeSebagian(
+                [&](QVariantList& posisi, int n, const stores::daftar::PerBaris& p) {
+                    return stores::daftar::cariSebagian(t, QStringLiteral("melati"), urutan, posisi, n, p);
+                },
+                6);
+            QVERIFY2(cariBertahap == cariUtuh, k.urutan);
+            QVERIFY(!cariUtuh.isEmpty());
+        }
+        core::gantiKoneksi(nullptr);
     }
 
     void searchPartsGiveTheRowsOfOneSearch_data()
@@ -134,7 +183,7 @@ private slots:
     {
         QFETCH(QString, kata);
         testing::DatabaseFixture f;
-        isiPasien(f, 90);
+        isiPasien(90);
         const Tabel t = tabelPasien();
         const QString urutan = QStringLiteral("+TanggalRegistrasi DESC");
         const QStringList utuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
@@ -152,7 +201,7 @@ private slots:
     {
         testing::DatabaseFixture f;
         const int jumlah = listwindow::ModelMaster::kBagianPertama + 2 * listwindow::ModelMaster::kBagian + 10;
-        isiPasien(f, jumlah);
+        isiPasien(jumlah);
 
         listwindow::KonfigurasiMaster k;
         k.namaJendela = QStringLiteral("DaftarUji");
