@@ -33,6 +33,7 @@
 #include "platform/services.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
+#include "stores/antrian.h"
 #include "stores/daftar.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
@@ -102,12 +103,15 @@ void judul()
 }
 
 // One line: the figure against its goal, and against the engine when there is one (the
-// ratio's goal is 2.0).
+// ratio's goal is 2.0); a goal of 0: the ratio alone.
 void baris(const char* nama, int n, double ms, double goal, std::optional<double> engine = std::nullopt)
 {
     const double rasio = engine && *engine > 0 ? ms / *engine : 0;
-    const bool lewat = ms > goal || (engine && rasio > 2.0);
-    if (engine)
+    const bool lewat = (goal > 0 && ms > goal) || (engine && rasio > 2.0);
+    if (engine && goal <= 0)
+        std::printf("%-46s %9d %10.1f %9s %10.1f %7.2f%s\n", nama, n, ms, "-", *engine, rasio,
+                    lewat ? "  [over]" : "");
+    else if (engine)
         std::printf("%-46s %9d %10.1f %9.0f %10.1f %7.2f%s\n", nama, n, ms, goal, *engine, rasio,
                     lewat ? "  [over]" : "");
     else
@@ -139,18 +143,70 @@ struct Bacaan {
     }
 };
 
+// A fill of a list window that reads in parts: the first screen (what the call shows at
+// once), the complete fill as the event loop reads the rest, and the longest single turn of
+// the event loop meanwhile (how long input waits at most).
+struct Isian {
+    double layarPertama = 0, lengkap = 0, giliranTerlama = 0;
+};
+
+Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
+{
+    Isian h;
+    QElapsedTimer t;
+    t.start();
+    mulai();
+    h.layarPertama = t.nsecsElapsed() / 1e6;
+    QElapsedTimer giliran;
+    while (model->canFetchMore({})) {
+        giliran.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        h.giliranTerlama = std::max(h.giliranTerlama, giliran.nsecsElapsed() / 1e6);
+    }
+    h.lengkap = t.nsecsElapsed() / 1e6;
+    return h;
+}
+
+// The median of three fills by each figure.
+Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
+{
+    std::vector<Isian> semua;
+    for (int i = 0; i < 3; ++i)
+        semua.push_back(isiBertahap(model, mulai));
+    Isian h;
+    auto tengah = [&](double Isian::*f) {
+        std::vector<double> v;
+        for (const Isian& i : semua)
+            v.push_back(i.*f);
+        std::sort(v.begin(), v.end());
+        return v[1];
+    };
+    h.layarPertama = tengah(&Isian::layarPertama);
+    h.lengkap = tengah(&Isian::lengkap);
+    h.giliranTerlama = tengah(&Isian::giliranTerlama);
+    return h;
+}
+
+// The lines of a fill in parts: first screen, longest wait of input, complete fill against
+// the engine alone.
+void barisIsi(const char* nama, QAbstractItemModel* model, const Isian& h, double engine)
+{
+    baris(nama, model->rowCount(), h.layarPertama, 500);
+    baris("    longest turn of the event loop", model->rowCount(), h.giliranTerlama, 200);
+    baris("    complete fill", model->rowCount(), h.lengkap, 0, engine);
+}
+
 // A list window's fill and, when given, its search, each against the engine alone.
 template <typename Jendela>
 void daftar(const char* nama, Jendela& w, const Bacaan& b, const QString& cari = {})
 {
-    const double isi = ukur([&] { w.IsiLV1(); });
-    baris(nama, w.model()->rowCount(), isi, 500, mesin(b.isi(), {}));
+    barisIsi(nama, w.model(), ukurIsi(w.model(), [&] { w.IsiLV1(); }), mesin(b.isi(), {}));
     if (cari.isEmpty())
         return;
     w.TxtCari()->setText(cari);
-    const double ms = ukur([&] { w.LakukanPencarian(); });
     const QByteArray judul = QByteArray("  search \"") + cari.toUtf8() + '"';
-    baris(judul.constData(), w.model()->rowCount(), ms, 500, mesin(b.cari(), {stores::polaMemuat(cari)}));
+    barisIsi(judul.constData(), w.model(), ukurIsi(w.model(), [&] { w.LakukanPencarian(); }),
+             mesin(b.cari(), {stores::polaMemuat(cari)}));
 }
 
 const QString kKolomKunjungan = QStringLiteral(
@@ -173,6 +229,8 @@ long puncakMemoriKb()
 int ukurMemori()
 {
     records::AaRM w;
+    while (w.model()->canFetchMore({}))
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::printf("%ld\n", puncakMemoriKb());
     return w.model()->rowCount() > 0 ? 0 : 1;
 }
@@ -333,8 +391,8 @@ int main(int argc, char** argv)
     if (ikut("meja")) {
         visits::CcRegistrasi w;
         const double ms = ukur([&] { w.IsiLV1(); });
-        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500,
-              mesin(core::TeksSQL, {akhir, QStringLiteral("belum")}));
+        const stores::Perintah q = stores::antrian::perintahHari(akhir, QStringLiteral("belum"));
+        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500, mesin(q.sql, q.params));
         w.TxtKodePasien->setText(kodeContoh);
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
         // Showing a patient also queues the patient (a row written to the kept file each time).
@@ -343,16 +401,14 @@ int main(int argc, char** argv)
     if (ikut("daftar")) {
         QLineEdit kotak;
         visits::PemilihPasien* p = visits::PemilihPasien::buka(&kotak, QStringLiteral("CcRegistrasi"));
-        const double ms = ukur([&] { p->IsiLV1(); });
         const QString pilih = QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN");
-        baris("patient picker", p->model()->rowCount(), ms, 500,
-              mesin(pilih + QStringLiteral(" ORDER BY TanggalRegistrasi DESC"), {}));
+        barisIsi("patient picker", p->model(), ukurIsi(p->model(), [&] { p->IsiLV1(); }),
+                 mesin(pilih + QStringLiteral(" ORDER BY TanggalRegistrasi DESC"), {}));
         p->TxtCari->setText(namaContoh);
-        const double c = ukur([&] { p->LakukanPencarian(); });
-        baris(cariJudul.constData(), p->model()->rowCount(), c, 500,
-              mesin(pilih + QStringLiteral(" WHERE LOWER(IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')) "
-                                           "LIKE LOWER(?) ESCAPE '!' ORDER BY TanggalRegistrasi DESC"),
-                    {stores::polaMemuat(namaContoh)}));
+        barisIsi(cariJudul.constData(), p->model(), ukurIsi(p->model(), [&] { p->LakukanPencarian(); }),
+                 mesin(pilih + QStringLiteral(" WHERE LOWER(IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')) "
+                                              "LIKE LOWER(?) ESCAPE '!' ORDER BY TanggalRegistrasi DESC"),
+                       {stores::polaMemuat(namaContoh)}));
         delete p;
     }
     if (ikut("daftar")) {
@@ -362,7 +418,7 @@ int main(int argc, char** argv)
         auto* biaya = new QLineEdit(&induk);
         visits::CcTransaksiKatalog p(catalogues::JenisKatalog::Diagnosis, {kode, nama, biaya});
         const double ms = ukur([&] { p.IsiLV1(); });
-        baris("diagnosis picker", p.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+        baris("diagnosis picker", p.model()->rowCount(), ms, 500);
     }
     if (ikut("meja")) {
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
@@ -376,7 +432,7 @@ int main(int argc, char** argv)
     if (ikut("meja")) {
         settings::FrmPengaturan w;
         const double ms = ukur([&] { w.IsiLV1(); });
-        baris("operator list (settings)", w.model()->rowCount(), ms, 500, mesin(core::TeksSQL, {}));
+        baris("operator list (settings)", w.model()->rowCount(), ms, 500);
     }
     std::printf("back-office lists: the clinic file has none of the tables they read\n");
 

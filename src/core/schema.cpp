@@ -246,13 +246,15 @@ const std::vector<IndeksTambahan>& indeksTambahan()
     // The cash book and the cash report select a period; the visit report looks up each
     // visit's cash-book row by its number; the visit report, the visit-number import and the
     // lists by visit date select visits by date; the desk and the earlier-visits list select
-    // a patient's visits; the desk reads one day's queue.
+    // a patient's visits; the desk reads one day's queue; the patient list reads its rows a
+    // part at a time, latest registration first.
     static const std::vector<IndeksTambahan> indeks{
         {"ix_kas_tanggal", "KAS", "Tanggal"},
         {"ix_kas_faktur", "KAS", "Faktur"},
         {"ix_transaksilayanan_tanggal", "TRANSAKSILAYANAN", "Tanggal"},
         {"ix_transaksilayanan_pasienkode", "TRANSAKSILAYANAN", "PasienKode"},
         {"ix_registrasipasien_tanggal", "REGISTRASIPASIEN", "TANGGAL"},
+        {"ix_masterpasien_tanggalregistrasi", "MASTERPASIEN", "TanggalRegistrasi"},
     };
     return indeks;
 }

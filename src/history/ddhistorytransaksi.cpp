@@ -165,47 +165,37 @@ void DdHistoryTransaksi::Header()
         lv_->setColumnWidth(i, px(kKolom[i].lebar));
 }
 
-void DdHistoryTransaksi::isi(const std::function<void(const stores::kunjungan::PerBaris&)>& baca)
+void DdHistoryTransaksi::isi(listwindow::ModelMaster::BacaBagian baca)
 {
-    QVector<QString> sel;
-    QVector<QString> kunci;
-    bool gagal = false;
-    try {
-        baca([&](const QVariantList& row) {
-            auto teks = [&](int i) {
-                const QVariant& v = row.at(i);
-                return v.isNull() ? QString() : v.toString();
-            };
-            sel.append(teks(0));
-            sel.append(selTanggal(row.at(1)));
-            for (int i = 2; i <= 11; ++i)
-                sel.append(teks(i));
-            sel.append(selTotal(row.at(12)));
-            kunci.append(teks(0));
-            return true;
-        });
-    } catch (...) {
-        platform::catatGagal("DdHistoryTransaksi.isi", platform::alasanGagal());
-        gagal = true;
-    }
-    if (gagal) {
-        model_->kosongkan();
-        return;
-    }
-    model_->ganti(std::move(sel), std::move(kunci));
+    auto ubah = [](const QVariantList& row, QString* sel, QString& kunci) {
+        auto teks = [&](int i) {
+            const QVariant& v = row.at(i);
+            return v.isNull() ? QString() : v.toString();
+        };
+        sel[0] = teks(0);
+        sel[1] = selTanggal(row.at(1));
+        for (int i = 2; i <= 11; ++i)
+            sel[i] = teks(i);
+        sel[12] = selTotal(row.at(12));
+        kunci = sel[0];
+    };
+    model_->isiBertahap(std::move(baca), std::move(ubah), "DdHistoryTransaksi.isi");
     if (model_->rowCount() > 0)
         pilihBaris(0);
 }
 
 void DdHistoryTransaksi::IsiLV1()
 {
-    isi([](const stores::kunjungan::PerBaris& perBaris) { stores::kunjungan::riwayat(perBaris); });
+    isi([](QVariantList& posisi, int batas, const stores::kunjungan::PerBaris& perBaris) {
+        return stores::kunjungan::riwayatSebagian(posisi, batas, perBaris);
+    });
 }
 
 void DdHistoryTransaksi::LakukanPencarian()
 {
-    const QString kata = cari_->text();
-    isi([&kata](const stores::kunjungan::PerBaris& perBaris) { stores::kunjungan::cariRiwayat(kata, perBaris); });
+    isi([kata = cari_->text()](QVariantList& posisi, int batas, const stores::kunjungan::PerBaris& perBaris) {
+        return stores::kunjungan::cariRiwayatSebagian(kata, posisi, batas, perBaris);
+    });
 }
 
 void DdHistoryTransaksi::cari()

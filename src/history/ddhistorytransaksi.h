@@ -3,6 +3,7 @@
 // contain a keyword, newest visit date first, and opens one visit in the detail window.
 
 #include "history/ddhistorytransaksilihat.h"
+#include "listwindow/jendelamaster.h"
 #include "stores/kunjungan.h"
 
 #include <QPointer>
@@ -16,9 +17,6 @@ class QTableView;
 
 namespace kliniva::controls {
 class TombolKilau;
-}
-namespace kliniva::listwindow {
-class ModelMaster;
 }
 
 namespace kliniva::history {
@@ -69,8 +67,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Fills the list from the visits `baca` hands on; a failed read leaves it empty.
-    void isi(const std::function<void(const stores::kunjungan::PerBaris&)>& baca);
+    // Fills the list part by part from the visits `baca` reads; a failed read leaves it empty.
+    void isi(listwindow::ModelMaster::BacaBagian baca);
     void warnaFullScreen(const QColor& warna);
 
     listwindow::ModelMaster* model_ = nullptr;

@@ -16,6 +16,8 @@
 #include "desktop/jendela.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTableView>
+
 
 namespace kliniva::listwindow {
 
@@ -45,28 +48,182 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
 
 // ---- model ---------------------------------------------------------------------------
 
+namespace {
+// How long one turn of the event loop may read the rest of a fill.
+constexpr qint64 kGiliranMs = 40;
+} // namespace
+
+ModelMaster::ModelMaster(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+ModelMaster::~ModelMaster() = default;
+
+void ModelMaster::kosongkanSimpanan()
+{
+    blok_.clear();
+    blok_.shrink_to_fit();
+    tersimpan_ = 0;
+    baris_ = 0;
+}
+
+void ModelMaster::hentikan()
+{
+    ++giliran_;
+    baca_ = {};
+    ubah_ = {};
+    posisi_.clear();
+}
+
 void ModelMaster::aturJudul(const QStringList& judul)
 {
+    hentikan();
     beginResetModel();
     judul_ = judul;
-    sel_.clear();
-    kunci_.clear();
-    baris_ = 0;
+    kosongkanSimpanan();
     endResetModel();
+}
+
+void ModelMaster::simpanBaris(const QString* sel, int n, const QString& kunci)
+{
+    if (tersimpan_ % kBarisBlok == 0) {
+        if (!blok_.empty())
+            blok_.back().teks.squeeze();
+        blok_.emplace_back();
+        blok_.back().akhir.reserve(size_t(kBarisBlok) * size_t(n + 1));
+    }
+    Blok& b = blok_.back();
+    for (int i = 0; i <= n; ++i) {
+        b.teks.append((i < n ? sel[i] : kunci).toUtf8());
+        b.akhir.push_back(quint32(b.teks.size()));
+    }
+    ++tersimpan_;
+}
+
+void ModelMaster::terbitkan()
+{
+    if (tersimpan_ == baris_)
+        return;
+    beginInsertRows({}, baris_, tersimpan_ - 1);
+    baris_ = tersimpan_;
+    endInsertRows();
 }
 
 void ModelMaster::ganti(QVector<QString>&& sel, QVector<QString>&& kunci)
 {
+    hentikan();
     beginResetModel();
-    sel_ = std::move(sel);
-    kunci_ = std::move(kunci);
-    baris_ = int(kunci_.size());
+    kosongkanSimpanan();
+    const int n = jumlahSel();
+    for (qsizetype r = 0; r < kunci.size(); ++r)
+        simpanBaris(sel.constData() + r * n, n, kunci.at(r));
+    baris_ = tersimpan_;
+    sel = {};
+    kunci = {};
     endResetModel();
 }
 
 void ModelMaster::kosongkan()
 {
     ganti({}, {});
+}
+
+void ModelMaster::isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempat)
+{
+    hentikan();
+    // The former rows go before the new ones are read: never two lists at once.
+    beginResetModel();
+    kosongkanSimpanan();
+    endResetModel();
+    baca_ = std::move(baca);
+    ubah_ = std::move(ubah);
+    tempat_ = tempat;
+    if (bacaSatuBagian(kBagianPertama))
+        QTimer::singleShot(0, this, [this, g = giliran_] {
+            if (g == giliran_)
+                lanjutkan();
+        });
+}
+
+bool ModelMaster::bacaSatuBagian(int batas)
+{
+    if (!baca_)
+        return false;
+    // A view told of the new rows may ask for more at once: that waits for the next turn.
+    if (membaca_)
+        return true;
+    const int n = jumlahSel();
+    QVector<QString> sel(n);
+    QString kunci;
+    bool lagi = false;
+    bool gagal = false;
+    QString pesanGagal;
+    membaca_ = true;
+    try {
+        lagi = baca_(posisi_, batas, [&](const QVariantList& baris) {
+            ubah_(baris, sel.data(), kunci);
+            simpanBaris(sel.constData(), n, kunci);
+            return true;
+        });
+    } catch (const core::DatabaseError& e) {
+        platform::catatGagal(tempat_, e.message());
+        pesanGagal = e.message();
+        gagal = true;
+    } catch (...) {
+        platform::catatGagal(tempat_, platform::alasanGagal());
+        gagal = true;
+    }
+    if (gagal) {
+        hentikan();
+        beginResetModel();
+        kosongkanSimpanan();
+        endResetModel();
+    } else {
+        terbitkan();
+    }
+    membaca_ = false;
+    if (!pesanGagal.isEmpty())
+        emit gagalBaca(pesanGagal);
+    if (gagal || !lagi) {
+        hentikan();
+        emit isiSelesai();
+        return false;
+    }
+    return true;
+}
+
+void ModelMaster::lanjutkan()
+{
+    QElapsedTimer jam;
+    jam.start();
+    while (bacaSatuBagian(kBagian)) {
+        if (jam.elapsed() >= kGiliranMs) {
+            QTimer::singleShot(0, this, [this, g = giliran_] {
+                if (g == giliran_)
+                    lanjutkan();
+            });
+            return;
+        }
+    }
+}
+
+void ModelMaster::selesaikanIsi()
+{
+    while (bacaSatuBagian(kBagian)) {
+    }
+}
+
+bool ModelMaster::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && sedangMengisi();
+}
+
+void ModelMaster::fetchMore(const QModelIndex& parent)
+{
+    // The view reached the last row shown: the next part now rather than at the next turn.
+    if (!parent.isValid())
+        bacaSatuBagian(kBagian);
 }
 
 int ModelMaster::rowCount(const QModelIndex& parent) const
@@ -79,6 +236,17 @@ int ModelMaster::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(judul_.size());
 }
 
+QString ModelMaster::teksSel(int baris, int sel) const
+{
+    const Blok& b = blok_[size_t(baris / kBarisBlok)];
+    const size_t i = size_t(baris % kBarisBlok) * size_t(jumlahSel() + 1) + size_t(sel);
+    const quint32 awal = i == 0 ? 0 : b.akhir[i - 1];
+    const quint32 akhir = b.akhir[i];
+    if (awal == akhir)
+        return {};
+    return QString::fromUtf8(b.teks.constData() + awal, qsizetype(akhir - awal));
+}
+
 QString ModelMaster::sel(int baris, int kolom) const
 {
     const int n = int(judul_.size()) - 1;
@@ -86,12 +254,12 @@ QString ModelMaster::sel(int baris, int kolom) const
         return {};
     if (kolom == 0)
         return QString::number(baris + 1);
-    return sel_.at(qsizetype(baris) * n + kolom - 1);
+    return teksSel(baris, kolom - 1);
 }
 
 QString ModelMaster::kunci(int baris) const
 {
-    return baris >= 0 && baris < baris_ ? kunci_.at(baris) : QString();
+    return baris >= 0 && baris < baris_ ? teksSel(baris, jumlahSel()) : QString();
 }
 
 QVariant ModelMaster::data(const QModelIndex& index, int role) const
@@ -270,36 +438,20 @@ stores::daftar::Tabel JendelaMaster::tabel() const
     return t;
 }
 
-void JendelaMaster::isi(const std::function<void(const stores::daftar::PerBaris&)>& baca)
+void JendelaMaster::isi(ModelMaster::BacaBagian baca)
 {
     const int n = int(k_.kolom.size());
     const int kunciTampil = kolomKunciTampil();
     const int awal = kunciTampil < 0 ? 1 : 0; // the first cell column of a row
-    QVector<QString> sel;
-    QVector<QString> kunci;
-    bool gagal = false;
-    try {
-        baca([&](const QVariantList& row) {
-            for (int i = 0; i < n; ++i) {
-                const QVariant& v = row.at(i + awal);
-                const auto& format = k_.kolom.at(i).format;
-                if (format)
-                    sel.append(format(v));
-                else
-                    sel.append(v.isNull() ? QString() : v.toString());
-            }
-            kunci.append(kunciTampil < 0 ? row.value(0).toString() : sel.at(sel.size() - n + kunciTampil));
-            return true;
-        });
-    } catch (...) {
-        platform::catatGagal("JendelaMaster.isi", platform::alasanGagal());
-        gagal = true;
-    }
-    if (gagal) {
-        model_->kosongkan();
-        return;
-    }
-    model_->ganti(std::move(sel), std::move(kunci));
+    auto ubah = [this, n, kunciTampil, awal](const QVariantList& row, QString* sel, QString& kunci) {
+        for (int i = 0; i < n; ++i) {
+            const QVariant& v = row.at(i + awal);
+            const auto& format = k_.kolom.at(i).format;
+            sel[i] = format ? format(v) : (v.isNull() ? QString() : v.toString());
+        }
+        kunci = kunciTampil < 0 ? row.value(0).toString() : sel[kunciTampil];
+    };
+    model_->isiBertahap(std::move(baca), std::move(ubah), "JendelaMaster.isi");
     if (model_->rowCount() > 0)
         pilihBaris(0);
 }
@@ -313,8 +465,9 @@ void JendelaMaster::isiUrut(const QString& urutan)
 {
     QVariantList params;
     const QString tambahan = syaratIsi(params);
-    isi([&](const stores::daftar::PerBaris& perBaris) {
-        stores::daftar::baca(tabel(), tambahan, params, urutan, perBaris);
+    isi([t = tabel(), tambahan, params, urutan](QVariantList& posisi, int batas,
+                                                const stores::daftar::PerBaris& perBaris) {
+        return stores::daftar::bacaSebagian(t, tambahan, params, urutan, posisi, batas, perBaris);
     });
 }
 
@@ -325,9 +478,9 @@ void JendelaMaster::IsiLV1()
 
 void JendelaMaster::LakukanPencarian()
 {
-    const QString kata = cari_->text();
-    isi([&](const stores::daftar::PerBaris& perBaris) {
-        stores::daftar::cari(tabel(), kata, k_.urutanCari, perBaris);
+    isi([t = tabel(), kata = cari_->text(), urutan = k_.urutanCari](QVariantList& posisi, int batas,
+                                                                   const stores::daftar::PerBaris& perBaris) {
+        return stores::daftar::cariSebagian(t, kata, urutan, posisi, batas, perBaris);
     });
 }
 

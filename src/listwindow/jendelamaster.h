@@ -14,6 +14,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -76,16 +77,39 @@ struct KonfigurasiMaster {
     QString pesanTidakTerhapus;
 };
 
-// The cells of the last fill: running number, then the configured columns.
+// The cells of the last fill: running number, then the configured columns. A fill comes a
+// part at a time: the first part at once, the rest in short turns of the event loop, so a
+// large table shows its first screen at once and input never waits long. Each part is a
+// statement of its own; no read stays open between turns. The texts are kept packed (one
+// buffer, an offset per cell) rather than as a string per cell.
 class ModelMaster final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ModelMaster(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit ModelMaster(QObject* parent = nullptr);
+    ~ModelMaster() override;
 
     void aturJudul(const QStringList& judul);
     // Replaces every row at once: `sel` holds rows * (columns without "NO") texts.
     void ganti(QVector<QString>&& sel, QVector<QString>&& kunci);
     void kosongkan();
+
+    // Reads one part: at most `batas` rows after `posisi` (moving it), each handed on;
+    // returns false when the list is complete.
+    using BacaBagian =
+        std::function<bool(QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris)>;
+    // Turns a row read into its cells (columns without "NO") and its key.
+    using UbahBaris = std::function<void(const QVariantList& baris, QString* sel, QString& kunci)>;
+    // Empties the list and fills it part by part: the first part before returning, the
+    // rest in later turns of the event loop. A failed read leaves the list empty (noted
+    // under `tempat`). A new fill or an emptying ends one still running.
+    void isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempat);
+    // True while the rest of a fill is still to come.
+    bool sedangMengisi() const { return bool(baca_); }
+    // Reads the rest of a running fill at once.
+    void selesaikanIsi();
+
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -95,11 +119,48 @@ public:
     QString sel(int baris, int kolom) const; // kolom counts "NO" as 0
     QString kunci(int baris) const;
 
+    // Rows of the first part, and of each later statement.
+    static constexpr int kBagianPertama = 1000;
+    static constexpr int kBagian = 4000;
+
+signals:
+    // A part of a fill could not be read from the database (the list is then empty).
+    void gagalBaca(const QString& pesan);
+    // A fill has read its last row (also at once, when the first part held them all).
+    void isiSelesai();
+
 private:
+    void kosongkanSimpanan();
+    void simpanBaris(const QString* sel, int n, const QString& kunci);
+    void terbitkan();
+    // Reads one part; false when the fill is over (complete or failed).
+    bool bacaSatuBagian(int batas);
+    void lanjutkan();
+    void hentikan();
+    // The cells of a row but "NO".
+    int jumlahSel() const { return std::max(0, int(judul_.size()) - 1); }
+    // The text of cell `sel` of a stored row (its key after the last column).
+    QString teksSel(int baris, int sel) const;
+
     QStringList judul_;
-    QVector<QString> sel_;
-    QVector<QString> kunci_;
-    int baris_ = 0;
+    // The stored rows in blocks of kBarisBlok, so a growing list never moves what it holds:
+    // each row its cells, then its key, as UTF-8 one after another; akhir holds where each
+    // cell ends.
+    static constexpr int kBarisBlok = 1024;
+    struct Blok {
+        QByteArray teks;
+        std::vector<quint32> akhir;
+    };
+    std::vector<Blok> blok_;
+    int tersimpan_ = 0; // rows stored
+    int baris_ = 0;     // rows shown (stored rows are shown at the end of each part)
+
+    BacaBagian baca_;
+    UbahBaris ubah_;
+    const char* tempat_ = "";
+    QVariantList posisi_;
+    bool membaca_ = false;
+    quint64 giliran_ = 0; // counts fills, so a pending turn of an ended fill does nothing
 };
 
 class JendelaMaster : public QWidget {
@@ -164,8 +225,8 @@ protected:
 
 private:
     void bangun();
-    // Fills the list from the rows that `baca` hands on; a failed read leaves it empty.
-    void isi(const std::function<void(const stores::daftar::PerBaris&)>& baca);
+    // Fills the list part by part from what `baca` reads; a failed read leaves it empty.
+    void isi(ModelMaster::BacaBagian baca);
     // What the list reads: the key first when no cell shows it unchanged, then the columns.
     stores::daftar::Tabel tabel() const;
     int kolomKunciTampil() const;

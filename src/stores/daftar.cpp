@@ -47,7 +47,236 @@ void jalankan(const QString& sql, const QVariantList& params, const PerBaris& pe
     core::Koneksi().forEach(sql, params, perBaris);
 }
 
+// One column of an order and its direction.
+struct Suku {
+    QString kolom;
+    bool turun = false;
+};
+
+// The terms of an ORDER BY text of the program, then the row's stored position to settle ties
+// (the row id of the file, the key on the server) unless the order ends in it already.
+QList<Suku> sukuUrutan(const Tabel& t, const QString& urutan)
+{
+    QList<Suku> suku;
+    for (QString bagian : urutan.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bagian = bagian.trimmed();
+        while (bagian.startsWith(QLatin1Char('+')))
+            bagian = bagian.mid(1).trimmed();
+        Suku s;
+        const qsizetype spasi = bagian.lastIndexOf(QLatin1Char(' '));
+        const QString arah = spasi < 0 ? QString() : bagian.mid(spasi + 1);
+        if (arah.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ||
+            arah.compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0) {
+            s.turun = arah.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+            bagian = bagian.left(spasi).trimmed();
+        }
+        s.kolom = bagian;
+        if (!s.kolom.isEmpty())
+            suku.append(s);
+    }
+    const QString penentu =
+        core::Koneksi().backend() == core::Backend::MariaDB ? t.kunci : QStringLiteral("rowid");
+    if (suku.isEmpty() || suku.constLast().kolom.compare(penentu, Qt::CaseInsensitive) != 0)
+        suku.append({penentu, false});
+    return suku;
+}
+
+// The rows after `nilai` in the terms from `dari` on, NULL counted below every value.
+QString sesudah(const QList<Suku>& suku, int dari, const QVariantList& nilai, QVariantList& params)
+{
+    if (dari >= suku.size())
+        return {};
+    const Suku& s = suku.at(dari);
+    const QVariant& v = nilai.at(dari);
+    QVariantList p2;
+    const QString sisa = sesudah(suku, dari + 1, nilai, p2);
+    if (v.isNull()) {
+        if (s.turun) {
+            if (sisa.isEmpty())
+                return QStringLiteral("1 = 0");
+            params += p2;
+            return QStringLiteral("(%1 IS NULL AND %2)").arg(s.kolom, sisa);
+        }
+        if (sisa.isEmpty())
+            return QStringLiteral("%1 IS NOT NULL").arg(s.kolom);
+        params += p2;
+        return QStringLiteral("(%1 IS NOT NULL OR (%1 IS NULL AND %2))").arg(s.kolom, sisa);
+    }
+    const QString lewat = s.turun ? QStringLiteral("%1 < ?").arg(s.kolom) : QStringLiteral("%1 > ?").arg(s.kolom);
+    QString hasil = lewat;
+    params.append(v);
+    if (s.turun)
+        hasil += QStringLiteral(" OR %1 IS NULL").arg(s.kolom);
+    if (!sisa.isEmpty()) {
+        hasil += QStringLiteral(" OR (%1 = ? AND %2)").arg(s.kolom, sisa);
+        params.append(v);
+        params += p2;
+    }
+    return QLatin1Char('(') + hasil + QLatin1Char(')');
+}
+
+// The conditions that together give the rows after `posisi`, read one after another. The
+// first term gets a plain range its index can serve; NULLs of the first term (first when
+// rising, last when falling) are a part of their own.
+QList<Perintah> bagianSesudah(const QList<Suku>& suku, const QVariantList& posisi)
+{
+    const Suku& awal = suku.constFirst();
+    if (posisi.isEmpty()) {
+        const Perintah kosong{QStringLiteral("%1 IS NULL").arg(awal.kolom), {}};
+        const Perintah isi{QStringLiteral("%1 IS NOT NULL").arg(awal.kolom), {}};
+        return awal.turun ? QList<Perintah>{isi, kosong} : QList<Perintah>{kosong, isi};
+    }
+    const QVariant& v = posisi.constFirst();
+    QVariantList pSisa;
+    const QString sisa = sesudah(suku, 1, posisi, pSisa);
+    QList<Perintah> bagian;
+    if (v.isNull()) {
+        if (!sisa.isEmpty())
+            bagian.append({QStringLiteral("%1 IS NULL AND %2").arg(awal.kolom, sisa), pSisa});
+        if (!awal.turun)
+            bagian.append({QStringLiteral("%1 IS NOT NULL").arg(awal.kolom), {}});
+        return bagian;
+    }
+    const QChar batas = awal.turun ? QLatin1Char('<') : QLatin1Char('>');
+    Perintah p;
+    p.sql = QStringLiteral("%1 %2= ? AND ").arg(awal.kolom).arg(batas);
+    p.params = {v};
+    if (sisa.isEmpty()) {
+        p.sql += QStringLiteral("%1 %2 ?").arg(awal.kolom).arg(batas);
+        p.params.append(v);
+    } else {
+        p.sql += QStringLiteral("(%1 %2 ? OR (%1 = ? AND %3))").arg(awal.kolom).arg(batas).arg(sisa);
+        p.params += QVariantList{v, v};
+        p.params += pSisa;
+    }
+    bagian.append(p);
+    if (awal.turun)
+        bagian.append({QStringLiteral("%1 IS NULL").arg(awal.kolom), {}});
+    return bagian;
+}
+
+// The statement of the rows under `syarat` (its values in `params`) in the order of `suku`.
+Perintah pilihUrut(const Tabel& t, const QStringList& kolom, const QStringList& syarat, const QVariantList& params,
+                   const QList<Suku>& suku, bool terbalik)
+{
+    QStringList urut;
+    for (const Suku& s : suku)
+        urut.append(s.kolom + (s.turun != terbalik ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    Perintah p{QStringLiteral("SELECT %1 FROM %2").arg(kolom.join(QStringLiteral(", ")), t.tabel), params};
+    if (!syarat.isEmpty())
+        p.sql += QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
+    p.sql += QStringLiteral(" ORDER BY ") + urut.join(QStringLiteral(", "));
+    return p;
+}
+
+// Reads a part after `posisi` under `syarat` (its values in `params`). Without `saring`:
+// up to `batas` rows. With it (a condition few rows may meet, its values in `paramsSaring`):
+// the rows meeting it among the next `batas` rows, so a part never scans the whole table.
+// True while rows may follow.
+bool sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& params, const QString& saring,
+              const QVariantList& paramsSaring, const QString& urutan, QVariantList& posisi, int batas,
+              const PerBaris& perBaris)
+{
+    const QList<Suku> suku = sukuUrutan(t, urutan);
+    QStringList kolomUrut;
+    for (const Suku& s : suku)
+        kolomUrut.append(s.kolom);
+    const QStringList kolom = t.kolom + kolomUrut;
+    const qsizetype n = t.kolom.size();
+    int dibaca = 0;
+    for (const Perintah& b : bagianSesudah(suku, posisi)) {
+        if (dibaca >= batas)
+            break;
+        QStringList semua = syarat;
+        QVariantList nilai = params;
+        semua.append(QStringLiteral("(%1)").arg(b.sql));
+        nilai += b.params;
+        if (saring.isEmpty()) {
+            const Perintah p = pilihUrut(t, kolom, semua, nilai, suku, false);
+            jalankan(p.sql + QStringLiteral(" LIMIT %1").arg(batas - dibaca), p.params, [&](const QVariantList& baris) {
+                ++dibaca;
+                posisi = baris.mid(n);
+                return perBaris(baris);
+            });
+            continue;
+        }
+        // The last row this part looks at: `batas` rows on, or the last of this stretch.
+        QVariantList akhir;
+        const auto ambil = [&](const QVariantList& baris) {
+            akhir = baris;
+            return false;
+        };
+        const Perintah maju = pilihUrut(t, kolomUrut, semua, nilai, suku, false);
+        jalankan(maju.sql + QStringLiteral(" LIMIT 1 OFFSET %1").arg(batas - 1), maju.params, ambil);
+        if (akhir.isEmpty()) {
+            const Perintah mundur = pilihUrut(t, kolomUrut, semua, nilai, suku, true);
+            jalankan(mundur.sql + QStringLiteral(" LIMIT 1"), mundur.params, ambil);
+        }
+        if (akhir.isEmpty())
+            continue;
+        // Up to that row: not after it, and on its first column a range its index can serve.
+        QVariantList pLewat;
+        const QString lewat = sesudah(suku, 0, akhir, pLewat);
+        semua.append(QStringLiteral("COALESCE(%1, 0) = 0").arg(lewat));
+        nilai += pLewat;
+        if (!akhir.constFirst().isNull()) {
+            semua.append(QStringLiteral("%1 %2 ?").arg(suku.constFirst().kolom,
+                                                       suku.constFirst().turun ? QStringLiteral(">=") : QStringLiteral("<=")));
+            nilai.append(akhir.constFirst());
+        }
+        semua.append(QStringLiteral("(%1)").arg(saring));
+        nilai += paramsSaring;
+        const Perintah p = pilihUrut(t, kolom, semua, nilai, suku, false);
+        bool terus = true;
+        jalankan(p.sql, p.params, [&](const QVariantList& baris) {
+            terus = perBaris(baris);
+            return terus;
+        });
+        posisi = akhir;
+        return terus;
+    }
+    return saring.isEmpty() && dibaca >= batas;
+}
+
+QString gabunganCari(const Tabel& t)
+{
+    // The search columns joined without separator; a column without value counts as empty.
+    QStringList bagian;
+    for (const QString& c : t.kolomCari)
+        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
+    if (core::Koneksi().backend() == core::Backend::MariaDB)
+        return QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
+    return bagian.join(QStringLiteral(" || "));
+}
+
 } // namespace
+
+bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+                  QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    QStringList syarat;
+    if (!t.syarat.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(t.syarat));
+    if (!syaratTambahan.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(syaratTambahan));
+    return sebagian(t, syarat, params, {}, {}, urutan, posisi, batas, perBaris);
+}
+
+bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
+                    QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    QStringList syarat;
+    if (!t.syarat.isEmpty())
+        syarat.append(QStringLiteral("(%1)").arg(t.syarat));
+    return sebagian(t, syarat, {}, saring, paramsSaring, urutan, posisi, batas, perBaris);
+}
+
+bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+                  const PerBaris& perBaris)
+{
+    return saringSebagian(t, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {polaMemuat(kata)}, urutan,
+                          posisi, batas, perBaris);
+}
 
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris)
@@ -67,15 +296,7 @@ void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& par
 
 void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris)
 {
-    // The search columns joined without separator; a column without value counts as empty.
-    QStringList bagian;
-    for (const QString& c : t.kolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
-    QString gabung;
-    if (core::Koneksi().backend() == core::Backend::MariaDB)
-        gabung = QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")));
-    else
-        gabung = bagian.join(QStringLiteral(" || "));
+    const QString gabung = gabunganCari(t);
     QString sql = pilih(t) + QStringLiteral(" WHERE ");
     if (!t.syarat.isEmpty())
         sql += QStringLiteral("(%1) AND ").arg(t.syarat);

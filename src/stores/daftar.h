@@ -50,6 +50,24 @@ using PerBaris = std::function<bool(const QVariantList& baris)>;
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris);
 
+// Reading a list a part at a time, each part a few short statements (no read stays open
+// between parts). `posisi` is where the last part ended (empty: at the start); each part
+// reads at most `batas` rows after it in `urutan` and moves it on. The rows come in the
+// order of a whole read in `urutan`, ties in stored order. Each row handed on holds the
+// columns of `kolom`, then the values of its position. Returns false when the list is
+// complete.
+bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+                  QVariantList& posisi, int batas, const PerBaris& perBaris);
+// The same for a search (see cari): each part hands on the rows found among the next `batas`
+// rows of the table, so a part takes as long whether the search finds much or little.
+bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+                  const PerBaris& perBaris);
+
+// The same for the rows that meet `saring` (a condition of the program, its values in
+// `paramsSaring`), read as cariSebagian reads them.
+bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
+                    QVariantList& posisi, int batas, const PerBaris& perBaris);
+
 // Reads the rows whose search columns, joined without separator (a column without value
 // counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.
 void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris);

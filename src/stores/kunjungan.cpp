@@ -121,6 +121,39 @@ void cariRiwayat(const QString& kata, const PerBaris& perBaris)
                {polaMemuat(kata)}, perBaris);
 }
 
+namespace {
+
+// The history as a list read in parts: the columns of kRiwayat, the search's columns.
+daftar::Tabel tabelRiwayat()
+{
+    daftar::Tabel t;
+    t.tabel = QStringLiteral("TRANSAKSILAYANAN");
+    const QString kolom = kRiwayat.mid(7, kRiwayat.indexOf(QLatin1String(" FROM ")) - 7);
+    for (const QString& k : kolom.split(QLatin1Char(',')))
+        t.kolom.append(k.trimmed());
+    t.kunci = QStringLiteral("Faktur");
+    for (const char* c : kKolomCari)
+        t.kolomCari.append(QLatin1String(c));
+    return t;
+}
+
+QString urutanRiwayatSaja()
+{
+    return urutanRiwayat().mid(QStringLiteral(" ORDER BY ").size());
+}
+
+} // namespace
+
+bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    return daftar::bacaSebagian(tabelRiwayat(), {}, {}, urutanRiwayatSaja(), posisi, batas, perBaris);
+}
+
+bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    return daftar::cariSebagian(tabelRiwayat(), kata, urutanRiwayatSaja(), posisi, batas, perBaris);
+}
+
 Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas)
 {
     // The whole end day belongs to the range: visits before the next day's midnight.

@@ -43,6 +43,10 @@ void riwayat(const PerBaris& perBaris);
 // The same rows whose number, patient, the four names and the note, joined (a column
 // without value adding nothing), hold `kata` anywhere.
 void cariRiwayat(const QString& kata, const PerBaris& perBaris);
+// The same two a part at a time (see daftar::bacaSebagian): the 13 columns of each row,
+// then its position.
+bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris);
+bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris);
 
 // The visits of a period (both days included, the whole last day) of an operator ("semua":
 // every one), the operator being the one of the visit's cash-book income row. Each row:

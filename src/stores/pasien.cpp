@@ -80,21 +80,63 @@ qint64 hitungNomor(const QString& nomor)
         .toLongLong();
 }
 
-QVector<Ringkas> daftarPemilih()
+namespace {
+
+// Latest registration first. On the file "+" sorts the rows read rather than walking the
+// registration-date index backwards, which would turn patients of the same day round.
+QString urutanRegistrasi()
 {
-    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN ORDER BY TanggalRegistrasi DESC"), {});
+    return core::Koneksi().backend() == core::Backend::MariaDB ? QStringLiteral(" ORDER BY TanggalRegistrasi DESC")
+                                                               : QStringLiteral(" ORDER BY +TanggalRegistrasi DESC");
 }
 
-QVector<Ringkas> cariPemilih(const QString& kata)
+} // namespace
+
+QVector<Ringkas> daftarPemilih()
+{
+    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN") + urutanRegistrasi(), {});
+}
+
+namespace {
+
+// The picker's search: number, name and address joined, letters of either case alike.
+QString syaratCariPemilih()
 {
     const QString gabung =
         core::Koneksi().backend() == core::Backend::MariaDB
             ? QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Nama, ''), IFNULL(Alamat, ''))")
             : QStringLiteral("IFNULL(Kode, '') || IFNULL(Nama, '') || IFNULL(Alamat, '')");
-    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN WHERE LOWER(%1) LIKE LOWER(?) "
-                                  "ESCAPE '!' ORDER BY TanggalRegistrasi DESC")
-                       .arg(gabung),
+    return QStringLiteral("LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung);
+}
+
+daftar::Tabel tabelPemilih()
+{
+    daftar::Tabel t;
+    t.tabel = QStringLiteral("MASTERPASIEN");
+    t.kolom = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat")};
+    t.kunci = QStringLiteral("Kode");
+    return t;
+}
+
+} // namespace
+
+QVector<Ringkas> cariPemilih(const QString& kata)
+{
+    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN WHERE ") + syaratCariPemilih() +
+                       urutanRegistrasi(),
                    {polaMemuat(kata)});
+}
+
+bool pemilihSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
+{
+    return daftar::bacaSebagian(tabelPemilih(), {}, {}, QStringLiteral("TanggalRegistrasi DESC"), posisi, batas,
+                                perBaris);
+}
+
+bool cariPemilihSebagian(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
+{
+    return daftar::saringSebagian(tabelPemilih(), syaratCariPemilih(), {polaMemuat(kata)},
+                                  QStringLiteral("TanggalRegistrasi DESC"), posisi, batas, perBaris);
 }
 
 void semua(const std::function<bool(const Baris&)>& perBaris)

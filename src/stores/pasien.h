@@ -40,6 +40,10 @@ struct Ringkas {
 };
 QVector<Ringkas> daftarPemilih();
 QVector<Ringkas> cariPemilih(const QString& kata);
+// The same two a part at a time (see daftar::bacaSebagian): Kode, Nama, Alamat, then the
+// row's position.
+bool pemilihSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
+bool cariPemilihSebagian(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 // Every patient with a number, ordered by number (the export).
 void semua(const std::function<bool(const Baris&)>& perBaris);

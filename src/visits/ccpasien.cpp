@@ -12,7 +12,6 @@
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/tema.h"
-#include "visits/antrian_model.h"
 #include "desktop/jendela.h"
 
 #include <QGuiApplication>
@@ -43,9 +42,13 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(11940), px(5055));
 
-    model_ = new ModelDaftar({QStringLiteral("NO"), QStringLiteral("NRM"), QStringLiteral("NAMA"),
-                              QStringLiteral("ALAMAT")},
-                             this);
+    model_ = new listwindow::ModelMaster(this);
+    model_->aturJudul({QStringLiteral("NO"), QStringLiteral("NRM"), QStringLiteral("NAMA"), QStringLiteral("ALAMAT")});
+    // An empty list would look like a practice without patients: say why it is empty.
+    connect(model_, &listwindow::ModelMaster::gagalBaca, this, [](const QString& pesan) {
+        platform::messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca: ") + pesan,
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
+    });
     LV1 = new QTableView(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setModel(model_);
@@ -127,37 +130,30 @@ void PemilihPasien::Header()
         LV1->setColumnWidth(i, px(lebar[i]));
 }
 
-void PemilihPasien::isi(const std::function<QVector<stores::pasien::Ringkas>()>& baca)
+void PemilihPasien::isi(listwindow::ModelMaster::BacaBagian baca)
 {
-    QVector<QStringList> baris;
-    try {
-        const QVector<stores::pasien::Ringkas> r = baca();
-        baris.reserve(r.size());
-        for (int i = 0; i < r.size(); ++i)
-            baris.append({QString::number(i + 1), r[i].kode, r[i].nama, r[i].alamat});
-    } catch (const core::DatabaseError& e) {
-        // An empty list would look like a practice without patients: say why it is empty.
-        baris.clear();
-        platform::messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca: ") + e.message(),
-                                  platform::StyleExclamation, QStringLiteral("Gagal"));
-    } catch (...) {
-        platform::catatGagal("PemilihPasien.isi", platform::alasanGagal());
-        baris.clear();
-    }
-    model_->ganti(std::move(baris));
+    auto ubah = [](const QVariantList& row, QString* sel, QString& kunci) {
+        for (int i = 0; i < 3; ++i)
+            sel[i] = stores::teks(row.at(i));
+        kunci = sel[0];
+    };
+    model_->isiBertahap(std::move(baca), std::move(ubah), "PemilihPasien.isi");
     if (model_->rowCount() > 0)
         LV1->selectRow(0);
 }
 
 void PemilihPasien::IsiLV1()
 {
-    isi([] { return stores::pasien::daftarPemilih(); });
+    isi([](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        return stores::pasien::pemilihSebagian(posisi, batas, perBaris);
+    });
 }
 
 void PemilihPasien::LakukanPencarian()
 {
-    const QString kata = TxtCari->text();
-    isi([&kata] { return stores::pasien::cariPemilih(kata); });
+    isi([kata = TxtCari->text()](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        return stores::pasien::cariPemilihSebagian(kata, posisi, batas, perBaris);
+    });
     LV1->setFocus();
 }
 

@@ -13,6 +13,7 @@
 // closes the picker. Closing without a pick leaves the box as it was. The picker moves
 // no focus and writes no table.
 
+#include "listwindow/jendelamaster.h"
 #include "stores/pasien.h"
 
 #include <QPointer>
@@ -30,7 +31,6 @@ class TombolKilau;
 
 namespace kliniva::visits {
 
-class ModelDaftar;
 
 class PemilihPasien final : public QWidget {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
 
     // The patient number of the selected row; empty without a selection.
     QString nomorTerpilih() const;
-    ModelDaftar* model() const { return model_; }
+    listwindow::ModelMaster* model() const { return model_; }
 
     QTableView* LV1;
     QLabel* Label2;
@@ -65,10 +65,10 @@ protected:
 
 private:
     // Fills the list from the patients `baca` returns; a failed read leaves it empty.
-    void isi(const std::function<QVector<stores::pasien::Ringkas>()>& baca);
+    void isi(listwindow::ModelMaster::BacaBagian baca);
 
     QPointer<QLineEdit> kotak_;
-    ModelDaftar* model_;
+    listwindow::ModelMaster* model_;
 };
 
 } // namespace kliniva::visits

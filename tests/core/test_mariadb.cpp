@@ -480,6 +480,7 @@ private slots:
         for (const auto& r : db->query(statistik, {database_}).data)
             indeks << r.value(0).toString() + QLatin1Char(':') + r.value(1).toString();
         QCOMPARE(indeks, (QStringList{"ix_kas_faktur:KAS", "ix_kas_tanggal:KAS",
+                                      "ix_masterpasien_tanggalregistrasi:MASTERPASIEN",
                                       "ix_registrasipasien_tanggal:REGISTRASIPASIEN",
                                       "ix_transaksilayanan_pasienkode:TRANSAKSILAYANAN",
                                       "ix_transaksilayanan_tanggal:TRANSAKSILAYANAN"}));

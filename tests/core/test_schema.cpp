@@ -183,7 +183,9 @@ private slots:
 
         core::buatTabelPada(o.db);
         core::buatKolomPada(o.db);
-        const QStringList semua{"ix_kas_faktur:kas", "ix_kas_tanggal:kas", "ix_registrasipasien_tanggal:REGISTRASIPASIEN",
+        const QStringList semua{"ix_kas_faktur:kas", "ix_kas_tanggal:kas",
+                                "ix_masterpasien_tanggalregistrasi:MASTERPASIEN",
+                                "ix_registrasipasien_tanggal:REGISTRASIPASIEN",
                                 "ix_transaksilayanan_pasienkode:TRANSAKSILAYANAN",
                                 "ix_transaksilayanan_tanggal:TRANSAKSILAYANAN"};
         QCOMPARE(indeks(o.db), semua);

@@ -3,10 +3,45 @@
 
 #include "listwindow/jendelamaster.h"
 
+#include "support/tunggudaftar.h"
+
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <stdexcept>
+
 using kliniva::listwindow::ModelMaster;
+
+namespace {
+
+// A source of `jumlah` rows "R<i>" read a part at a time, its position the last row read;
+// it fails when it reaches row `gagalDi`.
+ModelMaster::BacaBagian sumber(int jumlah, int gagalDi = -1, int* bagian = nullptr)
+{
+    return [=](QVariantList& posisi, int batas, const kliniva::stores::daftar::PerBaris& perBaris) {
+        if (bagian)
+            ++*bagian;
+        int i = posisi.isEmpty() ? 0 : posisi.at(0).toInt() + 1;
+        int n = 0;
+        for (; i < jumlah && n < batas; ++i, ++n) {
+            if (i == gagalDi)
+                throw std::runtime_error("read failed");
+            perBaris({QStringLiteral("R%1").arg(i)});
+            posisi = {i};
+        }
+        return n == batas;
+    };
+}
+
+void ubah(const QVariantList& baris, QString* sel, QString& kunci)
+{
+    sel[0] = baris.at(0).toString();
+    sel[1] = sel[0].toLower();
+    kunci = QLatin1Char(' ') + sel[0];
+}
+
+} // namespace
 
 class TestModelMaster : public QObject {
     Q_OBJECT
@@ -43,6 +78,69 @@ private slots:
         m.aturJudul({"NO", "FAKTUR"});
         QCOMPARE(m.rowCount(), 0);
         QCOMPARE(m.columnCount(), 2);
+    }
+
+    void fillsPartByPartByTheRules_data()
+    {
+        QTest::addColumn<int>("jumlah");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("within the first part") << 5;
+        QTest::newRow("exactly the first part") << ModelMaster::kBagianPertama;
+        QTest::newRow("several parts") << ModelMaster::kBagianPertama + 2 * ModelMaster::kBagian + 3;
+    }
+
+    void fillsPartByPartByTheRules()
+    {
+        QFETCH(int, jumlah);
+        ModelMaster m;
+        QAbstractItemModelTester uji(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m.aturJudul({"NO", "KODE", "KECIL"});
+        QSignalSpy selesai(&m, &ModelMaster::isiSelesai);
+        m.isiBertahap(sumber(jumlah), ubah, "uji");
+        // The first part is there before the call returns.
+        QCOMPARE(m.rowCount(), std::min(jumlah, int(ModelMaster::kBagianPertama)));
+        QCOMPARE(m.canFetchMore({}), jumlah >= ModelMaster::kBagianPertama);
+        QVERIFY(kliniva::testing::tungguIsi(&m));
+        QCOMPARE(m.rowCount(), jumlah);
+        QCOMPARE(selesai.count(), 1);
+        if (jumlah > 0) {
+            const int akhir = jumlah - 1;
+            QCOMPARE(m.sel(akhir, 0), QString::number(jumlah));
+            QCOMPARE(m.sel(akhir, 1), QStringLiteral("R%1").arg(akhir));
+            QCOMPARE(m.sel(akhir, 2), QStringLiteral("r%1").arg(akhir));
+            QCOMPARE(m.kunci(akhir), QStringLiteral(" R%1").arg(akhir));
+        }
+    }
+
+    void failedPartLeavesTheListEmpty()
+    {
+        ModelMaster m;
+        QAbstractItemModelTester uji(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m.aturJudul({"NO", "KODE", "KECIL"});
+        m.isiBertahap(sumber(ModelMaster::kBagianPertama * 3, ModelMaster::kBagianPertama + 2), ubah, "uji");
+        QCOMPARE(m.rowCount(), ModelMaster::kBagianPertama);
+        QVERIFY(kliniva::testing::tungguIsi(&m));
+        QCOMPARE(m.rowCount(), 0);
+    }
+
+    void newFillEndsTheOneRunning()
+    {
+        ModelMaster m;
+        m.aturJudul({"NO", "KODE", "KECIL"});
+        int bagianLama = 0;
+        m.isiBertahap(sumber(ModelMaster::kBagianPertama * 20, -1, &bagianLama), ubah, "uji");
+        QCOMPARE(bagianLama, 1);
+        m.isiBertahap(sumber(3), ubah, "uji");
+        QVERIFY(kliniva::testing::tungguIsi(&m));
+        QTest::qWait(20);
+        QCOMPARE(bagianLama, 1); // the first fill read no further part
+        QCOMPARE(m.rowCount(), 3);
+        // Replacing the rows at once ends a running fill as well.
+        m.isiBertahap(sumber(ModelMaster::kBagianPertama * 20), ubah, "uji");
+        m.ganti({"A", "a"}, {"A"});
+        QVERIFY(!m.canFetchMore({}));
+        QTest::qWait(20);
+        QCOMPARE(m.rowCount(), 1);
     }
 };
 
