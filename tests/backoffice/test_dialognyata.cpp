@@ -9,7 +9,7 @@
 #include "backoffice/frmbackoffice.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"

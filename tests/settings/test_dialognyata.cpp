@@ -6,7 +6,7 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
-#include "setup/maintenancedialog.h"
+#include "setup/frmpengaturandbhapus.h"
 #include "core/connection.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"

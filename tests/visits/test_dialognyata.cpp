@@ -6,10 +6,10 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
-#include "visits/antrian_model.h"
-#include "visits/ccgambar.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
+#include "visits/cctransaksigambar.h"
+#include "visits/modeldaftar.h"
 #include "visits/pasienbaru.h"
 
 #include <QDateEdit>
