@@ -11,6 +11,16 @@ QString teks(const QVariant& nilai)
     return nilai.toString();
 }
 
+void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
+{
+    QStringList tanda;
+    for (qsizetype i = 0; i < kolom.size(); ++i)
+        tanda << QStringLiteral("?");
+    core::Koneksi().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
+                            nilai);
+}
+
 QString polaMemuat(const QString& teks)
 {
     QString t;

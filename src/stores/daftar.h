@@ -24,6 +24,10 @@ struct Perintah {
 // A stored value as text: empty for no value.
 QString teks(const QVariant& nilai);
 
+// Adds one row to `tabel` with `nilai` in `kolom` (table and column names are fixed texts
+// of the program; the values go in bound).
+void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList& nilai);
+
 // Text of a LIKE pattern that finds `teks` anywhere, with '!' as escape character.
 QString polaMemuat(const QString& teks);
 

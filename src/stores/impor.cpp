@@ -56,12 +56,7 @@ QVariantList kunciPadaHari(const Tabel& t, const QString& kolom, const QDate& ha
 
 void tambah(const Tabel& t, const QStringList& kolom, const QVariantList& nilai)
 {
-    QStringList tanda;
-    for (qsizetype i = 0; i < kolom.size(); ++i)
-        tanda << QStringLiteral("?");
-    core::Koneksi().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(t.tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                            nilai);
+    sisipkan(t.tabel, kolom, nilai);
 }
 
 qint64 ubah(const Tabel& t, const QVariant& nilaiKunci, const QStringList& kolom, const QVariantList& nilai)

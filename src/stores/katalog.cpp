@@ -129,13 +129,7 @@ void diagnosisPerKategori(const QString& kategori, const std::function<bool(cons
 
 void tambah(Jenis jenis, const Baris& b)
 {
-    const QStringList k = kolom(jenis);
-    QStringList tanda;
-    for (qsizetype i = 0; i < k.size(); ++i)
-        tanda << QStringLiteral("?");
-    core::Koneksi().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(namaTabel(jenis), k.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                            nilai(jenis, b));
+    sisipkan(namaTabel(jenis), kolom(jenis), nilai(jenis, b));
 }
 
 HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& baru)

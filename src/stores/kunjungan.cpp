@@ -203,12 +203,7 @@ void tambah(const Baris& b)
     QStringList nama;
     QVariantList nilai;
     bernilai(b, nama, nilai);
-    QStringList tanda;
-    for (qsizetype i = 0; i < nama.size(); ++i)
-        tanda << QStringLiteral("?");
-    core::Koneksi().execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (%1) VALUES (%2)")
-                                .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                            nilai);
+    sisipkan(QStringLiteral("TRANSAKSILAYANAN"), nama, nilai);
 }
 
 HasilUbah ubah(const QString& kunci, const Baris& baru)

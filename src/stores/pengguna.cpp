@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/database.h"
+#include "stores/daftar.h"
 
 namespace kliniva::stores::pengguna {
 
@@ -124,12 +125,7 @@ void tambah(const Baris& b)
     QStringList nama;
     QVariantList nilai;
     bernilai(b, nama, nilai);
-    QStringList tanda;
-    for (qsizetype i = 0; i < nama.size(); ++i)
-        tanda << QStringLiteral("?");
-    core::Koneksi().execute(QStringLiteral("INSERT INTO MASTERUSER (%1) VALUES (%2)")
-                                .arg(nama.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                            nilai);
+    sisipkan(QStringLiteral("MASTERUSER"), nama, nilai);
 }
 
 HasilUbah ubah(const QString& kunci, const Baris& baru)
