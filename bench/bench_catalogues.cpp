@@ -8,7 +8,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
 
 #include <QApplication>

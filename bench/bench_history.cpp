@@ -5,7 +5,7 @@
 #include "bench_support.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
 #include "listwindow/jendelamaster.h"

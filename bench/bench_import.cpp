@@ -12,7 +12,7 @@
 #include "core/globals.h"
 #include "import/importxls.h"
 #include "import/jendelaimport.h"
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
 #include "platform/doubles.h"
 #include "platform/services.h"
 #include "platform/workbook.h"

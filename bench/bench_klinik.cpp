@@ -28,7 +28,7 @@
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
 #include "listwindow/jendelamaster.h"
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
 #include "platform/doubles.h"
 #include "platform/services.h"
 #include "records/aarm.h"
@@ -37,11 +37,11 @@
 #include "stores/daftar.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
-#include "visits/ccpasien.h"
-#include "visits/antrian_model.h"
+#include "visits/pemilihpasien.h"
+#include "visits/modeldaftar.h"
 #include "visits/ccregistrasi.h"
-#include "visits/kunjunganlalu.h"
-#include "visits/pilihkatalog.h"
+#include "visits/cctransaksidetailkunjungan.h"
+#include "visits/cctransaksikatalog.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
-#include "patients/pasien.h"
+#include "core/sqlcipherdatabase.h"
+#include "patients/aapasien.h"
 #include "platform/doubles.h"
 #include "platform/workbook.h"
 

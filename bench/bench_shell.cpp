@@ -7,16 +7,16 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/modul.h"
 #include "shell/sandi.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "core/connection.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 #include "core/globals.h"
 #include "platform/doubles.h"
 #include "visits/cctransaksi_simpan.h"
-#include "visits/kunjunganlalu.h"
-#include "visits/pilihkatalog.h"
+#include "visits/cctransaksidetailkunjungan.h"
+#include "visits/cctransaksikatalog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 

@@ -6,7 +6,7 @@
 #include "klinik.h"
 
 #include "core/connection.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "desktop/desktop.h"
 #include "history/history.h"
 #include "import/jendelaimport.h"
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
 #include "platform/fonts.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"

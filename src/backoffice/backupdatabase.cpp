@@ -2,9 +2,9 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/maintenancedialog.h"
+#include "core/maintenance.h"
 #include "core/mysql_backend.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 

@@ -2,8 +2,8 @@
 
 #include "controls/tombolkilau.h"
 #include "core/startup.h"
+#include "shell/aaaatheme.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QFrame>
 #include <QLinearGradient>

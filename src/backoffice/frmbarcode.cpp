@@ -3,8 +3,8 @@
 #include "backoffice/drawbar.h"
 #include "backoffice/umum.h"
 #include "controls/tombolkilau.h"
+#include "shell/aaaatheme.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -7,9 +7,9 @@
 #include "core/connection.h"
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/barang.h"
 #include "stores/daftar.h"
 

@@ -7,9 +7,9 @@
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/kas.h"
 #include "stores/pengguna.h"
 

@@ -8,11 +8,11 @@
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/daftar.h"
 #include "stores/kas.h"
 

@@ -11,7 +11,7 @@
 #include "listwindow/simpanmaster.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 #include "stores/kas.h"
 

@@ -4,9 +4,9 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "platform/jalankandiam.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QComboBox>

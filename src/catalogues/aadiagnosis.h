@@ -3,7 +3,7 @@
 // export and the button that brings up the diagnosis import.
 
 #include "catalogues/katalog.h"
-#include "platform/workbookexport.h"
+#include "platform/eksporworkbook.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "catalogues/katalog.h"
 
 #include "catalogues/aadiagnosis.h"
-#include "catalogues/kataloginput.h"
+#include "catalogues/aakataloginput.h"
 #include "core/angka.h"
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"

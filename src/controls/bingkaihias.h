@@ -6,7 +6,7 @@
 // into a persistent image, which the widget shows on repaint.
 
 #include "controls/colors.h"
-#include "controls/designprops.h"
+#include "controls/designproperties.h"
 
 #include <QFont>
 #include <QImage>

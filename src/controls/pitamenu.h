@@ -6,7 +6,7 @@
 // carries the colour theme of the whole program: LoadBackground and BackColor give the
 // background of the module windows.
 
-#include "controls/designprops.h"
+#include "controls/designproperties.h"
 #include "controls/pitamenu_layout.h"
 
 #include <QColor>

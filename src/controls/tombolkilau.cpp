@@ -1,6 +1,6 @@
 #include "controls/tombolkilau.h"
 
-#include "controls/tombolhook.h"
+#include "controls/tombolhooktable.h"
 #include "controls/tombolshape.h"
 
 #include <QApplication>

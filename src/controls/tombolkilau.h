@@ -13,7 +13,7 @@
 // pointer; a QWidget::setEnabled(false) made directly on the button is mapped onto it.
 
 #include "controls/colors.h"
-#include "controls/designprops.h"
+#include "controls/designproperties.h"
 
 #include <QImage>
 #include <QPixmap>

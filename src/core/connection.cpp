@@ -3,7 +3,7 @@
 #include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/mysql_backend.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 
 #include <QFile>

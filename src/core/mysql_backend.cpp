@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 #include "core/routines.h"
 #include "core/schema.h"
 #include "core/startup.h"

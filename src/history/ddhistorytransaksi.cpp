@@ -9,10 +9,10 @@
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/daftar.h"
 #include "stores/kunjungan.h"
 

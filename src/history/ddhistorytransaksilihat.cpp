@@ -11,7 +11,7 @@
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 #include "stores/kunjungan.h"
 

@@ -5,7 +5,7 @@
 // rows into the target table.
 
 #include "core/database.h"
-#include "platform/workbookexport.h"
+#include "platform/eksporworkbook.h"
 #include "platform/workbookreader.h"
 
 #include <QDateTime>

@@ -6,9 +6,9 @@
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,14 +5,14 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "listwindow/tombolkunci.h"
+#include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
 #include <QApplication>

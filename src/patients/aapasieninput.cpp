@@ -8,11 +8,11 @@
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
-#include "listwindow/tombolkunci.h"
-#include "patients/pasien.h"
+#include "listwindow/pengamatkunci.h"
+#include "patients/aapasien.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
 #include <QComboBox>

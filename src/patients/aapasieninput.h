@@ -3,7 +3,7 @@
 // patient data sheet.
 
 #include "core/database.h"
-#include "listwindow/dialogentri.h"
+#include "listwindow/dialogentrimaster.h"
 #include "platform/print.h"
 #include "stores/pasien.h"
 #include "stores/pengaturan.h"

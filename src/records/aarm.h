@@ -3,7 +3,7 @@
 // its spreadsheet export, and the registration of the module with the main window.
 
 #include "listwindow/jendelamaster.h"
-#include "platform/workbookexport.h"
+#include "platform/eksporworkbook.h"
 #include "records/aarminput.h"
 
 #include <QPointer>

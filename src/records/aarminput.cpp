@@ -8,11 +8,11 @@
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/jendelamaster.h"
-#include "listwindow/tombolkunci.h"
+#include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/tema.h"
-#include "visits/ccgambar.h"
+#include "shell/aaaatheme.h"
+#include "visits/cctransaksigambar.h"
 #include "desktop/jendela.h"
 
 #include <QDateEdit>

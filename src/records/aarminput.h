@@ -3,7 +3,7 @@
 // with its four photo slots.
 
 #include "core/database.h"
-#include "listwindow/dialogentri.h"
+#include "listwindow/dialogentrimaster.h"
 #include "stores/kunjungan.h"
 
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "stores/pengguna.h"
 #include "desktop/jendela.h"
 

@@ -1,8 +1,8 @@
 #include "setup/setup.h"
 
 #include "core/startup.h"
-#include "setup/locationdialog.h"
-#include "setup/serverdialog.h"
+#include "setup/frmlokasidatabase.h"
+#include "setup/frmlokasiserver.h"
 
 namespace kliniva::setup {
 

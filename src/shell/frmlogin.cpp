@@ -9,10 +9,10 @@
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/inti.h"
 #include "shell/sandi.h"
-#include "shell/tema.h"
 #include "stores/pengguna.h"
 
 #include <QComboBox>

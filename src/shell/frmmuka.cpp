@@ -3,9 +3,9 @@
 #include "controls/colors.h"
 #include "core/globals.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/inti.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QCloseEvent>
 #include <QFile>

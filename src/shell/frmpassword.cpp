@@ -8,10 +8,10 @@
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/sandi.h"
-#include "shell/tema.h"
 #include "stores/pengguna.h"
 
 #include <QComboBox>

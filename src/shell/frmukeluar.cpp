@@ -6,7 +6,7 @@
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
 #include <QGuiApplication>

@@ -6,13 +6,13 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
 #include "shell/frmukeluar.h"
 #include "shell/inti.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 
 #include "shell/frmmuka.h"
 #include "shell/frmukeluar.h"
-#include "shell/tatapita.h"
+#include "shell/tataletakpita.h"
 
 #include <QHash>
 #include <QMainWindow>

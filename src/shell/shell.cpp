@@ -3,11 +3,11 @@
 #include "controls/pitamenu_skins.h"
 #include "core/startup.h"
 #include "setup/setup.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmlogin.h"
 #include "shell/frmpassword.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 namespace kliniva::shell {
 

@@ -3,7 +3,7 @@
 // queue, and the plain text model that the desk's lists and the patient pickers show.
 
 #include "stores/antrian.h"
-#include "visits/antrian_model.h"
+#include "visits/modeldaftar.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -9,15 +9,15 @@
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/kunjungan.h"
 #include "stores/pasien.h"
 #include "visits/antrian.h"
-#include "visits/ccpasien.h"
-#include "visits/konfirmasi.h"
-#include "visits/kunjunganlalu.h"
+#include "visits/cctransaksidetailkunjungan.h"
+#include "visits/konfirmasipasien.h"
 #include "visits/pasienbaru.h"
+#include "visits/pemilihpasien.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -8,17 +8,17 @@
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/kunjungan.h"
 #include "stores/pasien.h"
-#include "visits/ccgambar.h"
 #include "visits/cctransaksi_bantu.h"
 #include "visits/cctransaksi_pasien.h"
-#include "visits/kunjunganlalu.h"
-#include "visits/pilihkatalog.h"
+#include "visits/cctransaksidetailkunjungan.h"
+#include "visits/cctransaksigambar.h"
+#include "visits/cctransaksikatalog.h"
 
 #include <QFrame>
 #include <QKeyEvent>

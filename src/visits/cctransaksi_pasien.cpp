@@ -1,7 +1,7 @@
 #include "visits/cctransaksi_pasien.h"
 
-#include "visits/ccpasien.h"
 #include "visits/pasienbaru.h"
+#include "visits/pemilihpasien.h"
 
 namespace kliniva::visits {
 

@@ -10,7 +10,7 @@
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/modul.h"
-#include "shell/tatapita.h"
+#include "shell/tataletakpita.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 

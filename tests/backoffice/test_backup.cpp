@@ -2,10 +2,10 @@
 #include "backoffice/backupdatabase.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "fixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The diagnosis list with its category box, the diagnosis entry dialog and the export.
 
 #include "catalogues/aadiagnosis.h"
-#include "catalogues/kataloginput.h"
+#include "catalogues/aakataloginput.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"

@@ -2,8 +2,8 @@
 // told over the main window once the delete dialog has closed and refills the list on the
 // answer; a save shortcut whose check refuses types nothing into the fields.
 
+#include "catalogues/aakataloginput.h"
 #include "catalogues/katalog.h"
-#include "catalogues/kataloginput.h"
 #include "fixture.h"
 #include "listwindow/jendelamaster.h"
 #include "shell/dialog.h"

@@ -1,7 +1,7 @@
 // The three fee catalogues (examinations, procedures, additional services): one table of
 // cases drives every test through all three, list and entry dialog alike.
 
-#include "catalogues/kataloginput.h"
+#include "catalogues/aakataloginput.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"

@@ -2,15 +2,15 @@
 // dialogs holding the main window's input while open, and their keys.
 
 #include "catalogues/aadiagnosis.h"
+#include "catalogues/aakataloginput.h"
 #include "catalogues/katalog.h"
-#include "catalogues/kataloginput.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QLineEdit>

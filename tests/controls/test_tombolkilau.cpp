@@ -1,7 +1,7 @@
 // The push button's properties, stored values, input state machine, hover tracking and
 // the failure reports of its message hook.
 
-#include "controls/tombolhook.h"
+#include "controls/tombolhooktable.h"
 #include "controls/tombolkilau.h"
 #include "platform/doubles.h"
 

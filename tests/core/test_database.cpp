@@ -1,7 +1,7 @@
 // The embedded driver: what opens, what fails, and how values travel.
 
 #include "core/database.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "support/testdb.h"
 
 #include <QCryptographicHash>

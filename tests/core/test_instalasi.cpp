@@ -3,7 +3,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/instalasi.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
 #include "support/testdb.h"
 

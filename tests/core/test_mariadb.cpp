@@ -2,7 +2,7 @@
 // (scripts/mariadb-test-server.sh start prints the variables); without one the server
 // tests are skipped.
 
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
 #include "support/testdb.h"

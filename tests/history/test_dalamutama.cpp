@@ -9,11 +9,11 @@
 #include "history/eelaporantransaksi.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QLineEdit>

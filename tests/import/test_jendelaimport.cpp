@@ -6,7 +6,7 @@
 #include "core/connection.h"
 #include "fixture.h"
 #include "import/jendelaimport.h"
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
 #include "shell/modul.h"
 
 #include <QComboBox>

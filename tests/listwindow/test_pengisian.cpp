@@ -3,7 +3,7 @@
 // read is held open, so another desk commits while a list is still filling.
 
 #include "core/connection.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/doubles.h"
 #include "stores/daftar.h"
@@ -127,11 +127,9 @@ private slots:
 
     void partsGiveTheRowsOfOneReadOnTheServer()
     {
-        testing::TempServerDatabase server;
-        PERLU_SERVER(server);
-        platform::testing::ScopedPlatform env;
-        testing::PakaiServer serverDipakai;
-        core::gantiKoneksi(server.connect());
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
         isiPasien(90);
         const Tabel t = tabelPasien();
         // The server settles ties by the key: the whole read names it last.
@@ -167,7 +165,6 @@ private slots:
             QVERIFY2(cariBertahap == cariUtuh, k.urutan);
             QVERIFY(!cariUtuh.isEmpty());
         }
-        core::gantiKoneksi(nullptr);
     }
 
     void searchPartsGiveTheRowsOfOneSearch_data()

@@ -4,8 +4,8 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
-#include "patients/pasien.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

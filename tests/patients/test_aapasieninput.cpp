@@ -6,8 +6,8 @@
 #include "core/globals.h"
 #include "desktop/qtprinter.h"
 #include "fixture.h"
+#include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
-#include "patients/pasien.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QLineEdit>

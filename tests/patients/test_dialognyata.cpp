@@ -4,9 +4,9 @@
 
 #include "controls/tombolkilau.h"
 #include "fixture.h"
+#include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
-#include "patients/pasien.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"

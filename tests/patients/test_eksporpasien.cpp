@@ -4,7 +4,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
 #include "platform/workbookreader.h"
 
 #include <QApplication>

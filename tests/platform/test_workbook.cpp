@@ -1,7 +1,7 @@
 // Writing workbooks and reading them back.
 
+#include "platform/eksporworkbook.h"
 #include "platform/workbook.h"
-#include "platform/workbookexport.h"
 #include "platform/workbookreader.h"
 #include "support/workbookfixtures.h"
 

@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "records/aarm.h"
 #include "records/aarminput.h"
-#include "visits/ccgambar.h"
+#include "visits/cctransaksigambar.h"
 
 #include <QApplication>
 #include <QDateEdit>

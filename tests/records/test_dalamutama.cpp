@@ -6,11 +6,11 @@
 #include "fixture.h"
 #include "records/aarm.h"
 #include "records/aarminput.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "visits/ccgambar.h"
+#include "visits/cctransaksigambar.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

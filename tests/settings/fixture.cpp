@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "setup/locationdialog.h"
+#include "setup/frmlokasidatabase.h"
 #include "settings/frmpengaturan.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
@@ -10,7 +10,7 @@
 #include "shell/modul.h"
 #include "shell/sandi.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -6,10 +6,10 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
-#include "setup/maintenancedialog.h"
+#include "setup/frmpengaturandbhapus.h"
 #include "core/connection.h"
-#include "core/maintenancedialog.h"
-#include "core/sqlcipher_database.h"
+#include "core/maintenance.h"
+#include "core/sqlcipherdatabase.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/dialog.h"

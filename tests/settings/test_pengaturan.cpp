@@ -7,14 +7,14 @@
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "settings/frmpengaturan.h"
-#include "setup/locationdialog.h"
-#include "setup/maintenancedialog.h"
-#include "setup/serverdialog.h"
+#include "setup/frmlokasidatabase.h"
+#include "setup/frmlokasiserver.h"
+#include "setup/frmpengaturandbhapus.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmmuka.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QApplication>
 #include <QDir>

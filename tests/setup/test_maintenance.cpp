@@ -4,9 +4,9 @@
 #include "core/connection.h"
 #include "core/dbfiles.h"
 #include "core/globals.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
-#include "setup/maintenancedialog.h"
+#include "setup/frmpengaturandbhapus.h"
 #include "support/testdb.h"
 
 #include <QFile>

@@ -2,12 +2,12 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 
 
 namespace kliniva::testing {

@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/routines.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
 #include "shell/frmmuka.h"
@@ -15,7 +16,6 @@
 #include "shell/frmutama.h"
 #include "shell/inti.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 
 #include <QLabel>
 #include <QLineEdit>

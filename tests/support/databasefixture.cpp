@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 
 #include <QCoreApplication>
 #include <QEvent>

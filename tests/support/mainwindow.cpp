@@ -3,11 +3,11 @@
 #include "controls/pitamenu.h"
 #include "controls/pitamenu_layout.h"
 #include "core/globals.h"
+#include "shell/aaaatheme.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 #include "support/realdialogs.h"
 
 #include <QTest>

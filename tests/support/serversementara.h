@@ -3,7 +3,7 @@
 // scripts/mariadb-test-server.sh, for tests that stop and start their server. The shared
 // test server (KLINIVA_TEST_MARIADB_*) is never stopped: other test programs use it.
 
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 
 #include <QString>
 #include <QTemporaryDir>

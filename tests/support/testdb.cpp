@@ -1,10 +1,10 @@
 #include "support/testdb.h"
 
 #include "core/globals.h"
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // MariaDB test server.
 
 #include "core/database.h"
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "support/workbookfixtures.h"
 
-#include "platform/workbookexport.h"
+#include "platform/eksporworkbook.h"
 #include "platform/workbook.h"
 
 #include <QFile>

@@ -9,12 +9,14 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
-#include "visits/antrian_model.h"
-#include "visits/ccgambar.h"
-#include "visits/ccpasien.h"
+#include "visits/modeldaftar.h"
+#include "visits/cctransaksigambar.h"
+#include "visits/pemilihpasien.h"
 #include "visits/ccregistrasi.h"
-#include "visits/konfirmasi.h"
+#include "visits/konfirmasipasien.h"
 #include "visits/cctransaksi.h"
+#include "visits/cctransaksigambar.h"
+#include "visits/modeldaftar.h"
 #include "visits/pasienbaru.h"
 
 #include <QDateEdit>

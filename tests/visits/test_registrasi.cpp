@@ -2,17 +2,17 @@
 // deleting, new patients from "Daftar", and the dialogs over the main window.
 #include "controls/tombolkilau.h"
 #include "registrasi_fixture.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
-#include "shell/tema.h"
 #include "stores/antrian.h"
 #include "visits/antrian.h"
-#include "visits/ccpasien.h"
 #include "visits/ccregistrasi.h"
-#include "visits/konfirmasi.h"
+#include "visits/konfirmasipasien.h"
 #include "visits/pasienbaru.h"
+#include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateEdit>

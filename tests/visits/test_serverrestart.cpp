@@ -4,14 +4,14 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
 #include "platform/doubles.h"
 #include "support/serversementara.h"
 #include "visits/cctransaksi_simpan.h"
-#include "visits/antrian_model.h"
-#include "visits/ccpasien.h"
+#include "visits/modeldaftar.h"
+#include "visits/pemilihpasien.h"
 
 #include <QLineEdit>
 #include <QProcessEnvironment>

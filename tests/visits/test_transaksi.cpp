@@ -1,6 +1,6 @@
 #include "test_transaksi_fixture.h"
-#include "visits/ccgambar.h"
 #include "visits/cctransaksi.h"
+#include "visits/cctransaksigambar.h"
 
 #include <QLabel>
 #include <QLineEdit>

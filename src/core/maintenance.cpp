@@ -1,9 +1,9 @@
-#include "core/maintenancedialog.h"
+#include "core/maintenance.h"
 
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/dbfiles.h"
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 

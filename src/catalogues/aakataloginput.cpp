@@ -1,4 +1,4 @@
-#include "catalogues/kataloginput.h"
+#include "catalogues/aakataloginput.h"
 
 #include "controls/colors.h"
 #include "controls/tata.h"
@@ -7,10 +7,10 @@
 #include "core/connection.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
-#include "listwindow/tombolkunci.h"
+#include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "shell/tatapita.h"
+#include "shell/tataletakpita.h"
 
 #include "controls/ribbonicons.h"
 

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
 #include "visits/cctransaksi.h"
-#include "visits/kunjunganlalu.h"
+#include "visits/cctransaksidetailkunjungan.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,4 +111,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKunjunganLalu)
-#include "test_transaksi_lalu.moc"
+#include "test_cctransaksidetailkunjungan.moc"

@@ -1,4 +1,4 @@
-#include "setup/serverdialog.h"
+#include "setup/frmlokasiserver.h"
 
 #include "controls/colors.h"
 #include "controls/tata.h"

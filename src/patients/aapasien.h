@@ -4,7 +4,7 @@
 
 #include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
-#include "platform/workbookexport.h"
+#include "platform/eksporworkbook.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "controls/designprops.h"
+#include "controls/designproperties.h"
 
 namespace kliniva::controls {
 

@@ -1,4 +1,4 @@
-#include "visits/antrian_model.h"
+#include "visits/modeldaftar.h"
 
 namespace kliniva::visits {
 

@@ -1,14 +1,14 @@
-#include "setup/locationdialog.h"
+#include "setup/frmlokasidatabase.h"
 
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/locationdialog.h"
 #include "core/startup.h"
+#include "core/teskon.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "setup/serverdialog.h"
+#include "setup/frmlokasiserver.h"
 
 #include <QApplication>
 #include <QLabel>

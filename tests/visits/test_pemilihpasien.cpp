@@ -1,8 +1,8 @@
 // The patient picker: the list, the search, the pick into the desk's box, and its keys.
 #include "controls/tombolkilau.h"
 #include "registrasi_fixture.h"
-#include "visits/antrian_model.h"
-#include "visits/ccpasien.h"
+#include "visits/modeldaftar.h"
+#include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -196,4 +196,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPilihPasien)
-#include "test_pilihpasien.moc"
+#include "test_pemilihpasien.moc"

@@ -6,7 +6,7 @@
 #include "core/routines.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
-#include "setup/serverdialog.h"
+#include "setup/frmlokasiserver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,4 +105,4 @@ private slots:
 };
 
 QTEST_MAIN(TestServerDialog)
-#include "test_serverdialog.moc"
+#include "test_frmlokasiserver.moc"

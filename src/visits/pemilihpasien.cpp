@@ -1,4 +1,4 @@
-#include "visits/ccpasien.h"
+#include "visits/pemilihpasien.h"
 
 #include "controls/colors.h"
 #include "controls/tata.h"
@@ -7,11 +7,12 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
-#include "listwindow/tombolkunci.h"
+#include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
+#include "visits/modeldaftar.h"
 #include "desktop/jendela.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "listwindow/tombolkunci.h"
+#include "listwindow/pengamatkunci.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "controls/tombolhook.h"
+#include "controls/tombolhooktable.h"
 
 #include "controls/tombolkilau.h"
 #include "platform/services.h"

@@ -1,4 +1,4 @@
-#include "core/locationdialog.h"
+#include "core/teskon.h"
 
 #include "core/connection.h"
 #include "platform/services.h"

@@ -1,4 +1,4 @@
-#include "core/mariadb_database.h"
+#include "core/mariadbdatabase.h"
 
 #include "core/mysql_backend.h"
 #include "core/schema.h"

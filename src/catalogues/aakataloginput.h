@@ -5,7 +5,7 @@
 
 #include "catalogues/katalog.h"
 #include "core/database.h"
-#include "listwindow/dialogentri.h"
+#include "listwindow/dialogentrimaster.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "visits/konfirmasi.h"
+#include "visits/konfirmasipasien.h"
 
 #include "controls/colors.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "shell/dialog.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
 #include <QGuiApplication>

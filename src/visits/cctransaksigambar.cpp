@@ -1,4 +1,4 @@
-#include "visits/ccgambar.h"
+#include "visits/cctransaksigambar.h"
 
 #include "controls/tata.h"
 #include "core/startup.h"
@@ -6,7 +6,7 @@
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "visits/cctransaksi_bantu.h"
 #include "desktop/jendela.h"
 

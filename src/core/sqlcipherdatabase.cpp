@@ -1,4 +1,4 @@
-#include "core/sqlcipher_database.h"
+#include "core/sqlcipherdatabase.h"
 
 #include "core/dbfiles.h"
 #include "platform/jalankandiam.h"

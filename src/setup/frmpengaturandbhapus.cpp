@@ -1,10 +1,10 @@
-#include "setup/maintenancedialog.h"
+#include "setup/frmpengaturandbhapus.h"
 
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "desktop/jendela.h"
 #include "platform/services.h"
-#include "setup/serverdialog.h"
+#include "setup/frmlokasiserver.h"
 
 #include <QFrame>
 #include <QGuiApplication>

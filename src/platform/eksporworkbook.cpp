@@ -1,4 +1,4 @@
-#include "platform/workbookexport.h"
+#include "platform/eksporworkbook.h"
 
 #include "platform/services.h"
 

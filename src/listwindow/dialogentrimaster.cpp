@@ -1,4 +1,4 @@
-#include "listwindow/dialogentri.h"
+#include "listwindow/dialogentrimaster.h"
 
 #include "controls/tombolkilau.h"
 #include "listwindow/jendelamaster.h"

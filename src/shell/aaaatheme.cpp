@@ -1,4 +1,4 @@
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 
 #include "core/globals.h"
 #include "controls/pitamenu.h"

@@ -1,4 +1,4 @@
-#include "visits/kunjunganlalu.h"
+#include "visits/cctransaksidetailkunjungan.h"
 
 #include "controls/tata.h"
 #include "core/connection.h"
@@ -6,7 +6,7 @@
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
-#include "shell/tema.h"
+#include "shell/aaaatheme.h"
 #include "stores/daftar.h"
 #include "stores/kunjungan.h"
 #include "visits/cctransaksi_bantu.h"

@@ -3,7 +3,7 @@
 // and holds a backup and a restore of the database file (hidden in this build).
 
 #include "controls/labeltautan.h"
-#include "core/maintenancedialog.h"
+#include "core/maintenance.h"
 
 #include <QLabel>
 #include <QWidget>

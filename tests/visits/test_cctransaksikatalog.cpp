@@ -1,7 +1,7 @@
 #include "test_transaksi_fixture.h"
 #include "listwindow/jendelamaster.h"
 #include "visits/cctransaksi.h"
-#include "visits/pilihkatalog.h"
+#include "visits/cctransaksikatalog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -209,4 +209,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPilihKatalog)
-#include "test_pilihkatalog.moc"
+#include "test_cctransaksikatalog.moc"

@@ -1,4 +1,4 @@
-#include "patients/pasien.h"
+#include "patients/aapasien.h"
 
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -8,10 +8,10 @@
 #include "patients/aapasieninput.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
+#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "shell/tema.h"
 #include "stores/pasien.h"
 
 #include <QApplication>
