@@ -190,6 +190,7 @@ void EeLaporanKas::Header()
                            QStringLiteral("Arah"), QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"),
                            QStringLiteral("Operator"), QStringLiteral("Keterangan")},
                           this);
+    connect(model_, &ModelKas::isiSelesai, this, &EeLaporanKas::tampilkanTotal);
     lv_->setModel(model_);
     const int lebar[] = {600, 1900, 1500, 1500, 1500, 1500, 1500, 6500};
     for (int i = 0; i < 8; ++i)
@@ -236,41 +237,24 @@ bool EeLaporanKas::event(QEvent* e)
 void EeLaporanKas::IsiLV1()
 {
     const QString arah = arah_->currentText().trimmed();
-    QVector<ModelKas::Baris> baris;
-    try {
-        const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(),
-                                           true};
-        stores::kas::bacaPeriode(periode, [&baris](const QVariantList& r) {
-            ModelKas::Baris b;
-            b.asli = r;
-            b.sel = {teks(r.value(KFaktur)),      tanggalSel(r.value(KTanggal)),   teks(r.value(KArah)),
-                     selBulat(r.value(KPemasukan)), selBulat(r.value(KPengeluaran)), teks(r.value(KOperator)),
-                     teks(r.value(KKeterangan))};
-            baris.push_back(std::move(b));
-            return true;
-        });
-    } catch (const std::exception&) {
-        platform::catatGagal("EeLaporanKas.IsiLV1", platform::alasanGagal());
-        baris.clear();
-    }
-    model_->ganti(std::move(baris));
-
-    if (model_->rowCount() > 0) {
-        double masuk = 0;
-        double keluar = 0;
-        for (int i = 0; i < model_->rowCount(); ++i) {
-            masuk += core::angkaKas(model_->sel(i, 4));
-            keluar += core::angkaKas(model_->sel(i, 5));
-        }
-        totalMasuk_->setText(ribuan(masuk));
-        totalKeluar_->setText(ribuan(keluar));
-        lv_->selectRow(0);
-    } else {
-        totalMasuk_->clear();
-        totalKeluar_->clear();
-    }
+    // The totals are shown when the last row has come.
+    totalMasuk_->clear();
+    totalKeluar_->clear();
     totalMasuk_->adjustSize();
     totalKeluar_->adjustSize();
+    const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), true};
+    model_->isiBertahap(
+        [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
+        },
+        [](const QVariantList& r) {
+            return QStringList{teks(r.value(KFaktur)),      tanggalSel(r.value(KTanggal)),   teks(r.value(KArah)),
+                               selBulat(r.value(KPemasukan)), selBulat(r.value(KPengeluaran)), teks(r.value(KOperator)),
+                               teks(r.value(KKeterangan))};
+        },
+        "EeLaporanKas.IsiLV1");
+    if (model_->rowCount() > 0)
+        lv_->selectRow(0);
 
     if (samaKata(arah, "semua")) {
         header_->setText(QStringLiteral("LAPORAN KAS (Cash Flow)"));
@@ -293,8 +277,20 @@ void EeLaporanKas::IsiLV1()
     header_->adjustSize();
 }
 
+void EeLaporanKas::tampilkanTotal()
+{
+    if (model_->rowCount() > 0) {
+        totalMasuk_->setText(ribuan(model_->jumlah(4)));
+        totalKeluar_->setText(ribuan(model_->jumlah(5)));
+    }
+    totalMasuk_->adjustSize();
+    totalKeluar_->adjustSize();
+}
+
 SumberCetak EeLaporanKas::sumberCetak() const
 {
+    // A printout lists every row of the period, with the totals of them all.
+    model_->selesaikanIsi();
     SumberCetak s;
     for (int i = 0; i < model_->rowCount(); ++i)
         s.baris.push_back(model_->baris(i).sel);

@@ -64,6 +64,8 @@ protected:
 
 private:
     void salinTanggal();
+    // The totals of every row listed (when the fill is complete).
+    void tampilkanTotal();
     void dipilih();
 
     QLabel* header_;

@@ -171,6 +171,7 @@ FrmKas::FrmKas(QWidget* parent)
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
+    connect(model_, &ModelKas::isiSelesai, this, &FrmKas::tampilkanTotal);
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv_->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -262,40 +263,22 @@ void FrmKas::AturKetersediaanTombol()
 void FrmKas::IsiLV1()
 {
     const QString arah = arah_->currentText().trimmed();
-    QVector<ModelKas::Baris> baris;
-    try {
-        const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(),
-                                           false};
-        stores::kas::bacaPeriode(periode, [&baris](const QVariantList& r) {
-            ModelKas::Baris b;
-            b.asli = r;
-            b.sel = {teks(r.value(KFaktur)),       tanggalSel(r.value(KTanggal)), selJumlah(r.value(KPemasukan)),
-                     selJumlah(r.value(KPengeluaran)), teks(r.value(KKeterangan)), teks(r.value(KOperator))};
-            baris.push_back(std::move(b));
-            return true;
-        });
-    } catch (const std::exception&) {
-        platform::catatGagal("FrmKas.IsiLV1", platform::alasanGagal());
-        baris.clear();
-    }
-    model_->ganti(std::move(baris));
-
-    if (model_->rowCount() > 0) {
-        double masuk = 0;
-        double keluar = 0;
-        for (int i = 0; i < model_->rowCount(); ++i) {
-            masuk += core::angkaKas(model_->sel(i, 3));
-            keluar += core::angkaKas(model_->sel(i, 4));
-        }
-        totalMasuk_->setText(ribuan(masuk));
-        totalKeluar_->setText(ribuan(keluar));
-        saldo_->setText(ribuan(masuk - keluar));
-        pilihBaris(0);
-    } else {
-        totalMasuk_->clear();
-        totalKeluar_->clear();
-        saldo_->clear();
-    }
+    // The totals are shown when the last row has come.
+    totalMasuk_->clear();
+    totalKeluar_->clear();
+    saldo_->clear();
+    const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), false};
+    model_->isiBertahap(
+        [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
+        },
+        [](const QVariantList& r) {
+            return QStringList{teks(r.value(KFaktur)),           tanggalSel(r.value(KTanggal)),
+                               selJumlah(r.value(KPemasukan)),   selJumlah(r.value(KPengeluaran)),
+                               teks(r.value(KKeterangan)),       teks(r.value(KOperator))};
+        },
+        "FrmKas.IsiLV1");
+    pilihBaris(0);
 
     if (samaKata(arah, "semua")) {
         cmdCetak_->show();
@@ -310,6 +293,17 @@ void FrmKas::IsiLV1()
         cmdCetakMasuk_->hide();
         cmdCetakKeluar_->show();
     }
+}
+
+void FrmKas::tampilkanTotal()
+{
+    if (model_->rowCount() == 0)
+        return;
+    const double masuk = model_->jumlah(3);
+    const double keluar = model_->jumlah(4);
+    totalMasuk_->setText(ribuan(masuk));
+    totalKeluar_->setText(ribuan(keluar));
+    saldo_->setText(ribuan(masuk - keluar));
 }
 
 int FrmKas::barisTerpilih() const
@@ -398,6 +392,8 @@ void FrmKas::hapus()
 
 SumberCetak FrmKas::sumberCetak() const
 {
+    // A printout lists every row of the period, with the totals of them all.
+    model_->selesaikanIsi();
     SumberCetak s;
     for (int i = 0; i < model_->rowCount(); ++i)
         s.baris.push_back(model_->baris(i).sel);

@@ -79,6 +79,8 @@ protected:
 
 private:
     void salinTanggal();
+    // The totals of every row listed (when the fill is complete).
+    void tampilkanTotal();
     void bukaInput(int arah);
 
     QDateEdit* tanggal1_;

@@ -75,6 +75,57 @@ ModelKas::ModelKas(const QStringList& judul, QObject* parent)
     , judul_(judul)
     , rata_(judul.size(), Qt::AlignLeft)
 {
+    pengisi_ = new listwindow::PengisiBertahap(
+        {[this](const QVariantList& r) {
+             Baris b;
+             b.asli = r.mid(0, KJumlahKolom);
+             b.sel = ubah_(b.asli);
+             baru_.push_back(std::move(b));
+         },
+         [this] {
+             if (baru_.isEmpty())
+                 return;
+             beginInsertRows({}, int(baris_.size()), int(baris_.size() + baru_.size()) - 1);
+             baris_ += std::move(baru_);
+             baru_.clear();
+             endInsertRows();
+         },
+         [this] {
+             beginResetModel();
+             baris_.clear();
+             baru_.clear();
+             endResetModel();
+         }},
+        this);
+    connect(pengisi_, &listwindow::PengisiBertahap::isiSelesai, this, &ModelKas::isiSelesai);
+}
+
+void ModelKas::isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, UbahBaris ubah, const char* tempat)
+{
+    // The former rows go before the new ones are read: never two lists at once.
+    kosongkan();
+    ubah_ = std::move(ubah);
+    pengisi_->mulai(std::move(baca), tempat);
+}
+
+double ModelKas::jumlah(int kolom) const
+{
+    double total = 0;
+    for (int i = 0; i < rowCount(); ++i)
+        total += core::angkaKas(sel(i, kolom));
+    return total;
+}
+
+bool ModelKas::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && sedangMengisi();
+}
+
+void ModelKas::fetchMore(const QModelIndex& parent)
+{
+    // The view reached the last row shown: the next part now rather than at the next turn.
+    if (!parent.isValid())
+        pengisi_->bacaSatuBagian(listwindow::PengisiBertahap::kBagian);
 }
 
 void ModelKas::aturRata(int kolom, Qt::Alignment rata)
@@ -83,15 +134,10 @@ void ModelKas::aturRata(int kolom, Qt::Alignment rata)
         rata_[kolom] = rata;
 }
 
-void ModelKas::ganti(QVector<Baris>&& baris)
-{
-    beginResetModel();
-    baris_ = std::move(baris);
-    endResetModel();
-}
-
 void ModelKas::kosongkan()
 {
+    pengisi_->hentikan();
+    baru_.clear();
     beginResetModel();
     baris_.clear();
     endResetModel();

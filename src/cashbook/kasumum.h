@@ -3,6 +3,7 @@
 // the list model.
 
 #include "controls/tata.h"
+#include "listwindow/pengisibertahap.h"
 #include "stores/kas.h"
 
 #include <QAbstractTableModel>
@@ -36,7 +37,8 @@ using enum stores::kas::KolomKas;
 using stores::kas::samaKata;
 
 // A list of cash rows: the running number, then the window's cells; each row also keeps
-// the raw stored values it was made from.
+// the raw stored values it was made from. A fill comes a part at a time (the first part at
+// once, the rest in short turns of the event loop).
 class ModelKas final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -47,8 +49,23 @@ public:
 
     explicit ModelKas(const QStringList& judul, QObject* parent = nullptr);
 
-    void ganti(QVector<Baris>&& baris);
     void kosongkan();
+
+    // Turns the raw stored values of a row (KolomKas) into its cells after the running number.
+    using UbahBaris = std::function<QStringList(const QVariantList& asli)>;
+    // Empties the list and fills it part by part from what `baca` reads (each row its
+    // KolomKas values first): the first part before returning, the rest later. A failed read
+    // leaves the list empty (noted under `tempat`). A new fill or an emptying ends one running.
+    void isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, UbahBaris ubah, const char* tempat);
+    // True while the rest of a fill is still to come.
+    bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
+    // Reads the rest of a running fill at once.
+    void selesaikanIsi() { pengisi_->selesaikan(); }
+    // The sum of a column's amounts (0 is the running number) over every row shown.
+    double jumlah(int kolom) const;
+
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     const Baris& baris(int i) const { return baris_.at(i); }
     // Cell by index: 0 is the running number, 1.. the window's cells.
     QString sel(int baris, int kolom) const;
@@ -64,6 +81,14 @@ private:
     QStringList judul_;
     QVector<Qt::Alignment> rata_;
     QVector<Baris> baris_;
+    QVector<Baris> baru_; // rows of the part being read, shown at its end
+    UbahBaris ubah_;
+    listwindow::PengisiBertahap* pengisi_;
+
+signals:
+    // A fill has read its last row (also at once when the first part held them all, and
+    // after a failed read).
+    void isiSelesai();
 };
 
 using controls::px;

@@ -48,14 +48,22 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
 
 // ---- model ---------------------------------------------------------------------------
 
-namespace {
-// How long one turn of the event loop may read the rest of a fill.
-constexpr qint64 kGiliranMs = 40;
-} // namespace
-
 ModelMaster::ModelMaster(QObject* parent)
     : QAbstractTableModel(parent)
 {
+    pengisi_ = new PengisiBertahap({[this](const QVariantList& baris) {
+                                        ubah_(baris, selBaca_.data(), kunciBaca_);
+                                        simpanBaris(selBaca_.constData(), jumlahSel(), kunciBaca_);
+                                    },
+                                    [this] { terbitkan(); },
+                                    [this] {
+                                        beginResetModel();
+                                        kosongkanSimpanan();
+                                        endResetModel();
+                                    }},
+                                   this);
+    connect(pengisi_, &PengisiBertahap::gagalBaca, this, &ModelMaster::gagalBaca);
+    connect(pengisi_, &PengisiBertahap::isiSelesai, this, &ModelMaster::isiSelesai);
 }
 
 ModelMaster::~ModelMaster() = default;
@@ -68,17 +76,9 @@ void ModelMaster::kosongkanSimpanan()
     baris_ = 0;
 }
 
-void ModelMaster::hentikan()
-{
-    ++giliran_;
-    baca_ = {};
-    ubah_ = {};
-    posisi_.clear();
-}
-
 void ModelMaster::aturJudul(const QStringList& judul)
 {
-    hentikan();
+    pengisi_->hentikan();
     beginResetModel();
     judul_ = judul;
     kosongkanSimpanan();
@@ -112,7 +112,7 @@ void ModelMaster::terbitkan()
 
 void ModelMaster::ganti(QVector<QString>&& sel, QVector<QString>&& kunci)
 {
-    hentikan();
+    pengisi_->hentikan();
     beginResetModel();
     kosongkanSimpanan();
     const int n = jumlahSel();
@@ -131,87 +131,19 @@ void ModelMaster::kosongkan()
 
 void ModelMaster::isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempat)
 {
-    hentikan();
+    pengisi_->hentikan();
     // The former rows go before the new ones are read: never two lists at once.
     beginResetModel();
     kosongkanSimpanan();
     endResetModel();
-    baca_ = std::move(baca);
     ubah_ = std::move(ubah);
-    tempat_ = tempat;
-    if (bacaSatuBagian(kBagianPertama))
-        QTimer::singleShot(0, this, [this, g = giliran_] {
-            if (g == giliran_)
-                lanjutkan();
-        });
-}
-
-bool ModelMaster::bacaSatuBagian(int batas)
-{
-    if (!baca_)
-        return false;
-    // A view told of the new rows may ask for more at once: that waits for the next turn.
-    if (membaca_)
-        return true;
-    const int n = jumlahSel();
-    QVector<QString> sel(n);
-    QString kunci;
-    bool lagi = false;
-    bool gagal = false;
-    QString pesanGagal;
-    membaca_ = true;
-    try {
-        lagi = baca_(posisi_, batas, [&](const QVariantList& baris) {
-            ubah_(baris, sel.data(), kunci);
-            simpanBaris(sel.constData(), n, kunci);
-            return true;
-        });
-    } catch (const core::DatabaseError& e) {
-        platform::catatGagal(tempat_, e.message());
-        pesanGagal = e.message();
-        gagal = true;
-    } catch (...) {
-        platform::catatGagal(tempat_, platform::alasanGagal());
-        gagal = true;
-    }
-    if (gagal) {
-        hentikan();
-        beginResetModel();
-        kosongkanSimpanan();
-        endResetModel();
-    } else {
-        terbitkan();
-    }
-    membaca_ = false;
-    if (!pesanGagal.isEmpty())
-        emit gagalBaca(pesanGagal);
-    if (gagal || !lagi) {
-        hentikan();
-        emit isiSelesai();
-        return false;
-    }
-    return true;
-}
-
-void ModelMaster::lanjutkan()
-{
-    QElapsedTimer jam;
-    jam.start();
-    while (bacaSatuBagian(kBagian)) {
-        if (jam.elapsed() >= kGiliranMs) {
-            QTimer::singleShot(0, this, [this, g = giliran_] {
-                if (g == giliran_)
-                    lanjutkan();
-            });
-            return;
-        }
-    }
+    selBaca_ = QVector<QString>(jumlahSel());
+    pengisi_->mulai(std::move(baca), tempat);
 }
 
 void ModelMaster::selesaikanIsi()
 {
-    while (bacaSatuBagian(kBagian)) {
-    }
+    pengisi_->selesaikan();
 }
 
 bool ModelMaster::canFetchMore(const QModelIndex& parent) const
@@ -223,7 +155,7 @@ void ModelMaster::fetchMore(const QModelIndex& parent)
 {
     // The view reached the last row shown: the next part now rather than at the next turn.
     if (!parent.isValid())
-        bacaSatuBagian(kBagian);
+        pengisi_->bacaSatuBagian(kBagian);
 }
 
 int ModelMaster::rowCount(const QModelIndex& parent) const

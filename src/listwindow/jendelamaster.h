@@ -4,6 +4,7 @@
 // table, columns, key, orders, search columns, rights and extra buttons. The list is a
 // view over a model that holds the cells of the last fill, so large tables stay fast.
 
+#include "listwindow/pengisibertahap.h"
 #include "stores/daftar.h"
 
 #include <QAbstractTableModel>
@@ -95,8 +96,7 @@ public:
 
     // Reads one part: at most `batas` rows after `posisi` (moving it), each handed on;
     // returns false when the list is complete.
-    using BacaBagian =
-        std::function<bool(QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris)>;
+    using BacaBagian = PengisiBertahap::BacaBagian;
     // Turns a row read into its cells (columns without "NO") and its key.
     using UbahBaris = std::function<void(const QVariantList& baris, QString* sel, QString& kunci)>;
     // Empties the list and fills it part by part: the first part before returning, the
@@ -104,7 +104,7 @@ public:
     // under `tempat`). A new fill or an emptying ends one still running.
     void isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempat);
     // True while the rest of a fill is still to come.
-    bool sedangMengisi() const { return bool(baca_); }
+    bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
     // Reads the rest of a running fill at once.
     void selesaikanIsi();
 
@@ -120,8 +120,8 @@ public:
     QString kunci(int baris) const;
 
     // Rows of the first part, and of each later statement.
-    static constexpr int kBagianPertama = 1000;
-    static constexpr int kBagian = 4000;
+    static constexpr int kBagianPertama = PengisiBertahap::kBagianPertama;
+    static constexpr int kBagian = PengisiBertahap::kBagian;
 
 signals:
     // A part of a fill could not be read from the database (the list is then empty).
@@ -133,10 +133,6 @@ private:
     void kosongkanSimpanan();
     void simpanBaris(const QString* sel, int n, const QString& kunci);
     void terbitkan();
-    // Reads one part; false when the fill is over (complete or failed).
-    bool bacaSatuBagian(int batas);
-    void lanjutkan();
-    void hentikan();
     // The cells of a row but "NO".
     int jumlahSel() const { return std::max(0, int(judul_.size()) - 1); }
     // The text of cell `sel` of a stored row (its key after the last column).
@@ -155,12 +151,10 @@ private:
     int tersimpan_ = 0; // rows stored
     int baris_ = 0;     // rows shown (stored rows are shown at the end of each part)
 
-    BacaBagian baca_;
     UbahBaris ubah_;
-    const char* tempat_ = "";
-    QVariantList posisi_;
-    bool membaca_ = false;
-    quint64 giliran_ = 0; // counts fills, so a pending turn of an ended fill does nothing
+    QVector<QString> selBaca_; // the cells of the row being stored
+    QString kunciBaca_;
+    PengisiBertahap* pengisi_;
 };
 
 class JendelaMaster : public QWidget {

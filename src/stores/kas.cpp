@@ -37,13 +37,23 @@ bool samaKata(const QString& teks, const char* kata)
     return teks.trimmed().compare(QLatin1String(kata), Qt::CaseInsensitive) == 0;
 }
 
-Perintah perintahPeriode(const Periode& p)
+namespace {
+
+// The stored position that gives the order of the cash book: the row id of the file, the
+// key on the server.
+QString penentu()
 {
-    QString sql = QStringLiteral("SELECT Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                                 "PEMASUKANPENGELUARAN FROM KAS WHERE Tanggal >= ? AND Tanggal < ?");
+    return core::identitas.isMySql() ? QStringLiteral("kode") : QStringLiteral("rowid");
+}
+
+// The condition of a period's rows (without ORDER BY), its values in `params`. `tanggal`:
+// the date column as the condition names it.
+QString syaratPeriode(const Periode& p, const QString& tanggal, QVariantList& params)
+{
+    QString sql = QStringLiteral("%1 >= ? AND %1 < ?").arg(tanggal);
     // The last day counts whole: up to the start of the day after it.
-    QVariantList params{core::toDbDateTime(QDateTime(p.mulai, QTime(0, 0))),
-                        core::toDbDateTime(QDateTime(p.sampai.addDays(1), QTime(0, 0)))};
+    params << core::toDbDateTime(QDateTime(p.mulai, QTime(0, 0)))
+           << core::toDbDateTime(QDateTime(p.sampai.addDays(1), QTime(0, 0)));
     const QString a = p.arah.trimmed();
     const QString o = p.operatorKas.trimmed();
     const bool arahSemua = samaKata(a, "semua");
@@ -68,10 +78,59 @@ Perintah perintahPeriode(const Periode& p)
         sql += QStringLiteral(" AND LOWER(PEMASUKANPENGELUARAN) = LOWER(?) AND LOWER(Operator) = LOWER(?)");
         params << a << o;
     }
+    return sql;
+}
+
+} // namespace
+
+Perintah perintahPeriode(const Periode& p)
+{
+    Perintah q;
+    q.sql = QStringLiteral("SELECT Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, Operator, "
+                           "PEMASUKANPENGELUARAN FROM KAS WHERE ")
+            + syaratPeriode(p, QStringLiteral("Tanggal"), q.params);
     // The rows in the order they are stored, as a scan of the table gives them: the date
     // index alone would return them by date.
-    sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY kode") : QStringLiteral(" ORDER BY rowid");
-    return {sql, params};
+    q.sql += QStringLiteral(" ORDER BY ") + penentu();
+    return q;
+}
+
+bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
+{
+    const QString kunci = penentu();
+    if (posisi.isEmpty()) {
+        // The first and the last stored row of the period's days, found on the date index
+        // alone; the parts then walk the stored rows between them.
+        QVariantList params;
+        const QString syarat = syaratPeriode({p.mulai, p.sampai, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
+                                             QStringLiteral("Tanggal"), params);
+        const core::Rows r = core::Koneksi().query(
+            QStringLiteral("SELECT MIN(%1), MAX(%1) FROM KAS WHERE %2").arg(kunci, syarat), params);
+        if (r.empty() || r.value(0, 0).isNull())
+            return false;
+        posisi = {r.value(0, 0), r.value(0, 1)};
+    }
+    const QVariant awal = posisi.value(0);
+    const QVariant akhir = posisi.value(1);
+    QVariantList tempat = posisi.mid(2);
+    // Within the stretch the rows are walked in stored order; the date index would give
+    // each part the whole period again (on the file the date column is named so that its
+    // index is not chosen).
+    QVariantList params{awal, akhir};
+    const QString syarat = QStringLiteral("%1 >= ? AND %1 <= ? AND ").arg(kunci)
+                           + syaratPeriode(p, core::identitas.isMySql() ? QStringLiteral("Tanggal")
+                                                                         : QStringLiteral("+Tanggal"),
+                                           params);
+    const daftar::Tabel t{QStringLiteral("KAS"),
+                          {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Pemasukan"),
+                           QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"), QStringLiteral("Operator"),
+                           QStringLiteral("PEMASUKANPENGELUARAN")},
+                          QStringLiteral("kode"),
+                          {},
+                          {}};
+    const bool lagi = daftar::bacaSebagian(t, syarat, params, kunci, tempat, batas, perBaris);
+    posisi = QVariantList{awal, akhir} + tempat;
+    return lagi;
 }
 
 void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris)

@@ -41,6 +41,11 @@ struct Periode {
 void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris);
 // The statement bacaPeriode runs.
 Perintah perintahPeriode(const Periode& p);
+// The same rows a part at a time, in the same order (see daftar::bacaSebagian): `posisi`
+// empty starts the read (it then holds the stretch of stored rows the period lies in and
+// where the last part ended), each part hands on at most `batas` rows, each row its columns
+// in the order of KolomKas, then the values of its position. Returns false when complete.
+bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 // The stored row equal in every column to `asli` (a row as bacaPeriode handed it on).
 std::optional<Baris> cariSama(const QVariantList& asli);

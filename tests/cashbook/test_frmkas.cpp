@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/tunggudaftar.h"
+
 using namespace kliniva;
 using kliniva::cashbook::FrmKas;
 
@@ -306,6 +308,56 @@ private slots:
         QCOMPARE(w.model()->rowCount(), 1);
         QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("2,500"));
         delete d;
+    }
+
+    // A period of more rows than the first part: the first screen at once, the totals when
+    // the last row has come, the same as a whole read gives; a printout asked for meanwhile
+    // holds every row and those totals; a new period ends the fill still running.
+    void periodeBesarTerisiBertahap()
+    {
+        testing::KasFixture f;
+        const QDate hari = f.hariIni();
+        const int jumlah = 1500;
+        f.sql(QStringLiteral("BEGIN"));
+        for (int i = 0; i < jumlah; ++i)
+            f.kas(QStringLiteral("F%1").arg(i), pada(hari.addDays(-(i % 20)), 8), QString::number(i % 7 * 1000),
+                  QString::number(i % 3 * 250), QStringLiteral("ket"), QStringLiteral("ANI"),
+                  i % 3 ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran"));
+        f.sql(QStringLiteral("COMMIT"));
+        double masuk = 0;
+        double keluar = 0;
+        for (int i = 0; i < jumlah; ++i) {
+            masuk += i % 7 * 1000;
+            keluar += i % 3 * 250;
+        }
+
+        FrmKas w;
+        w.IsiLV1();
+        QVERIFY(w.model()->rowCount() < jumlah);
+        QVERIFY(w.model()->rowCount() > 0);
+        QCOMPARE(w.TxtPemasukan()->text(), QString());
+        const cashbook::SumberCetak cetak = w.sumberCetak();
+        QCOMPARE(cetak.baris.size(), jumlah);
+        QCOMPARE(cetak.baris.constLast().value(0), QStringLiteral("F%1").arg(jumlah - 1));
+        QCOMPARE(cetak.pemasukan, cashbook::ribuan(masuk));
+        QCOMPARE(cetak.pengeluaran, cashbook::ribuan(keluar));
+        QCOMPARE(cetak.saldo, cashbook::ribuan(masuk - keluar));
+
+        w.IsiLV1();
+        QVERIFY(w.model()->sedangMengisi());
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), jumlah);
+        QCOMPARE(w.TxtPemasukan()->text(), cashbook::ribuan(masuk));
+        QCOMPARE(w.TxtPengeluaran()->text(), cashbook::ribuan(keluar));
+
+        // One day of the period while the whole period is still coming: that day's rows only.
+        w.IsiLV1();
+        QVERIFY(w.model()->sedangMengisi());
+        w.TxtTanggal1()->setDate(hari);
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), jumlah / 20);
+        QCOMPARE(w.model()->sel(0, 1), QStringLiteral("F0"));
+        QCOMPARE(w.model()->sel(1, 1), QStringLiteral("F20"));
     }
 };
 

@@ -189,6 +189,79 @@ private slots:
         });
         QCOMPARE(dibaca, ditulis);
     }
+
+    // Read a part at a time, a period gives the rows of the whole read, in its order, each
+    // part at most its size: rows of other days written between them, a day written late
+    // (before the period's first stored row), equal rows and every filter.
+    void partsGiveTheWholeRead_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<QDate>("mulai");
+        QTest::addColumn<QString>("arah");
+        QTest::addColumn<QString>("operatorKas");
+        QTest::addColumn<bool>("laporan");
+        QTest::addColumn<int>("batas");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "two days, one row a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 1;
+            testing::barisUjung(u, "two days, three a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 3;
+            testing::barisUjung(u, "one day, all in one part") << kHari << "SEMUA" << "SEMUA" << false << 100;
+            testing::barisUjung(u, "spending on the form") << kHari.addDays(-1) << "pengeluaran" << "SEMUA" << false << 2;
+            testing::barisUjung(u, "spending on the report") << kHari.addDays(-1) << "PENGELUARAN" << "semua" << true << 2;
+            testing::barisUjung(u, "one operator") << kHari.addDays(-1) << "SEMUA" << "budi" << false << 2;
+            testing::barisUjung(u, "income of one operator") << kHari.addDays(-1) << "Pemasukan" << "ANI" << false << 1;
+            testing::barisUjung(u, "no operator of that name") << kHari.addDays(-1) << "SEMUA" << "nobody" << false << 2;
+            testing::barisUjung(u, "a day without rows") << kHari.addDays(5) << "SEMUA" << "SEMUA" << false << 2;
+        }
+    }
+    void partsGiveTheWholeRead()
+    {
+        QFETCH(QDate, mulai);
+        QFETCH(QString, arah);
+        QFETCH(QString, operatorKas);
+        QFETCH(bool, laporan);
+        QFETCH(int, batas);
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        const QDate sampai = mulai == kHari.addDays(5) ? mulai : kHari;
+        tambah("LAMA", kHari.addDays(-9));
+        for (int i = 0; i < 4; ++i) {
+            tambah(QStringLiteral("K%1").arg(i), QDateTime(kHari.addDays(-1), QTime(8, i)), i % 2 ? "Pengeluaran" : "Pemasukan",
+                   i < 2 ? "ANI" : "BUDI");
+            tambah("LAIN", kHari.addDays(-20));
+            tambah(QStringLiteral("H%1").arg(i), QDateTime(kHari, QTime(9, i)), i % 2 ? "lain" : "pemasukan",
+                   i < 3 ? "Budi" : "ani");
+        }
+        for (int i = 0; i < 3; ++i)
+            tambah("SAMA", QDateTime(kHari, QTime(10, 0)));
+        tambah("TANPA", kHari, QVariant(), QVariant());
+        tambah("SUSULAN", kHari.addDays(-1), "Pengeluaran", "budi");
+        tambah("BESOK", kHari.addDays(1));
+
+        kas::Periode p{mulai, sampai, arah, operatorKas};
+        p.laporan = laporan;
+        QList<QVariantList> semua;
+        kas::bacaPeriode(p, [&](const QVariantList& b) {
+            semua << b;
+            return true;
+        });
+        QList<QVariantList> bagian;
+        QVariantList posisi;
+        bool lagi = true;
+        for (int putaran = 0; lagi && putaran < 100; ++putaran) {
+            int n = 0;
+            lagi = kas::bacaPeriodeSebagian(p, posisi, batas, [&](const QVariantList& b) {
+                bagian << b.mid(0, kas::KJumlahKolom);
+                ++n;
+                return true;
+            });
+            QVERIFY(n <= batas);
+        }
+        QVERIFY(!lagi);
+        QCOMPARE(bagian, semua);
+        if (mulai == kHari.addDays(5))
+            QVERIFY(semua.isEmpty());
+        else
+            QVERIFY(!semua.isEmpty() || operatorKas == QStringLiteral("nobody"));
+    }
 };
 
 QTEST_MAIN(TestKas)

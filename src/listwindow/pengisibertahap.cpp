@@ -1,0 +1,105 @@
+#include "listwindow/pengisibertahap.h"
+
+#include "core/database.h"
+#include "platform/jalankandiam.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace kliniva::listwindow {
+
+namespace {
+// How long one turn of the event loop may read the rest of a fill.
+constexpr qint64 kGiliranMs = 40;
+} // namespace
+
+PengisiBertahap::PengisiBertahap(Penerima penerima, QObject* parent)
+    : QObject(parent)
+    , penerima_(std::move(penerima))
+{
+}
+
+void PengisiBertahap::hentikan()
+{
+    ++giliran_;
+    baca_ = {};
+    posisi_.clear();
+}
+
+void PengisiBertahap::jadwalkan()
+{
+    QTimer::singleShot(0, this, [this, g = giliran_] {
+        if (g == giliran_)
+            lanjutkan();
+    });
+}
+
+void PengisiBertahap::mulai(BacaBagian baca, const char* tempat)
+{
+    hentikan();
+    baca_ = std::move(baca);
+    tempat_ = tempat;
+    if (bacaSatuBagian(kBagianPertama))
+        jadwalkan();
+}
+
+bool PengisiBertahap::bacaSatuBagian(int batas)
+{
+    if (!baca_)
+        return false;
+    // A view told of the new rows may ask for more at once: that waits for the next turn.
+    if (membaca_)
+        return true;
+    bool lagi = false;
+    bool gagal = false;
+    QString pesanGagal;
+    membaca_ = true;
+    try {
+        lagi = baca_(posisi_, batas, [this](const QVariantList& baris) {
+            penerima_.simpan(baris);
+            return true;
+        });
+    } catch (const core::DatabaseError& e) {
+        platform::catatGagal(tempat_, e.message());
+        pesanGagal = e.message();
+        gagal = true;
+    } catch (...) {
+        platform::catatGagal(tempat_, platform::alasanGagal());
+        gagal = true;
+    }
+    if (gagal) {
+        hentikan();
+        penerima_.kosongkan();
+    } else {
+        penerima_.terbitkan();
+    }
+    membaca_ = false;
+    if (!pesanGagal.isEmpty())
+        emit gagalBaca(pesanGagal);
+    if (gagal || !lagi) {
+        hentikan();
+        emit isiSelesai();
+        return false;
+    }
+    return true;
+}
+
+void PengisiBertahap::lanjutkan()
+{
+    QElapsedTimer jam;
+    jam.start();
+    while (bacaSatuBagian(kBagian)) {
+        if (jam.elapsed() >= kGiliranMs) {
+            jadwalkan();
+            return;
+        }
+    }
+}
+
+void PengisiBertahap::selesaikan()
+{
+    while (bacaSatuBagian(kBagian)) {
+    }
+}
+
+} // namespace kliniva::listwindow
