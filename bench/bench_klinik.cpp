@@ -189,11 +189,11 @@ Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
 
 // The lines of a fill in parts: first screen, longest wait of input, complete fill against
 // the engine alone.
-void barisIsi(const char* nama, QAbstractItemModel* model, const Isian& h, double engine)
+void barisIsi(const char* nama, QAbstractItemModel* model, const Isian& h, double engine, double goalLengkap = 0)
 {
     baris(nama, model->rowCount(), h.layarPertama, 500);
     baris("    longest turn of the event loop", model->rowCount(), h.giliranTerlama, 200);
-    baris("    complete fill", model->rowCount(), h.lengkap, 0, engine);
+    baris("    complete fill", model->rowCount(), h.lengkap, goalLengkap, engine);
 }
 
 // A list window's fill and, when given, its search, each against the engine alone.
@@ -366,23 +366,29 @@ int main(int argc, char** argv)
         const auto kas = [&](const char* nama, const QDate& dari, double goal) {
             w.TxtTanggal1()->setDate(dari);
             w.TxtTanggal2()->setDate(akhir);
-            const double ms = ukur([&] { w.IsiLV1(); });
+            const Isian h = ukurIsi(w.model(), [&] { w.IsiLV1(); });
             const stores::Perintah q =
                 stores::kas::perintahPeriode({dari, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")});
-            baris(nama, w.model()->rowCount(), ms, goal, mesin(q.sql, q.params));
+            // The totals come with the last row: the complete fill is when the operator sees them.
+            barisIsi(nama, w.model(), h, mesin(q.sql, q.params), goal);
         };
         kas("cash book, last 31 days", akhir.addDays(-30), 300);
         kas("  one day", akhir, 300);
-        kas("  one year", akhir.addYears(-1).addDays(1), 500);
+        kas("  one year", akhir.addYears(-1).addDays(1), 0);
     }
     if (ikut("kas")) {
         cashbook::EeLaporanKas w;
         w.TxtTanggal1()->setDate(awalBulan);
         w.TxtTanggal2()->setDate(akhir);
-        const double ms = ukur([&] { w.IsiLV1(); });
+        const Isian h = ukurIsi(w.model(), [&] { w.IsiLV1(); });
         const stores::Perintah q =
             stores::kas::perintahPeriode({awalBulan, akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), true});
-        baris("cash report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
+        barisIsi("cash report, one month", w.model(), h, mesin(q.sql, q.params), 300);
+        w.TxtTanggal1()->setDate(QDate(akhir.year(), 1, 1));
+        const Isian th = ukurIsi(w.model(), [&] { w.IsiLV1(); });
+        const stores::Perintah qt = stores::kas::perintahPeriode(
+            {QDate(akhir.year(), 1, 1), akhir, QStringLiteral("SEMUA"), QStringLiteral("SEMUA"), true});
+        barisIsi("  one year", w.model(), th, mesin(qt.sql, qt.params));
     }
     if (ikut("kas")) {
         const double ms = ukur([&] { cashbook::FrmKasInput dlg(cashbook::ArahKas::Pengeluaran); });

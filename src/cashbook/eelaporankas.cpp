@@ -189,7 +189,13 @@ void EeLaporanKas::Header()
     model_ = new ModelKas({QStringLiteral("No"), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
                            QStringLiteral("Arah"), QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"),
                            QStringLiteral("Operator"), QStringLiteral("Keterangan")},
-                          this);
+                          [](const QVariantList& r) {
+                              return QStringList{teks(r.value(KFaktur)),        tanggalSel(r.value(KTanggal)),
+                                                 teks(r.value(KArah)),          selBulat(r.value(KPemasukan)),
+                                                 selBulat(r.value(KPengeluaran)), teks(r.value(KOperator)),
+                                                 teks(r.value(KKeterangan))};
+                          },
+                          {4, 5}, this);
     connect(model_, &ModelKas::isiSelesai, this, &EeLaporanKas::tampilkanTotal);
     lv_->setModel(model_);
     const int lebar[] = {600, 1900, 1500, 1500, 1500, 1500, 1500, 6500};
@@ -247,11 +253,6 @@ void EeLaporanKas::IsiLV1()
         [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
             return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
         },
-        [](const QVariantList& r) {
-            return QStringList{teks(r.value(KFaktur)),      tanggalSel(r.value(KTanggal)),   teks(r.value(KArah)),
-                               selBulat(r.value(KPemasukan)), selBulat(r.value(KPengeluaran)), teks(r.value(KOperator)),
-                               teks(r.value(KKeterangan))};
-        },
         "EeLaporanKas.IsiLV1");
     if (model_->rowCount() > 0)
         lv_->selectRow(0);
@@ -293,7 +294,7 @@ SumberCetak EeLaporanKas::sumberCetak() const
     model_->selesaikanIsi();
     SumberCetak s;
     for (int i = 0; i < model_->rowCount(); ++i)
-        s.baris.push_back(model_->baris(i).sel);
+        s.baris.push_back(model_->selBaris(i));
     s.tgl1 = tgl1_->text();
     s.tgl2 = tgl2_->text();
     s.operatorKas = operator_->currentText();

@@ -164,7 +164,12 @@ FrmKas::FrmKas(QWidget* parent)
     model_ = new ModelKas({QStringLiteral("No."), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
                            QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"),
                            QStringLiteral("Operator")},
-                          this);
+                          [](const QVariantList& r) {
+                              return QStringList{teks(r.value(KFaktur)),         tanggalSel(r.value(KTanggal)),
+                                                 selJumlah(r.value(KPemasukan)), selJumlah(r.value(KPengeluaran)),
+                                                 teks(r.value(KKeterangan)),     teks(r.value(KOperator))};
+                          },
+                          {3, 4}, this);
     model_->aturRata(2, Qt::AlignHCenter);
     model_->aturRata(3, Qt::AlignRight);
     model_->aturRata(4, Qt::AlignRight);
@@ -272,11 +277,6 @@ void FrmKas::IsiLV1()
         [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
             return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
         },
-        [](const QVariantList& r) {
-            return QStringList{teks(r.value(KFaktur)),           tanggalSel(r.value(KTanggal)),
-                               selJumlah(r.value(KPemasukan)),   selJumlah(r.value(KPengeluaran)),
-                               teks(r.value(KKeterangan)),       teks(r.value(KOperator))};
-        },
         "FrmKas.IsiLV1");
     pilihBaris(0);
 
@@ -354,7 +354,7 @@ void FrmKas::hapus()
     if (baris < 0)
         return;
     // The row as it was listed: the table has no key, so a row is known by all its values.
-    const QVariantList asli = model_->baris(baris).asli;
+    const QVariantList asli = model_->asli(baris);
     std::optional<stores::kas::Baris> r;
     platform::jalankanDiam("FrmKas.hapus", [&] { r = stores::kas::cariSama(asli); });
     QString pesan = QStringLiteral("Hapus Data Kas Sebagai Berikut ?") + QString(20, QLatin1Char(' '));
@@ -396,7 +396,7 @@ SumberCetak FrmKas::sumberCetak() const
     model_->selesaikanIsi();
     SumberCetak s;
     for (int i = 0; i < model_->rowCount(); ++i)
-        s.baris.push_back(model_->baris(i).sel);
+        s.baris.push_back(model_->selBaris(i));
     s.tgl1 = tgl1_->text();
     s.tgl2 = tgl2_->text();
     s.operatorKas = operator_->currentText();

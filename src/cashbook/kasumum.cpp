@@ -70,17 +70,21 @@ QString tanggalSel(const QVariant& nilai)
 
 // ---- list model ----------------------------------------------------------------------
 
-ModelKas::ModelKas(const QStringList& judul, QObject* parent)
+ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<int> kolomJumlah, QObject* parent)
     : QAbstractTableModel(parent)
     , judul_(judul)
     , rata_(judul.size(), Qt::AlignLeft)
+    , ubah_(std::move(ubah))
+    , kolomJumlah_(std::move(kolomJumlah))
+    , jumlah_(kolomJumlah_.size(), 0.0)
 {
     pengisi_ = new listwindow::PengisiBertahap(
         {[this](const QVariantList& r) {
-             Baris b;
-             b.asli = r.mid(0, KJumlahKolom);
-             b.sel = ubah_(b.asli);
-             baru_.push_back(std::move(b));
+             QVariantList asli = r.mid(0, KJumlahKolom);
+             const QStringList sel = ubah_(asli);
+             for (qsizetype i = 0; i < kolomJumlah_.size(); ++i)
+                 jumlah_[i] += core::angkaKas(sel.value(kolomJumlah_.at(i) - 1));
+             baru_.push_back(std::move(asli));
          },
          [this] {
              if (baru_.isEmpty())
@@ -90,30 +94,22 @@ ModelKas::ModelKas(const QStringList& judul, QObject* parent)
              baru_.clear();
              endInsertRows();
          },
-         [this] {
-             beginResetModel();
-             baris_.clear();
-             baru_.clear();
-             endResetModel();
-         }},
+         [this] { kosongkan(); }},
         this);
     connect(pengisi_, &listwindow::PengisiBertahap::isiSelesai, this, &ModelKas::isiSelesai);
 }
 
-void ModelKas::isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, UbahBaris ubah, const char* tempat)
+void ModelKas::isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, const char* tempat)
 {
     // The former rows go before the new ones are read: never two lists at once.
     kosongkan();
-    ubah_ = std::move(ubah);
     pengisi_->mulai(std::move(baca), tempat);
 }
 
 double ModelKas::jumlah(int kolom) const
 {
-    double total = 0;
-    for (int i = 0; i < rowCount(); ++i)
-        total += core::angkaKas(sel(i, kolom));
-    return total;
+    const qsizetype i = kolomJumlah_.indexOf(kolom);
+    return i < 0 ? 0.0 : jumlah_.at(i);
 }
 
 bool ModelKas::canFetchMore(const QModelIndex& parent) const
@@ -137,10 +133,18 @@ void ModelKas::aturRata(int kolom, Qt::Alignment rata)
 void ModelKas::kosongkan()
 {
     pengisi_->hentikan();
-    baru_.clear();
     beginResetModel();
     baris_.clear();
+    baru_.clear();
+    jumlah_.fill(0.0);
     endResetModel();
+}
+
+QStringList ModelKas::selBaris(int baris) const
+{
+    if (baris < 0 || baris >= baris_.size())
+        return {};
+    return ubah_(baris_.at(baris));
 }
 
 QString ModelKas::sel(int baris, int kolom) const
@@ -149,7 +153,7 @@ QString ModelKas::sel(int baris, int kolom) const
         return {};
     if (kolom == 0)
         return QString::number(baris + 1);
-    return baris_.at(baris).sel.value(kolom - 1);
+    return selBaris(baris).value(kolom - 1);
 }
 
 int ModelKas::rowCount(const QModelIndex& parent) const

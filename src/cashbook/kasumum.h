@@ -36,59 +36,62 @@ using stores::kas::KolomKas;
 using enum stores::kas::KolomKas;
 using stores::kas::samaKata;
 
-// A list of cash rows: the running number, then the window's cells; each row also keeps
-// the raw stored values it was made from. A fill comes a part at a time (the first part at
-// once, the rest in short turns of the event loop).
+// A list of cash rows: the running number, then the window's cells. Each row keeps the raw
+// stored values it was read as (delete finds the row again by them); its cells are made from
+// them when asked. A fill comes a part at a time (the first part at once, the rest in short
+// turns of the event loop); the totals of the amount columns are summed as the rows come.
 class ModelKas final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    struct Baris {
-        QStringList sel;    // the cells after the running number
-        QVariantList asli;  // the raw stored values (KolomKas)
-    };
-
-    explicit ModelKas(const QStringList& judul, QObject* parent = nullptr);
-
-    void kosongkan();
-
     // Turns the raw stored values of a row (KolomKas) into its cells after the running number.
     using UbahBaris = std::function<QStringList(const QVariantList& asli)>;
-    // Empties the list and fills it part by part from what `baca` reads (each row its
-    // KolomKas values first): the first part before returning, the rest later. A failed read
-    // leaves the list empty (noted under `tempat`). A new fill or an emptying ends one running.
-    void isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, UbahBaris ubah, const char* tempat);
-    // True while the rest of a fill is still to come.
-    bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
-    // Reads the rest of a running fill at once.
-    void selesaikanIsi() { pengisi_->selesaikan(); }
-    // The sum of a column's amounts (0 is the running number) over every row shown.
-    double jumlah(int kolom) const;
 
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-    const Baris& baris(int i) const { return baris_.at(i); }
+    // `kolomJumlah`: the columns (0 is the running number) whose amounts are totalled.
+    ModelKas(const QStringList& judul, UbahBaris ubah, QList<int> kolomJumlah, QObject* parent = nullptr);
+
+    void kosongkan();
+    // The raw stored values of a row (KolomKas).
+    const QVariantList& asli(int baris) const { return baris_.at(baris); }
+    // The cells of a row after the running number.
+    QStringList selBaris(int baris) const;
     // Cell by index: 0 is the running number, 1.. the window's cells.
     QString sel(int baris, int kolom) const;
     // Alignment of a column (Qt::AlignLeft when not set).
     void aturRata(int kolom, Qt::Alignment rata);
+
+    // Empties the list and fills it part by part from what `baca` reads (each row its
+    // KolomKas values first): the first part before returning, the rest later. A failed read
+    // leaves the list empty (noted under `tempat`). A new fill or an emptying ends one running.
+    void isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, const char* tempat);
+    // True while the rest of a fill is still to come.
+    bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
+    // Reads the rest of a running fill at once.
+    void selesaikanIsi() { pengisi_->selesaikan(); }
+    // The sum of the amounts of a totalled column over every row read (0 for another column).
+    double jumlah(int kolom) const;
+
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
 
-private:
-    QStringList judul_;
-    QVector<Qt::Alignment> rata_;
-    QVector<Baris> baris_;
-    QVector<Baris> baru_; // rows of the part being read, shown at its end
-    UbahBaris ubah_;
-    listwindow::PengisiBertahap* pengisi_;
-
 signals:
     // A fill has read its last row (also at once when the first part held them all, and
     // after a failed read).
     void isiSelesai();
+
+private:
+    QStringList judul_;
+    QVector<Qt::Alignment> rata_;
+    UbahBaris ubah_;
+    QList<int> kolomJumlah_;
+    QVector<double> jumlah_;           // by the place of the column in kolomJumlah_
+    QVector<QVariantList> baris_;
+    QVector<QVariantList> baru_;       // rows of the part being read, shown at its end
+    listwindow::PengisiBertahap* pengisi_;
 };
 
 using controls::px;

@@ -109,6 +109,10 @@ bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, cons
         if (r.empty() || r.value(0, 0).isNull())
             return false;
         posisi = {r.value(0, 0), r.value(0, 1)};
+        // On the file the walk starts just before the first row, so no part looks for rows
+        // without a row id (which the file would look for along the whole stretch).
+        if (!core::identitas.isMySql())
+            posisi.append(r.value(0, 0).toLongLong() - 1);
     }
     const QVariant awal = posisi.value(0);
     const QVariant akhir = posisi.value(1);
