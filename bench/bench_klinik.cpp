@@ -347,19 +347,20 @@ int main(int argc, char** argv)
         history::EeLaporanTransaksi w;
         w.TxtTanggal1()->setDate(awalBulan);
         w.TxtTanggal2()->setDate(akhir);
-        const double ms = ukur([&] { w.IsiLV1(); });
+        // The totals come with the last row: the complete fill is when the operator sees them.
+        const Isian h = ukurIsi(w.model(), [&] { w.IsiLV1(); });
         const stores::Perintah q = stores::kunjungan::perintahLaporan(awalBulan, akhir, QStringLiteral("SEMUA"));
-        baris("visit report, one month", w.model()->rowCount(), ms, 300, mesin(q.sql, q.params));
+        barisIsi("visit report, one month", w.model(), h, mesin(q.sql, q.params), 300);
         w.TxtOperator()->setEditText(bench::operatorKlinik().at(1));
-        const double op = ukur([&] { w.IsiLV1(); });
+        const Isian op = ukurIsi(w.model(), [&] { w.IsiLV1(); });
         const stores::Perintah qo = stores::kunjungan::perintahLaporan(awalBulan, akhir, bench::operatorKlinik().at(1));
-        baris("  one operator", w.model()->rowCount(), op, 300, mesin(qo.sql, qo.params));
+        barisIsi("  one operator", w.model(), op, mesin(qo.sql, qo.params), 300);
         w.TxtOperator()->setEditText(QStringLiteral("SEMUA"));
         w.TxtTanggal1()->setDate(QDate(akhir.year(), 1, 1));
-        const double tahun = ukur([&] { w.IsiLV1(); });
+        const Isian tahun = ukurIsi(w.model(), [&] { w.IsiLV1(); });
         const stores::Perintah qt =
             stores::kunjungan::perintahLaporan(QDate(akhir.year(), 1, 1), akhir, QStringLiteral("SEMUA"));
-        baris("  one year", w.model()->rowCount(), tahun, 500, mesin(qt.sql, qt.params));
+        barisIsi("  one year", w.model(), tahun, mesin(qt.sql, qt.params));
     }
     if (ikut("kas")) {
         cashbook::FrmKas w;

@@ -257,6 +257,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     plus->adjustSize();
 
     model_ = new listwindow::ModelMaster(this);
+    connect(model_, &listwindow::ModelMaster::isiSelesai, this, &EeLaporanTransaksi::tampilkanTotal);
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
@@ -346,43 +347,43 @@ void EeLaporanTransaksi::TampilkanUserName()
 
 void EeLaporanTransaksi::IsiLV1()
 {
-    QVector<QString> sel;
-    QVector<QString> kunci;
-    double jumlah[5] = {0, 0, 0, 0, 0};
-    bool gagal = false;
-    try {
-        stores::kunjungan::laporan(tanggal1_->date(), tanggal2_->date(), operator_->currentText(),
-                                   [&](const QVariantList& row) {
+    // The totals are summed as the rows come and shown when the last one has come.
+    for (double& j : jumlah_)
+        j = 0;
+    for (QLabel* t : total_)
+        t->clear();
+    header_->setText(kJudul);
+    header_->adjustSize();
+    const QDate mulai = tanggal1_->date();
+    const QDate sampai = tanggal2_->date();
+    const QString op = operator_->currentText();
+    model_->isiBertahap(
+        [mulai, sampai, op](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            return stores::kunjungan::laporanSebagian(mulai, sampai, op, posisi, batas, perBaris);
+        },
+        [this](const QVariantList& row, QString* sel, QString& kunci) {
             auto teks = [&](int i) {
                 const QVariant& v = row.at(i);
                 return v.isNull() ? QString() : v.toString();
             };
-            sel.append(teks(0));
-            sel.append(selTanggal(row.at(1)));
-            sel.append(teks(2));
-            sel.append(teks(3));
+            sel[0] = teks(0);
+            sel[1] = selTanggal(row.at(1));
+            sel[2] = teks(2);
+            sel[3] = teks(3);
             for (int i = 0; i < 5; ++i) {
-                const QString s = selBiayaBulat(row.at(4 + i));
-                jumlah[i] += core::angkaBiaya(s);
-                sel.append(s);
+                sel[4 + i] = selBiayaBulat(row.at(4 + i));
+                jumlah_[i] += core::angkaBiaya(sel[4 + i]);
             }
-            sel.append(teks(9));
-            kunci.append(teks(0));
-            return true;
-        });
-    } catch (...) {
-        platform::catatGagal("EeLaporanTransaksi.IsiLV1", platform::alasanGagal());
-        gagal = true;
-    }
-    if (gagal) {
-        sel.clear();
-        kunci.clear();
-    }
-    model_->ganti(std::move(sel), std::move(kunci));
+            sel[9] = teks(9);
+            kunci = sel[0];
+        },
+        "EeLaporanTransaksi.IsiLV1");
+}
+
+void EeLaporanTransaksi::tampilkanTotal()
+{
     for (int i = 0; i < 5; ++i)
-        total_[i]->setText(model_->rowCount() > 0 ? teksTotal(jumlah[i]) : QString());
-    header_->setText(kJudul);
-    header_->adjustSize();
+        total_[i]->setText(model_->rowCount() > 0 ? teksTotal(jumlah_[i]) : QString());
 }
 
 void EeLaporanTransaksi::tikTimer()
@@ -411,6 +412,8 @@ IsiLaporan EeLaporanTransaksi::isiCetak() const
             isi.header = QStringList{h.nilai[0], h.nilai[1], h.nilai[2]};
     });
     isi.judul = header_->text();
+    // A printout lists every visit of the period, with the totals of them all.
+    model_->selesaikanIsi();
     for (int b = 0; b < model_->rowCount(); ++b) {
         QStringList s;
         for (int k = 1; k <= 10; ++k)

@@ -84,6 +84,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The totals of every visit listed (when the fill is complete).
+    void tampilkanTotal();
+
     listwindow::ModelMaster* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QDateEdit* tanggal1_ = nullptr;
@@ -94,6 +97,7 @@ private:
     QTimer* timer_ = nullptr;
     QLabel* header_ = nullptr;
     QLabel* total_[5] = {};
+    double jumlah_[5] = {}; // the totals of the fill so far
     controls::TombolKilau* cmdCetak_ = nullptr;
     controls::TombolKilau* cmdKeluar_ = nullptr;
     bool tertutup_ = false;

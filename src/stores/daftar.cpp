@@ -278,6 +278,37 @@ bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QV
                           posisi, batas, perBaris);
 }
 
+bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVariant& dari, const QVariant& sebelum,
+                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+    const QString penentu = server ? t.kunci : QStringLiteral("rowid");
+    if (posisi.isEmpty()) {
+        // Found on the date index alone.
+        const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 >= ? AND %3 < ?")
+                                                       .arg(penentu, t.tabel, kolomTanggal),
+                                                   {dari, sebelum});
+        if (r.empty() || r.value(0, 0).isNull())
+            return false;
+        posisi = {r.value(0, 0), r.value(0, 1)};
+        // On the file the walk starts just before the first row, so no part looks for rows
+        // without a row id (which the file would look for along the whole stretch).
+        if (!server)
+            posisi.append(r.value(0, 0).toLongLong() - 1);
+    }
+    const QVariant awal = posisi.value(0);
+    const QVariant akhir = posisi.value(1);
+    QVariantList tempat = posisi.mid(2);
+    // Within the stretch the rows are walked in stored order; the date index would give
+    // each part the whole period again.
+    QVariantList params{awal, akhir};
+    const QString s = QStringLiteral("%1 >= ? AND %1 <= ? AND ").arg(penentu)
+                      + syarat(server ? kolomTanggal : QLatin1Char('+') + kolomTanggal, params);
+    const bool lagi = bacaSebagian(t, s, params, penentu, tempat, batas, perBaris);
+    posisi = QVariantList{awal, akhir} + tempat;
+    return lagi;
+}
+
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris)
 {

@@ -68,6 +68,18 @@ bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QV
 bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
                     QVariantList& posisi, int batas, const PerBaris& perBaris);
 
+// The condition of a period's rows, naming its date column as `tanggal` (its values appended
+// to `params`).
+using SyaratRentang = std::function<QString(const QString& tanggal, QVariantList& params)>;
+// Reading the rows of a period a part at a time in stored order (the row id of the file, the
+// key on the server), as a scan of the table gives them. The first part finds on the index of
+// the date column `kolomTanggal` the first and the last stored row of the dates from `dari` up
+// to before `sebelum`; the parts walk the stored rows between them under `syarat` (on the
+// file the date column named so that its index is not chosen). `posisi` and the return value
+// as for bacaSebagian.
+bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVariant& dari, const QVariant& sebelum,
+                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris);
+
 // Reads the rows whose search columns, joined without separator (a column without value
 // counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.
 void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris);

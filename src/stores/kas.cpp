@@ -97,34 +97,6 @@ Perintah perintahPeriode(const Periode& p)
 
 bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    const QString kunci = penentu();
-    if (posisi.isEmpty()) {
-        // The first and the last stored row of the period's days, found on the date index
-        // alone; the parts then walk the stored rows between them.
-        QVariantList params;
-        const QString syarat = syaratPeriode({p.mulai, p.sampai, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
-                                             QStringLiteral("Tanggal"), params);
-        const core::Rows r = core::Koneksi().query(
-            QStringLiteral("SELECT MIN(%1), MAX(%1) FROM KAS WHERE %2").arg(kunci, syarat), params);
-        if (r.empty() || r.value(0, 0).isNull())
-            return false;
-        posisi = {r.value(0, 0), r.value(0, 1)};
-        // On the file the walk starts just before the first row, so no part looks for rows
-        // without a row id (which the file would look for along the whole stretch).
-        if (!core::identitas.isMySql())
-            posisi.append(r.value(0, 0).toLongLong() - 1);
-    }
-    const QVariant awal = posisi.value(0);
-    const QVariant akhir = posisi.value(1);
-    QVariantList tempat = posisi.mid(2);
-    // Within the stretch the rows are walked in stored order; the date index would give
-    // each part the whole period again (on the file the date column is named so that its
-    // index is not chosen).
-    QVariantList params{awal, akhir};
-    const QString syarat = QStringLiteral("%1 >= ? AND %1 <= ? AND ").arg(kunci)
-                           + syaratPeriode(p, core::identitas.isMySql() ? QStringLiteral("Tanggal")
-                                                                         : QStringLiteral("+Tanggal"),
-                                           params);
     const daftar::Tabel t{QStringLiteral("KAS"),
                           {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Pemasukan"),
                            QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"), QStringLiteral("Operator"),
@@ -132,9 +104,11 @@ bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, cons
                           QStringLiteral("kode"),
                           {},
                           {}};
-    const bool lagi = daftar::bacaSebagian(t, syarat, params, kunci, tempat, batas, perBaris);
-    posisi = QVariantList{awal, akhir} + tempat;
-    return lagi;
+    return daftar::bacaRentangSebagian(
+        t, QStringLiteral("Tanggal"), core::toDbDateTime(QDateTime(p.mulai, QTime(0, 0))),
+        core::toDbDateTime(QDateTime(p.sampai.addDays(1), QTime(0, 0))),
+        [&p](const QString& tanggal, QVariantList& params) { return syaratPeriode(p, tanggal, params); }, posisi,
+        batas, perBaris);
 }
 
 void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris)

@@ -154,20 +154,57 @@ bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, c
     return daftar::cariSebagian(tabelRiwayat(), kata, urutanRiwayatSaja(), posisi, batas, perBaris);
 }
 
-Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas)
+namespace {
+
+// The condition of the report's visits, naming the date column as `tanggal`.
+QString syaratLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas, const QString& tanggal,
+                      QVariantList& params)
 {
     // The whole end day belongs to the range: visits before the next day's midnight.
-    QString sql = QStringLiteral(
-                      "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
-                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 "
-                      "FROM TRANSAKSILAYANAN t WHERE t.Tanggal >= ? AND t.Tanggal < ?")
-                      .arg(kOperatorKunjungan);
-    QVariantList params{mulai, sampai.addDays(1)};
+    QString sql = QStringLiteral("%1 >= ? AND %1 < ?").arg(tanggal);
+    params << mulai << sampai.addDays(1);
     const QString op = operatorKas.trimmed();
     if (op.compare(QStringLiteral("semua"), Qt::CaseInsensitive) != 0) {
         sql += QStringLiteral(" AND LOWER(%1) = LOWER(?)").arg(kOperatorKunjungan);
         params.append(op);
     }
+    return sql;
+}
+
+daftar::Tabel tabelLaporan()
+{
+    return {QStringLiteral("TRANSAKSILAYANAN t"),
+            {QStringLiteral("t.Faktur"), QStringLiteral("t.Tanggal"), QStringLiteral("t.PasienKode"),
+             QStringLiteral("t.PasienNama"), QStringLiteral("t.PemeriksaanFisikBiaya"), QStringLiteral("t.DiagNosisBiaya"),
+             QStringLiteral("t.TindakanBiaya"), QStringLiteral("t.LayananTambahanBiaya"), QStringLiteral("t.TotalBiaya"),
+             kOperatorKunjungan},
+            QStringLiteral("t.Faktur"),
+            {},
+            {}};
+}
+
+} // namespace
+
+bool laporanSebagian(const QDate& mulai, const QDate& sampai, const QString& operatorKas, QVariantList& posisi,
+                     int batas, const PerBaris& perBaris)
+{
+    return daftar::bacaRentangSebagian(
+        tabelLaporan(), QStringLiteral("t.Tanggal"), mulai, sampai.addDays(1),
+        [&](const QString& tanggal, QVariantList& params) {
+            return syaratLaporan(mulai, sampai, operatorKas, tanggal, params);
+        },
+        posisi, batas, perBaris);
+}
+
+Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas)
+{
+    QVariantList params;
+    QString sql = QStringLiteral(
+                      "SELECT t.Faktur, t.Tanggal, t.PasienKode, t.PasienNama, t.PemeriksaanFisikBiaya, "
+                      "t.DiagNosisBiaya, t.TindakanBiaya, t.LayananTambahanBiaya, t.TotalBiaya, %1 "
+                      "FROM TRANSAKSILAYANAN t WHERE ")
+                      .arg(kOperatorKunjungan)
+                  + syaratLaporan(mulai, sampai, operatorKas, QStringLiteral("t.Tanggal"), params);
     // The visits in the order a scan of the table gives them (storage order on the file,
     // key order on a server); the date index alone would return them by date.
     sql += core::identitas.isMySql() ? QStringLiteral(" ORDER BY t.Faktur") : QStringLiteral(" ORDER BY t.rowid");

@@ -53,6 +53,10 @@ bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, c
 // Faktur, Tanggal, PasienKode, PasienNama, the fees of the examination, the diagnosis,
 // the procedure and the additional service, TotalBiaya, the operator (10 columns).
 void laporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas, const PerBaris& perBaris);
+// The same rows a part at a time, in the same order (see daftar::bacaRentangSebagian); each
+// row its 10 columns, then the values of its position.
+bool laporanSebagian(const QDate& mulai, const QDate& sampai, const QString& operatorKas, QVariantList& posisi,
+                     int batas, const PerBaris& perBaris);
 // The statement laporan runs.
 Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas);
 

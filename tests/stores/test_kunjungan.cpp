@@ -2,6 +2,7 @@
 // history's search and order, the report's days and the rows of one patient.
 
 #include "core/connection.h"
+#include "stores/kas.h"
 #include "stores/kunjungan.h"
 #include "support/databasefixture.h"
 
@@ -150,6 +151,77 @@ private slots:
             return true;
         });
         QCOMPARE(semua, (QStringList{"TRS20261213-0001", "TRS20261214-0001", "TRS20261214-0002", "TRS20261215-0001"}));
+    }
+
+    // Read a part at a time, the report gives the rows of the whole read in its order, each
+    // part at most its size: visits of other days written between, a day written late, the
+    // operator filter (the operator of the visit's cash row).
+    void reportPartsGiveTheWholeRead_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<int>("hariMulai");
+        QTest::addColumn<int>("hariSampai");
+        QTest::addColumn<QString>("operatorKas");
+        QTest::addColumn<int>("batas");
+        QTest::addColumn<int>("jumlah");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "two days, one a part") << -1 << 0 << "SEMUA" << 1 << 8;
+            testing::barisUjung(u, "two days, three a part") << -1 << 0 << "semua" << 3 << 8;
+            testing::barisUjung(u, "one day in one part") << 0 << 0 << "SEMUA" << 50 << 4;
+            testing::barisUjung(u, "one operator") << -1 << 0 << " budi " << 2 << 3;
+            testing::barisUjung(u, "operator without visits") << -1 << 0 << "nobody" << 2 << 0;
+            testing::barisUjung(u, "days without visits") << 5 << 9 << "SEMUA" << 2 << 0;
+        }
+    }
+    void reportPartsGiveTheWholeRead()
+    {
+        QFETCH(int, hariMulai);
+        QFETCH(int, hariSampai);
+        QFETCH(QString, operatorKas);
+        QFETCH(int, batas);
+        QFETCH(int, jumlah);
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        const QDate hari(2026, 12, 14);
+        int n = 0;
+        const auto kunjungi = [&](const QDate& d, const char* op) {
+            const QString faktur = QStringLiteral("TRS%1-%2").arg(d.toString(QStringLiteral("yyyyMMdd"))).arg(++n, 4, 10, QLatin1Char('0'));
+            kunjungan::tambah(visit(faktur, d, "P1"));
+            if (op)
+                stores::kas::tambah({faktur, QDateTime(d, QTime(9, 0)), QStringLiteral("1000"), QStringLiteral("0"),
+                                     QStringLiteral("ket"), QString::fromLatin1(op), QStringLiteral("Pemasukan")});
+        };
+        kunjungi(hari.addDays(-30), "ANI");
+        for (int i = 0; i < 3; ++i) {
+            kunjungi(hari.addDays(-1), i == 1 ? "Budi" : "ANI");
+            kunjungi(hari.addDays(-40), "ANI");
+            kunjungi(hari, i == 2 ? "BUDI" : nullptr);
+        }
+        kunjungi(hari, "ani");
+        kunjungi(hari.addDays(-1), "budi");
+        kunjungi(hari.addDays(1), "ANI");
+        const QDate mulai = hari.addDays(hariMulai);
+        const QDate sampai = hari.addDays(hariSampai);
+
+        QList<QVariantList> semua;
+        kunjungan::laporan(mulai, sampai, operatorKas, [&](const QVariantList& b) {
+            semua << b;
+            return true;
+        });
+        QList<QVariantList> bagian;
+        QVariantList posisi;
+        bool lagi = true;
+        for (int putaran = 0; lagi && putaran < 100; ++putaran) {
+            int dibaca = 0;
+            lagi = kunjungan::laporanSebagian(mulai, sampai, operatorKas, posisi, batas, [&](const QVariantList& b) {
+                bagian << b.mid(0, 10);
+                ++dibaca;
+                return true;
+            });
+            QVERIFY(dibaca <= batas);
+        }
+        QVERIFY(!lagi);
+        QCOMPARE(bagian, semua);
+        QCOMPARE(int(semua.size()), jumlah);
     }
 };
 
