@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/tunggudaftar.h"
+
 using namespace kliniva;
 using history::EeLaporanTransaksi;
 using testing::HistoryFixture;
@@ -229,6 +231,46 @@ private slots:
         QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
         QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
+    }
+
+    // A period of more visits than the first part: the totals when the last visit has come,
+    // the same as for a whole read; a printout asked for meanwhile holds every visit and
+    // those totals.
+    void largePeriodTotalsWhenComplete()
+    {
+        HistoryFixture f;
+        const int jumlah = 1500;
+        const QString visit = QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, "
+                                             "PemeriksaanFisikBiaya, TotalBiaya) VALUES (?, ?, 'P1', 'Ani', ?, ?)");
+        core::Koneksi().execute(QStringLiteral("BEGIN"));
+        for (int i = 0; i < jumlah; ++i)
+            core::Koneksi().execute(visit, {QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0')),
+                                            QDate(2026, 12, 1 + i % 14), QString::number(i % 9 * 1000),
+                                            QString::number(i % 9 * 1000 + 500)});
+        core::Koneksi().execute(QStringLiteral("COMMIT"));
+        double periksa = 0;
+        double total = 0;
+        for (int i = 0; i < jumlah; ++i) {
+            periksa += i % 9 * 1000;
+            total += i % 9 * 1000 + 500;
+        }
+        const QStringList harap{history::teksTotal(periksa), history::teksTotal(0), history::teksTotal(0),
+                                history::teksTotal(0), history::teksTotal(total)};
+
+        EeLaporanTransaksi w;
+        aturTanggal(w, QDate(2026, 12, 1), QDate(2026, 12, 14));
+        w.IsiLV1();
+        QVERIFY(w.model()->rowCount() < jumlah);
+        QCOMPARE(totals(w), QStringList(5, QString()));
+        const history::IsiLaporan cetak = w.isiCetak();
+        QCOMPARE(cetak.baris.size(), jumlah);
+        QCOMPARE(cetak.baris.constLast().value(0), QStringLiteral("T01499"));
+        QCOMPARE(cetak.total, harap);
+
+        w.IsiLV1();
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), jumlah);
+        QCOMPARE(totals(w), harap);
     }
 
     void zeroFeesShowZeroTotals()
