@@ -249,11 +249,7 @@ void EeLaporanKas::IsiLV1()
     totalMasuk_->adjustSize();
     totalKeluar_->adjustSize();
     const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), true};
-    model_->isiBertahap(
-        [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
-            return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
-        },
-        "EeLaporanKas.IsiLV1");
+    model_->isiPeriode(periode, "EeLaporanKas.IsiLV1");
     if (model_->rowCount() > 0)
         lv_->selectRow(0);
 

@@ -273,11 +273,7 @@ void FrmKas::IsiLV1()
     totalKeluar_->clear();
     saldo_->clear();
     const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), false};
-    model_->isiBertahap(
-        [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
-            return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
-        },
-        "FrmKas.IsiLV1");
+    model_->isiPeriode(periode, "FrmKas.IsiLV1");
     pilihBaris(0);
 
     if (samaKata(arah, "semua")) {

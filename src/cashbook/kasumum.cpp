@@ -106,6 +106,15 @@ void ModelKas::isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, const c
     pengisi_->mulai(std::move(baca), tempat);
 }
 
+void ModelKas::isiPeriode(const stores::kas::Periode& periode, const char* tempat)
+{
+    isiBertahap(
+        [periode](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            return stores::kas::bacaPeriodeSebagian(periode, posisi, batas, perBaris);
+        },
+        tempat);
+}
+
 double ModelKas::jumlah(int kolom) const
 {
     const qsizetype i = kolomJumlah_.indexOf(kolom);

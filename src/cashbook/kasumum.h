@@ -63,6 +63,8 @@ public:
     // KolomKas values first): the first part before returning, the rest later. A failed read
     // leaves the list empty (noted under `tempat`). A new fill or an emptying ends one running.
     void isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, const char* tempat);
+    // The same with the rows of a cash-book period.
+    void isiPeriode(const stores::kas::Periode& periode, const char* tempat);
     // True while the rest of a fill is still to come.
     bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
     // Reads the rest of a running fill at once.

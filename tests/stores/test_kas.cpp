@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "stores/kas.h"
 #include "support/databasefixture.h"
+#include "support/tunggudaftar.h"
 
 #include <QtTest>
 
@@ -243,19 +244,13 @@ private slots:
             semua << b;
             return true;
         });
-        QList<QVariantList> bagian;
-        QVariantList posisi;
-        bool lagi = true;
-        for (int putaran = 0; lagi && putaran < 100; ++putaran) {
-            int n = 0;
-            lagi = kas::bacaPeriodeSebagian(p, posisi, batas, [&](const QVariantList& b) {
-                bagian << b.mid(0, kas::KJumlahKolom);
-                ++n;
-                return true;
-            });
-            QVERIFY(n <= batas);
-        }
-        QVERIFY(!lagi);
+        bool sesuai = false;
+        const QList<QVariantList> bagian = testing::bacaSemuaBagian(
+            [&](QVariantList& posisi, int n, const auto& perBaris) {
+                return kas::bacaPeriodeSebagian(p, posisi, n, perBaris);
+            },
+            batas, kas::KJumlahKolom, sesuai);
+        QVERIFY(sesuai);
         QCOMPARE(bagian, semua);
         if (mulai == kHari.addDays(5))
             QVERIFY(semua.isEmpty());

@@ -5,6 +5,7 @@
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
 #include "support/databasefixture.h"
+#include "support/tunggudaftar.h"
 
 #include <QtTest>
 
@@ -207,19 +208,13 @@ private slots:
             semua << b;
             return true;
         });
-        QList<QVariantList> bagian;
-        QVariantList posisi;
-        bool lagi = true;
-        for (int putaran = 0; lagi && putaran < 100; ++putaran) {
-            int dibaca = 0;
-            lagi = kunjungan::laporanSebagian(mulai, sampai, operatorKas, posisi, batas, [&](const QVariantList& b) {
-                bagian << b.mid(0, 10);
-                ++dibaca;
-                return true;
-            });
-            QVERIFY(dibaca <= batas);
-        }
-        QVERIFY(!lagi);
+        bool sesuai = false;
+        const QList<QVariantList> bagian = testing::bacaSemuaBagian(
+            [&](QVariantList& posisi, int n, const auto& perBaris) {
+                return kunjungan::laporanSebagian(mulai, sampai, operatorKas, posisi, n, perBaris);
+            },
+            batas, 10, sesuai);
+        QVERIFY(sesuai);
         QCOMPARE(bagian, semua);
         QCOMPARE(int(semua.size()), jumlah);
     }
