@@ -72,11 +72,18 @@ int main(int argc, char** argv)
     core::BukaKoneksi();
 
     cashbook::FrmKas kas;
-    // Each time is taken before the row count is read.
-    double ms = ukur([&] { kas.IsiLV1(); });
+    // Each time is taken before the row count is read; a fill is timed complete (the rest read
+    // at once rather than in later turns), its totals included.
+    double ms = ukur([&] {
+        kas.IsiLV1();
+        kas.model()->selesaikanIsi();
+    });
     cetak("cash book, last 31 days", ms, kas.model()->rowCount(), 100);
     kas.TxtTanggal1()->setDate(hari.addDays(-kHari));
-    ms = ukur([&] { kas.IsiLV1(); });
+    ms = ukur([&] {
+        kas.IsiLV1();
+        kas.model()->selesaikanIsi();
+    });
     cetak("cash book, the whole year", ms, kas.model()->rowCount(), 1000);
     ms = ukur([&] {
         cashbook::dokumenLaporan(cashbook::JenisCetak::KasSemua, kas.sumberCetak(), std::nullopt, env.clock.current,
@@ -85,10 +92,16 @@ int main(int argc, char** argv)
     cetak("printout of the whole year (build only)", ms, kas.model()->rowCount(), 2000);
 
     cashbook::EeLaporanKas laporan;
-    ms = ukur([&] { laporan.IsiLV1(); });
+    ms = ukur([&] {
+        laporan.IsiLV1();
+        laporan.model()->selesaikanIsi();
+    });
     cetak("cash report, today", ms, laporan.model()->rowCount(), 100);
     laporan.TxtTanggal1()->setDate(hari.addDays(-kHari));
-    ms = ukur([&] { laporan.IsiLV1(); });
+    ms = ukur([&] {
+        laporan.IsiLV1();
+        laporan.model()->selesaikanIsi();
+    });
     cetak("cash report, the whole year", ms, laporan.model()->rowCount(), 1000);
 
     core::TutupKoneksi();
