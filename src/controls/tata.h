@@ -3,8 +3,11 @@
 
 #include "controls/colors.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 namespace kliniva::controls {
 
@@ -22,6 +25,17 @@ inline QFont huruf(const QString& nama, double ukuran, bool tebal = false, bool 
     f.setBold(tebal);
     f.setItalic(miring);
     return f;
+}
+
+// Fills the widget's background with `warna` (nothing for no widget or no colour).
+inline void aturWarnaLatar(QWidget* w, const QColor& warna)
+{
+    if (!w || !warna.isValid())
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, warna);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
 }
 
 } // namespace kliniva::controls

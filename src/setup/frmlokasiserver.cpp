@@ -26,13 +26,7 @@ QPointer<FrmLokasiServer> g_dialog;
 
 using controls::px;
 
-void setBack(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+using controls::aturWarnaLatar;
 
 void setFore(QWidget* w, const QColor& c)
 {
@@ -141,14 +135,14 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent)
     }
 
     // Loading.
-    setBack(this, QColor(140, 170, 220));
+    aturWarnaLatar(this, QColor(140, 170, 220));
     core::TahanTutup = 0;
     if (const auto& unloadMain = core::shellHooks().unloadMainWindow)
         unloadMain();
     if (const auto& unloadSignIn = core::shellHooks().unloadSignIn)
         unloadSignIn();
     const auto& palette = core::shellHooks().paletteColor;
-    setBack(Picture1,
+    aturWarnaLatar(Picture1,
             palette ? palette(core::Palet::Input) : core::paletteColorOf(core::identitas.Tema, core::Palet::Input));
     TampilkanServer();
 

@@ -19,13 +19,7 @@ namespace {
 
 using controls::px;
 
-void setBack(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+using controls::aturWarnaLatar;
 
 } // namespace
 
@@ -36,7 +30,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     platform::aturJudul(this, QString());
     setFixedSize(px(6645), px(4485));
-    setBack(this, QColor(224, 224, 224));
+    aturWarnaLatar(this, QColor(224, 224, 224));
 
     Label1 = new QLabel(QStringLiteral("Pengaturan Database"), this);
     Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 18));
@@ -54,7 +48,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::NoFrame);
     Frame1->setGeometry(px(3120), px(600), px(3120), px(2775));
-    setBack(Frame1, QColor(192, 192, 192));
+    aturWarnaLatar(Frame1, QColor(192, 192, 192));
 
     Header = new QLabel(Frame1);
     Header->setGeometry(0, 0, px(3120), px(435));

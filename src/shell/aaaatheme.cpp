@@ -102,16 +102,6 @@ QPixmap latarPitaTema(controls::PitaMenu* pita)
     return px;
 }
 
-void aturWarnaLatar(QWidget* w, const QColor& warna)
-{
-    if (!w || !warna.isValid())
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, warna);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 void aturGambarLatar(QWidget* w, const QPixmap& gambar)
 {
     if (!w)

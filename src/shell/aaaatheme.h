@@ -2,6 +2,7 @@
 // The palette form and window theming: every window takes its back colour from the
 // palette by its kind; module windows then take the main ribbon's picture and colour.
 
+#include "controls/tata.h"
 #include "core/startup.h"
 
 #include <QColor>
@@ -43,7 +44,7 @@ void TerapkanTemaForm(QWidget* w, JenisTema jenis);
 QPixmap latarPitaTema(controls::PitaMenu* pita);
 
 // The back colour of a window (filled background).
-void aturWarnaLatar(QWidget* w, const QColor& warna);
+using controls::aturWarnaLatar;
 // A picture drawn at the window's top left corner behind its controls (a null one removes it).
 void aturGambarLatar(QWidget* w, const QPixmap& gambar);
 // The picture set by aturGambarLatar (null when none).

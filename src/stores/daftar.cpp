@@ -21,6 +21,18 @@ void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList
                             nilai);
 }
 
+qint64 perbarui(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
+                const QVariantList& nilai)
+{
+    QStringList set;
+    for (const QString& k : kolom)
+        set << k + QStringLiteral(" = ?");
+    QVariantList params = nilai;
+    params << kunci;
+    return core::Koneksi().execute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabel, set.join(QStringLiteral(", ")), kolomKunci), params);
+}
+
 QString polaMemuat(const QString& teks)
 {
     QString t;

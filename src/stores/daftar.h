@@ -28,6 +28,11 @@ QString teks(const QVariant& nilai);
 // of the program; the values go in bound).
 void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList& nilai);
 
+// Writes `nilai` into `kolom` of the rows of `tabel` whose `kolomKunci` is `kunci`; returns
+// how many rows it wrote (names are fixed texts of the program; the values go in bound).
+qint64 perbarui(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
+                const QVariantList& nilai);
+
 // Text of a LIKE pattern that finds `teks` anywhere, with '!' as escape character.
 QString polaMemuat(const QString& teks);
 

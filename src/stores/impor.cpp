@@ -61,13 +61,7 @@ void tambah(const Tabel& t, const QStringList& kolom, const QVariantList& nilai)
 
 qint64 ubah(const Tabel& t, const QVariant& nilaiKunci, const QStringList& kolom, const QVariantList& nilai)
 {
-    QStringList set;
-    for (const QString& k : kolom)
-        set << k + QStringLiteral(" = ?");
-    QVariantList params = nilai;
-    params << nilaiKunci;
-    return core::Koneksi().execute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.tabel, set.join(QStringLiteral(", ")), t.kunci), params);
+    return perbarui(t.tabel, t.kunci, nilaiKunci, kolom, nilai);
 }
 
 } // namespace kliniva::stores::impor

@@ -139,12 +139,7 @@ HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& baru)
     const QString tabel = namaTabel(jenis);
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kode = ?").arg(tabel), {kunci}).toLongLong() == 0)
         return HasilUbah::TidakDitemukan;
-    QStringList set = kolom(jenis);
-    for (QString& s : set)
-        s += QStringLiteral(" = ?");
-    QVariantList v = nilai(jenis, baru);
-    v.append(kunci);
-    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Kode = ?").arg(tabel, set.join(QStringLiteral(", "))), v);
+    perbarui(tabel, QStringLiteral("Kode"), kunci, kolom(jenis), nilai(jenis, baru));
     tx.commit();
     return HasilUbah::Berhasil;
 }

@@ -285,11 +285,7 @@ HasilUbah ubah(const QString& kunci, const Baris& baru)
     QStringList nama;
     QVariantList nilai;
     bernilai(baru, nama, nilai);
-    for (QString& n : nama)
-        n += QStringLiteral(" = ?");
-    nilai << kunci;
-    db.execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 WHERE Faktur = ?").arg(nama.join(QStringLiteral(", "))),
-               nilai);
+    perbarui(QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Faktur"), kunci, nama, nilai);
     tx.commit();
     return HasilUbah::Berhasil;
 }

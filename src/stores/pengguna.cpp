@@ -139,10 +139,7 @@ HasilUbah ubah(const QString& kunci, const Baris& baru)
     bernilai(baru, nama, nilai);
     if (nama.isEmpty())
         return HasilUbah::Berhasil; // nothing to write
-    for (QString& n : nama)
-        n += QStringLiteral(" = ?");
-    nilai << kunci;
-    db.execute(QStringLiteral("UPDATE MASTERUSER SET %1 WHERE Nama = ?").arg(nama.join(QStringLiteral(", "))), nilai);
+    perbarui(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), kunci, nama, nilai);
     tx.commit();
     return HasilUbah::Berhasil;
 }
