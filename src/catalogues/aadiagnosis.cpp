@@ -3,6 +3,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
+#include "listwindow/jendelaimportsementara.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
@@ -22,36 +23,6 @@ namespace {
 
 const QString kSemua = QStringLiteral("SEMUA");
 const QString kKunciImport = QStringLiteral("AaDiagnosisImport");
-
-// Stands in for the diagnosis import window until the import module registers its own.
-class ImportDiagnosisSementara final : public QWidget {
-public:
-    ImportDiagnosisSementara()
-    {
-        setObjectName(kKunciImport);
-        setAttribute(Qt::WA_DeleteOnClose);
-        shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-        auto* judul = new QLabel(QStringLiteral("IMPORT DATA DIAGNOSIS"), this);
-        judul->setObjectName(QStringLiteral("TxtJudul"));
-        QFont f(QStringLiteral("Arial Black"));
-        f.setPointSizeF(20);
-        judul->setFont(f);
-        judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-        judul->move(8, 0);
-        judul->adjustSize();
-        keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-        keluar_->setObjectName(QStringLiteral("CmdKeluar"));
-        keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-        keluar_->resize(px(1095), px(375));
-        connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { keluar_->move(width() - px(1600), height() - px(1000)); }
-
-private:
-    controls::TombolKilau* keluar_;
-};
 
 QString teksKategori(QWidget* jendela)
 {
@@ -185,7 +156,7 @@ void eksporDiagnosisDanBuka(const QString& kategori)
 void bukaImportDiagnosis()
 {
     if (!shell::kunciBerjendela(kKunciImport))
-        shell::daftarkanModul(kKunciImport, [] { return new ImportDiagnosisSementara; });
+        shell::daftarkanModul(kKunciImport, [] { return new listwindow::JendelaImportSementara(kKunciImport, QStringLiteral("IMPORT DATA DIAGNOSIS")); });
     shell::bukaModul(kKunciImport);
 }
 

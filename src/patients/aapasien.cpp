@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "listwindow/jendelaimportsementara.h"
 #include "patients/aapasieninput.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -27,40 +28,7 @@ using controls::px;
 namespace {
 
 const QString kKunciImport = QStringLiteral("AaPasienImport");
-
-// Stands in for the import window until the import module registers its own.
-class JendelaImportSementara final : public QWidget {
-public:
-    JendelaImportSementara()
-    {
-        setObjectName(kKunciImport);
-        setAttribute(Qt::WA_DeleteOnClose);
-        shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-        auto* judul = new QLabel(QStringLiteral("IMPORT DATA PASIEN"), this);
-        judul->setObjectName(QStringLiteral("TxtJudul"));
-        QFont f(QStringLiteral("Arial Black"));
-        f.setPointSizeF(20);
-        judul->setFont(f);
-        judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-        judul->move(8, 0);
-        judul->adjustSize();
-        keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-        keluar_->setObjectName(QStringLiteral("CmdKeluar"));
-        keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-        keluar_->resize(px(1095), px(375));
-        connect(keluar_, &controls::TombolKilau::Click, this, [this] {
-            shell::tutupModul(this);
-            if (!shell::FrmUtama::instance())
-                close();
-        });
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { keluar_->move(width() - px(1600), height() - px(1000)); }
-
-private:
-    controls::TombolKilau* keluar_;
-};
+const QString kJudulImport = QStringLiteral("IMPORT DATA PASIEN");
 
 // A stored date as a date cell's value. Kept in UTC: the wall-clock date and time as
 // stored, without a time-zone lookup for every cell.
@@ -156,7 +124,7 @@ void pasangPasien()
 void bukaImportPasien()
 {
     if (!shell::kunciBerjendela(kKunciImport))
-        shell::daftarkanModul(kKunciImport, [] { return new JendelaImportSementara; });
+        shell::daftarkanModul(kKunciImport, [] { return new listwindow::JendelaImportSementara(kKunciImport, kJudulImport); });
     if (shell::FrmUtama::instance()) {
         shell::bukaModul(kKunciImport);
         return;
@@ -164,7 +132,7 @@ void bukaImportPasien()
     // Without a main window the import window stands alone.
     static QPointer<QWidget> sendiri;
     if (!sendiri)
-        sendiri = new JendelaImportSementara;
+        sendiri = new listwindow::JendelaImportSementara(kKunciImport, kJudulImport);
     sendiri->show();
     sendiri->raise();
 }
