@@ -1,6 +1,7 @@
 #include "platform/workbookreader.h"
 
 #include "platform/xlsextent.h"
+#include "platform/xmlscanner.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -136,6 +137,9 @@ public:
     bool isSequential() const override { return true; }
     Fault fault() const { return fault_; }
 
+    // Far more than the longest text a cell holds (32,767 characters of up to 4 bytes each).
+    static constexpr qint64 kLongestRun = 1 << 20;
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
@@ -168,9 +172,6 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    // Far more than the longest text a cell holds (32,767 characters of up to 4 bytes each).
-    static constexpr qint64 kLongestRun = 1 << 20;
-
     qint64 stop(Fault f)
     {
         fault_ = f;
@@ -222,10 +223,85 @@ private:
     zip_t* zip_ = nullptr;
 };
 
-// Reads the part `name` token by token; `token` is called at every token and may read on
-// inside an element. Any fault of the part refuses the workbook.
-void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool required,
-              const std::function<void(QXmlStreamReader&)>& token)
+[[noreturn]] void refuseMalformed(const QString& part, const QString& why)
+{
+    throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (%2).").arg(part, why)};
+}
+
+// The text of a cell gathered by a handler: never longer than a run without markup may be.
+constexpr std::size_t kLongestText = std::size_t(ZipEntry::kLongestRun);
+
+[[noreturn]] void refuseLongText(const QString& part)
+{
+    throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat teks tanpa tanda yang lebih panjang daripada "
+                                 "isi sel mana pun; berkas ini tidak dibaca.")
+                      .arg(part)};
+}
+
+// The attributes of the general XML reader's start element, as the scanner gives them.
+class ReaderAttributes final : public XmlAttributes {
+public:
+    explicit ReaderAttributes(const QXmlStreamAttributes& attrs)
+    {
+        for (const QXmlStreamAttribute& a : attrs)
+            list_.emplace_back(a.qualifiedName().toUtf8().toStdString(), a.value().toUtf8().toStdString());
+    }
+    int count() const override { return int(list_.size()); }
+    std::string_view qualifiedName(int i) const override { return list_[size_t(i)].first; }
+    void valueAt(int i, std::string& out) const override { out = list_[size_t(i)].second; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> list_;
+};
+
+// Reads an XML part from `device` into `handler`: a part in UTF-8 with the scanner, in
+// blocks of `blockSize()` bytes; any other with the general XML reader.
+XmlResult readXml(QIODevice& device, XmlHandler& handler, const std::function<qint64()>& blockSize)
+{
+    XmlResult result;
+    const QByteArray head = device.peek(4096);
+    if (XmlScanner::isUtf8Document(std::string_view(head.constData(), size_t(head.size())))) {
+        XmlScanner scanner(handler);
+        std::vector<char> block;
+        bool going = true;
+        while (going) {
+            block.resize(size_t(std::max<qint64>(1, blockSize())));
+            const qint64 got = device.read(block.data(), qint64(block.size()));
+            going = got > 0 ? scanner.feed(block.data(), size_t(got)) : false;
+            if (got <= 0)
+                scanner.finish();
+        }
+        result.stop = scanner.stop();
+        result.error = scanner.errorString();
+        return result;
+    }
+    QXmlStreamReader xml(&device);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        // A document type definition has no place in a workbook; with it come entity
+        // expansion and entities from outside.
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            result.stop = XmlScanner::Stop::DocumentType;
+            return result;
+        }
+        if (xml.hasError())
+            break;
+        if (xml.isStartElement())
+            handler.startElement(xml.name().toUtf8().toStdString(), ReaderAttributes(xml.attributes()));
+        else if (xml.isEndElement())
+            handler.endElement(xml.name().toUtf8().toStdString());
+        else if (xml.isCharacters())
+            handler.text(xml.text().toUtf8().toStdString());
+    }
+    if (xml.hasError()) {
+        result.stop = XmlScanner::Stop::Malformed;
+        result.error = xml.errorString();
+    }
+    return result;
+}
+
+// The whole XML part `name` handed to `handler`; any fault of the part refuses the workbook.
+void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool required, XmlHandler& handler)
 {
     const std::unique_ptr<ZipEntry> entry = zip.open(name, budget);
     if (!entry) {
@@ -233,60 +309,114 @@ void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool r
             throw Refusal{QStringLiteral("Workbook tidak memuat daftar sheet")};
         return;
     }
-    QXmlStreamReader xml(entry.get());
-    while (!xml.atEnd()) {
-        xml.readNext();
-        // A document type definition has no place in a workbook; with it come entity
-        // expansion and entities from outside.
-        if (xml.tokenType() == QXmlStreamReader::DTD)
-            throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat definisi dokumen (DTD) yang tidak dipakai "
-                                         "workbook biasa; berkas ini tidak dibaca.")
-                              .arg(name)};
-        if (xml.hasError())
-            break;
-        token(xml);
-    }
+    const XmlResult result = readXml(*entry, handler, [] { return qint64(64 << 10); });
     switch (entry->fault()) {
     case ZipEntry::OverBudget: refuseTooLarge();
     case ZipEntry::LargerThanDeclared:
         throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak: isinya lebih besar daripada yang dinyatakan "
                                      "arsipnya; berkas ini tidak dibaca.")
                           .arg(name)};
-    case ZipEntry::LongRun:
-        throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat teks tanpa tanda yang lebih panjang daripada "
-                                     "isi sel mana pun; berkas ini tidak dibaca.")
-                          .arg(name)};
+    case ZipEntry::LongRun: refuseLongText(name);
     case ZipEntry::Broken:
         throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (isi terkompresi rusak).").arg(name)};
     case ZipEntry::None: break;
     }
-    if (xml.hasError())
-        throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (%2).").arg(name, xml.errorString())};
+    switch (result.stop) {
+    case XmlScanner::Stop::DocumentType:
+        throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat definisi dokumen (DTD) yang tidak dipakai "
+                                     "workbook biasa; berkas ini tidak dibaca.")
+                          .arg(name)};
+    case XmlScanner::Stop::Malformed: refuseMalformed(name, result.error);
+    case XmlScanner::Stop::None: break;
+    }
+}
+
+// The handlers below read the parts as the elements and texts come, each in a few states.
+// Elements are taken by their local name wherever they stand.
+
+// A whole number or a decimal number in its plain form: the quick conversions give the same
+// as the general ones for these, which take any other text.
+bool plainNumber(std::string_view t, bool decimal)
+{
+    size_t i = 0;
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    const size_t digits = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    if (i == digits || i > 30)
+        return false;
+    if (!decimal)
+        return i == t.size();
+    if (i < t.size() && t[i] == '.') {
+        const size_t frac = ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == frac)
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        const size_t exp = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == exp)
+            return false;
+    }
+    return i == t.size() && t.size() <= 64;
+}
+
+QString fromUtf8(std::string_view t)
+{
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+
+qint64 toLongLong(std::string_view t, bool* ok)
+{
+    if (plainNumber(t, false))
+        return QByteArrayView(t.data(), qsizetype(t.size())).toLongLong(ok);
+    return fromUtf8(t).toLongLong(ok);
+}
+
+int toInt(std::string_view t, bool* ok = nullptr)
+{
+    if (plainNumber(t, false))
+        return QByteArrayView(t.data(), qsizetype(t.size())).toInt(ok);
+    return fromUtf8(t).toInt(ok);
+}
+
+double toDouble(std::string_view t, bool* ok)
+{
+    if (plainNumber(t, true))
+        return QByteArrayView(t.data(), qsizetype(t.size())).toDouble(ok);
+    return fromUtf8(t).toDouble(ok);
 }
 
 enum class Ref { Missing, Inside, Beyond };
 
 // "AB12" -> column 27 (0-based), row 11 (0-based). Beyond: a place outside the largest sheet.
-Ref parseRef(QStringView ref, int* row, int* col)
+Ref parseRef(std::string_view ref, int* row, int* col)
 {
-    if (ref.isEmpty())
+    if (ref.empty())
         return Ref::Missing;
     qint64 c = 0;
-    qsizetype i = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+    size_t i = 0;
+    const auto letter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
+    while (i < ref.size() && letter(ref[i])) {
+        c = c * 26 + ((ref[i] & ~0x20) - 'A' + 1);
         if (c > lim::maxColumns)
             return Ref::Beyond;
         ++i;
     }
-    const QStringView digits = ref.mid(i);
-    if (i == 0 || digits.isEmpty())
+    if (i == 0 || i == ref.size())
         return Ref::Missing;
     qint64 r = 0;
-    for (const QChar d : digits) {
-        if (!d.isDigit() || d.unicode() >= 128)
+    for (; i < ref.size(); ++i) {
+        if (ref[i] < '0' || ref[i] > '9')
             return Ref::Missing;
-        r = r * 10 + (d.unicode() - '0');
+        r = r * 10 + (ref[i] - '0');
         if (r > lim::maxRows)
             return Ref::Beyond;
     }
@@ -380,28 +510,60 @@ QString decodeEscapes(const QString& t)
     return out;
 }
 
-// The text of an <si> or <is> element: every <t> that is not inside phonetic runs.
-QString readRichText(QXmlStreamReader& xml)
-{
-    const QString endName = xml.name().toString();
-    QString text;
-    int phonetic = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("rPh"))
-                ++phonetic;
-            else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += decodeEscapes(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-        } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("rPh"))
-                --phonetic;
-            else if (xml.name() == endName)
-                break;
+// The text of an <si> or <is> element: every <t> that is not inside phonetic runs, with
+// whatever stands inside it.
+class RichText {
+public:
+    explicit RichText(const QString& part)
+        : part_(part)
+    {
+    }
+    void begin()
+    {
+        phonetic_ = 0;
+        inT_ = 0;
+        text_.clear();
+    }
+    void start(std::string_view name)
+    {
+        if (inT_ > 0) {
+            ++inT_;
+        } else if (name == "rPh") {
+            ++phonetic_;
+        } else if (name == "t" && phonetic_ == 0) {
+            inT_ = 1;
+            t_.clear();
         }
     }
-    return text;
-}
+    // True at the end of the element the text began with (`endName`).
+    bool end(std::string_view name, std::string_view endName)
+    {
+        if (inT_ > 0) {
+            if (--inT_ == 0)
+                text_ += decodeEscapes(fromUtf8(t_));
+            return false;
+        }
+        if (name == "rPh")
+            --phonetic_;
+        return name == endName;
+    }
+    void text(std::string_view piece)
+    {
+        if (inT_ == 0)
+            return;
+        if (t_.size() + piece.size() > kLongestText)
+            refuseLongText(part_);
+        t_ += piece;
+    }
+    const QString& result() const { return text_; }
+
+private:
+    const QString& part_;
+    int phonetic_ = 0;
+    int inT_ = 0; // depth inside a <t> being read
+    std::string t_;
+    QString text_;
+};
 
 struct XlsxContext {
     QStringList sharedStrings;
@@ -409,12 +571,12 @@ struct XlsxContext {
     bool date1904 = false;
 };
 
-QVariant numberCell(const QString& v, NumberKind kind, bool date1904)
+QVariant numberCell(std::string_view v, NumberKind kind, bool date1904)
 {
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double d = toDouble(v, &ok);
     if (!ok)
-        return v;
+        return fromUtf8(v);
     if (kind == NumberKind::Time && d >= 0 && d < 1.0) {
         const qint64 ms = qRound64(d * 86400000.0);
         return QTime(0, 0).addMSecs(int(ms % 86400000));
@@ -434,89 +596,248 @@ QVariant numberCell(const QString& v, NumberKind kind, bool date1904)
 
 // One worksheet part: every cell that holds a value, with the place it names, handed to
 // `put` as it is read.
-void readSheet(const ZipArchive& zip, const QString& part, const QString& name, const XlsxContext& ctx,
-               Budget& budget, const std::function<void(int row, int col, QVariant value)>& put)
-{
-    int rowIndex = -1;
-    int nextCol = 0;
-    readPart(zip, part, budget, false, [&](QXmlStreamReader& xml) {
-        if (!xml.isStartElement())
-            return;
-        if (xml.name() == QLatin1String("row")) {
-            const QStringView r = xml.attributes().value(QLatin1String("r"));
-            bool ok = false;
-            const qint64 n = r.toLongLong(&ok);
-            if (ok && (n < 1 || n > lim::maxRows))
-                refuseBeyondSheet(name);
-            rowIndex = ok ? int(n - 1) : rowIndex + 1;
-            if (rowIndex >= lim::maxRows)
-                refuseBeyondSheet(name);
-            nextCol = 0;
-            return;
+class SheetReader final : public XmlHandler {
+public:
+    using Put = std::function<void(int row, int col, QVariant value)>;
+
+    SheetReader(const QString& part, const QString& sheet, const XlsxContext& ctx, Budget& budget, Put put)
+        : part_(part)
+        , sheet_(sheet)
+        , ctx_(ctx)
+        , budget_(budget)
+        , put_(std::move(put))
+        , rich_(part)
+    {
+    }
+
+    void startElement(std::string_view name, const XmlAttributes& attrs) override
+    {
+        switch (mode_) {
+        case Mode::Outside:
+            if (name == "row")
+                startRow(attrs);
+            else if (name == "c")
+                startCell(attrs);
+            break;
+        case Mode::Cell:
+            // Of what a cell holds only its value and its inline text count; anything else is passed over.
+            if (name == "v") {
+                value_.clear();
+                mode_ = Mode::Value;
+            } else if (name == "is") {
+                rich_.begin();
+                mode_ = Mode::Rich;
+            } else {
+                skip_ = 1;
+                mode_ = Mode::Skip;
+            }
+            break;
+        case Mode::Value: refuseMalformed(part_, QStringLiteral("Expected character data."));
+        case Mode::Skip: ++skip_; break;
+        case Mode::Rich: rich_.start(name); break;
         }
-        if (xml.name() != QLatin1String("c"))
-            return;
-        const QXmlStreamAttributes attrs = xml.attributes();
-        int row = rowIndex;
-        int col = nextCol;
-        switch (parseRef(attrs.value(QLatin1String("r")), &row, &col)) {
-        case Ref::Beyond: refuseBeyondSheet(name);
+    }
+
+    void endElement(std::string_view name) override
+    {
+        switch (mode_) {
+        case Mode::Outside: break;
+        case Mode::Cell:
+            if (name == "c") {
+                endCell();
+                mode_ = Mode::Outside;
+            }
+            break;
+        case Mode::Value: mode_ = Mode::Cell; break;
+        case Mode::Skip:
+            if (--skip_ == 0)
+                mode_ = Mode::Cell;
+            break;
+        case Mode::Rich:
+            if (rich_.end(name, "is")) {
+                inline_ = rich_.result();
+                hasInline_ = true;
+                mode_ = Mode::Cell;
+            }
+            break;
+        }
+    }
+
+    void text(std::string_view piece) override
+    {
+        if (mode_ == Mode::Value) {
+            if (value_.size() + piece.size() > kLongestText)
+                refuseLongText(part_);
+            value_ += piece;
+        } else if (mode_ == Mode::Rich) {
+            rich_.text(piece);
+        }
+    }
+
+private:
+    enum class Mode { Outside, Cell, Value, Skip, Rich };
+
+    void startRow(const XmlAttributes& attrs)
+    {
+        bool ok = false;
+        const qint64 n = attrs.value("r", scratch_) ? toLongLong(scratch_, &ok) : 0;
+        if (ok && (n < 1 || n > lim::maxRows))
+            refuseBeyondSheet(sheet_);
+        rowIndex_ = ok ? int(n - 1) : rowIndex_ + 1;
+        if (rowIndex_ >= lim::maxRows)
+            refuseBeyondSheet(sheet_);
+        nextCol_ = 0;
+    }
+
+    void startCell(const XmlAttributes& attrs)
+    {
+        row_ = rowIndex_;
+        col_ = nextCol_;
+        switch (parseRef(attrs.value("r", scratch_) ? std::string_view(scratch_) : std::string_view(), &row_, &col_)) {
+        case Ref::Beyond: refuseBeyondSheet(sheet_);
         case Ref::Missing:
-            row = rowIndex;
-            col = nextCol;
+            row_ = rowIndex_;
+            col_ = nextCol_;
             break;
         case Ref::Inside: break;
         }
-        if (col >= lim::maxColumns)
-            refuseBeyondSheet(name);
-        nextCol = col + 1;
-        const QString type = attrs.value(QLatin1String("t")).toString();
-        const int style = attrs.value(QLatin1String("s")).toInt();
-        QString value;
-        QString inlineText;
-        bool hasInline = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("v")) {
-                    value = xml.readElementText();
-                } else if (xml.name() == QLatin1String("is")) {
-                    inlineText = readRichText(xml);
-                    hasInline = true;
-                } else {
-                    xml.skipCurrentElement();
-                }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
-                break;
-            }
-        }
+        if (col_ >= lim::maxColumns)
+            refuseBeyondSheet(sheet_);
+        nextCol_ = col_ + 1;
+        if (!attrs.value("t", type_))
+            type_.clear();
+        style_ = attrs.value("s", scratch_) ? toInt(scratch_) : 0;
+        value_.clear();
+        inline_.clear();
+        hasInline_ = false;
+        mode_ = Mode::Cell;
+    }
+
+    void endCell()
+    {
         QVariant cell;
-        if (type == QLatin1String("s")) {
+        if (type_ == "s") {
             bool ok = false;
-            const int idx = value.toInt(&ok);
-            if (ok && idx >= 0 && idx < ctx.sharedStrings.size())
-                cell = ctx.sharedStrings.at(idx);
-        } else if (type == QLatin1String("inlineStr")) {
-            if (hasInline)
-                cell = inlineText;
-        } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-            cell = value;
-        } else if (type == QLatin1String("b")) {
-            cell = value.trimmed() == QLatin1String("1");
-        } else if (type == QLatin1String("d")) {
-            QDateTime dt = QDateTime::fromString(value, Qt::ISODate);
-            cell = dt.isValid() ? QVariant(dt) : QVariant(value);
-        } else if (!value.isEmpty()) {
-            const NumberKind kind = style >= 0 && style < ctx.styleKinds.size() ? ctx.styleKinds.at(style)
-                                                                                : NumberKind::Plain;
-            cell = numberCell(value, kind, ctx.date1904);
+            const int idx = toInt(value_, &ok);
+            if (ok && idx >= 0 && idx < ctx_.sharedStrings.size())
+                cell = ctx_.sharedStrings.at(idx);
+        } else if (type_ == "inlineStr") {
+            if (hasInline_)
+                cell = inline_;
+        } else if (type_ == "str" || type_ == "e") {
+            cell = fromUtf8(value_);
+        } else if (type_ == "b") {
+            cell = fromUtf8(value_).trimmed() == QLatin1String("1");
+        } else if (type_ == "d") {
+            const QString v = fromUtf8(value_);
+            const QDateTime dt = QDateTime::fromString(v, Qt::ISODate);
+            cell = dt.isValid() ? QVariant(dt) : QVariant(v);
+        } else if (!value_.empty()) {
+            const NumberKind kind = style_ >= 0 && style_ < ctx_.styleKinds.size() ? ctx_.styleKinds.at(style_)
+                                                                                   : NumberKind::Plain;
+            cell = numberCell(value_, kind, ctx_.date1904);
         }
-        if (cell.isValid() && row >= 0) {
-            if (++budget.cells > lim::maxCells)
+        if (cell.isValid() && row_ >= 0) {
+            if (++budget_.cells > lim::maxCells)
                 refuseTooManyCells();
-            put(row, col, std::move(cell));
+            put_(row_, col_, std::move(cell));
         }
-    });
+    }
+
+    const QString& part_;
+    const QString& sheet_;
+    const XlsxContext& ctx_;
+    Budget& budget_;
+    Put put_;
+    Mode mode_ = Mode::Outside;
+    int skip_ = 0;
+    int rowIndex_ = -1;
+    int nextCol_ = 0;
+    // The cell being read.
+    int row_ = 0;
+    int col_ = 0;
+    int style_ = 0;
+    std::string type_;
+    std::string value_;
+    RichText rich_;
+    QString inline_;
+    bool hasInline_ = false;
+    std::string scratch_;
+};
+
+// The shared strings: never more of them than cells a workbook may hold.
+class SharedStringsReader final : public XmlHandler {
+public:
+    SharedStringsReader(const QString& part, QStringList& strings)
+        : strings_(strings)
+        , rich_(part)
+    {
+    }
+    void startElement(std::string_view name, const XmlAttributes&) override
+    {
+        if (inside_) {
+            rich_.start(name);
+        } else if (name == "si") {
+            if (strings_.size() >= lim::maxCells)
+                refuseTooManyCells();
+            rich_.begin();
+            inside_ = true;
+        }
+    }
+    void endElement(std::string_view name) override
+    {
+        if (inside_ && rich_.end(name, "si")) {
+            strings_.append(rich_.result());
+            inside_ = false;
+        }
+    }
+    void text(std::string_view piece) override
+    {
+        if (inside_)
+            rich_.text(piece);
+    }
+
+private:
+    QStringList& strings_;
+    RichText rich_;
+    bool inside_ = false;
+};
+
+// A small part read by its start elements alone.
+class StartElements final : public XmlHandler {
+public:
+    using Start = std::function<void(std::string_view name, const XmlAttributes& attrs)>;
+    using End = std::function<void(std::string_view name)>;
+    explicit StartElements(Start start, End end = {})
+        : start_(std::move(start))
+        , end_(std::move(end))
+    {
+    }
+    void startElement(std::string_view name, const XmlAttributes& attrs) override { start_(name, attrs); }
+    void endElement(std::string_view name) override
+    {
+        if (end_)
+            end_(name);
+    }
+    void text(std::string_view) override {}
+
+private:
+    Start start_;
+    End end_;
+};
+
+// The value of the attribute of that qualified name as a text (empty when it has none).
+QString attribute(const XmlAttributes& attrs, std::string_view name)
+{
+    std::string v;
+    return attrs.value(name, v) ? fromUtf8(v) : QString();
+}
+
+void readSheet(const ZipArchive& zip, const QString& part, const QString& name, const XlsxContext& ctx,
+               Budget& budget, SheetReader::Put put)
+{
+    SheetReader reader(part, name, ctx, budget, std::move(put));
+    readPart(zip, part, budget, false, reader);
 }
 
 // The workbook's sheets handed to `sink`, each wanted one read as it is handed on. False,
@@ -533,58 +854,60 @@ bool readXlsxInto(const QString& path, WorkbookSink& sink, QString& error)
 
     // Relationships: id -> part name.
     QHash<QString, QString> targets;
-    readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), budget, false, [&](QXmlStreamReader& xml) {
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
-            targets.insert(xml.attributes().value(QLatin1String("Id")).toString(),
-                           resolveTarget(xml.attributes().value(QLatin1String("Target")).toString()));
+    StartElements rels([&](std::string_view name, const XmlAttributes& attrs) {
+        if (name == "Relationship")
+            targets.insert(attribute(attrs, "Id"), resolveTarget(attribute(attrs, "Target")));
     });
+    readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), budget, false, rels);
 
     // Sheets in workbook order.
     QList<QPair<QString, QString>> sheets; // name, part
-    readPart(zip, QStringLiteral("xl/workbook.xml"), budget, true, [&](QXmlStreamReader& xml) {
-        if (!xml.isStartElement())
-            return;
-        if (xml.name() == QLatin1String("workbookPr")) {
-            const QString v = xml.attributes().value(QLatin1String("date1904")).toString().toLower();
+    StartElements book([&](std::string_view name, const XmlAttributes& attrs) {
+        if (name == "workbookPr") {
+            const QString v = attribute(attrs, "date1904").toLower();
             ctx.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
-        } else if (xml.name() == QLatin1String("sheet")) {
+        } else if (name == "sheet") {
+            // The relationship's id under whatever prefix the workbook gives it.
             QString rid;
-            for (const QXmlStreamAttribute& a : xml.attributes())
-                if (a.name() == QLatin1String("id"))
-                    rid = a.value().toString();
-            sheets.append({xml.attributes().value(QLatin1String("name")).toString(), targets.value(rid)});
+            std::string v;
+            for (int i = 0; i < attrs.count(); ++i) {
+                const std::string_view q = attrs.qualifiedName(i);
+                const size_t colon = q.find(':');
+                if ((colon == std::string_view::npos ? q : q.substr(colon + 1)) == "id") {
+                    attrs.valueAt(i, v);
+                    rid = fromUtf8(v);
+                }
+            }
+            sheets.append({attribute(attrs, "name"), targets.value(rid)});
         }
     });
+    readPart(zip, QStringLiteral("xl/workbook.xml"), budget, true, book);
 
-    // Shared strings: never more of them than cells a workbook may hold. They and the cell
-    // styles are read once a sheet's cells are wanted.
+    // Shared strings and the cell styles are read once a sheet's cells are wanted.
     const auto readContext = [&] {
-        readPart(zip, QStringLiteral("xl/sharedStrings.xml"), budget, false, [&](QXmlStreamReader& xml) {
-            if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
-                if (ctx.sharedStrings.size() >= lim::maxCells)
-                    refuseTooManyCells();
-                ctx.sharedStrings.append(readRichText(xml));
-            }
-        });
+        const QString sharedPart = QStringLiteral("xl/sharedStrings.xml");
+        SharedStringsReader shared(sharedPart, ctx.sharedStrings);
+        readPart(zip, sharedPart, budget, false, shared);
 
         // Number formats of the cell styles.
         QHash<int, QString> codes;
         bool inCellXfs = false;
-        readPart(zip, QStringLiteral("xl/styles.xml"), budget, false, [&](QXmlStreamReader& xml) {
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("numFmt")) {
-                    codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
-                                 xml.attributes().value(QLatin1String("formatCode")).toString());
-                } else if (xml.name() == QLatin1String("cellXfs")) {
+        StartElements styles(
+            [&](std::string_view name, const XmlAttributes& attrs) {
+                if (name == "numFmt") {
+                    codes.insert(attribute(attrs, "numFmtId").toInt(), attribute(attrs, "formatCode"));
+                } else if (name == "cellXfs") {
                     inCellXfs = true;
-                } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
-                    const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                } else if (inCellXfs && name == "xf") {
+                    const int id = attribute(attrs, "numFmtId").toInt();
                     ctx.styleKinds.append(kindOfFormat(id, codes.value(id)));
                 }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
-                inCellXfs = false;
-            }
-        });
+            },
+            [&](std::string_view name) {
+                if (name == "cellXfs")
+                    inCellXfs = false;
+            });
+        readPart(zip, QStringLiteral("xl/styles.xml"), budget, false, styles);
     };
 
     bool contextRead = false;
