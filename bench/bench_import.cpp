@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
+#include "platform/xmlscanner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QTreeView>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <xlsxwriter.h>
 #include <zip.h>
@@ -124,15 +126,15 @@ QString bukuKerjaTersimpan(const QString& ekspor)
     return path;
 }
 
-// The XML reader alone over the workbook's first sheet, nothing kept: the floor of any
-// reading of that sheet with it (the sheet is inflated first and not timed).
-double xmlSaja(const QString& buku)
+// The first sheet of the workbook, inflated, and the processor time that took.
+QByteArray lembarPertama(const QString& buku, double* cpuInflate)
 {
     int err = 0;
     zip_t* zip = zip_open(QFile::encodeName(buku).constData(), ZIP_RDONLY, &err);
     if (!zip)
-        return 0;
+        return {};
     QByteArray xml;
+    const double cpu = cpuMs();
     if (zip_file_t* f = zip_fopen(zip, "xl/worksheets/sheet1.xml", 0)) {
         char buf[65536];
         zip_int64_t n;
@@ -140,11 +142,35 @@ double xmlSaja(const QString& buku)
             xml.append(buf, qsizetype(n));
         zip_fclose(f);
     }
+    *cpuInflate = cpuMs() - cpu;
     zip_discard(zip);
+    return xml;
+}
+
+// The general XML reader alone over the sheet, nothing kept.
+double xmlSaja(const QByteArray& xml)
+{
     const double cpu = cpuMs();
     QXmlStreamReader r(xml);
     while (!r.atEnd())
         r.readNext();
+    return cpuMs() - cpu;
+}
+
+// The workbook reader's own scanner alone over the sheet, in blocks as it reads a part,
+// nothing kept.
+double pemindaiSaja(const QByteArray& xml)
+{
+    struct Kosong final : platform::XmlHandler {
+        void startElement(std::string_view, const platform::XmlAttributes&) override {}
+        void endElement(std::string_view) override {}
+        void text(std::string_view) override {}
+    } kosong;
+    const double cpu = cpuMs();
+    platform::XmlScanner s(kosong);
+    for (qsizetype at = 0; at < xml.size(); at += 65536)
+        s.feed(xml.constData() + at, size_t(std::min<qsizetype>(65536, xml.size() - at)));
+    s.finish();
     return cpuMs() - cpu;
 }
 
@@ -238,9 +264,16 @@ int main(int argc, char** argv)
                     h.cpuPratinjau);
         std::printf("%-44s %8.0f %8.0f  (goal < 2000 ms)%s\n", "opening the workbook (both)", buka,
                     h.cpuBuka + h.cpuPratinjau, buka >= 2000 ? "  [over]" : "");
-        const double xml = xmlSaja(buku);
-        std::printf("%-44s %8s %8.0f  (opening / XML reader %.2f)\n", "  the XML reader alone over the sheet", "", xml,
-                    xml > 0 ? (h.cpuBuka + h.cpuPratinjau) / xml : 0.0);
+        double inflate = 0;
+        const QByteArray lembar = lembarPertama(buku, &inflate);
+        const double xml = xmlSaja(lembar);
+        const double pemindai = pemindaiSaja(lembar);
+        const double buka1 = h.cpuBuka + h.cpuPratinjau;
+        std::printf("%-44s %8s %8.0f  (%.1f MB of XML)\n", "  inflating the sheet alone", "", inflate, lembar.size() / 1e6);
+        std::printf("%-44s %8s %8.0f  (opening / scanner %.2f)\n", "  the reader's scanner alone over the sheet", "",
+                    pemindai, pemindai > 0 ? buka1 / pemindai : 0.0);
+        std::printf("%-44s %8s %8.0f  (opening / XML reader %.2f)\n", "  the general XML reader alone (not used)", "",
+                    xml, xml > 0 ? buka1 / xml : 0.0);
         std::printf("%-44s %8.0f %8.0f\n", qPrintable(QStringLiteral("import: %1 patients added").arg(h.ditambah)),
                     h.impor, h.cpuImpor);
         std::printf("%-44s %8.0f %8.0f  (goal < 5000 ms)%s\n", "whole import", semua,

@@ -354,7 +354,7 @@ bool XmlScanner::parseDeclaration(bool atEnd)
             return fail("Invalid XML declaration.");
         // version, then encoding, then standalone; only the version is required.
         std::size_t k = 0;
-        if (attrs.empty() || attrs[0].first != "version" || !startsWith(attrs[0].second, "1."))
+        if (attrs.empty() || attrs[0].first != "version" || attrs[0].second != "1.0")
             return fail("Invalid XML version string.");
         ++k;
         if (k < attrs.size() && attrs[k].first == "encoding")
@@ -545,8 +545,9 @@ XmlScanner::Wait XmlScanner::processingInstruction()
     if (end == std::string_view::npos)
         return Wait::TagEnd;
     std::size_t i = 2;
+    // A target is a name without a colon.
     if (i < end && isNameStart((unsigned char)rest[i]) && rest[i] != ':')
-        while (i < end && isNameChar((unsigned char)rest[i]))
+        while (i < end && isNameChar((unsigned char)rest[i]) && rest[i] != ':')
             ++i;
     const std::string_view target = rest.substr(2, i - 2);
     if (target.empty() || (i < end && !isSpace(rest[i])))

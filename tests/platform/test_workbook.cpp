@@ -248,6 +248,114 @@ private slots:
         QVERIFY(!rows[1][0].isValid());
     }
 
+    // What a sheet's XML may hold, as spreadsheet programs write it: the first row's values.
+    void sheetXmlForms_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");      // the whole worksheet part
+        QTest::addColumn<QByteArray>("strings");    // the shared-strings part, if any
+        QTest::addColumn<QVariantList>("expected"); // the first row
+        using kliniva::testing::sheetXml;
+        const auto row = [](const QByteArray& cells) { return sheetXml("<row r=\"1\">" + cells + "</row>"); };
+        const QByteArray none;
+        QTest::newRow("references in an inline text")
+            << row("<c r=\"A1\" t=\"inlineStr\"><is><t>a&amp;b &#x41;&#66; &lt;&gt;&quot;&apos;</t></is></c>") << none
+            << QVariantList{QStringLiteral("a&b AB <>\"'")};
+        QTest::newRow("rich text runs, the phonetic run left out")
+            << row("<c r=\"A1\" t=\"inlineStr\"><is><r><t>Ma</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\"> "
+                   "ruf</t></r><rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is></c>")
+            << none << QVariantList{QStringLiteral("Ma ruf")};
+        QTest::newRow("a value in CDATA, a formula and a comment beside it")
+            << row("<c r=\"A1\"><f>10+2.5</f><!-- sum --><v><![CDATA[12.5]]></v></c>") << none << QVariantList{12.5};
+        QTest::newRow("prefixed elements")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/"
+                          "spreadsheetml/2006/main\"><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"str\"><x:v>hi</x:v></x:c>"
+                          "</x:row></x:sheetData></x:worksheet>")
+            << none << QVariantList{QStringLiteral("hi")};
+        QTest::newRow("attributes in any order and quoting")
+            << row("<c t='b' r='A1'><v>1</v></c><c s = \"1\" r=\"B1\"><v>45351</v></c><c t=\"e\" r='C1'><v>#N/A</v></c>")
+            << none << QVariantList{true, QDateTime(QDate(2024, 2, 29), QTime(0, 0)), QStringLiteral("#N/A")};
+        QTest::newRow("self-closing cells, a cell without its place")
+            << row("<c r=\"A1\"/><c r=\"B1\" s=\"1\"/><c><v>3</v></c>") << none << QVariantList{QVariant(), QVariant(), 3.0};
+        QTest::newRow("line ends and escaped characters")
+            << row("<c t=\"inlineStr\"><is><t>a&#13;&#10;b\r\nc_x000D_d</t></is></c>") << none
+            << QVariantList{QStringLiteral("a\r\nb\nc\rd")};
+        QTest::newRow("shared strings with runs and references")
+            << row("<c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>2</v></c>")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
+                          "spreadsheetml/2006/main\"><si><t>S&amp;P</t></si><si><r><t>a</t></r><r><t>&#x1F600;</t></r>"
+                          "</si><si><t/></si></sst>")
+            << QVariantList{QString::fromUtf8("a\xF0\x9F\x98\x80"), QStringLiteral("S&P"), QString()};
+        const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet xmlns=\"http://"
+                                             "schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
+                                             "<c t=\"inlineStr\"><is><t>\u0100&amp;b</t></is></c><c><v>7</v></c></row>"
+                                             "</sheetData></worksheet>");
+        QTest::newRow("a part in UTF-16 (read by the general XML reader)")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
+            << none << QVariantList{QString::fromUtf8("\xC4\x80&b"), 7.0};
+    }
+    void sheetXmlForms()
+    {
+        QFETCH(QByteArray, sheet);
+        QFETCH(QByteArray, strings);
+        QFETCH(QVariantList, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bentuk.xlsx");
+        QMap<QString, QByteArray> parts{{"xl/worksheets/sheet1.xml", sheet}};
+        if (!strings.isEmpty())
+            parts.insert("xl/sharedStrings.xml", strings);
+        QVERIFY(kliniva::testing::writeXlsx(path, parts));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheets.value(0).rows.value(0), expected);
+    }
+
+    // A sheet larger than the blocks it is read in: every value whole, wherever a block ends.
+    void sheetAcrossBlocks()
+    {
+        QByteArray data;
+        QList<QString> expected;
+        for (int r = 1; r <= 4000; ++r) {
+            const QString text = QString::fromUtf8("Ā%1 & <x> \xE6\xBC\xA2").arg(r);
+            expected << text;
+            data += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r)
+                    + "\" t=\"inlineStr\"><is><t>" + text.toHtmlEscaped().toUtf8() + "</t></is></c><c r=\"B"
+                    + QByteArray::number(r) + "\"><v>" + QByteArray::number(r * 1.5) + "</v></c></row>";
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("besar.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(data)}}));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheets[0].rows.size(), 4000);
+        for (int r = 0; r < 4000; ++r) {
+            QCOMPARE(c.sheets[0].rows[r].value(0), QVariant(expected[r]));
+            QCOMPARE(c.sheets[0].rows[r].value(1), QVariant((r + 1) * 1.5));
+        }
+    }
+
+    // A malformed sheet refuses the workbook and says which part is broken.
+    void malformedSheets_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        using kliniva::testing::sheetXml;
+        QTest::newRow("a cell left open") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></row>");
+        QTest::newRow("an element inside a value") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1<b/></v></c></row>");
+        QTest::newRow("an entity not declared") << sheetXml("<row r=\"1\"><c t=\"inlineStr\"><is><t>&nbsp;</t></is></c></row>");
+        QTest::newRow("the part cut off") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>").chopped(20);
+        QTest::newRow("broken UTF-8") << sheetXml("<row r=\"1\"><c t=\"str\"><v>\xC3\x28</v></c></row>");
+    }
+    void malformedSheets()
+    {
+        QFETCH(QByteArray, sheet);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rusak.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", sheet}}));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY(!c.ok);
+        QVERIFY2(c.error.contains(QStringLiteral("xl/worksheets/sheet1.xml workbook ini rusak atau tidak lengkap")),
+                 qPrintable(c.error));
+    }
+
     // Hostile workbooks are refused with a message that says why (the benchmark
     // bench_workbook prints how long each refusal takes and how much memory it uses).
     void hostileWorkbooksAreRefused()
