@@ -126,7 +126,8 @@ QString bukuKerjaTersimpan(const QString& ekspor)
     return path;
 }
 
-// The first sheet of the workbook, inflated, and the processor time that took.
+// The first sheet of the workbook, inflated, and the processor time of inflating it in
+// blocks as the reader does (gathering the bytes is not timed).
 QByteArray lembarPertama(const QString& buku, double* cpuInflate)
 {
     int err = 0;
@@ -134,15 +135,19 @@ QByteArray lembarPertama(const QString& buku, double* cpuInflate)
     if (!zip)
         return {};
     QByteArray xml;
-    const double cpu = cpuMs();
-    if (zip_file_t* f = zip_fopen(zip, "xl/worksheets/sheet1.xml", 0)) {
-        char buf[65536];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            xml.append(buf, qsizetype(n));
-        zip_fclose(f);
+    for (const bool simpan : {false, true}) {
+        const double cpu = cpuMs();
+        if (zip_file_t* f = zip_fopen(zip, "xl/worksheets/sheet1.xml", 0)) {
+            char buf[65536];
+            zip_int64_t n;
+            while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+                if (simpan)
+                    xml.append(buf, qsizetype(n));
+            zip_fclose(f);
+        }
+        if (!simpan)
+            *cpuInflate = cpuMs() - cpu;
     }
-    *cpuInflate = cpuMs() - cpu;
     zip_discard(zip);
     return xml;
 }

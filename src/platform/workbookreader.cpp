@@ -148,7 +148,8 @@ protected:
         if (maxSize <= 0)
             return 0;
         const qint64 room = lim::maxUnpackedBytes - budget_.unpacked;
-        const zip_int64_t got = zip_fread(file_, data, zip_uint64_t(std::min(maxSize, room + 1)));
+        // A block never longer than the longest run, so only runs that cross blocks can be too long.
+        const zip_int64_t got = zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
         if (got < 0)
             return stop(Broken);
         if (got == 0) {
@@ -161,12 +162,21 @@ protected:
             return stop(OverBudget);
         if (declared_ >= 0 && read_ > declared_)
             return stop(LargerThanDeclared);
-        for (zip_int64_t i = 0; i < got; ++i) {
-            if (data[i] == '<' || data[i] == '>')
-                run_ = 0;
-            else if (++run_ > kLongestRun)
+        const auto markup = [](char c) { return c == '<' || c == '>'; };
+        const char* end = data + got;
+        const char* first = std::find_if(static_cast<const char*>(data), end, markup);
+        if (first == end) {
+            run_ += got;
+        } else {
+            if (run_ + (first - data) > kLongestRun)
                 return stop(LongRun);
+            const char* last = end;
+            while (!markup(last[-1]))
+                --last;
+            run_ = end - last;
         }
+        if (run_ > kLongestRun)
+            return stop(LongRun);
         return got;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
