@@ -312,7 +312,7 @@ void XmlScanner::parse(bool atEnd)
                 return;
             continue;
         }
-        const Wait w = buf_[pos_] == '<' ? markup(atEnd) : text(atEnd);
+        const Wait w = buf_[pos_] == '<' ? markup() : text(atEnd);
         if (w == Wait::TagEnd) {
             if (buf_.size() - pos_ > kLongestTag) {
                 fail("A tag is longer than any workbook writes.");
@@ -470,10 +470,9 @@ XmlScanner::Wait XmlScanner::text(bool atEnd)
     return Wait::Nothing;
 }
 
-XmlScanner::Wait XmlScanner::markup(bool atEnd)
+XmlScanner::Wait XmlScanner::markup()
 {
-    (void)atEnd;
-    const std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
+    const std::string_view rest = this->rest();
     if (rest.size() < 2)
         return Wait::More;
     switch (rest[1]) {
@@ -498,13 +497,24 @@ XmlScanner::Wait XmlScanner::markup(bool atEnd)
     }
 }
 
+std::size_t XmlScanner::skipSpace(std::size_t i) const
+{
+    while (i < buf_.size() && isSpace(buf_[i]))
+        ++i;
+    return i;
+}
+
+std::string_view XmlScanner::rest() const
+{
+    return std::string_view(buf_.data() + pos_, buf_.size() - pos_);
+}
+
 XmlScanner::Wait XmlScanner::comment()
 {
-    const std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
-    const std::size_t end = rest.find("-->", 4);
+    const std::size_t end = rest().find("-->", 4);
     if (end == std::string_view::npos)
         return Wait::TagEnd;
-    const std::size_t dashes = rest.find("--", 4);
+    const std::size_t dashes = rest().find("--", 4);
     if (dashes < end)
         return fail("Invalid comment."), Wait::Nothing;
     pos_ += end + 3;
@@ -513,14 +523,13 @@ XmlScanner::Wait XmlScanner::comment()
 
 XmlScanner::Wait XmlScanner::cdata()
 {
-    const std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
-    const std::size_t end = rest.find("]]>", 9);
+    const std::size_t end = rest().find("]]>", 9);
     if (end == std::string_view::npos)
         return Wait::TagEnd;
     if (open_.empty())
         return fail("Start tag expected."), Wait::Nothing;
     // Line ends become "\n" here as well.
-    const std::string_view content = rest.substr(9, end - 9);
+    const std::string_view content = rest().substr(9, end - 9);
     std::size_t run = 0;
     for (std::size_t i = 0; i < content.size(); ++i) {
         if (content[i] != '\r')
@@ -540,7 +549,7 @@ XmlScanner::Wait XmlScanner::cdata()
 
 XmlScanner::Wait XmlScanner::processingInstruction()
 {
-    const std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
+    const std::string_view rest = this->rest();
     const std::size_t end = rest.find("?>", 2);
     if (end == std::string_view::npos)
         return Wait::TagEnd;
@@ -604,8 +613,7 @@ XmlScanner::Wait XmlScanner::startTag()
     bool selfClosing = false;
     while (true) {
         const std::size_t before = i;
-        while (i < size && isSpace(base[i]))
-            ++i;
+        i = skipSpace(i);
         if (i >= size)
             return Wait::TagEnd;
         if (base[i] == '>') {
@@ -632,15 +640,13 @@ XmlScanner::Wait XmlScanner::startTag()
         if (!qualifiedNameOk(std::string_view(base + an, anEnd - an)))
             return fail("Invalid qualified name."), Wait::Nothing;
         i = anEnd;
-        while (i < size && isSpace(base[i]))
-            ++i;
+        i = skipSpace(i);
         if (i >= size)
             return Wait::TagEnd;
         if (base[i] != '=')
             return fail("Expected '='."), Wait::Nothing;
         ++i;
-        while (i < size && isSpace(base[i]))
-            ++i;
+        i = skipSpace(i);
         if (i >= size)
             return Wait::TagEnd;
         const char quote = base[i];
@@ -757,8 +763,7 @@ XmlScanner::Wait XmlScanner::endTag()
     while (i < size && isNameChar((unsigned char)base[i]))
         ++i;
     const std::string_view qname(base + pos_ + 2, i - pos_ - 2);
-    while (i < size && isSpace(base[i]))
-        ++i;
+    i = skipSpace(i);
     if (i >= size)
         return Wait::TagEnd;
     if (base[i] != '>')

@@ -88,7 +88,11 @@ private:
     void parse(bool atEnd);
     bool parseDeclaration(bool atEnd);
     Wait text(bool atEnd);
-    Wait markup(bool atEnd);
+    Wait markup();
+    // The bytes from pos_ on.
+    std::string_view rest() const;
+    // The first position from i on that holds no blank.
+    std::size_t skipSpace(std::size_t i) const;
     Wait startTag();
     Wait endTag();
     Wait comment();
