@@ -312,7 +312,14 @@ void XmlScanner::parse(bool atEnd)
                 return;
             continue;
         }
-        const Wait w = buf_[pos_] == '<' ? markup() : text(atEnd);
+        const std::size_t start = pos_;
+        const bool isMarkup = buf_[pos_] == '<';
+        const Wait w = isMarkup ? markup() : text(atEnd);
+        // The same bound whether the markup came in one block or in many.
+        if (isMarkup && pos_ - start > kLongestTag) {
+            fail("A tag is longer than any workbook writes.");
+            return;
+        }
         if (w == Wait::TagEnd) {
             if (buf_.size() - pos_ > kLongestTag) {
                 fail("A tag is longer than any workbook writes.");
@@ -375,10 +382,11 @@ bool XmlScanner::parseDeclaration(bool atEnd)
 
 XmlScanner::Wait XmlScanner::reference(std::size_t at, std::string& out, std::size_t& used, bool atEnd)
 {
+    // A name, or '#' and digits, up to the ';'.
     std::size_t j = at + 1;
     while (j < buf_.size() && buf_[j] != ';') {
-        const char c = buf_[j];
-        if (c == '<' || c == '&' || isSpace(c) || c == '"' || c == '\'') {
+        const auto c = (unsigned char)buf_[j];
+        if ((!isNameChar(c) && c != '#') || j - at > kLongestReference) {
             fail("Invalid entity reference.");
             return Wait::Nothing;
         }
@@ -699,6 +707,8 @@ XmlScanner::Wait XmlScanner::startTag()
 
     if (open_.empty() && rootClosed_)
         return fail("Extra content at end of document."), Wait::Nothing;
+    if (openStart_.size() >= kDeepest)
+        return fail("Elements nested deeper than any workbook nests them."), Wait::Nothing;
 
     // Prefixes declared here count for this element and inside it.
     const std::size_t depth = openStart_.size() + 1;
@@ -708,6 +718,8 @@ XmlScanner::Wait XmlScanner::startTag()
             const std::string_view prefix = n.substr(6);
             if (prefix == "xmlns" || a.valueLength == 0)
                 return fail("Illegal namespace declaration."), Wait::Nothing;
+            if (prefixes_.size() >= kMostPrefixes)
+                return fail("More namespace prefixes than any workbook declares."), Wait::Nothing;
             prefixes_.emplace_back(std::string(prefix), depth);
         }
     }

@@ -55,8 +55,16 @@ class XmlScanner {
 public:
     enum class Stop { None, Malformed, DocumentType };
 
-    // Longer start or end tags are taken as a fault (no workbook writes such a tag).
+    // Bounds of what a document may hold, far beyond any workbook; beyond them it is taken
+    // as a fault, so that neither memory nor time grows without bound with hostile input.
+    // A start or end tag, comment, CDATA section or processing instruction, in bytes:
     static constexpr std::size_t kLongestTag = 1 << 20;
+    // A reference between '&' and ';':
+    static constexpr std::size_t kLongestReference = 1024;
+    // Elements open inside one another:
+    static constexpr std::size_t kDeepest = 10000;
+    // Namespace prefixes declared at once:
+    static constexpr std::size_t kMostPrefixes = 1024;
 
     explicit XmlScanner(XmlHandler& handler);
 

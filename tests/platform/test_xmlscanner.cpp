@@ -261,16 +261,33 @@ private slots:
         QCOMPARE(XmlScanner::isUtf8Document(std::string_view(head.constData(), size_t(head.size()))), utf8);
     }
 
-    // A tag longer than any workbook writes stops the scanner, also when it comes in many
-    // blocks with '>' in its values (the text-run bound of the archive does not see it).
-    void overlongTag()
+    // What no workbook holds stops the scanner before memory or time grows with it, also when
+    // it comes in many blocks (with '>' inside, which the text-run bound of the archive does
+    // not catch).
+    void boundsStop_data()
     {
-        QByteArray doc = "<a v=\"";
-        doc += QByteArray(int(2 * XmlScanner::kLongestTag), '>');
-        doc += "\"/>";
-        const Outcome o = byScanner(doc, [] { return qsizetype(64 << 10); });
-        QVERIFY(!o.ok);
-        QVERIFY(o.events.isEmpty());
+        QTest::addColumn<QByteArray>("doc");
+        QTest::newRow("a tag longer than the bound")
+            << "<a v=\"" + QByteArray(int(2 * XmlScanner::kLongestTag), '>') + "\"/>";
+        QTest::newRow("a comment longer than the bound")
+            << "<a><!--" + QByteArray(int(2 * XmlScanner::kLongestTag), '>') + "--></a>";
+        QTest::newRow("a reference longer than the bound")
+            << "<a>&#" + QByteArray(int(XmlScanner::kLongestReference), '0') + "65;</a>";
+        QTest::newRow("a reference holding '>'") << "<a>&a" + QByteArray("b>").repeated(100000) + ";</a>";
+        QTest::newRow("elements nested deeper than the bound") << QByteArray("<a>").repeated(int(XmlScanner::kDeepest) + 1);
+        QByteArray prefixes = "<a";
+        for (int i = 0; i <= int(XmlScanner::kMostPrefixes); ++i)
+            prefixes += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+        QTest::newRow("more namespace prefixes than the bound") << prefixes + "/>";
+    }
+    void boundsStop()
+    {
+        QFETCH(QByteArray, doc);
+        for (const qsizetype block : {qsizetype(64 << 10), doc.size()}) {
+            const Outcome o = byScanner(doc, [block] { return block; });
+            QVERIFY(!o.ok);
+            QVERIFY(!o.documentType);
+        }
     }
 };
 
