@@ -264,18 +264,17 @@ private:
     std::vector<std::pair<std::string, std::string>> list_;
 };
 
-// Reads an XML part from `device` into `handler`: a part in UTF-8 with the scanner, in
-// blocks of `blockSize()` bytes; any other with the general XML reader.
-XmlResult readXml(QIODevice& device, XmlHandler& handler, const std::function<qint64()>& blockSize)
+// Reads an XML part from `device` into `handler`: a part in UTF-8 with the scanner, block
+// by block as it is unpacked; any other with the general XML reader.
+XmlResult readXml(QIODevice& device, XmlHandler& handler)
 {
     XmlResult result;
     const QByteArray head = device.peek(4096);
     if (XmlScanner::isUtf8Document(std::string_view(head.constData(), size_t(head.size())))) {
         XmlScanner scanner(handler);
-        std::vector<char> block;
+        std::vector<char> block(64 << 10);
         bool going = true;
         while (going) {
-            block.resize(size_t(std::max<qint64>(1, blockSize())));
             const qint64 got = device.read(block.data(), qint64(block.size()));
             going = got > 0 ? scanner.feed(block.data(), size_t(got)) : false;
             if (got <= 0)
@@ -319,7 +318,7 @@ void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool r
             throw Refusal{QStringLiteral("Workbook tidak memuat daftar sheet")};
         return;
     }
-    const XmlResult result = readXml(*entry, handler, [] { return qint64(64 << 10); });
+    const XmlResult result = readXml(*entry, handler);
     switch (entry->fault()) {
     case ZipEntry::OverBudget: refuseTooLarge();
     case ZipEntry::LargerThanDeclared:
