@@ -38,11 +38,16 @@ void buku(const QString& kode, const QVariant& judul, const QVariant& pengarang 
                             {kode, judul, pengarang, rak});
 }
 
-QStringList kode(const QVector<barang::Baris>& daftar)
+// The codes of a catalogue read two rows a part, to its end.
+QStringList kode(const std::function<bool(QVariantList&, int, const stores::daftar::PerBaris&)>& baca)
 {
     QStringList out;
-    for (const barang::Baris& b : daftar)
-        out << b.kode.toString();
+    QVariantList posisi;
+    while (baca(posisi, 2, [&out](const QVariantList& b) {
+        out << b.at(0).toString();
+        return true;
+    })) {
+    }
     return out;
 }
 
@@ -93,8 +98,10 @@ private slots:
         buku("B2", "Sang Pemimpi", "andrea HIRATA");
         buku("B4", "c_d", QVariant(), "RAK-7");
         buku("B5", "日本語", QVariant(), "cxd"); // would match "c_d" as a wildcard
-        const QVector<barang::Baris> hasil = kata.isEmpty() ? barang::daftarKatalog() : barang::cariKatalog(kata);
-        QStringList ada = ::kode(hasil);
+        QStringList ada = kata.isEmpty() ? ::kode(&barang::daftarKatalog)
+                                         : ::kode([&kata](QVariantList& p, int n, const stores::daftar::PerBaris& b) {
+                                               return barang::cariKatalog(kata, p, n, b);
+                                           });
         if (!kata.isEmpty())
             ada.sort(); // the search lists the table as a scan gives it
         QCOMPARE(ada, kode);
