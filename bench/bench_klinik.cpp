@@ -484,7 +484,27 @@ int main(int argc, char** argv)
         visits::CcRegistrasi w;
         const double ms = ukur([&] { w.IsiLV1(); });
         const stores::Perintah q = stores::antrian::perintahHari(akhir, QStringLiteral("belum"));
-        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500, mesin(q.sql, q.params));
+        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 200, mesin(q.sql, q.params));
+        const double dipanggil = ukur([&] { w.IsiLV2(); });
+        const stores::Perintah q2 = stores::antrian::perintahHari(akhir, QStringLiteral("sudah"));
+        baris("  today's called patients", w.modelLV2()->rowCount(), dipanggil, 200, mesin(q2.sql, q2.params));
+        // A busy day: as many patients again queued and waiting, added for the measure and
+        // taken back after it (the kept file does not change).
+        core::Koneksi().begin();
+        core::Koneksi().execute(
+            QStringLiteral("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, "
+                           "Alamat, StatusPanggil) SELECT TANGGAL, WAKTU, NomorRegistrasi || 'b', NomorRekamMedis, "
+                           "Nama, Alamat, 'belum' FROM REGISTRASIPASIEN WHERE TANGGAL = ?"),
+            {akhir});
+        const double sibuk = ukur([&] { w.IsiLV1(); });
+        baris("  a busy day's queue", w.modelLV1()->rowCount(), sibuk, 200, mesin(q.sql, q.params));
+        // A call refills both lists.
+        const double semua = ukur([&] {
+            w.IsiLV1();
+            w.IsiLV2();
+        });
+        baris("  a busy day, both lists refilled", w.modelLV1()->rowCount() + w.modelLV2()->rowCount(), semua, 200);
+        core::Koneksi().rollback();
         w.TxtKodePasien->setText(kodeContoh);
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
         // Showing a patient also queues the patient (a row written to the kept file each time).
@@ -509,8 +529,17 @@ int main(int argc, char** argv)
         auto* nama = new QPlainTextEdit(&induk);
         auto* biaya = new QLineEdit(&induk);
         visits::CcTransaksiKatalog p(catalogues::JenisKatalog::Diagnosis, {kode, nama, biaya});
+        // One statement: the list shows when it has read every row, so its fill is its first
+        // screen and how long input waits.
         const double ms = ukur([&] { p.IsiLV1(); });
-        baris("diagnosis picker", p.model()->rowCount(), ms, 500);
+        baris("diagnosis picker", p.model()->rowCount(), ms, 200,
+              mesin(QStringLiteral("SELECT * FROM MASTERDIAGNOSIS"), {}));
+        p.TxtCari()->setText(QStringLiteral("vertigo"));
+        const double cari = ukur([&] { p.LakukanPencarian(); });
+        baris("  search \"vertigo\"", p.model()->rowCount(), cari, 200,
+              mesin(QStringLiteral("SELECT * FROM MASTERDIAGNOSIS WHERE (IFNULL(Kode, '') || IFNULL(Nama, '') || "
+                                   "IFNULL(Keterangan, '') || IFNULL(Kategori, '')) LIKE ? ESCAPE '!'"),
+                    {stores::polaMemuat(QStringLiteral("vertigo"))}));
     }
     if (ikut("meja")) {
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
