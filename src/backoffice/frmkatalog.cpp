@@ -112,6 +112,7 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     lv1_->verticalHeader()->setDefaultSectionSize(lv1_->fontMetrics().height() + 4);
     lv1_->horizontalHeader()->setSectionsClickable(false);
     lv1_->horizontalHeader()->setHighlightSections(false);
+    lv1_->horizontalHeader()->setStretchLastSection(true);
     const int lebar[5] = {700, 2200, 5000, 800, 4000};
     for (int i = 0; i < 5; ++i)
         lv1_->setColumnWidth(i, px(lebar[i]));

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "fixture.h"
 #include "listwindow/jendelamaster.h"
+#include "support/tunggudaftar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,8 @@ void buatBarang(testing::BackOfficeFixture& fx)
 // The codes the list shows, once the rest of its fill has come.
 QStringList kodeDaftar(const FrmKatalog& w)
 {
-    w.model()->selesaikanIsi();
+    if (!testing::tungguIsi(w.model()))
+        return {QStringLiteral("(the fill did not end)")};
     QStringList k;
     for (int i = 0; i < w.model()->rowCount(); ++i)
         k << w.model()->sel(i, 1);
@@ -119,7 +121,7 @@ private slots:
         FrmKatalog w;
         emit w.cmdSemua()->Click();
         QCOMPARE(w.model()->rowCount(), listwindow::PengisiBertahap::kBagianPertama);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.model()->sedangMengisi(), 20000);
+        QVERIFY(testing::tungguIsi(w.model()));
         QCOMPARE(w.model()->rowCount(), n);
         QCOMPARE(kodeDaftar(w), urutKode);
         QCOMPARE(w.model()->sel(n - 1, 0), QString::number(n));

@@ -7,6 +7,7 @@
 #include "stores/anggota.h"
 #include "stores/barang.h"
 #include "support/databasefixture.h"
+#include "support/tunggudaftar.h"
 
 #include <QtTest>
 
@@ -39,15 +40,14 @@ void buku(const QString& kode, const QVariant& judul, const QVariant& pengarang 
 }
 
 // The codes of a catalogue read two rows a part, to its end.
-QStringList kode(const std::function<bool(QVariantList&, int, const stores::daftar::PerBaris&)>& baca)
+QStringList kode(const testing::BacaBagianUji& baca)
 {
+    bool sesuai = false;
     QStringList out;
-    QVariantList posisi;
-    while (baca(posisi, 2, [&out](const QVariantList& b) {
+    for (const QVariantList& b : testing::bacaSemuaBagian(baca, 2, 1, sesuai))
         out << b.at(0).toString();
-        return true;
-    })) {
-    }
+    if (!sesuai)
+        out << QStringLiteral("(a part overran or the list did not end)");
     return out;
 }
 
