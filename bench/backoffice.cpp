@@ -1,7 +1,6 @@
 #include "backoffice.h"
 
 #include "core/mysql_backend.h"
-#include "core/schema.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -111,6 +110,16 @@ void sisipkanBanyak(core::Database& db, const QString& tabel, const QStringList&
     db.commit();
 }
 
+// The columns a lending table has beyond its key (the program makes only the key): each
+// name and its type.
+void tambahKolom(core::Database& db, const QString& tabel, std::initializer_list<std::pair<const char*, const char*>> kolom)
+{
+    QStringList tambah;
+    for (const auto& [nama, jenis] : kolom)
+        tambah << QStringLiteral("ADD COLUMN IF NOT EXISTS %1 %2").arg(QLatin1String(nama), QLatin1String(jenis));
+    db.execute(QStringLiteral("ALTER TABLE %1 %2").arg(tabel, tambah.join(QStringLiteral(", "))));
+}
+
 void isiBuku(core::Database& db, const UkuranBackOffice& u)
 {
     sisipkanBanyak(db, QStringLiteral("MASTERBARANG"),
@@ -162,10 +171,9 @@ void isiAnggota(core::Database& db, const UkuranBackOffice& u)
 
 void isiPinjam(core::Database& db, const UkuranBackOffice& u)
 {
-    db.execute(QStringLiteral("ALTER TABLE DATASEWA ADD COLUMN IF NOT EXISTS KodeAnggota VARCHAR(50), "
-                              "ADD COLUMN IF NOT EXISTS KodeBuku VARCHAR(50), ADD COLUMN IF NOT EXISTS TanggalPinjam DATE, "
-                              "ADD COLUMN IF NOT EXISTS TanggalHarusKembali DATE, "
-                              "ADD COLUMN IF NOT EXISTS TanggalKembali DATE, ADD COLUMN IF NOT EXISTS Operator VARCHAR(50)"));
+    tambahKolom(db, QStringLiteral("DATASEWA"),
+                {{"KodeAnggota", "VARCHAR(50)"}, {"KodeBuku", "VARCHAR(50)"}, {"TanggalPinjam", "DATE"},
+                 {"TanggalHarusKembali", "DATE"}, {"TanggalKembali", "DATE"}, {"Operator", "VARCHAR(50)"}});
     sisipkanBanyak(db, QStringLiteral("DATASEWA"),
                    {"kode", "KodeAnggota", "KodeBuku", "TanggalPinjam", "TanggalHarusKembali", "TanggalKembali",
                     "Operator"},
@@ -184,10 +192,9 @@ void isiPinjam(core::Database& db, const UkuranBackOffice& u)
 
 void isiDenda(core::Database& db, const UkuranBackOffice& u)
 {
-    db.execute(QStringLiteral("ALTER TABLE PENDAPATANDENDA ADD COLUMN IF NOT EXISTS KodePinjam VARCHAR(50), "
-                              "ADD COLUMN IF NOT EXISTS KodeAnggota VARCHAR(50), ADD COLUMN IF NOT EXISTS Tanggal DATE, "
-                              "ADD COLUMN IF NOT EXISTS Terlambat INT, ADD COLUMN IF NOT EXISTS Denda INT, "
-                              "ADD COLUMN IF NOT EXISTS Operator VARCHAR(50)"));
+    tambahKolom(db, QStringLiteral("PENDAPATANDENDA"),
+                {{"KodePinjam", "VARCHAR(50)"}, {"KodeAnggota", "VARCHAR(50)"}, {"Tanggal", "DATE"},
+                 {"Terlambat", "INT"}, {"Denda", "INT"}, {"Operator", "VARCHAR(50)"}});
     sisipkanBanyak(db, QStringLiteral("PENDAPATANDENDA"),
                    {"kode", "KodePinjam", "KodeAnggota", "Tanggal", "Terlambat", "Denda", "Operator"}, u.denda,
                    [&u](qint64 i, QVariantList& v) {
@@ -261,10 +268,7 @@ QString databaseBackOffice(const core::ServerLogin& server, const QString& nama,
     l.database = db;
     core::MariaDbDatabase d;
     d.open(l);
-    core::buatTabelMySQLPada(d);
-    core::buatTabelPada(d);
-    core::buatKolomMySQLPada(d);
-    core::buatKolomPada(d);
+    core::buatSkemaServerPada(d);
     isiBackOffice(d, UkuranBackOffice(), cerita);
     // Written last: a seed cut short is made again.
     d.execute(QStringLiteral("CREATE TABLE BENCH_SEED (versi VARCHAR(50))"));

@@ -529,17 +529,13 @@ int main(int argc, char** argv)
         auto* nama = new QPlainTextEdit(&induk);
         auto* biaya = new QLineEdit(&induk);
         visits::CcTransaksiKatalog p(catalogues::JenisKatalog::Diagnosis, {kode, nama, biaya});
-        // One statement: the list shows when it has read every row, so its fill is its first
-        // screen and how long input waits.
-        const double ms = ukur([&] { p.IsiLV1(); });
-        baris("diagnosis picker", p.model()->rowCount(), ms, 200,
-              mesin(QStringLiteral("SELECT * FROM MASTERDIAGNOSIS"), {}));
+        const QString pilih = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS");
+        barisIsi("diagnosis picker", p.model(), ukurIsi(p.model(), [&] { p.IsiLV1(); }), mesin(pilih, {}));
         p.TxtCari()->setText(QStringLiteral("vertigo"));
-        const double cari = ukur([&] { p.LakukanPencarian(); });
-        baris("  search \"vertigo\"", p.model()->rowCount(), cari, 200,
-              mesin(QStringLiteral("SELECT * FROM MASTERDIAGNOSIS WHERE (IFNULL(Kode, '') || IFNULL(Nama, '') || "
-                                   "IFNULL(Keterangan, '') || IFNULL(Kategori, '')) LIKE ? ESCAPE '!'"),
-                    {stores::polaMemuat(QStringLiteral("vertigo"))}));
+        barisIsi("  search \"vertigo\"", p.model(), ukurIsi(p.model(), [&] { p.LakukanPencarian(); }),
+                 mesin(pilih + QStringLiteral(" WHERE (IFNULL(Kode, '') || IFNULL(Nama, '') || "
+                                              "IFNULL(Keterangan, '') || IFNULL(Kategori, '')) LIKE ? ESCAPE '!'"),
+                       {stores::polaMemuat(QStringLiteral("vertigo"))}));
     }
     if (ikut("meja")) {
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
