@@ -63,6 +63,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 
 #include <cstdio>
@@ -162,7 +163,9 @@ struct Isian {
     double layarPertama = 0, lengkap = 0, giliranTerlama = 0;
 };
 
-Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
+// A fill that `mulai` starts and that is complete when `lengkap` says so, the event loop
+// running meanwhile.
+Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>& lengkap)
 {
     Isian h;
     QElapsedTimer t;
@@ -170,7 +173,7 @@ Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
     mulai();
     h.layarPertama = t.nsecsElapsed() / 1e6;
     QElapsedTimer giliran;
-    while (model->canFetchMore({})) {
+    while (!lengkap()) {
         giliran.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         h.giliranTerlama = std::max(h.giliranTerlama, giliran.nsecsElapsed() / 1e6);
@@ -179,12 +182,17 @@ Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
     return h;
 }
 
-// The median of three fills by each figure.
-Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
+Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
+{
+    return isiSampai(mulai, [model] { return !model->canFetchMore({}); });
+}
+
+// The median of three runs by each figure.
+Isian tengahTiga(const std::function<Isian()>& satu)
 {
     std::vector<Isian> semua;
     for (int i = 0; i < 3; ++i)
-        semua.push_back(isiBertahap(model, mulai));
+        semua.push_back(satu());
     Isian h;
     auto tengah = [&](double Isian::*f) {
         std::vector<double> v;
@@ -197,6 +205,12 @@ Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
     h.lengkap = tengah(&Isian::lengkap);
     h.giliranTerlama = tengah(&Isian::giliranTerlama);
     return h;
+}
+
+// The median of three fills by each figure.
+Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
+{
+    return tengahTiga([&] { return isiBertahap(model, mulai); });
 }
 
 // The lines of a fill in parts: first screen, longest wait of input, complete fill against
@@ -301,20 +315,35 @@ void backOffice()
     });
     baris("member card, a member shown by code", 1, anggota, 200);
 
-    // An export against its statement's rows alone, read as the export reads them (the ratio
+    // An export against its rows read alone, part by part as the export reads them (the ratio
     // is the cost of writing the workbook: no goal). The workbooks are handed to a stand-in
     // of the spreadsheet program and removed.
     platform::RecordingSpreadsheetOpener pembuka;
     platform::setSpreadsheetOpener(&pembuka);
     for (const backoffice::TautanEkspor& e : backoffice::daftarEkspor()) {
-        const QByteArray judul = "export \"" + e.judul.toUtf8() + '"';
         int n = 0;
-        const double lepas = ukur([&] { n = int(e.baca().size()); });
-        const double ms = ukur([&] { backoffice::eksporTabel(e); });
-        baris(judul.constData(), n, ms, 0, lepas, 0);
-        for (const QString& path : std::as_const(pembuka.opened))
-            QDir(QFileInfo(path).absolutePath()).removeRecursively();
-        pembuka.opened.clear();
+        const double lepas = ukur([&] {
+            n = 0;
+            QVariantList posisi;
+            while (e.baca(posisi, listwindow::PengisiBertahap::kBagian, [&n](const QVariantList&) {
+                ++n;
+                return true;
+            })) {
+            }
+        });
+        const Isian h = tengahTiga([&] {
+            QPointer<backoffice::EksporBertahap> x;
+            const Isian satu = isiSampai([&] { x = backoffice::eksporTabel(e); },
+                                         [&] { return !x || x->sudahSelesai(); });
+            for (const QString& path : std::as_const(pembuka.opened))
+                QDir(QFileInfo(path).absolutePath()).removeRecursively();
+            pembuka.opened.clear();
+            return satu;
+        });
+        const QByteArray judul = "export \"" + e.judul.toUtf8() + '"';
+        baris(judul.constData(), n, h.layarPertama, 200);
+        baris("    longest turn of the event loop", n, h.giliranTerlama, 200);
+        baris("    complete export", n, h.lengkap, 0, lepas, 0);
     }
     platform::setSpreadsheetOpener(nullptr);
     core::TutupKoneksi();

@@ -76,9 +76,9 @@ std::optional<Baris> cari(const QString& kode)
     return dariBaris(r, 0);
 }
 
-core::Rows semua()
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERBARANG"));
+    return daftar::semuaKolomSebagian(kTabel, QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
 } // namespace kliniva::stores::barang

@@ -37,7 +37,8 @@ bool cariKatalog(const QString& kata, QVariantList& posisi, int batas, const daf
 // The book whose code is exactly `kode`.
 std::optional<Baris> cari(const QString& kode);
 
-// Every row with every column as stored (the export).
-core::Rows semua();
+// Every row with every column as stored, a part at a time (the export; see
+// daftar::semuaKolomSebagian).
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 } // namespace kliniva::stores::barang

@@ -321,6 +321,25 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
     return lagi;
 }
 
+bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QString& saring,
+                        const QVariantList& paramsSaring, QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    Tabel t;
+    t.tabel = tabel;
+    t.kunci = kunci;
+    for (const core::ColumnInfo& c : core::Koneksi().columns(tabel))
+        t.kolom.append(c.name);
+    if (t.kolom.isEmpty()) {
+        core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(tabel));
+        return false;
+    }
+    const qsizetype n = t.kolom.size();
+    const PerBaris kolomSaja = [&perBaris, n](const QVariantList& baris) { return perBaris(baris.mid(0, n)); };
+    if (saring.isEmpty())
+        return bacaSebagian(t, {}, {}, {}, posisi, batas, kolomSaja);
+    return saringSebagian(t, saring, paramsSaring, {}, posisi, batas, kolomSaja);
+}
+
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris)
 {

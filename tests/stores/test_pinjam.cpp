@@ -114,6 +114,33 @@ private slots:
         }
     }
 
+    // The export reads every column as stored, in the table's order, a part at a time in
+    // stored order (the key on the server, the row id on the file).
+    void bookExport_data() { testing::barisUjung(); }
+    void bookExport()
+    {
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        siapkan(f);
+        buku("B2", "Sang Pemimpi", "Andrea Hirata", "R1");
+        buku("B1", "Laskar Pelangi");
+        buku("B3", "Edensor");
+        QStringList kolom;
+        for (const core::ColumnInfo& c : core::Koneksi().columns(QStringLiteral("MASTERBARANG")))
+            kolom << c.name.toLower();
+        bool sesuai = false;
+        const QList<QVariantList> baris = testing::bacaSemuaBagian(&barang::semua, 2, 100, sesuai);
+        QVERIFY(sesuai);
+        QCOMPARE(baris.size(), 3);
+        const QStringList urut = f.ujung() == testing::Ujung::Server ? QStringList{"B1", "B2", "B3"}
+                                                                     : QStringList{"B2", "B1", "B3"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(baris[i].size(), kolom.size());
+            QCOMPARE(baris[i].value(kolom.indexOf(QStringLiteral("kode"))).toString(), urut[i]);
+        }
+        QCOMPARE(baris[f.ujung() == testing::Ujung::Server ? 1 : 0].value(kolom.indexOf(QStringLiteral("pengarang"))),
+                 QVariant(QStringLiteral("Andrea Hirata")));
+    }
+
     void memberCardAndKinds_data() { testing::barisUjung(); }
     void memberCardAndKinds()
     {
@@ -129,9 +156,14 @@ private slots:
         QCOMPARE(a->kelas.toString(), QStringLiteral("7A"));
         QVERIFY(!anggota::cari(QStringLiteral("A9")));
         QVERIFY(anggota::cari(QStringLiteral("A3"))->kelas.isNull());
-        QCOMPARE(anggota::semuaJenis(QStringLiteral("siswa")).size(), 2);
-        QCOMPARE(anggota::semuaJenis(QStringLiteral("GURU")).size(), 1);
-        QCOMPARE(anggota::semuaJenis(QStringLiteral("Staf")).size(), 0);
+        const auto jenis = [](const QString& j) {
+            return ::kode([j](QVariantList& p, int n, const stores::daftar::PerBaris& b) {
+                return anggota::semuaJenis(j, p, n, b);
+            });
+        };
+        QCOMPARE(jenis(QStringLiteral("siswa")), (QStringList{"A1", "A2"}));
+        QCOMPARE(jenis(QStringLiteral("GURU")), QStringList{"A3"});
+        QCOMPARE(jenis(QStringLiteral("Staf")), QStringList{});
     }
 };
 
