@@ -327,8 +327,14 @@ bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QStrin
     Tabel t;
     t.tabel = tabel;
     t.kunci = kunci;
-    for (const core::ColumnInfo& c : core::Koneksi().columns(tabel))
-        t.kolom.append(c.name);
+    // The names as the table has them, quoted: a table made outside the program may name a
+    // column with a blank or a reserved word.
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+    for (const core::ColumnInfo& c : core::Koneksi().columns(tabel)) {
+        QString nama = c.name;
+        t.kolom.append(server ? QLatin1Char('`') + nama.replace(QLatin1Char('`'), QLatin1String("``")) + QLatin1Char('`')
+                              : QLatin1Char('"') + nama.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'));
+    }
     if (t.kolom.isEmpty()) {
         core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(tabel));
         return false;

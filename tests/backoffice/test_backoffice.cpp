@@ -152,6 +152,8 @@ private slots:
     {
         testing::BackOfficeFixture fx;
         fx.buatTabelAnggota();
+        // A column named as the program never would; the export copies it as well.
+        fx.sql(QStringLiteral("ALTER TABLE MASTERANGGOTA ADD COLUMN \"Catatan \"\"Lain\"\"\" TEXT DEFAULT 'x'"));
         const int n = listwindow::PengisiBertahap::kBagianPertama + 2 * listwindow::PengisiBertahap::kBagian + 3;
         QStringList staff;
         core::Koneksi().begin();
@@ -171,9 +173,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fx.opener.opened.size(), 1, 30000);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QStringList ada;
-        for (const QVariantList& r : barisEkspor(fx))
+        const QList<QVariantList> rows = barisEkspor(fx);
+        for (const QVariantList& r : rows)
             ada << r.value(0).toString();
         QCOMPARE(ada, staff);
+        QCOMPARE(rows.constLast().value(4).toString(), QStringLiteral("x"));
     }
 
     void eksporTabelYangTidakAda_data()
