@@ -5,7 +5,9 @@
 //   bench_klinik [10k|100k|1m] [group...]   (default 1m, the clinic database; every group)
 //
 // Groups: daftar (list windows and pickers), laporan (visit report), kas (cash book, cash
-// report, cash entry), meja (registration desk, earlier visits, operator list), memori.
+// report, cash entry), meja (registration desk, earlier visits, operator list), backoffice
+// (the back office's lists, member card and exports, on a MariaDB server: bench/backoffice.h),
+// memori.
 // KLINIVA_BENCH_CACHE=<n> sets the connection's page cache (PRAGMA cache_size) first, to
 // compare cache sizes.
 //
@@ -13,8 +15,13 @@
 // engine; a search within 500 ms; the cash book of a month and the monthly visit report
 // within 300 ms; peak memory with the medical-record list open under 400 MB.
 
+#include "backoffice.h"
 #include "bench_support.h"
 #include "klinik.h"
+
+#include "backoffice/frmbackoffice.h"
+#include "backoffice/frmkartuanggota.h"
+#include "backoffice/frmkatalog.h"
 
 #include "cashbook/eelaporankas.h"
 #include "cashbook/frmkas.h"
@@ -24,6 +31,7 @@
 #include "catalogues/katalog.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/mysql_backend.h"
 #include "core/schema.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
@@ -31,6 +39,7 @@
 #include "patients/aapasien.h"
 #include "platform/doubles.h"
 #include "platform/services.h"
+#include "platform/workbook.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
 #include "stores/antrian.h"
@@ -48,10 +57,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 
 #include <cstdio>
@@ -103,11 +115,12 @@ void judul()
 }
 
 // One line: the figure against its goal, and against the engine when there is one (the
-// ratio's goal is 2.0); a goal of 0: the ratio alone.
-void baris(const char* nama, int n, double ms, double goal, std::optional<double> engine = std::nullopt)
+// ratio's goal is `goalRasio`, 0: none); a goal of 0: the ratio alone.
+void baris(const char* nama, int n, double ms, double goal, std::optional<double> engine = std::nullopt,
+           double goalRasio = 2.0)
 {
     const double rasio = engine && *engine > 0 ? ms / *engine : 0;
-    const bool lewat = (goal > 0 && ms > goal) || (engine && rasio > 2.0);
+    const bool lewat = (goal > 0 && ms > goal) || (engine && goalRasio > 0 && rasio > goalRasio);
     if (engine && goal <= 0)
         std::printf("%-46s %9d %10.1f %9s %10.1f %7.2f%s\n", nama, n, ms, "-", *engine, rasio,
                     lewat ? "  [over]" : "");
@@ -150,7 +163,9 @@ struct Isian {
     double layarPertama = 0, lengkap = 0, giliranTerlama = 0;
 };
 
-Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
+// A fill that `mulai` starts and that is complete when `lengkap` says so, the event loop
+// running meanwhile.
+Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>& lengkap)
 {
     Isian h;
     QElapsedTimer t;
@@ -158,7 +173,7 @@ Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
     mulai();
     h.layarPertama = t.nsecsElapsed() / 1e6;
     QElapsedTimer giliran;
-    while (model->canFetchMore({})) {
+    while (!lengkap()) {
         giliran.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         h.giliranTerlama = std::max(h.giliranTerlama, giliran.nsecsElapsed() / 1e6);
@@ -167,12 +182,17 @@ Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
     return h;
 }
 
-// The median of three fills by each figure.
-Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
+Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
+{
+    return isiSampai(mulai, [model] { return !model->canFetchMore({}); });
+}
+
+// The median of three runs by each figure.
+Isian tengahTiga(const std::function<Isian()>& satu)
 {
     std::vector<Isian> semua;
     for (int i = 0; i < 3; ++i)
-        semua.push_back(isiBertahap(model, mulai));
+        semua.push_back(satu());
     Isian h;
     auto tengah = [&](double Isian::*f) {
         std::vector<double> v;
@@ -185,6 +205,12 @@ Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
     h.lengkap = tengah(&Isian::lengkap);
     h.giliranTerlama = tengah(&Isian::giliranTerlama);
     return h;
+}
+
+// The median of three fills by each figure.
+Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
+{
+    return tengahTiga([&] { return isiBertahap(model, mulai); });
 }
 
 // The lines of a fill in parts: first screen, longest wait of input, complete fill against
@@ -233,6 +259,94 @@ int ukurMemori()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::printf("%ld\n", puncakMemoriKb());
     return w.model()->rowCount() > 0 ? 0 : 1;
+}
+
+// The back office's lists, exports and member card, on the server back-end's database of
+// the back office (bench/backoffice.h): the only back-end that has its tables.
+void backOffice()
+{
+    const std::optional<core::ServerLogin> server = bench::serverBench();
+    if (!server) {
+        std::printf("back-office lists: no server (KLINIVA_BENCH_MARIADB_HOST or KLINIVA_TEST_MARIADB_HOST)\n");
+        return;
+    }
+    double detik = 0;
+    const QString nama = bench::databaseBackOffice(*server, {}, &detik);
+    if (detik > 0)
+        std::printf("back-office database seeded in %.1f s\n", detik);
+    const bench::UkuranBackOffice u;
+    std::printf("back office on the server: %d books, %d members, %d loans, %d fines\n", u.buku, u.anggota,
+                u.pinjam, u.denda);
+    // The program's own connection to it, as the server back-end opens it.
+    core::identitas.JenisDatabase = QStringLiteral("mysql");
+    core::ServerMySQL = server->host;
+    core::PortMySQL = QString::number(server->port);
+    core::UserMySQL = server->user;
+    core::PasswordMySQL = server->password;
+    core::NamaDatabaseMySQL = nama;
+    core::BukaKoneksi();
+
+    // The engine alone reads what the list reads: the code, title, stock and shelf of each book.
+    const QString pilihBuku = QStringLiteral("SELECT Kode, Judul, Jumlah, Rak FROM MASTERBARANG");
+    backoffice::FrmKatalog w;
+    barisIsi("catalogue search, all books", w.model(), ukurIsi(w.model(), [&] { w.IsiLV1(); }),
+             mesin(pilihBuku + QStringLiteral(" ORDER BY Kode"), {}));
+    const QString gabung = QStringLiteral("CONCAT(IFNULL(Kode, ''), IFNULL(Judul, ''), IFNULL(Pengarang, ''), "
+                                          "IFNULL(Penerbit, ''), IFNULL(DDC, ''), IFNULL(ISBN, ''), IFNULL(Rak, ''), "
+                                          "IFNULL(Keterangan, ''))");
+    for (const QString& kata : {bench::kataBukuBanyak(), bench::kataBukuSedikit()}) {
+        w.txtCari()->setText(kata);
+        const QByteArray judul = "  search \"" + kata.toUtf8() + '"';
+        barisIsi(judul.constData(), w.model(), ukurIsi(w.model(), [&] { w.LakukanPencarian(); }),
+                 mesin(pilihBuku + QStringLiteral(" WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
+                       {stores::polaMemuat(kata)}));
+    }
+    const double lihat = ukur([&] {
+        w.LihatDetail();
+        delete w.lihat();
+    });
+    baris("  item view of a book", 1, lihat, 200);
+
+    backoffice::FrmKartuAnggota kartu;
+    int urut = 0;
+    const double anggota = ukur([&] {
+        // Another member each time, as the operator types one code after another.
+        kartu.text1()->setText(QStringLiteral("AG%1").arg(1 + (urut++ * 7919) % u.anggota, 5, 10, QLatin1Char('0')));
+    });
+    baris("member card, a member shown by code", 1, anggota, 200);
+
+    // An export against its rows read alone, part by part as the export reads them (the ratio
+    // is the cost of writing the workbook: no goal). The workbooks are handed to a stand-in
+    // of the spreadsheet program and removed.
+    platform::RecordingSpreadsheetOpener pembuka;
+    platform::setSpreadsheetOpener(&pembuka);
+    for (const backoffice::TautanEkspor& e : backoffice::daftarEkspor()) {
+        int n = 0;
+        const double lepas = ukur([&] {
+            n = 0;
+            QVariantList posisi;
+            while (e.baca(posisi, listwindow::PengisiBertahap::kBagian, [&n](const QVariantList&) {
+                ++n;
+                return true;
+            })) {
+            }
+        });
+        const Isian h = tengahTiga([&] {
+            QPointer<backoffice::EksporBertahap> x;
+            const Isian satu = isiSampai([&] { x = backoffice::eksporTabel(e); },
+                                         [&] { return !x || x->sudahSelesai(); });
+            for (const QString& path : std::as_const(pembuka.opened))
+                QDir(QFileInfo(path).absolutePath()).removeRecursively();
+            pembuka.opened.clear();
+            return satu;
+        });
+        const QByteArray judul = "export \"" + e.judul.toUtf8() + '"';
+        baris(judul.constData(), n, h.layarPertama, 200);
+        baris("    longest turn of the event loop", n, h.giliranTerlama, 200);
+        baris("    complete export", n, h.lengkap, 0, lepas, 0);
+    }
+    platform::setSpreadsheetOpener(nullptr);
+    core::TutupKoneksi();
 }
 
 } // namespace
@@ -399,7 +513,27 @@ int main(int argc, char** argv)
         visits::CcRegistrasi w;
         const double ms = ukur([&] { w.IsiLV1(); });
         const stores::Perintah q = stores::antrian::perintahHari(akhir, QStringLiteral("belum"));
-        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 500, mesin(q.sql, q.params));
+        baris("registration desk, today's queue", w.modelLV1()->rowCount(), ms, 200, mesin(q.sql, q.params));
+        const double dipanggil = ukur([&] { w.IsiLV2(); });
+        const stores::Perintah q2 = stores::antrian::perintahHari(akhir, QStringLiteral("sudah"));
+        baris("  today's called patients", w.modelLV2()->rowCount(), dipanggil, 200, mesin(q2.sql, q2.params));
+        // A busy day: as many patients again queued and waiting, added for the measure and
+        // taken back after it (the kept file does not change).
+        core::Koneksi().begin();
+        core::Koneksi().execute(
+            QStringLiteral("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, "
+                           "Alamat, StatusPanggil) SELECT TANGGAL, WAKTU, NomorRegistrasi || 'b', NomorRekamMedis, "
+                           "Nama, Alamat, 'belum' FROM REGISTRASIPASIEN WHERE TANGGAL = ?"),
+            {akhir});
+        const double sibuk = ukur([&] { w.IsiLV1(); });
+        baris("  a busy day's queue", w.modelLV1()->rowCount(), sibuk, 200, mesin(q.sql, q.params));
+        // A call refills both lists.
+        const double semua = ukur([&] {
+            w.IsiLV1();
+            w.IsiLV2();
+        });
+        baris("  a busy day, both lists refilled", w.modelLV1()->rowCount() + w.modelLV2()->rowCount(), semua, 200);
+        core::Koneksi().rollback();
         w.TxtKodePasien->setText(kodeContoh);
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
         // Showing a patient also queues the patient (a row written to the kept file each time).
@@ -424,8 +558,13 @@ int main(int argc, char** argv)
         auto* nama = new QPlainTextEdit(&induk);
         auto* biaya = new QLineEdit(&induk);
         visits::CcTransaksiKatalog p(catalogues::JenisKatalog::Diagnosis, {kode, nama, biaya});
-        const double ms = ukur([&] { p.IsiLV1(); });
-        baris("diagnosis picker", p.model()->rowCount(), ms, 500);
+        const QString pilih = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS");
+        barisIsi("diagnosis picker", p.model(), ukurIsi(p.model(), [&] { p.IsiLV1(); }), mesin(pilih, {}));
+        p.TxtCari()->setText(QStringLiteral("vertigo"));
+        barisIsi("  search \"vertigo\"", p.model(), ukurIsi(p.model(), [&] { p.LakukanPencarian(); }),
+                 mesin(pilih + QStringLiteral(" WHERE (IFNULL(Kode, '') || IFNULL(Nama, '') || "
+                                              "IFNULL(Keterangan, '') || IFNULL(Kategori, '')) LIKE ? ESCAPE '!'"),
+                       {stores::polaMemuat(QStringLiteral("vertigo"))}));
     }
     if (ikut("meja")) {
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });
@@ -441,7 +580,8 @@ int main(int argc, char** argv)
         const double ms = ukur([&] { w.IsiLV1(); });
         baris("operator list (settings)", w.model()->rowCount(), ms, 500);
     }
-    std::printf("back-office lists: the clinic file has none of the tables they read\n");
+    if (ikut("backoffice"))
+        backOffice();
 
     // The medical-record list's peak memory, in a process of its own.
     if (!ikut("memori")) {

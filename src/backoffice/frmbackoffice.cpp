@@ -32,7 +32,11 @@ QString kunciImportBuku() { return QStringLiteral("FfImport1"); }
 
 const QList<TautanEkspor>& daftarEkspor()
 {
-    auto anggota = [](const QString& jenis) { return [jenis] { return stores::anggota::semuaJenis(jenis); }; };
+    auto anggota = [](const QString& jenis) {
+        return [jenis](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            return stores::anggota::semuaJenis(jenis, posisi, batas, perBaris);
+        };
+    };
     static const QList<TautanEkspor> d = {
         {QStringLiteral("Eksport Data Buku"), &stores::barang::semua, QStringLiteral("DataBuku.xlsx")},
         {QStringLiteral("Eksport Data Pinjam"), &stores::sewa::semua, QStringLiteral("DataPinjam.xlsx")},
@@ -51,28 +55,52 @@ const QList<TautanEkspor>& daftarEkspor()
     return d;
 }
 
-void eksporTabel(const TautanEkspor& t)
+EksporBertahap::EksporBertahap(const TautanEkspor& t)
+    : QObject(qApp)
+    , namaBerkas_(t.namaBerkas)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    core::Rows rows;
-    try {
-        rows = t.baca();
-    } catch (...) {
-        platform::catatGagal("eksporTabel", platform::alasanGagal());
-        rows = core::Rows();
+    pengisi_ = new listwindow::PengisiBertahap({[this](const QVariantList& baris) { tulis(baris); }, [] {},
+                                                [this] { gagal_ = true; }},
+                                               this);
+    connect(pengisi_, &listwindow::PengisiBertahap::isiSelesai, this, &EksporBertahap::akhiri);
+    pengisi_->mulai(t.baca, "eksporTabel");
+}
+
+EksporBertahap::~EksporBertahap() = default;
+
+void EksporBertahap::tulis(const QVariantList& baris)
+{
+    if (!wb_) {
+        // Values only: the first record in row 1, no row of column names, nothing bold.
+        wb_ = std::make_unique<platform::EksporWorkbook>(QList<platform::KolomEkspor>(baris.size()), namaBerkas_,
+                                                         platform::EksporWorkbook::BarisJudul::Tanpa);
+        siap_ = wb_->mulai();
     }
-    QList<platform::KolomEkspor> kolom;
-    for (const QString& c : rows.columns)
-        kolom.push_back({c, false});
-    // Values only: the first record in row 1, no row of column names, nothing bold.
-    platform::EksporWorkbook wb(kolom, t.namaBerkas, platform::EksporWorkbook::BarisJudul::Tanpa);
-    if (wb.mulai()) {
-        for (const QVariantList& r : rows.data)
-            wb.tambahBaris(r);
+    if (siap_)
+        wb_->tambahBaris(baris);
+}
+
+void EksporBertahap::akhiri()
+{
+    if (gagal_ || !wb_) {
+        // Nothing read, or a part could not be read: a workbook without rows.
+        wb_ = std::make_unique<platform::EksporWorkbook>(QList<platform::KolomEkspor>(), namaBerkas_,
+                                                         platform::EksporWorkbook::BarisJudul::Tanpa);
+        wb_->mulai();
     }
-    const platform::HasilEkspor hasil = wb.selesai();
+    const platform::HasilEkspor hasil = wb_->selesai();
+    wb_.reset();
     QApplication::restoreOverrideCursor();
     platform::laporkanEkspor(hasil);
+    selesai_ = true;
+    emit selesai();
+    deleteLater();
+}
+
+EksporBertahap* eksporTabel(const TautanEkspor& t)
+{
+    return new EksporBertahap(t);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "desktop/jendela.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
 #include "shell/dialog.h"
@@ -18,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTableView>
 
 namespace kliniva::backoffice {
 
@@ -96,11 +97,22 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     semua_->setFont(QFont(QStringLiteral("Tahoma"), 9));
     letakkan(semua_, 9120, 1080, 1575, 495);
 
-    lv1_ = new QTreeWidget(this);
-    lv1_->setRootIsDecorated(false);
+    model_ = new listwindow::ModelMaster(this);
+    model_->aturJudul({QStringLiteral("No"), QStringLiteral("Kode "), QStringLiteral("Judul"), QStringLiteral("Stok"),
+                       QStringLiteral("Rak")});
+    lv1_ = new QTableView(this);
+    lv1_->setModel(model_);
     lv1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv1_->setHeaderLabels({QStringLiteral("No"), QStringLiteral("Kode "), QStringLiteral("Judul"), QStringLiteral("Stok"),
-                           QStringLiteral("Rak")});
+    lv1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv1_->setWordWrap(false);
+    lv1_->setShowGrid(false);
+    lv1_->verticalHeader()->hide();
+    lv1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv1_->verticalHeader()->setDefaultSectionSize(lv1_->fontMetrics().height() + 4);
+    lv1_->horizontalHeader()->setSectionsClickable(false);
+    lv1_->horizontalHeader()->setHighlightSections(false);
+    lv1_->horizontalHeader()->setStretchLastSection(true);
     const int lebar[5] = {700, 2200, 5000, 800, 4000};
     for (int i = 0; i < 5; ++i)
         lv1_->setColumnWidth(i, px(lebar[i]));
@@ -133,10 +145,12 @@ FrmKatalog::FrmKatalog(QWidget* parent)
         LakukanPencarian();
     });
     connect(semua_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
-    connect(lv1_, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (lv1_->topLevelItemCount() > 0)
+    connect(lv1_, &QTableView::doubleClicked, this, [this] {
+        if (model_->rowCount() > 0)
             LihatDetail();
     });
+    // A later part that could not be read empties the list; the note says why.
+    connect(model_, &listwindow::ModelMaster::gagalBaca, this, &FrmKatalog::gagalBaca);
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 
     // Loading: theme, then a new connection; the list stays empty.
@@ -146,52 +160,75 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
 
-void FrmKatalog::isiDari(const std::function<QVector<stores::barang::Baris>()>& baca)
+void FrmKatalog::gagalBaca(const QString& pesan)
 {
-    QVector<stores::barang::Baris> r;
+    if (periksaTabel(ketTabel_, stores::barang::kekuranganKatalog())) {
+        ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + pesan);
+        ketTabel_->show();
+    }
+}
+
+void FrmKatalog::isiDari(listwindow::PengisiBertahap::BacaBagian baca)
+{
+    // The first part is read before the list is emptied, so a statement that cannot run
+    // leaves the list as it was.
+    QVariantList posisi;
+    QList<QVariantList> pertama;
+    bool lagi = false;
     try {
-        r = baca();
+        lagi = baca(posisi, listwindow::PengisiBertahap::kBagianPertama, [&pertama](const QVariantList& baris) {
+            pertama.append(baris);
+            return true;
+        });
     } catch (const core::DatabaseError& e) {
-        // The list keeps what it showed; the note under the buttons says why nothing came.
-        if (periksaTabel(ketTabel_, stores::barang::kekuranganKatalog())) {
-            ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + e.message());
-            ketTabel_->show();
-        }
+        gagalBaca(e.message());
         return;
     } catch (...) {
         platform::catatGagal("FrmKatalog.isiDari", platform::alasanGagal());
-        return; // the list keeps what it showed
+        return;
     }
     periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
-    lv1_->clear();
-    QList<QTreeWidgetItem*> baris;
-    for (int i = 0; i < r.size(); ++i) {
-        const stores::barang::Baris& b = r.at(i);
-        baris << new QTreeWidgetItem(QStringList{QString::number(i + 1), stores::teks(b.kode), stores::teks(b.judul),
-                                                 stores::teks(b.jumlah), stores::teks(b.rak)});
-    }
-    lv1_->addTopLevelItems(baris);
-    if (!baris.isEmpty())
-        lv1_->setCurrentItem(baris.first());
+    auto bagian = [pertama = std::move(pertama), posisiPertama = posisi, lagi, baca = std::move(baca),
+                   sudah = false](QVariantList& p, int batas, const stores::daftar::PerBaris& perBaris) mutable {
+        if (sudah)
+            return baca(p, batas, perBaris);
+        sudah = true;
+        for (const QVariantList& b : std::as_const(pertama))
+            perBaris(b);
+        pertama.clear();
+        p = posisiPertama;
+        return lagi;
+    };
+    // Each row: Kode, Judul, Jumlah, Rak; the code is the row's key.
+    model_->isiBertahap(std::move(bagian),
+                        [](const QVariantList& b, QString* sel, QString& kunci) {
+                            for (int i = 0; i < 4; ++i)
+                                sel[i] = stores::teks(b.at(i));
+                            kunci = sel[0];
+                        },
+                        "FrmKatalog.isiDari");
+    if (model_->rowCount() > 0)
+        lv1_->setCurrentIndex(model_->index(0, 0));
 }
 
 void FrmKatalog::IsiLV1()
 {
-    isiDari([] { return stores::barang::daftarKatalog(); });
+    isiDari(&stores::barang::daftarKatalog);
 }
 
 void FrmKatalog::LakukanPencarian()
 {
-    const QString kata = txtCari_->text();
-    isiDari([&kata] { return stores::barang::cariKatalog(kata); });
+    isiDari([kata = txtCari_->text()](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        return stores::barang::cariKatalog(kata, posisi, batas, perBaris);
+    });
 }
 
 void FrmKatalog::LihatDetail()
 {
     auto* v = new FrmKatalogLihat;
     lihat_ = v;
-    QTreeWidgetItem* item = lv1_->currentItem();
-    const QString kode = item ? item->text(1) : QString();
+    const QModelIndex item = lv1_->currentIndex();
+    const QString kode = item.isValid() ? model_->kunci(item.row()) : QString();
     platform::jalankanDiam("FrmKatalog.LihatDetail", [&] {
         const std::optional<stores::barang::Baris> b = stores::barang::cari(kode);
         if (!b)

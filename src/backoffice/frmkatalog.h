@@ -1,17 +1,19 @@
 #pragma once
 // FrmKatalog: searches the item catalogue (the books store) by a keyword and shows an item
-// in the item view FrmKatalogLihat.
+// in the item view FrmKatalogLihat. The list fills a part at a time, as the master lists do.
 
-#include "stores/barang.h"
+#include "listwindow/pengisibertahap.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
+class QTableView;
+
+namespace kliniva::listwindow {
+class ModelMaster;
+}
 
 namespace kliniva::controls {
 class TombolKilau;
@@ -44,7 +46,8 @@ public:
     void BiruSemuaTombol();
 
     QLineEdit* txtCari() const { return txtCari_; }
-    QTreeWidget* lv1() const { return lv1_; }
+    QTableView* lv1() const { return lv1_; }
+    listwindow::ModelMaster* model() const { return model_; }
     QLabel* txtFullScreen() const { return fullScreen_; }
     QLabel* keteranganTabel() const { return ketTabel_; }
     controls::TombolKilau* cmdCari() const { return cari_; }
@@ -59,10 +62,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void isiDari(const std::function<QVector<stores::barang::Baris>()>& baca);
+    // Fills the list part by part from what `baca` reads; when its first part cannot be
+    // read the list keeps what it showed.
+    void isiDari(listwindow::PengisiBertahap::BacaBagian baca);
+    // Shows why the list could not be read (or what the table lacks).
+    void gagalBaca(const QString& pesan);
 
     QLineEdit* txtCari_ = nullptr;
-    QTreeWidget* lv1_ = nullptr;
+    QTableView* lv1_ = nullptr;
+    listwindow::ModelMaster* model_ = nullptr;
     QLabel* fullScreen_ = nullptr;
     QLabel* ket1_ = nullptr;
     QLabel* ket2_ = nullptr;

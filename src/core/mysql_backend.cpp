@@ -448,4 +448,12 @@ void BuatKolomMySQL()
     buatKolomMySQLPada(Koneksi());
 }
 
+void buatSkemaServerPada(Database& db)
+{
+    buatTabelMySQLPada(db);
+    buatTabelPada(db);
+    buatKolomMySQLPada(db);
+    buatKolomPada(db);
+}
+
 } // namespace kliniva::core

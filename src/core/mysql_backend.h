@@ -84,6 +84,10 @@ QStringList kolomPinjam(const QString& table);
 void BuatKolomMySQL();
 void buatKolomMySQLPada(Database& db);
 
+// Every table and column of the program on a new server database `db`, as the server
+// back-end makes them: its own tables, the practice's tables, then the columns of both.
+void buatSkemaServerPada(Database& db);
+
 // The texts of the server dialog's notices.
 QString pesanServerTakTerjangkau();
 QString pesanPortSalah();

@@ -20,9 +20,10 @@ std::optional<Baris> cari(const QString& kode)
                  r.value(0, QStringLiteral("Kelas")), r.value(0, QStringLiteral("Jenis"))};
 }
 
-core::Rows semuaJenis(const QString& jenis)
+bool semuaJenis(const QString& jenis, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERANGGOTA WHERE UPPER(Jenis) = UPPER(?)"), {jenis});
+    return daftar::semuaKolomSebagian(QStringLiteral("MASTERANGGOTA"), QStringLiteral("Kode"),
+                                      QStringLiteral("UPPER(Jenis) = UPPER(?)"), {jenis}, posisi, batas, perBaris);
 }
 
 } // namespace kliniva::stores::anggota

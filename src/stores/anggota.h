@@ -4,6 +4,7 @@
 // the lending layout made it; a column it lacks gives no value.
 
 #include "core/database.h"
+#include "stores/daftar.h"
 
 #include <QString>
 #include <QVariant>
@@ -24,8 +25,8 @@ QString kekuranganKartu();
 // The member whose code is exactly `kode`.
 std::optional<Baris> cari(const QString& kode);
 
-// Every member of the kind `jenis` (letters in any case), every column as stored (the
-// export).
-core::Rows semuaJenis(const QString& jenis);
+// Every member of the kind `jenis` (letters in any case), every column as stored, a part at
+// a time (the export; see daftar::semuaKolomSebagian).
+bool semuaJenis(const QString& jenis, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 } // namespace kliniva::stores::anggota

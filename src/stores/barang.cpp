@@ -27,14 +27,14 @@ Baris dariBaris(const core::Rows& r, int i)
             v("Tanggal"), v("NoInventaris"), v("Rak"),       v("Keterangan")};
 }
 
-QVector<Baris> daftar(const QString& sql, const QVariantList& params)
+// What the catalogue's list reads.
+daftar::Tabel tabelKatalog()
 {
-    const core::Rows r = core::Koneksi().query(sql, params);
-    QVector<Baris> out;
-    out.reserve(r.size());
-    for (int i = 0; i < r.size(); ++i)
-        out.append(dariBaris(r, i));
-    return out;
+    return {kTabel,
+            {QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Jumlah"), QStringLiteral("Rak")},
+            QStringLiteral("Kode"),
+            {},
+            kolomCari()};
 }
 
 } // namespace
@@ -49,12 +49,12 @@ QString kekuranganKatalog()
     return core::pesanKekuranganTabel(core::Koneksi(), kTabel, kolomCari() + QStringList{QStringLiteral("Jumlah")});
 }
 
-QVector<Baris> daftarKatalog()
+bool daftarKatalog(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return daftar(QStringLiteral("SELECT * FROM MASTERBARANG ORDER BY Kode"), {});
+    return daftar::bacaSebagian(tabelKatalog(), {}, {}, QStringLiteral("Kode"), posisi, batas, perBaris);
 }
 
-QVector<Baris> cariKatalog(const QString& kata)
+bool cariKatalog(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
     QStringList bagian;
     for (const QString& k : kolomCari())
@@ -62,9 +62,10 @@ QVector<Baris> cariKatalog(const QString& kata)
     const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
                                   : bagian.join(QStringLiteral(" || "));
-    // The keyword is matched as typed: "%" and "_" in it are plain characters.
-    return daftar(QStringLiteral("SELECT * FROM MASTERBARANG WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
-                  {polaMemuat(kata)});
+    // The keyword is matched as typed: "%" and "_" in it are plain characters. No order is
+    // asked for: the rows come as stored (the row id of the file, the key on the server).
+    return daftar::saringSebagian(tabelKatalog(), QStringLiteral("LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
+                                  {polaMemuat(kata)}, {}, posisi, batas, perBaris);
 }
 
 std::optional<Baris> cari(const QString& kode)
@@ -75,9 +76,9 @@ std::optional<Baris> cari(const QString& kode)
     return dariBaris(r, 0);
 }
 
-core::Rows semua()
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return core::Koneksi().query(QStringLiteral("SELECT * FROM MASTERBARANG"));
+    return daftar::semuaKolomSebagian(kTabel, QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
 } // namespace kliniva::stores::barang

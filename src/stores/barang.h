@@ -4,10 +4,10 @@
 // program knows, so rows are read whole and a missing column gives no value.
 
 #include "core/database.h"
+#include "stores/daftar.h"
 
 #include <QString>
 #include <QVariant>
-#include <QVector>
 
 #include <optional>
 
@@ -26,16 +26,19 @@ QString namaTabel();
 // operator reads it; empty when nothing is missing.
 QString kekuranganKatalog();
 
-// Every book, ordered by code.
-QVector<Baris> daftarKatalog();
+// The catalogue's list, a part at a time (see daftar::bacaSebagian): each row holds `Kode`,
+// `Judul`, `Jumlah` and `Rak`, then its position. Every book, ordered by code.
+bool daftarKatalog(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 // The books whose code, title, author, publisher, DDC, ISBN, shelf and note, joined (a
-// column without value adding nothing), hold `kata` anywhere, letters in any case.
-QVector<Baris> cariKatalog(const QString& kata);
+// column without value adding nothing), hold `kata` anywhere, letters in any case; in the
+// table's stored order, a part at a time as daftar::saringSebagian reads.
+bool cariKatalog(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 // The book whose code is exactly `kode`.
 std::optional<Baris> cari(const QString& kode);
 
-// Every row with every column as stored (the export).
-core::Rows semua();
+// Every row with every column as stored, a part at a time (the export; see
+// daftar::semuaKolomSebagian).
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 } // namespace kliniva::stores::barang

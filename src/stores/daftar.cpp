@@ -321,6 +321,31 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
     return lagi;
 }
 
+bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QString& saring,
+                        const QVariantList& paramsSaring, QVariantList& posisi, int batas, const PerBaris& perBaris)
+{
+    Tabel t;
+    t.tabel = tabel;
+    t.kunci = kunci;
+    // The names as the table has them, quoted: a table made outside the program may name a
+    // column with a blank or a reserved word.
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+    for (const core::ColumnInfo& c : core::Koneksi().columns(tabel)) {
+        QString nama = c.name;
+        t.kolom.append(server ? QLatin1Char('`') + nama.replace(QLatin1Char('`'), QLatin1String("``")) + QLatin1Char('`')
+                              : QLatin1Char('"') + nama.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'));
+    }
+    if (t.kolom.isEmpty()) {
+        core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(tabel));
+        return false;
+    }
+    const qsizetype n = t.kolom.size();
+    const PerBaris kolomSaja = [&perBaris, n](const QVariantList& baris) { return perBaris(baris.mid(0, n)); };
+    if (saring.isEmpty())
+        return bacaSebagian(t, {}, {}, {}, posisi, batas, kolomSaja);
+    return saringSebagian(t, saring, paramsSaring, {}, posisi, batas, kolomSaja);
+}
+
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris)
 {

@@ -85,6 +85,14 @@ using SyaratRentang = std::function<QString(const QString& tanggal, QVariantList
 bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVariant& dari, const QVariant& sebelum,
                          const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris);
 
+// Every column of `tabel` as stored, in the table's column order, a part at a time in stored
+// order (the row id of the file, the key `kunci` on the server): every row, or with `saring`
+// (a condition of the program, its values in `paramsSaring`) the rows that meet it, read as
+// saringSebagian reads. Each row handed on holds its columns alone. A table that does not
+// exist fails as a statement on it does.
+bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QString& saring,
+                        const QVariantList& paramsSaring, QVariantList& posisi, int batas, const PerBaris& perBaris);
+
 // Reads the rows whose search columns, joined without separator (a column without value
 // counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.
 void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris);

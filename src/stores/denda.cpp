@@ -1,12 +1,12 @@
 #include "stores/denda.h"
 
-#include "core/connection.h"
+#include "stores/daftar.h"
 
 namespace kliniva::stores::denda {
 
-core::Rows semua()
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return core::Koneksi().query(QStringLiteral("SELECT * FROM PENDAPATANDENDA"));
+    return daftar::semuaKolomSebagian(QStringLiteral("PENDAPATANDENDA"), QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
 } // namespace kliniva::stores::denda

@@ -2,11 +2,12 @@
 // The store of the lending layout's fine income (PENDAPATANDENDA), one row per fine paid;
 // the table exists where the lending layout made it. Only the export reads it.
 
-#include "core/database.h"
+#include "stores/daftar.h"
 
 namespace kliniva::stores::denda {
 
-// Every row with every column as stored (the export).
-core::Rows semua();
+// Every row with every column as stored, a part at a time (the export; see
+// daftar::semuaKolomSebagian).
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 } // namespace kliniva::stores::denda

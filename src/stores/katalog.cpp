@@ -27,14 +27,15 @@ Baris dariBaris(const core::Rows& r, int i, bool dx)
     return b;
 }
 
-QVector<Baris> semuaDari(Jenis jenis, const QString& sql, const QVariantList& params)
+// What a picker reads: code and description (a diagnosis: also note and category), searched
+// joined in this order, then the fee; with no order asked for, the rows come as stored (the
+// row id of the file, the key on the server).
+daftar::Tabel tabelPemilih(Jenis jenis)
 {
-    const core::Rows r = core::Koneksi().query(sql, params);
-    QVector<Baris> out;
-    out.reserve(r.size());
-    for (int i = 0; i < r.size(); ++i)
-        out.append(dariBaris(r, i, diagnosis(jenis)));
-    return out;
+    QStringList dicari{QStringLiteral("Kode"), QStringLiteral("Nama")};
+    if (diagnosis(jenis))
+        dicari << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
+    return {namaTabel(jenis), dicari + QStringList{QStringLiteral("Biaya")}, QStringLiteral("Kode"), {}, dicari};
 }
 
 // The written columns of the catalogue and their values, in the table's order.
@@ -75,25 +76,14 @@ std::optional<Baris> cari(Jenis jenis, const QString& kode)
     return dariBaris(r, 0, diagnosis(jenis));
 }
 
-QVector<Baris> pemilih(Jenis jenis)
+bool pemilih(Jenis jenis, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return semuaDari(jenis, QStringLiteral("SELECT * FROM %1").arg(namaTabel(jenis)), {});
+    return daftar::bacaSebagian(tabelPemilih(jenis), {}, {}, {}, posisi, batas, perBaris);
 }
 
-QVector<Baris> cariPemilih(Jenis jenis, const QString& kata)
+bool cariPemilih(Jenis jenis, const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    QStringList dicari{QStringLiteral("Kode"), QStringLiteral("Nama")};
-    if (diagnosis(jenis))
-        dicari << QStringLiteral("Keterangan") << QStringLiteral("Kategori");
-    QStringList bagian;
-    for (const QString& c : dicari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(c));
-    const QString gabung = core::Koneksi().backend() == core::Backend::MariaDB
-                               ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
-                               : bagian.join(QStringLiteral(" || "));
-    return semuaDari(jenis,
-                     QStringLiteral("SELECT * FROM %1 WHERE (%2) LIKE ? ESCAPE '!'").arg(namaTabel(jenis), gabung),
-                     {polaMemuat(kata)});
+    return daftar::cariSebagian(tabelPemilih(jenis), kata, {}, posisi, batas, perBaris);
 }
 
 QStringList kategori()

@@ -4,6 +4,8 @@
 // description `Nama` and fee `Biaya`; the diagnoses also have `Keterangan` and `Kategori`.
 // Every function takes the catalogue it works on.
 
+#include "stores/daftar.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,11 +31,15 @@ struct Baris {
 // The entry whose code is exactly `kode`.
 std::optional<Baris> cari(Jenis jenis, const QString& kode);
 
-// Every entry of the catalogue, in the order the database returns them (the pickers).
-QVector<Baris> pemilih(Jenis jenis);
+// The pickers' reads, a part at a time (see daftar::bacaSebagian): each row holds `Kode`,
+// `Nama`, for a diagnosis `Keterangan` and `Kategori`, then `Biaya`, then its position.
+// Every entry of the catalogue, in the order the database returns them.
+bool pemilih(Jenis jenis, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 // The entries whose code and description (a diagnosis: also its note and category),
-// joined without separator, hold `kata` anywhere, its wildcard characters taken literally.
-QVector<Baris> cariPemilih(Jenis jenis, const QString& kata);
+// joined without separator, hold `kata` anywhere, its wildcard characters taken literally;
+// in the same order, read as daftar::cariSebagian reads.
+bool cariPemilih(Jenis jenis, const QString& kata, QVariantList& posisi, int batas,
+                 const daftar::PerBaris& perBaris);
 
 // The diagnoses' categories as stored, each once; a row without category adds nothing.
 QStringList kategori();

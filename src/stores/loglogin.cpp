@@ -1,12 +1,12 @@
 #include "stores/loglogin.h"
 
-#include "core/connection.h"
+#include "stores/daftar.h"
 
 namespace kliniva::stores::loglogin {
 
-core::Rows semua()
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return core::Koneksi().query(QStringLiteral("SELECT * FROM LOGLOGIN"));
+    return daftar::semuaKolomSebagian(QStringLiteral("LOGLOGIN"), QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
 } // namespace kliniva::stores::loglogin

@@ -1,12 +1,12 @@
 #include "stores/sewa.h"
 
-#include "core/connection.h"
+#include "stores/daftar.h"
 
 namespace kliniva::stores::sewa {
 
-core::Rows semua()
+bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return core::Koneksi().query(QStringLiteral("SELECT * FROM DATASEWA"));
+    return daftar::semuaKolomSebagian(QStringLiteral("DATASEWA"), QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
 } // namespace kliniva::stores::sewa

@@ -123,36 +123,34 @@ void CcTransaksiKatalog::Header()
         lv_->setColumnWidth(i, px(lebar[i]));
 }
 
-void CcTransaksiKatalog::isi(const std::function<QVector<stores::katalog::Baris>()>& baca)
+void CcTransaksiKatalog::isi(listwindow::PengisiBertahap::BacaBagian baca)
 {
-    model_->kosongkan();
-    QVector<stores::katalog::Baris> entri;
-    // A failed read leaves the list empty.
-    platform::jalankanDiam("CcTransaksiKatalog.isi", [&] { entri = baca(); });
-    QVector<QString> sel;
-    QVector<QString> kunci;
-    for (const stores::katalog::Baris& b : entri) {
-        sel.append(stores::teks(b.kode));
-        sel.append(stores::teks(b.nama));
-        if (diagnosis()) {
-            sel.append(stores::teks(b.keterangan));
-            sel.append(stores::teks(b.kategori));
-        }
-        sel.append(core::selBiaya(b.biaya));
-        kunci.append(stores::teks(b.kode));
-    }
-    model_->ganti(std::move(sel), std::move(kunci));
+    // Each row: the text cells (code, description, a diagnosis' note and category), then the
+    // fee; the code is the row's key.
+    const int teks = diagnosis() ? 4 : 2;
+    model_->isiBertahap(std::move(baca),
+                        [teks](const QVariantList& b, QString* sel, QString& kunci) {
+                            for (int i = 0; i < teks; ++i)
+                                sel[i] = stores::teks(b.at(i));
+                            sel[teks] = core::selBiaya(b.at(teks));
+                            kunci = sel[0];
+                        },
+                        "CcTransaksiKatalog.isi");
 }
 
 void CcTransaksiKatalog::IsiLV1()
 {
-    isi([this] { return stores::katalog::pemilih(jenis_); });
+    isi([jenis = jenis_](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        return stores::katalog::pemilih(jenis, posisi, batas, perBaris);
+    });
 }
 
 void CcTransaksiKatalog::LakukanPencarian()
 {
-    const QString kata = cari_->text();
-    isi([this, kata] { return stores::katalog::cariPemilih(jenis_, kata); });
+    isi([jenis = jenis_, kata = cari_->text()](QVariantList& posisi, int batas,
+                                               const stores::daftar::PerBaris& perBaris) {
+        return stores::katalog::cariPemilih(jenis, kata, posisi, batas, perBaris);
+    });
     lv_->setFocus();
 }
 

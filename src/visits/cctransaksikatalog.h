@@ -4,6 +4,7 @@
 // visit form's row and closes the picker.
 
 #include "catalogues/katalog.h"
+#include "listwindow/pengisibertahap.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,8 +56,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Shows the entries `baca` reads; a failed read leaves the list empty.
-    void isi(const std::function<QVector<stores::katalog::Baris>()>& baca);
+    // Shows the entries `baca` reads, a part at a time; a failed read leaves the list empty.
+    void isi(listwindow::PengisiBertahap::BacaBagian baca);
     bool diagnosis() const { return jenis_ == catalogues::JenisKatalog::Diagnosis; }
 
     catalogues::JenisKatalog jenis_;

@@ -4,8 +4,10 @@
 #include "backoffice/ffimport1.h"
 #include "backoffice/frmbackoffice.h"
 #include "controls/tombolkilau.h"
+#include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "listwindow/pengisibertahap.h"
 #include "shell/modul.h"
 #include "platform/workbookreader.h"
 
@@ -132,7 +134,7 @@ private slots:
         fx.anggota(QStringLiteral("M1"), QStringLiteral("Cici"), QStringLiteral("X"), QStringLiteral("Siswa"));
         FrmBackOffice w;
         klik(w.tautan(QStringLiteral("Eksport Data Staff")));
-        QCOMPARE(fx.opener.opened.size(), 1);
+        QTRY_COMPARE(fx.opener.opened.size(), 1);
         // Values only: the first record in row 1, no row of column names, nothing bold.
         const QList<QVariantList> rows = barisEkspor(fx);
         QCOMPARE(rows.size(), 2);
@@ -142,6 +144,40 @@ private slots:
         QCOMPARE(rows[1].value(1).toString(), QStringLiteral("Budi"));
         QVERIFY(!bagianWorkbook(fx.opener.opened.last(), "xl/styles.xml").contains("<b/>"));
         QVERIFY(fx.platform.messages.shown.empty());
+    }
+
+    // A table of more rows than several parts goes out a part at a time while the event loop
+    // runs: every row of the kind once, in stored order, under the wait cursor until the end.
+    void eksporBertahap()
+    {
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        // A column named as the program never would; the export copies it as well.
+        fx.sql(QStringLiteral("ALTER TABLE MASTERANGGOTA ADD COLUMN \"Catatan \"\"Lain\"\"\" TEXT DEFAULT 'x'"));
+        const int n = listwindow::PengisiBertahap::kBagianPertama + 2 * listwindow::PengisiBertahap::kBagian + 3;
+        QStringList staff;
+        core::Koneksi().begin();
+        for (int i = 0; i < n; ++i) {
+            const QString kode = QStringLiteral("A%1").arg((i * 7919) % n, 5, 10, QLatin1Char('0'));
+            const bool s = i % 3 == 0;
+            fx.anggota(kode, QStringLiteral("Nama %1").arg(i), QStringLiteral("-"),
+                       s ? QStringLiteral("Staff") : QStringLiteral("Siswa"));
+            if (s)
+                staff << kode;
+        }
+        core::Koneksi().commit();
+        FrmBackOffice w;
+        klik(w.tautan(QStringLiteral("Eksport Data Staff")));
+        QVERIFY(fx.opener.opened.isEmpty());
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_COMPARE_WITH_TIMEOUT(fx.opener.opened.size(), 1, 30000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QStringList ada;
+        const QList<QVariantList> rows = barisEkspor(fx);
+        for (const QVariantList& r : rows)
+            ada << r.value(0).toString();
+        QCOMPARE(ada, staff);
+        QCOMPARE(rows.constLast().value(4).toString(), QStringLiteral("x"));
     }
 
     void eksporTabelYangTidakAda_data()
@@ -157,7 +193,7 @@ private slots:
         testing::BackOfficeFixture fx;
         FrmBackOffice w;
         klik(w.tautan(judul));
-        QCOMPARE(fx.opener.opened.size(), 1);
+        QTRY_COMPARE(fx.opener.opened.size(), 1);
         for (const QVariantList& r : barisEkspor(fx))
             for (const QVariant& v : r)
                 QVERIFY(v.toString().isEmpty());

@@ -1,11 +1,14 @@
 // The catalogue search and its item view.
 #include "backoffice/frmkatalog.h"
 #include "controls/tombolkilau.h"
+#include "core/connection.h"
 #include "fixture.h"
+#include "listwindow/jendelamaster.h"
+#include "support/tunggudaftar.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace kliniva;
@@ -33,11 +36,14 @@ void buatBarang(testing::BackOfficeFixture& fx)
                r);
 }
 
-QStringList kodeDaftar(QTreeWidget* lv)
+// The codes the list shows, once the rest of its fill has come.
+QStringList kodeDaftar(const FrmKatalog& w)
 {
+    if (!testing::tungguIsi(w.model()))
+        return {QStringLiteral("(the fill did not end)")};
     QStringList k;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        k << lv->topLevelItem(i)->text(1);
+    for (int i = 0; i < w.model()->rowCount(); ++i)
+        k << w.model()->sel(i, 1);
     return k;
 }
 
@@ -51,14 +57,13 @@ private slots:
         testing::BackOfficeFixture fx;
         buatBarang(fx);
         FrmKatalog w;
-        QCOMPARE(w.lv1()->topLevelItemCount(), 0);
+        QCOMPARE(w.model()->rowCount(), 0);
         QVERIFY(w.keteranganTabel()->isHidden());
         emit w.cmdSemua()->Click();
-        QCOMPARE(kodeDaftar(w.lv1()), (QStringList{"A01", "B02", "C03"}));
-        QTreeWidgetItem* b = w.lv1()->topLevelItem(1);
-        QCOMPARE(b->text(0), QStringLiteral("2"));
-        QCOMPARE(b->text(3), QStringLiteral("12 eks"));
-        QCOMPARE(w.lv1()->headerItem()->text(1), QStringLiteral("Kode "));
+        QCOMPARE(kodeDaftar(w), (QStringList{"A01", "B02", "C03"}));
+        QCOMPARE(w.model()->sel(1, 0), QStringLiteral("2"));
+        QCOMPARE(w.model()->sel(1, 3), QStringLiteral("12 eks"));
+        QCOMPARE(w.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kode "));
     }
 
     void pencarian_data()
@@ -85,7 +90,45 @@ private slots:
         FrmKatalog w;
         w.txtCari()->setText(kunci);
         QTest::keyClick(w.txtCari(), Qt::Key_Return);
-        QCOMPARE(kodeDaftar(w.lv1()), kode);
+        QCOMPARE(kodeDaftar(w), kode);
+    }
+
+    // A catalogue of more rows than several parts: the first part shows at once, the rest
+    // comes in turns of the event loop; every row once, in code order for the whole list and
+    // in stored order for a search.
+    void katalogBesarBertahap()
+    {
+        testing::BackOfficeFixture fx;
+        fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (Kode TEXT, Judul TEXT, Pengarang TEXT, Penerbit TEXT, "
+                              "DDC TEXT, ISBN TEXT, Rak TEXT, Keterangan TEXT, Jumlah TEXT)"));
+        const int n = listwindow::PengisiBertahap::kBagianPertama + 2 * listwindow::PengisiBertahap::kBagian + 7;
+        QStringList urutKode;
+        QStringList tersimpanBedah;
+        core::Koneksi().begin();
+        for (int i = 0; i < n; ++i) {
+            // Stored out of code order; one book in three is on surgery.
+            const QString kode = QStringLiteral("K%1").arg((i * 7919) % n, 5, 10, QLatin1Char('0'));
+            const bool bedah = (i * 7919) % n % 3 == 0;
+            fx.sql(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul, Jumlah) VALUES (?, ?, '1')"),
+                   {kode, bedah ? QStringLiteral("Ilmu Bedah") : QStringLiteral("Anatomi")});
+            urutKode << kode;
+            if (bedah)
+                tersimpanBedah << kode;
+        }
+        core::Koneksi().commit();
+        urutKode.sort();
+
+        FrmKatalog w;
+        emit w.cmdSemua()->Click();
+        QCOMPARE(w.model()->rowCount(), listwindow::PengisiBertahap::kBagianPertama);
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), n);
+        QCOMPARE(kodeDaftar(w), urutKode);
+        QCOMPARE(w.model()->sel(n - 1, 0), QString::number(n));
+
+        w.txtCari()->setText(QStringLiteral("BEDAH"));
+        emit w.cmdCari()->Click();
+        QCOMPARE(kodeDaftar(w), tersimpanBedah);
     }
 
     void searchDenganKotakKosongTidakMencari()
@@ -96,10 +139,10 @@ private slots:
         emit w.cmdSemua()->Click();
         w.txtCari()->setText(QStringLiteral("   "));
         emit w.cmdCari()->Click();
-        QCOMPARE(w.lv1()->topLevelItemCount(), 3);
+        QCOMPARE(w.model()->rowCount(), 3);
         w.txtCari()->setText(QStringLiteral("bedah"));
         emit w.cmdCari()->Click();
-        QCOMPARE(kodeDaftar(w.lv1()), QStringList{"B02"});
+        QCOMPARE(kodeDaftar(w), QStringList{"B02"});
     }
 
     void detail_data()
@@ -120,11 +163,11 @@ private slots:
         buatBarang(fx);
         FrmKatalog w;
         emit w.cmdSemua()->Click();
-        QTreeWidgetItem* item = w.lv1()->topLevelItem(baris);
-        w.lv1()->setCurrentItem(item);
-        emit w.lv1()->itemDoubleClicked(item, 0);
+        const QModelIndex item = w.model()->index(baris, 0);
+        w.lv1()->setCurrentIndex(item);
+        emit w.lv1()->doubleClicked(item);
         QVERIFY(w.lihat());
-        QCOMPARE(w.lihat()->nilai(QStringLiteral("Kode"))->text(), item->text(1));
+        QCOMPARE(w.lihat()->nilai(QStringLiteral("Kode"))->text(), w.model()->sel(baris, 1));
         QCOMPARE(w.lihat()->nilai(QStringLiteral("Pengarang"))->text(), pengarang);
         QCOMPARE(w.lihat()->nilai(QStringLiteral("Stok"))->text(), stok);
         QPointer<FrmKatalogLihat> v = w.lihat();
@@ -140,9 +183,9 @@ private slots:
         QCOMPARE(w.keteranganTabel()->text(), QStringLiteral("Tabel MASTERBARANG tidak ada di database ini."));
         emit w.cmdSemua()->Click();
         QTest::keyClick(w.txtCari(), Qt::Key_Return);
-        QCOMPARE(w.lv1()->topLevelItemCount(), 0);
+        QCOMPARE(w.model()->rowCount(), 0);
         // A double-click on the empty list opens nothing.
-        emit w.lv1()->itemDoubleClicked(nullptr, 0);
+        emit w.lv1()->doubleClicked(QModelIndex());
         QVERIFY(!w.lihat());
     }
 
@@ -159,10 +202,10 @@ private slots:
         QCOMPARE(w.keteranganTabel()->text(), kurang);
         QVERIFY(!w.keteranganTabel()->isHidden());
         emit w.cmdSemua()->Click();
-        QCOMPARE(kodeDaftar(w.lv1()), QStringList{"K1"});
+        QCOMPARE(kodeDaftar(w), QStringList{"K1"});
         w.txtCari()->setText(QStringLiteral("anat"));
         emit w.cmdCari()->Click();
-        QCOMPARE(kodeDaftar(w.lv1()), QStringList{"K1"}); // kept: the search could not run
+        QCOMPARE(kodeDaftar(w), QStringList{"K1"}); // kept: the search could not run
         QCOMPARE(w.keteranganTabel()->text(), kurang);
     }
 };

@@ -5,6 +5,7 @@
 #include "stores/daftar.h"
 #include "stores/katalog.h"
 #include "support/databasefixture.h"
+#include "support/tunggudaftar.h"
 
 #include <QtTest>
 
@@ -22,12 +23,19 @@ void entri(Jenis jenis, const QString& kode, const QVariant& nama, const QVarian
     katalog::tambah(jenis, {kode, nama, keterangan, biaya, kategori});
 }
 
-QStringList kode(const QVector<katalog::Baris>& daftar)
+// The codes a picker's search finds, read two rows a part to its end.
+QStringList kode(katalog::Jenis jenis, const QString& kata)
 {
+    bool sesuai = false;
     QStringList out;
-    for (const katalog::Baris& b : daftar)
-        out << b.kode.toString();
+    const auto baca = [&](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        return katalog::cariPemilih(jenis, kata, posisi, batas, perBaris);
+    };
+    for (const QVariantList& b : testing::bacaSemuaBagian(baca, 2, 1, sesuai))
+        out << b.at(0).toString();
     out.sort(); // the picker lists the table as a scan gives it
+    if (!sesuai)
+        out << QStringLiteral("(a part overran or the list did not end)");
     return out;
 }
 
@@ -69,7 +77,7 @@ private slots:
         entri(Jenis::Diagnosis, "D1", "Flu", "1000", "Menular");
         entri(Jenis::Diagnosis, "D2", "Ṡakit", "1000", QVariant(), "tidak menular");
         entri(Jenis::Diagnosis, "D3", "Patah", "1000", "Bedah");
-        QCOMPARE(::kode(katalog::cariPemilih(jenis, kata)), kode);
+        QCOMPARE(::kode(jenis, kata), kode);
     }
 
     void categoriesAndListPerCategory_data() { testing::barisUjung(); }

@@ -7,6 +7,7 @@
 #include "stores/anggota.h"
 #include "stores/barang.h"
 #include "support/databasefixture.h"
+#include "support/tunggudaftar.h"
 
 #include <QtTest>
 
@@ -38,11 +39,15 @@ void buku(const QString& kode, const QVariant& judul, const QVariant& pengarang 
                             {kode, judul, pengarang, rak});
 }
 
-QStringList kode(const QVector<barang::Baris>& daftar)
+// The codes of a catalogue read two rows a part, to its end.
+QStringList kode(const testing::BacaBagianUji& baca)
 {
+    bool sesuai = false;
     QStringList out;
-    for (const barang::Baris& b : daftar)
-        out << b.kode.toString();
+    for (const QVariantList& b : testing::bacaSemuaBagian(baca, 2, 1, sesuai))
+        out << b.at(0).toString();
+    if (!sesuai)
+        out << QStringLiteral("(a part overran or the list did not end)");
     return out;
 }
 
@@ -93,8 +98,10 @@ private slots:
         buku("B2", "Sang Pemimpi", "andrea HIRATA");
         buku("B4", "c_d", QVariant(), "RAK-7");
         buku("B5", "日本語", QVariant(), "cxd"); // would match "c_d" as a wildcard
-        const QVector<barang::Baris> hasil = kata.isEmpty() ? barang::daftarKatalog() : barang::cariKatalog(kata);
-        QStringList ada = ::kode(hasil);
+        QStringList ada = kata.isEmpty() ? ::kode(&barang::daftarKatalog)
+                                         : ::kode([&kata](QVariantList& p, int n, const stores::daftar::PerBaris& b) {
+                                               return barang::cariKatalog(kata, p, n, b);
+                                           });
         if (!kata.isEmpty())
             ada.sort(); // the search lists the table as a scan gives it
         QCOMPARE(ada, kode);
@@ -105,6 +112,33 @@ private slots:
         } else {
             QFAIL("B1 not found");
         }
+    }
+
+    // The export reads every column as stored, in the table's order, a part at a time in
+    // stored order (the key on the server, the row id on the file).
+    void bookExport_data() { testing::barisUjung(); }
+    void bookExport()
+    {
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        siapkan(f);
+        buku("B2", "Sang Pemimpi", "Andrea Hirata", "R1");
+        buku("B1", "Laskar Pelangi");
+        buku("B3", "Edensor");
+        QStringList kolom;
+        for (const core::ColumnInfo& c : core::Koneksi().columns(QStringLiteral("MASTERBARANG")))
+            kolom << c.name.toLower();
+        bool sesuai = false;
+        const QList<QVariantList> baris = testing::bacaSemuaBagian(&barang::semua, 2, 100, sesuai);
+        QVERIFY(sesuai);
+        QCOMPARE(baris.size(), 3);
+        const QStringList urut = f.ujung() == testing::Ujung::Server ? QStringList{"B1", "B2", "B3"}
+                                                                     : QStringList{"B2", "B1", "B3"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(baris[i].size(), kolom.size());
+            QCOMPARE(baris[i].value(kolom.indexOf(QStringLiteral("kode"))).toString(), urut[i]);
+        }
+        QCOMPARE(baris[f.ujung() == testing::Ujung::Server ? 1 : 0].value(kolom.indexOf(QStringLiteral("pengarang"))),
+                 QVariant(QStringLiteral("Andrea Hirata")));
     }
 
     void memberCardAndKinds_data() { testing::barisUjung(); }
@@ -122,9 +156,14 @@ private slots:
         QCOMPARE(a->kelas.toString(), QStringLiteral("7A"));
         QVERIFY(!anggota::cari(QStringLiteral("A9")));
         QVERIFY(anggota::cari(QStringLiteral("A3"))->kelas.isNull());
-        QCOMPARE(anggota::semuaJenis(QStringLiteral("siswa")).size(), 2);
-        QCOMPARE(anggota::semuaJenis(QStringLiteral("GURU")).size(), 1);
-        QCOMPARE(anggota::semuaJenis(QStringLiteral("Staf")).size(), 0);
+        const auto jenis = [](const QString& j) {
+            return ::kode([j](QVariantList& p, int n, const stores::daftar::PerBaris& b) {
+                return anggota::semuaJenis(j, p, n, b);
+            });
+        };
+        QCOMPARE(jenis(QStringLiteral("siswa")), (QStringList{"A1", "A2"}));
+        QCOMPARE(jenis(QStringLiteral("GURU")), QStringList{"A3"});
+        QCOMPARE(jenis(QStringLiteral("Staf")), QStringList{});
     }
 };
 

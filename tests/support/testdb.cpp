@@ -104,10 +104,7 @@ QString skemaDi(core::Database& admin, const core::ServerLogin& server)
     l.database = nama;
     core::MariaDbDatabase db;
     db.open(l);
-    core::buatTabelMySQLPada(db);
-    core::buatTabelPada(db);
-    core::buatKolomMySQLPada(db);
-    core::buatKolomPada(db);
+    core::buatSkemaServerPada(db);
     return nama;
 }
 

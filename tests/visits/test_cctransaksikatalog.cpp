@@ -1,5 +1,7 @@
 #include "test_transaksi_fixture.h"
+#include "core/connection.h"
 #include "listwindow/jendelamaster.h"
+#include "support/tunggudaftar.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksikatalog.h"
 
@@ -88,6 +90,44 @@ private slots:
         QCOMPARE(b.biaya->text(), QStringLiteral("0"));
         testing::prosesAcara();
         QVERIFY(!p);
+    }
+
+    // More diagnoses than several parts: the first part shows at once, the rest comes in
+    // turns of the event loop; every entry once, in stored order, for the list and a search;
+    // an entry of a later part is picked like any other.
+    void diagnosisBertahap()
+    {
+        testing::TransaksiFixture f;
+        const int n = listwindow::PengisiBertahap::kBagianPertama + 2 * listwindow::PengisiBertahap::kBagian + 5;
+        QStringList tersimpan;
+        QStringList bedah;
+        core::Koneksi().begin();
+        for (int i = 0; i < n; ++i) {
+            // Stored out of code order; one in four is a surgical case.
+            const QString kode = QStringLiteral("D%1").arg((i * 7919) % n, 5, 10, QLatin1Char('0'));
+            const bool b = i % 4 == 0;
+            f.sql(QStringLiteral("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Kategori, Biaya) VALUES (?, ?, ?, '5000')"),
+                  {kode, QStringLiteral("Penyakit %1").arg(i), b ? QStringLiteral("Bedah") : QStringLiteral("Umum")});
+            tersimpan << kode;
+            if (b)
+                bedah << kode;
+        }
+        core::Koneksi().commit();
+        Baris b;
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::Diagnosis, b.pilihan());
+        QCOMPARE(p->model()->rowCount(), listwindow::PengisiBertahap::kBagianPertama);
+        QVERIFY(testing::tungguIsi(p->model()));
+        QCOMPARE(kolom(*p, 1), tersimpan);
+        QCOMPARE(p->model()->sel(n - 1, 0), QString::number(n));
+
+        p->TxtCari()->setText(QStringLiteral("bedah"));
+        p->LakukanPencarian();
+        QVERIFY(testing::tungguIsi(p->model()));
+        QCOMPARE(kolom(*p, 1), bedah);
+        p->LV1()->setCurrentIndex(p->model()->index(int(bedah.size()) - 1, 0));
+        p->pilih();
+        QCOMPARE(b.kode->text(), bedah.last());
+        QCOMPARE(b.biaya->text(), QStringLiteral("5000"));
     }
 
     void diagnosis()

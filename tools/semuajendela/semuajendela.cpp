@@ -47,7 +47,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -360,8 +360,8 @@ struct SemuaJendela::Data {
         if (auto* k = qobject_cast<backoffice::FrmKatalog*>(shell::bukaModul(QStringLiteral("katalog")))) {
             ambil(QStringLiteral("FrmKatalogLihat"), [k]() -> QWidget* {
                 k->IsiLV1();
-                if (k->lv1()->topLevelItemCount() > 0)
-                    k->lv1()->setCurrentItem(k->lv1()->topLevelItem(0));
+                if (k->model()->rowCount() > 0)
+                    k->lv1()->setCurrentIndex(k->model()->index(0, 0));
                 k->LihatDetail();
                 return k->lihat();
             });
