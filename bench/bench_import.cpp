@@ -243,6 +243,15 @@ int main(int argc, char** argv)
                     t.nsecsElapsed() / 1e6);
         return 0;
     }
+    if (app.arguments().value(1) == QLatin1String("berkas")) {
+        // The window's steps over a workbook of one's own, e.g. the .xls that
+        // bench/buat_xls_besar.py makes.
+        const Hasil h = jalankan(app.arguments().value(2), env);
+        std::printf("%s\n  opening %.0f ms, preview %.0f ms (%d rows), import %.0f ms (%d added), whole %.0f ms\n",
+                    qPrintable(app.arguments().value(2)), h.buka, h.pratinjau, h.baris, h.impor, h.ditambah,
+                    h.buka + h.pratinjau + h.impor);
+        return 0;
+    }
     const QString tersimpan = bukuKerjaTersimpan(bukuKerja);
     const QString pilihan = app.arguments().value(2) == QLatin1String("tersimpan") ? tersimpan : bukuKerja;
     if (app.arguments().value(1) == QLatin1String("memori")) {

@@ -359,26 +359,10 @@ void isiDariSheet(PembacaPratinjau& p, const platform::WorkbookSheet& sheet)
     p.selesai();
 }
 
-// The sheet names of a workbook, without reading any sheet.
-class DaftarNama final : public platform::WorkbookSink {
-public:
-    bool sheet(const QString& name) override
-    {
-        nama << name;
-        return false;
-    }
-    void cell(int, int, const QVariant&) override {}
-    QStringList nama;
-};
-
-struct BukuKerjaBersama {
-    QString path;
-    QStringList sheet;
-};
-
-BukuKerjaBersama& bersama()
+// The workbook chosen last, shared by every import window.
+platform::OpenedWorkbook& bersama()
 {
-    static BukuKerjaBersama b;
+    static platform::OpenedWorkbook b;
     return b;
 }
 
@@ -402,11 +386,11 @@ QString& FileExcel()
 
 bool bukaBukuKerja(const QString& path, QString* galat)
 {
-    DaftarNama nama;
+    platform::OpenedWorkbook buku;
     QString alasan;
     bool ok = false;
     try {
-        ok = platform::readWorkbook(path, nama, &alasan);
+        ok = buku.open(path, &alasan);
     } catch (...) {
         ok = false;
         alasan.clear();
@@ -416,18 +400,18 @@ bool bukaBukuKerja(const QString& path, QString* galat)
             *galat = alasan.isEmpty() ? QStringLiteral("file tidak dapat dibaca") : alasan;
         return false;
     }
-    bersama() = {path, nama.nama};
+    bersama() = std::move(buku);
     return true;
 }
 
 const QStringList& daftarSheet()
 {
-    return bersama().sheet;
+    return bersama().sheetNames();
 }
 
 bool adaSheet(const QString& nama)
 {
-    for (const QString& s : bersama().sheet)
+    for (const QString& s : bersama().sheetNames())
         if (s.compare(nama, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -437,15 +421,14 @@ bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& h
 {
     if (galat)
         galat->clear();
-    const QString path = bersama().path;
     bool ok = false;
     PembacaPratinjau p(def, nama, hasil);
     try {
-        ok = platform::readWorkbook(path, p, galat);
+        ok = bersama().read(p, galat);
         p.selesai();
         if (ok && p.tidakUrut()) {
             // Rows listed out of order: the sheet is read whole, as it is kept otherwise.
-            const platform::WorkbookContent isi = platform::readWorkbook(path);
+            const platform::WorkbookContent isi = platform::readWorkbook(bersama().path());
             const platform::WorkbookSheet* sheet = isi.ok ? isi.sheet(nama) : nullptr;
             if (!sheet)
                 return false;

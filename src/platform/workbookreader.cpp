@@ -979,83 +979,161 @@ QVariant xlsDate(const char* text, bool withTime, bool date1904)
     return dt;
 }
 
+QVariant xlsCell(const FreeXL_CellValue& v, bool date1904)
+{
+    switch (v.type) {
+    case FREEXL_CELL_INT: return double(v.value.int_value);
+    case FREEXL_CELL_DOUBLE: return v.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(v.value.text_value);
+    case FREEXL_CELL_DATE: return xlsDate(v.value.text_value, false, date1904);
+    case FREEXL_CELL_DATETIME: return xlsDate(v.value.text_value, true, date1904);
+    case FREEXL_CELL_TIME: return QTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("HH:mm:ss"));
+    default: return {};
+    }
+}
+
+// An .xls as the reading library holds it: the library takes the whole file in at its
+// opening, so a file once opened is read again from memory.
+class XlsFile {
+public:
+    struct Sheet {
+        QString name;
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+    };
+
+    XlsFile() = default;
+    XlsFile(const XlsFile&) = delete;
+    XlsFile& operator=(const XlsFile&) = delete;
+    ~XlsFile()
+    {
+        if (handle_)
+            freexl_close(handle_);
+    }
+
+    // False, with `error`, when the file cannot be read; throws a Refusal for a file beyond
+    // the bounds.
+    bool open(const QString& path, QString& error)
+    {
+        // What the file declares decides what the library sets aside for it; that is checked first.
+        const XlsExtent extent = scanXlsExtent(path);
+        if (!extent.ok) {
+            error = QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
+            return false;
+        }
+        if (extent.maxRows > quint32(lim::maxRows) || extent.maxColumns > quint32(lim::maxColumns))
+            refuseBeyondSheet(QString());
+        if (extent.cells > lim::maxCells || extent.strings > lim::maxCells)
+            refuseTooManyCells();
+
+        int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
+        // The library can report success and still give no workbook.
+        if (rc != FREEXL_OK || !handle_) {
+            error = xlsUnreadable(rc != FREEXL_OK ? rc : FREEXL_NULL_HANDLE);
+            return false;
+        }
+        unsigned int count = 0;
+        unsigned int dateMode = 0;
+        if ((rc = freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK
+            || (rc = freexl_get_info(handle_, FREEXL_BIFF_DATEMODE, &dateMode)) != FREEXL_OK) {
+            error = xlsUnreadable(rc);
+            return false;
+        }
+        date1904_ = dateMode == FREEXL_BIFF_DATEMODE_1904;
+        qint64 cells = 0;
+        for (unsigned int i = 0; i < count; ++i) {
+            Sheet sheet;
+            const char* name = nullptr;
+            if ((rc = freexl_get_worksheet_name(handle_, (unsigned short)i, &name)) != FREEXL_OK
+                || (rc = freexl_select_active_worksheet(handle_, (unsigned short)i)) != FREEXL_OK
+                || (rc = freexl_worksheet_dimensions(handle_, &sheet.rows, &sheet.cols)) != FREEXL_OK) {
+                error = xlsUnreadable(rc);
+                return false;
+            }
+            sheet.name = name ? QString::fromUtf8(name) : QString();
+            cells += qint64(sheet.rows) * sheet.cols;
+            if (sheet.rows > quint32(lim::maxRows) || sheet.cols > lim::maxColumns)
+                refuseBeyondSheet(sheet.name);
+            if (cells > lim::maxCells)
+                refuseTooManyCells();
+            sheets_.push_back(sheet);
+        }
+        return true;
+    }
+
+    const std::vector<Sheet>& sheets() const { return sheets_; }
+
+    // Hands every cell of sheet `index`, row by row, to `cell(row, col, value)`, empty cells
+    // included. False, with `error`, when the library fails on a cell.
+    template <typename Cell>
+    bool cells(int index, Cell cell, QString& error) const
+    {
+        const Sheet& sheet = sheets_.at(size_t(index));
+        int rc = freexl_select_active_worksheet(handle_, (unsigned short)index);
+        for (unsigned int r = 0; rc == FREEXL_OK && r < sheet.rows; ++r)
+            for (unsigned short c = 0; c < sheet.cols; ++c) {
+                FreeXL_CellValue v;
+                if ((rc = freexl_get_cell_value(handle_, r, c, &v)) != FREEXL_OK)
+                    break;
+                cell(int(r), int(c), xlsCell(v, date1904_));
+            }
+        if (rc != FREEXL_OK)
+            error = xlsUnreadable(rc);
+        return rc == FREEXL_OK;
+    }
+
+    // The sheets in the workbook's order to `sink`, each only when it is wanted.
+    bool read(WorkbookSink& sink, QString& error) const
+    {
+        for (size_t i = 0; i < sheets_.size(); ++i) {
+            if (!sink.sheet(sheets_[i].name))
+                continue;
+            const bool ok = cells(
+                int(i),
+                [&sink](int r, int c, const QVariant& v) {
+                    if (v.isValid())
+                        sink.cell(r, c, v);
+                },
+                error);
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const void* handle_ = nullptr;
+    bool date1904_ = false;
+    std::vector<Sheet> sheets_;
+};
+
 WorkbookContent readXlsSheets(const QString& path)
 {
     WorkbookContent out;
-    // What the file declares decides what the library sets aside for it; that is checked first.
-    const XlsExtent extent = scanXlsExtent(path);
-    if (!extent.ok) {
-        out.error = QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
+    XlsFile xls;
+    if (!xls.open(path, out.error))
         return out;
-    }
-    if (extent.maxRows > quint32(lim::maxRows) || extent.maxColumns > quint32(lim::maxColumns))
-        refuseBeyondSheet(QString());
-    if (extent.cells > lim::maxCells || extent.strings > lim::maxCells)
-        refuseTooManyCells();
-
-    const void* handle = nullptr;
-    int rc = freexl_open(QFile::encodeName(path).constData(), &handle);
-    // The library can report success and still give no workbook.
-    if (rc != FREEXL_OK || !handle) {
-        if (handle)
-            freexl_close(handle);
-        out.error = xlsUnreadable(rc != FREEXL_OK ? rc : FREEXL_NULL_HANDLE);
-        return out;
-    }
-    std::unique_ptr<const void, void (*)(const void*)> closer(handle, [](const void* h) { freexl_close(h); });
-    unsigned int count = 0;
-    unsigned int dateMode = 0;
-    if ((rc = freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK
-        || (rc = freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode)) != FREEXL_OK) {
-        out.error = xlsUnreadable(rc);
-        return out;
-    }
-    const bool date1904 = dateMode == FREEXL_BIFF_DATEMODE_1904;
-    qint64 cells = 0;
-    for (unsigned int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < xls.sheets().size(); ++i) {
+        const XlsFile::Sheet& s = xls.sheets()[i];
         WorkbookSheet sheet;
-        const char* name = nullptr;
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if ((rc = freexl_get_worksheet_name(handle, (unsigned short)i, &name)) != FREEXL_OK
-            || (rc = freexl_select_active_worksheet(handle, (unsigned short)i)) != FREEXL_OK
-            || (rc = freexl_worksheet_dimensions(handle, &rows, &cols)) != FREEXL_OK) {
-            out.error = xlsUnreadable(rc);
+        sheet.name = s.name;
+        sheet.rows.reserve(qsizetype(s.rows));
+        const bool ok = xls.cells(
+            int(i),
+            [&](int r, int, const QVariant& v) {
+                if (r == sheet.rows.size()) {
+                    sheet.rows.append(QVariantList());
+                    sheet.rows.last().reserve(s.cols);
+                }
+                sheet.rows.last().append(v);
+            },
+            out.error);
+        if (!ok)
             return out;
-        }
-        sheet.name = name ? QString::fromUtf8(name) : QString();
-        cells += qint64(rows) * cols;
-        if (rows > quint32(lim::maxRows) || cols > lim::maxColumns)
-            refuseBeyondSheet(sheet.name);
-        if (cells > lim::maxCells)
-            refuseTooManyCells();
-        sheet.rows.reserve(qsizetype(rows));
-        for (unsigned int r = 0; r < rows; ++r) {
-            QVariantList row;
-            row.reserve(cols);
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                if ((rc = freexl_get_cell_value(handle, r, c, &v)) != FREEXL_OK) {
-                    out.error = xlsUnreadable(rc);
-                    return out;
-                }
-                QVariant cell;
-                switch (v.type) {
-                case FREEXL_CELL_INT: cell = double(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: cell = v.value.double_value; break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT: cell = QString::fromUtf8(v.value.text_value); break;
-                case FREEXL_CELL_DATE: cell = xlsDate(v.value.text_value, false, date1904); break;
-                case FREEXL_CELL_DATETIME: cell = xlsDate(v.value.text_value, true, date1904); break;
-                case FREEXL_CELL_TIME:
-                    cell = QTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("HH:mm:ss"));
-                    break;
-                default: break;
-                }
-                row.append(cell);
-            }
-            sheet.rows.append(row);
-        }
+        if (s.cols == 0)
+            for (unsigned int r = 0; r < s.rows; ++r)
+                sheet.rows.append(QVariantList());
         out.sheets.append(sheet);
     }
     out.ok = true;
@@ -1150,35 +1228,132 @@ WorkbookContent readWorkbook(const QString& path)
     return readXls(path);
 }
 
-bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error)
+struct OpenedWorkbook::Held {
+    QString path;
+    QStringList names;
+    std::unique_ptr<XlsFile> xls; // null for an .xlsx, which is read from its file each time
+};
+
+OpenedWorkbook::OpenedWorkbook() = default;
+OpenedWorkbook::~OpenedWorkbook() = default;
+OpenedWorkbook::OpenedWorkbook(OpenedWorkbook&&) noexcept = default;
+OpenedWorkbook& OpenedWorkbook::operator=(OpenedWorkbook&&) noexcept = default;
+
+namespace {
+
+// The sheet names, without reading any sheet.
+class SheetNames final : public WorkbookSink {
+public:
+    bool sheet(const QString& name) override
+    {
+        names << name;
+        return false;
+    }
+    void cell(int, int, const QVariant&) override {}
+    QStringList names;
+};
+
+enum class Kind { Refused, Xlsx, Xls };
+
+// The kind of workbook the file holds, told from its content; Refused, with `why`, when it
+// cannot be opened or is too large to read.
+Kind kindOf(const QString& path, QString& why)
 {
-    QString why;
-    bool ok = false;
     QFile f(path);
     WorkbookContent tooLarge;
     if (!f.open(QIODevice::ReadOnly)) {
         why = QStringLiteral("Berkas tidak dapat dibuka");
-    } else if (tooLargeFile(path, tooLarge)) {
+        return Kind::Refused;
+    }
+    if (tooLargeFile(path, tooLarge)) {
         why = tooLarge.error;
-    } else if (f.read(8).startsWith("PK")) {
-        f.close();
+        return Kind::Refused;
+    }
+    return f.read(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
+}
+
+bool streamXlsx(const QString& path, WorkbookSink& sink, QString& why)
+{
+    try {
+        return readXlsxInto(path, sink, why);
+    } catch (const Refusal& r) {
+        why = r.message;
+        return false;
+    }
+}
+
+} // namespace
+
+bool OpenedWorkbook::open(const QString& path, QString* error)
+{
+    held_.reset();
+    QString why;
+    bool ok = false;
+    auto held = std::make_unique<Held>();
+    held->path = path;
+    const Kind kind = kindOf(path, why);
+    if (kind == Kind::Xlsx) {
+        SheetNames names;
+        ok = streamXlsx(path, names, why);
+        held->names = names.names;
+    } else if (kind == Kind::Xls) {
+        held->xls = std::make_unique<XlsFile>();
         try {
-            ok = readXlsxInto(path, sink, why);
+            ok = held->xls->open(path, why);
         } catch (const Refusal& r) {
             why = r.message;
             ok = false;
         }
-    } else {
-        f.close();
-        // The reading library takes a whole .xls at its opening anyway: the sheets are read,
-        // then handed on.
-        const WorkbookContent c = readXls(path);
-        ok = c.ok;
-        why = c.error;
         if (ok)
-            for (const WorkbookSheet& sheet : c.sheets)
-                if (sink.sheet(sheet.name))
-                    replaySheet(sheet, sink);
+            for (const XlsFile::Sheet& s : held->xls->sheets())
+                held->names << s.name;
+    }
+    if (ok)
+        held_ = std::move(held);
+    else if (error)
+        *error = why;
+    return ok;
+}
+
+const QStringList& OpenedWorkbook::sheetNames() const
+{
+    static const QStringList none;
+    return held_ ? held_->names : none;
+}
+
+QString OpenedWorkbook::path() const
+{
+    return held_ ? held_->path : QString();
+}
+
+bool OpenedWorkbook::read(WorkbookSink& sink, QString* error) const
+{
+    if (!held_) {
+        if (error)
+            *error = QStringLiteral("Berkas tidak dapat dibuka");
+        return false;
+    }
+    if (!held_->xls)
+        return readWorkbook(held_->path, sink, error);
+    QString why;
+    const bool ok = held_->xls->read(sink, why);
+    if (!ok && error)
+        *error = why;
+    return ok;
+}
+
+bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error)
+{
+    QString why;
+    bool ok = false;
+    switch (kindOf(path, why)) {
+    case Kind::Xlsx: ok = streamXlsx(path, sink, why); break;
+    case Kind::Xls: {
+        OpenedWorkbook xls;
+        ok = xls.open(path, &why) && xls.read(sink, &why);
+        break;
+    }
+    case Kind::Refused: break;
     }
     if (!ok && error)
         *error = why;

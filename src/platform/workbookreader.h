@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 namespace kliniva::platform {
 
 namespace workbookLimits {
@@ -63,6 +65,30 @@ public:
 // without holding the sheet in memory. False, with `error`, when the file cannot be read
 // as a workbook or is refused.
 bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error = nullptr);
+
+// A workbook chosen once and read as often as wanted: its sheet list at the choice, then one
+// sheet or another. An .xls stays open in the reading library, which takes the whole file
+// in at its opening (for a large file the longest part of reading it); an .xlsx is read from
+// its file again each time, as it is streamed. The bounds above apply as to readWorkbook.
+class OpenedWorkbook {
+public:
+    OpenedWorkbook();
+    ~OpenedWorkbook();
+    OpenedWorkbook(OpenedWorkbook&&) noexcept;
+    OpenedWorkbook& operator=(OpenedWorkbook&&) noexcept;
+
+    // False, with `error`, when the file cannot be read as a workbook or is refused; a
+    // workbook held before is let go either way.
+    bool open(const QString& path, QString* error = nullptr);
+    const QStringList& sheetNames() const;
+    QString path() const;
+    // As readWorkbook(path, sink, error), with the .xls as it was at its opening.
+    bool read(WorkbookSink& sink, QString* error = nullptr) const;
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 // Hands the cells of a sheet held in memory that hold a value to `sink` (without its
 // sheet()), as reading its file would.

@@ -21,6 +21,30 @@ QString dataFile(const QString& name)
     return qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/") + name;
 }
 
+// The cells handed to a sink, sheet by sheet, as the sheet held in memory would hand them.
+class Cells final : public WorkbookSink {
+public:
+    bool sheet(const QString& name) override
+    {
+        names << name;
+        cells << QStringList();
+        return true;
+    }
+    void cell(int row, int col, const QVariant& value) override
+    {
+        cells.last() << QStringLiteral("%1,%2=%3").arg(row).arg(col).arg(value.toString());
+    }
+    static QStringList of(const WorkbookSheet& sheet)
+    {
+        Cells c;
+        c.sheet(sheet.name);
+        replaySheet(sheet, c);
+        return c.cells.last();
+    }
+    QStringList names;
+    QList<QStringList> cells;
+};
+
 } // namespace
 
 class TestWorkbook : public QObject {
@@ -181,6 +205,56 @@ private slots:
         QVERIFY(!rows[2].value(3).isValid()); // an empty cell
         for (const QVariantList& r : rows)
             QCOMPARE(r.size(), 15);
+    }
+
+    // A workbook chosen once is read again as often as wanted with the same cells; an .xls
+    // is held as it was opened, so a second read costs no second opening of the file.
+    void openedWorkbookReadsAgain()
+    {
+        for (const QString file : {QStringLiteral("pasien.xls"), QStringLiteral("pasien-kecil.xls")}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("buku.xls"));
+            QVERIFY(QFile::copy(dataFile(file), path));
+            const WorkbookContent whole = readWorkbook(path);
+            QVERIFY2(whole.ok, qPrintable(whole.error));
+
+            OpenedWorkbook book;
+            QString error;
+            QVERIFY2(book.open(path, &error), qPrintable(error));
+            QCOMPARE(book.sheetNames(), whole.sheetNames());
+            QCOMPARE(book.path(), path);
+            QVERIFY(QFile::remove(path));
+            for (int pass = 0; pass < 2; ++pass) {
+                Cells cells;
+                QVERIFY2(book.read(cells, &error), qPrintable(error));
+                QCOMPARE(cells.names, whole.sheetNames());
+                QCOMPARE(cells.cells.value(0), Cells::of(whole.sheets[0]));
+            }
+        }
+
+        // An .xlsx is read from its file each time.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("buku.xlsx"));
+        WorkbookWriter w;
+        QVERIFY(w.create(path, "Pasien"));
+        w.writeText(0, 0, "Kode");
+        w.writeText(0, 1, "Nama");
+        w.writeText(1, 0, "PSN1");
+        w.writeText(1, 1, "Siti");
+        QVERIFY2(w.close(), qPrintable(w.error()));
+        OpenedWorkbook book;
+        QVERIFY(book.open(path));
+        QCOMPARE(book.sheetNames(), QStringList{"Pasien"});
+        Cells cells;
+        QVERIFY(book.read(cells));
+        QCOMPARE(cells.cells.value(0), (QStringList{"0,0=Kode", "0,1=Nama", "1,0=PSN1", "1,1=Siti"}));
+
+        // A file that cannot be read lets the workbook held before go, and says why.
+        QString error;
+        QVERIFY(!book.open(dataFile(QStringLiteral("teks-kosong.xls")), &error));
+        QVERIFY2(error.contains(QStringLiteral("teks kosong")), qPrintable(error));
+        QVERIFY(book.sheetNames().isEmpty());
+        QVERIFY(!book.read(cells, &error));
     }
 
     // Dates before 1 March 1900 come back as dates that cannot be told, never as another day.
