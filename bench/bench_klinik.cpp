@@ -535,8 +535,12 @@ int main(int argc, char** argv)
         baris("  a busy day, both lists refilled", w.modelLV1()->rowCount() + w.modelLV2()->rowCount(), semua, 200);
         core::Koneksi().rollback();
         w.TxtKodePasien->setText(kodeContoh);
+        // Showing a patient also queues the patient: the row is taken out again afterwards, so
+        // the kept file stays as seeded.
+        const qint64 sebelum =
+            core::Koneksi().scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM REGISTRASIPASIEN")).toLongLong();
         const double cari = ukur([&] { w.MenampilkanDataPenyewa(); });
-        // Showing a patient also queues the patient (a row written to the kept file each time).
+        core::Koneksi().execute(QStringLiteral("DELETE FROM REGISTRASIPASIEN WHERE rowid > ?"), {sebelum});
         baris("  patient shown by number and queued", 1, cari, 200);
     }
     if (ikut("daftar")) {
