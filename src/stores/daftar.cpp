@@ -312,10 +312,18 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
     const QVariant akhir = posisi.value(1);
     QVariantList tempat = posisi.mid(2);
     // Within the stretch the rows are walked in stored order; the date index would give
-    // each part the whole period again.
-    QVariantList params{awal, akhir};
-    const QString s = QStringLiteral("%1 >= ? AND %1 <= ? AND ").arg(penentu)
-                      + syarat(server ? kolomTanggal : QLatin1Char('+') + kolomTanggal, params);
+    // each part the whole period again. Once a part has ended, the rows after it bound the
+    // walk from below: a second lower bound would let the file start each part at the
+    // stretch's beginning again.
+    QVariantList params;
+    QString s;
+    if (tempat.isEmpty()) {
+        s = QStringLiteral("%1 >= ? AND ").arg(penentu);
+        params.append(awal);
+    }
+    s += QStringLiteral("%1 <= ? AND ").arg(penentu);
+    params.append(akhir);
+    s += syarat(server ? kolomTanggal : QLatin1Char('+') + kolomTanggal, params);
     const bool lagi = bacaSebagian(t, s, params, penentu, tempat, batas, perBaris);
     posisi = QVariantList{awal, akhir} + tempat;
     return lagi;
