@@ -195,7 +195,8 @@ void EeLaporanKas::Header()
                                                  selBulat(r.value(KPengeluaran)), teks(r.value(KOperator)),
                                                  teks(r.value(KKeterangan))};
                           },
-                          {4, 5}, this);
+                          {{4, KPemasukan}, {5, KPengeluaran}},
+                          [](const QVariant& v) { return core::angkaKas(selBulat(v)); }, this);
     connect(model_, &ModelKas::isiSelesai, this, &EeLaporanKas::tampilkanTotal);
     lv_->setModel(model_);
     const int lebar[] = {600, 1900, 1500, 1500, 1500, 1500, 1500, 6500};

@@ -169,7 +169,8 @@ FrmKas::FrmKas(QWidget* parent)
                                                  selJumlah(r.value(KPemasukan)), selJumlah(r.value(KPengeluaran)),
                                                  teks(r.value(KKeterangan)),     teks(r.value(KOperator))};
                           },
-                          {3, 4}, this);
+                          {{3, KPemasukan}, {4, KPengeluaran}},
+                          [](const QVariant& v) { return core::angkaKas(selJumlah(v)); }, this);
     model_->aturRata(2, Qt::AlignHCenter);
     model_->aturRata(3, Qt::AlignRight);
     model_->aturRata(4, Qt::AlignRight);

@@ -70,20 +70,21 @@ QString tanggalSel(const QVariant& nilai)
 
 // ---- list model ----------------------------------------------------------------------
 
-ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<int> kolomJumlah, QObject* parent)
+ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<KolomJumlah> kolomJumlah, AngkaAsli angka,
+                   QObject* parent)
     : QAbstractTableModel(parent)
     , judul_(judul)
     , rata_(judul.size(), Qt::AlignLeft)
     , ubah_(std::move(ubah))
     , kolomJumlah_(std::move(kolomJumlah))
+    , angka_(std::move(angka))
     , jumlah_(kolomJumlah_.size(), 0.0)
 {
     pengisi_ = new listwindow::PengisiBertahap(
         {[this](const QVariantList& r) {
              QVariantList asli = r.mid(0, KJumlahKolom);
-             const QStringList sel = ubah_(asli);
              for (qsizetype i = 0; i < kolomJumlah_.size(); ++i)
-                 jumlah_[i] += core::angkaKas(sel.value(kolomJumlah_.at(i) - 1));
+                 jumlah_[i] += angka_(asli.at(kolomJumlah_.at(i).asli));
              baru_.push_back(std::move(asli));
          },
          [this] {
@@ -117,8 +118,10 @@ void ModelKas::isiPeriode(const stores::kas::Periode& periode, const char* tempa
 
 double ModelKas::jumlah(int kolom) const
 {
-    const qsizetype i = kolomJumlah_.indexOf(kolom);
-    return i < 0 ? 0.0 : jumlah_.at(i);
+    for (qsizetype i = 0; i < kolomJumlah_.size(); ++i)
+        if (kolomJumlah_.at(i).sel == kolom)
+            return jumlah_.at(i);
+    return 0.0;
 }
 
 bool ModelKas::canFetchMore(const QModelIndex& parent) const

@@ -45,9 +45,19 @@ class ModelKas final : public QAbstractTableModel {
 public:
     // Turns the raw stored values of a row (KolomKas) into its cells after the running number.
     using UbahBaris = std::function<QStringList(const QVariantList& asli)>;
+    // A totalled column: the cell column (0 is the running number) and the raw column its
+    // cell is made from.
+    struct KolomJumlah {
+        int sel;
+        KolomKas asli;
+    };
+    // The amount a cell of a totalled column shows, from its raw stored value.
+    using AngkaAsli = std::function<double(const QVariant& nilai)>;
 
-    // `kolomJumlah`: the columns (0 is the running number) whose amounts are totalled.
-    ModelKas(const QStringList& judul, UbahBaris ubah, QList<int> kolomJumlah, QObject* parent = nullptr);
+    // The totals are summed from the raw values as the rows come (the cells are made only
+    // when shown).
+    ModelKas(const QStringList& judul, UbahBaris ubah, QList<KolomJumlah> kolomJumlah, AngkaAsli angka,
+             QObject* parent = nullptr);
 
     void kosongkan();
     // The raw stored values of a row (KolomKas).
@@ -89,7 +99,8 @@ private:
     QStringList judul_;
     QVector<Qt::Alignment> rata_;
     UbahBaris ubah_;
-    QList<int> kolomJumlah_;
+    QList<KolomJumlah> kolomJumlah_;
+    AngkaAsli angka_;
     QVector<double> jumlah_;           // by the place of the column in kolomJumlah_
     QVector<QVariantList> baris_;
     QVector<QVariantList> baru_;       // rows of the part being read, shown at its end
