@@ -44,6 +44,26 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
     return b;
 }
 
+// Appends `teks` as UTF-8; most cells are plain ASCII, copied as they are.
+void tambahUtf8(QByteArray& ke, const QString& teks)
+{
+    const qsizetype n = teks.size();
+    const qsizetype awal = ke.size();
+    if (ke.capacity() < awal + n)
+        ke.reserve(std::max(awal + n, 2 * ke.capacity()));
+    ke.resize(awal + n);
+    char* p = ke.data() + awal;
+    const char16_t* q = reinterpret_cast<const char16_t*>(teks.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (q[i] >= 0x80) {
+            ke.resize(awal);
+            ke.append(teks.toUtf8());
+            return;
+        }
+        p[i] = char(q[i]);
+    }
+}
+
 } // namespace
 
 // ---- model ---------------------------------------------------------------------------
@@ -95,7 +115,7 @@ void ModelMaster::simpanBaris(const QString* sel, int n, const QString& kunci)
     }
     Blok& b = blok_.back();
     for (int i = 0; i <= n; ++i) {
-        b.teks.append((i < n ? sel[i] : kunci).toUtf8());
+        tambahUtf8(b.teks, i < n ? sel[i] : kunci);
         b.akhir.push_back(quint32(b.teks.size()));
     }
     ++tersimpan_;
