@@ -290,12 +290,72 @@ bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QV
                           posisi, batas, perBaris);
 }
 
+namespace {
+
+// One step of the search on the file for the first and the last row id of the dates up to
+// before `sebelum`: looks at the next `entri` entries of the date index from where `cari`
+// ({null, first so far, last so far, date, that date included}) left off. Returns true with
+// `posisi` the stretch {first, last, first - 1} when the search is over; false with `posisi`
+// where the search goes on, or empty when the dates hold no row.
+bool cariRentang(const Tabel& t, const QString& kolomTanggal, const QVariant& sebelum, const QVariantList cari,
+                 int entri, QVariantList& posisi)
+{
+    core::Database& db = core::Koneksi();
+    QVariant pertama = cari.value(1), terakhir = cari.value(2);
+    const QVariant dari = cari.value(3);
+    const bool termasuk = cari.value(4).toBool();
+    const auto gabung = [&](const QVariant& a, const QVariant& b) {
+        if (a.isNull())
+            return;
+        if (pertama.isNull() || a.toLongLong() < pertama.toLongLong())
+            pertama = a;
+        if (terakhir.isNull() || b.toLongLong() > terakhir.toLongLong())
+            terakhir = b;
+    };
+    const core::Rows r = db.query(
+        QStringLiteral("SELECT MIN(k), MAX(k), MAX(d), COUNT(*) FROM (SELECT rowid AS k, %1 AS d FROM %2 WHERE %1 %3 ? "
+                       "AND %1 < ? ORDER BY %1 LIMIT %4)")
+            .arg(kolomTanggal, t.tabel, termasuk ? QStringLiteral(">=") : QStringLiteral(">"))
+            .arg(entri),
+        {dari, sebelum});
+    gabung(r.value(0, 0), r.value(0, 1));
+    const QVariant sampai = r.value(0, 2);
+    bool selesai = r.value(0, 3).toLongLong() < entri;
+    QVariantList lanjut{{}, {}, {}, sampai, true};
+    if (!selesai && termasuk && sampai == dari) {
+        // Every entry looked at holds the date it started from: that date's rows at once,
+        // then on after it.
+        const core::Rows s = db.query(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM %1 WHERE %2 = ?")
+                                          .arg(t.tabel, kolomTanggal),
+                                      {sampai});
+        gabung(s.value(0, 0), s.value(0, 1));
+        lanjut[4] = false;
+    }
+    if (!selesai) {
+        lanjut[1] = pertama;
+        lanjut[2] = terakhir;
+        posisi = lanjut;
+        return false;
+    }
+    if (pertama.isNull()) {
+        posisi.clear();
+        return false;
+    }
+    // The walk starts just before the first row, so no part looks for rows without a row
+    // id (which the file would look for along the whole stretch).
+    posisi = {pertama, terakhir, pertama.toLongLong() - 1};
+    return true;
+}
+
+} // namespace
+
 bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVariant& dari, const QVariant& sebelum,
-                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris)
+                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris,
+                         int entriCari)
 {
     const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     const QString penentu = server ? t.kunci : QStringLiteral("rowid");
-    if (posisi.isEmpty()) {
+    if (server && posisi.isEmpty()) {
         // Found on the date index alone.
         const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 >= ? AND %3 < ?")
                                                        .arg(penentu, t.tabel, kolomTanggal),
@@ -303,10 +363,10 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
         if (r.empty() || r.value(0, 0).isNull())
             return false;
         posisi = {r.value(0, 0), r.value(0, 1)};
-        // On the file the walk starts just before the first row, so no part looks for rows
-        // without a row id (which the file would look for along the whole stretch).
-        if (!server)
-            posisi.append(r.value(0, 0).toLongLong() - 1);
+    } else if (!server && (posisi.isEmpty() || posisi.constFirst().isNull())) {
+        if (!cariRentang(t, kolomTanggal, sebelum, posisi.isEmpty() ? QVariantList{{}, {}, {}, dari, true} : posisi,
+                         entriCari, posisi))
+            return !posisi.isEmpty();
     }
     const QVariant awal = posisi.value(0);
     const QVariant akhir = posisi.value(1);
