@@ -153,15 +153,6 @@ QVariant SimpananBaris::nilai(int baris, int kolom) const
 
 QString SimpananBaris::teks(int baris, int kolom) const
 {
-    if (baris < 0 || baris >= jumlahBaris() || kolom < 0 || kolom >= kolom_)
-        return {};
-    size_t i;
-    quint32 awal;
-    const Blok& b = cari(baris, kolom, i, awal);
-    if (Jenis(b.akhir[i] >> kGeserJenis) == Teks) {
-        const quint32 akhir = b.akhir[i] & kAkhir;
-        return awal == akhir ? QString() : QString::fromUtf8(b.data.constData() + awal, qsizetype(akhir - awal));
-    }
     const QVariant v = nilai(baris, kolom);
     return v.isNull() ? QString() : v.toString();
 }
