@@ -2,6 +2,8 @@
 
 #include "core/connection.h"
 
+#include <algorithm>
+
 namespace kliniva::stores {
 
 QString teks(const QVariant& nilai)
@@ -207,7 +209,11 @@ bool sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& par
             const Perintah p = pilihUrut(t, kolom, semua, nilai, suku, false);
             jalankan(p.sql + QStringLiteral(" LIMIT %1").arg(batas - dibaca), p.params, [&](const QVariantList& baris) {
                 ++dibaca;
-                posisi = baris.mid(n);
+                // The position's values are written over in place: no new list per row.
+                if (posisi.size() != baris.size() - n)
+                    posisi = baris.mid(n);
+                else
+                    std::copy(baris.cbegin() + n, baris.cend(), posisi.begin());
                 return perBaris(baris);
             });
             continue;
