@@ -156,9 +156,10 @@ struct Bacaan {
     }
 };
 
-// A fill of a list window that reads in parts: the first screen (what the call shows at
-// once), the complete fill as the event loop reads the rest, and the longest single turn of
-// the event loop meanwhile (how long input waits at most).
+// A fill of a list window that reads in parts: the first screen (when the first rows are
+// shown, or the fill is over without any), the complete fill as the event loop reads the
+// rest, and the longest single turn meanwhile, the click's own included (how long input
+// waits at most).
 struct Isian {
     double layarPertama = 0, lengkap = 0, giliranTerlama = 0;
 };
@@ -171,13 +172,23 @@ Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>&
     QElapsedTimer t;
     t.start();
     mulai();
-    h.layarPertama = t.nsecsElapsed() / 1e6;
+    h.giliranTerlama = t.nsecsElapsed() / 1e6;
+    bool tampak = false;
+    const auto lihat = [&] {
+        if (!tampak && (model->rowCount() > 0 || !model->canFetchMore({}))) {
+            tampak = true;
+            h.layarPertama = t.nsecsElapsed() / 1e6;
+        }
+    };
+    lihat();
     QElapsedTimer giliran;
     while (!lengkap()) {
         giliran.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         h.giliranTerlama = std::max(h.giliranTerlama, giliran.nsecsElapsed() / 1e6);
+        lihat();
     }
+    lihat();
     h.lengkap = t.nsecsElapsed() / 1e6;
     return h;
 }
@@ -218,7 +229,7 @@ Isian ukurIsi(QAbstractItemModel* model, const std::function<void()>& mulai)
 void barisIsi(const char* nama, QAbstractItemModel* model, const Isian& h, double engine, double goalLengkap = 0)
 {
     baris(nama, model->rowCount(), h.layarPertama, 500);
-    baris("    longest turn of the event loop", model->rowCount(), h.giliranTerlama, 200);
+    baris("    longest turn, the click's own included", model->rowCount(), h.giliranTerlama, 200);
     baris("    complete fill", model->rowCount(), h.lengkap, goalLengkap, engine);
 }
 

@@ -195,8 +195,15 @@ void EeLaporanKas::Header()
                                                  selBulat(r.value(KPengeluaran)), teks(r.value(KOperator)),
                                                  teks(r.value(KKeterangan))};
                           },
-                          {4, 5}, this);
+                          {{4, KPemasukan}, {5, KPengeluaran}},
+                          [](const QVariant& v) { return core::angkaKas(selBulat(v)); }, this);
     connect(model_, &ModelKas::isiSelesai, this, &EeLaporanKas::tampilkanTotal);
+    // A fill's first row is chosen when it comes (for a long period a turn or a few after
+    // the fill began).
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int pertama) {
+        if (pertama == 0)
+            lv_->selectRow(0);
+    });
     lv_->setModel(model_);
     const int lebar[] = {600, 1900, 1500, 1500, 1500, 1500, 1500, 6500};
     for (int i = 0; i < 8; ++i)
@@ -250,8 +257,6 @@ void EeLaporanKas::IsiLV1()
     totalKeluar_->adjustSize();
     const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), true};
     model_->isiPeriode(periode, "EeLaporanKas.IsiLV1");
-    if (model_->rowCount() > 0)
-        lv_->selectRow(0);
 
     if (samaKata(arah, "semua")) {
         header_->setText(QStringLiteral("LAPORAN KAS (Cash Flow)"));

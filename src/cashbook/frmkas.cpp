@@ -169,7 +169,8 @@ FrmKas::FrmKas(QWidget* parent)
                                                  selJumlah(r.value(KPemasukan)), selJumlah(r.value(KPengeluaran)),
                                                  teks(r.value(KKeterangan)),     teks(r.value(KOperator))};
                           },
-                          {3, 4}, this);
+                          {{3, KPemasukan}, {4, KPengeluaran}},
+                          [](const QVariant& v) { return core::angkaKas(selJumlah(v)); }, this);
     model_->aturRata(2, Qt::AlignHCenter);
     model_->aturRata(3, Qt::AlignRight);
     model_->aturRata(4, Qt::AlignRight);
@@ -177,6 +178,12 @@ FrmKas::FrmKas(QWidget* parent)
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
     connect(model_, &ModelKas::isiSelesai, this, &FrmKas::tampilkanTotal);
+    // A fill's first row is chosen when it comes (for a long period a turn or a few after
+    // the fill began).
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int pertama) {
+        if (pertama == 0)
+            pilihBaris(0);
+    });
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv_->setSelectionMode(QAbstractItemView::SingleSelection);
     lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -274,7 +281,6 @@ void FrmKas::IsiLV1()
     saldo_->clear();
     const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), false};
     model_->isiPeriode(periode, "FrmKas.IsiLV1");
-    pilihBaris(0);
 
     if (samaKata(arah, "semua")) {
         cmdCetak_->show();

@@ -70,33 +70,40 @@ QString tanggalSel(const QVariant& nilai)
 
 // ---- list model ----------------------------------------------------------------------
 
-ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<int> kolomJumlah, QObject* parent)
+ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<KolomJumlah> kolomJumlah, AngkaAsli angka,
+                   QObject* parent)
     : QAbstractTableModel(parent)
     , judul_(judul)
     , rata_(judul.size(), Qt::AlignLeft)
     , ubah_(std::move(ubah))
     , kolomJumlah_(std::move(kolomJumlah))
+    , angka_(std::move(angka))
     , jumlah_(kolomJumlah_.size(), 0.0)
 {
     pengisi_ = new listwindow::PengisiBertahap(
         {[this](const QVariantList& r) {
-             QVariantList asli = r.mid(0, KJumlahKolom);
-             const QStringList sel = ubah_(asli);
              for (qsizetype i = 0; i < kolomJumlah_.size(); ++i)
-                 jumlah_[i] += core::angkaKas(sel.value(kolomJumlah_.at(i) - 1));
-             baru_.push_back(std::move(asli));
+                 jumlah_[i] += angka_(r.at(kolomJumlah_.at(i).asli));
+             for (int k = 0; k < KJumlahKolom; ++k)
+                 simpanan_.tambah(r.at(k));
          },
          [this] {
-             if (baru_.isEmpty())
+             const int tersimpan = simpanan_.jumlahBaris();
+             if (tersimpan == baris_)
                  return;
-             beginInsertRows({}, int(baris_.size()), int(baris_.size() + baru_.size()) - 1);
-             baris_ += std::move(baru_);
-             baru_.clear();
+             beginInsertRows({}, baris_, tersimpan - 1);
+             baris_ = tersimpan;
              endInsertRows();
          },
          [this] { kosongkan(); }},
         this);
     connect(pengisi_, &listwindow::PengisiBertahap::isiSelesai, this, &ModelKas::isiSelesai);
+    simpanan_.mulai(KJumlahKolom);
+}
+
+QVariantList ModelKas::asli(int baris) const
+{
+    return baris >= 0 && baris < baris_ ? simpanan_.baris(baris) : QVariantList();
 }
 
 void ModelKas::isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, const char* tempat)
@@ -117,8 +124,10 @@ void ModelKas::isiPeriode(const stores::kas::Periode& periode, const char* tempa
 
 double ModelKas::jumlah(int kolom) const
 {
-    const qsizetype i = kolomJumlah_.indexOf(kolom);
-    return i < 0 ? 0.0 : jumlah_.at(i);
+    for (qsizetype i = 0; i < kolomJumlah_.size(); ++i)
+        if (kolomJumlah_.at(i).sel == kolom)
+            return jumlah_.at(i);
+    return 0.0;
 }
 
 bool ModelKas::canFetchMore(const QModelIndex& parent) const
@@ -143,22 +152,22 @@ void ModelKas::kosongkan()
 {
     pengisi_->hentikan();
     beginResetModel();
-    baris_.clear();
-    baru_.clear();
+    simpanan_.mulai(KJumlahKolom);
+    baris_ = 0;
     jumlah_.fill(0.0);
     endResetModel();
 }
 
 QStringList ModelKas::selBaris(int baris) const
 {
-    if (baris < 0 || baris >= baris_.size())
+    if (baris < 0 || baris >= baris_)
         return {};
-    return ubah_(baris_.at(baris));
+    return ubah_(simpanan_.baris(baris));
 }
 
 QString ModelKas::sel(int baris, int kolom) const
 {
-    if (baris < 0 || baris >= baris_.size())
+    if (baris < 0 || baris >= baris_)
         return {};
     if (kolom == 0)
         return QString::number(baris + 1);
@@ -167,7 +176,7 @@ QString ModelKas::sel(int baris, int kolom) const
 
 int ModelKas::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(baris_.size());
+    return parent.isValid() ? 0 : baris_;
 }
 
 int ModelKas::columnCount(const QModelIndex& parent) const

@@ -4,6 +4,7 @@
 
 #include "controls/tata.h"
 #include "listwindow/pengisibertahap.h"
+#include "listwindow/simpananbaris.h"
 #include "stores/kas.h"
 
 #include <QAbstractTableModel>
@@ -37,21 +38,32 @@ using enum stores::kas::KolomKas;
 using stores::kas::samaKata;
 
 // A list of cash rows: the running number, then the window's cells. Each row keeps the raw
-// stored values it was read as (delete finds the row again by them); its cells are made from
-// them when asked. A fill comes a part at a time (the first part at once, the rest in short
-// turns of the event loop); the totals of the amount columns are summed as the rows come.
+// stored values it was read as, packed (delete finds the row again by them); its cells are
+// made from them when asked. A fill comes a part at a time (the first part at once, the rest
+// in short turns of the event loop); the totals of the amount columns are summed as the rows
+// come.
 class ModelKas final : public QAbstractTableModel {
     Q_OBJECT
 public:
     // Turns the raw stored values of a row (KolomKas) into its cells after the running number.
     using UbahBaris = std::function<QStringList(const QVariantList& asli)>;
+    // A totalled column: the cell column (0 is the running number) and the raw column its
+    // cell is made from.
+    struct KolomJumlah {
+        int sel;
+        KolomKas asli;
+    };
+    // The amount a cell of a totalled column shows, from its raw stored value.
+    using AngkaAsli = std::function<double(const QVariant& nilai)>;
 
-    // `kolomJumlah`: the columns (0 is the running number) whose amounts are totalled.
-    ModelKas(const QStringList& judul, UbahBaris ubah, QList<int> kolomJumlah, QObject* parent = nullptr);
+    // The totals are summed from the raw values as the rows come (the cells are made only
+    // when shown).
+    ModelKas(const QStringList& judul, UbahBaris ubah, QList<KolomJumlah> kolomJumlah, AngkaAsli angka,
+             QObject* parent = nullptr);
 
     void kosongkan();
-    // The raw stored values of a row (KolomKas).
-    const QVariantList& asli(int baris) const { return baris_.at(baris); }
+    // The raw stored values of a row (KolomKas); empty outside the rows.
+    QVariantList asli(int baris) const;
     // The cells of a row after the running number.
     QStringList selBaris(int baris) const;
     // Cell by index: 0 is the running number, 1.. the window's cells.
@@ -89,10 +101,11 @@ private:
     QStringList judul_;
     QVector<Qt::Alignment> rata_;
     UbahBaris ubah_;
-    QList<int> kolomJumlah_;
+    QList<KolomJumlah> kolomJumlah_;
+    AngkaAsli angka_;
     QVector<double> jumlah_;           // by the place of the column in kolomJumlah_
-    QVector<QVariantList> baris_;
-    QVector<QVariantList> baru_;       // rows of the part being read, shown at its end
+    listwindow::SimpananBaris simpanan_; // the raw values of each row read
+    int baris_ = 0;                      // rows shown (rows read are shown at the end of each part)
     listwindow::PengisiBertahap* pengisi_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kliniva::core {
@@ -13,13 +14,23 @@ double angkaAwal(const QString& teks)
     while (i < n && teks.at(i).isSpace())
         ++i;
     const int awal = i;
-    if (i < n && (teks.at(i) == QLatin1Char('-') || teks.at(i) == QLatin1Char('+')))
+    const bool minus = i < n && teks.at(i) == QLatin1Char('-');
+    if (i < n && (minus || teks.at(i) == QLatin1Char('+')))
         ++i;
     int digit = 0;
+    qint64 bulat = 0;
     while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
+        if (digit < 15)
+            bulat = bulat * 10 + (teks.at(i).unicode() - '0');
         ++i;
         ++digit;
     }
+    // A whole number of up to 15 digits is exact as a double: no conversion needed.
+    const bool titikAtauPangkat = i < n
+                                  && (teks.at(i) == QLatin1Char('.') || teks.at(i) == QLatin1Char('e')
+                                      || teks.at(i) == QLatin1Char('E'));
+    if (digit > 0 && digit <= 15 && !titikAtauPangkat)
+        return minus ? -double(bulat) : double(bulat);
     if (i < n && teks.at(i) == QLatin1Char('.')) {
         ++i;
         while (i < n && teks.at(i).isDigit() && teks.at(i).unicode() < 128) {
@@ -61,6 +72,11 @@ QString teksAngka(double angka)
 
 double angkaBiaya(const QString& teks)
 {
+    const auto kosong = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+    };
+    if (std::none_of(teks.begin(), teks.end(), kosong))
+        return angkaAwal(teks);
     QString t;
     t.reserve(teks.size());
     for (QChar c : teks) {

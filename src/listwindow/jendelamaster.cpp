@@ -70,9 +70,7 @@ ModelMaster::~ModelMaster() = default;
 
 void ModelMaster::kosongkanSimpanan()
 {
-    blok_.clear();
-    blok_.shrink_to_fit();
-    tersimpan_ = 0;
+    simpanan_.mulai(jumlahSel() + 1);
     baris_ = 0;
 }
 
@@ -87,26 +85,18 @@ void ModelMaster::aturJudul(const QStringList& judul)
 
 void ModelMaster::simpanBaris(const QString* sel, int n, const QString& kunci)
 {
-    if (tersimpan_ % kBarisBlok == 0) {
-        if (!blok_.empty())
-            blok_.back().teks.squeeze();
-        blok_.emplace_back();
-        blok_.back().akhir.reserve(size_t(kBarisBlok) * size_t(n + 1));
-    }
-    Blok& b = blok_.back();
-    for (int i = 0; i <= n; ++i) {
-        b.teks.append((i < n ? sel[i] : kunci).toUtf8());
-        b.akhir.push_back(quint32(b.teks.size()));
-    }
-    ++tersimpan_;
+    for (int i = 0; i < n; ++i)
+        simpanan_.tambahTeks(sel[i]);
+    simpanan_.tambahTeks(kunci);
 }
 
 void ModelMaster::terbitkan()
 {
-    if (tersimpan_ == baris_)
+    const int tersimpan = simpanan_.jumlahBaris();
+    if (tersimpan == baris_)
         return;
-    beginInsertRows({}, baris_, tersimpan_ - 1);
-    baris_ = tersimpan_;
+    beginInsertRows({}, baris_, tersimpan - 1);
+    baris_ = tersimpan;
     endInsertRows();
 }
 
@@ -118,7 +108,7 @@ void ModelMaster::ganti(QVector<QString>&& sel, QVector<QString>&& kunci)
     const int n = jumlahSel();
     for (qsizetype r = 0; r < kunci.size(); ++r)
         simpanBaris(sel.constData() + r * n, n, kunci.at(r));
-    baris_ = tersimpan_;
+    baris_ = simpanan_.jumlahBaris();
     sel = {};
     kunci = {};
     endResetModel();
@@ -168,17 +158,6 @@ int ModelMaster::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(judul_.size());
 }
 
-QString ModelMaster::teksSel(int baris, int sel) const
-{
-    const Blok& b = blok_[size_t(baris / kBarisBlok)];
-    const size_t i = size_t(baris % kBarisBlok) * size_t(jumlahSel() + 1) + size_t(sel);
-    const quint32 awal = i == 0 ? 0 : b.akhir[i - 1];
-    const quint32 akhir = b.akhir[i];
-    if (awal == akhir)
-        return {};
-    return QString::fromUtf8(b.teks.constData() + awal, qsizetype(akhir - awal));
-}
-
 QString ModelMaster::sel(int baris, int kolom) const
 {
     const int n = int(judul_.size()) - 1;
@@ -186,12 +165,12 @@ QString ModelMaster::sel(int baris, int kolom) const
         return {};
     if (kolom == 0)
         return QString::number(baris + 1);
-    return teksSel(baris, kolom - 1);
+    return simpanan_.teks(baris, kolom - 1);
 }
 
 QString ModelMaster::kunci(int baris) const
 {
-    return baris >= 0 && baris < baris_ ? teksSel(baris, jumlahSel()) : QString();
+    return baris >= 0 && baris < baris_ ? simpanan_.teks(baris, jumlahSel()) : QString();
 }
 
 QVariant ModelMaster::data(const QModelIndex& index, int role) const

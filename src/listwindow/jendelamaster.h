@@ -5,6 +5,7 @@
 // view over a model that holds the cells of the last fill, so large tables stay fast.
 
 #include "listwindow/pengisibertahap.h"
+#include "listwindow/simpananbaris.h"
 #include "stores/daftar.h"
 
 #include <QAbstractTableModel>
@@ -135,20 +136,10 @@ private:
     void terbitkan();
     // The cells of a row but "NO".
     int jumlahSel() const { return std::max(0, int(judul_.size()) - 1); }
-    // The text of cell `sel` of a stored row (its key after the last column).
-    QString teksSel(int baris, int sel) const;
 
     QStringList judul_;
-    // The stored rows in blocks of kBarisBlok, so a growing list never moves what it holds:
-    // each row its cells, then its key, as UTF-8 one after another; akhir holds where each
-    // cell ends.
-    static constexpr int kBarisBlok = 1024;
-    struct Blok {
-        QByteArray teks;
-        std::vector<quint32> akhir;
-    };
-    std::vector<Blok> blok_;
-    int tersimpan_ = 0; // rows stored
+    // The stored rows: each row its cells, then its key.
+    SimpananBaris simpanan_;
     int baris_ = 0;     // rows shown (stored rows are shown at the end of each part)
 
     UbahBaris ubah_;

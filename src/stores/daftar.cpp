@@ -2,6 +2,8 @@
 
 #include "core/connection.h"
 
+#include <algorithm>
+
 namespace kliniva::stores {
 
 QString teks(const QVariant& nilai)
@@ -207,7 +209,11 @@ bool sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& par
             const Perintah p = pilihUrut(t, kolom, semua, nilai, suku, false);
             jalankan(p.sql + QStringLiteral(" LIMIT %1").arg(batas - dibaca), p.params, [&](const QVariantList& baris) {
                 ++dibaca;
-                posisi = baris.mid(n);
+                // The position's values are written over in place: no new list per row.
+                if (posisi.size() != baris.size() - n)
+                    posisi = baris.mid(n);
+                else
+                    std::copy(baris.cbegin() + n, baris.cend(), posisi.begin());
                 return perBaris(baris);
             });
             continue;
@@ -290,12 +296,72 @@ bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QV
                           posisi, batas, perBaris);
 }
 
+namespace {
+
+// One step of the search on the file for the first and the last row id of the dates up to
+// before `sebelum`: looks at the next `entri` entries of the date index from where `cari`
+// ({null, first so far, last so far, date, that date included}) left off. Returns true with
+// `posisi` the stretch {first, last, first - 1} when the search is over; false with `posisi`
+// where the search goes on, or empty when the dates hold no row.
+bool cariRentang(const Tabel& t, const QString& kolomTanggal, const QVariant& sebelum, const QVariantList cari,
+                 int entri, QVariantList& posisi)
+{
+    core::Database& db = core::Koneksi();
+    QVariant pertama = cari.value(1), terakhir = cari.value(2);
+    const QVariant dari = cari.value(3);
+    const bool termasuk = cari.value(4).toBool();
+    const auto gabung = [&](const QVariant& a, const QVariant& b) {
+        if (a.isNull())
+            return;
+        if (pertama.isNull() || a.toLongLong() < pertama.toLongLong())
+            pertama = a;
+        if (terakhir.isNull() || b.toLongLong() > terakhir.toLongLong())
+            terakhir = b;
+    };
+    const core::Rows r = db.query(
+        QStringLiteral("SELECT MIN(k), MAX(k), MAX(d), COUNT(*) FROM (SELECT rowid AS k, %1 AS d FROM %2 WHERE %1 %3 ? "
+                       "AND %1 < ? ORDER BY %1 LIMIT %4)")
+            .arg(kolomTanggal, t.tabel, termasuk ? QStringLiteral(">=") : QStringLiteral(">"))
+            .arg(entri),
+        {dari, sebelum});
+    gabung(r.value(0, 0), r.value(0, 1));
+    const QVariant sampai = r.value(0, 2);
+    bool selesai = r.value(0, 3).toLongLong() < entri;
+    QVariantList lanjut{{}, {}, {}, sampai, true};
+    if (!selesai && termasuk && sampai == dari) {
+        // Every entry looked at holds the date it started from: that date's rows at once,
+        // then on after it.
+        const core::Rows s = db.query(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM %1 WHERE %2 = ?")
+                                          .arg(t.tabel, kolomTanggal),
+                                      {sampai});
+        gabung(s.value(0, 0), s.value(0, 1));
+        lanjut[4] = false;
+    }
+    if (!selesai) {
+        lanjut[1] = pertama;
+        lanjut[2] = terakhir;
+        posisi = lanjut;
+        return false;
+    }
+    if (pertama.isNull()) {
+        posisi.clear();
+        return false;
+    }
+    // The walk starts just before the first row, so no part looks for rows without a row
+    // id (which the file would look for along the whole stretch).
+    posisi = {pertama, terakhir, pertama.toLongLong() - 1};
+    return true;
+}
+
+} // namespace
+
 bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVariant& dari, const QVariant& sebelum,
-                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris)
+                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris,
+                         int entriCari)
 {
     const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     const QString penentu = server ? t.kunci : QStringLiteral("rowid");
-    if (posisi.isEmpty()) {
+    if (server && posisi.isEmpty()) {
         // Found on the date index alone.
         const core::Rows r = core::Koneksi().query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 >= ? AND %3 < ?")
                                                        .arg(penentu, t.tabel, kolomTanggal),
@@ -303,19 +369,27 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
         if (r.empty() || r.value(0, 0).isNull())
             return false;
         posisi = {r.value(0, 0), r.value(0, 1)};
-        // On the file the walk starts just before the first row, so no part looks for rows
-        // without a row id (which the file would look for along the whole stretch).
-        if (!server)
-            posisi.append(r.value(0, 0).toLongLong() - 1);
+    } else if (!server && (posisi.isEmpty() || posisi.constFirst().isNull())) {
+        if (!cariRentang(t, kolomTanggal, sebelum, posisi.isEmpty() ? QVariantList{{}, {}, {}, dari, true} : posisi,
+                         entriCari, posisi))
+            return !posisi.isEmpty();
     }
     const QVariant awal = posisi.value(0);
     const QVariant akhir = posisi.value(1);
     QVariantList tempat = posisi.mid(2);
     // Within the stretch the rows are walked in stored order; the date index would give
-    // each part the whole period again.
-    QVariantList params{awal, akhir};
-    const QString s = QStringLiteral("%1 >= ? AND %1 <= ? AND ").arg(penentu)
-                      + syarat(server ? kolomTanggal : QLatin1Char('+') + kolomTanggal, params);
+    // each part the whole period again. Once a part has ended, the rows after it bound the
+    // walk from below: a second lower bound would let the file start each part at the
+    // stretch's beginning again.
+    QVariantList params;
+    QString s;
+    if (tempat.isEmpty()) {
+        s = QStringLiteral("%1 >= ? AND ").arg(penentu);
+        params.append(awal);
+    }
+    s += QStringLiteral("%1 <= ? AND ").arg(penentu);
+    params.append(akhir);
+    s += syarat(server ? kolomTanggal : QLatin1Char('+') + kolomTanggal, params);
     const bool lagi = bacaSebagian(t, s, params, penentu, tempat, batas, perBaris);
     posisi = QVariantList{awal, akhir} + tempat;
     return lagi;

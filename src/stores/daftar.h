@@ -77,13 +77,16 @@ bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& p
 // to `params`).
 using SyaratRentang = std::function<QString(const QString& tanggal, QVariantList& params)>;
 // Reading the rows of a period a part at a time in stored order (the row id of the file, the
-// key on the server), as a scan of the table gives them. The first part finds on the index of
-// the date column `kolomTanggal` the first and the last stored row of the dates from `dari` up
-// to before `sebelum`; the parts walk the stored rows between them under `syarat` (on the
-// file the date column named so that its index is not chosen). `posisi` and the return value
-// as for bacaSebagian.
+// key on the server), as a scan of the table gives them. First the index of the date column
+// `kolomTanggal` gives the first and the last stored row of the dates from `dari` up to before
+// `sebelum`: on the server in one statement, on the file `entriCari` index entries per part
+// (such parts hand on no row), so a long period never holds the file long; then the parts walk
+// the stored rows between them under `syarat` (on the file the date column named so that its
+// index is not chosen). `posisi` and the return value as for bacaSebagian.
+constexpr int kEntriCariRentang = 20000;
 bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVariant& dari, const QVariant& sebelum,
-                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris);
+                         const SyaratRentang& syarat, QVariantList& posisi, int batas, const PerBaris& perBaris,
+                         int entriCari = kEntriCariRentang);
 
 // Every column of `tabel` as stored, in the table's column order, a part at a time in stored
 // order (the row id of the file, the key `kunci` on the server): every row, or with `saring`

@@ -95,7 +95,8 @@ Perintah perintahPeriode(const Periode& p)
     return q;
 }
 
-bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
+bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris,
+                         int entriCari)
 {
     const daftar::Tabel t{QStringLiteral("KAS"),
                           {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Pemasukan"),
@@ -108,7 +109,7 @@ bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, cons
         t, QStringLiteral("Tanggal"), core::toDbDateTime(QDateTime(p.mulai, QTime(0, 0))),
         core::toDbDateTime(QDateTime(p.sampai.addDays(1), QTime(0, 0))),
         [&p](const QString& tanggal, QVariantList& params) { return syaratPeriode(p, tanggal, params); }, posisi,
-        batas, perBaris);
+        batas, perBaris, entriCari);
 }
 
 void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris)

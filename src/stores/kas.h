@@ -45,7 +45,9 @@ Perintah perintahPeriode(const Periode& p);
 // empty starts the read (it then holds the stretch of stored rows the period lies in and
 // where the last part ended), each part hands on at most `batas` rows, each row its columns
 // in the order of KolomKas, then the values of its position. Returns false when complete.
-bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
+// `entriCari`: see daftar::bacaRentangSebagian.
+bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris,
+                         int entriCari = daftar::kEntriCariRentang);
 
 // The stored row equal in every column to `asli` (a row as bacaPeriode handed it on).
 std::optional<Baris> cariSama(const QVariantList& asli);

@@ -15,6 +15,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTest>
 
 #include "support/tunggudaftar.h"
@@ -358,6 +360,34 @@ private slots:
         QCOMPARE(w.model()->rowCount(), jumlah / 20);
         QCOMPARE(w.model()->sel(0, 1), QStringLiteral("F0"));
         QCOMPARE(w.model()->sel(1, 1), QStringLiteral("F20"));
+    }
+
+    // The first row is chosen when the fill's first rows come, also when they come a turn
+    // after the fill began (a long period is found on the date index first).
+    void barisPertamaTerpilihSaatDatang()
+    {
+        testing::KasFixture f;
+        FrmKas w;
+        int bagian = 0;
+        w.model()->isiBertahap(
+            [&bagian](QVariantList& posisi, int, const stores::daftar::PerBaris& perBaris) {
+                if (bagian++ == 0) {
+                    posisi = {1};
+                    return true; // nothing yet
+                }
+                for (const char* faktur : {"A", "B"})
+                    perBaris({QString::fromLatin1(faktur), QStringLiteral("2026-12-14 08:00:00"),
+                              QStringLiteral("1000"), QStringLiteral("0"), QStringLiteral("ket"),
+                              QStringLiteral("ANI"), QStringLiteral("Pemasukan"), 1});
+                return false;
+            },
+            "test");
+        QCOMPARE(w.model()->rowCount(), 0);
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), 2);
+        QCOMPARE(w.LV1()->currentIndex().row(), 0);
+        QVERIFY(w.LV1()->selectionModel()->isRowSelected(0, {}));
+        QCOMPARE(w.barisTerpilih(), 0);
     }
 };
 

@@ -25,6 +25,16 @@ private slots:
         QTest::newRow("no number") << "abc" << 0.0 << "0";
         QTest::newRow("empty") << "" << 0.0 << "0";
         QTest::newRow("large") << "1234567890" << 1234567890.0 << "1,234,567,890";
+        QTest::newRow("fifteen digits") << "999999999999999" << 999999999999999.0 << "999,999,999,999,999";
+        QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0 << "1,234,567,890,123,456";
+        QTest::newRow("twenty digits") << "12345678901234567890" << 12345678901234567890.0
+                                       << "12,345,678,901,234,567,168";
+        QTest::newRow("plus sign") << "+7" << 7.0 << "7";
+        QTest::newRow("exponent without digits") << "5e" << 5.0 << "5";
+        QTest::newRow("exponent right after the digits") << "2e3" << 2000.0 << "2,000";
+        QTest::newRow("text after the digits") << "4500 rupiah" << 4500.0 << "4,500";
+        QTest::newRow("tab and line feed inside") << "1\t2\n3" << 123.0 << "123";
+        QTest::newRow("sign alone") << "-" << 0.0 << "0";
     }
     void angka()
     {

@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("time of day") << QVariant("2016-01-05 23:59:59") << "05-01-2016";
         QTest::newRow("date only") << QVariant("2016-01-05") << "05-01-2016";
         QTest::newRow("not a day") << QVariant("2016-02-30 00:00:00") << "";
+        QTest::newRow("leap day") << QVariant("2024-02-29 08:00:00") << "29-02-2024";
+        QTest::newRow("no month 13") << QVariant("2016-13-01") << "";
         QTest::newRow("not a date") << QVariant("kemarin") << "";
         QTest::newRow("QDate") << QVariant(QDate(2016, 12, 31)) << "31-12-2016";
         QTest::newRow("QDateTime") << QVariant(QDateTime(QDate(2016, 7, 8), QTime(10, 0))) << "08-07-2016";

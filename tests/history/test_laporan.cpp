@@ -186,6 +186,10 @@ private slots:
         QTest::newRow("empty") << QVariant("") << "0";
         QTest::newRow("null") << QVariant() << "";
         QTest::newRow("plain") << QVariant("1234500") << "1234500";
+        QTest::newRow("zero") << QVariant("0") << "0";
+        QTest::newRow("leading zero") << QVariant("0150") << "150";
+        QTest::newRow("plus sign") << QVariant("+500") << "500";
+        QTest::newRow("sixteen digits") << QVariant("1234567890123456") << "1234567890123456";
     }
     void feeCellsAreRoundedLeadingNumbers()
     {

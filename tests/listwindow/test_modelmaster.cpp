@@ -46,6 +46,31 @@ void ubah(const QVariantList& baris, QString* sel, QString& kunci)
 class TestModelMaster : public QObject {
     Q_OBJECT
 private slots:
+    void textsComeBackAsTheyWereStored()
+    {
+        // Plain, accented, outside the basic plane, empty; each after every other in a row,
+        // over more rows than one block of the store holds.
+        const QStringList teks{QStringLiteral("Ani"), QStringLiteral("Jos\u00e9 M\u00fcller"),
+                               QStringLiteral("\U0001F600 senyum"), QString(), QStringLiteral("a\u0080b"),
+                               QStringLiteral("Rp 12.500")};
+        ModelMaster m;
+        m.aturJudul({"NO", "A", "B"});
+        QVector<QString> sel, kunci;
+        const int baris = 3000;
+        for (int r = 0; r < baris; ++r) {
+            sel << teks.at(r % teks.size()) << teks.at((r / teks.size()) % teks.size());
+            kunci << teks.at((r + 1) % teks.size()) + QString::number(r);
+        }
+        const QVector<QString> selAsli = sel, kunciAsli = kunci;
+        m.ganti(std::move(sel), std::move(kunci));
+        QCOMPARE(m.rowCount(), baris);
+        for (int r = 0; r < baris; ++r) {
+            QCOMPARE(m.sel(r, 1), selAsli.at(2 * r));
+            QCOMPARE(m.sel(r, 2), selAsli.at(2 * r + 1));
+            QCOMPARE(m.kunci(r), kunciAsli.at(r));
+        }
+    }
+
     void fillsAndEmptiesByTheRules()
     {
         ModelMaster m;

@@ -193,7 +193,8 @@ private slots:
 
     // Read a part at a time, a period gives the rows of the whole read, in its order, each
     // part at most its size: rows of other days written between them, a day written late
-    // (before the period's first stored row), equal rows and every filter.
+    // (before the period's first stored row), equal rows and every filter; the period's
+    // stretch found a few index entries a part, fewer than the rows of one date among them.
     void partsGiveTheWholeRead_data()
     {
         testing::kolomUjung();
@@ -202,16 +203,22 @@ private slots:
         QTest::addColumn<QString>("operatorKas");
         QTest::addColumn<bool>("laporan");
         QTest::addColumn<int>("batas");
+        QTest::addColumn<int>("entri");
+        const int semua = stores::daftar::kEntriCariRentang;
         for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, "two days, one row a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 1;
-            testing::barisUjung(u, "two days, three a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 3;
-            testing::barisUjung(u, "one day, all in one part") << kHari << "SEMUA" << "SEMUA" << false << 100;
-            testing::barisUjung(u, "spending on the form") << kHari.addDays(-1) << "pengeluaran" << "SEMUA" << false << 2;
-            testing::barisUjung(u, "spending on the report") << kHari.addDays(-1) << "PENGELUARAN" << "semua" << true << 2;
-            testing::barisUjung(u, "one operator") << kHari.addDays(-1) << "SEMUA" << "budi" << false << 2;
-            testing::barisUjung(u, "income of one operator") << kHari.addDays(-1) << "Pemasukan" << "ANI" << false << 1;
-            testing::barisUjung(u, "no operator of that name") << kHari.addDays(-1) << "SEMUA" << "nobody" << false << 2;
-            testing::barisUjung(u, "a day without rows") << kHari.addDays(5) << "SEMUA" << "SEMUA" << false << 2;
+            testing::barisUjung(u, "two days, one row a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 1 << semua;
+            testing::barisUjung(u, "two days, three a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 3 << semua;
+            testing::barisUjung(u, "one day, all in one part") << kHari << "SEMUA" << "SEMUA" << false << 100 << semua;
+            testing::barisUjung(u, "spending on the form") << kHari.addDays(-1) << "pengeluaran" << "SEMUA" << false << 2 << semua;
+            testing::barisUjung(u, "spending on the report") << kHari.addDays(-1) << "PENGELUARAN" << "semua" << true << 2 << semua;
+            testing::barisUjung(u, "one operator") << kHari.addDays(-1) << "SEMUA" << "budi" << false << 2 << semua;
+            testing::barisUjung(u, "income of one operator") << kHari.addDays(-1) << "Pemasukan" << "ANI" << false << 1 << semua;
+            testing::barisUjung(u, "no operator of that name") << kHari.addDays(-1) << "SEMUA" << "nobody" << false << 2 << semua;
+            testing::barisUjung(u, "a day without rows") << kHari.addDays(5) << "SEMUA" << "SEMUA" << false << 2 << semua;
+            testing::barisUjung(u, "stretch one entry a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 4 << 1;
+            testing::barisUjung(u, "stretch two entries a part") << kHari.addDays(-1) << "SEMUA" << "SEMUA" << false << 100 << 2;
+            testing::barisUjung(u, "stretch of one day, one a part") << kHari << "SEMUA" << "budi" << false << 2 << 1;
+            testing::barisUjung(u, "no stretch, one a part") << kHari.addDays(5) << "SEMUA" << "SEMUA" << false << 2 << 1;
         }
     }
     void partsGiveTheWholeRead()
@@ -221,6 +228,7 @@ private slots:
         QFETCH(QString, operatorKas);
         QFETCH(bool, laporan);
         QFETCH(int, batas);
+        QFETCH(int, entri);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         const QDate sampai = mulai == kHari.addDays(5) ? mulai : kHari;
         tambah("LAMA", kHari.addDays(-9));
@@ -247,7 +255,7 @@ private slots:
         bool sesuai = false;
         const QList<QVariantList> bagian = testing::bacaSemuaBagian(
             [&](QVariantList& posisi, int n, const auto& perBaris) {
-                return kas::bacaPeriodeSebagian(p, posisi, n, perBaris);
+                return kas::bacaPeriodeSebagian(p, posisi, n, perBaris, entri);
             },
             batas, kas::KJumlahKolom, sesuai);
         QVERIFY(sesuai);
