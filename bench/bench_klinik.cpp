@@ -166,7 +166,10 @@ struct Isian {
 
 // A fill that `mulai` starts and that is complete when `lengkap` says so, the event loop
 // running meanwhile.
-Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>& lengkap)
+// `tampak` says when the first rows are shown; without it the first screen is what the
+// call shows at once.
+Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>& lengkap,
+                const std::function<bool()>& tampakFn = {})
 {
     Isian h;
     QElapsedTimer t;
@@ -175,7 +178,7 @@ Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>&
     h.giliranTerlama = t.nsecsElapsed() / 1e6;
     bool tampak = false;
     const auto lihat = [&] {
-        if (!tampak && (model->rowCount() > 0 || !model->canFetchMore({}))) {
+        if (!tampak && (!tampakFn || tampakFn())) {
             tampak = true;
             h.layarPertama = t.nsecsElapsed() / 1e6;
         }
@@ -195,7 +198,8 @@ Isian isiSampai(const std::function<void()>& mulai, const std::function<bool()>&
 
 Isian isiBertahap(QAbstractItemModel* model, const std::function<void()>& mulai)
 {
-    return isiSampai(mulai, [model] { return !model->canFetchMore({}); });
+    return isiSampai(mulai, [model] { return !model->canFetchMore({}); },
+                     [model] { return model->rowCount() > 0 || !model->canFetchMore({}); });
 }
 
 // The median of three runs by each figure.
