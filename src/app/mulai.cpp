@@ -35,6 +35,8 @@ void pasangModul()
 
 void mulaiProgram()
 {
+    // The sign-in's background picture is decoded while the fonts and the windows are set up.
+    shell::siapkanLatarMasuk();
     platform::pasangDesktop();
     platform::pasangFont();
     pasangModul();

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "controls/pitamenu_skins.h"
+#include "core/globals.h"
 #include "core/startup.h"
 #include "setup/setup.h"
 #include "shell/aaaatheme.h"
@@ -11,16 +12,19 @@
 
 namespace kliniva::shell {
 
+void siapkanLatarMasuk()
+{
+    const int tema = AaaaTheme::temaPitaDari(core::identitas.Tema);
+    controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema));
+}
+
 void pasangShell()
 {
     core::ShellHooks hooks;
     hooks.loadPalette = [] { AaaaTheme::muat(); };
     hooks.paletteColor = [](core::Palet p) { return AaaaTheme::warna(p); };
     // The sign-in's background picture is decoded while the database file's key is derived.
-    hooks.prepareSignIn = [] {
-        const int tema = AaaaTheme::temaPita();
-        controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema));
-    };
+    hooks.prepareSignIn = [] { siapkanLatarMasuk(); };
     hooks.showSignIn = [] { FrmLogin::tampilkan(); };
     hooks.unloadSignIn = [] { FrmLogin::unload(); };
     hooks.unloadMainWindow = [] { FrmUtama::unload(); };
