@@ -23,8 +23,12 @@ void pasangShell()
     core::ShellHooks hooks;
     hooks.loadPalette = [] { AaaaTheme::muat(); };
     hooks.paletteColor = [](core::Palet p) { return AaaaTheme::warna(p); };
-    // The sign-in's background picture is decoded while the database file's key is derived.
-    hooks.prepareSignIn = [] { siapkanLatarMasuk(); };
+    // The sign-in's background picture is decoded and its form built while the database
+    // file's key is derived.
+    hooks.prepareSignIn = [] {
+        siapkanLatarMasuk();
+        FrmLogin::siapkan();
+    };
     hooks.showSignIn = [] { FrmLogin::tampilkan(); };
     hooks.unloadSignIn = [] { FrmLogin::unload(); };
     hooks.unloadMainWindow = [] { FrmUtama::unload(); };
