@@ -70,7 +70,7 @@ private:
 int jalankanProgram(int argc, char** argv, const QString& folderProgram)
 {
     platform::zonaWaktuSekali();
-    core::bukaKoneksiLebihAwal(folderProgram);
+    app::mulaiLebihAwal(folderProgram);
     QApplication app(argc, argv);
     FolderProgram folder(folderProgram);
     platform::setProgramFolder(&folder);

@@ -1,5 +1,4 @@
 #include "app/mulai.h"
-#include "core/connection.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -7,9 +6,7 @@
 int main(int argc, char** argv)
 {
     kliniva::platform::zonaWaktuSekali();
-    // The database file's key is derived while the application object and the first window
-    // are built.
-    kliniva::core::bukaKoneksiLebihAwal(kliniva::platform::folderProgramAwal());
+    kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal());
     QApplication app(argc, argv);
     kliniva::app::mulaiProgram();
     return app.exec();

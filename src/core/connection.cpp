@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
+#include <QThread>
 
 #include <exception>
 #include <future>
@@ -143,6 +144,9 @@ void bukaKoneksiLebihAwal(const QString& folderProgram)
 {
     if (identitas.isMySql() || folderProgram.isEmpty())
         return;
+    // Qt takes the first thread it sees for its main thread, and the open below uses Qt's
+    // files: this thread is made known first, even before the application object exists.
+    QThread::currentThread();
     // An earlier one not taken yet is finished first: one early connection at a time.
     if (g_awal.valid())
         g_awal.wait();
