@@ -11,6 +11,7 @@
 #include "app/mulai.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
 #include "platform/services.h"
 
@@ -64,17 +65,15 @@ private:
     QString path_;
 };
 
-// The program's start in this process, as main() does it, with database.ini in `folder`
-// naming `database`.
-int jalankanProgram(int argc, char** argv, const QString& folderProgram, const QString& database)
+// The program's start in this process, as main() does it, with the database.ini in
+// `folderProgram`.
+int jalankanProgram(int argc, char** argv, const QString& folderProgram)
 {
     platform::zonaWaktuSekali();
+    app::mulaiLebihAwal(folderProgram);
     QApplication app(argc, argv);
     FolderProgram folder(folderProgram);
     platform::setProgramFolder(&folder);
-    core::LokasiDatabase = database;
-    core::SimpanLokasiDatabase();
-    core::LokasiDatabase.clear();
     PenungguGambar penunggu;
     app.installEventFilter(&penunggu);
     app::mulaiProgram();
@@ -109,8 +108,8 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     g_sejakMain.start();
-    if (argc >= 4 && QByteArray(argv[1]) == "program")
-        return jalankanProgram(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc >= 3 && QByteArray(argv[1]) == "program")
+        return jalankanProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -128,20 +127,40 @@ int main(int argc, char** argv)
     const QString kosong = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("jendela_kosong"));
     const QString diri = QCoreApplication::applicationFilePath();
 
+    // The program's folder with its database.ini, as an installation has it.
     QTemporaryDir folder;
+    {
+        FolderProgram program(folder.path());
+        platform::setProgramFolder(&program);
+        core::LokasiDatabase = database;
+        core::SimpanLokasiDatabase();
+        core::LokasiDatabase.clear();
+        platform::setProgramFolder(nullptr);
+    }
     constexpr int kPutaran = 9;
     std::vector<double> bare, program, dalam;
     for (int i = 0; i < kPutaran; ++i) {
         bare.push_back(waktuMulai(kosong, {}));
         double m = 0;
-        program.push_back(waktuMulai(diri, {QStringLiteral("program"), folder.path(), database}, &m));
+        program.push_back(waktuMulai(diri, {QStringLiteral("program"), folder.path()}, &m));
         dalam.push_back(m);
+    }
+    // The file's open alone (its key derivation above all), which the start overlaps with
+    // building the application and the sign-in.
+    std::vector<double> buka;
+    for (int i = 0; i < kPutaran; ++i) {
+        QElapsedTimer t;
+        t.start();
+        core::SqlCipherDatabase db;
+        db.open(database, core::configuredPassword());
+        buka.push_back(t.nsecsElapsed() / 1e6);
     }
     const double b = median(bare), p = median(program);
     std::printf("platform %s, clinic database %s\n", qgetenv("QT_QPA_PLATFORM").constData(), qPrintable(u.nama));
     std::printf("bare Qt main window, start to painted:   %8.1f ms\n", b);
     std::printf("program, start to sign-in painted:       %8.1f ms\n", p);
     std::printf("  of which from main() on:               %8.1f ms\n", median(dalam));
+    std::printf("the database file's open alone:          %8.1f ms\n", median(buka));
     std::printf("ratio: %.2f (goal at most 1.30)%s\n", b > 0 ? p / b : 0.0, b > 0 && p / b > 1.3 ? "  [over]" : "");
     return 0;
 }

@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     kliniva::platform::zonaWaktuSekali();
+    kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal());
     QApplication app(argc, argv);
     kliniva::app::mulaiProgram();
     return app.exec();

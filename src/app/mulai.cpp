@@ -3,6 +3,7 @@
 #include "backoffice/backoffice.h"
 #include "cashbook/kas.h"
 #include "catalogues/katalog.h"
+#include "core/connection.h"
 #include "core/startup.h"
 #include "desktop/desktop.h"
 #include "history/history.h"
@@ -33,8 +34,17 @@ void pasangModul()
     backoffice::pasangBackOffice();
 }
 
+void mulaiLebihAwal(const QString& folderProgram)
+{
+    core::bukaKoneksiLebihAwal(folderProgram);
+}
+
 void mulaiProgram()
 {
+    // The sign-in's background picture is decoded while the fonts and the windows are set up.
+    // (Not before the application object exists: the picture reader's objects belong to the
+    // thread that makes them first.)
+    shell::siapkanLatarMasuk();
     platform::pasangDesktop();
     platform::pasangFont();
     pasangModul();

@@ -6,11 +6,16 @@
 #include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
+#include <QThread>
+
+#include <exception>
+#include <future>
 
 namespace kliniva::core {
 
@@ -18,6 +23,62 @@ namespace {
 
 std::unique_ptr<Database> g_koneksi;
 int g_opens = 0;
+
+// What an early open found and made: the file and password it used, and the connection or
+// the failure.
+struct BukaanAwal {
+    QString lokasi;
+    QString password;
+    std::unique_ptr<SqlCipherDatabase> db;
+    std::exception_ptr gagal;
+};
+
+std::future<BukaanAwal> g_awal;
+
+BukaanAwal bukaAwal(const QString& folderProgram)
+{
+    BukaanAwal b;
+    const QDir folder(folderProgram);
+    const std::optional<QString> lokasi = lokasiDalamIni(folder.filePath(QStringLiteral("database.ini")));
+    if (!lokasi || lokasi->isEmpty())
+        return b;
+    b.lokasi = *lokasi;
+    b.password = passwordDalam(folder.filePath(QStringLiteral("kliniva.conf")));
+    try {
+        auto db = std::make_unique<SqlCipherDatabase>();
+        db->open(b.lokasi, b.password);
+        b.db = std::move(db);
+    } catch (...) {
+        b.gagal = std::current_exception();
+    }
+    return b;
+}
+
+// The early open's connection when it opened `lokasi` with `password` and that file is
+// still in place. When it found the file held by another desk for the whole wait, that
+// failure is thrown: waiting once more would only double the wait. Nothing otherwise (none
+// started, other values, a replaced file, another failure: the file may have changed since).
+std::unique_ptr<SqlCipherDatabase> ambilBukaanAwal(const QString& lokasi, const QString& password)
+{
+    if (!g_awal.valid())
+        return nullptr;
+    BukaanAwal b = g_awal.get();
+    if (b.lokasi.isEmpty() || b.lokasi != lokasi || b.password != password)
+        return nullptr;
+    if (b.gagal) {
+        try {
+            std::rethrow_exception(b.gagal);
+        } catch (const DatabaseError& e) {
+            if (e.kind() == DatabaseError::Busy)
+                throw;
+        } catch (...) {
+        }
+        return nullptr;
+    }
+    if (b.db->fileIdentity() != SqlCipherDatabase::identityOf(b.db->target()))
+        return nullptr;
+    return std::move(b.db);
+}
 
 Database& ensure()
 {
@@ -68,12 +129,28 @@ void BukaKoneksiAccess()
             return;
     }
 
-    auto fresh = std::make_unique<SqlCipherDatabase>();
     // The previous connection goes first; a failed open leaves an unopened one in its place.
     g_koneksi = std::make_unique<SqlCipherDatabase>();
     ++g_opens;
-    fresh->open(LokasiDatabase, PasswordDatabase);
+    auto fresh = ambilBukaanAwal(LokasiDatabase, PasswordDatabase);
+    if (!fresh) {
+        fresh = std::make_unique<SqlCipherDatabase>();
+        fresh->open(LokasiDatabase, PasswordDatabase);
+    }
     g_koneksi = std::move(fresh);
+}
+
+void bukaKoneksiLebihAwal(const QString& folderProgram)
+{
+    if (identitas.isMySql() || folderProgram.isEmpty())
+        return;
+    // Qt takes the first thread it sees for its main thread, and the open below uses Qt's
+    // files: this thread is made known first, even before the application object exists.
+    QThread::currentThread();
+    // An earlier one not taken yet is finished first: one early connection at a time.
+    if (g_awal.valid())
+        g_awal.wait();
+    g_awal = std::async(std::launch::async, bukaAwal, folderProgram);
 }
 
 int opensCount()
@@ -88,15 +165,21 @@ QString lokasiIniPath()
 
 void BacaLokasiDatabase()
 {
-    QFile f(lokasiIniPath());
+    if (const std::optional<QString> lokasi = lokasiDalamIni(lokasiIniPath()))
+        LokasiDatabase = *lokasi;
+}
+
+std::optional<QString> lokasiDalamIni(const QString& iniPath)
+{
+    QFile f(iniPath);
     if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly))
-        return;
+        return std::nullopt;
     // A database file's path is a line of text; anything larger is not a database.ini.
     if (f.size() > 64 * 1024)
-        return;
+        return std::nullopt;
     const QByteArray bytes = f.readAll();
     if (bytes.isEmpty())
-        return;
+        return std::nullopt;
     QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter))
         text = QString::fromLatin1(bytes);
@@ -106,8 +189,9 @@ void BacaLokasiDatabase()
     // A final line break ends the last line; it does not start another one.
     if (!lines.isEmpty() && lines.last().isEmpty() && text.endsWith(QLatin1Char('\n')))
         lines.removeLast();
-    for (const QString& line : lines)
-        LokasiDatabase = line.trimmed();
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.last().trimmed();
 }
 
 void SimpanLokasiDatabase()
@@ -127,7 +211,11 @@ QString passwordSettingPath()
 
 QString configuredPassword()
 {
-    const QString path = passwordSettingPath();
+    return passwordDalam(passwordSettingPath());
+}
+
+QString passwordDalam(const QString& path)
+{
     if (!QFileInfo::exists(path))
         return QStringLiteral("mango rabbit");
     QSettings s(path, QSettings::IniFormat);

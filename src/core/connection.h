@@ -3,6 +3,8 @@
 
 #include "core/database.h"
 
+#include <optional>
+
 namespace kliniva::core {
 
 // The process's connection. Always a connection object: before the first open and
@@ -15,6 +17,16 @@ Database& Koneksi();
 void BukaKoneksi();
 void BukaKoneksiAccess();
 
+// Starts opening, on a thread of its own, the database file that database.ini in
+// `folderProgram` names, with the password setting beside it, so that deriving the file's
+// key overlaps the building of the first window; nothing on the server back-end or
+// without a database.ini. The next BukaKoneksiAccess waits for it and takes the connection
+// when it asks for the same file with the same password and the file is still the one
+// opened (a file held by another desk for the whole wait fails there as Busy); otherwise
+// the early connection is closed and the file opened anew. The connection is used by one
+// thread at a time: the opening thread hands it over when it is done.
+void bukaKoneksiLebihAwal(const QString& folderProgram);
+
 // Closes the shared connection (at the end of the program, or before its file is replaced).
 void TutupKoneksi();
 
@@ -23,6 +35,9 @@ void gantiKoneksi(std::unique_ptr<Database> db);
 
 // database.ini beside the program.
 void BacaLokasiDatabase();
+// The path that the database.ini at `iniPath` names; nothing when the file is missing,
+// empty or no database.ini at all.
+std::optional<QString> lokasiDalamIni(const QString& iniPath);
 void SimpanLokasiDatabase();
 QString lokasiIniPath();
 
@@ -31,6 +46,7 @@ QString lokasiIniPath();
 // files made without one still open. False when the setting could not be written.
 QString passwordSettingPath();
 QString configuredPassword();
+QString passwordDalam(const QString& settingPath);
 bool saveConfiguredPassword(const QString& password);
 
 // How many times a connection was really opened (for the start-up benchmark and tests).

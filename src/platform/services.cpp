@@ -152,6 +152,12 @@ void zonaWaktuSekali()
 }
 void setProgramFolder(ProgramFolder* f) { curFolder = f; }
 
+QString folderProgramAwal()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+}
+
 QString toQtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));

@@ -136,6 +136,10 @@ void setProgramFolder(ProgramFolder* f);
 // start. Nothing changes when TZ is set already.
 void zonaWaktuSekali();
 
+// The folder of the running program file, found without the application object (which
+// gives the same folder once it exists); empty when it cannot be told.
+QString folderProgramAwal();
+
 // "Desc|*.a;*.b|Other|*.c" -> "Desc (*.a *.b);;Other (*.c)"
 QString toQtFilter(const QString& filter);
 

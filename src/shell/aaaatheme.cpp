@@ -61,7 +61,7 @@ void AaaaTheme::muat()
 {
     Palet& p = palet();
     const int tema = core::identitas.Tema;
-    p.temaPita = (tema >= 0 && tema <= 2) ? tema : 0;
+    p.temaPita = temaPitaDari(tema);
     // The palette goes by the theme number itself, not by the number the ribbon keeps.
     for (int i = 0; i < 5; ++i)
         p.warna[i] = core::paletteColorOf(tema, core::Palet(i));
@@ -71,6 +71,11 @@ void AaaaTheme::muat()
 bool AaaaTheme::dimuat()
 {
     return palet().dimuat;
+}
+
+int AaaaTheme::temaPitaDari(int tema)
+{
+    return (tema >= 0 && tema <= 2) ? tema : 0;
 }
 
 int AaaaTheme::temaPita()

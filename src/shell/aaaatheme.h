@@ -24,6 +24,8 @@ public:
     static bool dimuat();
     // The theme number as its ribbon keeps it: 0, 1 or 2, and 0 for any other number.
     static int temaPita();
+    // The number the ribbon keeps for the theme number `tema`.
+    static int temaPitaDari(int tema);
     // Back colour of a colour holder; the colours of the current theme when not loaded.
     static QColor warna(core::Palet holder);
 };

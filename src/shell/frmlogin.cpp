@@ -72,10 +72,18 @@ FrmLogin* FrmLogin::instance()
     return g_login;
 }
 
+void FrmLogin::siapkan()
+{
+    if (g_login)
+        return;
+    g_login = new FrmLogin;
+    g_login->AturSKIN();
+}
+
 FrmLogin* FrmLogin::tampilkan()
 {
-    if (!g_login) {
-        g_login = new FrmLogin;
+    if (!g_login || !g_login->dimuat_) {
+        siapkan();
         QPointer<FrmLogin> f = g_login;
         f->muat();
         if (!f)
@@ -162,8 +170,8 @@ FrmLogin::~FrmLogin() = default;
 
 void FrmLogin::muat()
 {
-    // Each step goes on past a failure of the one before.
-    AturSKIN();
+    // Each step goes on past a failure of the one before; the look is in place already.
+    dimuat_ = true;
     platform::jalankanDiam("FrmLogin.muat", [&] { inti::cekRegionalSetting(); });
     platform::jalankanDiam("FrmLogin.muat", [&] { core::BukaKoneksi(); });
     TampilkanUserName();

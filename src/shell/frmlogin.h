@@ -22,6 +22,9 @@ public:
     // Loads the form when it is not loaded and shows it; with no operator to sign in the
     // main window opens instead and the form does not appear.
     static FrmLogin* tampilkan();
+    // Builds the form, hidden and with its theme's look, before tampilkan needs it (while the
+    // database file opens); tampilkan then loads and shows that one. Nothing when it is built.
+    static void siapkan();
     // Closes the form; nothing happens when it is not loaded.
     static void unload();
     // Hides the form when it is loaded.
@@ -58,6 +61,7 @@ private:
     QLineEdit* sandi_;
     QPushButton* login_;
     QPushButton* batal_;
+    bool dimuat_ = false;
     Daftar daftar_ = Daftar::Terisi;
     bool memeriksa_ = false;
 };

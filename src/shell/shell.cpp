@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "controls/pitamenu_skins.h"
+#include "core/globals.h"
 #include "core/startup.h"
 #include "setup/setup.h"
 #include "shell/aaaatheme.h"
@@ -11,15 +12,22 @@
 
 namespace kliniva::shell {
 
+void siapkanLatarMasuk()
+{
+    const int tema = AaaaTheme::temaPitaDari(core::identitas.Tema);
+    controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema));
+}
+
 void pasangShell()
 {
     core::ShellHooks hooks;
     hooks.loadPalette = [] { AaaaTheme::muat(); };
     hooks.paletteColor = [](core::Palet p) { return AaaaTheme::warna(p); };
-    // The sign-in's background picture is decoded while the database file's key is derived.
+    // The sign-in's background picture is decoded and its form built while the database
+    // file's key is derived.
     hooks.prepareSignIn = [] {
-        const int tema = AaaaTheme::temaPita();
-        controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema));
+        siapkanLatarMasuk();
+        FrmLogin::siapkan();
     };
     hooks.showSignIn = [] { FrmLogin::tampilkan(); };
     hooks.unloadSignIn = [] { FrmLogin::unload(); };

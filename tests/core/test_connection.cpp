@@ -22,6 +22,29 @@ void writeIni(const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A database with a table of the given name in it, to tell files apart.
+void tandai(const testing::TempDatabase& db, const QString& tanda)
+{
+    core::SqlCipherDatabase c;
+    c.open(db.path(), db.password());
+    c.execute(QStringLiteral("CREATE TABLE %1 (x TEXT)").arg(tanda));
+}
+
+// What opening the connection came to: the marker table found in it, or the failure's
+// kind and text.
+QString hasilBuka()
+{
+    try {
+        core::BukaKoneksi();
+    } catch (const DatabaseError& e) {
+        return QStringLiteral("gagal %1: %2").arg(int(e.kind())).arg(e.message());
+    }
+    for (const QString& t : {QStringLiteral("tanda_a"), QStringLiteral("tanda_b")})
+        if (!core::Koneksi().findTable(t).isEmpty())
+            return t;
+    return QStringLiteral("tanpa tanda");
+}
+
 QByteArray iniBytes()
 {
     QFile f(core::lokasiIniPath());
@@ -171,6 +194,70 @@ private slots:
         QVERIFY(core::Koneksi().isOpen());
         other.execute(QStringLiteral("COMMIT"));
         QVERIFY(!core::Koneksi().findTable(QStringLiteral("tanda")).isEmpty());
+    }
+
+    // An open started early (before the application object exists) ends as the open
+    // itself would, whatever changed after it started: the file, database.ini, the password.
+    void earlyOpenEndsAsTheOpen_data()
+    {
+        QTest::addColumn<QString>("ini");     // "a", "<none>", or a path
+        QTest::addColumn<QString>("sandi");   // the password setting when the early open starts
+        QTest::addColumn<QString>("lalu");    // what changes after it started
+        QTest::addColumn<QString>("harapan"); // the marker found, or "gagal" (as a plain open fails)
+        QTest::newRow("nothing changes") << "a" << "mango rabbit" << "" << "tanda_a";
+        QTest::newRow("file replaced") << "a" << "mango rabbit" << "ganti berkas" << "tanda_b";
+        QTest::newRow("other location chosen") << "a" << "mango rabbit" << "lokasi b" << "tanda_b";
+        QTest::newRow("password setting changed") << "a" << "mango rabbit" << "sandi salah" << "gagal";
+        QTest::newRow("password setting put right") << "a" << "salah" << "sandi benar" << "tanda_a";
+        QTest::newRow("wrong password") << "a" << "salah" << "" << "gagal";
+        QTest::newRow("file missing") << "/tidak/ada/klinik.mdb" << "mango rabbit" << "" << "gagal";
+        QTest::newRow("database.ini written later") << "<none>" << "mango rabbit" << "tulis ini" << "tanda_a";
+        QTest::newRow("file removed") << "a" << "mango rabbit" << "hapus berkas" << "gagal";
+    }
+
+    void earlyOpenEndsAsTheOpen()
+    {
+        QFETCH(QString, ini);
+        QFETCH(QString, sandi);
+        QFETCH(QString, lalu);
+        QFETCH(QString, harapan);
+        platform::testing::ScopedPlatform env;
+        testing::TempDatabase a;
+        testing::TempDatabase b;
+        tandai(a, QStringLiteral("tanda_a"));
+        tandai(b, QStringLiteral("tanda_b"));
+        if (ini != QLatin1String("<none>"))
+            writeIni((ini == QLatin1String("a") ? a.path() : ini).toUtf8() + "\r\n");
+        core::saveConfiguredPassword(sandi);
+
+        const int opens = core::opensCount();
+        core::bukaKoneksiLebihAwal(platform::programFolder().path());
+        if (lalu == QLatin1String("tulis ini"))
+            writeIni(a.path().toUtf8() + "\r\n");
+        core::BacaLokasiDatabase();
+        if (lalu == QLatin1String("ganti berkas")) {
+            QVERIFY(QFile::remove(a.path()));
+            QVERIFY(QFile::copy(b.path(), a.path()));
+        } else if (lalu == QLatin1String("hapus berkas")) {
+            QVERIFY(QFile::remove(a.path()));
+        } else if (lalu == QLatin1String("lokasi b")) {
+            core::LokasiDatabase = b.path();
+        } else if (lalu == QLatin1String("sandi salah")) {
+            core::saveConfiguredPassword(QStringLiteral("salah"));
+        } else if (lalu == QLatin1String("sandi benar")) {
+            core::saveConfiguredPassword(QStringLiteral("mango rabbit"));
+        }
+        const QString hasil = hasilBuka();
+        QCOMPARE(core::opensCount() - opens, 1);
+        if (harapan != QLatin1String("gagal")) {
+            QCOMPARE(hasil, harapan);
+            return;
+        }
+        QVERIFY2(hasil.startsWith(QLatin1String("gagal")), qPrintable(hasil));
+        QVERIFY(!core::Koneksi().isOpen());
+        // The same failure, word for word, as an open without an early one.
+        core::TutupKoneksi();
+        QCOMPARE(hasilBuka(), hasil);
     }
 
     void replacedFileIsReopened()

@@ -84,11 +84,15 @@ private slots:
         QTest::addColumn<QString>("password"); // the password setting
         QTest::addColumn<bool>("signIn");
         QTest::addColumn<QString>("box");      // the location box, "<same>" for the ini path
-        QTest::newRow("no database.ini") << "<none>" << "mango rabbit" << false << "";
-        QTest::newRow("file missing") << "/tidak/ada/klinik.mdb" << "mango rabbit" << false << "<same>";
-        QTest::newRow("empty path") << "" << "mango rabbit" << false << "";
-        QTest::newRow("wrong password") << "<good>" << "bukan ini" << false << "<same>";
-        QTest::newRow("good file") << "<good>" << "mango rabbit" << true << "";
+        QTest::addColumn<bool>("early");       // the file's open started before the start
+        for (const bool early : {false, true}) {
+            const char* how = early ? ", opened early" : "";
+            QTest::addRow("no database.ini%s", how) << "<none>" << "mango rabbit" << false << "" << early;
+            QTest::addRow("file missing%s", how) << "/tidak/ada/klinik.mdb" << "mango rabbit" << false << "<same>" << early;
+            QTest::addRow("empty path%s", how) << "" << "mango rabbit" << false << "" << early;
+            QTest::addRow("wrong password%s", how) << "<good>" << "bukan ini" << false << "<same>" << early;
+            QTest::addRow("good file%s", how) << "<good>" << "mango rabbit" << true << "" << early;
+        }
     }
 
     void startBranches()
@@ -97,6 +101,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, signIn);
         QFETCH(QString, box);
+        QFETCH(bool, early);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
         testing::TempDatabase good;
@@ -106,6 +111,8 @@ private slots:
         if (ini != QLatin1String("<none>"))
             writeIni(path);
 
+        if (early)
+            core::bukaKoneksiLebihAwal(platform::programFolder().path());
         core::Main();
 
         QVERIFY(shell.paletteLoaded);
@@ -127,8 +134,16 @@ private slots:
 
     // Another desk holds the file (a restore, a long save): the start waits, then says the
     // database is in use; it never offers to choose another file.
+    void startWhileTheFileIsHeld_data()
+    {
+        QTest::addColumn<bool>("early"); // the file's open started before the start
+        QTest::newRow("opened at the start") << false;
+        QTest::newRow("opened early") << true;
+    }
+
     void startWhileTheFileIsHeld()
     {
+        QFETCH(bool, early);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
         testing::TempDatabase good;
@@ -143,6 +158,8 @@ private slots:
         constexpr int retry = 4;
         env.messages.script = {retry, platform::AnswerCancel};
 
+        if (early)
+            core::bukaKoneksiLebihAwal(platform::programFolder().path());
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 2); // tried again once, then cancelled
         for (const auto& m : env.messages.shown) {

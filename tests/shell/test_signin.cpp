@@ -25,9 +25,11 @@ class TestSignIn : public QObject {
 private slots:
     void cleanup() { ShellFixture::bersihkan(); }
 
+    void emptyTableSkipsSignIn_data();
     void emptyTableSkipsSignIn();
     void newFileSkipsSignInThenCreatesTables();
     void unreadableTableKeepsSignIn();
+    void listsOperatorsLastPreselected_data();
     void listsOperatorsLastPreselected();
     void check_data();
     void check();
@@ -36,10 +38,18 @@ private slots:
     void batalEndsTheProgram();
 };
 
+void TestSignIn::emptyTableSkipsSignIn_data()
+{
+    listsOperatorsLastPreselected_data();
+}
+
 void TestSignIn::emptyTableSkipsSignIn()
 {
+    QFETCH(bool, dahulu);
     ShellFixture f;
     core::NamaUser = QStringLiteral("sebelumnya");
+    if (dahulu)
+        shell::FrmLogin::siapkan();
     shell::FrmLogin::tampilkan();
     QVERIFY(shell::FrmUtama::instance());
     QVERIFY(core::NamaUser.isEmpty());
@@ -83,12 +93,26 @@ void TestSignIn::unreadableTableKeepsSignIn()
     QVERIFY(!shell::FrmUtama::instance());
 }
 
+void TestSignIn::listsOperatorsLastPreselected_data()
+{
+    QTest::addColumn<bool>("dahulu"); // the form built ahead, while the file opened
+    QTest::newRow("built when shown") << false;
+    QTest::newRow("built ahead") << true;
+}
+
 void TestSignIn::listsOperatorsLastPreselected()
 {
+    QFETCH(bool, dahulu);
     ShellFixture f;
     f.tambahOperatorMentah(QStringLiteral("ani"), QString());
     f.tambahOperatorMentah(QStringLiteral("budi"), QString());
     f.tambahOperatorMentah(QStringLiteral("citra"), QString());
+    if (dahulu) {
+        shell::FrmLogin::siapkan();
+        QVERIFY(shell::FrmLogin::instance());
+        QVERIFY(!shell::FrmLogin::instance()->isVisible());
+        QCOMPARE(shell::FrmLogin::instance()->TxtNama()->count(), 0);
+    }
     shell::FrmLogin* login = shell::FrmLogin::tampilkan();
     QCOMPARE(login->daftar(), shell::FrmLogin::Daftar::Terisi);
     QVERIFY(login->isVisible());
