@@ -332,7 +332,7 @@ void backOffice()
             }
         });
         const Isian h = tengahTiga([&] {
-            QPointer<backoffice::EksporBertahap> x;
+            QPointer<listwindow::EksporBertahap> x;
             const Isian satu = isiSampai([&] { x = backoffice::eksporTabel(e); },
                                          [&] { return !x || x->sudahSelesai(); });
             for (const QString& path : std::as_const(pembuka.opened))
