@@ -244,7 +244,7 @@ void ukurEkspor(const QString& nama, const listwindow::PengisiBertahap::BacaBagi
     const double lepas = ukur([&] {
         n = 0;
         QVariantList posisi;
-        while (baca(posisi, listwindow::PengisiBertahap::kBagian, [&n](const QVariantList&) {
+        while (baca(posisi, listwindow::EksporBertahap::kBagian, [&n](const QVariantList&) {
             ++n;
             return true;
         })) {

@@ -26,7 +26,7 @@ EksporBertahap::EksporBertahap(Susunan susunan)
             return;
         }
     }
-    pengisi_->mulai(susunan_.baca, susunan_.tempat);
+    pengisi_->mulai(susunan_.baca, susunan_.tempat, kBagian);
 }
 
 EksporBertahap::~EksporBertahap()

@@ -32,6 +32,10 @@ public:
         const char* tempat = "ekspor"; // where a failed read is noted
     };
 
+    // Rows a statement: writing a row into the workbook costs several times its read, so the
+    // parts are smaller than a list's, which keeps each turn of the event loop short.
+    static constexpr int kBagian = PengisiBertahap::kBagianPertama;
+
     // Starts the export (the first part before returning).
     explicit EksporBertahap(Susunan susunan);
     // Waits for a workbook still being finished.
