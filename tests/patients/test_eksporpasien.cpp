@@ -2,6 +2,7 @@
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/database.h"
 #include "core/globals.h"
 #include "fixture.h"
 #include "patients/aapasien.h"
@@ -153,6 +154,27 @@ private slots:
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QVERIFY(f.platform.messages.lastText().contains(f.opener.opened[0]));
         QCOMPARE(w.model()->rowCount(), sebelum);
+    }
+
+    // The window closed while its export runs: the export ends all the same, whole.
+    void windowClosedWhileExporting()
+    {
+        PasienFixture f;
+        {
+            // More than the first part: the rest is read after the window is gone.
+            core::Transaction tx(core::Koneksi());
+            for (int i = 0; i < 2500; ++i)
+                f.pasien(QStringLiteral("P%1").arg(i, 4, 10, QChar('0')), QStringLiteral("Nama"));
+            tx.commit();
+        }
+        auto* w = new patients::AaPasien;
+        QMetaObject::invokeMethod(w->tombol("CmdEksport"), "Click");
+        delete w;
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const QList<QVariantList> rows = platform::readWorkbook(f.opener.opened.at(0)).sheets.value(0).rows;
+        QCOMPARE(rows.size(), 2501);
+        QCOMPARE(rows.last().value(0).toString(), QStringLiteral("P2499"));
     }
 
     void exportWithoutMessageWhenOpened()
