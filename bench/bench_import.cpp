@@ -80,7 +80,7 @@ QString bukuKerjaPasien()
     core::BukaKoneksi();
     platform::RecordingSpreadsheetOpener opener;
     platform::setSpreadsheetOpener(&opener);
-    const platform::HasilEkspor h = patients::eksporPasien();
+    const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
     platform::setSpreadsheetOpener(nullptr);
     core::TutupKoneksi();
     QFile::copy(h.path, path);

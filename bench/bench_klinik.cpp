@@ -7,7 +7,7 @@
 // Groups: daftar (list windows and pickers), laporan (visit report), kas (cash book, cash
 // report, cash entry), meja (registration desk, earlier visits, operator list), backoffice
 // (the back office's lists, member card and exports, on a MariaDB server: bench/backoffice.h),
-// memori.
+// ekspor (the exports of the patient list, the medical records and the diagnoses), memori.
 // KLINIVA_BENCH_CACHE=<n> sets the connection's page cache (PRAGMA cache_size) first, to
 // compare cache sizes.
 //
@@ -45,7 +45,9 @@
 #include "stores/antrian.h"
 #include "stores/daftar.h"
 #include "stores/kas.h"
+#include "stores/katalog.h"
 #include "stores/kunjungan.h"
+#include "stores/pasien.h"
 #include "visits/pemilihpasien.h"
 #include "visits/modeldaftar.h"
 #include "visits/ccregistrasi.h"
@@ -237,6 +239,52 @@ void barisIsi(const char* nama, QAbstractItemModel* model, const Isian& h, doubl
     baris("    complete fill", model->rowCount(), h.lengkap, goalLengkap, engine);
 }
 
+// An export started by `mulai` (the click), against its rows read alone by `baca` part by
+// part as the export reads them (the ratio is the cost of writing the workbook: no goal):
+// the click, the longest turn of the event loop until the workbook is handed on, the
+// complete export; and the same export done in one go (reading the rest and finishing the
+// workbook in one turn, as the exports did before they ran in parts). The workbooks go to a
+// stand-in of the spreadsheet program and are removed.
+void ukurEkspor(const QString& nama, const listwindow::PengisiBertahap::BacaBagian& baca,
+                const std::function<listwindow::EksporBertahap*()>& mulai, bool sekaligus = false)
+{
+    platform::RecordingSpreadsheetOpener pembuka;
+    platform::setSpreadsheetOpener(&pembuka);
+    auto buang = [&pembuka] {
+        for (const QString& path : std::as_const(pembuka.opened))
+            QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        pembuka.opened.clear();
+    };
+    int n = 0;
+    const double lepas = ukur([&] {
+        n = 0;
+        QVariantList posisi;
+        while (baca(posisi, listwindow::EksporBertahap::kBagian, [&n](const QVariantList&) {
+            ++n;
+            return true;
+        })) {
+        }
+    });
+    const Isian h = tengahTiga([&] {
+        QPointer<listwindow::EksporBertahap> x;
+        const Isian satu = isiSampai([&] { x = mulai(); }, [&] { return !x || x->sudahSelesai(); });
+        buang();
+        return satu;
+    });
+    const QByteArray judul = "export \"" + nama.toUtf8() + '"';
+    baris(judul.constData(), n, h.layarPertama, 200);
+    baris("    longest turn of the event loop", n, h.giliranTerlama, 200);
+    baris("    complete export", n, h.lengkap, 0, lepas, 0);
+    if (sekaligus) {
+        const double satuGiliran = ukur([&] {
+            mulai()->tunggu();
+            buang();
+        });
+        baris("    in one go, one turn (as before)", n, satuGiliran, 0, lepas, 0);
+    }
+    platform::setSpreadsheetOpener(nullptr);
+}
+
 // A list window's fill and, when given, its search, each against the engine alone.
 template <typename Jendela>
 void daftar(const char* nama, Jendela& w, const Bacaan& b, const QString& cari = {})
@@ -331,36 +379,9 @@ void backOffice()
     baris("member card, a member shown by code", 1, anggota, 200);
 
     // An export against its rows read alone, part by part as the export reads them (the ratio
-    // is the cost of writing the workbook: no goal). The workbooks are handed to a stand-in
-    // of the spreadsheet program and removed.
-    platform::RecordingSpreadsheetOpener pembuka;
-    platform::setSpreadsheetOpener(&pembuka);
-    for (const backoffice::TautanEkspor& e : backoffice::daftarEkspor()) {
-        int n = 0;
-        const double lepas = ukur([&] {
-            n = 0;
-            QVariantList posisi;
-            while (e.baca(posisi, listwindow::PengisiBertahap::kBagian, [&n](const QVariantList&) {
-                ++n;
-                return true;
-            })) {
-            }
-        });
-        const Isian h = tengahTiga([&] {
-            QPointer<backoffice::EksporBertahap> x;
-            const Isian satu = isiSampai([&] { x = backoffice::eksporTabel(e); },
-                                         [&] { return !x || x->sudahSelesai(); });
-            for (const QString& path : std::as_const(pembuka.opened))
-                QDir(QFileInfo(path).absolutePath()).removeRecursively();
-            pembuka.opened.clear();
-            return satu;
-        });
-        const QByteArray judul = "export \"" + e.judul.toUtf8() + '"';
-        baris(judul.constData(), n, h.layarPertama, 200);
-        baris("    longest turn of the event loop", n, h.giliranTerlama, 200);
-        baris("    complete export", n, h.lengkap, 0, lepas, 0);
-    }
-    platform::setSpreadsheetOpener(nullptr);
+    // is the cost of writing the workbook: no goal).
+    for (const backoffice::TautanEkspor& e : backoffice::daftarEkspor())
+        ukurEkspor(e.judul, e.baca, [&e] { return backoffice::eksporTabel(e); });
     core::TutupKoneksi();
 }
 
@@ -598,6 +619,18 @@ int main(int argc, char** argv)
         settings::FrmPengaturan w;
         const double ms = ukur([&] { w.IsiLV1(); });
         baris("operator list (settings)", w.model()->rowCount(), ms, 500);
+    }
+    if (ikut("ekspor")) {
+        ukurEkspor(QStringLiteral("patient list"), &stores::pasien::semuaSebagian,
+                   [] { return patients::eksporPasien(); }, true);
+        ukurEkspor(QStringLiteral("medical records"), &stores::kunjungan::semuaSebagian,
+                   [] { return records::eksporRekamMedis(); }, true);
+        ukurEkspor(
+            QStringLiteral("diagnoses"),
+            [](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+                return stores::katalog::diagnosisPerKategoriSebagian(QStringLiteral("SEMUA"), posisi, batas, perBaris);
+            },
+            [] { return catalogues::eksporDiagnosis(QStringLiteral("SEMUA")); }, true);
     }
     if (ikut("backoffice"))
         backOffice();

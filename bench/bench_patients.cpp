@@ -94,7 +94,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer e;
     e.start();
-    const platform::HasilEkspor h = patients::eksporPasien();
+    const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
     std::printf("export: %.0f ms, %d rows, %s (goal under 5000 ms)\n", e.elapsed() * 1.0, h.baris,
                 h.tertulis ? "written" : qPrintable(h.galat));
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer e;
     e.start();
-    const platform::HasilEkspor h = records::eksporRekamMedis();
+    const platform::HasilEkspor h = records::eksporRekamMedis()->tunggu();
     std::printf("export: %.0f ms, %d rows, %s (goal under 10000 ms)\n", e.elapsed() * 1.0, h.baris,
                 h.tertulis ? "written" : qPrintable(h.galat));
 

@@ -55,52 +55,9 @@ const QList<TautanEkspor>& daftarEkspor()
     return d;
 }
 
-EksporBertahap::EksporBertahap(const TautanEkspor& t)
-    : QObject(qApp)
-    , namaBerkas_(t.namaBerkas)
+listwindow::EksporBertahap* eksporTabel(const TautanEkspor& t)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    pengisi_ = new listwindow::PengisiBertahap({[this](const QVariantList& baris) { tulis(baris); }, [] {},
-                                                [this] { gagal_ = true; }},
-                                               this);
-    connect(pengisi_, &listwindow::PengisiBertahap::isiSelesai, this, &EksporBertahap::akhiri);
-    pengisi_->mulai(t.baca, "eksporTabel");
-}
-
-EksporBertahap::~EksporBertahap() = default;
-
-void EksporBertahap::tulis(const QVariantList& baris)
-{
-    if (!wb_) {
-        // Values only: the first record in row 1, no row of column names, nothing bold.
-        wb_ = std::make_unique<platform::EksporWorkbook>(QList<platform::KolomEkspor>(baris.size()), namaBerkas_,
-                                                         platform::EksporWorkbook::BarisJudul::Tanpa);
-        siap_ = wb_->mulai();
-    }
-    if (siap_)
-        wb_->tambahBaris(baris);
-}
-
-void EksporBertahap::akhiri()
-{
-    if (gagal_ || !wb_) {
-        // Nothing read, or a part could not be read: a workbook without rows.
-        wb_ = std::make_unique<platform::EksporWorkbook>(QList<platform::KolomEkspor>(), namaBerkas_,
-                                                         platform::EksporWorkbook::BarisJudul::Tanpa);
-        wb_->mulai();
-    }
-    const platform::HasilEkspor hasil = wb_->selesai();
-    wb_.reset();
-    QApplication::restoreOverrideCursor();
-    platform::laporkanEkspor(hasil);
-    selesai_ = true;
-    emit selesai();
-    deleteLater();
-}
-
-EksporBertahap* eksporTabel(const TautanEkspor& t)
-{
-    return new EksporBertahap(t);
+    return new listwindow::EksporBertahap({t.namaBerkas, {}, t.baca, {}, "eksporTabel"});
 }
 
 namespace {

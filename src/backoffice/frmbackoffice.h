@@ -5,8 +5,8 @@
 #include "backoffice/umum.h"
 #include "controls/labeltautansorot.h"
 #include "core/database.h"
+#include "listwindow/eksporbertahap.h"
 #include "listwindow/pengisibertahap.h"
-#include "platform/eksporworkbook.h"
 
 #include <QWidget>
 
@@ -28,35 +28,8 @@ struct TautanEkspor {
 };
 const QList<TautanEkspor>& daftarEkspor();
 
-// An export under way: the rows come a part at a time in turns of the event loop (the first
-// part at once) and go straight into the workbook, under the wait cursor; after the last
-// part the workbook is finished and handed to the spreadsheet program, and the object goes.
-class EksporBertahap final : public QObject {
-    Q_OBJECT
-public:
-    explicit EksporBertahap(const TautanEkspor& t);
-    ~EksporBertahap() override;
-    // True once the workbook was handed on (also when that happened in the constructor).
-    bool sudahSelesai() const { return selesai_; }
-
-signals:
-    // The workbook was finished and handed on (or its failure told).
-    void selesai();
-
-private:
-    void tulis(const QVariantList& baris);
-    void akhiri();
-
-    QString namaBerkas_;
-    std::unique_ptr<platform::EksporWorkbook> wb_;
-    bool siap_ = false;  // the workbook's file was made
-    bool gagal_ = false; // a part could not be read: the workbook holds no rows
-    bool selesai_ = false;
-    listwindow::PengisiBertahap* pengisi_ = nullptr;
-};
-
 // Exports the rows of a link to a new workbook opened in the spreadsheet program.
-EksporBertahap* eksporTabel(const TautanEkspor& t);
+listwindow::EksporBertahap* eksporTabel(const TautanEkspor& t);
 
 class FrmBackOffice final : public QWidget {
     Q_OBJECT

@@ -59,7 +59,7 @@ listwindow::KonfigurasiMaster konfigurasiDiagnosis()
         {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 6480, 120, 1695, 255, true,
          [](QWidget*) { bukaImportDiagnosis(); }},
         {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 8280, 120, 1695, 255, false,
-         [](QWidget* jendela) { eksporDiagnosisDanBuka(teksKategori(jendela)); }},
+         [](QWidget* jendela) { eksporDiagnosis(teksKategori(jendela)); }},
     };
     m.kolomJudulHapus = QStringLiteral("Nama");
     m.namaDialogHapus = k.namaHapus;
@@ -126,31 +126,19 @@ QString AaDiagnosis::syaratIsi(QVariantList& params) const
     return stores::katalog::syaratKategori(kategori_ ? kategori_->currentText() : kSemua, params);
 }
 
-platform::HasilEkspor eksporDiagnosis(const QString& kategori)
+listwindow::EksporBertahap* eksporDiagnosis(const QString& kategori)
 {
-    const QList<platform::KolomEkspor> kolom{
+    listwindow::EksporBertahap::Susunan s;
+    s.namaBerkas = QStringLiteral("Diagnosis.xlsx");
+    s.kolom = {
         {QStringLiteral("Kode")},     {QStringLiteral("Nama")},  {QStringLiteral("Keterangan")},
         {QStringLiteral("Kategori")}, {QStringLiteral("Harga")},
     };
-    platform::EksporWorkbook ekspor(kolom, QStringLiteral("Diagnosis.xlsx"));
-    if (!ekspor.mulai())
-        return ekspor.selesai();
-    // The rows cannot be read: the workbook keeps its header row alone.
-    platform::jalankanDiam("eksporDiagnosis", [&] {
-        stores::katalog::diagnosisPerKategori(kategori, [&](const stores::katalog::Baris& b) {
-            ekspor.tambahBaris({b.kode, b.nama, b.keterangan, b.kategori, b.biaya});
-            return true;
-        });
-    });
-    return ekspor.selesai();
-}
-
-void eksporDiagnosisDanBuka(const QString& kategori)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::HasilEkspor hasil = eksporDiagnosis(kategori);
-    QApplication::restoreOverrideCursor();
-    platform::laporkanEkspor(hasil);
+    s.baca = [kategori](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        return stores::katalog::diagnosisPerKategoriSebagian(kategori, posisi, batas, perBaris);
+    };
+    s.tempat = "eksporDiagnosis";
+    return new listwindow::EksporBertahap(std::move(s));
 }
 
 void bukaImportDiagnosis()

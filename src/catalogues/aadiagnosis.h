@@ -3,7 +3,7 @@
 // export and the button that brings up the diagnosis import.
 
 #include "catalogues/katalog.h"
-#include "platform/eksporworkbook.h"
+#include "listwindow/eksporbertahap.h"
 
 class QComboBox;
 class QLabel;
@@ -35,9 +35,8 @@ private:
 
 // The diagnosis export of the category `kategori` into a new workbook that is then opened
 // in the spreadsheet program.
-platform::HasilEkspor eksporDiagnosis(const QString& kategori);
-// The same, with the operator told where the file is when it cannot be opened.
-void eksporDiagnosisDanBuka(const QString& kategori);
+// It runs on after the return; the operator is told where the file is when it cannot be opened.
+listwindow::EksporBertahap* eksporDiagnosis(const QString& kategori);
 
 // The window that the "Import xls" button brings to the front.
 void bukaImportDiagnosis();

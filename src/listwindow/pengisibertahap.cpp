@@ -34,11 +34,12 @@ void PengisiBertahap::jadwalkan()
     });
 }
 
-void PengisiBertahap::mulai(BacaBagian baca, const char* tempat)
+void PengisiBertahap::mulai(BacaBagian baca, const char* tempat, int bagian)
 {
     hentikan();
     baca_ = std::move(baca);
     tempat_ = tempat;
+    bagian_ = bagian;
     if (bacaSatuBagian(kBagianPertama))
         jadwalkan();
 }
@@ -88,7 +89,7 @@ void PengisiBertahap::lanjutkan()
 {
     QElapsedTimer jam;
     jam.start();
-    while (bacaSatuBagian(kBagian)) {
+    while (bacaSatuBagian(bagian_)) {
         if (jam.elapsed() >= kGiliranMs) {
             jadwalkan();
             return;
@@ -98,7 +99,7 @@ void PengisiBertahap::lanjutkan()
 
 void PengisiBertahap::selesaikan()
 {
-    while (bacaSatuBagian(kBagian)) {
+    while (bacaSatuBagian(bagian_)) {
     }
 }
 

@@ -32,8 +32,9 @@ public:
     PengisiBertahap(Penerima penerima, QObject* parent);
 
     // Starts a fill (ending one still running): the first part before returning, the rest in
-    // later turns of the event loop. A failed read is noted under `tempat`.
-    void mulai(BacaBagian baca, const char* tempat);
+    // later turns of the event loop, `bagian` rows a statement. A failed read is noted under
+    // `tempat`.
+    void mulai(BacaBagian baca, const char* tempat, int bagian = kBagian);
     // Ends a running fill; a pending turn of it then does nothing.
     void hentikan();
     // True while the rest of a fill is still to come.
@@ -61,6 +62,7 @@ private:
     Penerima penerima_;
     BacaBagian baca_;
     const char* tempat_ = "";
+    int bagian_ = kBagian;
     QVariantList posisi_;
     bool membaca_ = false;
     quint64 giliran_ = 0; // counts fills, so a pending turn of an ended fill does nothing

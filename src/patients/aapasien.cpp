@@ -84,7 +84,7 @@ listwindow::KonfigurasiMaster konfigurasiPasien()
         {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 3720, 120, 975, 255, true,
          [](QWidget*) { bukaImportPasien(); }},
         {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 4800, 120, 975, 255, false,
-         [](QWidget*) { eksporPasienDanBuka(); }},
+         [](QWidget*) { eksporPasien(); }},
     };
     k.kolomJudulHapus = QStringLiteral("Nama");
     k.namaDialogHapus = QStringLiteral("AaPasienHapus");
@@ -137,9 +137,11 @@ void bukaImportPasien()
     sendiri->raise();
 }
 
-platform::HasilEkspor eksporPasien()
+listwindow::EksporBertahap* eksporPasien()
 {
-    const QList<platform::KolomEkspor> kolom{
+    listwindow::EksporBertahap::Susunan s;
+    s.namaBerkas = QStringLiteral("Pasien.xlsx");
+    s.kolom = {
         {QStringLiteral("Kode")},          {QStringLiteral("Nama")},          {QStringLiteral("Alamat")},
         {QStringLiteral("Alergi")},        {QStringLiteral("Umur")},          {QStringLiteral("Kelamin")},
         {QStringLiteral("LahirTempat")},   {QStringLiteral("LahirTanggal"), true},
@@ -148,28 +150,15 @@ platform::HasilEkspor eksporPasien()
         {QStringLiteral("TanggalRegistrasi"), true},
         {QStringLiteral("BiayaRegistrasi")},
     };
-    platform::EksporWorkbook ekspor(kolom, QStringLiteral("Pasien.xlsx"));
-    if (!ekspor.mulai())
-        return ekspor.selesai();
-    // The rows cannot be read: the workbook keeps its header row alone.
-    platform::jalankanDiam("eksporPasien", [&] {
-        stores::pasien::semua([&](const stores::pasien::Baris& b) {
-            QVariantList nilai = stores::pasien::nilai(b);
-            nilai[7] = nilaiTanggal(b.lahirTanggal);
-            nilai[13] = nilaiTanggal(b.tanggalRegistrasi);
-            ekspor.tambahBaris(nilai);
-            return true;
-        });
-    });
-    return ekspor.selesai();
-}
-
-void eksporPasienDanBuka()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::HasilEkspor hasil = eksporPasien();
-    QApplication::restoreOverrideCursor();
-    platform::laporkanEkspor(hasil);
+    s.baca = &stores::pasien::semuaSebagian;
+    s.nilai = [](const QVariantList& baris) {
+        QVariantList nilai = baris.mid(0, 15);
+        nilai[7] = nilaiTanggal(nilai.at(7));
+        nilai[13] = nilaiTanggal(nilai.at(13));
+        return nilai;
+    };
+    s.tempat = "eksporPasien";
+    return new listwindow::EksporBertahap(std::move(s));
 }
 
 } // namespace kliniva::patients

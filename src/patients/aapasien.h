@@ -4,7 +4,7 @@
 
 #include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
-#include "platform/eksporworkbook.h"
+#include "listwindow/eksporbertahap.h"
 
 #include <QDate>
 #include <QString>
@@ -36,10 +36,9 @@ private:
 void pasangPasien();
 
 // The patient export: every patient with a number, ordered by number, into a new
-// workbook that is then opened in the spreadsheet program.
-platform::HasilEkspor eksporPasien();
-// The same, with the operator told where the file is when it cannot be opened.
-void eksporPasienDanBuka();
+// workbook that is then opened in the spreadsheet program (the operator told where the file
+// is when it cannot be opened). It runs on after the return.
+listwindow::EksporBertahap* eksporPasien();
 
 // The window that the "Import xls" button brings to the front.
 void bukaImportPasien();

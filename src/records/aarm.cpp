@@ -89,7 +89,7 @@ listwindow::KonfigurasiMaster konfigurasiRM()
         {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 7200, 240, 1695, 255, true,
          [](QWidget*) { bukaImportRekamMedis(); }},
         {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 9000, 240, 1695, 255, false,
-         [](QWidget*) { eksporRekamMedisDanBuka(); }},
+         [](QWidget*) { eksporRekamMedis(); }},
     };
     k.kolomJudulHapus = QStringLiteral("PasienKode");
     k.namaDialogHapus = QStringLiteral("AaRMHapus");
@@ -139,77 +139,28 @@ void bukaImportRekamMedis()
                               platform::StyleInformation, QStringLiteral("Import"));
 }
 
-platform::HasilEkspor eksporRekamMedis()
+listwindow::EksporBertahap* eksporRekamMedis()
 {
-    const QList<platform::KolomEkspor> kolom{
-        {QStringLiteral("Faktur")},
-        {QStringLiteral("Tanggal"), true},
-        {QStringLiteral("PasienKode")},
-        {QStringLiteral("PasienNama")},
-        {QStringLiteral("RegistrasiBiaya")},
-        {QStringLiteral("AnamnesaKode")},
-        {QStringLiteral("AnamnesaNama")},
-        {QStringLiteral("AnamnesaBiaya")},
-        {QStringLiteral("PemeriksaanFisikNama")},
-        {QStringLiteral("PemeriksaanFisikKode")},
-        {QStringLiteral("PemeriksaanFisikBiaya")},
-        {QStringLiteral("DiagNosisKode")},
-        {QStringLiteral("DiagnosisNama")},
-        {QStringLiteral("DiagNosisBiaya")},
-        {QStringLiteral("TindakanKode")},
-        {QStringLiteral("TindakanNama")},
-        {QStringLiteral("TindakanBiaya")},
-        {QStringLiteral("LayananTambahanKode")},
-        {QStringLiteral("LayananTambahanNama")},
-        {QStringLiteral("LayananTambahanBiaya")},
-        {QStringLiteral("Catatan")},
-        {QStringLiteral("TotalBiaya")},
-        {QStringLiteral("Keterangan")},
+    listwindow::EksporBertahap::Susunan s;
+    s.namaBerkas = QStringLiteral("RekamMedis.xlsx");
+    for (const char* judul :
+         {"Faktur", "Tanggal", "PasienKode", "PasienNama", "RegistrasiBiaya", "AnamnesaKode", "AnamnesaNama",
+          "AnamnesaBiaya", "PemeriksaanFisikNama", "PemeriksaanFisikKode", "PemeriksaanFisikBiaya", "DiagNosisKode",
+          "DiagnosisNama", "DiagNosisBiaya", "TindakanKode", "TindakanNama", "TindakanBiaya", "LayananTambahanKode",
+          "LayananTambahanNama", "LayananTambahanBiaya", "Catatan", "TotalBiaya", "Keterangan"})
+        s.kolom.append({QString::fromLatin1(judul)});
+    s.kolom[1].tanggal = true;
+    // The store gives the columns in the workbook's order.
+    s.baca = &stores::kunjungan::semuaSebagian;
+    s.nilai = [](const QVariantList& baris) {
+        QVariantList nilai = baris.mid(0, 23);
+        const QDateTime dt = nilai.at(1).isNull() ? QDateTime() : core::fromDbDateTime(nilai.at(1));
+        // The wall-clock date as stored, without a time-zone lookup for every cell.
+        nilai[1] = dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
+        return nilai;
     };
-    platform::EksporWorkbook ekspor(kolom, QStringLiteral("RekamMedis.xlsx"));
-    if (!ekspor.mulai())
-        return ekspor.selesai();
-    // The rows cannot be read: the workbook keeps its header row alone.
-    platform::jalankanDiam("eksporRekamMedis", [&] {
-        stores::kunjungan::semua([&](const stores::kunjungan::Baris& b) {
-            const QDateTime dt = b.tanggal.isNull() ? QDateTime() : core::fromDbDateTime(b.tanggal);
-            // The wall-clock date as stored, without a time-zone lookup for every cell.
-            const QVariant tanggal = dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
-            ekspor.tambahBaris({b.faktur,
-                                tanggal,
-                                b.pasienKode,
-                                b.pasienNama,
-                                b.registrasiBiaya,
-                                b.anamnesaKode,
-                                b.anamnesaNama,
-                                b.anamnesaBiaya,
-                                b.pemeriksaanFisikNama,
-                                b.pemeriksaanFisikKode,
-                                b.pemeriksaanFisikBiaya,
-                                b.diagnosisKode,
-                                b.diagnosisNama,
-                                b.diagnosisBiaya,
-                                b.tindakanKode,
-                                b.tindakanNama,
-                                b.tindakanBiaya,
-                                b.layananTambahanKode,
-                                b.layananTambahanNama,
-                                b.layananTambahanBiaya,
-                                b.catatan,
-                                b.totalBiaya,
-                                b.keterangan});
-            return true;
-        });
-    });
-    return ekspor.selesai();
-}
-
-void eksporRekamMedisDanBuka()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::HasilEkspor hasil = eksporRekamMedis();
-    QApplication::restoreOverrideCursor();
-    platform::laporkanEkspor(hasil);
+    s.tempat = "eksporRekamMedis";
+    return new listwindow::EksporBertahap(std::move(s));
 }
 
 } // namespace kliniva::records

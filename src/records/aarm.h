@@ -3,7 +3,7 @@
 // its spreadsheet export, and the registration of the module with the main window.
 
 #include "listwindow/jendelamaster.h"
-#include "platform/eksporworkbook.h"
+#include "listwindow/eksporbertahap.h"
 #include "records/aarminput.h"
 
 #include <QPointer>
@@ -39,8 +39,8 @@ void pasangRekamMedis();
 
 // The medical-record export: every record with a number, ordered by number, without
 // the photographs, into a new workbook that is then opened in the spreadsheet program.
-platform::HasilEkspor eksporRekamMedis();
-void eksporRekamMedisDanBuka();
+// It runs on after the return; the operator is told where the file is when it cannot be opened.
+listwindow::EksporBertahap* eksporRekamMedis();
 
 // "Import xls": brings the medical-record import window to the front.
 void bukaImportRekamMedis();

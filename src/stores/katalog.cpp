@@ -107,14 +107,13 @@ QString syaratKategori(const QString& kategori, QVariantList& params)
     return QStringLiteral("Kode <> '' AND Kategori = ?");
 }
 
-void diagnosisPerKategori(const QString& kategori, const std::function<bool(const Baris&)>& perBaris)
+bool diagnosisPerKategoriSebagian(const QString& kategori, QVariantList& posisi, int batas,
+                                  const daftar::PerBaris& perBaris)
 {
     QVariantList params;
-    const QString sql = QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS WHERE ")
-        + syaratKategori(kategori, params) + QStringLiteral(" ORDER BY Kode");
-    core::Koneksi().forEach(sql, params, [&](const QVariantList& row) {
-        return perBaris(Baris{row.value(0), row.value(1), row.value(2), row.value(4), row.value(3)});
-    });
+    const QString syarat = syaratKategori(kategori, params);
+    return daftar::bacaSebagian(tabelPemilih(Jenis::Diagnosis), syarat, params, QStringLiteral("Kode"), posisi, batas,
+                                perBaris);
 }
 
 void tambah(Jenis jenis, const Baris& b)

@@ -49,9 +49,11 @@ QStringList kategori();
 // Entries without a code are never listed. Appends the condition's values to `params`.
 QString syaratKategori(const QString& kategori, QVariantList& params);
 
-// The diagnoses of a category (as syaratKategori takes it), ordered by code (the export).
-// Returns false to stop.
-void diagnosisPerKategori(const QString& kategori, const std::function<bool(const Baris&)>& perBaris);
+// The diagnoses of a category (as syaratKategori takes it), ordered by code, a part at a time
+// (see daftar::bacaSebagian): the export. Each row holds Kode, Nama, Keterangan, Kategori,
+// Biaya, then its position.
+bool diagnosisPerKategoriSebagian(const QString& kategori, QVariantList& posisi, int batas,
+                                  const daftar::PerBaris& perBaris);
 
 // Adds the entry.
 void tambah(Jenis jenis, const Baris& b);

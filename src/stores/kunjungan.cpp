@@ -253,19 +253,15 @@ std::optional<Baris> cari(const QString& faktur)
     return dariBaris(r, 0);
 }
 
-void semua(const std::function<bool(const Baris&)>& perBaris)
+bool semuaSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
-    QStringList nama;
+    daftar::Tabel t;
+    t.tabel = namaTabel();
     for (const Kolom& k : kolom())
-        nama << QLatin1String(k.nama);
-    core::Koneksi().forEach(
-        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur <> '' ORDER BY Faktur").arg(nama.join(", ")), {},
-        [&](const QVariantList& row) {
-            Baris b;
-            for (size_t i = 0; i < kolom().size(); ++i)
-                b.*(kolom()[i].isi) = row.value(int(i));
-            return perBaris(b);
-        });
+        t.kolom << QLatin1String(k.nama);
+    t.kunci = QStringLiteral("Faktur");
+    t.syarat = QStringLiteral("Faktur <> ''");
+    return daftar::bacaSebagian(t, {}, {}, QStringLiteral("Faktur"), posisi, batas, perBaris);
 }
 
 void tambah(const Baris& b)

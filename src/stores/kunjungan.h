@@ -72,8 +72,11 @@ QVector<Baris> untukPasien(const QString& pasienKode);
 // The visit whose number is exactly `faktur`.
 std::optional<Baris> cari(const QString& faktur);
 
-// Every visit with a number, ordered by number, without the photographs (the export).
-void semua(const std::function<bool(const Baris&)>& perBaris);
+// Every visit with a number, ordered by number, without the photographs, a part at a time
+// (see daftar::bacaSebagian): the export. Each row holds the columns of the table up to
+// Keterangan in stored order (Faktur, Tanggal, ..., PemeriksaanFisikNama before its code,
+// ..., Catatan, TotalBiaya, Keterangan: 23 columns), then its position.
+bool semuaSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris);
 
 // Adds the visit.
 void tambah(const Baris& b);

@@ -139,16 +139,15 @@ bool cariPemilihSebagian(const QString& kata, QVariantList& posisi, int batas, c
                                   QStringLiteral("TanggalRegistrasi DESC"), posisi, batas, perBaris);
 }
 
-void semua(const std::function<bool(const Baris&)>& perBaris)
+bool semuaSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    core::Koneksi().forEach(
-        QStringLiteral("SELECT %1 FROM MASTERPASIEN Where Kode <> '' ORDER BY Kode").arg(kKolom), {},
-        [&](const QVariantList& row) {
-            const QVariantList& v = row;
-            Baris b{v.value(0), v.value(1), v.value(2),  v.value(3),  v.value(4),  v.value(5),  v.value(6), v.value(7),
-                    v.value(8), v.value(9), v.value(10), v.value(11), v.value(12), v.value(13), v.value(14)};
-            return perBaris(b);
-        });
+    daftar::Tabel t;
+    t.tabel = kTabel;
+    for (const QString& k : kKolom.split(QLatin1Char(',')))
+        t.kolom << k.trimmed();
+    t.kunci = QStringLiteral("Kode");
+    t.syarat = QStringLiteral("Kode <> ''");
+    return daftar::bacaSebagian(t, {}, {}, QStringLiteral("Kode"), posisi, batas, perBaris);
 }
 
 void tambah(const Baris& b)

@@ -45,8 +45,9 @@ QVector<Ringkas> cariPemilih(const QString& kata);
 bool pemilihSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 bool cariPemilihSebagian(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
-// Every patient with a number, ordered by number (the export).
-void semua(const std::function<bool(const Baris&)>& perBaris);
+// Every patient with a number, ordered by number, a part at a time (see daftar::bacaSebagian):
+// the export. Each row holds the columns in the order of nilai(), then its position.
+bool semuaSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 // Adds the patient; columns without a value stay empty.
 void tambah(const Baris& b);

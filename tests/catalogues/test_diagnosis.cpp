@@ -302,7 +302,7 @@ private slots:
         w.TxtCari()->setText("Batuk");
         w.LakukanPencarian();
         testing::klik(w.tombol("CmdEksport"));
-        QCOMPARE(f.opener.opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
         QVERIFY(f.pesan().isEmpty());
         const QList<QStringList> rows = bacaEkspor(f);
         QVERIFY(!rows.isEmpty());

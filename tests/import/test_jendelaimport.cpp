@@ -287,7 +287,7 @@ private slots:
               "VALUES (?, ?, ?, ?, ?)",
               {"P1", "Ani", QDate(1990, 4, 30), QDateTime(QDate(2024, 6, 1), QTime(9, 15, 0)), "50000"});
         f.sql("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')");
-        const platform::HasilEkspor ekspor = patients::eksporPasien();
+        const platform::HasilEkspor ekspor = patients::eksporPasien()->tunggu();
         QVERIFY(ekspor.tertulis);
         f.sql("UPDATE MASTERPASIEN SET Nama = 'diubah', LahirTanggal = NULL WHERE Kode = 'P1'");
 

@@ -237,7 +237,7 @@ private slots:
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
         QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
-        QCOMPARE(f.opener.opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box,
                                   QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n")

@@ -2,6 +2,7 @@
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/database.h"
 #include "core/globals.h"
 #include "fixture.h"
 #include "patients/aapasien.h"
@@ -58,7 +59,7 @@ private slots:
         f.pasien("A1", "Ani");
         f.pasien("", "Tanpa nomor");
 
-        const platform::HasilEkspor h = patients::eksporPasien();
+        const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
         QVERIFY2(h.tertulis, qPrintable(h.galat));
         QVERIFY(h.terbuka);
         QCOMPARE(f.opener.opened, QStringList{h.path});
@@ -109,7 +110,7 @@ private slots:
     void emptyTableGivesHeaderOnly()
     {
         FIXTURE_UJUNG(PasienFixture, f);
-        const platform::HasilEkspor h = patients::eksporPasien();
+        const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
         QVERIFY(h.tertulis);
         const platform::WorkbookContent wb = platform::readWorkbook(h.path);
         QCOMPARE(wb.sheets.value(0).rows.size(), 1);
@@ -121,7 +122,7 @@ private slots:
         PasienFixture f;
         f.pasien("P1", "Ani");
         core::TutupKoneksi();
-        const platform::HasilEkspor h = patients::eksporPasien();
+        const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
         QVERIFY(h.tertulis);
         QCOMPARE(platform::readWorkbook(h.path).sheets.value(0).rows.size(), 1);
     }
@@ -130,8 +131,8 @@ private slots:
     {
         PasienFixture f;
         f.pasien("P1", "Ani");
-        const platform::HasilEkspor a = patients::eksporPasien();
-        const platform::HasilEkspor b = patients::eksporPasien();
+        const platform::HasilEkspor a = patients::eksporPasien()->tunggu();
+        const platform::HasilEkspor b = patients::eksporPasien()->tunggu();
         QVERIFY(a.path != b.path);
         QVERIFY(QFileInfo::exists(a.path) && QFileInfo::exists(b.path));
         QCOMPARE(f.opener.opened.size(), 2);
@@ -145,10 +146,35 @@ private slots:
         patients::AaPasien w;
         const int sebelum = w.model()->rowCount();
         QMetaObject::invokeMethod(w.tombol("CmdEksport"), "Click");
-        QCOMPARE(f.opener.opened.size(), 1);
+        // The click returns before the workbook is finished; the wait cursor stays till then.
+        QVERIFY(f.opener.opened.isEmpty());
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QVERIFY(f.platform.messages.lastText().contains(f.opener.opened[0]));
         QCOMPARE(w.model()->rowCount(), sebelum);
+    }
+
+    // The window closed while its export runs: the export ends all the same, whole.
+    void windowClosedWhileExporting()
+    {
+        PasienFixture f;
+        {
+            // More than the first part: the rest is read after the window is gone.
+            core::Transaction tx(core::Koneksi());
+            for (int i = 0; i < 2500; ++i)
+                f.pasien(QStringLiteral("P%1").arg(i, 4, 10, QChar('0')), QStringLiteral("Nama"));
+            tx.commit();
+        }
+        auto* w = new patients::AaPasien;
+        QMetaObject::invokeMethod(w->tombol("CmdEksport"), "Click");
+        delete w;
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const QList<QVariantList> rows = platform::readWorkbook(f.opener.opened.at(0)).sheets.value(0).rows;
+        QCOMPARE(rows.size(), 2501);
+        QCOMPARE(rows.last().value(0).toString(), QStringLiteral("P2499"));
     }
 
     void exportWithoutMessageWhenOpened()
@@ -157,7 +183,7 @@ private slots:
         patients::AaPasien w;
         w.TxtCari()->setText("x");
         QMetaObject::invokeMethod(w.tombol("CmdEksport"), "Click");
-        QCOMPARE(f.opener.opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
         QVERIFY(f.platform.messages.shown.empty());
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("x"));
     }

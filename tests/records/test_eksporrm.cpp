@@ -32,7 +32,7 @@ private slots:
         w.TxtCari()->setText("RM-1");
         w.LakukanPencarian();
 
-        const platform::HasilEkspor h = records::eksporRekamMedis();
+        const platform::HasilEkspor h = records::eksporRekamMedis()->tunggu();
         QVERIFY(h.tertulis);
         QCOMPARE(h.baris, 3);
         QCOMPARE(f.opener.opened, QStringList{h.path});
@@ -69,7 +69,7 @@ private slots:
     void emptyTableGivesHeaderOnly()
     {
         RekamMedisFixture f;
-        const platform::HasilEkspor h = records::eksporRekamMedis();
+        const platform::HasilEkspor h = records::eksporRekamMedis()->tunggu();
         QVERIFY(h.tertulis);
         const platform::WorkbookContent wb = platform::readWorkbook(h.path);
         QCOMPARE(wb.sheets.value(0).rows.size(), 1);

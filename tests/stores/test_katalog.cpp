@@ -94,10 +94,15 @@ private slots:
         QCOMPARE(k, (QStringList{"Bedah", "Menular"}));
         auto perKategori = [](const QString& nama) {
             QStringList out;
-            katalog::diagnosisPerKategori(nama, [&](const katalog::Baris& b) {
-                out << b.kode.toString() + QLatin1Char('/') + stores::teks(b.kategori);
-                return true;
-            });
+            bool sesuai = false;
+            const auto baca = [&nama](QVariantList& posisi, int batas, const std::function<bool(const QVariantList&)>& p) {
+                return katalog::diagnosisPerKategoriSebagian(nama, posisi, batas, p);
+            };
+            // A row a part: the rows of one whole read.
+            for (const QVariantList& b : testing::bacaSemuaBagian(baca, 1, 5, sesuai))
+                out << b.at(0).toString() + QLatin1Char('/') + stores::teks(b.at(3));
+            if (!sesuai)
+                out << QStringLiteral("parts did not match");
             return out;
         };
         QCOMPARE(perKategori(QStringLiteral(" Semua ")), (QStringList{"D1/Menular", "D2/Menular", "D3/Bedah", "D4/"}));

@@ -146,12 +146,15 @@ private slots:
             p1 << b.tanggal.toDate().toString(Qt::ISODate);
         QCOMPARE(p1, (QStringList{"2026-12-14", "2026-12-14", "2026-12-15"}));
         // Every visit with a number, by number.
-        QStringList semua;
-        kunjungan::semua([&](const kunjungan::Baris& b) {
-            semua << b.faktur.toString();
-            return true;
-        });
-        QCOMPARE(semua, (QStringList{"TRS20261213-0001", "TRS20261214-0001", "TRS20261214-0002", "TRS20261215-0001"}));
+        for (const int batas : {1000, 1}) {
+            bool sesuai = false;
+            QStringList semua;
+            for (const QVariantList& b : testing::bacaSemuaBagian(&kunjungan::semuaSebagian, batas, 23, sesuai))
+                semua << b.at(0).toString() + QLatin1Char('/') + b.at(2).toString();
+            QVERIFY(sesuai);
+            QCOMPARE(semua, (QStringList{"TRS20261213-0001/P2", "TRS20261214-0001/P1", "TRS20261214-0002/P1",
+                                         "TRS20261215-0001/P1"}));
+        }
     }
 
     // Read a part at a time, the report gives the rows of the whole read in its order, each

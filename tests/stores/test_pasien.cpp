@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "stores/pasien.h"
 #include "support/databasefixture.h"
+#include "support/tunggudaftar.h"
 
 #include <QtTest>
 
@@ -142,16 +143,17 @@ private slots:
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         for (const char* k : {"PSN0000010", "PSN0000002", "", "PSN0000001"})
             pasien::tambah(baru(QString::fromLatin1(k), QStringLiteral("n") + QLatin1String(k)));
-        QStringList urut;
-        pasien::semua([&](const pasien::Baris& b) {
-            urut << b.kode.toString();
-            return true;
-        });
-        QCOMPARE(urut, (QStringList{"PSN0000001", "PSN0000002", "PSN0000010"}));
-        // Stopping early reads no further.
-        int dibaca = 0;
-        pasien::semua([&](const pasien::Baris&) { return ++dibaca < 2; });
-        QCOMPARE(dibaca, 2);
+        // One part or a row a part: the same rows in the same order, every column in order.
+        for (const int batas : {1000, 1}) {
+            bool sesuai = false;
+            QStringList urut;
+            for (const QVariantList& b : testing::bacaSemuaBagian(&pasien::semuaSebagian, batas, 15, sesuai)) {
+                urut << b.at(0).toString();
+                QCOMPARE(b.at(1).toString(), QStringLiteral("n") + b.at(0).toString());
+            }
+            QVERIFY(sesuai);
+            QCOMPARE(urut, (QStringList{"PSN0000001", "PSN0000002", "PSN0000010"}));
+        }
     }
 };
 

@@ -1,0 +1,105 @@
+#include "listwindow/eksporbertahap.h"
+
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace kliniva::listwindow {
+
+EksporBertahap::EksporBertahap(Susunan susunan)
+    : QObject(qApp)
+    , susunan_(std::move(susunan))
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Quitting waits for a workbook being finished, so no file is left half written.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &EksporBertahap::tungguTutup);
+    pengisi_ = new PengisiBertahap({[this](const QVariantList& baris) { tulis(baris); }, [] {},
+                                    [this] { gagal_ = true; }},
+                                   this);
+    connect(pengisi_, &PengisiBertahap::isiSelesai, this, &EksporBertahap::akhiri);
+    if (!susunan_.kolom.isEmpty()) {
+        buatWorkbook(susunan_.kolom, platform::EksporWorkbook::BarisJudul::Ada);
+        if (!siap_) {
+            // No file to write into: nothing to read.
+            akhiri();
+            return;
+        }
+    }
+    pengisi_->mulai(susunan_.baca, susunan_.tempat, kBagian);
+}
+
+EksporBertahap::~EksporBertahap()
+{
+    tungguTutup();
+}
+
+void EksporBertahap::tungguTutup()
+{
+    if (tutup_)
+        tutup_->wait();
+}
+
+void EksporBertahap::buatWorkbook(const QList<platform::KolomEkspor>& kolom, platform::EksporWorkbook::BarisJudul judul)
+{
+    if (wb_)
+        buang_ = std::move(wb_);
+    wb_ = std::make_unique<platform::EksporWorkbook>(kolom, susunan_.namaBerkas, judul);
+    siap_ = wb_->mulai();
+}
+
+void EksporBertahap::tulis(const QVariantList& baris)
+{
+    const QVariantList nilai = susunan_.nilai ? susunan_.nilai(baris) : baris;
+    // Values only: the first record in row 1, no row of column names, nothing bold.
+    if (!wb_)
+        buatWorkbook(QList<platform::KolomEkspor>(nilai.size()), platform::EksporWorkbook::BarisJudul::Tanpa);
+    if (siap_)
+        wb_->tambahBaris(nilai);
+}
+
+void EksporBertahap::akhiri()
+{
+    if (tutup_ || selesai_)
+        return;
+    if (gagal_ || !wb_) {
+        // Nothing read, or a part could not be read: a workbook without rows.
+        buatWorkbook(susunan_.kolom, susunan_.kolom.isEmpty() ? platform::EksporWorkbook::BarisJudul::Tanpa
+                                                              : platform::EksporWorkbook::BarisJudul::Ada);
+    }
+    // Compressing the sheet takes long on many rows: the workbook goes wholly to a thread
+    // of its own, which ends it.
+    tutup_.reset(QThread::create([this] {
+        buang_.reset();
+        hasil_ = wb_->tutup();
+        wb_.reset();
+    }));
+    connect(tutup_.get(), &QThread::finished, this, &EksporBertahap::serahkan);
+    tutup_->start();
+}
+
+void EksporBertahap::serahkan()
+{
+    if (selesai_)
+        return;
+    tungguTutup();
+    if (hasil_.tertulis)
+        hasil_.terbuka = platform::spreadsheetOpener().open(hasil_.path);
+    QApplication::restoreOverrideCursor();
+    platform::laporkanEkspor(hasil_);
+    selesai_ = true;
+    emit selesai();
+    deleteLater();
+}
+
+platform::HasilEkspor EksporBertahap::tunggu()
+{
+    if (!selesai_) {
+        pengisi_->selesaikan();
+        akhiri();
+        serahkan();
+    }
+    return hasil_;
+}
+
+} // namespace kliniva::listwindow

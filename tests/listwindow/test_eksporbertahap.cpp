@@ -1,0 +1,189 @@
+// The export a part at a time: the rows of every part in order in the workbook, the click
+// returning before the workbook is finished, the wait cursor held until the report, a failed
+// read or a workbook that cannot be finished told as such, two exports side by side, and an
+// export ended while its workbook is being finished leaving a whole file.
+
+#include "core/database.h"
+#include "listwindow/eksporbertahap.h"
+#include "platform/doubles.h"
+#include "platform/workbook.h"
+#include "platform/workbookreader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kliniva;
+using listwindow::EksporBertahap;
+
+namespace {
+
+// A source of `jumlah` rows ("K0001", n), failing with a database error when it is asked for
+// the row `gagalDi` (-1: never).
+listwindow::PengisiBertahap::BacaBagian sumber(int jumlah, int gagalDi = -1)
+{
+    return [jumlah, gagalDi](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+        int i = posisi.value(0, 0).toInt();
+        for (int n = 0; n < batas && i < jumlah; ++n, ++i) {
+            if (i == gagalDi)
+                throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("rusak"));
+            perBaris({QStringLiteral("K%1").arg(i, 4, 10, QChar('0')), i});
+        }
+        posisi = {i};
+        return i < jumlah;
+    };
+}
+
+EksporBertahap::Susunan susunan(int jumlah, bool judul, int gagalDi = -1)
+{
+    EksporBertahap::Susunan s;
+    s.namaBerkas = QStringLiteral("Uji.xlsx");
+    if (judul)
+        s.kolom = {{QStringLiteral("Kode")}, {QStringLiteral("Nomor")}};
+    s.baca = sumber(jumlah, gagalDi);
+    return s;
+}
+
+// The workbooks go into a temporary folder of the test's own.
+struct Fixture {
+    platform::testing::ScopedPlatform platform;
+    platform::RecordingSpreadsheetOpener opener;
+    QTemporaryDir tmp;
+    QByteArray tmpLama = qgetenv("TMPDIR");
+    Fixture()
+    {
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        platform::setSpreadsheetOpener(&opener);
+    }
+    ~Fixture()
+    {
+        platform::setSpreadsheetOpener(nullptr);
+        if (tmpLama.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpLama);
+    }
+    // The export folders made (`nama` "*"), or the workbooks in them.
+    QStringList berkas(const QString& nama = QStringLiteral("Uji.xlsx")) const
+    {
+        QStringList out;
+        for (const QFileInfo& d : QDir(tmp.path()).entryInfoList({QStringLiteral("kliniva-*")}, QDir::Dirs))
+            out << (nama == QStringLiteral("*") ? d.absoluteFilePath() : QDir(d.absoluteFilePath()).filePath(nama));
+        return out;
+    }
+};
+
+QList<QVariantList> baris(const QString& path)
+{
+    const platform::WorkbookContent wb = platform::readWorkbook(path);
+    return wb.ok ? wb.sheets.value(0).rows : QList<QVariantList>{{QStringLiteral("unreadable: ") + wb.error}};
+}
+
+} // namespace
+
+class TestEksporBertahap : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsOfEveryPartInOrder_data()
+    {
+        QTest::addColumn<int>("jumlah");
+        QTest::addColumn<bool>("judul");
+        QTest::addColumn<int>("gagalDi");
+        QTest::addColumn<int>("barisBerkas"); // rows of the sheet, the header included
+        // Past the first part and several later ones.
+        QTest::newRow("header, many parts") << 9500 << true << -1 << 9501;
+        QTest::newRow("values only, many parts") << 9500 << false << -1 << 9500;
+        QTest::newRow("header, nothing to read") << 0 << true << -1 << 1;
+        QTest::newRow("values only, nothing to read") << 0 << false << -1 << 0;
+        // A failed read in a later part: the rows before it are not kept.
+        QTest::newRow("header, read fails") << 9500 << true << 6000 << 1;
+        QTest::newRow("values only, read fails") << 9500 << false << 6000 << 0;
+    }
+    void rowsOfEveryPartInOrder()
+    {
+        QFETCH(int, jumlah);
+        QFETCH(bool, judul);
+        QFETCH(int, gagalDi);
+        QFETCH(int, barisBerkas);
+        Fixture f;
+        QPointer<EksporBertahap> x = new EksporBertahap(susunan(jumlah, judul, gagalDi));
+        // The workbook is finished after the return, never within it.
+        QVERIFY(x && !x->sudahSelesai());
+        QVERIFY(f.opener.opened.isEmpty());
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(f.platform.messages.shown.empty());
+        QTRY_VERIFY(!x); // the object goes once it is done
+
+        const QList<QVariantList> rows = baris(f.opener.opened.at(0));
+        QCOMPARE(rows.size(), barisBerkas);
+        const int awal = judul ? 1 : 0;
+        if (judul && !rows.isEmpty())
+            QCOMPARE(rows.at(0).value(1).toString(), QStringLiteral("Nomor"));
+        for (int i = awal; i < rows.size(); ++i) {
+            const int n = i - awal;
+            if (rows.at(i).value(0).toString() != QStringLiteral("K%1").arg(n, 4, 10, QChar('0'))
+                || rows.at(i).value(1).toInt() != n)
+                QFAIL(qPrintable(QStringLiteral("row %1 holds %2").arg(i).arg(rows.at(i).value(0).toString())));
+        }
+    }
+
+    // Two exports at once: two whole files; the cursor comes back after the second.
+    void twoExportsSideBySide()
+    {
+        Fixture f;
+        new EksporBertahap(susunan(9000, true));
+        new EksporBertahap(susunan(5000, false));
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 2, 30000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(f.opener.opened.at(0) != f.opener.opened.at(1));
+        QList<int> jumlah{baris(f.opener.opened.at(0)).size(), baris(f.opener.opened.at(1)).size()};
+        std::sort(jumlah.begin(), jumlah.end());
+        QCOMPARE(jumlah, (QList<int>{5000, 9001}));
+    }
+
+    // Ended (as at quitting) while its workbook is being finished: the file is whole when the
+    // object is gone, and nothing is reported.
+    void endedWhileFinishingLeavesAWholeFile()
+    {
+        Fixture f;
+        // Every row in the first part: the workbook is being finished when the constructor returns.
+        auto* x = new EksporBertahap(susunan(900, true));
+        QVERIFY(!x->sudahSelesai());
+        delete x;
+        QApplication::restoreOverrideCursor(); // the report that gives it back never comes
+        QVERIFY(f.opener.opened.isEmpty());
+        QVERIFY(f.platform.messages.shown.empty());
+        const QStringList berkas = f.berkas();
+        QCOMPARE(berkas.size(), 1);
+        QCOMPARE(baris(berkas.at(0)).size(), 901);
+    }
+
+    // The workbook cannot be finished (its folder went while the rows were written): the
+    // operator is told the export failed, and nothing is opened.
+    void workbookThatCannotBeFinishedIsToldAsFailed()
+    {
+        Fixture f;
+        EksporBertahap::Susunan s = susunan(9000, true);
+        s.baca = [baca = s.baca, &f](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            const bool lagi = baca(posisi, batas, perBaris);
+            if (!lagi) {
+                for (const QString& p : f.berkas(QStringLiteral("*")))
+                    QDir(p).removeRecursively();
+            }
+            return lagi;
+        };
+        new EksporBertahap(std::move(s));
+        QTRY_COMPARE_WITH_TIMEOUT(f.platform.messages.shown.size(), size_t(1), 30000);
+        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("Eksport gagal: ")));
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+};
+
+QTEST_MAIN(TestEksporBertahap)
+#include "test_eksporbertahap.moc"
