@@ -75,7 +75,7 @@ std::unique_ptr<SqlCipherDatabase> ambilBukaanAwal(const QString& lokasi, const 
         }
         return nullptr;
     }
-    if (b.db->fileIdentity() != SqlCipherDatabase::identityOf(b.db->target()))
+    if (b.db->fileIdentity() == 0 || b.db->fileIdentity() != SqlCipherDatabase::identityOf(b.db->target()))
         return nullptr;
     return std::move(b.db);
 }
@@ -125,7 +125,8 @@ void BukaKoneksiAccess()
     if (auto* current = dynamic_cast<SqlCipherDatabase*>(g_koneksi.get())) {
         if (current->isOpen() && !LokasiDatabase.isEmpty() && current->target() == path
             && current->password() == PasswordDatabase
-            && current->fileIdentity() == SqlCipherDatabase::identityOf(path) && current->healthy())
+            && current->fileIdentity() != 0 && current->fileIdentity() == SqlCipherDatabase::identityOf(path)
+            && current->healthy())
             return;
     }
 

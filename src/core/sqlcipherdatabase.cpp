@@ -138,6 +138,7 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     busyTimeout_ = std::max(0, busyTimeoutMs);
     sqlite3* db = nullptr;
     const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
+    const quint64 before = identityOf(fi.absoluteFilePath());
     int rc = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
         rc = keyAndProbe(db, password, busyTimeout_);
@@ -154,7 +155,10 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     db_ = db;
     path_ = fi.absoluteFilePath();
     password_ = password;
-    fileId_ = identityOf(path_);
+    // The file the connection holds is known only when the path named the same file before
+    // and after the open (it may have been removed or replaced meanwhile); unknown is 0.
+    const quint64 after = identityOf(path_);
+    fileId_ = before == after ? after : 0;
 }
 
 void SqlCipherDatabase::create(const QString& path, const QString& password)
