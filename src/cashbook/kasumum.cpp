@@ -72,7 +72,7 @@ QString tanggalSel(const QVariant& nilai)
 
 ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<KolomJumlah> kolomJumlah, AngkaAsli angka,
                    QObject* parent)
-    : QAbstractTableModel(parent)
+    : ModelBertahap(parent)
     , judul_(judul)
     , rata_(judul.size(), Qt::AlignLeft)
     , ubah_(std::move(ubah))
@@ -87,14 +87,7 @@ ModelKas::ModelKas(const QStringList& judul, UbahBaris ubah, QList<KolomJumlah> 
              for (int k = 0; k < KJumlahKolom; ++k)
                  simpanan_.tambah(r.at(k));
          },
-         [this] {
-             const int tersimpan = simpanan_.jumlahBaris();
-             if (tersimpan == baris_)
-                 return;
-             beginInsertRows({}, baris_, tersimpan - 1);
-             baris_ = tersimpan;
-             endInsertRows();
-         },
+         [this] { terbitkan(); },
          [this] { kosongkan(); }},
         this);
     connect(pengisi_, &listwindow::PengisiBertahap::isiSelesai, this, &ModelKas::isiSelesai);
@@ -130,18 +123,6 @@ double ModelKas::jumlah(int kolom) const
     return 0.0;
 }
 
-bool ModelKas::canFetchMore(const QModelIndex& parent) const
-{
-    return !parent.isValid() && sedangMengisi();
-}
-
-void ModelKas::fetchMore(const QModelIndex& parent)
-{
-    // The view reached the last row shown: the next part now rather than at the next turn.
-    if (!parent.isValid())
-        pengisi_->bacaSatuBagian(listwindow::PengisiBertahap::kBagian);
-}
-
 void ModelKas::aturRata(int kolom, Qt::Alignment rata)
 {
     if (kolom >= 0 && kolom < rata_.size())
@@ -172,11 +153,6 @@ QString ModelKas::sel(int baris, int kolom) const
     if (kolom == 0)
         return QString::number(baris + 1);
     return selBaris(baris).value(kolom - 1);
-}
-
-int ModelKas::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : baris_;
 }
 
 int ModelKas::columnCount(const QModelIndex& parent) const

@@ -3,11 +3,9 @@
 // the list model.
 
 #include "controls/tata.h"
-#include "listwindow/pengisibertahap.h"
-#include "listwindow/simpananbaris.h"
+#include "listwindow/modelbertahap.h"
 #include "stores/kas.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,7 +40,7 @@ using stores::kas::samaKata;
 // made from them when asked. A fill comes a part at a time (the first part at once, the rest
 // in short turns of the event loop); the totals of the amount columns are summed as the rows
 // come.
-class ModelKas final : public QAbstractTableModel {
+class ModelKas final : public listwindow::ModelBertahap {
     Q_OBJECT
 public:
     // Turns the raw stored values of a row (KolomKas) into its cells after the running number.
@@ -77,17 +75,9 @@ public:
     void isiBertahap(listwindow::PengisiBertahap::BacaBagian baca, const char* tempat);
     // The same with the rows of a cash-book period.
     void isiPeriode(const stores::kas::Periode& periode, const char* tempat);
-    // True while the rest of a fill is still to come.
-    bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
-    // Reads the rest of a running fill at once.
-    void selesaikanIsi() { pengisi_->selesaikan(); }
     // The sum of the amounts of a totalled column over every row read (0 for another column).
     double jumlah(int kolom) const;
 
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
@@ -104,9 +94,7 @@ private:
     QList<KolomJumlah> kolomJumlah_;
     AngkaAsli angka_;
     QVector<double> jumlah_;           // by the place of the column in kolomJumlah_
-    listwindow::SimpananBaris simpanan_; // the raw values of each row read
-    int baris_ = 0;                      // rows shown (rows read are shown at the end of each part)
-    listwindow::PengisiBertahap* pengisi_;
+    // simpanan_: the raw values of each row read.
 };
 
 using controls::px;

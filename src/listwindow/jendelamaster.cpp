@@ -49,7 +49,7 @@ controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QS
 // ---- model ---------------------------------------------------------------------------
 
 ModelMaster::ModelMaster(QObject* parent)
-    : QAbstractTableModel(parent)
+    : ModelBertahap(parent)
 {
     pengisi_ = new PengisiBertahap({[this](const QVariantList& baris) {
                                         ubah_(baris, selBaca_.data(), kunciBaca_);
@@ -90,16 +90,6 @@ void ModelMaster::simpanBaris(const QString* sel, int n, const QString& kunci)
     simpanan_.tambahTeks(kunci);
 }
 
-void ModelMaster::terbitkan()
-{
-    const int tersimpan = simpanan_.jumlahBaris();
-    if (tersimpan == baris_)
-        return;
-    beginInsertRows({}, baris_, tersimpan - 1);
-    baris_ = tersimpan;
-    endInsertRows();
-}
-
 void ModelMaster::ganti(QVector<QString>&& sel, QVector<QString>&& kunci)
 {
     pengisi_->hentikan();
@@ -129,28 +119,6 @@ void ModelMaster::isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempa
     ubah_ = std::move(ubah);
     selBaca_ = QVector<QString>(jumlahSel());
     pengisi_->mulai(std::move(baca), tempat);
-}
-
-void ModelMaster::selesaikanIsi()
-{
-    pengisi_->selesaikan();
-}
-
-bool ModelMaster::canFetchMore(const QModelIndex& parent) const
-{
-    return !parent.isValid() && sedangMengisi();
-}
-
-void ModelMaster::fetchMore(const QModelIndex& parent)
-{
-    // The view reached the last row shown: the next part now rather than at the next turn.
-    if (!parent.isValid())
-        pengisi_->bacaSatuBagian(kBagian);
-}
-
-int ModelMaster::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : baris_;
 }
 
 int ModelMaster::columnCount(const QModelIndex& parent) const

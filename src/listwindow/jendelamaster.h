@@ -4,11 +4,9 @@
 // table, columns, key, orders, search columns, rights and extra buttons. The list is a
 // view over a model that holds the cells of the last fill, so large tables stay fast.
 
-#include "listwindow/pengisibertahap.h"
-#include "listwindow/simpananbaris.h"
+#include "listwindow/modelbertahap.h"
 #include "stores/daftar.h"
 
-#include <QAbstractTableModel>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -84,7 +82,7 @@ struct KonfigurasiMaster {
 // large table shows its first screen at once and input never waits long. Each part is a
 // statement of its own; no read stays open between turns. The texts are kept packed (one
 // buffer, an offset per cell) rather than as a string per cell.
-class ModelMaster final : public QAbstractTableModel {
+class ModelMaster final : public ModelBertahap {
     Q_OBJECT
 public:
     explicit ModelMaster(QObject* parent = nullptr);
@@ -104,15 +102,6 @@ public:
     // rest in later turns of the event loop. A failed read leaves the list empty (noted
     // under `tempat`). A new fill or an emptying ends one still running.
     void isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempat);
-    // True while the rest of a fill is still to come.
-    bool sedangMengisi() const { return pengisi_->sedangMengisi(); }
-    // Reads the rest of a running fill at once.
-    void selesaikanIsi();
-
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
@@ -133,19 +122,15 @@ signals:
 private:
     void kosongkanSimpanan();
     void simpanBaris(const QString* sel, int n, const QString& kunci);
-    void terbitkan();
     // The cells of a row but "NO".
     int jumlahSel() const { return std::max(0, int(judul_.size()) - 1); }
 
     QStringList judul_;
-    // The stored rows: each row its cells, then its key.
-    SimpananBaris simpanan_;
-    int baris_ = 0;     // rows shown (stored rows are shown at the end of each part)
+    // The stored rows (simpanan_): each row its cells, then its key.
 
     UbahBaris ubah_;
     QVector<QString> selBaca_; // the cells of the row being stored
     QString kunciBaca_;
-    PengisiBertahap* pengisi_;
 };
 
 class JendelaMaster : public QWidget {
