@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,9 @@ private slots:
         QTest::newRow("text file") << "text";
         QTest::newRow("plain sqlite file") << "plain";
         QTest::newRow("wrong password") << "password";
+        QTest::newRow("empty password") << "emptypassword";
+        QTest::newRow("1,000 bytes of junk") << "junk1000";
+        QTest::newRow("5,000 bytes of junk") << "junk5000";
         QTest::newRow("truncated database") << "truncated";
         QTest::newRow("path with blanks and commas, missing") << "odd";
     }
@@ -81,9 +85,14 @@ private slots:
             writeFile(path, "C:\\data\\klinik.mdb\r\nthis is not a database\n");
         else if (kind == "plain")
             makePlainSqlite(path);
-        else if (kind == "password") {
+        else if (kind == "password" || kind == "emptypassword") {
             path = good.path();
-            password = QStringLiteral("mango rabbi");
+            password = kind == "password" ? QStringLiteral("mango rabbi") : QString();
+        } else if (kind.startsWith("junk")) {
+            QByteArray junk(kind.mid(4).toInt(), '\0');
+            for (int i = 0; i < junk.size(); ++i)
+                junk[i] = char((i * 131 + 7) % 251);
+            writeFile(path, junk);
         } else if (kind == "truncated") {
             QFile f(good.path());
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -91,6 +100,11 @@ private slots:
         } else if (kind == "odd")
             path = dir.filePath(QStringLiteral("data klinik, baru.mdb"));
 
+        // A file the engine gets to read fails as the engine alone fails on it with the
+        // passphrase, whatever key the program tried first.
+        const bool reachesEngine = QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+        const QString engineSays = reachesEngine ? testing::engineOpenFailure(path, password) : QString();
+        QVERIFY(!reachesEngine || !engineSays.isEmpty());
         const QByteArray before = fileHash(path);
         SqlCipherDatabase db;
         try {
@@ -98,6 +112,8 @@ private slots:
             QFAIL("the open should have failed");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.kind(), DatabaseError::OpenFailed);
+            if (reachesEngine)
+                QCOMPARE(e.detail(), QStringLiteral("Cannot open %1: %2").arg(path, engineSays));
         }
         QVERIFY(!db.isOpen());
         // Nothing of the file is changed by a failed open, and nothing is created.

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace kliniva::testing {
@@ -198,6 +200,21 @@ void hapusIndeks(core::Database& db)
         else
             db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(i.nama)));
     }
+}
+
+QString engineOpenFailure(const QString& path, const QString& password)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray pw = password.toUtf8();
+        rc = sqlite3_key(db, pw.constData(), int(pw.size()));
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    const QString failure = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    return failure;
 }
 
 int fileMode(const QString& path)

@@ -78,6 +78,10 @@ QString rencanaQuery(core::Database& db, const QString& sql, const QVariantList&
 // Drops the program's secondary indexes, so a statement can be run as on a database without them.
 void hapusIndeks(core::Database& db);
 
+// What the engine itself says when it opens `path`, keys it with the passphrase `password`
+// and reads it, past the program's own open; empty when that succeeds.
+QString engineOpenFailure(const QString& path, const QString& password);
+
 // The permission bits of a file (0600 for owner-only), -1 when it cannot be read.
 int fileMode(const QString& path);
 
