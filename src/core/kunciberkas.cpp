@@ -5,9 +5,9 @@
 #include <system_error>
 #include <thread>
 
-// The one-shot SHA-1 calls: their contexts are plain structures that copy for free, where
-// the EVP digest interface allocates and copies a context through the provider layer at
-// every step (twice as slow for this loop).
+// The plain SHA-1 calls: their contexts are structures that copy for next to nothing, where
+// the EVP digest interface copies a context through the provider layer at every step (about
+// 1.4 times as slow for this loop).
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
