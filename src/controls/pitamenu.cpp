@@ -242,11 +242,11 @@ void PitaMenu::setButtonCenter(bool New_BC)
     emit propertyChanged(QStringLiteral("ButtonCenter"));
 }
 
-QPixmap PitaMenu::LoadBackground()
+QPixmap PitaMenu::LoadBackground(const QSize& bagian)
 {
     const int id = pitaBackgroundId(d->theme); // 0: no such resource, reported like a missing picture
     QPixmap pic;
-    if (!pitaLoadSkinPicture(id, pitaThemeTypeName(d->theme), pic, d->lastError))
+    if (!pitaLoadSkinPicture(id, pitaThemeTypeName(d->theme), pic, d->lastError, bagian))
         return QPixmap();
     return pic;
 }

@@ -71,8 +71,9 @@ public:
     void setButtonCenter(bool New_BC);
 
     // The theme's large background picture for the module windows; a null picture (with
-    // lastError()) when it cannot be loaded.
-    QPixmap LoadBackground();
+    // lastError()) when it cannot be loaded. With a valid `bagian`, only its top-left part
+    // of that size.
+    QPixmap LoadBackground(const QSize& bagian = QSize());
 
     // Applies the height rule.
     void Resize();

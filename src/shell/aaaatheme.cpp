@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "controls/pitamenu.h"
+#include "controls/pitamenu_skins.h"
 #include "shell/frmutama.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kliniva::shell {
 
@@ -92,19 +95,42 @@ QColor AaaaTheme::warna(core::Palet holder)
     return palet().warna[int(holder)];
 }
 
-QPixmap latarPitaTema(controls::PitaMenu* pita)
+namespace {
+
+QHash<int, QPixmap>& latarTersimpan()
 {
     static QHash<int, QPixmap> cache;
+    return cache;
+}
+
+} // namespace
+
+QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian)
+{
     if (!pita)
         return {};
+    QHash<int, QPixmap>& cache = latarTersimpan();
     const int tema = pita->Theme();
     auto it = cache.constFind(tema);
-    if (it != cache.constEnd())
-        return *it;
+    if (it != cache.constEnd()) {
+        if (!bagian.isValid())
+            return *it;
+        return it->copy(0, 0, std::min(it->width(), bagian.width()), std::min(it->height(), bagian.height()));
+    }
+    // A part is read for its window alone; only the whole picture is kept.
+    if (bagian.isValid())
+        return pita->LoadBackground(bagian);
     const QPixmap px = pita->LoadBackground();
     if (!px.isNull())
         cache.insert(tema, px);
     return px;
+}
+
+void siapkanLatarPitaTema(int temaPita)
+{
+    if (latarTersimpan().contains(temaPita))
+        return;
+    controls::pitaSiapkanSkin(controls::pitaBackgroundId(temaPita), controls::pitaThemeTypeName(temaPita));
 }
 
 void aturGambarLatar(QWidget* w, const QPixmap& gambar)

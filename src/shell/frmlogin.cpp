@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 
 namespace kliniva::shell {
@@ -98,6 +99,9 @@ FrmLogin* FrmLogin::tampilkan()
     g_login->show();
     g_login->raise();
     g_login->activateWindow();
+    // The main window shows the whole background picture: it is decoded while the operator
+    // signs in.
+    QTimer::singleShot(0, g_login, [] { siapkanLatarPitaTema(AaaaTheme::temaPita()); });
     return g_login;
 }
 
@@ -121,7 +125,7 @@ FrmLogin::FrmLogin()
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
-    setFixedSize(px(6870), px(2685));
+    setFixedSize(ukuran());
 
     frame1_ = new QFrame(this);
     frame1_->setGeometry(px(120), px(120), px(6615), px(2415));
@@ -168,6 +172,11 @@ FrmLogin::FrmLogin()
 
 FrmLogin::~FrmLogin() = default;
 
+QSize FrmLogin::ukuran()
+{
+    return {px(6870), px(2685)};
+}
+
 void FrmLogin::muat()
 {
     // Each step goes on past a failure of the one before; the look is in place already.
@@ -185,7 +194,8 @@ void FrmLogin::AturSKIN()
     controls::PitaMenu pita;
     pita.setTheme(AaaaTheme::temaPita());
     pita.Refresh();
-    const QPixmap gambar = latarPitaTema(&pita);
+    // The form shows the picture's top-left corner only.
+    const QPixmap gambar = latarPitaTema(&pita, ukuran());
     const QColor warna = pita.BackColor();
     if (!warna.isValid())
         return;
