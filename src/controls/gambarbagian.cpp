@@ -1,5 +1,8 @@
 #include "controls/gambarbagian.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <png.h>
 
 #include <algorithm>
@@ -90,14 +93,29 @@ QImage bagianPng(const QByteArray& data, const QSize& bagian)
 
 } // namespace
 
+QImage bacaGambar(const QByteArray& data)
+{
+    // A PNG goes straight to the built-in reader: otherwise every image format plugin is
+    // loaded to be asked first, and loading them costs more than the reading.
+    const bool png = data.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(data.constData()), 0, 8) == 0;
+    if (!png)
+        return QImage::fromData(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage gambarBagian(const QByteArray& data, const QSize& bagian)
 {
     if (!bagian.isValid())
-        return QImage::fromData(data);
+        return bacaGambar(data);
     QImage image = bagianPng(data, bagian);
     if (!image.isNull())
         return image;
-    image = QImage::fromData(data);
+    image = bacaGambar(data);
     if (image.isNull())
         return image;
     return image.copy(0, 0, std::min(image.width(), bagian.width()), std::min(image.height(), bagian.height()));

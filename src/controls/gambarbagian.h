@@ -8,6 +8,9 @@
 
 namespace kliniva::controls {
 
+// The picture in `data`, in any format the image reader knows (as QImage::fromData).
+QImage bacaGambar(const QByteArray& data);
+
 // The picture in `data` (any format the image reader knows), only its top-left part of size
 // `bagian` (smaller where the picture is): the same pixels and format as reading it whole and
 // copying that part. Plain 8-bit RGB and RGBA PNG pictures are read only down to the last row

@@ -74,6 +74,10 @@ public:
     // lastError()) when it cannot be loaded. With a valid `bagian`, only its top-left part
     // of that size.
     QPixmap LoadBackground(const QSize& bagian = QSize());
+    // The same for theme `theme` without a ribbon (the failure in `error`).
+    static QPixmap latarTema(int theme, const QSize& bagian, PitaError& error);
+    // The back colour a ribbon takes with theme `theme` (0 to 2).
+    static QColor warnaLatarTema(int theme);
 
     // Applies the height rule.
     void Resize();

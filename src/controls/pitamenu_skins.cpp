@@ -93,14 +93,9 @@ namespace {
 QImage decodeSkin(const QString& path, const QSize& bagian)
 {
     QFile file(path);
-    QImage image;
     if (!file.open(QIODevice::ReadOnly))
-        return image;
-    const QByteArray data = file.readAll();
-    if (bagian.isValid())
-        return gambarBagian(data, bagian);
-    image.loadFromData(data);
-    return image;
+        return {};
+    return gambarBagian(file.readAll(), bagian);
 }
 
 // Pictures being decoded ahead of their use, by resource path and part.

@@ -103,14 +103,15 @@ QHash<int, QPixmap>& latarTersimpan()
     return cache;
 }
 
-} // namespace
-
-QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian)
+// The background of ribbon theme `tema`, read through `pita` (which keeps the failure) when
+// there is one.
+QPixmap latarTema(int tema, const QSize& bagian, controls::PitaMenu* pita)
 {
-    if (!pita)
-        return {};
     QHash<int, QPixmap>& cache = latarTersimpan();
-    const int tema = pita->Theme();
+    const auto muat = [&](const QSize& b) {
+        controls::PitaError galat;
+        return pita ? pita->LoadBackground(b) : controls::PitaMenu::latarTema(tema, b, galat);
+    };
     auto it = cache.constFind(tema);
     if (it != cache.constEnd()) {
         if (!bagian.isValid())
@@ -119,11 +120,25 @@ QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian)
     }
     // A part is read for its window alone; only the whole picture is kept.
     if (bagian.isValid())
-        return pita->LoadBackground(bagian);
-    const QPixmap px = pita->LoadBackground();
+        return muat(bagian);
+    const QPixmap px = muat(QSize());
     if (!px.isNull())
         cache.insert(tema, px);
     return px;
+}
+
+} // namespace
+
+QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian)
+{
+    if (!pita)
+        return {};
+    return latarTema(pita->Theme(), bagian, pita);
+}
+
+QPixmap latarPitaTema(int temaPita, const QSize& bagian)
+{
+    return latarTema(temaPita, bagian, nullptr);
 }
 
 void siapkanLatarPitaTema(int temaPita)

@@ -45,6 +45,8 @@ void TerapkanTemaForm(QWidget* w, JenisTema jenis);
 // The ribbon's LoadBackground for its theme, decoded once per theme and run. With a valid
 // `bagian`, its top-left part of that size (read alone while the whole is not kept yet).
 QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian = QSize());
+// The same for ribbon theme `temaPita`, without a ribbon.
+QPixmap latarPitaTema(int temaPita, const QSize& bagian = QSize());
 
 // Starts decoding the whole background picture of ribbon theme `temaPita` on a thread of its
 // own, unless it is kept already; latarPitaTema takes it.

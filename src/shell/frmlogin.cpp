@@ -190,15 +190,11 @@ void FrmLogin::muat()
 
 void FrmLogin::AturSKIN()
 {
-    // The look of the ribbon theme, taken from a hidden ribbon of the palette's theme.
-    controls::PitaMenu pita;
-    pita.setTheme(AaaaTheme::temaPita());
-    pita.Refresh();
+    // The look of the ribbon theme of the palette: its back colour and its background.
     // The form shows the picture's top-left corner only.
-    const QPixmap gambar = latarPitaTema(&pita, ukuran());
-    const QColor warna = pita.BackColor();
-    if (!warna.isValid())
-        return;
+    const int tema = AaaaTheme::temaPita();
+    const QPixmap gambar = latarPitaTema(tema, ukuran());
+    const QColor warna = controls::PitaMenu::warnaLatarTema(tema);
     aturWarnaLatar(this, warna);
     aturGambarLatar(this, gambar);
     aturWarnaLatar(picture1_, warna);

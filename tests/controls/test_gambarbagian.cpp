@@ -169,6 +169,10 @@ void TestGambarBagian::themeBackgroundCorners()
         w.setTheme(theme);
         const QImage utuh = w.LoadBackground().toImage();
         QVERIFY(!utuh.isNull());
+        // What a window takes without building a ribbon is what a ribbon of the theme has.
+        QCOMPARE(PitaMenu::warnaLatarTema(theme), w.BackColor());
+        PitaError galat;
+        QCOMPARE(PitaMenu::latarTema(theme, QSize(), galat).toImage(), utuh);
         for (const QSize bagian : {QSize(458, 179), QSize(1, 1), QSize(5000, 300), QSize(3000, 3000)}) {
             const QImage expected = utuh.copy(0, 0, std::min(utuh.width(), bagian.width()),
                                               std::min(utuh.height(), bagian.height()));
