@@ -178,18 +178,16 @@ int PitaMenu::Theme() const
     return d->theme;
 }
 
-bool PitaMenu::setTheme(int New_Theme)
-{
-    if (New_Theme < 0 || New_Theme > 2)
-        New_Theme = 0;
-    d->theme = New_Theme;
-    emit propertyChanged(QStringLiteral("Theme"));
+namespace {
 
-    // Colours: caption template of the groups, tab captions, selected tab caption,
-    // caption template of the buttons, back colour, fore colour.
-    struct ThemeColors {
-        QColor cat, tab, selectedTab, button, back, fore;
-    };
+// Colours: caption template of the groups, tab captions, selected tab caption, caption
+// template of the buttons, back colour, fore colour.
+struct ThemeColors {
+    QColor cat, tab, selectedTab, button, back, fore;
+};
+
+const ThemeColors& themeColors(int theme)
+{
     static const ThemeColors colors[3] = {
         {QColor(255, 255, 255), QColor(255, 255, 255), QColor(0, 0, 0),
          toQColor(systemColorNumber(SysWindowText)), QColor(70, 70, 70), QColor(255, 255, 255)},
@@ -198,7 +196,24 @@ bool PitaMenu::setTheme(int New_Theme)
         {QColor(92, 98, 106), QColor(92, 98, 106), QColor(92, 98, 106), QColor(92, 98, 106),
          QColor(208, 212, 221), QColor(92, 98, 106)},
     };
-    const ThemeColors& c = colors[New_Theme];
+    return colors[theme >= 0 && theme <= 2 ? theme : 0];
+}
+
+} // namespace
+
+QColor PitaMenu::warnaLatarTema(int theme)
+{
+    return themeColors(theme).back;
+}
+
+bool PitaMenu::setTheme(int New_Theme)
+{
+    if (New_Theme < 0 || New_Theme > 2)
+        New_Theme = 0;
+    d->theme = New_Theme;
+    emit propertyChanged(QStringLiteral("Theme"));
+
+    const ThemeColors& c = themeColors(New_Theme);
     d->elements.at(P::CatCaption, 0).color = c.cat;
     d->model.tabCaptionColor = c.tab;
     d->model.selectedTabCaptionColor = c.selectedTab;
@@ -242,11 +257,16 @@ void PitaMenu::setButtonCenter(bool New_BC)
     emit propertyChanged(QStringLiteral("ButtonCenter"));
 }
 
-QPixmap PitaMenu::LoadBackground()
+QPixmap PitaMenu::LoadBackground(const QSize& bagian)
 {
-    const int id = pitaBackgroundId(d->theme); // 0: no such resource, reported like a missing picture
+    return latarTema(d->theme, bagian, d->lastError);
+}
+
+QPixmap PitaMenu::latarTema(int theme, const QSize& bagian, PitaError& error)
+{
+    const int id = pitaBackgroundId(theme); // 0: no such resource, reported like a missing picture
     QPixmap pic;
-    if (!pitaLoadSkinPicture(id, pitaThemeTypeName(d->theme), pic, d->lastError))
+    if (!pitaLoadSkinPicture(id, pitaThemeTypeName(theme), pic, error, bagian))
         return QPixmap();
     return pic;
 }

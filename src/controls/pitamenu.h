@@ -71,8 +71,13 @@ public:
     void setButtonCenter(bool New_BC);
 
     // The theme's large background picture for the module windows; a null picture (with
-    // lastError()) when it cannot be loaded.
-    QPixmap LoadBackground();
+    // lastError()) when it cannot be loaded. With a valid `bagian`, only its top-left part
+    // of that size.
+    QPixmap LoadBackground(const QSize& bagian = QSize());
+    // The same for theme `theme` without a ribbon (the failure in `error`).
+    static QPixmap latarTema(int theme, const QSize& bagian, PitaError& error);
+    // The back colour a ribbon takes with theme `theme` (0 to 2).
+    static QColor warnaLatarTema(int theme);
 
     // Applies the height rule.
     void Resize();

@@ -1,5 +1,7 @@
 #include "controls/pitamenu_skins.h"
 
+#include "controls/gambarbagian.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -87,42 +89,45 @@ int pitaBackgroundId(int theme)
 
 namespace {
 
-QImage decodeSkin(const QString& path)
+// The picture at `path`, whole or (with a valid `bagian`) its top-left part of that size.
+QImage decodeSkin(const QString& path, const QSize& bagian)
 {
     QFile file(path);
-    QImage image;
-    if (file.open(QIODevice::ReadOnly))
-        image.loadFromData(file.readAll());
-    return image;
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return gambarBagian(file.readAll(), bagian);
 }
 
-// Pictures being decoded ahead of their use, by resource path.
+// Pictures being decoded ahead of their use, by resource path and part.
 std::mutex& siapMutex()
 {
     static std::mutex m;
     return m;
 }
 
-QHash<QString, std::shared_future<QImage>>& siap()
+using KunciSiap = std::pair<QString, QSize>;
+
+QHash<KunciSiap, std::shared_future<QImage>>& siap()
 {
-    static QHash<QString, std::shared_future<QImage>> h;
+    static QHash<KunciSiap, std::shared_future<QImage>> h;
     return h;
 }
 
 } // namespace
 
-void pitaSiapkanSkin(int id, const QString& type)
+void pitaSiapkanSkin(int id, const QString& type, const QSize& bagian)
 {
     bool vector = false;
     const QString path = resourcePath(id, type, &vector);
     if (path.isEmpty() || vector)
         return;
+    const KunciSiap kunci{path, bagian.isValid() ? bagian : QSize()};
     const std::lock_guard<std::mutex> lock(siapMutex());
-    if (!siap().contains(path))
-        siap().insert(path, std::async(std::launch::async, decodeSkin, path).share());
+    if (!siap().contains(kunci))
+        siap().insert(kunci, std::async(std::launch::async, decodeSkin, kunci.first, kunci.second).share());
 }
 
-bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error)
+bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error, const QSize& bagian)
 {
     bool vector = false;
     const QString path = resourcePath(id, type, &vector);
@@ -139,9 +144,9 @@ bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaErro
     std::shared_future<QImage> ahead;
     {
         const std::lock_guard<std::mutex> lock(siapMutex());
-        ahead = siap().take(path);
+        ahead = siap().take({path, bagian.isValid() ? bagian : QSize()});
     }
-    const QImage image = ahead.valid() ? ahead.get() : decodeSkin(path);
+    const QImage image = ahead.valid() ? ahead.get() : decodeSkin(path, bagian);
     if (image.isNull()) {
         error = PitaError{PitaErrInvalidPicture, errorSource(), QStringLiteral("Invalid picture")};
         return false;

@@ -5,6 +5,7 @@
 #include "controls/pitamenu.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace kliniva::controls {
@@ -14,8 +15,11 @@ QString pitaThemeTypeName(int theme);
 
 // Makes the picture of resource `id` of type `type`. On failure returns false and fills
 // `error` (number, description, source "<program>.cLoadResPicture"); `picture` is left alone.
-// A vector drawing without content (id 142) gives an empty (null) picture.
-bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error);
+// A vector drawing without content (id 142) gives an empty (null) picture. With a valid
+// `bagian` only the picture's top-left part of that size is made (smaller where the picture
+// is), the same pixels the whole picture has there.
+bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error,
+                         const QSize& bagian = QSize());
 
 // Whether the program holds resource `id` of type `type`.
 bool pitaHasSkinPicture(int id, const QString& type);
@@ -25,7 +29,8 @@ int pitaBackgroundId(int theme);
 
 // Starts decoding the picture on a thread of its own ahead of its first use, so that the
 // decoding overlaps other work (the start-up's opening of the database file).
-// pitaLoadSkinPicture then takes the decoded picture once; what it gives is unchanged.
-void pitaSiapkanSkin(int id, const QString& type);
+// pitaLoadSkinPicture then takes the decoded picture once (for the same `bagian`); what it
+// gives is unchanged.
+void pitaSiapkanSkin(int id, const QString& type, const QSize& bagian = QSize());
 
 } // namespace kliniva::controls

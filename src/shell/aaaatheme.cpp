@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "controls/pitamenu.h"
+#include "controls/pitamenu_skins.h"
 #include "shell/frmutama.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kliniva::shell {
 
@@ -92,19 +95,57 @@ QColor AaaaTheme::warna(core::Palet holder)
     return palet().warna[int(holder)];
 }
 
-QPixmap latarPitaTema(controls::PitaMenu* pita)
+namespace {
+
+QHash<int, QPixmap>& latarTersimpan()
 {
     static QHash<int, QPixmap> cache;
-    if (!pita)
-        return {};
-    const int tema = pita->Theme();
+    return cache;
+}
+
+// The background of ribbon theme `tema`, read through `pita` (which keeps the failure) when
+// there is one.
+QPixmap latarTema(int tema, const QSize& bagian, controls::PitaMenu* pita)
+{
+    QHash<int, QPixmap>& cache = latarTersimpan();
+    const auto muat = [&](const QSize& b) {
+        controls::PitaError galat;
+        return pita ? pita->LoadBackground(b) : controls::PitaMenu::latarTema(tema, b, galat);
+    };
     auto it = cache.constFind(tema);
-    if (it != cache.constEnd())
-        return *it;
-    const QPixmap px = pita->LoadBackground();
+    if (it != cache.constEnd()) {
+        if (!bagian.isValid())
+            return *it;
+        return it->copy(0, 0, std::min(it->width(), bagian.width()), std::min(it->height(), bagian.height()));
+    }
+    // A part is read for its window alone; only the whole picture is kept.
+    if (bagian.isValid())
+        return muat(bagian);
+    const QPixmap px = muat(QSize());
     if (!px.isNull())
         cache.insert(tema, px);
     return px;
+}
+
+} // namespace
+
+QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian)
+{
+    if (!pita)
+        return {};
+    return latarTema(pita->Theme(), bagian, pita);
+}
+
+QPixmap latarPitaTema(int temaPita, const QSize& bagian)
+{
+    return latarTema(temaPita, bagian, nullptr);
+}
+
+void siapkanLatarPitaTema(int temaPita)
+{
+    if (latarTersimpan().contains(temaPita))
+        return;
+    controls::pitaSiapkanSkin(controls::pitaBackgroundId(temaPita), controls::pitaThemeTypeName(temaPita));
 }
 
 void aturGambarLatar(QWidget* w, const QPixmap& gambar)

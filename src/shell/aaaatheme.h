@@ -42,8 +42,15 @@ enum class JenisTema {
 // be done (no main window yet, no picture) is skipped.
 void TerapkanTemaForm(QWidget* w, JenisTema jenis);
 
-// The ribbon's LoadBackground for its theme, decoded once per theme and run.
-QPixmap latarPitaTema(controls::PitaMenu* pita);
+// The ribbon's LoadBackground for its theme, decoded once per theme and run. With a valid
+// `bagian`, its top-left part of that size (read alone while the whole is not kept yet).
+QPixmap latarPitaTema(controls::PitaMenu* pita, const QSize& bagian = QSize());
+// The same for ribbon theme `temaPita`, without a ribbon.
+QPixmap latarPitaTema(int temaPita, const QSize& bagian = QSize());
+
+// Starts decoding the whole background picture of ribbon theme `temaPita` on a thread of its
+// own, unless it is kept already; latarPitaTema takes it.
+void siapkanLatarPitaTema(int temaPita);
 
 // The back colour of a window (filled background).
 using controls::aturWarnaLatar;

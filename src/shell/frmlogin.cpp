@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 
 namespace kliniva::shell {
@@ -98,6 +99,9 @@ FrmLogin* FrmLogin::tampilkan()
     g_login->show();
     g_login->raise();
     g_login->activateWindow();
+    // The main window shows the whole background picture: it is decoded while the operator
+    // signs in.
+    QTimer::singleShot(0, g_login, [] { siapkanLatarPitaTema(AaaaTheme::temaPita()); });
     return g_login;
 }
 
@@ -121,7 +125,7 @@ FrmLogin::FrmLogin()
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
-    setFixedSize(px(6870), px(2685));
+    setFixedSize(ukuran());
 
     frame1_ = new QFrame(this);
     frame1_->setGeometry(px(120), px(120), px(6615), px(2415));
@@ -168,6 +172,11 @@ FrmLogin::FrmLogin()
 
 FrmLogin::~FrmLogin() = default;
 
+QSize FrmLogin::ukuran()
+{
+    return {px(6870), px(2685)};
+}
+
 void FrmLogin::muat()
 {
     // Each step goes on past a failure of the one before; the look is in place already.
@@ -181,14 +190,11 @@ void FrmLogin::muat()
 
 void FrmLogin::AturSKIN()
 {
-    // The look of the ribbon theme, taken from a hidden ribbon of the palette's theme.
-    controls::PitaMenu pita;
-    pita.setTheme(AaaaTheme::temaPita());
-    pita.Refresh();
-    const QPixmap gambar = latarPitaTema(&pita);
-    const QColor warna = pita.BackColor();
-    if (!warna.isValid())
-        return;
+    // The look of the ribbon theme of the palette: its back colour and its background.
+    // The form shows the picture's top-left corner only.
+    const int tema = AaaaTheme::temaPita();
+    const QPixmap gambar = latarPitaTema(tema, ukuran());
+    const QColor warna = controls::PitaMenu::warnaLatarTema(tema);
     aturWarnaLatar(this, warna);
     aturGambarLatar(this, gambar);
     aturWarnaLatar(picture1_, warna);

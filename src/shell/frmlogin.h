@@ -25,6 +25,8 @@ public:
     // Builds the form, hidden and with its theme's look, before tampilkan needs it (while the
     // database file opens); tampilkan then loads and shows that one. Nothing when it is built.
     static void siapkan();
+    // The form's size (fixed).
+    static QSize ukuran();
     // Closes the form; nothing happens when it is not loaded.
     static void unload();
     // Hides the form when it is loaded.

@@ -15,7 +15,7 @@ namespace kliniva::shell {
 void siapkanLatarMasuk()
 {
     const int tema = AaaaTheme::temaPitaDari(core::identitas.Tema);
-    controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema));
+    controls::pitaSiapkanSkin(controls::pitaBackgroundId(tema), controls::pitaThemeTypeName(tema), FrmLogin::ukuran());
 }
 
 void pasangShell()
