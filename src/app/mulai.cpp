@@ -37,6 +37,7 @@ void pasangModul()
 void mulaiLebihAwal(const QString& folderProgram)
 {
     core::bukaKoneksiLebihAwal(folderProgram);
+    platform::siapkanFontLebihAwal();
 }
 
 void mulaiProgram()
