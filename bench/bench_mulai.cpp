@@ -4,7 +4,10 @@
 //
 //   bench_mulai [10k|100k|1m]     the clinic database the program opens (default 10k)
 //
-// Under a display server, run with QT_QPA_PLATFORM=xcb to measure real windows.
+// Under a display server, run with QT_QPA_PLATFORM=xcb to measure real windows, inside a
+// D-Bus session as a desktop has one (e.g. `dbus-run-session -- bench_mulai`): without a
+// session bus, the program's first label makes Qt's accessibility look for one (about 20 ms
+// here), which a desktop never pays and the bare window never asks for.
 
 #include "klinik.h"
 
