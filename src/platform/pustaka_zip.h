@@ -1,0 +1,30 @@
+#pragma once
+
+// libzip's functions, loaded when the first .xlsx workbook is read.
+
+#include "platform/pustaka.h"
+
+#include <zip.h>
+
+#define KLINIVA_FUNGSI_ZIP(X) \
+    X(zip_open) \
+    X(zip_discard) \
+    X(zip_stat_init) \
+    X(zip_stat) \
+    X(zip_fopen) \
+    X(zip_fread) \
+    X(zip_fclose)
+
+namespace kliniva::platform {
+
+struct ZipFungsi {
+    KLINIVA_TABEL_PUSTAKA(KLINIVA_FUNGSI_ZIP, "libzip.so.4")
+};
+
+// The table once loaded; its pointers are null when pustaka<ZipFungsi>().ada is false.
+inline const ZipFungsi& libzip()
+{
+    return pustaka<ZipFungsi>().fungsi;
+}
+
+} // namespace kliniva::platform
