@@ -8,12 +8,14 @@
 // whichever thread comes first and kept for the life of the process. The libraries' own
 // headers give the functions' types and constants; nothing of them is linked.
 //
-//   if (!platform::mariadbTersedia()) ... platform::pesanPustaka<MariaDbFungsi>() ...
+//   if (!platform::pustaka<platform::MariaDbFungsi>().ada)
+//       ... the feature's failure, with pustaka<platform::MariaDbFungsi>().galat ...
 //   platform::mariadb().mysql_init(nullptr);
 
 #include <QString>
 
 #include <cstddef>
+#include <iterator>
 
 namespace kliniva::platform {
 
@@ -37,10 +39,10 @@ const PustakaTermuat<Tabel>& pustaka()
 {
     // A function-local static is initialised exactly once, also when worker threads come first.
     static const PustakaTermuat<Tabel> termuat = [] {
-        static_assert(sizeof(Tabel) == sizeof(Tabel::nama) / sizeof(Tabel::nama[0]) * sizeof(void*),
+        static_assert(sizeof(Tabel) == std::size(Tabel::nama) * sizeof(void*),
                       "a library's table holds one function pointer per name");
         PustakaTermuat<Tabel> t;
-        void* p[sizeof(Tabel::nama) / sizeof(Tabel::nama[0])] = {};
+        void* p[std::size(Tabel::nama)] = {};
         t.ada = muatPustaka(Tabel::soname, Tabel::nama, std::size(p), p, &t.galat);
         if (t.ada)
             t.fungsi.isi(p);
@@ -51,7 +53,7 @@ const PustakaTermuat<Tabel>& pustaka()
 
 } // namespace kliniva::platform
 
-// Builds a library's table from a list macro `DAFTAR(X)` naming its functions:
+// The members of a library's table, from a list macro `DAFTAR(X)` naming its functions:
 //   struct NamaFungsi { KLINIVA_TABEL_PUSTAKA(DAFTAR, "libx.so.1") };
 #define KLINIVA_PUSTAKA_ANGGOTA_(f) decltype(&::f) f = nullptr;
 #define KLINIVA_PUSTAKA_NAMA_(f) #f,
@@ -64,4 +66,15 @@ const PustakaTermuat<Tabel>& pustaka()
     {                                                                                                    \
         std::size_t i = 0;                                                                               \
         DAFTAR(KLINIVA_PUSTAKA_ISI_)                                                                     \
+    }
+
+// Inside namespace kliniva::platform: the table `Tabel` and `akses()`, the table once loaded
+// (its pointers null when pustaka<Tabel>().ada is false).
+#define KLINIVA_PUSTAKA(Tabel, akses, DAFTAR, SONAME)                                                    \
+    struct Tabel {                                                                                       \
+        KLINIVA_TABEL_PUSTAKA(DAFTAR, SONAME)                                                            \
+    };                                                                                                   \
+    inline const Tabel& akses()                                                                          \
+    {                                                                                                    \
+        return pustaka<Tabel>().fungsi;                                                                  \
     }

@@ -1,26 +1,17 @@
 #pragma once
 
-// libsodium's functions, loaded when the first password is hashed or checked. Whoever loads it calls sodium_init() once before anything else.
+// libsodium's functions, loaded when the first password is hashed or checked. Whoever loads it
+// calls sodium_init() once before anything else.
 
 #include "platform/pustaka.h"
 
 #include <sodium.h>
 
 #define KLINIVA_FUNGSI_SODIUM(X) \
-    X(sodium_init) \
-    X(crypto_pwhash_str) \
-    X(crypto_pwhash_str_verify)
+    X(sodium_init) X(crypto_pwhash_str) X(crypto_pwhash_str_verify)
 
 namespace kliniva::platform {
 
-struct SodiumFungsi {
-    KLINIVA_TABEL_PUSTAKA(KLINIVA_FUNGSI_SODIUM, "libsodium.so.23")
-};
-
-// The table once loaded; its pointers are null when pustaka<SodiumFungsi>().ada is false.
-inline const SodiumFungsi& sodium()
-{
-    return pustaka<SodiumFungsi>().fungsi;
-}
+KLINIVA_PUSTAKA(SodiumFungsi, sodium, KLINIVA_FUNGSI_SODIUM, "libsodium.so.23")
 
 } // namespace kliniva::platform

@@ -7,32 +7,14 @@
 #include <xlsxwriter.h>
 
 #define KLINIVA_FUNGSI_XLSXWRITER(X) \
-    X(workbook_new_opt) \
-    X(workbook_add_worksheet) \
-    X(workbook_add_format) \
-    X(workbook_close) \
-    X(lxw_strerror) \
-    X(format_set_bold) \
-    X(format_set_font_color) \
-    X(format_set_bg_color) \
-    X(format_set_pattern) \
-    X(format_set_num_format_index) \
-    X(worksheet_write_string) \
-    X(worksheet_write_number) \
-    X(worksheet_write_datetime) \
-    X(worksheet_write_blank) \
+    X(workbook_new_opt) X(workbook_add_worksheet) X(workbook_add_format) X(workbook_close) \
+    X(lxw_strerror) X(format_set_bold) X(format_set_font_color) X(format_set_bg_color) \
+    X(format_set_pattern) X(format_set_num_format_index) X(worksheet_write_string) \
+    X(worksheet_write_number) X(worksheet_write_datetime) X(worksheet_write_blank) \
     X(worksheet_set_column)
 
 namespace kliniva::platform {
 
-struct XlsxWriterFungsi {
-    KLINIVA_TABEL_PUSTAKA(KLINIVA_FUNGSI_XLSXWRITER, "libxlsxwriter.so.4")
-};
-
-// The table once loaded; its pointers are null when pustaka<XlsxWriterFungsi>().ada is false.
-inline const XlsxWriterFungsi& xlsxwriter()
-{
-    return pustaka<XlsxWriterFungsi>().fungsi;
-}
+KLINIVA_PUSTAKA(XlsxWriterFungsi, xlsxwriter, KLINIVA_FUNGSI_XLSXWRITER, "libxlsxwriter.so.4")
 
 } // namespace kliniva::platform

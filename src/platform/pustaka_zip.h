@@ -7,24 +7,10 @@
 #include <zip.h>
 
 #define KLINIVA_FUNGSI_ZIP(X) \
-    X(zip_open) \
-    X(zip_discard) \
-    X(zip_stat_init) \
-    X(zip_stat) \
-    X(zip_fopen) \
-    X(zip_fread) \
-    X(zip_fclose)
+    X(zip_open) X(zip_discard) X(zip_stat_init) X(zip_stat) X(zip_fopen) X(zip_fread) X(zip_fclose)
 
 namespace kliniva::platform {
 
-struct ZipFungsi {
-    KLINIVA_TABEL_PUSTAKA(KLINIVA_FUNGSI_ZIP, "libzip.so.4")
-};
-
-// The table once loaded; its pointers are null when pustaka<ZipFungsi>().ada is false.
-inline const ZipFungsi& libzip()
-{
-    return pustaka<ZipFungsi>().fungsi;
-}
+KLINIVA_PUSTAKA(ZipFungsi, libzip, KLINIVA_FUNGSI_ZIP, "libzip.so.4")
 
 } // namespace kliniva::platform

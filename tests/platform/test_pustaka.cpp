@@ -94,6 +94,7 @@ private slots:
     // The loaded library is the one the headers describe, and works through its table.
     void callsGoThroughTheTable()
     {
+        QVERIFY(pustaka<SodiumFungsi>().ada);
         QVERIFY(sodium().sodium_init() >= 0);
         char hash[crypto_pwhash_STRBYTES];
         QCOMPARE(sodium().crypto_pwhash_str(hash, "rahasia", 7, crypto_pwhash_OPSLIMIT_MIN,
