@@ -334,8 +334,8 @@ st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, 
     const QByteArray password = utf8(login.password);
     const QByteArray database = utf8(login.database);
     if (!mariadb().mysql_real_connect(conn, host.constData(), user.constData(), password.constData(),
-                            login.database.isEmpty() ? nullptr : database.constData(), login.port, nullptr,
-                            CLIENT_FOUND_ROWS)) {
+                                      login.database.isEmpty() ? nullptr : database.constData(), login.port, nullptr,
+                                      CLIENT_FOUND_ROWS)) {
         *err = mariadb().mysql_errno(conn);
         *detail = QStringLiteral("Cannot connect to %1:%2: %3")
                       .arg(login.host)
@@ -464,7 +464,8 @@ void MariaDbDatabase::failConn(const QString& what)
     const unsigned int err = mariadb().mysql_errno(conn_);
     if (losesConnection(err))
         lost_ = true;
-    throw DatabaseError(kindOf(err), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mariadb().mysql_error(conn_))));
+    throw DatabaseError(kindOf(err),
+                        QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mariadb().mysql_error(conn_))));
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
@@ -472,7 +473,8 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
     const unsigned int err = mariadb().mysql_stmt_errno(st);
     if (losesConnection(err))
         lost_ = true;
-    throw DatabaseError(kindOf(err), QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mariadb().mysql_stmt_error(st))));
+    throw DatabaseError(kindOf(err),
+                        QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mariadb().mysql_stmt_error(st))));
 }
 
 void MariaDbDatabase::simple(const QString& sql)

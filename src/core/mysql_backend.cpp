@@ -313,8 +313,8 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         BukaKoneksiServer();
     } catch (...) {
         const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah()
-            : !pustakaKlienAda()                     ? pesanPustakaKlienTakAda()
-                                                     : pesanServerTakTerjangkau();
+            : !pustakaKlienAda()                      ? pesanPustakaKlienTakAda()
+                                                      : pesanServerTakTerjangkau();
         showServerDialogAgain(beriPesan ? why : QString());
         return HasilSiapkan::ServerTakTerjangkau;
     }

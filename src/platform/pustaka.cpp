@@ -4,8 +4,7 @@
 
 namespace kliniva::platform {
 
-bool muatPustaka(const char* soname, const char* const* nama, std::size_t jumlah, void** fungsi,
-                 QString* galat)
+bool muatPustaka(const char* soname, const char* const* nama, std::size_t jumlah, void** fungsi, QString* galat)
 {
     for (std::size_t i = 0; i < jumlah; ++i)
         fungsi[i] = nullptr;
@@ -14,8 +13,9 @@ bool muatPustaka(const char* soname, const char* const* nama, std::size_t jumlah
     void* h = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         const char* e = ::dlerror();
-        *galat = QStringLiteral("Pustaka %1 tidak dapat dimuat: %2")
-                     .arg(QString::fromLatin1(soname), e ? QString::fromLocal8Bit(e) : QStringLiteral("tidak ditemukan"));
+        *galat =
+            QStringLiteral("Pustaka %1 tidak dapat dimuat: %2")
+                .arg(QString::fromLatin1(soname), e ? QString::fromLocal8Bit(e) : QStringLiteral("tidak ditemukan"));
         return false;
     }
     for (std::size_t i = 0; i < jumlah; ++i) {

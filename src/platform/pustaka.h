@@ -22,8 +22,7 @@ namespace kliniva::platform {
 // Loads `soname` and resolves `jumlah` functions named in `nama` into `fungsi`, in order.
 // On failure returns false, leaves `fungsi` cleared and tells why in `galat` (the library
 // and, for a missing function, its name); the library is then not kept loaded.
-bool muatPustaka(const char* soname, const char* const* nama, std::size_t jumlah, void** fungsi,
-                 QString* galat);
+bool muatPustaka(const char* soname, const char* const* nama, std::size_t jumlah, void** fungsi, QString* galat);
 
 // A library's table, loaded once. `Tabel` has `soname`, `nama[]` (its functions' names in
 // the order of its members) and members that are function pointers only.
@@ -58,23 +57,23 @@ const PustakaTermuat<Tabel>& pustaka()
 #define KLINIVA_PUSTAKA_ANGGOTA_(f) decltype(&::f) f = nullptr;
 #define KLINIVA_PUSTAKA_NAMA_(f) #f,
 #define KLINIVA_PUSTAKA_ISI_(f) f = reinterpret_cast<decltype(&::f)>(p[i++]);
-#define KLINIVA_TABEL_PUSTAKA(DAFTAR, SONAME)                                                            \
-    DAFTAR(KLINIVA_PUSTAKA_ANGGOTA_)                                                                     \
-    static constexpr const char* soname = SONAME;                                                        \
-    static constexpr const char* nama[] = {DAFTAR(KLINIVA_PUSTAKA_NAMA_)};                               \
-    void isi(void* const* p)                                                                             \
-    {                                                                                                    \
-        std::size_t i = 0;                                                                               \
-        DAFTAR(KLINIVA_PUSTAKA_ISI_)                                                                     \
+#define KLINIVA_TABEL_PUSTAKA(DAFTAR, SONAME)                                                                          \
+    DAFTAR(KLINIVA_PUSTAKA_ANGGOTA_)                                                                                   \
+    static constexpr const char* soname = SONAME;                                                                      \
+    static constexpr const char* nama[] = {DAFTAR(KLINIVA_PUSTAKA_NAMA_)};                                             \
+    void isi(void* const* p)                                                                                           \
+    {                                                                                                                  \
+        std::size_t i = 0;                                                                                             \
+        DAFTAR(KLINIVA_PUSTAKA_ISI_)                                                                                   \
     }
 
 // Inside namespace kliniva::platform: the table `Tabel` and `akses()`, the table once loaded
 // (its pointers null when pustaka<Tabel>().ada is false).
-#define KLINIVA_PUSTAKA(Tabel, akses, DAFTAR, SONAME)                                                    \
-    struct Tabel {                                                                                       \
-        KLINIVA_TABEL_PUSTAKA(DAFTAR, SONAME)                                                            \
-    };                                                                                                   \
-    inline const Tabel& akses()                                                                          \
-    {                                                                                                    \
-        return pustaka<Tabel>().fungsi;                                                                  \
+#define KLINIVA_PUSTAKA(Tabel, akses, DAFTAR, SONAME)                                                                  \
+    struct Tabel {                                                                                                     \
+        KLINIVA_TABEL_PUSTAKA(DAFTAR, SONAME)                                                                          \
+    };                                                                                                                 \
+    inline const Tabel& akses()                                                                                        \
+    {                                                                                                                  \
+        return pustaka<Tabel>().fungsi;                                                                                \
     }

@@ -6,6 +6,7 @@
 
 #include <mysql.h>
 
+// clang-format off
 #define KLINIVA_FUNGSI_MARIADB(X) \
     X(mysql_init) X(mysql_options) X(mysql_real_connect) X(mysql_close) X(mysql_errno) \
     X(mysql_error) X(mysql_get_socket) X(mysql_real_query) X(mysql_store_result) \
@@ -16,6 +17,7 @@
     X(mysql_stmt_bind_result) X(mysql_stmt_fetch) X(mysql_stmt_fetch_column) \
     X(mysql_stmt_free_result) X(mysql_stmt_reset) X(mysql_stmt_close) X(mysql_stmt_errno) \
     X(mysql_stmt_error)
+// clang-format on
 
 namespace kliniva::platform {
 

@@ -7,8 +7,10 @@
 
 #include <sodium.h>
 
+// clang-format off
 #define KLINIVA_FUNGSI_SODIUM(X) \
     X(sodium_init) X(crypto_pwhash_str) X(crypto_pwhash_str_verify)
+// clang-format on
 
 namespace kliniva::platform {
 

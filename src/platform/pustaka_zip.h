@@ -6,8 +6,10 @@
 
 #include <zip.h>
 
+// clang-format off
 #define KLINIVA_FUNGSI_ZIP(X) \
     X(zip_open) X(zip_discard) X(zip_stat_init) X(zip_stat) X(zip_fopen) X(zip_fread) X(zip_fclose)
+// clang-format on
 
 namespace kliniva::platform {
 

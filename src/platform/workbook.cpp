@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <QVector>
 
-
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -123,7 +122,8 @@ bool WorkbookWriter::create(const QString& path, const QString& sheetName)
     d->tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
     // The writing library is loaded now, the first time a workbook is written.
     if (!pustaka<XlsxWriterFungsi>().ada) {
-        d->error = QStringLiteral("Workbook tidak dapat dibuat di komputer ini. %1").arg(pustaka<XlsxWriterFungsi>().galat);
+        d->error =
+            QStringLiteral("Workbook tidak dapat dibuat di komputer ini. %1").arg(pustaka<XlsxWriterFungsi>().galat);
         return false;
     }
     lxw_workbook_options options{};
@@ -160,7 +160,7 @@ void WorkbookWriter::writeText(int row, int col, const QString& text, const Cell
         return;
     }
     d->check(xlsxwriter().worksheet_write_string(d->sheet, lxw_row_t(row), lxw_col_t(col), t.toUtf8().constData(),
-                                    d->format(style, false)));
+                                                 d->format(style, false)));
     d->note(col, longestLine(t) * (style.bold ? 1.1 : 1.0));
 }
 
@@ -168,7 +168,8 @@ void WorkbookWriter::writeNumber(int row, int col, double value, const CellStyle
 {
     if (!d->sheet)
         return;
-    d->check(xlsxwriter().worksheet_write_number(d->sheet, lxw_row_t(row), lxw_col_t(col), value, d->format(style, false)));
+    d->check(
+        xlsxwriter().worksheet_write_number(d->sheet, lxw_row_t(row), lxw_col_t(col), value, d->format(style, false)));
     d->note(col, QString::number(value, 'g', 15).size());
 }
 
@@ -185,7 +186,8 @@ void WorkbookWriter::writeDate(int row, int col, const QDateTime& value, const C
     const QTime time = value.time();
     lxw_datetime dt{date.year(), date.month(), date.day(), time.hour(), time.minute(),
                     time.second() + time.msec() / 1000.0};
-    d->check(xlsxwriter().worksheet_write_datetime(d->sheet, lxw_row_t(row), lxw_col_t(col), &dt, d->format(style, true)));
+    d->check(
+        xlsxwriter().worksheet_write_datetime(d->sheet, lxw_row_t(row), lxw_col_t(col), &dt, d->format(style, true)));
     d->note(col, 10);
 }
 

@@ -148,7 +148,8 @@ protected:
             return 0;
         const qint64 room = lim::maxUnpackedBytes - budget_.unpacked;
         // A block never longer than the longest run, so only runs that cross blocks can be too long.
-        const zip_int64_t got = libzip().zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
+        const zip_int64_t got =
+            libzip().zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
         if (got < 0)
             return stop(Broken);
         if (got == 0) {

@@ -42,8 +42,7 @@ std::optional<QString> Encrypt(const QString& password)
     }
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (sodium().crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit)
-        != 0) {
+    if (sodium().crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit) != 0) {
         laporGagal(QStringLiteral("Out of memory"));
         return std::nullopt;
     }

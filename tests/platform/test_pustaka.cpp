@@ -97,8 +97,7 @@ private slots:
         QVERIFY(pustaka<SodiumFungsi>().ada);
         QVERIFY(sodium().sodium_init() >= 0);
         char hash[crypto_pwhash_STRBYTES];
-        QCOMPARE(sodium().crypto_pwhash_str(hash, "rahasia", 7, crypto_pwhash_OPSLIMIT_MIN,
-                                            crypto_pwhash_MEMLIMIT_MIN),
+        QCOMPARE(sodium().crypto_pwhash_str(hash, "rahasia", 7, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN),
                  0);
         QCOMPARE(sodium().crypto_pwhash_str_verify(hash, "rahasia", 7), 0);
         QVERIFY(sodium().crypto_pwhash_str_verify(hash, "Rahasia", 7) != 0);
