@@ -312,7 +312,9 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
     try {
         BukaKoneksiServer();
     } catch (...) {
-        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah() : pesanServerTakTerjangkau();
+        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah()
+            : !pustakaKlienAda()                      ? pesanPustakaKlienTakAda()
+                                                      : pesanServerTakTerjangkau();
         showServerDialogAgain(beriPesan ? why : QString());
         return HasilSiapkan::ServerTakTerjangkau;
     }

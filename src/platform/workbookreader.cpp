@@ -1,5 +1,7 @@
 #include "platform/workbookreader.h"
 
+#include "platform/pustaka_freexl.h"
+#include "platform/pustaka_zip.h"
 #include "platform/xlsextent.h"
 #include "platform/xmlscanner.h"
 
@@ -10,9 +12,6 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QXmlStreamReader>
-
-#include <freexl.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +132,7 @@ public:
     {
         open(QIODevice::ReadOnly);
     }
-    ~ZipEntry() override { zip_fclose(file_); }
+    ~ZipEntry() override { libzip().zip_fclose(file_); }
     bool isSequential() const override { return true; }
     Fault fault() const { return fault_; }
 
@@ -149,7 +148,8 @@ protected:
             return 0;
         const qint64 room = lim::maxUnpackedBytes - budget_.unpacked;
         // A block never longer than the longest run, so only runs that cross blocks can be too long.
-        const zip_int64_t got = zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
+        const zip_int64_t got =
+            libzip().zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
         if (got < 0)
             return stop(Broken);
         if (got == 0) {
@@ -203,12 +203,14 @@ public:
     explicit ZipArchive(const QString& path)
     {
         int err = 0;
-        zip_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+        if (!pustaka<ZipFungsi>().ada)
+            return;
+        zip_ = libzip().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
     }
     ~ZipArchive()
     {
         if (zip_)
-            zip_discard(zip_);
+            libzip().zip_discard(zip_);
     }
     bool ok() const { return zip_ != nullptr; }
 
@@ -218,12 +220,12 @@ public:
     {
         const QByteArray n = name.toUtf8();
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(zip_, n.constData(), 0, &st) != 0)
+        libzip().zip_stat_init(&st);
+        if (libzip().zip_stat(zip_, n.constData(), 0, &st) != 0)
             return nullptr;
         if ((st.valid & ZIP_STAT_SIZE) && qint64(st.size) > lim::maxUnpackedBytes - budget.unpacked)
             refuseTooLarge();
-        zip_file_t* f = zip_fopen(zip_, n.constData(), 0);
+        zip_file_t* f = libzip().zip_fopen(zip_, n.constData(), 0);
         if (!f)
             throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap.").arg(name)};
         return std::make_unique<ZipEntry>(f, (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : -1, budget);
@@ -1009,7 +1011,7 @@ public:
     ~XlsFile()
     {
         if (handle_)
-            freexl_close(handle_);
+            freexl().freexl_close(handle_);
     }
 
     // False, with `error`, when the file cannot be read; throws a Refusal for a file beyond
@@ -1027,7 +1029,7 @@ public:
         if (extent.cells > lim::maxCells || extent.strings > lim::maxCells)
             refuseTooManyCells();
 
-        int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
+        int rc = freexl().freexl_open(QFile::encodeName(path).constData(), &handle_);
         // The library can report success and still give no workbook.
         if (rc != FREEXL_OK || !handle_) {
             error = xlsUnreadable(rc != FREEXL_OK ? rc : FREEXL_NULL_HANDLE);
@@ -1035,8 +1037,8 @@ public:
         }
         unsigned int count = 0;
         unsigned int dateMode = 0;
-        if ((rc = freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK
-            || (rc = freexl_get_info(handle_, FREEXL_BIFF_DATEMODE, &dateMode)) != FREEXL_OK) {
+        if ((rc = freexl().freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK
+            || (rc = freexl().freexl_get_info(handle_, FREEXL_BIFF_DATEMODE, &dateMode)) != FREEXL_OK) {
             error = xlsUnreadable(rc);
             return false;
         }
@@ -1045,9 +1047,9 @@ public:
         for (unsigned int i = 0; i < count; ++i) {
             Sheet sheet;
             const char* name = nullptr;
-            if ((rc = freexl_get_worksheet_name(handle_, (unsigned short)i, &name)) != FREEXL_OK
-                || (rc = freexl_select_active_worksheet(handle_, (unsigned short)i)) != FREEXL_OK
-                || (rc = freexl_worksheet_dimensions(handle_, &sheet.rows, &sheet.cols)) != FREEXL_OK) {
+            if ((rc = freexl().freexl_get_worksheet_name(handle_, (unsigned short)i, &name)) != FREEXL_OK
+                || (rc = freexl().freexl_select_active_worksheet(handle_, (unsigned short)i)) != FREEXL_OK
+                || (rc = freexl().freexl_worksheet_dimensions(handle_, &sheet.rows, &sheet.cols)) != FREEXL_OK) {
                 error = xlsUnreadable(rc);
                 return false;
             }
@@ -1070,11 +1072,11 @@ public:
     bool cells(int index, Cell cell, QString& error) const
     {
         const Sheet& sheet = sheets_.at(size_t(index));
-        int rc = freexl_select_active_worksheet(handle_, (unsigned short)index);
+        int rc = freexl().freexl_select_active_worksheet(handle_, (unsigned short)index);
         for (unsigned int r = 0; rc == FREEXL_OK && r < sheet.rows; ++r)
             for (unsigned short c = 0; c < sheet.cols; ++c) {
                 FreeXL_CellValue v;
-                if ((rc = freexl_get_cell_value(handle_, r, c, &v)) != FREEXL_OK)
+                if ((rc = freexl().freexl_get_cell_value(handle_, r, c, &v)) != FREEXL_OK)
                     break;
                 cell(int(r), int(c), xlsCell(v, date1904_));
             }
@@ -1269,7 +1271,15 @@ Kind kindOf(const QString& path, QString& why)
         why = tooLarge.error;
         return Kind::Refused;
     }
-    return f.read(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
+    const Kind kind = f.read(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
+    // The library that reads this kind is loaded now, the first time a workbook of it is read.
+    const bool ada = kind == Kind::Xlsx ? pustaka<ZipFungsi>().ada : pustaka<FreeXlFungsi>().ada;
+    if (!ada) {
+        why = QStringLiteral("Workbook tidak dapat dibaca di komputer ini. %1")
+                  .arg(kind == Kind::Xlsx ? pustaka<ZipFungsi>().galat : pustaka<FreeXlFungsi>().galat);
+        return Kind::Refused;
+    }
+    return kind;
 }
 
 bool streamXlsx(const QString& path, WorkbookSink& sink, QString& why)

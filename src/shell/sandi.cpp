@@ -1,8 +1,7 @@
 #include "shell/sandi.h"
 
+#include "platform/pustaka_sodium.h"
 #include "platform/services.h"
-
-#include <sodium.h>
 
 namespace kliniva::shell {
 
@@ -16,9 +15,12 @@ namespace {
 constexpr unsigned long long kOpsLimit = 5;
 constexpr size_t kMemLimit = 7u * 1024u * 1024u;
 
+using platform::sodium;
+
+// The library is loaded with the first password hashed or checked, and made ready once.
 bool siapSodium()
 {
-    static const bool ok = sodium_init() >= 0;
+    static const bool ok = platform::pustaka<platform::SodiumFungsi>().ada && sodium().sodium_init() >= 0;
     return ok;
 }
 
@@ -40,8 +42,7 @@ std::optional<QString> Encrypt(const QString& password)
     }
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit)
-        != 0) {
+    if (sodium().crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit) != 0) {
         laporGagal(QStringLiteral("Out of memory"));
         return std::nullopt;
     }
@@ -56,11 +57,15 @@ bool adalahHashSandi(const QString& stored)
 
 bool CocokSandi(const QString& password, const QString& stored)
 {
-    if (!adalahHashSandi(stored) || !siapSodium())
+    if (!adalahHashSandi(stored))
         return false;
+    if (!siapSodium()) {
+        laporGagal(QStringLiteral("Pustaka sandi tidak dapat disiapkan"));
+        return false;
+    }
     const QByteArray hash = stored.toLatin1();
     const QByteArray pw = password.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
+    return sodium().crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
 }
 
 } // namespace kliniva::shell
