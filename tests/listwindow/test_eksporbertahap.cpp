@@ -141,9 +141,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 2, 30000);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(f.opener.opened.at(0) != f.opener.opened.at(1));
-        QList<int> jumlah{baris(f.opener.opened.at(0)).size(), baris(f.opener.opened.at(1)).size()};
+        QList<qsizetype> jumlah{baris(f.opener.opened.at(0)).size(), baris(f.opener.opened.at(1)).size()};
         std::sort(jumlah.begin(), jumlah.end());
-        QCOMPARE(jumlah, (QList<int>{5000, 9001}));
+        QCOMPARE(jumlah, (QList<qsizetype>{5000, 9001}));
     }
 
     // Ended (as at quitting) while its workbook is being finished: the file is whole when the

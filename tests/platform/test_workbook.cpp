@@ -211,7 +211,7 @@ private slots:
     // is held as it was opened, so a second read costs no second opening of the file.
     void openedWorkbookReadsAgain()
     {
-        for (const QString file : {QStringLiteral("pasien.xls"), QStringLiteral("pasien-kecil.xls")}) {
+        for (const QString& file : {QStringLiteral("pasien.xls"), QStringLiteral("pasien-kecil.xls")}) {
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("buku.xls"));
             QVERIFY(QFile::copy(dataFile(file), path));
