@@ -107,6 +107,12 @@ std::mutex& siapMutex()
 
 using KunciSiap = std::pair<QString, QSize>;
 
+// The whole picture is kept under an invalid size, whatever invalid size asked for it.
+KunciSiap kunciSiap(const QString& path, const QSize& bagian)
+{
+    return {path, bagian.isValid() ? bagian : QSize()};
+}
+
 QHash<KunciSiap, std::shared_future<QImage>>& siap()
 {
     static QHash<KunciSiap, std::shared_future<QImage>> h;
@@ -121,7 +127,7 @@ void pitaSiapkanSkin(int id, const QString& type, const QSize& bagian)
     const QString path = resourcePath(id, type, &vector);
     if (path.isEmpty() || vector)
         return;
-    const KunciSiap kunci{path, bagian.isValid() ? bagian : QSize()};
+    const KunciSiap kunci = kunciSiap(path, bagian);
     const std::lock_guard<std::mutex> lock(siapMutex());
     if (!siap().contains(kunci))
         siap().insert(kunci, std::async(std::launch::async, decodeSkin, kunci.first, kunci.second).share());
@@ -144,7 +150,7 @@ bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaErro
     std::shared_future<QImage> ahead;
     {
         const std::lock_guard<std::mutex> lock(siapMutex());
-        ahead = siap().take({path, bagian.isValid() ? bagian : QSize()});
+        ahead = siap().take(kunciSiap(path, bagian));
     }
     const QImage image = ahead.valid() ? ahead.get() : decodeSkin(path, bagian);
     if (image.isNull()) {
