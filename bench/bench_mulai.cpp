@@ -2,6 +2,12 @@
 // (the sign-in) is painted, against a bare Qt main window (jendela_kosong) in the same run.
 // Goal: at most 1.3 times the bare window.
 //
+// Beside them it starts the sign-in's window alone (jendela_masuk: its widgets and fonts, no
+// program), which tells what the first window itself costs over the bare one, and prints the
+// page faults of each start and what a first touch of a memory page costs on this machine:
+// on a virtual machine a page fault can cost tens of microseconds, and most of a start is
+// first touches (of libraries, fonts and the memory the window needs).
+//
 //   bench_mulai [10k|100k|1m]     the clinic database the program opens (default 10k)
 //
 // Under a display server, run with QT_QPA_PLATFORM=xcb to measure real windows, inside a
@@ -31,6 +37,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 using namespace kliniva;
 
@@ -83,10 +92,21 @@ int jalankanProgram(int argc, char** argv, const QString& folderProgram)
     return app.exec();
 }
 
-// Milliseconds from starting `program` until it prints its line; `sejakMain` receives
-// the part after its main() began, when the line tells it.
-double waktuMulai(const QString& program, const QStringList& argumen, double* sejakMain = nullptr)
+// Page faults of the children ended so far.
+long faultAnak()
 {
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
+
+// Milliseconds from starting `program` until it prints its line; `sejakMain` receives
+// the part after its main() began, when the line tells it, and `fault` the process's page
+// faults.
+double waktuMulai(const QString& program, const QStringList& argumen, double* sejakMain = nullptr,
+                  double* fault = nullptr)
+{
+    const long faultSebelum = faultAnak();
     QProcess p;
     QElapsedTimer t;
     t.start();
@@ -97,7 +117,32 @@ double waktuMulai(const QString& program, const QStringList& argumen, double* se
     p.waitForFinished(10000);
     if (sejakMain)
         *sejakMain = QString::fromLatin1(p.readAllStandardOutput()).section(QLatin1Char(' '), 1).toDouble();
+    if (fault)
+        *fault = double(faultAnak() - faultSebelum);
     return ms;
+}
+
+// Microseconds per page for a first touch of fresh memory, one page at a time and (in
+// `sekaligus`) for the same number of pages mapped in one call.
+double biayaHalaman(double* sekaligus)
+{
+    constexpr std::size_t kHalaman = 1000;
+    const std::size_t ukuran = kHalaman * 4096;
+    void* a = mmap(nullptr, ukuran, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (a == MAP_FAILED)
+        return -1;
+    QElapsedTimer t;
+    t.start();
+    for (std::size_t i = 0; i < ukuran; i += 4096)
+        static_cast<volatile char*>(a)[i] = 1;
+    const double satu = t.nsecsElapsed() / 1e3 / kHalaman;
+    munmap(a, ukuran);
+    t.restart();
+    void* b = mmap(nullptr, ukuran, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    *sekaligus = t.nsecsElapsed() / 1e3 / kHalaman;
+    if (b != MAP_FAILED)
+        munmap(b, ukuran);
+    return satu;
 }
 
 double median(std::vector<double> v)
@@ -128,6 +173,7 @@ int main(int argc, char** argv)
         database = bench::berkasKlinik(u);
     }
     const QString kosong = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("jendela_kosong"));
+    const QString masuk = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("jendela_masuk"));
     const QString diri = QCoreApplication::applicationFilePath();
 
     // The program's folder with its database.ini, as an installation has it.
@@ -141,12 +187,17 @@ int main(int argc, char** argv)
         platform::setProgramFolder(nullptr);
     }
     constexpr int kPutaran = 9;
-    std::vector<double> bare, program, dalam;
+    std::vector<double> bare, jendelaMasuk, program, dalam, faultBare, faultMasuk, faultProgram;
     for (int i = 0; i < kPutaran; ++i) {
-        bare.push_back(waktuMulai(kosong, {}));
+        double f = 0;
+        bare.push_back(waktuMulai(kosong, {}, nullptr, &f));
+        faultBare.push_back(f);
+        jendelaMasuk.push_back(waktuMulai(masuk, {}, nullptr, &f));
+        faultMasuk.push_back(f);
         double m = 0;
-        program.push_back(waktuMulai(diri, {QStringLiteral("program"), folder.path()}, &m));
+        program.push_back(waktuMulai(diri, {QStringLiteral("program"), folder.path()}, &m, &f));
         dalam.push_back(m);
+        faultProgram.push_back(f);
     }
     // The file's open alone (its key derivation above all), which the start overlaps with
     // building the application and the sign-in.
@@ -158,12 +209,18 @@ int main(int argc, char** argv)
         db.open(database, core::configuredPassword());
         buka.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double b = median(bare), p = median(program);
+    double sekaligus = 0;
+    const double perHalaman = biayaHalaman(&sekaligus);
+    const double b = median(bare), w = median(jendelaMasuk), p = median(program);
     std::printf("platform %s, clinic database %s\n", qgetenv("QT_QPA_PLATFORM").constData(), qPrintable(u.nama));
-    std::printf("bare Qt main window, start to painted:   %8.1f ms\n", b);
-    std::printf("program, start to sign-in painted:       %8.1f ms\n", p);
+    std::printf("bare Qt main window, start to painted:   %8.1f ms  %6.0f page faults\n", b, median(faultBare));
+    std::printf("sign-in window alone, no program:        %8.1f ms  %6.0f page faults  (%.2f of the bare window)\n", w,
+                median(faultMasuk), b > 0 ? w / b : 0.0);
+    std::printf("program, start to sign-in painted:       %8.1f ms  %6.0f page faults\n", p, median(faultProgram));
     std::printf("  of which from main() on:               %8.1f ms\n", median(dalam));
     std::printf("the database file's open alone:          %8.1f ms\n", median(buka));
+    std::printf("a memory page's first touch:             %8.1f us  (%.1f us each when mapped in one call)\n", perHalaman,
+                sekaligus);
     std::printf("ratio: %.2f (goal at most 1.30)%s\n", b > 0 ? p / b : 0.0, b > 0 && p / b > 1.3 ? "  [over]" : "");
     return 0;
 }

@@ -1,11 +1,10 @@
 // A bare Qt main window: the measure the program's start is compared with
 // (bench_mulai). Prints a line once the window has been painted, then ends.
 
+#include "siap.h"
+
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -14,11 +13,7 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QMainWindow::paintEvent(e);
-        QTimer::singleShot(0, [] {
-            std::printf("siap\n");
-            std::fflush(stdout);
-            std::_Exit(0);
-        });
+        kliniva::bench::siapSetelahDigambar();
     }
 };
 
