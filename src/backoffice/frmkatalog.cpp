@@ -102,16 +102,8 @@ FrmKatalog::FrmKatalog(QWidget* parent)
                        QStringLiteral("Rak")});
     lv1_ = new QTableView(this);
     lv1_->setModel(model_);
-    lv1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv1_->setWordWrap(false);
+    listwindow::aturDaftarBaris(lv1_);
     lv1_->setShowGrid(false);
-    lv1_->verticalHeader()->hide();
-    lv1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lv1_->verticalHeader()->setDefaultSectionSize(lv1_->fontMetrics().height() + 4);
-    lv1_->horizontalHeader()->setSectionsClickable(false);
-    lv1_->horizontalHeader()->setHighlightSections(false);
     lv1_->horizontalHeader()->setStretchLastSection(true);
     const int lebar[5] = {700, 2200, 5000, 800, 4000};
     for (int i = 0; i < 5; ++i)

@@ -106,16 +106,7 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
     lv_->setFont(controls::huruf("MS Sans Serif", 9.75));
-    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv_->setSortingEnabled(false);
-    lv_->setWordWrap(false);
-    lv_->verticalHeader()->hide();
-    lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
-    lv_->horizontalHeader()->setSectionsClickable(false);
-    lv_->horizontalHeader()->setHighlightSections(false);
+    listwindow::aturDaftarBaris(lv_);
     lv_->setGeometry(px(120), px(1440), px(14055), px(4815));
     // A double click anywhere in the list, also below the last row, opens the detail.
     lv_->viewport()->installEventFilter(this);

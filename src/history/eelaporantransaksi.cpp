@@ -261,16 +261,7 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
-    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv_->setSortingEnabled(false);
-    lv_->setWordWrap(false);
-    lv_->verticalHeader()->hide();
-    lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
-    lv_->horizontalHeader()->setSectionsClickable(false);
-    lv_->horizontalHeader()->setHighlightSections(false);
+    listwindow::aturDaftarBaris(lv_);
     lv_->setGeometry(px(120), px(1920), px(14000), px(5000));
 
     cmdCetak_ = new controls::TombolKilau(QStringLiteral("Cetak"), this);

@@ -141,6 +141,19 @@ QString ModelMaster::kunci(int baris) const
     return baris >= 0 && baris < baris_ ? simpanan_.teks(baris, jumlahSel()) : QString();
 }
 
+void aturDaftarBaris(QTableView* lv)
+{
+    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv->setWordWrap(false);
+    lv->verticalHeader()->hide();
+    lv->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 4);
+    lv->horizontalHeader()->setSectionsClickable(false);
+    lv->horizontalHeader()->setHighlightSections(false);
+}
+
 QVariant ModelMaster::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -222,17 +235,7 @@ void JendelaMaster::bangun()
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
-    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv_->setSortingEnabled(false);
-    lv_->setWordWrap(false);
-    lv_->setShowGrid(true);
-    lv_->verticalHeader()->hide();
-    lv_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lv_->verticalHeader()->setDefaultSectionSize(lv_->fontMetrics().height() + 4);
-    lv_->horizontalHeader()->setSectionsClickable(false);
-    lv_->horizontalHeader()->setHighlightSections(false);
+    aturDaftarBaris(lv_);
     lv_->setGeometry(px(120), px(720), px(9000), px(3000));
     connect(lv_, &QTableView::doubleClicked, this, [this] {
         if (model_->rowCount() > 0 && !cmdRubah_->isHidden())

@@ -133,6 +133,11 @@ private:
     QString kunciBaca_;
 };
 
+// Sets up `lv` as a list of the rows of a ModelMaster: whole rows, one at a time, read only,
+// no word wrap, no row header, rows one line of its font high (set the font first), column
+// captions that neither sort nor light up.
+void aturDaftarBaris(QTableView* lv);
+
 class JendelaMaster : public QWidget {
     Q_OBJECT
 public:
