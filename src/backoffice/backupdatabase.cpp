@@ -274,4 +274,12 @@ void BackupServer(std::function<void()> selesai)
     });
 }
 
+void cadangkanData(std::function<void()> selesai)
+{
+    if (core::identitas.isMySql())
+        BackupServer(std::move(selesai));
+    else
+        BackupDatabase(std::move(selesai));
+}
+
 } // namespace kliniva::backoffice

@@ -42,6 +42,11 @@ void BackupMySQL(const QString& path, std::function<void()> selesai = {});
 // The dump's save dialog with the proposed name, then BackupMySQL.
 void BackupServer(std::function<void()> selesai = {});
 
+// The back office's "Backup &Database": the copy of the database file (BackupDatabase), or
+// on the server back-end, which has no file to copy, the dump of the server database
+// (BackupServer).
+void cadangkanData(std::function<void()> selesai = {});
+
 // The dump program found through the search path ("mysqldump", else "mariadb-dump");
 // empty when there is none.
 inline std::function<QString()> cariProgramDump;

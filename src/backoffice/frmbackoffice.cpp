@@ -156,7 +156,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
 
     connect(kartu, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciKartu()); });
     connect(barcode, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciBarcode()); });
-    connect(backup, &controls::TombolKilau::Click, this, [] { BackupDatabase(); });
+    connect(backup, &controls::TombolKilau::Click, this, [] { cadangkanData(); });
     connect(wallpaper, &controls::TombolKilau::Click, this, [this] { FungsiRubahWallpaper(); });
     connect(dump, &controls::TombolKilau::Click, this, [] { BackupServer(); });
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });

@@ -1,5 +1,7 @@
 // The database copy and the server dump.
 #include "backoffice/backupdatabase.h"
+#include "backoffice/frmbackoffice.h"
+#include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/mariadbdatabase.h"
@@ -141,6 +143,46 @@ private slots:
         QTemporaryDir tujuan;
         QVERIFY(salinDatabaseKe(tujuan.filePath(QStringLiteral("b.mdb"))));
         QVERIFY(core::Koneksi().isOpen());
+    }
+
+    // "Backup Database" of the back office copies the database file; on the server back-end,
+    // which has no file to copy, it dumps the server database (the real dump program against
+    // the throw-away server) instead of showing an empty path and a failure.
+    void tombolBackupDatabase_data() { testing::barisUjung(); }
+    void tombolBackupDatabase()
+    {
+        FIXTURE_UJUNG(testing::BackOfficeFixture, fx);
+        const bool server = fx.ujung() == testing::Ujung::Server;
+        if (server && QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty())
+            QSKIP("no mysqldump program here");
+        platform::setLauncher(nullptr); // the real dump program
+        fx.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        QTemporaryDir tujuan;
+        const QString target = tujuan.filePath(server ? QStringLiteral("cadangan server.sql") : QStringLiteral("salinan.mdb"));
+        fx.platform.files.script.push_back(target);
+        FrmBackOffice w;
+        QMetaObject::invokeMethod(w.tombol(QStringLiteral("CmdBackUpDatabase")), "Click");
+        const QStringList pesan = teksPesan(fx.platform.messages);
+        QCOMPARE(fx.platform.files.requests.size(), size_t(1));
+        if (!server) {
+            QCOMPARE(fx.platform.files.requests[0].fileName, QStringLiteral("2026-12-14-Database.mdb"));
+            QCOMPARE(pesan, (QStringList{fx.db.path(), target, QStringLiteral("Database berhasil dibackup")}));
+            QCOMPARE(jumlahPasien(target, fx.db.password()), 1);
+            return;
+        }
+        QCOMPARE(fx.platform.files.requests[0].fileName,
+                 QStringLiteral("2026-12-14-09-30-00-%1.sql").arg(fx.server->nama()));
+        QCOMPARE(fx.platform.files.requests[0].filter, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(fx.platform.messages.shown.size(), size_t(3), 60000);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        QCOMPARE(fx.platform.messages.shown[0].text, QStandardPaths::findExecutable(QStringLiteral("mysqldump")));
+        QVERIFY(fx.platform.messages.shown[1].text.contains(QStringLiteral("--port=%1").arg(fx.server->login().port)));
+        QVERIFY(!fx.platform.messages.shown[1].text.contains(fx.server->login().password));
+        QFile dump(target);
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray isi = dump.readAll();
+        QVERIFY(isi.contains("'Ani'"));
+        QVERIFY(isi.contains("-- Dump completed"));
     }
 
     // The dump reaches the configured server: host and port on the command line, user and
