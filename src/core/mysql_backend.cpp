@@ -26,6 +26,15 @@ namespace kliniva::core {
 namespace {
 
 std::unique_ptr<MariaDbDatabase> g_server;
+QString g_namaDatabase;
+
+// A name between backquotes, as the server reads an identifier.
+QString pengenal(const QString& nama)
+{
+    QString n = nama;
+    n.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + n + QLatin1Char('`');
+}
 
 ServerLogin loginNow(const QString& database)
 {
@@ -93,8 +102,19 @@ QString pesanPortSalah()
 
 QString pesanDatabaseTakTerbuka()
 {
-    return QStringLiteral("Database NamaDatabase tidak bisa dibuat atau dibuka di server ini. "
-                          "Periksa hak akses user tersebut, lalu tekan Ok lagi.");
+    return QStringLiteral("Database %1 tidak bisa dibuat atau dibuka di server ini. "
+                          "Periksa hak akses user tersebut, lalu tekan Ok lagi.")
+        .arg(NamaDatabaseMySQL.isEmpty() ? namaDatabaseServer() : NamaDatabaseMySQL);
+}
+
+QString namaDatabaseServer()
+{
+    return g_namaDatabase.isEmpty() ? QStringLiteral("NamaDatabase") : g_namaDatabase;
+}
+
+void setNamaDatabaseServer(const QString& nama)
+{
+    g_namaDatabase = nama;
 }
 
 QString judulKoneksiGagal()
@@ -206,7 +226,7 @@ void BacaPengaturanServer(std::function<void()> selesai)
         UserMySQL = QStringLiteral("root");
     }
     PasswordMySQL = diFile.value_or(QString());
-    NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+    NamaDatabaseMySQL = namaDatabaseServer();
 
     // The password itself comes from the desktop's secret store. One kept in the settings
     // file (by an earlier version, or while no store ran) moves into the store once it runs.
@@ -280,8 +300,8 @@ void BukaKoneksiServer()
 void BuatDatabase()
 {
     platform::jalankanDiam("BuatDatabase", [] {
-        KoneksiServer().execute(QStringLiteral(
-            "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        KoneksiServer().execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
+                                    .arg(pengenal(NamaDatabaseMySQL)));
     });
 }
 
