@@ -377,12 +377,12 @@ const std::vector<TabelMySQL>& tabelMySQL()
     return tables;
 }
 
-// The cash book's key is filled by no statement of the program: each new row draws a
-// unique one of its own, so every insert of a cash-book row succeeds. The table is kept in
-// key order, and the cash book lists its rows as stored, so the key begins with the
-// server's moment of the insert (UTC, to the microsecond): rows list in the order they
-// were written. A bare UUID would not do: its text begins with the low bits of its time,
-// which wrap every seven minutes.
+// The cash book lists its rows in key order. The program gives each new row its key (the
+// server's moment of the insert, then a random part: stores/kas.cpp); the column's default
+// in the same form keys a row that a statement of another program adds without one. It is
+// only a fallback: some servers evaluate the moment of such a default once and reuse it.
+// A bare UUID would not do: its text begins with the low bits of its time, which wrap
+// every seven minutes.
 const QString kKunciKas =
     QStringLiteral("(CONCAT(DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f'), '-', UUID()))");
 

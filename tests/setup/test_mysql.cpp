@@ -278,7 +278,7 @@ private slots:
                                 "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;"));
         QCOMPARE(tables[14].table, QStringLiteral("PENGATURAN"));
         QCOMPARE(tables[14].key, QStringLiteral("jenis"));
-        // The cash book draws its own key, beginning with the moment of the insert.
+        // A cash-book row added without a key (by another program) still gets one.
         QVERIFY(core::perintahTabelMySQL(tables[12]).contains(QLatin1String("NOT NULL DEFAULT (CONCAT(")));
     }
 
