@@ -225,8 +225,8 @@ private slots:
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
         f.sql(QStringLiteral("INSERT INTO KAS (kode, Faktur, Tanggal, Pemasukan) VALUES "
-                             "('20261214010000000000-0f0e0d0c-0b0a-1909-8807-060504030201', 'LAMA2', ?, '1'), "
-                             "('20261214010000000000-ff0e0d0c-0b0a-1909-8807-060504030201', 'LAMA1', ?, '1')"),
+                             "('20200101080000000000-0f0e0d0c-0b0a-1909-8807-060504030201', 'LAMA2', ?, '1'), "
+                             "('20200101080000000000-ff0e0d0c-0b0a-1909-8807-060504030201', 'LAMA1', ?, '1')"),
               {QDateTime(kHari, QTime(8, 0)), QDateTime(kHari, QTime(8, 0))});
         tambah("BARU", QDateTime(kHari, QTime(9, 0)));
         f.sql(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan) VALUES ('TANPAKUNCI', ?, '1')"),
