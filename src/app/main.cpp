@@ -1,10 +1,12 @@
 #include "app/mulai.h"
+#include "platform/dumpmemori.h"
 #include "platform/services.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    kliniva::platform::matikanDumpMemori();
     kliniva::platform::zonaWaktuSekali();
     kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal());
     QApplication app(argc, argv);

@@ -4,12 +4,14 @@
 // The program itself makes the tables at its first start.
 
 #include "core/instalasi.h"
+#include "platform/dumpmemori.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    kliniva::platform::matikanDumpMemori();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2) {

@@ -20,7 +20,7 @@ void pasangBackOffice()
     shell::daftarkanModul(kunciKartu(), [] { return new FrmKartuAnggota; });
     shell::daftarkanModul(kunciBarcode(), [] { return new FrmBarcode; });
     shell::daftarkanModul(kunciImportBuku(), [] { return new import_::JendelaImport(definisiBuku()); });
-    // Password files of server dumps cut short by a crash go at the next start.
+    // Password files that server dumps of earlier versions left behind (a crash) go at the start.
     hapusBerkasOpsiLama();
 }
 

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <QUuid>
 #include <cerrno>
@@ -67,6 +66,14 @@ QString programDump()
     return p;
 }
 
+// The options the dump program reads on its standard input: the user and the password.
+QByteArray isiOpsiDump()
+{
+    return QStringLiteral("[client]\nuser=%1\npassword=%2\n")
+        .arg(nilaiOpsi(core::UserMySQL), nilaiOpsi(core::PasswordMySQL))
+        .toUtf8();
+}
+
 // The last line a dump program writes when it has written everything.
 constexpr char kAkhirDump[] = "-- Dump completed";
 
@@ -79,15 +86,8 @@ struct DumpBerjalan {
     QString galatTulis;
     std::function<void()> selesai;
 
-    void hapusOpsi()
-    {
-        if (!perintah.berkasOpsi.isEmpty())
-            QFile::remove(perintah.berkasOpsi);
-    }
     void tulis(const QByteArray& bytes)
     {
-        // The program has read its options once it writes: the password file goes now.
-        hapusOpsi();
         if (!galatTulis.isEmpty())
             return;
         if (keluaran->write(bytes) != bytes.size()) {
@@ -119,7 +119,6 @@ struct DumpBerjalan {
 
 void selesaiDump(const std::shared_ptr<DumpBerjalan>& d, const platform::Launcher::Ended& e)
 {
-    d->hapusOpsi();
     if (!d->keluaran->flush() && d->galatTulis.isEmpty())
         d->galatTulis = d->keluaran->errorString();
     d->keluaran->close();
@@ -207,7 +206,7 @@ void hapusBerkasOpsiLama()
         if (!m.hasMatch())
             continue;
         const pid_t pid = pid_t(m.captured(1).toLongLong());
-        // The files of a program that still runs (this one included) belong to its dumps.
+        // The files of a program that still runs (an earlier version) belong to its dumps.
         if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM))
             continue;
         QFile::remove(folder.filePath(f));
@@ -224,36 +223,18 @@ void BackupMySQL(const QString& path, std::function<void()> selesai)
         gagal(QStringLiteral("program mysqldump tidak ditemukan"));
         return;
     }
-    hapusBerkasOpsiLama();
     PerintahDump p;
     p.program = program;
     p.hasil = QDir::current().absoluteFilePath(path);
     // Everything but the password on the command line: the server the program itself uses.
     p.argumen = {QStringLiteral("--host=") + core::ServerMySQL, QStringLiteral("--port=") + core::PortMySQL,
                  QStringLiteral("-u"), core::UserMySQL, core::NamaDatabaseMySQL};
-    tampil(program, platform::StyleOkOnly, judulAplikasi(), [p, selesai, gagal]() mutable {
-        // The option file: readable and writable by the current user alone, and the only
-        // option file the dump program reads (the user's own could name another server).
-        QTemporaryFile opsi(folderBerkasOpsi()
-                            + QStringLiteral("/kliniva-dump-%1-XXXXXX.cnf").arg(QCoreApplication::applicationPid()));
-        opsi.setAutoRemove(false);
-        if (!opsi.open()) {
-            gagal(QStringLiteral("file opsi tidak dapat dibuat: ") + opsi.errorString());
-            return;
-        }
-        opsi.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QByteArray isi = QStringLiteral("[client]\nuser=%1\npassword=%2\n")
-                                   .arg(nilaiOpsi(core::UserMySQL), nilaiOpsi(core::PasswordMySQL))
-                                   .toUtf8();
-        const bool tertulis = opsi.write(isi) == isi.size() && opsi.flush();
-        p.berkasOpsi = opsi.fileName();
-        opsi.close();
-        if (!tertulis) {
-            QFile::remove(p.berkasOpsi);
-            gagal(QStringLiteral("file opsi tidak dapat ditulis"));
-            return;
-        }
-        p.argumen.prepend(QStringLiteral("--defaults-file=") + p.berkasOpsi);
+    // The dump program reads its options, the password among them, from its standard input
+    // (the only option file it reads: the user's own could name another server). They reach
+    // it through a pipe when it starts and are never written to a file, so no crash and no
+    // message box left open leaves the password behind.
+    p.argumen.prepend(QStringLiteral("--defaults-file=/dev/stdin"));
+    tampil(program, platform::StyleOkOnly, judulAplikasi(), [p, selesai, gagal] {
         tampil(p.teks(), platform::StyleOkOnly, judulAplikasi(), [p, selesai, gagal] {
             auto d = std::make_shared<DumpBerjalan>();
             d->perintah = p;
@@ -265,22 +246,19 @@ void BackupMySQL(const QString& path, std::function<void()> selesai)
             // The dump holds the practice's data: readable by its owner only.
             if (!d->keluaran->open(QIODevice::WriteOnly | QIODevice::NewOnly,
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-                d->hapusOpsi();
                 gagal(QStringLiteral("file hasil tidak dapat ditulis: ") + d->keluaran->errorString());
                 return;
             }
-            // A program that ends before the dump leaves neither the password nor a half dump.
+            // A program that ends before the dump leaves no half dump.
             if (QCoreApplication* app = QCoreApplication::instance()) {
                 QObject::connect(app, &QCoreApplication::aboutToQuit, app,
                                  [w = std::weak_ptr<DumpBerjalan>(d)] {
-                                     if (const auto d = w.lock()) {
-                                         d->hapusOpsi();
+                                     if (const auto d = w.lock())
                                          QFile::remove(d->sementara);
-                                     }
                                  });
             }
             platform::launcher().run(
-                p.program, p.argumen, [d](const QByteArray& bytes) { d->tulis(bytes); },
+                p.program, p.argumen, isiOpsiDump(), [d](const QByteArray& bytes) { d->tulis(bytes); },
                 [d](const platform::Launcher::Ended& e) { selesaiDump(d, e); });
         });
     });
@@ -294,6 +272,14 @@ void BackupServer(std::function<void()> selesai)
     platform::fileDialogs().open(req, [selesai = std::move(selesai)](const QString& fileName, bool) {
         BackupMySQL(fileName, selesai);
     });
+}
+
+void cadangkanData(std::function<void()> selesai)
+{
+    if (core::identitas.isMySql())
+        BackupServer(std::move(selesai));
+    else
+        BackupDatabase(std::move(selesai));
 }
 
 } // namespace kliniva::backoffice

@@ -26,31 +26,35 @@ void BackupDatabase(std::function<void()> selesai = {});
 struct PerintahDump {
     QString program;
     QStringList argumen;
-    QString berkasOpsi; // the owner-only option file holding the password
     QString hasil;      // the dump file
     // The command line as shown to the operator, with the file its output goes to.
     QString teks() const;
 };
 
-// The dump into `path`: shows the dump program and the command line, writes the option
-// file, runs the dump program on the configured server (host and port on the command
-// line, the password only in the option file) without waiting for it, and, once it has
-// ended, says "berhasil" when it ended well and its output is a complete dump, or
-// "gagal" with the reason. The output goes to a file beside `path` and replaces `path`
-// only when it is complete. The option file is removed as soon as the dump program has
-// read it (its first output) or has ended.
+// The dump into `path`: shows the dump program and the command line, runs the dump program
+// on the configured server (host and port on the command line; user and password handed
+// to it as its option file on its standard input, through a pipe, never in a file) without
+// waiting for it, and, once it has ended, says "berhasil" when it ended well and its output
+// is a complete dump, or "gagal" with the reason. The output goes to a file beside `path`
+// and replaces `path` only when it is complete.
 void BackupMySQL(const QString& path, std::function<void()> selesai = {});
 
 // The dump's save dialog with the proposed name, then BackupMySQL.
 void BackupServer(std::function<void()> selesai = {});
 
+// The back office's "Backup &Database": the copy of the database file (BackupDatabase), or
+// on the server back-end, which has no file to copy, the dump of the server database
+// (BackupServer).
+void cadangkanData(std::function<void()> selesai = {});
+
 // The dump program found through the search path ("mysqldump", else "mariadb-dump");
 // empty when there is none.
 inline std::function<QString()> cariProgramDump;
 
-// The folder of the option files: private to the user.
+// The folder where earlier versions wrote the dump's option file: private to the user.
 QString folderBerkasOpsi();
-// Removes option files left behind by dumps of programs that have ended (a crash).
+// Removes option files (holding a server password) left there by dumps of earlier versions
+// that ended before removing them (a crash); run at every start.
 void hapusBerkasOpsiLama();
 
 } // namespace kliniva::backoffice

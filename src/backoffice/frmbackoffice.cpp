@@ -9,6 +9,7 @@
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
+#include "shell/frmmuka.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/anggota.h"
@@ -18,11 +19,6 @@
 #include "stores/sewa.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QUuid>
-#include <filesystem>
 
 namespace kliniva::backoffice {
 
@@ -160,7 +156,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
 
     connect(kartu, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciKartu()); });
     connect(barcode, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciBarcode()); });
-    connect(backup, &controls::TombolKilau::Click, this, [] { BackupDatabase(); });
+    connect(backup, &controls::TombolKilau::Click, this, [] { cadangkanData(); });
     connect(wallpaper, &controls::TombolKilau::Click, this, [this] { FungsiRubahWallpaper(); });
     connect(dump, &controls::TombolKilau::Click, this, [] { BackupServer(); });
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
@@ -221,18 +217,10 @@ void FrmBackOffice::FungsiRubahWallpaper()
     platform::fileDialogs().open(req, [](const QString& fileName, bool accepted) {
         if (!accepted || fileName.isEmpty())
             return;
-        // The picture replaces wallpaper.jpg whole: written beside it, then renamed over it.
-        const QString tujuan = platform::programFolder().file(QStringLiteral("wallpaper.jpg"));
-        const QString sementara = tujuan + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128);
-        if (!QFile::copy(fileName, sementara))
+        // The picture's bytes replace wallpaper.jpg whole, whatever its format; a file that is
+        // no picture leaves the home screen as it was.
+        if (!shell::gantiFileWallpaper(fileName))
             return;
-        std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(sementara.toStdString()),
-                                std::filesystem::path(tujuan.toStdString()), ec);
-        if (ec) {
-            QFile::remove(sementara);
-            return;
-        }
         shell::tampilkanMuka();
         if (shell::FrmUtama* u = shell::FrmUtama::instance())
             u->muka()->AturBackground();

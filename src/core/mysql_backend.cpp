@@ -26,6 +26,15 @@ namespace kliniva::core {
 namespace {
 
 std::unique_ptr<MariaDbDatabase> g_server;
+QString g_namaDatabase;
+
+// A name between backquotes, as the server reads an identifier.
+QString pengenal(const QString& nama)
+{
+    QString n = nama;
+    n.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + n + QLatin1Char('`');
+}
 
 ServerLogin loginNow(const QString& database)
 {
@@ -93,8 +102,19 @@ QString pesanPortSalah()
 
 QString pesanDatabaseTakTerbuka()
 {
-    return QStringLiteral("Database NamaDatabase tidak bisa dibuat atau dibuka di server ini. "
-                          "Periksa hak akses user tersebut, lalu tekan Ok lagi.");
+    return QStringLiteral("Database %1 tidak bisa dibuat atau dibuka di server ini. "
+                          "Periksa hak akses user tersebut, lalu tekan Ok lagi.")
+        .arg(NamaDatabaseMySQL.isEmpty() ? namaDatabaseServer() : NamaDatabaseMySQL);
+}
+
+QString namaDatabaseServer()
+{
+    return g_namaDatabase.isEmpty() ? QStringLiteral("NamaDatabase") : g_namaDatabase;
+}
+
+void setNamaDatabaseServer(const QString& nama)
+{
+    g_namaDatabase = nama;
 }
 
 QString judulKoneksiGagal()
@@ -206,7 +226,7 @@ void BacaPengaturanServer(std::function<void()> selesai)
         UserMySQL = QStringLiteral("root");
     }
     PasswordMySQL = diFile.value_or(QString());
-    NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+    NamaDatabaseMySQL = namaDatabaseServer();
 
     // The password itself comes from the desktop's secret store. One kept in the settings
     // file (by an earlier version, or while no store ran) moves into the store once it runs.
@@ -280,8 +300,8 @@ void BukaKoneksiServer()
 void BuatDatabase()
 {
     platform::jalankanDiam("BuatDatabase", [] {
-        KoneksiServer().execute(QStringLiteral(
-            "CREATE DATABASE IF NOT EXISTS NamaDatabase CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        KoneksiServer().execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
+                                    .arg(pengenal(NamaDatabaseMySQL)));
     });
 }
 
@@ -357,12 +377,12 @@ const std::vector<TabelMySQL>& tabelMySQL()
     return tables;
 }
 
-// The cash book's key is filled by no statement of the program: each new row draws a
-// unique one of its own, so every insert of a cash-book row succeeds. The table is kept in
-// key order, and the cash book lists its rows as stored, so the key begins with the
-// server's moment of the insert (UTC, to the microsecond): rows list in the order they
-// were written. A bare UUID would not do: its text begins with the low bits of its time,
-// which wrap every seven minutes.
+// The cash book lists its rows in key order. The program gives each new row its key (the
+// server's moment of the insert, then a random part: stores/kas.cpp); the column's default
+// in the same form keys a row that a statement of another program adds without one. It is
+// only a fallback: some servers evaluate the moment of such a default once and reuse it.
+// A bare UUID would not do: its text begins with the low bits of its time, which wrap
+// every seven minutes.
 const QString kKunciKas =
     QStringLiteral("(CONCAT(DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f'), '-', UUID()))");
 

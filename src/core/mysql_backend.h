@@ -18,6 +18,12 @@ inline QString UserMySQL;
 inline QString PasswordMySQL;
 inline QString NamaDatabaseMySQL;
 
+// The name of the program's database on the server: "NamaDatabase", for every practice.
+// Tests name a throw-away database of their own here, so that no test ever opens, fills or
+// drops the program's; empty restores the program's name.
+QString namaDatabaseServer();
+void setNamaDatabaseServer(const QString& nama);
+
 // The connection to the server without a database (used to create the database).
 Database& KoneksiServer();
 
@@ -25,7 +31,7 @@ Database& KoneksiServer();
 void MulaiMySQL();
 
 // The server values from the per-user settings file (defaults when missing), the
-// password from the desktop's secret store, and the database name "NamaDatabase".
+// password from the desktop's secret store, and the database name (namaDatabaseServer()).
 // `selesai` runs once the password is known (at once with a test double; later with the
 // desktop's store). Without a store, the password kept in the settings file is used.
 void BacaPengaturanServer(std::function<void()> selesai = {});
@@ -51,7 +57,7 @@ HasilSiapkan SiapkanMySQL(bool beriPesan = false);
 
 // Opens KoneksiServer; throws DatabaseError when the server cannot be reached.
 void BukaKoneksiServer();
-// Creates the database when it is missing; failures are ignored.
+// Creates the database NamaDatabaseMySQL when it is missing; failures are ignored.
 void BuatDatabase();
 // Opens Koneksi on the database; never reports a failure (Koneksi is then unopened).
 // A live, healthy connection with the same values is kept.

@@ -5,12 +5,12 @@
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
 #include "patients/aapasieninput.h"
+#include "platform/filegambar.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -176,16 +176,14 @@ void FrmKartu::MuatFoto()
 void FrmKartu::muatFile(const QString& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QImageReader reader(path);
-    const QImage gambar = reader.read();
+    const platform::FileGambar f = platform::bacaFileGambar(path);
     QApplication::restoreOverrideCursor();
-    if (gambar.isNull()) {
-        platform::messages().show(QStringLiteral("Err Number: 481\r\nErr Source: KLINIVA\r\nErr Description: ")
-                                      + QStringLiteral("Invalid picture") + QStringLiteral("\r\n"),
-                                  1 + 16, QStringLiteral("ErrorException"));
+    if (!f.ok) {
+        platform::messages().show(f.pesan, platform::kGayaGalatGambar, platform::judulGalatGambar());
         return;
     }
-    ImgFoto1->setPixmap(QPixmap::fromImage(gambar));
+    // Only the picture is kept, not the file's bytes.
+    ImgFoto1->setPixmap(QPixmap::fromImage(f.gambar));
 }
 
 platform::PrintDocument FrmKartu::dokumenKartu()

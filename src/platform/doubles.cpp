@@ -79,7 +79,8 @@ void FakeSecretStore::remove(const QString& service, const QString& key, Done an
     answered(secrets.remove(service + QLatin1Char('/') + key) > 0 ? Result::Ok : Result::NotFound);
 }
 
-void FakeLauncher::run(const QString& absolutePath, const QStringList& args, Output output, Finished finished)
+void FakeLauncher::run(const QString& absolutePath, const QStringList& args, const QByteArray& input, Output output,
+                       Finished finished)
 {
     started << absolutePath;
     arguments << args;
@@ -89,7 +90,7 @@ void FakeLauncher::run(const QString& absolutePath, const QStringList& args, Out
         finished(e);
         return;
     }
-    runs.push_back({std::move(output), std::move(finished)});
+    runs.push_back({input, std::move(output), std::move(finished)});
 }
 
 FakeProgramFolder::FakeProgramFolder()

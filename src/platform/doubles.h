@@ -66,11 +66,13 @@ class FakeLauncher final : public Launcher {
 public:
     bool start(const QString& absolutePath, const QStringList& arguments) override;
     // Records the run; the test then plays the program's part through `runs`.
-    void run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished) override;
+    void run(const QString& absolutePath, const QStringList& arguments, const QByteArray& input, Output output,
+             Finished finished) override;
     QStringList started;            // every path asked for, in order (start and run)
     QStringList failing;            // paths that fail to start
     QList<QStringList> arguments;
     struct Running {
+        QByteArray input; // what the program was given on its standard input
         Output output;
         Finished finished;
     };

@@ -14,7 +14,8 @@ constexpr qsizetype kErrorTail = 8192;
 
 } // namespace
 
-void Launcher::run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished)
+void Launcher::run(const QString& absolutePath, const QStringList& arguments, const QByteArray& input, Output output,
+                   Finished finished)
 {
     const QFileInfo fi(absolutePath);
     if (!fi.isAbsolute() || !fi.isFile() || !fi.isExecutable() || !QCoreApplication::instance()) {
@@ -26,7 +27,8 @@ void Launcher::run(const QString& absolutePath, const QStringList& arguments, Ou
     auto* p = new QProcess(QCoreApplication::instance());
     p->setProgram(fi.absoluteFilePath());
     p->setArguments(arguments);
-    p->setStandardInputFile(QProcess::nullDevice());
+    if (input.isEmpty())
+        p->setStandardInputFile(QProcess::nullDevice());
     auto errors = std::make_shared<QByteArray>();
     auto done = std::make_shared<bool>(false);
     auto readErrors = [p, errors] {
@@ -67,6 +69,11 @@ void Launcher::run(const QString& absolutePath, const QStringList& arguments, Ou
         finished(e);
     });
     p->start();
+    if (!input.isEmpty()) {
+        // Written once the program runs, then its input ends.
+        p->write(input);
+        p->closeWriteChannel();
+    }
 }
 
 } // namespace kliniva::platform

@@ -82,8 +82,11 @@ public:
     using Finished = std::function<void(const Ended& ended)>;
     // Runs an outside program by absolute path, without a shell and without waiting for it
     // (no nested event loop): its standard output is handed to `output` piece by piece as
-    // it comes, and `finished` runs once when it has ended or could not start.
-    virtual void run(const QString& absolutePath, const QStringList& arguments, Output output, Finished finished);
+    // it comes, and `finished` runs once when it has ended or could not start. `input` is
+    // what the program reads on its standard input, through a pipe that is closed after it
+    // (so a secret handed on this way is never written to a file); empty: no input.
+    virtual void run(const QString& absolutePath, const QStringList& arguments, const QByteArray& input,
+                     Output output, Finished finished);
 };
 
 class EventLog {

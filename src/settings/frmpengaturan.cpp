@@ -15,6 +15,7 @@
 #include "setup/frmpengaturandbhapus.h"
 #include "shell/aaaatheme.h"
 #include "shell/dialog.h"
+#include "shell/frmmuka.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/daftar.h"
@@ -27,11 +28,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QSaveFile>
 #include <QTableView>
 
 namespace kliniva::settings {
@@ -504,26 +503,6 @@ void FrmPengaturan::manageDatabase()
         });
 }
 
-bool gantiFileWallpaper(const QString& sumber)
-{
-    QFile masuk(sumber);
-    if (!masuk.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray isi = masuk.readAll();
-    masuk.close();
-    // Only a picture replaces the wallpaper.
-    if (QImage::fromData(isi).isNull())
-        return false;
-    QSaveFile keluar(platform::programFolder().file(QStringLiteral("wallpaper.jpg")));
-    if (!keluar.open(QIODevice::WriteOnly))
-        return false;
-    if (keluar.write(isi) != isi.size()) {
-        keluar.cancelWriting();
-        return false;
-    }
-    return keluar.commit();
-}
-
 void FrmPengaturan::gantiWallpaper()
 {
     platform::FileDialogs::OpenRequest req;
@@ -531,7 +510,7 @@ void FrmPengaturan::gantiWallpaper()
     platform::fileDialogs().open(req, [](const QString& fileName, bool accepted) {
         if (!accepted || fileName.trimmed().isEmpty())
             return;
-        gantiFileWallpaper(fileName);
+        shell::gantiFileWallpaper(fileName);
         // The home screen comes to the front and loads the file, whatever the copy gave.
         shell::tampilkanMuka();
         if (shell::FrmUtama* u = shell::FrmUtama::instance())

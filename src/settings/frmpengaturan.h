@@ -123,12 +123,6 @@ private:
     bool tertutup_ = false;
 };
 
-// Replaces wallpaper.jpg in the program folder by a copy of `sumber`. The copy is written
-// to a temporary file beside the target and renamed over it, so the old wallpaper stays
-// whole when anything fails. A file that holds no readable picture is refused. True when
-// wallpaper.jpg now holds the chosen picture.
-bool gantiFileWallpaper(const QString& sumber);
-
 // Registers the settings window under the ribbon key "pengaturan".
 void pasangPengaturan();
 

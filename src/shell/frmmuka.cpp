@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "core/globals.h"
+#include "platform/filegambar.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
 #include "shell/inti.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace kliniva::shell {
@@ -101,6 +103,21 @@ void FrmMuka::AturBackground()
     if (px.loadFromData(file.readAll()) && !px.isNull())
         tujuan->setPixmap(px);
     jam_->raise();
+}
+
+bool gantiFileWallpaper(const QString& sumber)
+{
+    const platform::FileGambar f = platform::bacaFileGambar(sumber);
+    if (!f.ok)
+        return false;
+    QSaveFile keluar(platform::programFolder().file(QStringLiteral("wallpaper.jpg")));
+    if (!keluar.open(QIODevice::WriteOnly))
+        return false;
+    if (keluar.write(f.data) != f.data.size()) {
+        keluar.cancelWriting();
+        return false;
+    }
+    return keluar.commit();
 }
 
 void FrmMuka::AturPenampilanJam()

@@ -47,4 +47,11 @@ private:
     QTimer* timer_;
 };
 
+// Replaces wallpaper.jpg in the program folder by the bytes of the picture file `sumber`,
+// read and checked as every picture the operator chooses (platform/filegambar.h): a file
+// that is no picture, too large, or no regular file is refused. The copy is written beside
+// the target and renamed over it, so the old wallpaper stays whole when anything fails.
+// True when wallpaper.jpg now holds the chosen picture.
+bool gantiFileWallpaper(const QString& sumber);
+
 } // namespace kliniva::shell

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 
 #include <QDateTime>
+#include <QUuid>
 
 namespace kliniva::stores::kas {
 
@@ -153,9 +154,30 @@ bool fakturTerpakai(const QString& faktur)
 
 void tambah(const Baris& b)
 {
-    core::Koneksi().execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, "
-                                           "Operator, PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            {b.faktur, b.tanggal, b.pemasukan, b.pengeluaran, b.keterangan, b.operatorKas, b.arah});
+    tambahPada(core::Koneksi(), b);
+}
+
+void tambahPada(core::Database& db, const Baris& b)
+{
+    const QVariantList nilai{b.faktur, b.tanggal, b.pemasukan, b.pengeluaran, b.keterangan, b.operatorKas, b.arah};
+    if (db.backend() != core::Backend::MariaDB) {
+        // The file keeps its rows in the order they were written (their row ids).
+        db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, "
+                                  "Operator, PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   nilai);
+        return;
+    }
+    // On the server the key gives the order: the moment of the insert by the server's clock
+    // (one clock for every desk; UTC, to the microsecond), then a random part, in the form
+    // earlier rows were keyed in, so old and new rows keep one order. The program draws it
+    // for each row itself: a column default built on the server's time was evaluated once
+    // and reused by some servers, which gave many rows one moment.
+    const QString saat =
+        db.scalar(QStringLiteral("SELECT DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f')")).toString();
+    const QString kunci = saat + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db.execute(QStringLiteral("INSERT INTO KAS (kode, Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, "
+                              "Operator, PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{kunci} + nilai);
 }
 
 } // namespace kliniva::stores::kas

@@ -1,7 +1,9 @@
 #pragma once
-// The store of the cash book (KAS): one row per movement. The table has no key the program
-// fills, so a listed row is found again by all its values.
+// The store of the cash book (KAS): one row per movement. The file's table has no key; the
+// server's key serves only the order of the rows; a listed row is found again by all its
+// values.
 
+#include "core/database.h"
 #include "stores/daftar.h"
 
 #include <QDate>
@@ -58,7 +60,10 @@ qint64 hapusSatu(const QVariantList& asli);
 // True when a row carries the document number `faktur`.
 bool fakturTerpakai(const QString& faktur);
 
-// Adds the row.
+// Adds the row. On the server the program gives it its key: the moment of the insert, then
+// a random part (the cash book lists rows in key order there, in row order on the file).
 void tambah(const Baris& b);
+// The same on the connection `db` (another desk's in tests).
+void tambahPada(core::Database& db, const Baris& b);
 
 } // namespace kliniva::stores::kas

@@ -3,6 +3,7 @@
 #include "controls/tata.h"
 #include "core/startup.h"
 #include "desktop/qtprinter.h"
+#include "platform/filegambar.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
@@ -10,84 +11,17 @@
 #include "visits/cctransaksi_bantu.h"
 #include "desktop/jendela.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kliniva::visits {
 
 namespace {
 
-// The message-box style of the error box: OK and Cancel, critical icon.
-constexpr int kGayaGalat = 1 + 16;
-
-QString teksGalat(int nomor, const QString& sumber, const QString& uraian)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Err Number: ") + QString::number(nomor) + crlf + QStringLiteral("Err Source: ") + sumber
-           + crlf + QStringLiteral("Err Description: ") + uraian + crlf;
-}
-
 QPointer<CcTransaksiGambar> gViewer;
 
 } // namespace
-
-FileFoto bacaFileFoto(const QString& path)
-{
-    FileFoto f;
-    const QString sumber = QStringLiteral("KLINIVA");
-    // Opened without waiting (a named pipe would block the open) and checked on the open
-    // handle itself, so what is read is the regular file that was checked.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        f.pesan = teksGalat(53, sumber, QStringLiteral("File tidak dapat dibaca: ") + path);
-        return f;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        f.pesan = teksGalat(75, sumber, QStringLiteral("Bukan file gambar biasa (folder, perangkat atau pipa): ") + path);
-        return f;
-    }
-    if (st.st_size > kBatasUkuranFoto) {
-        ::close(fd);
-        f.pesan = teksGalat(7, sumber,
-                            QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
-                                    .arg(QLocale(QLocale::Indonesian).toString(double(st.st_size) / (1024 * 1024), 'f', 1))
-                                    .arg(kBatasUkuranFoto / (1024 * 1024))
-                                + path);
-        return f;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        f.pesan = teksGalat(53, sumber, QStringLiteral("File tidak dapat dibaca: ") + path);
-        return f;
-    }
-    const qint64 ukuran = st.st_size;
-    // Never more than the limit, also when the file grows while it is read.
-    const QByteArray data = file.read(kBatasUkuranFoto + 1);
-    if (data.size() != ukuran) {
-        f.pesan = teksGalat(75, sumber,
-                            QStringLiteral("File hanya terbaca %1 dari %2 byte: ").arg(data.size()).arg(ukuran) + path);
-        return f;
-    }
-    QImage g;
-    if (data.isEmpty() || !g.loadFromData(data)) {
-        f.pesan = teksGalat(481, sumber, QStringLiteral("Gambar tidak valid: ") + path);
-        return f;
-    }
-    f.ok = true;
-    f.data = data;
-    f.gambar = g;
-    return f;
-}
 
 // ---- thumbnail ---------------------------------------------------------------------
 
@@ -145,11 +79,11 @@ bool SlotFoto::muatFile(const QString& path)
 {
     if (form_)
         form_->setCursor(Qt::WaitCursor);
-    const FileFoto f = bacaFileFoto(path);
+    const platform::FileGambar f = platform::bacaFileGambar(path);
     if (form_)
         form_->unsetCursor();
     if (!f.ok) {
-        platform::messages().show(f.pesan, kGayaGalat, QStringLiteral("ErrorException"));
+        platform::messages().show(f.pesan, platform::kGayaGalatGambar, platform::judulGalatGambar());
         return false;
     }
     mini_->aturGambar(f.gambar);

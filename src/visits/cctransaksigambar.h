@@ -15,22 +15,6 @@ class TombolKilau;
 
 namespace kliniva::visits {
 
-// A file's bytes and its decoded picture; `pesan` tells why a file was refused.
-struct FileFoto {
-    bool ok = false;
-    QByteArray data;
-    QImage gambar;
-    QString pesan; // the "ErrorException" text when not ok
-};
-
-// The largest picture file a slot takes, in bytes.
-constexpr qint64 kBatasUkuranFoto = 20 * 1024 * 1024;
-
-// Reads a chosen picture file whole and decodes it. Refuses anything but a regular file
-// (a folder, a device such as /dev/zero, a named pipe), a file larger than kBatasUkuranFoto,
-// a file that cannot be read completely, an empty one and one that is no picture.
-FileFoto bacaFileFoto(const QString& path);
-
 // The thumbnail of a slot: shows its picture stretched to the square; a click opens the viewer.
 class GambarMini final : public QLabel {
     Q_OBJECT

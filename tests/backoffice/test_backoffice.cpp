@@ -10,9 +10,12 @@
 #include "listwindow/pengisibertahap.h"
 #include "shell/modul.h"
 #include "platform/workbookreader.h"
+#include "support/pipatanpapenulis.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -231,15 +234,22 @@ private slots:
         QVERIFY(!b->isMerah());
     }
 
+    // The chosen picture's bytes replace wallpaper.jpg whatever its format; a choice that is
+    // no picture, too large or a pipe leaves wallpaper.jpg as it was, at once and silently.
     void wallpaper_data()
     {
-        QTest::addColumn<bool>("dipilih");
-        QTest::newRow("chosen") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<QString>("pilihan");
+        QTest::addColumn<bool>("diganti");
+        QTest::newRow("a BMP chosen") << "bmp" << true;
+        QTest::newRow("cancelled") << "batal" << false;
+        QTest::newRow("not a picture") << "bukan" << false;
+        QTest::newRow("a named pipe nobody writes") << "pipa" << false;
+        QTest::newRow("a file over the size limit") << "besar" << false;
     }
     void wallpaper()
     {
-        QFETCH(bool, dipilih);
+        QFETCH(QString, pilihan);
+        QFETCH(bool, diganti);
         testing::BackOfficeFixture fx;
         const QString tujuan = fx.platform.folder.path() + QStringLiteral("/wallpaper.jpg");
         {
@@ -248,22 +258,42 @@ private slots:
             lama.write("lama");
         }
         QTemporaryDir d;
-        const QString sumber = d.filePath(QStringLiteral("baru.bmp"));
+        QString sumber = d.filePath(QStringLiteral("baru.bmp"));
+        QImage gambar(30, 20, QImage::Format_RGB32);
+        gambar.fill(Qt::darkGreen);
+        QVERIFY(gambar.save(sumber, "BMP"));
+        QByteArray baru;
         {
             QFile f(sumber);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("BM-gambar-baru");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            baru = f.readAll();
         }
-        if (dipilih)
+        std::unique_ptr<testing::PipaTanpaPenulis> pipa;
+        if (pilihan == QLatin1String("bukan")) {
+            QFile f(sumber);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("BM-bukan-gambar");
+        } else if (pilihan == QLatin1String("pipa")) {
+            pipa = std::make_unique<testing::PipaTanpaPenulis>(d.filePath(QStringLiteral("pipa.png")));
+            QVERIFY(pipa->ok());
+            sumber = pipa->path();
+        } else if (pilihan == QLatin1String("besar")) {
+            QVERIFY(QFile::resize(sumber, 100LL * 1024 * 1024));
+        }
+        if (pilihan != QLatin1String("batal"))
             fx.platform.files.script.push_back(sumber);
         FrmBackOffice w;
         emit w.tombol(QStringLiteral("CmdWallpaper"))->Click();
+        if (pipa)
+            QVERIFY2(!pipa->menahan(), "the wallpaper change waited on the pipe");
         QCOMPARE(fx.platform.files.requests.size(), size_t(1));
         QCOMPARE(fx.platform.files.requests[0].filter,
                  QStringLiteral("File Gambar  (JPG, BMP, GIF, PNG)|*.jpg;*.bmp;*.gif;*.png"));
         QFile f(tujuan);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), dipilih ? QByteArray("BM-gambar-baru") : QByteArray("lama"));
+        QCOMPARE(f.readAll(), diganti ? baru : QByteArray("lama"));
+        QCOMPARE(QDir(fx.platform.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("wallpaper.jpg")});
         QVERIFY(fx.platform.messages.shown.empty());
     }
 

@@ -1,5 +1,7 @@
 // The database copy and the server dump.
 #include "backoffice/backupdatabase.h"
+#include "backoffice/frmbackoffice.h"
+#include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/mariadbdatabase.h"
@@ -143,53 +145,99 @@ private slots:
         QVERIFY(core::Koneksi().isOpen());
     }
 
-    // The dump reaches the configured server: host and port on the command line, the
-    // password only in the owner-only option file, which goes as soon as the dump program
-    // has read it. The dump file replaces its target only once it is complete.
+    // "Backup Database" of the back office copies the database file; on the server back-end,
+    // which has no file to copy, it dumps the server database (the real dump program against
+    // the throw-away server) instead of showing an empty path and a failure.
+    void tombolBackupDatabase_data() { testing::barisUjung(); }
+    void tombolBackupDatabase()
+    {
+        FIXTURE_UJUNG(testing::BackOfficeFixture, fx);
+        const bool server = fx.ujung() == testing::Ujung::Server;
+        if (server && QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty())
+            QSKIP("no mysqldump program here");
+        platform::setLauncher(nullptr); // the real dump program
+        fx.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        QTemporaryDir tujuan;
+        const QString target = tujuan.filePath(server ? QStringLiteral("cadangan server.sql") : QStringLiteral("salinan.mdb"));
+        fx.platform.files.script.push_back(target);
+        FrmBackOffice w;
+        QMetaObject::invokeMethod(w.tombol(QStringLiteral("CmdBackUpDatabase")), "Click");
+        const QStringList pesan = teksPesan(fx.platform.messages);
+        QCOMPARE(fx.platform.files.requests.size(), size_t(1));
+        if (!server) {
+            QCOMPARE(fx.platform.files.requests[0].fileName, QStringLiteral("2026-12-14-Database.mdb"));
+            QCOMPARE(pesan, (QStringList{fx.db.path(), target, QStringLiteral("Database berhasil dibackup")}));
+            QCOMPARE(jumlahPasien(target, fx.db.password()), 1);
+            return;
+        }
+        QCOMPARE(fx.platform.files.requests[0].fileName,
+                 QStringLiteral("2026-12-14-09-30-00-%1.sql").arg(fx.server->nama()));
+        QCOMPARE(fx.platform.files.requests[0].filter, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(fx.platform.messages.shown.size(), size_t(3), 60000);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        QCOMPARE(fx.platform.messages.shown[0].text, QStandardPaths::findExecutable(QStringLiteral("mysqldump")));
+        QVERIFY(fx.platform.messages.shown[1].text.contains(QStringLiteral("--port=%1").arg(fx.server->login().port)));
+        QVERIFY(!fx.platform.messages.shown[1].text.contains(fx.server->login().password));
+        QFile dump(target);
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray isi = dump.readAll();
+        QVERIFY(isi.contains("'Ani'"));
+        QVERIFY(isi.contains("-- Dump completed"));
+    }
+
+    // The dump reaches the configured server: host and port on the command line, user and
+    // password only in the option file the dump program reads on its standard input, which
+    // is never written anywhere (not while the two messages before the dump are open, not
+    // while it runs). The dump file replaces its target only once it is complete.
     void dumpKeServerYangDiatur()
     {
         testing::BackOfficeFixture fx;
         testing::NilaiServer server(QStringLiteral("db.klinik.lan"), QStringLiteral("3307"), QStringLiteral("klinik"),
-                           QStringLiteral("r4h\"sia $(rm -rf)"), QStringLiteral("NamaDatabase"));
+                           QStringLiteral("r4h\"sia $(rm -rf)"), QStringLiteral("klinik_uji"));
         cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
         QTemporaryDir tujuan;
         const QString hasil = tujuan.filePath(QStringLiteral("dump dengan spasi.sql"));
         fx.platform.files.script.push_back(hasil);
+        fx.platform.messages.holdAnswers = true;
+        const QStringList opsiSebelum = QDir(folderBerkasOpsi()).entryList(QDir::Files | QDir::Hidden);
         bool selesai = false;
         BackupServer([&] { selesai = true; });
-        QCOMPARE(fx.platform.files.requests[0].fileName, QStringLiteral("2026-12-14-09-30-00-NamaDatabase.sql"));
+        QCOMPARE(fx.platform.files.requests[0].fileName, QStringLiteral("2026-12-14-09-30-00-klinik_uji.sql"));
+        // Each message waits for its OK with no password anywhere on disk.
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(fx.platform.messages.shown.size(), size_t(i + 1));
+            QCOMPARE(QDir(folderBerkasOpsi()).entryList(QDir::Files | QDir::Hidden), opsiSebelum);
+            QCOMPARE(QDir(tujuan.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QVERIFY(fx.platform.launcher.runs.empty());
+            fx.platform.messages.answerPending(platform::AnswerOk);
+        }
         QCOMPARE(fx.platform.launcher.started, QStringList{QStringLiteral("/usr/bin/mysqldump")});
         const QStringList arg = fx.platform.launcher.arguments.value(0);
-        QVERIFY(arg.first().startsWith(QStringLiteral("--defaults-file=")));
-        QCOMPARE(arg.mid(1), (QStringList{"--host=db.klinik.lan", "--port=3307", "-u", "klinik", "NamaDatabase"}));
+        QCOMPARE(arg, (QStringList{"--defaults-file=/dev/stdin", "--host=db.klinik.lan", "--port=3307", "-u", "klinik",
+                                   "klinik_uji"}));
         for (const QString& t : arg + teksPesan(fx.platform.messages))
             QVERIFY(!t.contains(QStringLiteral("r4h")));
-        QCOMPARE(teksPesan(fx.platform.messages).value(1),
-                 QStringLiteral("/usr/bin/mysqldump %1 --host=db.klinik.lan --port=3307 -u klinik NamaDatabase > "
-                                "\"%2\"")
-                     .arg(arg.first(), hasil));
-        const QString opsi = arg.first().mid(QStringLiteral("--defaults-file=").size());
-        QCOMPARE(QFileInfo(opsi).absolutePath(), folderBerkasOpsi());
-        QCOMPARE(mode(folderBerkasOpsi()), 0700);
-        QCOMPARE(mode(opsi), 0600);
-        QFile f(opsi);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[client]\nuser=\"klinik\"\npassword=\"r4h\\\"sia $(rm -rf)\"\n"));
-        f.close();
+        QCOMPARE(teksPesan(fx.platform.messages),
+                 (QStringList{QStringLiteral("/usr/bin/mysqldump"),
+                              QStringLiteral("/usr/bin/mysqldump --defaults-file=/dev/stdin --host=db.klinik.lan "
+                                             "--port=3307 -u klinik klinik_uji > \"%1\"")
+                                  .arg(hasil)}));
+        QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
+        auto& dump = fx.platform.launcher.runs.front();
+        QCOMPARE(dump.input, QByteArray("[client]\nuser=\"klinik\"\npassword=\"r4h\\\"sia $(rm -rf)\"\n"));
+        QCOMPARE(QDir(folderBerkasOpsi()).entryList(QDir::Files | QDir::Hidden), opsiSebelum);
 
         // Nothing is reported while the dump runs.
         QVERIFY(!selesai);
         QCOMPARE(fx.platform.messages.shown.size(), size_t(2));
-        QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
-        auto& dump = fx.platform.launcher.runs.front();
         dump.output("-- MariaDB dump 10.19\n");
-        QVERIFY(!QFile::exists(opsi)); // read: gone at once
         QVERIFY(!QFile::exists(hasil));
         dump.output("CREATE TABLE x (k INT);\n-- Dump completed on 2026-12-14  9:30:01\n");
         platform::Launcher::Ended akhir;
         akhir.started = true;
         akhir.exitCode = 0;
         dump.finished(akhir);
+        fx.platform.messages.answerPending(platform::AnswerOk);
         QVERIFY(selesai);
         QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
         QFile dumpFile(hasil);
@@ -220,7 +268,7 @@ private slots:
         QFETCH(QString, pesan);
         testing::BackOfficeFixture fx;
         testing::NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
-                           QStringLiteral("rahasia"), QStringLiteral("NamaDatabase"));
+                           QStringLiteral("rahasia"), QStringLiteral("klinik_uji"));
         cariProgramDump = [kasus] { return kasus == 0 ? QString() : QStringLiteral("/opt/x/mysqldump"); };
         if (kasus == 1)
             fx.platform.launcher.failing << QStringLiteral("/opt/x/mysqldump");

@@ -132,8 +132,9 @@ private slots:
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("ErrorException"));
-        QCOMPARE(box->text(),
-                 QStringLiteral("Err Number: 481\r\nErr Source: KLINIVA\r\nErr Description: Invalid picture\r\n"));
+        QCOMPARE(box->text(), QStringLiteral("Err Number: 481\r\nErr Source: KLINIVA\r\nErr Description: Gambar tidak "
+                                             "valid: %1\r\n")
+                                  .arg(palsu));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(testing::buttonTexts(box), (QStringList{"OK", "Cancel"}));
         QCOMPARE(testing::ownerOf(box), kartu.data());

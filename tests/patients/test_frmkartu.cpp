@@ -4,14 +4,18 @@
 #include "desktop/qtprinter.h"
 #include "fixture.h"
 #include "patients/frmkartu.h"
+#include "platform/filegambar.h"
 #include "platform/fonts.h"
+#include "support/pipatanpapenulis.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -123,6 +127,58 @@ private slots:
         QVERIFY(f.platform.messages.shown[0].text.startsWith(QStringLiteral("Err Number: ")));
         QVERIFY(f.platform.messages.shown[0].text.endsWith(QStringLiteral("\r\n")));
         QCOMPARE(k->ImgFoto1->pixmap().size(), QSize(40, 50));
+    }
+
+    // The card takes its photograph through the same reading as the visit photographs: a
+    // choice that is no plain picture file is refused with the reason, at once, and the
+    // earlier photograph stays.
+    void photographRefused_data()
+    {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("uraian");
+        QTest::newRow("a named pipe nobody writes") << "pipa" << "Bukan file gambar biasa (folder, perangkat atau pipa)";
+        QTest::newRow("a folder") << "folder" << "Bukan file gambar biasa (folder, perangkat atau pipa)";
+        QTest::newRow("a file over the size limit") << "besar" << "File foto terlalu besar (300,0 MB); batasnya 20 MB";
+        QTest::newRow("a picture over the pixel limit") << "piksel" << "Gambar terlalu besar (9000 x 9000 piksel)";
+    }
+    void photographRefused()
+    {
+        QFETCH(QString, jenis);
+        QFETCH(QString, uraian);
+        PasienFixture f;
+        QTemporaryDir dir;
+        FrmKartu* k = FrmKartu::tampilkan();
+        f.platform.files.script.push_back(gambarUji(dir.path()));
+        QMetaObject::invokeMethod(k->CmdFoto, "Click");
+        QCOMPARE(k->ImgFoto1->pixmap().size(), QSize(40, 50));
+
+        QString path = dir.filePath("pilihan.jpg");
+        std::unique_ptr<testing::PipaTanpaPenulis> pipa;
+        if (jenis == "pipa") {
+            pipa = std::make_unique<testing::PipaTanpaPenulis>(path);
+            QVERIFY(pipa->ok());
+        } else if (jenis == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (jenis == "besar") {
+            // A real picture followed by 300 MB (a sparse file: no disk is used).
+            QVERIFY(QFile::copy(gambarUji(dir.path()), path));
+            QVERIFY(QFile::resize(path, 300LL * 1024 * 1024));
+        } else {
+            QImage g(9000, 9000, QImage::Format_Mono);
+            g.fill(0);
+            QVERIFY(g.save(path, "PNG"));
+        }
+        f.platform.files.script.push_back(path);
+        QMetaObject::invokeMethod(k->CmdFoto, "Click");
+        if (pipa)
+            QVERIFY2(!pipa->menahan(), "the card waited on the pipe");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown[0].title, QStringLiteral("ErrorException"));
+        QCOMPARE(f.platform.messages.shown[0].style, 17);
+        QVERIFY2(f.platform.messages.shown[0].text.contains(uraian), qPrintable(f.platform.messages.shown[0].text));
+        QVERIFY(f.platform.messages.shown[0].text.contains(path));
+        QCOMPARE(k->ImgFoto1->pixmap().size(), QSize(40, 50));
+        QVERIFY(!QApplication::overrideCursor()); // the wait cursor is gone again
     }
 
     void printoutWithoutButtons()

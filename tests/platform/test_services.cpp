@@ -137,6 +137,37 @@ private slots:
         QCOMPARE(env.process.lastExitCode, 3);
         QCOMPARE(programFolder().file(QStringLiteral("database.ini")), env.folder.path() + "/database.ini");
     }
+
+    // An outside program reads what it is given on its standard input from a pipe, which
+    // ends after it; without input its standard input is empty.
+    void runHandsInputThroughAPipe_data()
+    {
+        QTest::addColumn<QByteArray>("masukan");
+        QTest::addColumn<QByteArray>("keluaran");
+        QTest::newRow("input") << QByteArray("[client]\npassword=\"rahasia\"\n")
+                               << QByteArray("[client]\npassword=\"rahasia\"\npipe\n");
+        QTest::newRow("no input") << QByteArray() << QByteArray("empty\n");
+    }
+    void runHandsInputThroughAPipe()
+    {
+        QFETCH(QByteArray, masukan);
+        QFETCH(QByteArray, keluaran);
+        QByteArray dibaca;
+        bool selesai = false;
+        Launcher::Ended akhir;
+        launcher().run(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("if [ -p /dev/stdin ]; then cat; echo pipe; "
+                                                           "else [ -s /dev/stdin ] || echo empty; fi")},
+                     masukan, [&](const QByteArray& b) { dibaca += b; },
+                     [&](const Launcher::Ended& e) {
+                         akhir = e;
+                         selesai = true;
+                     });
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 10000);
+        QVERIFY(akhir.started);
+        QCOMPARE(akhir.exitCode, 0);
+        QCOMPARE(dibaca, keluaran);
+    }
 };
 
 QTEST_MAIN(TestServices)

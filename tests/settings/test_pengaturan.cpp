@@ -15,6 +15,7 @@
 #include "shell/frmmuka.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/pipatanpapenulis.h"
 
 #include <QApplication>
 #include <QDir>
@@ -240,12 +241,15 @@ void TestPengaturan::manageDatabase()
 
 void TestPengaturan::wallpaper_data()
 {
-    QTest::addColumn<QString>("pilihan"); // "gambar", "bukan", "hilang", "sendiri"
+    QTest::addColumn<QString>("pilihan"); // "gambar", "bukan", "hilang", "sendiri", "pipa", "besar"
     QTest::addColumn<bool>("diganti");
     QTest::newRow("a picture elsewhere") << "gambar" << true;
     QTest::newRow("not a picture") << "bukan" << false;
     QTest::newRow("missing file") << "hilang" << false;
     QTest::newRow("the wallpaper itself") << "sendiri" << false;
+    // Choices that must not hold the program: refused at once, the wallpaper stays.
+    QTest::newRow("a named pipe nobody writes") << "pipa" << false;
+    QTest::newRow("a file over the size limit") << "besar" << false;
 }
 
 void TestPengaturan::wallpaper()
@@ -259,6 +263,7 @@ void TestPengaturan::wallpaper()
     QTemporaryDir lain;
     const QByteArray baru = gambarJpeg(37, 23, Qt::blue);
     QString sumber;
+    std::unique_ptr<testing::PipaTanpaPenulis> pipa;
     if (pilihan == "gambar") {
         sumber = lain.filePath("foto klinik.JPG");
         tulis(sumber, baru);
@@ -267,6 +272,15 @@ void TestPengaturan::wallpaper()
         tulis(sumber, "bukan gambar");
     } else if (pilihan == "hilang") {
         sumber = lain.filePath("tidak ada.jpg");
+    } else if (pilihan == "pipa") {
+        pipa = std::make_unique<testing::PipaTanpaPenulis>(lain.filePath("pipa.jpg"));
+        QVERIFY(pipa->ok());
+        sumber = pipa->path();
+    } else if (pilihan == "besar") {
+        // The new picture followed by 100 MB (a sparse file: no disk is used).
+        sumber = lain.filePath("besar.jpg");
+        tulis(sumber, baru);
+        QVERIFY(QFile::resize(sumber, 100LL * 1024 * 1024));
     } else {
         sumber = target;
     }
@@ -274,6 +288,8 @@ void TestPengaturan::wallpaper()
     QTRY_COMPARE(depan(), static_cast<QWidget*>(w));
     f.platform.files.script = {sumber};
     QMetaObject::invokeMethod(w->CmdWallpaperSoftware, "Click");
+    if (pipa)
+        QVERIFY2(!pipa->menahan(), "the wallpaper change waited on the pipe");
     QCOMPARE(f.platform.files.requests.size(), size_t(1));
     QCOMPARE(f.platform.files.requests[0].filter, QStringLiteral("File Gambar JPG (*.jpg)|*.jpg"));
     QCOMPARE(baca(target), diganti ? baru : lama);

@@ -1,6 +1,7 @@
 // The server back-end: its settings file, its start, its tables and its way back to the
 // server dialog. Tests that need a server read it from the environment
-// (scripts/mariadb-test-server.sh) and are skipped without one.
+// (scripts/mariadb-test-server.sh) and are skipped without one. They work in a database of
+// their own name, never in the program's: a server that holds a practice's data keeps it.
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -76,6 +77,10 @@ private:
     std::unique_ptr<QTemporaryDir> config_;
     bool haveServer_ = false;
     QString host_, port_, user_, password_;
+    // The database this test program works in, in place of the program's own.
+    const QString database_ = QStringLiteral("kliniva_uji_%1_mysql").arg(QCoreApplication::applicationPid());
+    // Whether the server held the program's own database before the tests.
+    bool programDatabaseThere_ = false;
 
     void useServer()
     {
@@ -83,14 +88,24 @@ private:
         core::PortMySQL = port_;
         core::UserMySQL = user_;
         core::PasswordMySQL = password_;
-        core::NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+        core::NamaDatabaseMySQL = core::namaDatabaseServer();
+    }
+    bool programDatabaseThere()
+    {
+        core::MariaDbDatabase a;
+        a.open({host_, port_.toUInt(), user_, password_, QString()});
+        return a.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"),
+                        {QStringLiteral("NamaDatabase")})
+                   .toInt()
+            > 0;
     }
     void dropDatabase()
     {
-        core::MariaDbDatabase admin;
-        admin.open({host_, port_.toUInt(), user_, password_, QString()});
-        admin.execute(QStringLiteral("DROP DATABASE IF EXISTS NamaDatabase"));
-        admin.execute(QStringLiteral("DROP USER IF EXISTS 'terbatas'@'127.0.0.1'"));
+        QVERIFY(database_ != QLatin1String("NamaDatabase"));
+        core::MariaDbDatabase a;
+        a.open({host_, port_.toUInt(), user_, password_, QString()});
+        a.execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database_));
+        a.execute(QStringLiteral("DROP USER IF EXISTS 'terbatas'@'127.0.0.1'"));
     }
 
 private slots:
@@ -106,6 +121,15 @@ private slots:
         }
         core::identitas.JenisDatabase = QStringLiteral("MySQL");
         core::identitas.NamaAplikasi = QStringLiteral("LUMETRA");
+        core::setNamaDatabaseServer(database_);
+        if (haveServer_)
+            programDatabaseThere_ = programDatabaseThere();
+    }
+    void cleanupTestCase()
+    {
+        if (haveServer_)
+            dropDatabase();
+        core::setNamaDatabaseServer({});
     }
 
     void init()
@@ -120,6 +144,9 @@ private slots:
         core::gantiKoneksi(nullptr);
         core::setFolderPengaturanPengguna({});
         config_.reset();
+        // No test made, nor dropped, the program's own database.
+        if (haveServer_)
+            QCOMPARE(programDatabaseThere(), programDatabaseThere_);
     }
 
     void defaultsWithoutSettings()
@@ -131,8 +158,13 @@ private slots:
         QCOMPARE(core::PortMySQL, QStringLiteral("3306"));
         QCOMPARE(core::UserMySQL, QStringLiteral("root"));
         QCOMPARE(core::PasswordMySQL, QString());
-        QCOMPARE(core::NamaDatabaseMySQL, QStringLiteral("NamaDatabase"));
         QVERIFY(core::fileServerSettings().endsWith(QLatin1String("/kliniva/LUMETRA.conf")));
+        // The program's database is always "NamaDatabase"; these tests name their own.
+        QCOMPARE(core::NamaDatabaseMySQL, database_);
+        core::setNamaDatabaseServer({});
+        core::BacaPengaturanServer();
+        QCOMPARE(core::NamaDatabaseMySQL, QStringLiteral("NamaDatabase"));
+        core::setNamaDatabaseServer(database_);
     }
 
     void settingsRoundTripPrivately_data()
@@ -246,7 +278,7 @@ private slots:
                                 "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;"));
         QCOMPARE(tables[14].table, QStringLiteral("PENGATURAN"));
         QCOMPARE(tables[14].key, QStringLiteral("jenis"));
-        // The cash book draws its own key, beginning with the moment of the insert.
+        // A cash-book row added without a key (by another program) still gets one.
         QVERIFY(core::perintahTabelMySQL(tables[12]).contains(QLatin1String("NOT NULL DEFAULT (CONCAT(")));
     }
 
@@ -255,7 +287,7 @@ private slots:
     {
         core::ServerMySQL = QStringLiteral("127.0.0.1");
         core::PortMySQL = QStringLiteral("1");
-        core::NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+        core::NamaDatabaseMySQL = core::namaDatabaseServer();
         core::BukaKoneksi(); // never reports a failure on this back-end
         QVERIFY(!core::Koneksi().isOpen());
         core::BuatTabelMySQL();
@@ -320,7 +352,7 @@ private slots:
         core::Database& db = core::Koneksi();
         QVERIFY(db.isOpen());
         QCOMPARE(db.backend(), core::Backend::MariaDB);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT DATABASE()")).toString(), QStringLiteral("NamaDatabase"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT DATABASE()")).toString(), database_);
         const QStringList tables = db.tables();
         QCOMPARE(tables.size(), 16 + 10); // the server's tables and the clinical ones
         // The cash book takes every income row; its server key fills itself.

@@ -6,7 +6,10 @@
 #include "support/databasefixture.h"
 #include "support/tunggudaftar.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <memory>
 
 using namespace kliniva;
 namespace kas = stores::kas;
@@ -158,37 +161,84 @@ private slots:
         QVERIFY(!kas::fakturTerpakai(QStringLiteral("LAI")));
     }
 
-    // The cash book lists a day's rows in the order they were written, whatever the time
-    // between them (on the server the moment of each insert is set for the session, over
-    // hours of one day, across the seven-minute wrap of a bare UUID's leading digits).
+    // The cash book lists a day's rows in the order they were written, from two desks (two
+    // connections) with real time passing between the writes: a second and more, and a few
+    // milliseconds. The document numbers run against that order, so an order by anything
+    // else shows. On the server each row's key is the moment of its insert (UTC, to the
+    // microsecond), then a random part.
     void rowsListInTheOrderWritten_data() { testing::barisUjung(); }
     void rowsListInTheOrderWritten()
     {
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
-        const QDateTime awal(kHari, QTime(8, 0), Qt::UTC);
+        const bool server = f.ujung() == testing::Ujung::Server;
+        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
         QStringList ditulis;
-        for (int i = 0; i < 12; ++i) {
-            const QDateTime saat = awal.addSecs(qint64(i) * 1931);
-            if (f.ujung() == testing::Ujung::Server)
-                f.sql(QStringLiteral("SET TIMESTAMP = ?"), {saat.toSecsSinceEpoch()});
-            // The earlier rows of the list are written later in the day's text order.
-            const QString nama = QStringLiteral("F%1").arg(99 - i);
-            tambah(nama, QDateTime(kHari, QTime(9, 0)));
-            ditulis << nama;
-            if (f.ujung() == testing::Ujung::Server) {
-                // The key the server drew follows that moment.
-                const QString kunci = f.nilai(QStringLiteral("SELECT kode FROM KAS WHERE Faktur = ?"), {nama}).toString();
-                QVERIFY2(kunci.startsWith(saat.toString(QStringLiteral("yyyyMMddHHmmss"))), qPrintable(kunci));
-            }
+        if (server) {
+            // Another client adds a row without a key, from a session in another character
+            // set: the server then evaluates the moment of the key's default once and reuses
+            // it for every later row keyed by the default. The program's keys do not depend
+            // on it.
+            mejaLain->execute(QStringLiteral("SET NAMES utf8mb3"));
+            mejaLain->execute(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal) VALUES ('LAIN', ?)"),
+                              {QDateTime(kHari, QTime(9, 0))});
+            mejaLain->execute(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+            ditulis << QStringLiteral("LAIN");
+            QTest::qSleep(15);
         }
-        if (f.ujung() == testing::Ujung::Server)
-            f.sql(QStringLiteral("SET TIMESTAMP = DEFAULT"));
+        QString kunciSebelumnya;
+        const int jeda[] = {1100, 15, 1100, 15, 0};
+        for (int i = 0; i < 5; ++i) {
+            const QString nama = QStringLiteral("F%1").arg(99 - i);
+            core::Database& meja = i % 2 ? *mejaLain : core::Koneksi();
+            const QDateTime sebelum = QDateTime::currentDateTimeUtc();
+            kas::tambahPada(meja, {nama, QDateTime(kHari, QTime(9, 0)), QStringLiteral("1000"), QStringLiteral("0"),
+                                   QStringLiteral("ket"), QStringLiteral("ANI"), QStringLiteral("Pemasukan")});
+            const QDateTime sesudah = QDateTime::currentDateTimeUtc();
+            ditulis << nama;
+            if (server) {
+                const QString kunci = f.nilai(QStringLiteral("SELECT kode FROM KAS WHERE Faktur = ?"), {nama}).toString();
+                static const QRegularExpression bentuk(QStringLiteral("^\\d{20}-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+                QVERIFY2(bentuk.match(kunci).hasMatch(), qPrintable(kunci));
+                const QString saat = kunci.left(17); // to the millisecond
+                QVERIFY2(saat >= sebelum.toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                             && saat <= sesudah.toString(QStringLiteral("yyyyMMddHHmmsszzz")),
+                         qPrintable(kunci));
+                QVERIFY2(kunci > kunciSebelumnya, qPrintable(kunci + QStringLiteral(" after ") + kunciSebelumnya));
+                kunciSebelumnya = kunci;
+            }
+            QTest::qSleep(jeda[i]);
+        }
         QStringList dibaca;
         kas::bacaPeriode({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}, [&](const QVariantList& b) {
             dibaca << b.value(kas::KFaktur).toString();
             return true;
         });
         QCOMPARE(dibaca, ditulis);
+    }
+
+    // Rows stored before the program gave the keys itself keep their place: those the
+    // server's default keyed (the same form, an earlier moment) list before the new ones, and
+    // a statement that names no key still gets one.
+    void earlierRowsKeepTheirPlace()
+    {
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        f.sql(QStringLiteral("INSERT INTO KAS (kode, Faktur, Tanggal, Pemasukan) VALUES "
+                             "('20200101080000000000-0f0e0d0c-0b0a-1909-8807-060504030201', 'LAMA2', ?, '1'), "
+                             "('20200101080000000000-ff0e0d0c-0b0a-1909-8807-060504030201', 'LAMA1', ?, '1')"),
+              {QDateTime(kHari, QTime(8, 0)), QDateTime(kHari, QTime(8, 0))});
+        tambah("BARU", QDateTime(kHari, QTime(9, 0)));
+        f.sql(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan) VALUES ('TANPAKUNCI', ?, '1')"),
+              {QDateTime(kHari, QTime(10, 0))});
+        QStringList dibaca;
+        kas::bacaPeriode({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}, [&](const QVariantList& b) {
+            dibaca << b.value(kas::KFaktur).toString();
+            return true;
+        });
+        QCOMPARE(dibaca.mid(0, 3), (QStringList{"LAMA2", "LAMA1", "BARU"}));
+        QCOMPARE(dibaca.size(), 4);
+        QVERIFY(!f.nilai(QStringLiteral("SELECT kode FROM KAS WHERE Faktur = 'TANPAKUNCI'")).toString().isEmpty());
     }
 
     // Read a part at a time, a period gives the rows of the whole read, in its order, each

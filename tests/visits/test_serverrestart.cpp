@@ -67,7 +67,8 @@ private slots:
         core::PortMySQL = QString::number(login.port);
         core::UserMySQL = login.user;
         core::PasswordMySQL = login.password;
-        core::NamaDatabaseMySQL = QStringLiteral("NamaDatabase");
+        // A database of the test's own name, never the program's.
+        core::NamaDatabaseMySQL = QStringLiteral("kliniva_uji_%1_restart").arg(QCoreApplication::applicationPid());
         core::BukaKoneksiServer();
         core::BuatDatabase();
         core::BukaKoneksi();

@@ -1,6 +1,7 @@
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksigambar.h"
+#include "platform/filegambar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -412,10 +413,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("pas.jpg"));
         QVERIFY(QFile::copy(buatJpeg(dir, QStringLiteral("dasar.jpg"), Qt::red), path));
-        QVERIFY(QFile::resize(path, visits::kBatasUkuranFoto));
+        QVERIFY(QFile::resize(path, platform::kBatasUkuranGambar));
         CcTransaksi w;
         QVERIFY(w.slotFoto(0)->muatFile(path));
-        QCOMPARE(w.slotFoto(0)->data().size(), visits::kBatasUkuranFoto);
+        QCOMPARE(w.slotFoto(0)->data().size(), platform::kBatasUkuranGambar);
         QVERIFY(f.platform.messages.shown.empty());
     }
 

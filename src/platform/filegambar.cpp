@@ -1,0 +1,97 @@
+#include "platform/filegambar.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QLocale>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kliniva::platform {
+
+namespace {
+
+QString teksGalat(int nomor, const QString& uraian)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Err Number: ") + QString::number(nomor) + crlf + QStringLiteral("Err Source: KLINIVA")
+           + crlf + QStringLiteral("Err Description: ") + uraian + crlf;
+}
+
+} // namespace
+
+QString judulGalatGambar()
+{
+    return QStringLiteral("ErrorException");
+}
+
+FileGambar bacaFileGambar(const QString& path)
+{
+    FileGambar f;
+    // Opened without waiting (a named pipe would block the open) and checked on the open
+    // handle itself, so what is read is the regular file that was checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        f.pesan = teksGalat(53, QStringLiteral("File tidak dapat dibaca: ") + path);
+        return f;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        f.pesan = teksGalat(75, QStringLiteral("Bukan file gambar biasa (folder, perangkat atau pipa): ") + path);
+        return f;
+    }
+    if (st.st_size > kBatasUkuranGambar) {
+        ::close(fd);
+        f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
+                                       .arg(QLocale(QLocale::Indonesian).toString(double(st.st_size) / (1024 * 1024), 'f', 1))
+                                       .arg(kBatasUkuranGambar / (1024 * 1024))
+                                   + path);
+        return f;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        f.pesan = teksGalat(53, QStringLiteral("File tidak dapat dibaca: ") + path);
+        return f;
+    }
+    const qint64 ukuran = st.st_size;
+    // Never more than the limit, also when the file grows while it is read.
+    const QByteArray data = file.read(kBatasUkuranGambar + 1);
+    file.close();
+    if (data.size() != ukuran) {
+        f.pesan = teksGalat(75, QStringLiteral("File hanya terbaca %1 dari %2 byte: ").arg(data.size()).arg(ukuran) + path);
+        return f;
+    }
+    if (data.isEmpty()) {
+        f.pesan = teksGalat(481, QStringLiteral("Gambar tidak valid: ") + path);
+        return f;
+    }
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The size its header gives is checked before anything is decoded.
+    const QSize ukuranGambar = reader.size();
+    if (ukuranGambar.isValid() && qint64(ukuranGambar.width()) * ukuranGambar.height() > kBatasPikselGambar) {
+        f.pesan = teksGalat(7, QStringLiteral("Gambar terlalu besar (%1 x %2 piksel); batasnya %3 megapiksel: ")
+                                   .arg(ukuranGambar.width())
+                                   .arg(ukuranGambar.height())
+                                   .arg(kBatasPikselGambar / (1024 * 1024))
+                                   + path);
+        return f;
+    }
+    QImage g = reader.read();
+    if (g.isNull()) {
+        f.pesan = teksGalat(481, QStringLiteral("Gambar tidak valid: ") + path);
+        return f;
+    }
+    f.ok = true;
+    f.data = data;
+    f.gambar = g;
+    return f;
+}
+
+} // namespace kliniva::platform
