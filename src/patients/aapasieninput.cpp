@@ -105,7 +105,6 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(fieldFont);
-        e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setGeometry(px(left), px(top), px(width), px(height));
