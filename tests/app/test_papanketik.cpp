@@ -37,6 +37,7 @@ struct Hasil {
     QSet<QString> banyak;   // boxes of several lines driven
     QSet<QString> pilihan;  // editable drop-downs driven
     int kotakAlt = 0;       // boxes given Alt+letters
+    QStringList jalur;      // the stops of Tab from the first focus round to it again
 };
 
 // The letters no window answers: K, S, T, E, H and P are the windows' own keys.
@@ -111,6 +112,50 @@ void keluarMasuk(QWidget* kontrol, QStringList& gagal, const std::function<QStri
             }
         }
     }
+}
+
+// Covered by a later sibling that holds it whole, or outside the window: where the operator
+// cannot see what is typed.
+QString takTampak(QWidget* w)
+{
+    QWidget* jendela = w->window();
+    const QRect diJendela(w->mapTo(jendela, QPoint(0, 0)), w->size());
+    if (!w->isVisible() || !jendela->rect().intersects(diJendela))
+        return QStringLiteral("out of sight");
+    QWidget* induk = w->parentWidget();
+    if (!induk)
+        return {};
+    const QObjectList& saudara = induk->children();
+    for (qsizetype i = saudara.indexOf(w) + 1; i < saudara.size(); ++i) {
+        auto* s = qobject_cast<QWidget*>(saudara.at(i));
+        if (s && s->isVisible() && !s->isWindow() && s->geometry().contains(w->geometry()))
+            return QStringLiteral("under ") + namaKontrol(s);
+    }
+    return {};
+}
+
+// Tab from the window's first focus round to it again: never caught in a control, never
+// stopping where the operator cannot see.
+void ujiJalurTab(QWidget* jendela, Hasil& h)
+{
+    QWidget* awal = QApplication::focusWidget();
+    if (!awal || awal->window() != jendela)
+        return;
+    for (int i = 0; i < 100; ++i) {
+        tekan(awal, Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || f->window() != jendela) {
+            h.gagal << QStringLiteral("Tab left the window from ") + (h.jalur.isEmpty() ? namaKontrol(awal) : h.jalur.last());
+            return;
+        }
+        const QString salah = takTampak(f);
+        if (!salah.isEmpty())
+            h.gagal << namaKontrol(f) + QStringLiteral(": a stop of Tab, ") + salah;
+        h.jalur << namaKontrol(f);
+        if (f == awal)
+            return;
+    }
+    h.gagal << QStringLiteral("Tab does not come round: ") + h.jalur.mid(0, 20).join(QStringLiteral(" > "));
 }
 
 void ujiTanggal(QDateTimeEdit* d, Hasil& h)
@@ -255,6 +300,7 @@ private slots:
                 return;
             Hasil h;
             QPointer<QWidget> hidup(w);
+            ujiJalurTab(w, h);
             for (QDateTimeEdit* d : terjangkau<QDateTimeEdit>(w))
                 ujiTanggal(d, h);
             for (QAbstractItemView* v : terjangkau<QAbstractItemView>(w))
@@ -305,8 +351,7 @@ private slots:
         QTest::newRow("patient entry") << "AaPasienInput" << tgl << QStringList()
                                        << QStringList{QStringLiteral("TxtAlamat"), QStringLiteral("TxtAlergi"),
                                                       QStringLiteral("TxtKeterangan")}
-                                       << QStringList{QStringLiteral("TxtKelamin"), QStringLiteral("TxtStatusNikah"),
-                                                      QStringLiteral("TxtGolonganDarah")};
+                                       << QStringList();
         QTest::newRow("desk's new patient") << "CcRegistrasiRegistrasiPasien" << tgl << QStringList()
                                             << QStringList{QStringLiteral("TxtKeterangan")} << QStringList();
         QTest::newRow("visit form's new patient")
@@ -338,6 +383,41 @@ private slots:
         QTest::newRow("patient import") << "AaPasienImport" << QStringList() << QStringList() << QStringList()
                                         << QStringList{QStringLiteral("TxtMode")};
     }
+    // Where Tab goes in the windows whose order matters most to the keyboard: down the desk
+    // as it is seen, and past the date texts that lie hidden under the cash book's pickers.
+    void jalurTab_data()
+    {
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<QStringList>("urutan");
+        QTest::newRow("desk") << "CcRegistrasi"
+                              << QStringList{"TxtKodePasien", "CmdPasien", "CmdRegistrasiPasienBaru", "LV1", "CmdPanggil",
+                                             "LV2", "CmdKeluar"};
+        QTest::newRow("patient entry") << "AaPasienInput"
+                                       << QStringList{"TxtKode",        "TxtNama",     "TxtAlamat",
+                                                      "TxtAlergi",      "TxtLahirTempat", "TxtLahirTanggal",
+                                                      "TxtKeterangan",  "TxtTanggalRegistrasi", "CmdSimpan",
+                                                      "CmdKeluar"};
+        QTest::newRow("cash book") << "FrmKas"
+                                   << QStringList{"TxtTanggal1", "TxtTanggal2", "TxtPemasukanPengeluaran",
+                                                  "TxtOperator", "LV1"};
+        QTest::newRow("cash report") << "EeLaporanKas"
+                                     << QStringList{"TxtTanggal1", "TxtTanggal2", "TxtPemasukanPengeluaran",
+                                                    "TxtOperator", "LV1"};
+        QTest::newRow("cash income") << "FrmKasPemasukan"
+                                     << QStringList{"TxtTanggal", "TxtFaktur", "TxtJumlah", "TxtKeterangan",
+                                                    "CmdSimpan"};
+        QTest::newRow("earlier visits") << "CcTransaksiDetailKunjungan" << QStringList{"LV1", "CmdOk", "LV1"};
+    }
+    void jalurTab()
+    {
+        QFETCH(QString, nama);
+        QFETCH(QStringList, urutan);
+        QVERIFY2(hasil_.contains(nama), qPrintable(nama));
+        const QStringList jalur = hasil_[nama].jalur + hasil_[nama].jalur;
+        const QString semua = jalur.join(QStringLiteral(" > "));
+        QVERIFY2(semua.contains(urutan.join(QStringLiteral(" > "))), qPrintable(semua));
+    }
+
     void kontrolDitemui()
     {
         QFETCH(QString, nama);
