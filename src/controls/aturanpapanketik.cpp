@@ -44,8 +44,11 @@ bool kunciTanggal(QDateTimeEdit* kotak, const QKeyEvent* k)
     const int jumlah = kotak->sectionCount();
     if (jumlah <= 0)
         return false;
-    const bool tab = k->key() == Qt::Key_Tab && mods == Qt::NoModifier;
-    const bool tabMundur = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && mods == Qt::ShiftModifier);
+    // As the widgets themselves take Tab: without Ctrl and Alt; Shift+Tab comes as Backtab.
+    const bool bebas = !(mods & (Qt::ControlModifier | Qt::AltModifier));
+    const bool tabMundur =
+        bebas && (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (mods & Qt::ShiftModifier)));
+    const bool tab = bebas && k->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
     if (tab || tabMundur) {
         // From its last part (first part backwards) the box's own Tab goes on to the next
         // (previous) control instead of to another part.
