@@ -3,6 +3,7 @@
 #include "backoffice/backoffice.h"
 #include "cashbook/kas.h"
 #include "catalogues/katalog.h"
+#include "controls/aturanpapanketik.h"
 #include "core/connection.h"
 #include "core/startup.h"
 #include "desktop/desktop.h"
@@ -48,6 +49,7 @@ void mulaiProgram()
     shell::siapkanLatarMasuk();
     platform::pasangDesktop();
     platform::pasangFont();
+    controls::pasangAturanPapanKetik();
     pasangModul();
     core::Main();
 }

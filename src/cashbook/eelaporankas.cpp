@@ -88,6 +88,9 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
     tgl2_ = new QLineEdit(frame);
     tgl2_->setObjectName(QStringLiteral("TxtTgl2"));
     tgl2_->setGeometry(px(1920), px(720), px(2175), px(375));
+    // Hidden under the pickers: never a stop of Tab.
+    for (QLineEdit* t : {tgl1_, tgl2_})
+        t->setFocusPolicy(Qt::NoFocus);
     const auto picker = [frame](const char* nama, int atas) {
         auto* d = new QDateEdit(frame);
         d->setObjectName(QLatin1String(nama));

@@ -104,6 +104,9 @@ FrmKas::FrmKas(QWidget* parent)
     tgl2_ = new QLineEdit(frame);
     tgl2_->setObjectName(QStringLiteral("TxtTgl2"));
     tgl2_->setGeometry(px(1800), px(600), px(2175), px(375));
+    // Hidden under the pickers: never a stop of Tab.
+    for (QLineEdit* t : {tgl1_, tgl2_})
+        t->setFocusPolicy(Qt::NoFocus);
     tanggal1_ = picker("TxtTanggal1", 120);
     tanggal2_ = picker("TxtTanggal2", 600);
 

@@ -117,6 +117,7 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
     tgl_ = new QLineEdit(this);
     tgl_->setObjectName(QStringLiteral("TxtTgl"));
     tgl_->setGeometry(px(120), px(1320), px(2175), px(375));
+    tgl_->setFocusPolicy(Qt::NoFocus); // hidden under the picker: never a stop of Tab
     tanggal_ = new QDateEdit(this);
     tanggal_->setObjectName(QStringLiteral("TxtTanggal"));
     tanggal_->setCalendarPopup(true);

@@ -81,7 +81,6 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daft
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(fieldFont);
-        e->setTabChangesFocus(true);
         e->setGeometry(px(kiri), px(top), px(6600), px(1035));
         return e;
     };

@@ -1,5 +1,7 @@
 #include "listwindow/pengamatkunci.h"
 
+#include "controls/aturanpapanketik.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -23,6 +25,9 @@ PengamatKunci::PengamatKunci(QWidget* jendela, std::function<bool(int)> aksi)
     , jendela_(jendela)
     , aksi_(std::move(aksi))
 {
+    // The program's keyboard rules go first, so this window's keys come before them: the
+    // filter installed last sees a key first.
+    controls::pasangAturanPapanKetik();
     qApp->installEventFilter(this);
 }
 

@@ -15,7 +15,8 @@ public:
     // `aksi` gets the letter (Qt::Key_A ... Qt::Key_Z) of a key pressed with exactly Ctrl or
     // exactly Alt held, while the focus is in `jendela` (or on it); it returns true when the
     // window acted on the key (whatever came of the action), so the key goes no further:
-    // a shortcut never also types its letter into the focused box.
+    // a shortcut never also types its letter into the focused box. An Alt+letter the window
+    // does not take is dropped by the program's keyboard rules (controls/aturanpapanketik.h).
     PengamatKunci(QWidget* jendela, std::function<bool(int huruf)> aksi);
     ~PengamatKunci() override;
 

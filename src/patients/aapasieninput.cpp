@@ -105,7 +105,6 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(fieldFont);
-        e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setGeometry(px(left), px(top), px(width), px(height));
@@ -179,6 +178,10 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     TxtTelpon = line("TxtTelpon", 12720, 4080, 1920, 360);
     label(QStringLiteral("Pekerjaan :"), 10920, 4560);
     TxtPekerjaan = line("TxtPekerjaan", 12720, 4560, 1920, 360);
+    // Out of sight, so out of the way of Tab: what the operator types never lands there.
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtKelamin, TxtStatusNikah, TxtGolonganDarah, TxtTelpon,
+                                                      TxtPekerjaan})
+        w->setFocusPolicy(Qt::NoFocus);
 
     auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
         auto* b = new controls::TombolKilau(teks, this);

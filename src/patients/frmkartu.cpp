@@ -96,7 +96,6 @@ FrmKartu::FrmKartu()
         e->setStyleSheet(latar(kWarnaHeader));
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setTabChangesFocus(true);
     }
 
     ImgFoto1 = new QLabel(Frame1);

@@ -85,7 +85,6 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(controls::huruf("MS Sans Serif", 9.75));
-        e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setGeometry(px(left), px(top), px(5040), px(675));

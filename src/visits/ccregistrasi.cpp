@@ -190,6 +190,10 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     connect(CmdDetailKunjungan, &controls::TombolKilau::Click, this, [this] { detailKunjungan(); });
     connect(CmdPanggil, &controls::TombolKilau::Click, this, [this] { panggil(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { keluar(); });
+    // Tab goes down the desk as it is seen: the waiting list, the call, the called list.
+    setTabOrder(LV1, CmdPanggil);
+    setTabOrder(CmdPanggil, LV2);
+    setTabOrder(LV2, CmdKeluar);
 
     // Loading.
     Header();

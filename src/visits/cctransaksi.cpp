@@ -124,7 +124,6 @@ CcTransaksi::CcTransaksi(QWidget* parent)
         t->setGeometry(px(2640), px(top), px(6615), px(615));
         t->setFont(controls::huruf("MS Sans Serif", 9.75));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        t->setTabChangesFocus(true);
         return t;
     };
     bantu::label(frameTengah_, QString(), QStringLiteral("ANAMNESA/KELUHAN"), 120, 480, biruTua, verdana);

@@ -125,7 +125,6 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
         auto* e = new QPlainTextEdit(this);
         e->setObjectName(QString::fromLatin1(nama));
         e->setFont(fontIsian);
-        e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setGeometry(px(1920), px(top), px(5880), px(height));

@@ -3,9 +3,12 @@
 #include "backoffice/frmbarcode.h"
 #include "backoffice/frmkartuanggota.h"
 #include "backoffice/umum.h"
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "fixture.h"
+#include "support/ketikan.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -106,6 +109,31 @@ private slots:
         QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
                  panjang.left(250));
         QCOMPARE(lagi.txtHeader()->toPlainText(), panjang);
+    }
+
+    // The header box takes its lines from Enter; Tab and Shift+Tab move on and store no
+    // tab character.
+    void headerKartuTabPindah()
+    {
+        controls::pasangAturanPapanKetik();
+        testing::BackOfficeFixture fx;
+        FrmKartuAnggota w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtHeader()->setFocus();
+        testing::ketik(&w, QStringLiteral("SMA 1"));
+        testing::tekan(&w, Qt::Key_Return);
+        testing::ketik(&w, QStringLiteral("Perpustakaan"));
+        testing::tekan(&w, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.txtHeader());
+        testing::tekan(&w, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtHeader()));
+        testing::tekan(&w, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != w.txtHeader());
+        QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SMA 1\nPerpustakaan"));
+        QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("SMA 1\nPerpustakaan"));
     }
 
     void anggotaDicari_data()

@@ -4,13 +4,17 @@
 #include "fixture.h"
 
 #include "cashbook/frmkasinput.h"
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "support/ketikan.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -209,6 +213,47 @@ private slots:
         d->close();
         delete d;
         QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 0);
+    }
+
+    // The dialogs answer no letter keys: typed from the keyboard, "50" then Alt+S and Alt+K
+    // leave "50" in the box, save nothing and close nothing; the amount is stored as typed.
+    void altHurufTidakMengetik_data()
+    {
+        QTest::addColumn<bool>("masuk");
+        QTest::newRow("income") << true;
+        QTest::newRow("expense") << false;
+    }
+    void altHurufTidakMengetik()
+    {
+        QFETCH(bool, masuk);
+        controls::pasangAturanPapanKetik();
+        testing::KasFixture f;
+        QPointer<FrmKasInput> d = new FrmKasInput(masuk ? ArahKas::Pemasukan : ArahKas::Pengeluaran);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->TxtJumlah()->setFocus();
+        testing::ketik(d, QStringLiteral("50"));
+        testing::tekan(d, Qt::Key_S, Qt::AltModifier);
+        testing::tekan(d, Qt::Key_K, Qt::AltModifier);
+        QVERIFY(d);
+        QCOMPARE(d->TxtJumlah()->text(), QStringLiteral("50"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 0);
+        QVERIFY(f.pesan().isEmpty());
+        testing::tekan(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtKeterangan()));
+        testing::ketik(d, QStringLiteral("sewa"));
+        testing::tekan(d, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(d->TxtKeterangan()->text(), QStringLiteral("sewa"));
+        QVERIFY(d->SimpanKas());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Pemasukan FROM KAS")).toString(),
+                 masuk ? QStringLiteral("50") : QStringLiteral("0"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Pengeluaran FROM KAS")).toString(),
+                 masuk ? QStringLiteral("0") : QStringLiteral("50"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Keterangan FROM KAS")).toString(), QStringLiteral("sewa"));
+        d->close();
+        QTRY_VERIFY(!d);
     }
 };
 

@@ -2,12 +2,15 @@
 
 #include "catalogues/aadiagnosis.h"
 #include "catalogues/aakataloginput.h"
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
 #include "platform/workbookreader.h"
+#include "support/ketikan.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -228,6 +231,52 @@ private slots:
         // Listed at once under the box's category; the box offers it only when reopened.
         QCOMPARE(kolomDaftar(w, 1), QStringList{"H8"});
         QVERIFY(!entri(w.TxtKategori()).contains(" Baru "));
+    }
+
+    // Typed from the keyboard, a category stays as typed: not completed to a stored one, not
+    // swapped for one in another letter case. The list filters by it and the dialog stores it.
+    void typedCategoryStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("ketikan");
+        QTest::addColumn<QStringList>("kode");
+        QTest::newRow("start of a stored category") << "Um" << QStringList();
+        QTest::newRow("stored category in other case") << "umum" << QStringList{"b0", "B1"};
+    }
+    void typedCategoryStaysAsTyped()
+    {
+        QFETCH(QString, ketikan);
+        QFETCH(QStringList, kode);
+        controls::pasangAturanPapanKetik();
+        KatalogFixture f;
+        isiKatalog(f);
+        AaDiagnosis w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.TxtKategori()->setFocus();
+        w.TxtKategori()->clearEditText();
+        testing::ketik(&w, ketikan);
+        testing::tekan(&w, Qt::Key_Tab);
+        QCOMPARE(w.TxtKategori()->currentText(), ketikan);
+        QStringList daftar = kolomDaftar(w, 1);
+        daftar.sort(Qt::CaseInsensitive);
+        QCOMPARE(daftar, kode);
+
+        w.tambah();
+        QPointer<AaKatalogInput> d = w.dialogInput();
+        QVERIFY(d);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->TxtKode->setText("K9");
+        d->TxtNama->setPlainText("Kolik");
+        d->TxtKategori->setFocus();
+        testing::ketik(d, ketikan);
+        testing::tekan(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtBiaya));
+        QCOMPARE(d->TxtKategori->currentText(), ketikan);
+        testing::tekan(d, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!d);
+        QCOMPARE(baris("K9").value(4).toString(), ketikan);
     }
 
     void dialogChecksAndDuplicateCode()

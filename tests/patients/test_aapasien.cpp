@@ -1,11 +1,13 @@
 // The patient list: fill, orders, search, rights, keys and deletion.
 
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
+#include "support/ketikan.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -264,6 +266,33 @@ private slots:
             QCOMPARE(w.dialogInput()->kunciEdit(), QStringLiteral("P10"));
             w.dialogInput()->close();
         }
+    }
+
+    // With the add, edit and delete buttons hidden by the rights, their Alt letters do
+    // nothing in the search box: no dialog and no letter typed; the search still takes
+    // what is typed, and Tab leaves the list for the next control.
+    void hiddenButtonLettersTypeNothing()
+    {
+        controls::pasangAturanPapanKetik();
+        PasienFixture f;
+        isiEnam(f);
+        core::NamaUser = "tanpahak";
+        AaPasien w;
+        fokusKe(&w, w.TxtCari());
+        QVERIFY(w.CmdTambah()->isHidden() && w.CmdRubah()->isHidden() && w.CmdHapus()->isHidden());
+        for (Qt::Key k : {Qt::Key_T, Qt::Key_E, Qt::Key_H})
+            testing::tekan(&w, k, Qt::AltModifier);
+        QCOMPARE(w.TxtCari()->text(), QString());
+        QVERIFY(!w.dialogInput());
+        testing::ketik(&w, "ani");
+        testing::tekan(&w, Qt::Key_Return);
+        QCOMPARE(kodeDaftar(w), QStringList{"P10"});
+        w.LV1()->setFocus();
+        testing::tekan(&w, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.LV1());
+        w.LV1()->setFocus();
+        testing::tekan(&w, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != w.LV1());
     }
 
     void closeKeyWorksWithoutRights_data()

@@ -1,5 +1,6 @@
 // The patient entry dialog: checks, saves, messages, keys, and its two printouts.
 
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
@@ -8,6 +9,7 @@
 #include "fixture.h"
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
+#include "support/ketikan.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -324,6 +326,57 @@ private slots:
             QTest::keyClick(d->TxtNama, Qt::Key_K, Qt::ControlModifier);
             QTRY_VERIFY(!d);
         }
+    }
+
+    // From the keyboard alone: Tab leaves the birth-date box at once, so what is typed next
+    // goes into the notes; Shift+Tab enters the box on its day, and the day, month and year
+    // typed as digits fill it; the record holds what was typed.
+    void keyboardOnlyEntry()
+    {
+        controls::pasangAturanPapanKetik();
+        PasienFixture f;
+        AaPasien daftar;
+        daftar.tambah();
+        QPointer<AaPasienInput> d = daftar.dialogInput();
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->TxtKode->setFocus();
+        using testing::ketik;
+        using testing::tekan;
+        ketik(d, "P7");
+        tekan(d, Qt::Key_Tab);
+        ketik(d, "Ani");
+        tekan(d, Qt::Key_Tab);
+        ketik(d, "Jl. Mawar 2");
+        tekan(d, Qt::Key_Tab);
+        tekan(d, Qt::Key_Tab);
+        ketik(d, "Bogor");
+        tekan(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtLahirTanggal));
+        tekan(d, Qt::Key_Tab);
+        ketik(d, "catatan 2");
+        QCOMPARE(d->TxtKeterangan->toPlainText(), QStringLiteral("catatan 2"));
+        QCOMPARE(d->TxtLahirTanggal->date(), QDate(2000, 12, 31));
+        tekan(d, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtLahirTanggal));
+        ketik(d, "15081995");
+        QCOMPARE(d->TxtLahirTanggal->date(), QDate(1995, 8, 15));
+        tekan(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtKeterangan));
+        tekan(d, Qt::Key_Backtab, Qt::ShiftModifier);
+        tekan(d, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtLahirTempat));
+        tekan(d, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!d);
+        const core::Rows r = core::Koneksi().query("SELECT * FROM MASTERPASIEN WHERE Kode = 'P7'");
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.text(0, "Nama"), QStringLiteral("Ani"));
+        QCOMPARE(r.text(0, "Alamat"), QStringLiteral("Jl. Mawar 2"));
+        QCOMPARE(r.text(0, "LahirTempat"), QStringLiteral("Bogor"));
+        QCOMPARE(core::fromDbDateTime(r.value(0, "LahirTanggal")).date(), QDate(1995, 8, 15));
+        QCOMPARE(r.text(0, "Keterangan"), QStringLiteral("catatan 2"));
+        QCOMPARE(core::fromDbDateTime(r.value(0, "TanggalRegistrasi")).date(), QDate(2011, 5, 1));
     }
 
     void windowPrintout()

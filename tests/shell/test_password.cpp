@@ -2,13 +2,16 @@
 
 #include "fixture.h"
 
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "shell/frmpassword.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/sandi.h"
+#include "support/ketikan.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -46,6 +49,8 @@ private slots:
     void emptyNewPasswordSignsInEmpty();
     void nameBoxStartsWithOperator();
     void batalKeepsBoxesKeluarUnloads();
+    void typedNameKeepsItsCase_data();
+    void typedNameKeepsItsCase();
 };
 
 void TestPassword::change_data()
@@ -181,6 +186,43 @@ void TestPassword::batalKeepsBoxesKeluarUnloads()
     testing::prosesAcara();
     QVERIFY(w.isNull());
     QVERIFY(bukaPassword()->TxtPasswordLama()->text().isEmpty());
+}
+
+// The name typed from the keyboard stays as typed, letter case included: "admin" is not
+// turned into the listed "Admin", so the exact-name check refuses it.
+void TestPassword::typedNameKeepsItsCase_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::addColumn<QString>("pesan");
+    QTest::newRow("other letter case") << "admin" << kLamaSalah;
+    QTest::newRow("the start of a name") << "Adm" << kEksekusi;
+    QTest::newRow("as stored") << "Admin" << kBerhasil;
+}
+void TestPassword::typedNameKeepsItsCase()
+{
+    QFETCH(QString, nama);
+    QFETCH(QString, pesan);
+    controls::pasangAturanPapanKetik();
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("Admin"), QStringLiteral("lama"), {"psw"});
+    const QVariant tersimpan = f.passwordTersimpan(QStringLiteral("Admin"));
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    shell::FrmPassword* w = bukaPassword();
+    QVERIFY(w);
+    u->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(u));
+    testing::prosesAcara();
+    w->TxtNama()->setFocus();
+    testing::ketik(w, nama);
+    for (const char* isi : {"lama", "baru", "baru"}) {
+        testing::tekan(w, Qt::Key_Tab);
+        testing::ketik(w, QString::fromLatin1(isi));
+    }
+    QCOMPARE(w->TxtNama()->currentText(), nama);
+    QCOMPARE(w->TxtPasswordBaru2()->text(), QStringLiteral("baru"));
+    emit w->CmdRubah()->Click();
+    QCOMPARE(f.platform.messages.lastText(), pesan);
+    QCOMPARE(f.passwordTersimpan(QStringLiteral("Admin")) != tersimpan, pesan == kBerhasil);
 }
 
 QTEST_MAIN(TestPassword)

@@ -1,10 +1,13 @@
 // The new-patient dialog: automatic numbers, the checks, and the save of the patient with
 // its registration fee as one piece of work.
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "patients/frmkartu.h"
 #include "registrasi_fixture.h"
+#include "support/ketikan.h"
 #include "visits/pasienbaru.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -262,6 +265,44 @@ private slots:
         QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.platform.messages.shown.size(), dilihat);
         delete d;
+    }
+
+    // From the keyboard alone: notes, Tab, Tab and the fee leave the registration date at
+    // today, so the patient and the fee row are booked under today and the fee as typed.
+    void keyboardOnlyFee_data()
+    {
+        QTest::addColumn<int>("salinan");
+        QTest::newRow("desk") << int(SalinanPasienBaru::Registrasi);
+        QTest::newRow("visit form") << int(SalinanPasienBaru::Transaksi);
+    }
+    void keyboardOnlyFee()
+    {
+        QFETCH(int, salinan);
+        controls::pasangAturanPapanKetik();
+        RegistrasiFixture f;
+        Meja m;
+        QPointer<PasienBaru> d = PasienBaru::buka(SalinanPasienBaru(salinan), m.penerima());
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->TxtKode->setText(QStringLiteral("R-5"));
+        d->TxtNama->setText(QStringLiteral("Eko"));
+        d->TxtLahirTanggal->setDate(QDate(1990, 4, 2));
+        d->TxtKeterangan->setFocus();
+        testing::ketik(d, QStringLiteral("catatan 2"));
+        testing::tekan(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtTanggalRegistrasi));
+        testing::tekan(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->TxtBiayaRegistrasi));
+        testing::ketik(d, QStringLiteral("50000"));
+        testing::tekan(d, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.nilai("SELECT Keterangan FROM MASTERPASIEN").toString(), QStringLiteral("catatan 2"));
+        QCOMPARE(core::fromDbDateTime(f.nilai("SELECT TanggalRegistrasi FROM MASTERPASIEN")).date(), f.hari());
+        QCOMPARE(f.nilai("SELECT BiayaRegistrasi FROM MASTERPASIEN").toString(), QStringLiteral("50000"));
+        QCOMPARE(core::fromDbDateTime(f.nilai("SELECT Tanggal FROM KAS")).date(), f.hari());
+        QCOMPARE(f.nilai("SELECT Pemasukan FROM KAS").toString(), QStringLiteral("50000"));
+        d->close();
+        QTRY_VERIFY(!d);
     }
 
     void closeKeysAndCard()

@@ -7,6 +7,7 @@
 #include "cashbook/frmkas.h"
 #include "cashbook/kas.h"
 #include "catalogues/katalog.h"
+#include "controls/aturanpapanketik.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "setup/frmlokasidatabase.h"
@@ -376,6 +377,7 @@ SemuaJendela::SemuaJendela()
     : d_(std::make_unique<Data>())
 {
     platform::pasangFont();
+    controls::pasangAturanPapanKetik();
     platform::setPrinter(&d_->printer);
     platform::setSpreadsheetOpener(&d_->opener);
     core::identitas.Tema = 1;

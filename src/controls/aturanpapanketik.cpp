@@ -1,0 +1,132 @@
+#include "controls/aturanpapanketik.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace kliniva::controls {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kPengubah =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The properties behind the rules for lists, boxes of several lines and editable drop-downs;
+// set when a control is first shown and again whenever it takes the focus, so that a control
+// changed after its showing (a drop-down made editable) follows them too.
+void aturKontrol(QObject* o)
+{
+    if (auto* daftar = qobject_cast<QAbstractItemView*>(o)) {
+        if (daftar->tabKeyNavigation())
+            daftar->setTabKeyNavigation(false);
+    } else if (auto* teks = qobject_cast<QPlainTextEdit*>(o)) {
+        teks->setTabChangesFocus(true);
+    } else if (auto* teksKaya = qobject_cast<QTextEdit*>(o)) {
+        teksKaya->setTabChangesFocus(true);
+    } else if (auto* pilihan = qobject_cast<QComboBox*>(o)) {
+        // Without a completer the box neither completes what is typed nor, when the editing
+        // ends, looks the text up among its entries without regard to letter case.
+        if (pilihan->isEditable() && pilihan->completer())
+            pilihan->setCompleter(nullptr);
+    }
+}
+
+// Tab, Shift+Tab, Left and Right in a date box. Returns true when the key is spent here.
+bool kunciTanggal(QDateTimeEdit* kotak, const QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers mods = k->modifiers() & kPengubah;
+    const int jumlah = kotak->sectionCount();
+    if (jumlah <= 0)
+        return false;
+    // As the widgets themselves take Tab: without Ctrl and Alt; Shift+Tab comes as Backtab.
+    const bool bebas = !(mods & (Qt::ControlModifier | Qt::AltModifier));
+    const bool tabMundur =
+        bebas && (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (mods & Qt::ShiftModifier)));
+    const bool tab = bebas && k->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+    if (tab || tabMundur) {
+        // From its last part (first part backwards) the box's own Tab goes on to the next
+        // (previous) control instead of to another part.
+        kotak->setCurrentSectionIndex(tab ? jumlah - 1 : 0);
+        return false;
+    }
+    if ((k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) && mods == Qt::NoModifier) {
+        const int i = kotak->currentSectionIndex() + (k->key() == Qt::Key_Right ? 1 : -1);
+        if (i >= 0 && i < jumlah)
+            kotak->setSelectedSection(kotak->sectionAt(i));
+        else
+            kotak->setSelectedSection(kotak->currentSection());
+        return true;
+    }
+    return false;
+}
+
+// An Alt+letter (Shift may be added; not with Ctrl, which makes AltGr on some keyboards).
+bool altHuruf(const QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers mods = k->modifiers() & kPengubah;
+    return (mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && k->key() >= Qt::Key_A
+           && k->key() <= Qt::Key_Z;
+}
+
+class AturanPapanKetik final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Polish:
+            aturKontrol(o);
+            return false;
+        case QEvent::FocusIn: {
+            aturKontrol(o);
+            auto* kotak = qobject_cast<QDateTimeEdit*>(o);
+            if (kotak && static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+                // Entered backwards: the box takes the focus as if entered forwards, on its
+                // first part.
+                QFocusEvent maju(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(kotak, &maju);
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyPress: {
+            // A key reaches the desktop window first and then the focused control: only the
+            // control's turn counts, after the windows' own keys had theirs.
+            if (!o->isWidgetType())
+                return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            // Shortcuts were offered the key before it came here, and so were the windows'
+            // own keys: nobody took it.
+            if (altHuruf(k))
+                return true;
+            if (auto* kotak = qobject_cast<QDateTimeEdit*>(o))
+                return kunciTanggal(kotak, k);
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+QPointer<AturanPapanKetik> aturan;
+
+} // namespace
+
+void pasangAturanPapanKetik()
+{
+    if (aturan || !qApp)
+        return;
+    aturan = new AturanPapanKetik(qApp);
+    qApp->installEventFilter(aturan);
+}
+
+} // namespace kliniva::controls

@@ -1,0 +1,19 @@
+#pragma once
+// Keys pressed as the operator presses them: handed to the desktop window, which offers them
+// to the shortcuts first and then to its focused control (through the program's filters).
+
+#include <Qt>
+
+class QString;
+class QWidget;
+
+namespace kliniva::testing {
+
+// Presses and releases `key` with `mods` in the window that holds `di`.
+void tekan(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// Types `teks` key by key in the window that holds `di` (characters of a US keyboard; an
+// upper-case letter with Shift).
+void ketik(QWidget* di, const QString& teks);
+
+} // namespace kliniva::testing
