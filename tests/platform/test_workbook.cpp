@@ -111,6 +111,12 @@ private slots:
         QTest::newRow("date-time") << QVariant(QDateTime(QDate(2011, 5, 1), QTime(13, 45, 30)))
                                    << QVariant(QDateTime(QDate(2011, 5, 1), QTime(13, 45, 30)));
         QTest::newRow("before 1900 as text") << QVariant(QDate(1601, 1, 1)) << QVariant("1/1/1601");
+        // Spreadsheet programs read the numbers of these days as different days.
+        QTest::newRow("1 January 1900 as text") << QVariant(QDate(1900, 1, 1)) << QVariant("1/1/1900");
+        QTest::newRow("28 February 1900 as text") << QVariant(QDateTime(QDate(1900, 2, 28), QTime(10, 0)))
+                                                  << QVariant("2/28/1900");
+        QTest::newRow("1 March 1900 as a date") << QVariant(QDate(1900, 3, 1))
+                                                << QVariant(QDateTime(QDate(1900, 3, 1), QTime(0, 0)));
         QTest::newRow("null leaves empty") << QVariant() << QVariant();
     }
 
@@ -144,6 +150,8 @@ private slots:
         e.tambahBaris({"A", QDate(2020, 1, 2)});
         e.tambahBaris({"B", "2021-03-04 00:00:00"});
         e.tambahBaris({QVariant(), QVariant()});
+        e.tambahBaris({"C", "1900-01-01 00:00:00"});
+        e.tambahBaris({"D", QDate(1900, 2, 28)});
         const HasilEkspor h = e.selesai();
         setSpreadsheetOpener(nullptr);
         QVERIFY(h.tertulis && h.terbuka);
@@ -153,11 +161,15 @@ private slots:
         QCOMPARE(int(st.st_mode & 0777), 0700);
         const WorkbookContent c = readWorkbook(h.path);
         const auto& rows = c.sheets.value(0).rows;
-        QCOMPARE(rows.size(), 3); // a record without values leaves no row behind
+        QCOMPARE(rows.size(), 6); // a record without values leaves its row empty
         QCOMPARE(rows[0][1], QVariant("Tanggal"));
         QCOMPARE(rows[0][0], QVariant("Kode"));
         QCOMPARE(rows[1][1].toDateTime().date(), QDate(2020, 1, 2));
         QCOMPARE(rows[2][1].toDateTime().date(), QDate(2021, 3, 4));
+        QCOMPARE(rows[3], (QVariantList{QVariant(), QVariant()}));
+        // Days before 1 March 1900 as texts, read back as the days they are.
+        QCOMPARE(rows[4][1], QVariant("1/1/1900"));
+        QCOMPARE(rows[5][1], QVariant("2/28/1900"));
     }
 
     void serialDates_data()
