@@ -101,12 +101,13 @@ struct Record {
     quint32 size = 0;
 };
 
-// The records of the workbook stream from a place on, one after another.
+// The records of the workbook stream from a place on, one after another, up to `to` (the
+// stream's end when negative).
 class Records {
 public:
-    Records(const QByteArray& stream, qint64 from)
+    Records(const QByteArray& stream, qint64 from, qint64 to = -1)
         : s_(reinterpret_cast<const uchar*>(stream.constData()))
-        , n_(stream.size())
+        , n_(to < 0 ? stream.size() : std::min<qint64>(to, stream.size()))
         , pos_(from)
     {
     }
@@ -438,6 +439,8 @@ bool XlsBook::open(const QString& path, QString& error)
     }
     biff8_ = version == 0x0600;
 
+    // Where every sheet begins, charts and modules included.
+    std::vector<qint64> starts;
     // The records of the whole workbook, up to its end record.
     bool ended = false;
     while (!ended && records.next(r)) {
@@ -480,6 +483,7 @@ bool XlsBook::open(const QString& path, QString& error)
                 break;
             Sheet sheet;
             sheet.offset = u32(r.data);
+            starts.push_back(sheet.offset);
             const quint8 type = r.data[5];
             if (biff8_) {
                 Pieces p(r, records, 6);
@@ -521,6 +525,18 @@ bool XlsBook::open(const QString& path, QString& error)
         return false;
     }
 
+    // Each sheet's records lie between its beginning and the next sheet's: sheets that
+    // share their records, or overlap, would have the same records read again and again.
+    std::sort(starts.begin(), starts.end());
+    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end()) {
+        error = broken();
+        return false;
+    }
+    for (Sheet& sheet : sheets_) {
+        const auto next = std::upper_bound(starts.begin(), starts.end(), sheet.offset);
+        sheet.end = next == starts.end() ? stream_.size() : *next;
+    }
+
     // The size each sheet declares, read before any of its cells.
     qint64 declared = 0;
     for (Sheet& sheet : sheets_) {
@@ -528,7 +544,7 @@ bool XlsBook::open(const QString& path, QString& error)
             error = broken();
             return false;
         }
-        Records sheetRecords(stream_, sheet.offset);
+        Records sheetRecords(stream_, sheet.offset, sheet.end);
         Record d;
         if (!sheetRecords.next(d) || d.id != kBof) {
             error = broken();
@@ -558,7 +574,7 @@ bool XlsBook::open(const QString& path, QString& error)
 bool XlsBook::cells(int index, const std::function<void(const XlsCell&)>& cell, QString& error) const
 {
     const Sheet& sheet = sheets_.at(size_t(index));
-    Records records(stream_, sheet.offset);
+    Records records(stream_, sheet.offset, sheet.end);
     Record r;
     if (!records.next(r) || r.id != kBof) {
         error = broken();

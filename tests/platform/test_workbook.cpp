@@ -521,7 +521,7 @@ private slots:
         static QTemporaryDir dir;
         const QList<kliniva::testing::HostileWorkbook> made =
             kliniva::testing::makeHostileXlsFiles(dir.path(), dataFile("pasien-rumus.xls"));
-        QCOMPARE(made.size(), 10);
+        QCOMPARE(made.size(), 11);
         for (const auto& h : made)
             QTest::newRow(qPrintable(h.what)) << h.path << h.expected;
     }

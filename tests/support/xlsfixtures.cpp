@@ -359,6 +359,32 @@ QList<HostileWorkbook> makeHostileXlsFiles(const QString& folder, const QString&
               QStringLiteral("lebih dari 4.000.000 sel"));
     }
     {
+        // Many sheets naming the same records: each would read all of them again.
+        BiffBook book;
+        for (int i = 0; i < 2000; ++i)
+            book.sheets << BiffSheet{QStringLiteral("S%1").arg(i), biffDimensions(1, 1) + biffNumber(0, 0, i)};
+        QByteArray stream = biffStream(book);
+        quint32 first = 0;
+        for (qsizetype pos = 0; pos + 8 <= stream.size();) {
+            const auto* p = reinterpret_cast<const uchar*>(stream.constData() + pos);
+            const int id = p[0] | (p[1] << 8);
+            const int size = p[2] | (p[3] << 8);
+            if (id == 0x0085) {
+                if (first == 0)
+                    std::memcpy(&first, p + 4, 4);
+                else
+                    std::memcpy(stream.data() + pos + 4, &first, 4);
+            }
+            if (id == 0x000A)
+                break;
+            pos += 4 + size;
+        }
+        const QString path = folder + QStringLiteral("/sheet-sama.xls");
+        if (writeCompoundFile(path, stream))
+            out << HostileWorkbook{QStringLiteral("2,000 sheets naming the same records"), path,
+                                   QStringLiteral("rusak atau tidak lengkap")};
+    }
+    {
         BiffBook book = plain;
         book.sheets[0].records += biffNumber(0, 16384, 2);
         built(QStringLiteral("kolom-lebih.xls"), QStringLiteral("a cell in column 16,385"), book,
