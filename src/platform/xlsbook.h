@@ -42,9 +42,9 @@ class XlsBook {
 public:
     struct Sheet {
         QString name;
-        qint64 offset = 0;          // where its records begin in the workbook stream
-        qint64 end = 0;             // where the next sheet's records begin
-        quint32 declaredRows = 0;   // its DIMENSIONS record: the first unused row and column
+        qint64 offset = 0;        // where its records begin in the workbook stream
+        qint64 end = 0;           // where the next sheet's records begin
+        quint32 declaredRows = 0; // its DIMENSIONS record: the first unused row and column
         quint32 declaredColumns = 0;
     };
 

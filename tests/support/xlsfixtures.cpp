@@ -82,9 +82,9 @@ QByteArray bof(bool biff8, quint16 type)
 QByteArray formulaTail()
 {
     QByteArray b;
-    put16(b, 0);      // options
-    put32(b, 0);      // chain
-    put16(b, 0);      // no tokens
+    put16(b, 0); // options
+    put32(b, 0); // chain
+    put16(b, 0); // no tokens
     return b;
 }
 
@@ -261,7 +261,8 @@ bool writeCompoundFile(const QString& path, const QByteArray& stream, bool biff8
     bool ok = ole != nullptr;
     if (ok) {
         GsfOutput* child = gsf_outfile_new_child(ole, biff8 ? "Workbook" : "Book", FALSE);
-        ok = child && gsf_output_write(child, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
+        ok = child
+            && gsf_output_write(child, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
         if (child) {
             ok = gsf_output_close(child) && ok;
             g_object_unref(child);
@@ -291,8 +292,8 @@ QList<HostileWorkbook> makeHostileXlsFiles(const QString& folder, const QString&
             out << h;
     };
 
-    keep(saved(folder, QStringLiteral("terpotong.xls"), bytes.left(bytes.size() * 6 / 10), QStringLiteral("an .xls cut short"),
-               QStringLiteral("rusak atau tidak lengkap"), &ok));
+    keep(saved(folder, QStringLiteral("terpotong.xls"), bytes.left(bytes.size() * 6 / 10),
+               QStringLiteral("an .xls cut short"), QStringLiteral("rusak atau tidak lengkap"), &ok));
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(4000, '\x11');
     keep(saved(folder, QStringLiteral("gambar.xls"), png, QStringLiteral("a picture under an .xls name"),
                QStringLiteral("bukan workbook .xls"), &ok));

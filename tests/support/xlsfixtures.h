@@ -38,8 +38,8 @@ struct BiffSheet {
 
 struct BiffBook {
     bool biff8 = true;
-    quint16 codePage = 1252;    // written for BIFF5 only
-    QByteArray globals;         // workbook-wide records after the code page (SST, XF, FILEPASS, ...)
+    quint16 codePage = 1252; // written for BIFF5 only
+    QByteArray globals;      // workbook-wide records after the code page (SST, XF, FILEPASS, ...)
     QList<BiffSheet> sheets;
 };
 
