@@ -6,6 +6,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "support/workbookfixtures.h"
+#include "support/xlsfixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -111,7 +112,10 @@ int main(int argc, char** argv)
 
     const QString data = QStringLiteral(KLINIVA_TEST_DATA_DIR "/import/");
     line(QStringLiteral(".xls: a text cell holding an empty text"), data + QStringLiteral("teks-kosong.xls"),
-         readApart(data + QStringLiteral("teks-kosong.xls")), true);
+         readApart(data + QStringLiteral("teks-kosong.xls")), false);
+    for (const testing::HostileWorkbook& h :
+         testing::makeHostileXlsFiles(dir.path(), data + QStringLiteral("pasien-rumus.xls")))
+        line(QStringLiteral(".xls: ") + h.what, h.path, readApart(h.path), true);
     line(QStringLiteral(".xls: three sheets declaring 65,536 x 256 cells"), data + QStringLiteral("dimensi-besar.xls"),
          readApart(data + QStringLiteral("dimensi-besar.xls")), true);
     line(QStringLiteral(".xls: the same in the mini stream"), data + QStringLiteral("dimensi-besar-kecil.xls"),

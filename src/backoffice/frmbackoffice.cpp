@@ -34,26 +34,49 @@ const QList<TautanEkspor>& daftarEkspor()
         };
     };
     static const QList<TautanEkspor> d = {
-        {QStringLiteral("Eksport Data Buku"), &stores::barang::semua, QStringLiteral("DataBuku.xlsx")},
-        {QStringLiteral("Eksport Data Pinjam"), &stores::sewa::semua, QStringLiteral("DataPinjam.xlsx")},
+        {QStringLiteral("Eksport Data Buku"), &stores::barang::semua, QStringLiteral("DataBuku.xlsx"),
+         &stores::barang::kolomTanggal},
+        {QStringLiteral("Eksport Data Pinjam"), &stores::sewa::semua, QStringLiteral("DataPinjam.xlsx"),
+         &stores::sewa::kolomTanggal},
         {QStringLiteral("Eksport Data Pendapatan Denda"), &stores::denda::semua,
-         QStringLiteral("PendapatanDenda.xlsx")},
-        {QStringLiteral("Eksport Data Staff"), anggota(QStringLiteral("STAFF")), QStringLiteral("DataStaff.xlsx")},
-        {QStringLiteral("Eksport Data Siswa"), anggota(QStringLiteral("Siswa")), QStringLiteral("DataSiswa.xlsx")},
-        {QStringLiteral("Eksport Data Guru"), anggota(QStringLiteral("guru")), QStringLiteral("DataGuru.xlsx")},
+         QStringLiteral("PendapatanDenda.xlsx"), &stores::denda::kolomTanggal},
+        {QStringLiteral("Eksport Data Staff"), anggota(QStringLiteral("STAFF")), QStringLiteral("DataStaff.xlsx"),
+         &stores::anggota::kolomTanggal},
+        {QStringLiteral("Eksport Data Siswa"), anggota(QStringLiteral("Siswa")), QStringLiteral("DataSiswa.xlsx"),
+         &stores::anggota::kolomTanggal},
+        {QStringLiteral("Eksport Data Guru"), anggota(QStringLiteral("guru")), QStringLiteral("DataGuru.xlsx"),
+         &stores::anggota::kolomTanggal},
         {QStringLiteral("Eksport Data Mahasiswa"), anggota(QStringLiteral("MAHASISWA")),
-         QStringLiteral("DataMahasiswa.xlsx")},
-        {QStringLiteral("Eksport Data Dosen"), anggota(QStringLiteral("DOSEN")), QStringLiteral("DataDosen.xlsx")},
+         QStringLiteral("DataMahasiswa.xlsx"), &stores::anggota::kolomTanggal},
+        {QStringLiteral("Eksport Data Dosen"), anggota(QStringLiteral("DOSEN")), QStringLiteral("DataDosen.xlsx"),
+         &stores::anggota::kolomTanggal},
         {QStringLiteral("Eksport Data Anggota Umum"), anggota(QStringLiteral("Umum")),
-         QStringLiteral("DataAnggotaUmum.xlsx")},
-        {QStringLiteral("Eksport Data LogLogin"), &stores::loglogin::semua, QStringLiteral("LogLogin.xlsx")},
+         QStringLiteral("DataAnggotaUmum.xlsx"), &stores::anggota::kolomTanggal},
+        {QStringLiteral("Eksport Data LogLogin"), &stores::loglogin::semua, QStringLiteral("LogLogin.xlsx"),
+         &stores::loglogin::kolomTanggal},
     };
     return d;
 }
 
 listwindow::EksporBertahap* eksporTabel(const TautanEkspor& t)
 {
-    return new listwindow::EksporBertahap({t.namaBerkas, {}, t.baca, {}, "eksporTabel"});
+    const QList<bool> tanggal = t.kolomTanggal ? t.kolomTanggal() : QList<bool>();
+    std::function<QVariantList(const QVariantList&)> nilai;
+    if (tanggal.contains(true)) {
+        // A stored date as a date value; a value that is no date stays as it is stored.
+        nilai = [tanggal](const QVariantList& baris) {
+            QVariantList out = baris;
+            for (int k = 0; k < out.size() && k < tanggal.size(); ++k) {
+                if (!tanggal.at(k))
+                    continue;
+                const QDateTime dt = core::fromDbDateTime(out.at(k));
+                if (dt.isValid())
+                    out[k] = dt;
+            }
+            return out;
+        };
+    }
+    return new listwindow::EksporBertahap({t.namaBerkas, {}, t.baca, nilai, "eksporTabel"});
 }
 
 namespace {

@@ -20,15 +20,18 @@ class TombolKilau;
 namespace kliniva::backoffice {
 
 // A link of the export group: its caption, the read of the rows it exports a part at a
-// time (every column as stored) and the workbook's file name.
+// time (every column as stored), the workbook's file name, and which of the columns read
+// hold dates.
 struct TautanEkspor {
     QString judul;
     listwindow::PengisiBertahap::BacaBagian baca;
     QString namaBerkas;
+    std::function<QList<bool>()> kolomTanggal;
 };
 const QList<TautanEkspor>& daftarEkspor();
 
-// Exports the rows of a link to a new workbook opened in the spreadsheet program.
+// Exports the rows of a link to a new workbook opened in the spreadsheet program; the
+// values of its date columns become date cells, as in the program's other exports.
 listwindow::EksporBertahap* eksporTabel(const TautanEkspor& t);
 
 class FrmBackOffice final : public QWidget {

@@ -152,6 +152,8 @@ QString teksSel(const QVariant& sel)
 {
     if (!sel.isValid() || sel.isNull())
         return {};
+    if (sel.metaType() == QMetaType::fromType<platform::CellWithoutValue>())
+        return teksTanpaNilai(sel.value<platform::CellWithoutValue>().error);
     const QLocale c = QLocale::c();
     switch (sel.metaType().id()) {
     case QMetaType::QDateTime: {
@@ -179,6 +181,24 @@ QString teksSel(const QVariant& sel)
 QString teksTanggalTakPasti()
 {
     return QStringLiteral("(tanggal sebelum 1-3-1900)");
+}
+
+QString teksTanpaNilai(const QString& galat)
+{
+    return galat.isEmpty() ? QStringLiteral("(rumus tanpa hasil)") : QStringLiteral("(galat %1)").arg(galat);
+}
+
+std::optional<QString> selTanpaNilai(const QString& teks)
+{
+    const QString t = teks.trimmed();
+    if (t == teksTanggalTakPasti())
+        return QStringLiteral("berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan pasti");
+    if (t == teksTanpaNilai(QString()))
+        return QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
+    static const QString awal = QStringLiteral("(galat ");
+    if (t.startsWith(awal) && t.endsWith(QLatin1Char(')')) && t.size() > awal.size() + 1)
+        return QStringLiteral("berisi nilai galat %1").arg(t.mid(awal.size(), t.size() - awal.size() - 1));
+    return std::nullopt;
 }
 
 
@@ -570,15 +590,38 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
     return e.message();
 }
 
+// Why the cell `k` of a row holds no value that can be taken (a date the workbook could not
+// tell, an error value, a formula saved without its result); nothing for any other cell.
+std::optional<QString> sebabKosong(const QStringList& sel, int k)
+{
+    return k < sel.size() ? selTanpaNilai(sel.at(k)) : std::nullopt;
+}
+
+// The note of a cell left out of a saved row.
+QString catatanKosong(int nomor, const KolomImport& ki, const QString& sebab)
+{
+    return baris(nomor) + QStringLiteral("%1 %2; kolom itu tidak diisi").arg(ki.templat, sebab);
+}
+
 // One preview row. Returns false with `alasan` when the row is not saved.
 bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport mode, int nomor, HasilImport& hasil,
                  QString& alasan)
 {
-    // A date the workbook could not tell is no value: it is left out, with a note.
+    // A cell without a value that can be taken is an empty cell: it is left out, with a note.
     auto ambil = [&sel](int k) {
-        const QString v = k < sel.size() ? sel.at(k).trimmed() : QString();
-        return v == teksTanggalTakPasti() ? QString() : v;
+        return k < sel.size() && !sebabKosong(sel, k) ? sel.at(k).trimmed() : QString();
     };
+
+    // A row whose key is empty, for whatever reason, never stands for a stored row.
+    const int posKunci = mode == ModeImport::Kolom2 ? 1 : 0;
+    const QString kunci = ambil(posKunci).left(200);
+    if (kunci.isEmpty()) {
+        const std::optional<QString> sebab = sebabKosong(sel, posKunci);
+        alasan = QStringLiteral("%1 kosong").arg(def.kolom.at(posKunci).templat);
+        if (sebab)
+            alasan += QStringLiteral(" (sel itu %1)").arg(*sebab);
+        return false;
+    }
 
     // The values to write: every non-blank cell, converted.
     QStringList kolom;
@@ -589,11 +632,8 @@ bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport m
         const KolomImport& ki = def.kolom.at(k);
         const QString v = ambil(k);
         if (v.isEmpty()) {
-            if (k < sel.size() && sel.at(k).trimmed() == teksTanggalTakPasti())
-                catatan << baris(nomor)
-                               + QStringLiteral("%1 berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan "
-                                                "pasti; kolom itu tidak diisi")
-                                     .arg(ki.templat);
+            if (const std::optional<QString> sebab = sebabKosong(sel, k))
+                catatan << catatanKosong(nomor, ki, *sebab);
             continue;
         }
         if (ki.jenis == JenisKolom::Tanggal) {
@@ -626,8 +666,6 @@ bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport m
 
     // The lookup.
     const stores::impor::Tabel tabel = tabelImpor(def);
-    const int posKunci = mode == ModeImport::Kolom2 ? 1 : 0;
-    const QString kunci = ambil(posKunci).left(200);
     QVariantList ketemu;
     if (mode == ModeImport::Kolom2 && def.mode2Tanggal) {
         if (const auto dt = keTanggal(kunci)) {
@@ -676,14 +714,19 @@ bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport m
     return true;
 }
 
-// One preview row added as it is (definitions that always add).
-bool tambahBaris(const DefinisiImport& def, const QStringList& sel, HasilImport& hasil, QString& alasan)
+// One preview row added as it is (definitions that always add); a cell without a value
+// that can be taken is written as an empty text, with a note.
+bool tambahBaris(const DefinisiImport& def, const QStringList& sel, int nomor, HasilImport& hasil, QString& alasan)
 {
-    QStringList kolom, terlaluPanjang;
+    QStringList kolom, terlaluPanjang, catatan;
     QVariantList nilai;
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
-        const QString v = k < sel.size() && !sel.at(k).isNull() ? sel.at(k) : QStringLiteral("");
+        QString v = k < sel.size() && !sel.at(k).isNull() ? sel.at(k) : QStringLiteral("");
+        if (const std::optional<QString> sebab = sebabKosong(sel, k)) {
+            catatan << catatanKosong(nomor, ki, *sebab);
+            v = QStringLiteral("");
+        }
         if (ki.jenis == JenisKolom::Teks && v.size() > core::kTextLimit)
             terlaluPanjang << ki.templat;
         kolom << ki.target;
@@ -701,6 +744,7 @@ bool tambahBaris(const DefinisiImport& def, const QStringList& sel, HasilImport&
         return false;
     }
     ++hasil.ditambah;
+    hasil.catatan << catatan;
     return true;
 }
 
@@ -731,7 +775,7 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
             bool tersimpan = false;
             try {
                 const QStringList sel = barisKe(i);
-                tersimpan = def.selaluTambah ? tambahBaris(def, sel, hasil, alasan)
+                tersimpan = def.selaluTambah ? tambahBaris(def, sel, i + 1, hasil, alasan)
                                              : simpanBaris(def, sel, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
                 alasan = e.message();

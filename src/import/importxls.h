@@ -76,10 +76,17 @@ private:
 };
 
 // A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
-// time when it has one), an empty cell as the empty text, and a date that the workbook
-// cannot tell for sure (before 1 March 1900) as teksTanggalTakPasti().
+// time when it has one), true and false as "True" and "False", an empty cell as the empty
+// text, a date that the workbook cannot tell for sure (before 1 March 1900) as
+// teksTanggalTakPasti(), and an error value or a formula saved without its result as
+// teksTanpaNilai(). The import takes those last as empty cells and notes them.
 QString teksSel(const QVariant& sel);
 QString teksTanggalTakPasti();
+// "(galat #DIV/0!)" for an error value, "(rumus tanpa hasil)" for a formula without result.
+QString teksTanpaNilai(const QString& galat);
+// Why a preview cell holds no value that can be taken ("berisi nilai galat #N/A", ...);
+// nothing for a cell that holds a value or is empty.
+std::optional<QString> selTanpaNilai(const QString& teks);
 
 // The sheet's rows from row 2 on, each the texts of the definition's columns in order,
 // found by the header names of row 1 (any case, any order; a missing column is empty).
@@ -123,7 +130,7 @@ struct HasilImport {
     // "Baris n: why" for every preview row that was not saved.
     QStringList gagal;
     // "Baris n: ..." for values that were left out of a saved row (dates that are no date,
-    // dates before 1 March 1900).
+    // dates before 1 March 1900, error values, formulas saved without their result).
     QStringList catatan;
     // A failure of the whole import (nothing was saved).
     QString galatTotal;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared libraries the program loads when first used instead of at start: the MariaDB
-// client, libxlsxwriter, freexl, libzip and libsodium. Most sessions never touch them, and
+// client, libxlsxwriter, libzip and libsodium. Most sessions never touch them, and
 // every library linked to the program is loaded and relocated before main().
 //
 // Each library has a table of its functions (pustaka_<name>.h), filled on first use from

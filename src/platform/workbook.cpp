@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVector>
@@ -178,9 +179,11 @@ void WorkbookWriter::writeDate(int row, int col, const QDateTime& value, const C
     if (!d->sheet || !value.isValid())
         return;
     const QDate date = value.date();
-    if (date.year() < 1900) {
-        // The spreadsheet has no date value before 1900.
-        writeText(row, col, date.toString(QStringLiteral("M/d/yyyy")), style);
+    if (date < QDate(1900, 3, 1)) {
+        // The spreadsheet has no date value before 1900, and spreadsheet programs read the
+        // numbers of the days before 1 March 1900 as different days (one counts a 29 February
+        // 1900 that never was): such a date is written as its text.
+        writeText(row, col, QLocale::c().toString(date, QStringLiteral("M/d/yyyy")), style);
         return;
     }
     const QTime time = value.time();

@@ -34,6 +34,7 @@ public:
 
     void writeText(int row, int col, const QString& text, const CellStyle& style = {});
     void writeNumber(int row, int col, double value, const CellStyle& style = {});
+    // A date before 1 March 1900 is written as its text "M/d/yyyy".
     void writeDate(int row, int col, const QDateTime& value, const CellStyle& style = {});
     // A cell without value that carries a style.
     void writeBlank(int row, int col, const CellStyle& style);

@@ -1,8 +1,8 @@
 #include "platform/workbookreader.h"
 
-#include "platform/pustaka_freexl.h"
 #include "platform/pustaka_zip.h"
-#include "platform/xlsextent.h"
+#include "platform/workbookrefusal.h"
+#include "platform/xlsbook.h"
 #include "platform/xmlscanner.h"
 
 #include <QDateTime>
@@ -21,14 +21,27 @@
 
 namespace kliniva::platform {
 
+void refuseTooManyCells()
+{
+    throw WorkbookRefusal{QStringLiteral("Workbook ini memuat lebih dari %1 sel; terlalu besar untuk dibaca.")
+                              .arg(QLocale(QLocale::Indonesian).toString(workbookLimits::maxCells))};
+}
+
+void refuseBeyondSheet(const QString& sheet)
+{
+    const QString who = sheet.isEmpty() ? QStringLiteral("Workbook ini") : QStringLiteral("Sheet \"%1\"").arg(sheet);
+    throw WorkbookRefusal{
+        QStringLiteral("%1 menyebut sel di luar batas sheet (%2 baris, %3 kolom); berkas ini tidak dibaca.")
+            .arg(who, QLocale(QLocale::Indonesian).toString(workbookLimits::maxRows))
+            .arg(workbookLimits::maxColumns)};
+}
+
 namespace {
 
 namespace lim = workbookLimits;
 
 // A reason to stop reading a workbook at once.
-struct Refusal {
-    QString message;
-};
+using Refusal = WorkbookRefusal;
 
 QString megabytes(qint64 bytes)
 {
@@ -40,21 +53,6 @@ QString megabytes(qint64 bytes)
     throw Refusal{QStringLiteral("Isi workbook ini lebih dari %1 MB setelah dibuka (berkas terkompresi yang "
                                  "terlalu besar); berkas ini tidak dibaca.")
                       .arg(megabytes(lim::maxUnpackedBytes))};
-}
-
-[[noreturn]] void refuseTooManyCells()
-{
-    throw Refusal{QStringLiteral("Workbook ini memuat lebih dari %1 sel; terlalu besar untuk dibaca.")
-                      .arg(QLocale(QLocale::Indonesian).toString(lim::maxCells))};
-}
-
-// `sheet` may be empty when the sheet is not known by name yet.
-[[noreturn]] void refuseBeyondSheet(const QString& sheet)
-{
-    const QString who = sheet.isEmpty() ? QStringLiteral("Workbook ini") : QStringLiteral("Sheet \"%1\"").arg(sheet);
-    throw Refusal{QStringLiteral("%1 menyebut sel di luar batas sheet (%2 baris, %3 kolom); berkas ini tidak dibaca.")
-                      .arg(who, QLocale(QLocale::Indonesian).toString(lim::maxRows))
-                      .arg(lim::maxColumns)};
 }
 
 // What is read so far of the whole workbook.
@@ -582,12 +580,9 @@ struct XlsxContext {
     bool date1904 = false;
 };
 
-QVariant numberCell(std::string_view v, NumberKind kind, bool date1904)
+// A number as its cell's format shows it: a date, a time of day or a plain number.
+QVariant numberValue(double d, NumberKind kind, bool date1904)
 {
-    bool ok = false;
-    const double d = toDouble(v, &ok);
-    if (!ok)
-        return fromUtf8(v);
     if (kind == NumberKind::Time && d >= 0 && d < 1.0) {
         const qint64 ms = qRound64(d * 86400000.0);
         return QTime(0, 0).addMSecs(int(ms % 86400000));
@@ -603,6 +598,15 @@ QVariant numberCell(std::string_view v, NumberKind kind, bool date1904)
         return d;
     }
     return d;
+}
+
+QVariant numberCell(std::string_view v, NumberKind kind, bool date1904)
+{
+    bool ok = false;
+    const double d = toDouble(v, &ok);
+    if (!ok)
+        return fromUtf8(v);
+    return numberValue(d, kind, date1904);
 }
 
 // One worksheet part: every cell that holds a value, with the place it names, handed to
@@ -634,11 +638,13 @@ public:
             // Of what a cell holds only its value and its inline text count; anything else is passed over.
             if (name == "v") {
                 value_.clear();
+                hasValue_ = true;
                 mode_ = Mode::Value;
             } else if (name == "is") {
                 rich_.begin();
                 mode_ = Mode::Rich;
             } else {
+                hasFormula_ = hasFormula_ || name == "f";
                 skip_ = 1;
                 mode_ = Mode::Skip;
             }
@@ -721,13 +727,18 @@ private:
         value_.clear();
         inline_.clear();
         hasInline_ = false;
+        hasValue_ = false;
+        hasFormula_ = false;
         mode_ = Mode::Cell;
     }
 
     void endCell()
     {
         QVariant cell;
-        if (type_ == "s") {
+        if (hasFormula_ && !hasValue_ && !hasInline_) {
+            // A formula saved without its result (some programs write only the formula).
+            cell = QVariant::fromValue(CellWithoutValue{});
+        } else if (type_ == "s") {
             bool ok = false;
             const int idx = toInt(value_, &ok);
             if (ok && idx >= 0 && idx < ctx_.sharedStrings.size())
@@ -735,8 +746,10 @@ private:
         } else if (type_ == "inlineStr") {
             if (hasInline_)
                 cell = inline_;
-        } else if (type_ == "str" || type_ == "e") {
+        } else if (type_ == "str") {
             cell = fromUtf8(value_);
+        } else if (type_ == "e") {
+            cell = QVariant::fromValue(CellWithoutValue{fromUtf8(value_).trimmed()});
         } else if (type_ == "b") {
             cell = fromUtf8(value_).trimmed() == QLatin1String("1");
         } else if (type_ == "d") {
@@ -773,6 +786,8 @@ private:
     RichText rich_;
     QString inline_;
     bool hasInline_ = false;
+    bool hasValue_ = false;   // the cell has a <v> element
+    bool hasFormula_ = false; // the cell has an <f> element
     std::string scratch_;
 };
 
@@ -960,142 +975,45 @@ WorkbookContent readXlsxParts(const QString& path)
 
 // ---- .xls --------------------------------------------------------------------------
 
-QString xlsUnreadable(int code)
-{
-    // The reading library refuses some files that spreadsheet programs write, for example
-    // one with a text cell holding an empty text.
-    return QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca (kode FreeXL %1). Hal ini terjadi antara "
-                          "lain bila ada sel teks yang berisi teks kosong.")
-        .arg(code);
-}
-
-QVariant xlsDate(const char* text, bool withTime, bool date1904)
-{
-    const QString t = QString::fromLatin1(text);
-    const QDateTime dt = withTime ? QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                  : QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    // The library turns days before 1 March 1900 into 1900-01-01, or into a 29 February
-    // 1900 that never was: such a date cannot be told.
-    if (!dt.isValid() || (!date1904 && dt.date() < QDate(1900, 3, 1)))
-        return unsureDate();
-    return dt;
-}
-
-QVariant xlsCell(const FreeXL_CellValue& v, bool date1904)
-{
-    switch (v.type) {
-    case FREEXL_CELL_INT: return double(v.value.int_value);
-    case FREEXL_CELL_DOUBLE: return v.value.double_value;
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(v.value.text_value);
-    case FREEXL_CELL_DATE: return xlsDate(v.value.text_value, false, date1904);
-    case FREEXL_CELL_DATETIME: return xlsDate(v.value.text_value, true, date1904);
-    case FREEXL_CELL_TIME: return QTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("HH:mm:ss"));
-    default: return {};
-    }
-}
-
-// An .xls as the reading library holds it: the library takes the whole file in at its
-// opening, so a file once opened is read again from memory.
+// An .xls as XlsBook holds it: the workbook stream taken in at the opening, so a file once
+// opened is read again from memory.
 class XlsFile {
 public:
-    struct Sheet {
-        QString name;
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-    };
-
-    XlsFile() = default;
-    XlsFile(const XlsFile&) = delete;
-    XlsFile& operator=(const XlsFile&) = delete;
-    ~XlsFile()
-    {
-        if (handle_)
-            freexl().freexl_close(handle_);
-    }
-
     // False, with `error`, when the file cannot be read; throws a Refusal for a file beyond
     // the bounds.
     bool open(const QString& path, QString& error)
     {
-        // What the file declares decides what the library sets aside for it; that is checked first.
-        const XlsExtent extent = scanXlsExtent(path);
-        if (!extent.ok) {
-            error = QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
+        if (!book_.open(path, error))
             return false;
-        }
-        if (extent.maxRows > quint32(lim::maxRows) || extent.maxColumns > quint32(lim::maxColumns))
-            refuseBeyondSheet(QString());
-        if (extent.cells > lim::maxCells || extent.strings > lim::maxCells)
-            refuseTooManyCells();
-
-        int rc = freexl().freexl_open(QFile::encodeName(path).constData(), &handle_);
-        // The library can report success and still give no workbook.
-        if (rc != FREEXL_OK || !handle_) {
-            error = xlsUnreadable(rc != FREEXL_OK ? rc : FREEXL_NULL_HANDLE);
-            return false;
-        }
-        unsigned int count = 0;
-        unsigned int dateMode = 0;
-        if ((rc = freexl().freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK
-            || (rc = freexl().freexl_get_info(handle_, FREEXL_BIFF_DATEMODE, &dateMode)) != FREEXL_OK) {
-            error = xlsUnreadable(rc);
-            return false;
-        }
-        date1904_ = dateMode == FREEXL_BIFF_DATEMODE_1904;
-        qint64 cells = 0;
-        for (unsigned int i = 0; i < count; ++i) {
-            Sheet sheet;
-            const char* name = nullptr;
-            if ((rc = freexl().freexl_get_worksheet_name(handle_, (unsigned short)i, &name)) != FREEXL_OK
-                || (rc = freexl().freexl_select_active_worksheet(handle_, (unsigned short)i)) != FREEXL_OK
-                || (rc = freexl().freexl_worksheet_dimensions(handle_, &sheet.rows, &sheet.cols)) != FREEXL_OK) {
-                error = xlsUnreadable(rc);
-                return false;
-            }
-            sheet.name = name ? QString::fromUtf8(name) : QString();
-            cells += qint64(sheet.rows) * sheet.cols;
-            if (sheet.rows > quint32(lim::maxRows) || sheet.cols > lim::maxColumns)
-                refuseBeyondSheet(sheet.name);
-            if (cells > lim::maxCells)
-                refuseTooManyCells();
-            sheets_.push_back(sheet);
-        }
+        kinds_.clear();
+        for (quint16 format : book_.styleFormats())
+            kinds_.push_back(kindOfFormat(format, book_.formatCodes().value(format)));
         return true;
     }
 
-    const std::vector<Sheet>& sheets() const { return sheets_; }
-
-    // Hands every cell of sheet `index`, row by row, to `cell(row, col, value)`, empty cells
-    // included. False, with `error`, when the library fails on a cell.
-    template <typename Cell>
-    bool cells(int index, Cell cell, QString& error) const
+    QStringList sheetNames() const
     {
-        const Sheet& sheet = sheets_.at(size_t(index));
-        int rc = freexl().freexl_select_active_worksheet(handle_, (unsigned short)index);
-        for (unsigned int r = 0; rc == FREEXL_OK && r < sheet.rows; ++r)
-            for (unsigned short c = 0; c < sheet.cols; ++c) {
-                FreeXL_CellValue v;
-                if ((rc = freexl().freexl_get_cell_value(handle_, r, c, &v)) != FREEXL_OK)
-                    break;
-                cell(int(r), int(c), xlsCell(v, date1904_));
-            }
-        if (rc != FREEXL_OK)
-            error = xlsUnreadable(rc);
-        return rc == FREEXL_OK;
+        QStringList names;
+        for (const XlsBook::Sheet& s : book_.sheets())
+            names << s.name;
+        return names;
     }
 
-    // The sheets in the workbook's order to `sink`, each only when it is wanted.
+    // The sheets in the workbook's order to `sink`, each only when it is wanted. Throws a
+    // Refusal when the cells read pass the bounds.
     bool read(WorkbookSink& sink, QString& error) const
     {
-        for (size_t i = 0; i < sheets_.size(); ++i) {
-            if (!sink.sheet(sheets_[i].name))
+        qint64 cells = 0;
+        const auto& sheets = book_.sheets();
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            if (!sink.sheet(sheets[i].name))
                 continue;
-            const bool ok = cells(
+            const bool ok = book_.cells(
                 int(i),
-                [&sink](int r, int c, const QVariant& v) {
-                    if (v.isValid())
-                        sink.cell(r, c, v);
+                [&](const XlsCell& c) {
+                    if (++cells > lim::maxCells)
+                        refuseTooManyCells();
+                    sink.cell(c.row, c.col, value(c));
                 },
                 error);
             if (!ok)
@@ -1105,9 +1023,21 @@ public:
     }
 
 private:
-    const void* handle_ = nullptr;
-    bool date1904_ = false;
-    std::vector<Sheet> sheets_;
+    QVariant value(const XlsCell& c) const
+    {
+        switch (c.kind) {
+        case XlsCell::Kind::Number:
+            return numberValue(c.number, c.xf < kinds_.size() ? kinds_[c.xf] : NumberKind::Plain, book_.date1904());
+        case XlsCell::Kind::Text: return c.text;
+        case XlsCell::Kind::Boolean: return c.boolean;
+        case XlsCell::Kind::Error: return QVariant::fromValue(CellWithoutValue{xlsErrorText(c.error)});
+        case XlsCell::Kind::NoResult: return QVariant::fromValue(CellWithoutValue{});
+        }
+        return {};
+    }
+
+    XlsBook book_;
+    std::vector<NumberKind> kinds_; // by cell style
 };
 
 WorkbookContent readXlsSheets(const QString& path)
@@ -1116,28 +1046,10 @@ WorkbookContent readXlsSheets(const QString& path)
     XlsFile xls;
     if (!xls.open(path, out.error))
         return out;
-    for (size_t i = 0; i < xls.sheets().size(); ++i) {
-        const XlsFile::Sheet& s = xls.sheets()[i];
-        WorkbookSheet sheet;
-        sheet.name = s.name;
-        sheet.rows.reserve(qsizetype(s.rows));
-        const bool ok = xls.cells(
-            int(i),
-            [&](int r, int, const QVariant& v) {
-                if (r == sheet.rows.size()) {
-                    sheet.rows.append(QVariantList());
-                    sheet.rows.last().reserve(s.cols);
-                }
-                sheet.rows.last().append(v);
-            },
-            out.error);
-        if (!ok)
-            return out;
-        if (s.cols == 0)
-            for (unsigned int r = 0; r < s.rows; ++r)
-                sheet.rows.append(QVariantList());
-        out.sheets.append(sheet);
-    }
+    SparseSheets sheets;
+    if (!xls.read(sheets, out.error))
+        return out;
+    materialise(sheets.sparse, out);
     out.ok = true;
     return out;
 }
@@ -1272,11 +1184,9 @@ Kind kindOf(const QString& path, QString& why)
         return Kind::Refused;
     }
     const Kind kind = f.read(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
-    // The library that reads this kind is loaded now, the first time a workbook of it is read.
-    const bool ada = kind == Kind::Xlsx ? pustaka<ZipFungsi>().ada : pustaka<FreeXlFungsi>().ada;
-    if (!ada) {
-        why = QStringLiteral("Workbook tidak dapat dibaca di komputer ini. %1")
-                  .arg(kind == Kind::Xlsx ? pustaka<ZipFungsi>().galat : pustaka<FreeXlFungsi>().galat);
+    // The library that reads an .xlsx is loaded now, the first time one is read.
+    if (kind == Kind::Xlsx && !pustaka<ZipFungsi>().ada) {
+        why = QStringLiteral("Workbook tidak dapat dibaca di komputer ini. %1").arg(pustaka<ZipFungsi>().galat);
         return Kind::Refused;
     }
     return kind;
@@ -1315,8 +1225,7 @@ bool OpenedWorkbook::open(const QString& path, QString* error)
             ok = false;
         }
         if (ok)
-            for (const XlsFile::Sheet& s : held->xls->sheets())
-                held->names << s.name;
+            held->names = held->xls->sheetNames();
     }
     if (ok)
         held_ = std::move(held);
@@ -1346,7 +1255,12 @@ bool OpenedWorkbook::read(WorkbookSink& sink, QString* error) const
     if (!held_->xls)
         return readWorkbook(held_->path, sink, error);
     QString why;
-    const bool ok = held_->xls->read(sink, why);
+    bool ok = false;
+    try {
+        ok = held_->xls->read(sink, why);
+    } catch (const Refusal& r) {
+        why = r.message;
+    }
     if (!ok && error)
         *error = why;
     return ok;

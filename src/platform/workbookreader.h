@@ -1,10 +1,13 @@
 #pragma once
-// Reading workbooks chosen by the operator: .xls (BIFF, through freexl) and .xlsx.
-// A sheet comes back as rows of cells: texts as QString, numbers as double, dates and
-// date-times as QDateTime, times as QTime; an empty cell is an invalid QVariant. A date
-// that cannot be told for sure comes back as an invalid QDate: in the 1900 date system,
-// serial numbers before 1 March 1900 mean different days to different spreadsheet programs
-// (one counts a 29 February 1900 that never was, the other does not).
+// Reading workbooks chosen by the operator: .xls (the records of Excel 5 to 2003 in a
+// compound file, read through libgsf; platform/xlsbook.h) and .xlsx.
+// A sheet comes back as rows of cells: texts as QString, numbers as double, true and false
+// as bool, dates and date-times as QDateTime, times as QTime; an empty cell is an invalid
+// QVariant. A formula cell gives the result saved with it, as the spreadsheet shows it. A
+// date that cannot be told for sure comes back as an invalid QDate: in the 1900 date
+// system, serial numbers before 1 March 1900 mean different days to different spreadsheet
+// programs (one counts a 29 February 1900 that never was, the other does not). A cell whose
+// value is an error, or a formula saved without its result, comes back as CellWithoutValue.
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
 // than the bounds below; a workbook beyond any of them is refused with a message, before
@@ -27,6 +30,14 @@ constexpr qint64 maxCells = 4000000;              // the used ranges of all shee
 constexpr qint64 maxUnpackedBytes = 128LL << 20;  // the parts of an .xlsx, unpacked, together
 constexpr qint64 maxFileBytes = 128LL << 20;      // the workbook file
 } // namespace workbookLimits
+
+// A cell that shows no value that could be taken: an error value (`error` holds the text
+// the spreadsheet shows for it, as "#DIV/0!"), or a formula saved without its result
+// (`error` empty).
+struct CellWithoutValue {
+    QString error;
+    bool operator==(const CellWithoutValue&) const = default;
+};
 
 struct WorkbookSheet {
     QString name;
@@ -67,9 +78,9 @@ public:
 bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error = nullptr);
 
 // A workbook chosen once and read as often as wanted: its sheet list at the choice, then one
-// sheet or another. An .xls stays open in the reading library, which takes the whole file
-// in at its opening (for a large file the longest part of reading it); an .xlsx is read from
-// its file again each time, as it is streamed. The bounds above apply as to readWorkbook.
+// sheet or another. An .xls is held in memory from its opening (its workbook stream is
+// taken in whole); an .xlsx is read from its file again each time, as it is streamed. The
+// bounds above apply as to readWorkbook.
 class OpenedWorkbook {
 public:
     OpenedWorkbook();

@@ -26,4 +26,9 @@ bool semuaJenis(const QString& jenis, QVariantList& posisi, int batas, const daf
                                       QStringLiteral("UPPER(Jenis) = UPPER(?)"), {jenis}, posisi, batas, perBaris);
 }
 
+QList<bool> kolomTanggal()
+{
+    return daftar::kolomTanggal(QStringLiteral("MASTERANGGOTA"));
+}
+
 } // namespace kliniva::stores::anggota

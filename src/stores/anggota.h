@@ -28,5 +28,7 @@ std::optional<Baris> cari(const QString& kode);
 // Every member of the kind `jenis` (letters in any case), every column as stored, a part at
 // a time (the export; see daftar::semuaKolomSebagian).
 bool semuaJenis(const QString& jenis, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
+// Which of those columns hold dates (daftar::kolomTanggal).
+QList<bool> kolomTanggal();
 
 } // namespace kliniva::stores::anggota

@@ -81,4 +81,9 @@ bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
     return daftar::semuaKolomSebagian(kTabel, QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
+QList<bool> kolomTanggal()
+{
+    return daftar::kolomTanggal(kTabel);
+}
+
 } // namespace kliniva::stores::barang

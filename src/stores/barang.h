@@ -40,5 +40,7 @@ std::optional<Baris> cari(const QString& kode);
 // Every row with every column as stored, a part at a time (the export; see
 // daftar::semuaKolomSebagian).
 bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
+// Which of those columns hold dates (daftar::kolomTanggal).
+QList<bool> kolomTanggal();
 
 } // namespace kliniva::stores::barang

@@ -420,6 +420,16 @@ bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QStrin
     return saringSebagian(t, saring, paramsSaring, {}, posisi, batas, kolomSaja);
 }
 
+QList<bool> kolomTanggal(const QString& tabel)
+{
+    QList<bool> out;
+    for (const core::ColumnInfo& c : core::Koneksi().columns(tabel)) {
+        const QString jenis = c.declaredType.trimmed().toUpper();
+        out << (jenis.startsWith(QLatin1String("DATE")) || jenis.startsWith(QLatin1String("TIMESTAMP")));
+    }
+    return out;
+}
+
 void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
           const PerBaris& perBaris)
 {

@@ -95,6 +95,9 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
 // exist fails as a statement on it does.
 bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QString& saring,
                         const QVariantList& paramsSaring, QVariantList& posisi, int batas, const PerBaris& perBaris);
+// For each column of `tabel`, in the order semuaKolomSebagian reads them, whether the table
+// declares it a date (DATE, DATETIME, TIMESTAMP); empty for a table that does not exist.
+QList<bool> kolomTanggal(const QString& tabel);
 
 // Reads the rows whose search columns, joined without separator (a column without value
 // counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.

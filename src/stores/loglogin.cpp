@@ -9,4 +9,9 @@ bool semua(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
     return daftar::semuaKolomSebagian(QStringLiteral("LOGLOGIN"), QStringLiteral("Kode"), {}, {}, posisi, batas, perBaris);
 }
 
+QList<bool> kolomTanggal()
+{
+    return daftar::kolomTanggal(QStringLiteral("LOGLOGIN"));
+}
+
 } // namespace kliniva::stores::loglogin

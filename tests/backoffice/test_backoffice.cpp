@@ -183,6 +183,30 @@ private slots:
         QCOMPARE(rows.constLast().value(4).toString(), QStringLiteral("x"));
     }
 
+    // The date columns of a table go out as date cells, as in the program's other exports;
+    // a day before 1 March 1900 as its text, a text in a date column as the text it is.
+    void eksporTanggalSebagaiTanggal_data() { testing::barisUjung(); }
+    void eksporTanggalSebagaiTanggal()
+    {
+        FIXTURE_UJUNG(testing::BackOfficeFixture, fx);
+        fx.sql(QStringLiteral("DROP TABLE IF EXISTS DATASEWA"));
+        fx.sql(QStringLiteral("CREATE TABLE DATASEWA (Kode VARCHAR(100) PRIMARY KEY, Tanggal DATETIME, "
+                              "Catatan VARCHAR(100), Kembali DATE)"));
+        fx.sql(QStringLiteral("INSERT INTO DATASEWA VALUES ('P1', '2040-02-29 00:00:00', '2040-02-29 00:00:00', "
+                              "'1900-01-01')"));
+        fx.sql(QStringLiteral("INSERT INTO DATASEWA VALUES ('P2', '2024-05-06 07:08:09', 'x', NULL)"));
+        FrmBackOffice w;
+        klik(w.tautan(QStringLiteral("Eksport Data Pinjam")));
+        QTRY_COMPARE(fx.opener.opened.size(), 1);
+        const QList<QVariantList> rows = barisEkspor(fx);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], (QVariantList{QStringLiteral("P1"), QDateTime(QDate(2040, 2, 29), QTime(0, 0)),
+                                        QStringLiteral("2040-02-29 00:00:00"), QStringLiteral("1/1/1900")}));
+        QCOMPARE(rows[1], (QVariantList{QStringLiteral("P2"), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)),
+                                        QStringLiteral("x"), QVariant()}));
+        QVERIFY(fx.platform.messages.shown.empty());
+    }
+
     void eksporTabelYangTidakAda_data()
     {
         QTest::addColumn<QString>("judul");

@@ -4,6 +4,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "fixture.h"
+#include "import/importxls.h"
 #include "import/jendelaimport.h"
 #include "support/workbookuji.h"
 #include "platform/workbookreader.h"
@@ -152,6 +153,29 @@ private slots:
         proses(fx, w);
         QCOMPARE(fx.platform.messages.shown.back().text, QStringLiteral("Imported"));
         QCOMPARE(fx.platform.messages.shown.back().style, int(platform::StyleInformation));
+    }
+
+    // A cell without value (an error value, a formula saved without its result) is written
+    // as an empty text, like an empty cell, and named in the completion message.
+    void selTanpaNilaiDitulisKosong()
+    {
+        testing::BackOfficeFixture fx;
+        buatTabelBuku(fx);
+        QStringList baris(kKolom.size());
+        baris[0] = QStringLiteral("B09");
+        baris[1] = QStringLiteral("(galat #N/A)");
+        baris[12] = QStringLiteral("(rumus tanpa hasil)");
+        const import_::HasilImport h = import_::jalankanImport(definisiBuku(), QList<QStringList>{baris},
+                                                               import_::ModeImport::Normal);
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.catatan,
+                 (QStringList{QStringLiteral("Baris 1: Judul berisi nilai galat #N/A; kolom itu tidak diisi"),
+                              QStringLiteral("Baris 1: Tanggal berisi rumus yang tersimpan tanpa hasilnya; kolom itu "
+                                             "tidak diisi")}));
+        const QStringList b = buku(QStringLiteral("B09"));
+        QCOMPARE(b[1], QString(""));
+        QCOMPARE(b[12], QString(""));
+        QCOMPARE(b.count(QStringLiteral("<null>")), 0);
     }
 
     // Without the books table, or with a table that lacks book columns, nothing is stored

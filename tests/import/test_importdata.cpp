@@ -71,6 +71,11 @@ private slots:
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 12, 25), QTime(14, 5, 9)))
                                        << QStringLiteral("12/25/2024 2:05:09 PM");
         QTest::newRow("a date the workbook cannot tell") << QVariant(QDate()) << teksTanggalTakPasti();
+        QTest::newRow("true") << QVariant(true) << QStringLiteral("True");
+        QTest::newRow("an error value") << QVariant::fromValue(platform::CellWithoutValue{QStringLiteral("#DIV/0!")})
+                                        << QStringLiteral("(galat #DIV/0!)");
+        QTest::newRow("a formula without its result") << QVariant::fromValue(platform::CellWithoutValue{})
+                                                      << QStringLiteral("(rumus tanpa hasil)");
     }
     void teksSel()
     {
@@ -412,6 +417,140 @@ private slots:
         QCOMPARE(lahir, (QStringList{kNull, kNull, kNull, "1900-03-01 00:00:00", "1990-03-01 00:00:00"}));
         QVERIFY(pesanSelesai(h).contains(QStringLiteral("sebelum 1 Maret 1900")));
         tutupBukuKerja();
+    }
+
+    // A row whose key cell is empty, for whatever reason, is refused with a note: it never
+    // stands for a stored row whose key is the empty text (before, it overwrote that row).
+    void emptyKeysNeverFindARow_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<QString>("alasan");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "empty") << QString() << QStringLiteral("Kode kosong");
+            testing::barisUjung(u, "blanks") << QStringLiteral("   ") << QStringLiteral("Kode kosong");
+            testing::barisUjung(u, "an error value")
+                << QStringLiteral("(galat #DIV/0!)") << QStringLiteral("Kode kosong (sel itu berisi nilai galat #DIV/0!)");
+            testing::barisUjung(u, "a formula without its result")
+                << QStringLiteral("(rumus tanpa hasil)")
+                << QStringLiteral("Kode kosong (sel itu berisi rumus yang tersimpan tanpa hasilnya)");
+            testing::barisUjung(u, "a date the workbook cannot tell")
+                << teksTanggalTakPasti()
+                << QStringLiteral("Kode kosong (sel itu berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca "
+                                  "dengan pasti)");
+        }
+    }
+    void emptyKeysNeverFindARow()
+    {
+        QFETCH(QString, kunci);
+        QFETCH(QString, alasan);
+        FIXTURE_UJUNG(ImportFixture, f);
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat) VALUES ('', 'Tanpa Kode', 'lama')");
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('', 'tanpa kode')");
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES ('D1', '')");
+        f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienNama) VALUES ('', 'lama')");
+
+        for (const ModeImport mode : {ModeImport::Normal, ModeImport::Kolom1}) {
+            HasilImport h = impor(definisiPasien(), {pasien({{1, kunci}, {2, "Baru"}, {3, "baru"}})}, mode);
+            QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: ") + alasan});
+            QCOMPARE(h.diubah + h.ditambah, 0);
+            h = impor(definisiRekamMedik(), {visit({{1, kunci}, {4, "baru"}})}, mode);
+            QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: ") + QString(alasan).replace("Kode", "Faktur")});
+        }
+        // By name: an empty name finds no row either.
+        const HasilImport h = impor(definisiDiagnosis(), {diag("D1", kunci, "baru")}, ModeImport::Kolom2);
+        QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: ") + QString(alasan).replace("Kode", "Nama")});
+
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "", {"Nama", "Alamat"}), (QStringList{"Tanpa Kode", "lama"}));
+        QCOMPARE(f.baris("TRANSAKSILAYANAN", "Faktur", "", {"PasienNama"}), QStringList{"lama"});
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "D1", {"Keterangan"}), QStringList{kNull});
+        QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 1);
+    }
+
+    // The same sheet typed into a spreadsheet program and saved as .xls and as .xlsx
+    // (tests/data/import/buat_rumus.py): both give the same preview and the same import.
+    // Formula cells bring their results; error values are left out with a note; the rows
+    // whose key is an error or an empty text are refused, and the stored patient without a
+    // number stays as it was.
+    void patientsWithFormulas_data() { testing::barisUjung(); }
+    void patientsWithFormulas()
+    {
+        FIXTURE_UJUNG(ImportFixture, f);
+        const QString data = qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/");
+        QList<QStringList> pratinjau[2];
+        HasilImport hasil[2];
+        QStringList tersimpan[2];
+        const QStringList kolom{"Nama", "Alamat", "Alergi", "Umur", "Kelamin", "LahirTempat", "LahirTanggal",
+                                "Pekerjaan", "Telpon", "Keterangan", "TanggalRegistrasi", "BiayaRegistrasi"};
+        for (int i = 0; i < 2; ++i) {
+            f.sql("DELETE FROM MASTERPASIEN");
+            f.sql("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('', 'Tanpa Kode')");
+            QString galat;
+            QVERIFY2(bukaBukuKerja(data + (i == 0 ? "pasien-rumus.xls" : "pasien-rumus.xlsx"), &galat),
+                     qPrintable(galat));
+            TabelPratinjau tabel;
+            QVERIFY(bacaSheet(QStringLiteral("Pasien"), definisiPasien(), tabel));
+            pratinjau[i] = tabel.semua();
+            hasil[i] = impor(definisiPasien(), pratinjau[i]);
+            QVariantList kode;
+            core::Koneksi().forEach(QStringLiteral("SELECT Kode FROM MASTERPASIEN ORDER BY Kode"), {},
+                                    [&kode](const QVariantList& r) {
+                                        kode << r.value(0);
+                                        return true;
+                                    });
+            for (const QVariant& k : kode)
+                tersimpan[i] << k.toString() + QStringLiteral(": ")
+                                    + f.baris("MASTERPASIEN", "Kode", k, kolom).join(QStringLiteral(" | "));
+        }
+        tutupBukuKerja();
+        QCOMPARE(pratinjau[0], pratinjau[1]);
+        QCOMPARE(hasil[0].gagal, hasil[1].gagal);
+        QCOMPARE(hasil[0].catatan, hasil[1].catatan);
+        QCOMPARE(tersimpan[0], tersimpan[1]);
+
+        const QList<QStringList>& p = pratinjau[0];
+        QCOMPARE(p.size(), 10);
+        QCOMPARE(p[0].mid(0, 2), (QStringList{"0044444", "Kode dari rumus"}));
+        QCOMPARE(p[1].value(12), QStringLiteral("(galat #DIV/0!)"));
+        QCOMPARE(p[2].value(2), QStringLiteral("(galat #N/A)"));
+
+        const HasilImport& h = hasil[0];
+        QCOMPARE(h.gagal, (QStringList{QStringLiteral("Baris 7: Kode kosong (sel itu berisi nilai galat #DIV/0!)"),
+                                       QStringLiteral("Baris 8: Kode kosong"),
+                                       QStringLiteral("Baris 9: Nama lebih dari 250 karakter")}));
+        const auto galat = [](int baris, const char* kolom, const char* nilai) {
+            return QStringLiteral("Baris %1: %2 berisi nilai galat %3; kolom itu tidak diisi")
+                .arg(baris)
+                .arg(QString::fromLatin1(kolom), QString::fromLatin1(nilai));
+        };
+        const auto lama = [](int baris, const char* kolom) {
+            return QStringLiteral("Baris %1: %2 berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan "
+                                  "pasti; kolom itu tidak diisi")
+                .arg(baris)
+                .arg(QString::fromLatin1(kolom));
+        };
+        QCOMPARE(h.catatan, (QStringList{galat(2, "keterangan", "#DIV/0!"), galat(3, "Alamat", "#N/A"),
+                                         galat(3, "Alergi", "#VALUE!"), galat(3, "Umur", "#VALUE!"),
+                                         galat(3, "Kelamin", "#NAME?"), galat(3, "LahirTempat", "#REF!"),
+                                         lama(4, "LahirTanggal"), lama(4, "TanggalRegistrasi"), lama(5, "LahirTanggal")}));
+        QCOMPARE(h.ditambah, 7);
+        const QString n = kNull;
+        QCOMPARE(tersimpan[0],
+                 (QStringList{
+                     ": Tanpa Kode | " + QStringList(11, n).join(" | "),
+                     "0044444: Kode dari rumus | <null> | <null> | <null> | <null> | <null> | 1990-03-01 00:00:00 | "
+                     "<null> | <null> | 2 | 2024-02-29 08:15:00 | 3",
+                     "PSN-0003: BUDI SANTOSO | <null> | True | 7 | False | <null> | 1985-07-17 00:00:00 | <null> | 0812 | "
+                     "<null> | <null> | 12500.5",
+                     "PSN-0004: Galat lain | " + QStringList(11, n).join(" | "),
+                     "PSN-0005: Tanggal awal | " + QStringList(11, n).join(" | "),
+                     "PSN-0006: <null> | <null> | <null> | <null> | <null> | <null> | <null> | <null> | <null> | <null> | "
+                     "1900-03-01 00:00:00 | <null>",
+                     "PSN-0007: <null> | <null> | <null> | <null> | <null> | <null> | 1900-03-01 00:00:00 | 8:30:00 AM | "
+                     "<null> | <null> | <null> | <null>",
+                     "PSN-0011: dari sheet lain | <null> | <null> | 246 | " + QStringList(8, n).join(" | "),
+                 }));
     }
 
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number

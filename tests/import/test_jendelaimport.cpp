@@ -218,12 +218,19 @@ private slots:
         QCOMPARE(f.platform.messages.shown.size(), size_t(2));
         QCOMPARE(FileExcel(), good);
 
-        // An .xls that the reading library takes without giving a workbook (a text cell
-        // holding an empty text) is no empty workbook: the window says it cannot read it.
-        pilihFile(f, w, qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/teks-kosong.xls"));
+        // An .xls cut short is no empty workbook: the window says why it cannot read it.
+        const QString cut = f.folder.filePath("terpotong.xls");
+        {
+            QFile whole(qEnvironmentVariable("KLINIVA_TEST_DATA") + QStringLiteral("/import/pasien-rumus.xls"));
+            QFile part(cut);
+            QVERIFY(whole.open(QIODevice::ReadOnly) && part.open(QIODevice::WriteOnly));
+            part.write(whole.read(whole.size() / 2));
+        }
+        pilihFile(f, w, cut);
         QCOMPARE(f.platform.messages.shown.size(), size_t(3));
         QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibaca")));
-        QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("teks kosong")));
+        QVERIFY2(f.platform.messages.lastText().contains(QStringLiteral("rusak atau tidak lengkap")),
+                 qPrintable(f.platform.messages.lastText()));
         QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
         QCOMPARE(FileExcel(), good);
 

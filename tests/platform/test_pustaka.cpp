@@ -2,7 +2,6 @@
 // whichever thread comes first; a library or a function that is not there is a failure
 // naming it, with every pointer of the table left null.
 
-#include "platform/pustaka_freexl.h"
 #include "platform/pustaka_mariadb.h"
 #include "platform/pustaka_sodium.h"
 #include "platform/pustaka_xlsxwriter.h"
@@ -60,10 +59,10 @@ private slots:
     // First, before anything else here loads it: threads that all come at once get one table.
     void firstUseFromThreads()
     {
-        std::array<const PustakaTermuat<FreeXlFungsi>*, 8> seen{};
+        std::array<const PustakaTermuat<ZipFungsi>*, 8> seen{};
         std::vector<std::thread> threads;
         for (auto& s : seen)
-            threads.emplace_back([&s] { s = &pustaka<FreeXlFungsi>(); });
+            threads.emplace_back([&s] { s = &pustaka<ZipFungsi>(); });
         for (auto& t : threads)
             t.join();
         for (const auto* s : seen) {
@@ -77,7 +76,6 @@ private slots:
         QTest::addColumn<Hasil>("h");
         QTest::newRow("libmariadb.so.3") << hasil<MariaDbFungsi>();
         QTest::newRow("libxlsxwriter.so.4") << hasil<XlsxWriterFungsi>();
-        QTest::newRow("libfreexl.so.1") << hasil<FreeXlFungsi>();
         QTest::newRow("libzip.so.4") << hasil<ZipFungsi>();
         QTest::newRow("libsodium.so.23") << hasil<SodiumFungsi>();
     }

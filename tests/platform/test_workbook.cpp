@@ -4,6 +4,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "support/workbookfixtures.h"
+#include "support/xlsfixtures.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include <sys/stat.h>
 #include <ctime>
+#include <functional>
 
 using namespace kliniva::platform;
 
@@ -45,6 +47,50 @@ public:
     QList<QStringList> cells;
 };
 
+// Counts the cells handed to it, and remembers the last one.
+class Counter final : public WorkbookSink {
+public:
+    bool sheet(const QString&) override { return true; }
+    void cell(int row, int col, const QVariant&) override
+    {
+        ++count;
+        lastRow = row;
+        lastCol = col;
+    }
+    qint64 count = 0;
+    int lastRow = -1;
+    int lastCol = -1;
+};
+
+QVariant error(const QString& text)
+{
+    return QVariant::fromValue(CellWithoutValue{text});
+}
+
+QDateTime at(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
+
+// "B3" -> row 2, column 1.
+QVariant cellAt(const WorkbookSheet& sheet, const char* ref)
+{
+    const int col = ref[0] - 'A';
+    const int row = QByteArray(ref + 1).toInt() - 1;
+    return sheet.rows.value(row).value(col);
+}
+
+// An .xls of one sheet whose records are given.
+QString xlsOf(const QTemporaryDir& dir, const QString& name, const QByteArray& records, const QByteArray& globals = {})
+{
+    using namespace kliniva::testing;
+    BiffBook book;
+    book.globals = globals;
+    book.sheets << BiffSheet{QStringLiteral("Data"), records};
+    const QString path = dir.filePath(name);
+    return writeXls(path, book) ? path : QString();
+}
+
 } // namespace
 
 class TestWorkbook : public QObject {
@@ -65,6 +111,12 @@ private slots:
         QTest::newRow("date-time") << QVariant(QDateTime(QDate(2011, 5, 1), QTime(13, 45, 30)))
                                    << QVariant(QDateTime(QDate(2011, 5, 1), QTime(13, 45, 30)));
         QTest::newRow("before 1900 as text") << QVariant(QDate(1601, 1, 1)) << QVariant("1/1/1601");
+        // Spreadsheet programs read the numbers of these days as different days.
+        QTest::newRow("1 January 1900 as text") << QVariant(QDate(1900, 1, 1)) << QVariant("1/1/1900");
+        QTest::newRow("28 February 1900 as text") << QVariant(QDateTime(QDate(1900, 2, 28), QTime(10, 0)))
+                                                  << QVariant("2/28/1900");
+        QTest::newRow("1 March 1900 as a date") << QVariant(QDate(1900, 3, 1))
+                                                << QVariant(QDateTime(QDate(1900, 3, 1), QTime(0, 0)));
         QTest::newRow("null leaves empty") << QVariant() << QVariant();
     }
 
@@ -98,6 +150,8 @@ private slots:
         e.tambahBaris({"A", QDate(2020, 1, 2)});
         e.tambahBaris({"B", "2021-03-04 00:00:00"});
         e.tambahBaris({QVariant(), QVariant()});
+        e.tambahBaris({"C", "1900-01-01 00:00:00"});
+        e.tambahBaris({"D", QDate(1900, 2, 28)});
         const HasilEkspor h = e.selesai();
         setSpreadsheetOpener(nullptr);
         QVERIFY(h.tertulis && h.terbuka);
@@ -107,11 +161,15 @@ private slots:
         QCOMPARE(int(st.st_mode & 0777), 0700);
         const WorkbookContent c = readWorkbook(h.path);
         const auto& rows = c.sheets.value(0).rows;
-        QCOMPARE(rows.size(), 3); // a record without values leaves no row behind
+        QCOMPARE(rows.size(), 6); // a record without values leaves its row empty
         QCOMPARE(rows[0][1], QVariant("Tanggal"));
         QCOMPARE(rows[0][0], QVariant("Kode"));
         QCOMPARE(rows[1][1].toDateTime().date(), QDate(2020, 1, 2));
         QCOMPARE(rows[2][1].toDateTime().date(), QDate(2021, 3, 4));
+        QCOMPARE(rows[3], (QVariantList{QVariant(), QVariant()}));
+        // Days before 1 March 1900 as texts, read back as the days they are.
+        QCOMPARE(rows[4][1], QVariant("1/1/1900"));
+        QCOMPARE(rows[5][1], QVariant("2/28/1900"));
     }
 
     void serialDates_data()
@@ -251,8 +309,12 @@ private slots:
 
         // A file that cannot be read lets the workbook held before go, and says why.
         QString error;
-        QVERIFY(!book.open(dataFile(QStringLiteral("teks-kosong.xls")), &error));
-        QVERIFY2(error.contains(QStringLiteral("teks kosong")), qPrintable(error));
+        QFile picture(dir.filePath(QStringLiteral("gambar.xls")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(600, 'x'));
+        picture.close();
+        QVERIFY(!book.open(picture.fileName(), &error));
+        QVERIFY2(error.contains(QStringLiteral("bukan workbook .xls")), qPrintable(error));
         QVERIFY(book.sheetNames().isEmpty());
         QVERIFY(!book.read(cells, &error));
     }
@@ -347,7 +409,11 @@ private slots:
             << none << QVariantList{QStringLiteral("hi")};
         QTest::newRow("attributes in any order and quoting")
             << row("<c t='b' r='A1'><v>1</v></c><c s = \"1\" r=\"B1\"><v>45351</v></c><c t=\"e\" r='C1'><v>#N/A</v></c>")
-            << none << QVariantList{true, QDateTime(QDate(2024, 2, 29), QTime(0, 0)), QStringLiteral("#N/A")};
+            << none << QVariantList{true, QDateTime(QDate(2024, 2, 29), QTime(0, 0)), error(QStringLiteral("#N/A"))};
+        QTest::newRow("formulas saved without their result")
+            << row("<c r=\"A1\"><f>1+1</f></c><c r=\"B1\" t=\"str\"><f>A1&amp;\"x\"</f></c><c r=\"C1\" t=\"str\">"
+                   "<f>\"\"</f><v></v></c><c r=\"D1\"><f>2+2</f><v>4</v></c>")
+            << none << QVariantList{error(QString()), error(QString()), QString(), 4.0};
         QTest::newRow("self-closing cells, a cell without its place")
             << row("<c r=\"A1\"/><c r=\"B1\" s=\"1\"/><c><v>3</v></c>") << none << QVariantList{QVariant(), QVariant(), 3.0};
         QTest::newRow("line ends and escaped characters")
@@ -450,18 +516,326 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a text cell holding an empty text") << "teks-kosong.xls" << "teks kosong";
-        QTest::newRow("sheets declaring the largest size") << "dimensi-besar.xls" << "lebih dari 4.000.000 sel";
-        QTest::newRow("the same in the mini stream") << "dimensi-besar-kecil.xls" << "lebih dari 4.000.000 sel";
+        QTest::newRow("sheets declaring the largest size") << dataFile("dimensi-besar.xls") << "lebih dari 4.000.000 sel";
+        QTest::newRow("the same in the mini stream") << dataFile("dimensi-besar-kecil.xls") << "lebih dari 4.000.000 sel";
+        static QTemporaryDir dir;
+        const QList<kliniva::testing::HostileWorkbook> made =
+            kliniva::testing::makeHostileXlsFiles(dir.path(), dataFile("pasien-rumus.xls"));
+        QCOMPARE(made.size(), 11);
+        for (const auto& h : made)
+            QTest::newRow(qPrintable(h.what)) << h.path << h.expected;
     }
     void hostileXlsFilesAreRefused()
     {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        const WorkbookContent c = readWorkbook(dataFile(file));
+        const WorkbookContent c = readWorkbook(file);
         QVERIFY(!c.ok);
         QVERIFY(c.sheets.isEmpty());
         QVERIFY2(c.error.contains(expected), qPrintable(c.error));
+        // The same through a workbook chosen once: refused at its choice or at its reading.
+        OpenedWorkbook book;
+        QString why;
+        Counter cells;
+        QVERIFY(!(book.open(file, &why) && book.read(cells, &why)));
+        QVERIFY2(why.contains(expected), qPrintable(why));
+    }
+
+
+    // The same two sheets typed into a spreadsheet program and saved by it as .xls and as
+    // .xlsx (tests/data/import/buat_rumus.py): a formula gives the result saved with it, as
+    // the spreadsheet shows it; an error value is a cell without value.
+    void formulaCellsAsTheSpreadsheetShowsThem_data()
+    {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("a key made by a formula") << "A2" << QVariant("0044444");
+        QTest::newRow("a number formula") << "M2" << QVariant(2.0);
+        QTest::newRow("another number formula") << "O2" << QVariant(3.0);
+        QTest::newRow("a text formula") << "B3" << QVariant("BUDI SANTOSO");
+        QTest::newRow("true") << "D3" << QVariant(true);
+        QTest::newRow("false") << "F3" << QVariant(false);
+        QTest::newRow("a formula of a date") << "H3" << QVariant(at(1985, 7, 17));
+        QTest::newRow("a number typed as text") << "I3" << QVariant("0812");
+        QTest::newRow("#DIV/0!") << "M3" << error("#DIV/0!");
+        QTest::newRow("#N/A") << "C4" << error("#N/A");
+        QTest::newRow("#VALUE!") << "E4" << error("#VALUE!");
+        QTest::newRow("#NAME?") << "F4" << error("#NAME?");
+        QTest::newRow("#REF!") << "G4" << error("#REF!");
+        QTest::newRow("a formula of an empty text") << "M4" << QVariant(QString());
+        QTest::newRow("a date-time") << "N2" << QVariant(at(2024, 2, 29, 8, 15));
+        QTest::newRow("1 January 1900") << "H5" << QVariant(QDate());
+        QTest::newRow("28 February 1900") << "N5" << QVariant(QDate());
+        QTest::newRow("28 February 1900 again") << "H6" << QVariant(QDate());
+        QTest::newRow("1 March 1900") << "N6" << QVariant(at(1900, 3, 1));
+        QTest::newRow("a time of day") << "J7" << QVariant(QTime(8, 30));
+        QTest::newRow("a key that is an error") << "A8" << error("#DIV/0!");
+        QTest::newRow("a key that is an empty text") << "A9" << QVariant(QString());
+        QTest::newRow("a text formula of 9,600 characters") << "B10" << QVariant(QStringLiteral("panjang ").repeated(1200));
+        QTest::newRow("a shared text of 4,900 characters beyond Latin-1")
+            << "C10" << QVariant(QString::fromUtf8("Jl. \u0100\u6f22 ").repeated(700));
+        QTest::newRow("a formula reading another sheet") << "B11" << QVariant("dari sheet lain");
+        QTest::newRow("a number from another sheet") << "E11" << QVariant(246.0);
+    }
+    void formulaCellsAsTheSpreadsheetShowsThem()
+    {
+        QFETCH(QString, ref);
+        QFETCH(QVariant, expected);
+        for (const char* file : {"pasien-rumus.xls", "pasien-rumus.xlsx"}) {
+            const WorkbookContent c = readWorkbook(dataFile(QString::fromLatin1(file)));
+            QVERIFY2(c.ok, qPrintable(c.error));
+            const WorkbookSheet* sheet = c.sheet(QStringLiteral("Pasien"));
+            QVERIFY(sheet);
+            const QVariant got = cellAt(*sheet, ref.toLatin1().constData());
+            QVERIFY2(got == expected, qPrintable(QStringLiteral("%1 of %2: %3").arg(ref, QString::fromLatin1(file),
+                                                                                    got.toString().left(40))));
+            QCOMPARE(got.metaType(), expected.metaType());
+        }
+    }
+
+    void xlsAndXlsxCellByCell()
+    {
+        const WorkbookContent xls = readWorkbook(dataFile("pasien-rumus.xls"));
+        const WorkbookContent xlsx = readWorkbook(dataFile("pasien-rumus.xlsx"));
+        QVERIFY2(xls.ok, qPrintable(xls.error));
+        QVERIFY2(xlsx.ok, qPrintable(xlsx.error));
+        QCOMPARE(xls.sheetNames(), (QStringList{"Pasien", "Lain"}));
+        QCOMPARE(xlsx.sheetNames(), xls.sheetNames());
+        int compared = 0;
+        for (int s = 0; s < xls.sheets.size(); ++s) {
+            const QList<QVariantList>& a = xls.sheets[s].rows;
+            const QList<QVariantList>& b = xlsx.sheets[s].rows;
+            QCOMPARE(a.size(), b.size());
+            for (int r = 0; r < a.size(); ++r) {
+                QCOMPARE(a[r].size(), b[r].size());
+                for (int k = 0; k < a[r].size(); ++k) {
+                    const QString where = QStringLiteral("%1!%2%3").arg(xls.sheets[s].name).arg(QChar('A' + k)).arg(r + 1);
+                    QVERIFY2(a[r][k] == b[r][k] && a[r][k].metaType() == b[r][k].metaType(),
+                             qPrintable(where + QStringLiteral(": ") + a[r][k].toString().left(30) + QStringLiteral(" / ")
+                                        + b[r][k].toString().left(30)));
+                    compared += a[r][k].isValid();
+                }
+            }
+        }
+        QCOMPARE(compared, 61);
+    }
+
+    // A text cell holding an empty text (as Python's xlwt, and spreadsheet programs after a
+    // paste of values, write it) is read with the rest of the workbook.
+    void emptyTextCellsOfAnXls()
+    {
+        const WorkbookContent c = readWorkbook(dataFile("teks-kosong.xls"));
+        QVERIFY2(c.ok, qPrintable(c.error));
+        const QVariantList row = c.sheets.value(0).rows.value(1);
+        QCOMPARE(row.value(0), QVariant("PSN0000009"));
+        QCOMPARE(row.value(1), QVariant("Tanpa Alamat"));
+        QCOMPARE(row.value(2), QVariant(QString()));
+    }
+
+    // The records of Excel 5 and 95: texts in the workbook's code page, no shared strings.
+    void excel95Records_data()
+    {
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Western") << 1252 << QByteArray("Jos\xe9 \x80 \xfc") << QString::fromUtf8("José € ü");
+        QTest::newRow("Cyrillic") << 1251 << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2") << QString::fromUtf8("Привет");
+    }
+    void excel95Records()
+    {
+        QFETCH(int, codePage);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        using namespace kliniva::testing;
+        BiffBook book;
+        book.biff8 = false;
+        book.codePage = quint16(codePage);
+        book.sheets << BiffSheet{QStringLiteral("Pasien"),
+                                 biffDimensions(2, 4, false) + biffLabel5(0, 0, "Kode") + biffLabel5(1, 0, bytes)
+                                     + biffNumber(1, 1, 41) + biffFormulaText5(1, 2, bytes) + biffBoolErr(1, 3, 0x07, true)};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("excel95.xls");
+        QVERIFY(writeXls(path, book));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheetNames(), QStringList{"Pasien"});
+        QCOMPARE(c.sheets[0].rows.value(1), (QVariantList{text, 41.0, text, error("#DIV/0!")}));
+    }
+
+    // A formula whose text result is missing reads as a cell without value, and the cells
+    // after it as they are; a formula's STRING record may come after its shared formula.
+    void xlsFormulaWithoutItsResult()
+    {
+        using namespace kliniva::testing;
+        const auto noText = [](int row, int col) {
+            QByteArray f = biffFormulaText8(row, col, QString());
+            f.chop(7); // its STRING record
+            return f;
+        };
+        QByteArray shared = biffFormulaText8(1, 0, QStringLiteral("bersama"));
+        shared.insert(shared.indexOf(QByteArray("\x07\x02", 2)), biffRecord(0x04BC, QByteArray(10, '\0')));
+        QTemporaryDir dir;
+        // The last one at the sheet's end.
+        const QString path = xlsOf(dir, "rumus.xls", biffDimensions(3, 2) + noText(0, 0) + biffNumber(0, 1, 5) + shared
+                                                         + biffFormulaNumber(2, 0, 1.5) + noText(2, 1));
+        QVERIFY(!path.isEmpty());
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        const QList<QVariantList>& rows = c.sheets[0].rows;
+        QCOMPARE(rows.value(0), (QVariantList{error(QString()), 5.0}));
+        QCOMPARE(rows.value(1).value(0), QVariant("bersama"));
+        QCOMPARE(rows.value(2), (QVariantList{1.5, error(QString())}));
+    }
+
+    // Each bound of the reader is reached exactly: the last cell within it is read, the
+    // first beyond it refuses the workbook.
+
+    // An .xlsx sheet that declares no size is counted as it is streamed.
+    void cellsStreamedFromAnXlsxSheet()
+    {
+        const qint64 cells = 4000001;
+        QByteArray data;
+        data.reserve(cells * 16 + (cells / 16384 + 1) * 12);
+        for (qint64 n = 0; n < cells;) {
+            data += "<row>";
+            for (int k = 0; k < 16384 && n < cells; ++k, ++n)
+                data += "<c><v>1</v></c>";
+            data += "</row>";
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sel-banyak.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(data)}}));
+        data.clear();
+        Counter counter;
+        QString why;
+        QVERIFY(!readWorkbook(path, counter, &why));
+        QVERIFY2(why.contains(QStringLiteral("lebih dari 4.000.000 sel")), qPrintable(why));
+        QCOMPARE(counter.count, 4000000);
+    }
+
+    // An .xls whose sheet declares one cell and holds 4,000,001.
+    void cellsStreamedFromAnXls()
+    {
+        using namespace kliniva::testing;
+        const int cells = 4000001;
+        const int perRecord = 1369; // the most cells of one MULRK record
+        QByteArray records = biffDimensions(1, 1);
+        records.reserve(qsizetype(cells / perRecord + 1) * 8224);
+        for (int n = 0, row = 0; n < cells; ++row) {
+            const int k = std::min(perRecord, cells - n);
+            records += biffMulRk(row, 0, k, 7);
+            n += k;
+        }
+        QTemporaryDir dir;
+        const QString path = xlsOf(dir, "sel-banyak.xls", records);
+        QVERIFY(!path.isEmpty());
+        records.clear();
+        Counter counter;
+        QString why;
+        QVERIFY(!readWorkbook(path, counter, &why));
+        QVERIFY2(why.contains(QStringLiteral("lebih dari 4.000.000 sel")), qPrintable(why));
+        QCOMPARE(counter.count, 4000000);
+    }
+
+    void rowsAndColumnsAtTheBounds_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("row 1,048,576") << QByteArray("<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row>") << true;
+        QTest::newRow("row 1,048,577") << QByteArray("<row r=\"1048577\"><c><v>1</v></c></row>") << false;
+        QTest::newRow("column XFD") << QByteArray("<row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row>") << true;
+        QTest::newRow("column XFE") << QByteArray("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>") << false;
+    }
+    void rowsAndColumnsAtTheBounds()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("batas.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(row)}}));
+        Counter counter;
+        QString why;
+        QCOMPARE(readWorkbook(path, counter, &why), read);
+        if (!read)
+            QVERIFY2(why.contains(QStringLiteral("di luar batas sheet (1.048.576 baris, 16384 kolom)")), qPrintable(why));
+        else
+            QCOMPARE(counter.count, 1);
+
+        // The same columns in an .xls.
+        using namespace kliniva::testing;
+        const int col = row.contains("XF") ? (read ? 16383 : 16384) : 0;
+        if (col == 0)
+            return;
+        const QString xls = xlsOf(dir, "batas.xls", biffDimensions(1, 1) + biffNumber(0, col, 1));
+        Counter xlsCounter;
+        QCOMPARE(readWorkbook(xls, xlsCounter, &why), read);
+        if (!read)
+            QVERIFY2(why.contains(QStringLiteral("di luar batas sheet")), qPrintable(why));
+    }
+
+    // What an .xls declares of its size is checked before any of its cells is read.
+    void xlsDeclaredSizesAtTheBounds_data()
+    {
+        QTest::addColumn<quint32>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<qint64>("strings");
+        QTest::addColumn<QString>("refusal"); // empty: read
+        QTest::newRow("1,048,576 rows") << quint32(1048576) << 1 << 1 << qint64(1) << QString();
+        QTest::newRow("1,048,577 rows") << quint32(1048577) << 1 << 1 << qint64(1) << QStringLiteral("di luar batas sheet");
+        QTest::newRow("3,932,160 cells") << quint32(65536) << 30 << 2 << qint64(1) << QString();
+        QTest::newRow("4,063,232 cells") << quint32(65536) << 31 << 2 << qint64(1)
+                                         << QStringLiteral("lebih dari 4.000.000 sel");
+        QTest::newRow("4,000,000 shared strings") << quint32(1) << 1 << 1 << qint64(4000000) << QString();
+        QTest::newRow("4,000,001 shared strings") << quint32(1) << 1 << 1 << qint64(4000001)
+                                                  << QStringLiteral("lebih dari 4.000.000 sel");
+    }
+    void xlsDeclaredSizesAtTheBounds()
+    {
+        QFETCH(quint32, rows);
+        QFETCH(int, columns);
+        QFETCH(int, sheets);
+        QFETCH(qint64, strings);
+        QFETCH(QString, refusal);
+        using namespace kliniva::testing;
+        BiffBook book;
+        book.globals = biffSst({QStringLiteral("satu")}, strings);
+        for (int s = 0; s < sheets; ++s)
+            book.sheets << BiffSheet{QStringLiteral("S%1").arg(s),
+                                     biffDimensions(rows, quint16(columns)) + biffLabelSst(0, 0, 0)};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dinyatakan.xls");
+        QVERIFY(writeXls(path, book));
+        const WorkbookContent c = readWorkbook(path);
+        QCOMPARE(c.ok, refusal.isEmpty());
+        if (c.ok)
+            QCOMPARE(c.sheets.value(0).rows.value(0).value(0), QVariant("satu"));
+        else
+            QVERIFY2(c.error.contains(refusal), qPrintable(c.error));
+    }
+
+    void fileSizeAtTheBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("128 MB") << qint64(128) * 1024 * 1024 << false;
+        QTest::newRow("128 MB and one byte") << qint64(128) * 1024 * 1024 + 1 << true;
+    }
+    void fileSizeAtTheBound()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        for (const char* name : {"besar.xls", "besar.xlsx"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(name).endsWith("x") ? "PK\x03\x04" : "\xD0\xCF\x11\xE0");
+            QVERIFY(f.resize(size)); // a sparse file: no disk is used
+            f.close();
+            const WorkbookContent c = readWorkbook(f.fileName());
+            QVERIFY(!c.ok);
+            QCOMPARE(c.error.contains(QStringLiteral("lebih dari 128 MB")), refused);
+        }
     }
 };
 

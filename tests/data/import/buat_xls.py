@@ -57,8 +57,8 @@ for r, d in enumerate(dates, start=1):
     ws.write(r, 7, serial_as_libreoffice(d), DATE)
 wb.save("tanggal-lama.xls")
 
-# A text cell holding an empty text (a shared string of length 0), as LibreOffice writes
-# it after values were pasted or a CSV with quoted empty fields was opened.
+# A text cell holding an empty text (a shared string of length 0), as xlwt (and programs
+# built on it) writes an empty text. LibreOffice Calc 7.4 leaves such a cell empty instead.
 wb = xlwt.Workbook()
 ws = wb.add_sheet("Pasien")
 header(ws)

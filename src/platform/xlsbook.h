@@ -1,0 +1,85 @@
+#pragma once
+// An .xls workbook: the records of Excel 97 to 2003 (BIFF8), or of Excel 5 and 95 (BIFF5),
+// in the workbook stream of a compound file. libgsf reads the compound file; the records
+// are read here. The workbook stream is taken in whole at the opening; the cells of a
+// sheet are then read from memory, as often as wanted, in the order the records list them.
+//
+// Of the records only what a value needs is read: the sheet list, the shared strings, the
+// number formats of the cell styles, the date system, each sheet's declared size and each
+// cell's value. A formula cell gives the result the spreadsheet program saved with it.
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace kliniva::platform {
+
+struct XlsCell {
+    enum class Kind {
+        Number,   // `number`, shown by the number format of cell style `xf`
+        Text,     // `text` (may be empty)
+        Boolean,  // `boolean`
+        Error,    // an error value, `error` its code (0x07 for #DIV/0!, ...)
+        NoResult, // a formula saved without its result
+    };
+    int row = 0;
+    int col = 0;
+    Kind kind = Kind::Number;
+    quint16 xf = 0;
+    double number = 0;
+    bool boolean = false;
+    quint8 error = 0;
+    QString text;
+};
+
+// The text a spreadsheet program shows for an error code of a cell ("#DIV/0!"; "#N/A" for
+// a code it does not know).
+QString xlsErrorText(quint8 code);
+
+class XlsBook {
+public:
+    struct Sheet {
+        QString name;
+        qint64 offset = 0;        // where its records begin in the workbook stream
+        qint64 end = 0;           // where the next sheet's records begin
+        quint32 declaredRows = 0; // its DIMENSIONS record: the first unused row and column
+        quint32 declaredColumns = 0;
+    };
+
+    // Reads the file's workbook stream and its workbook-wide records. False, with `error`,
+    // when the file is no .xls that can be read (no compound file, no workbook stream, a
+    // stream cut short or broken, a password, a format older than Excel 5). Throws a
+    // WorkbookRefusal (platform/workbookrefusal.h) for a workbook beyond the reader's bounds.
+    bool open(const QString& path, QString& error);
+
+    const std::vector<Sheet>& sheets() const { return sheets_; }
+    bool date1904() const { return date1904_; }
+    // The number format of each cell style, by the style's index, and the codes of the
+    // formats the workbook defines, by their number.
+    const std::vector<quint16>& styleFormats() const { return styleFormats_; }
+    const QHash<int, QString>& formatCodes() const { return formatCodes_; }
+
+    // Hands every cell of sheet `index` that holds a value or a formula to `cell`. False,
+    // with `error`, when the sheet's records are broken. Throws a WorkbookRefusal for a
+    // cell beyond the bounds of a sheet.
+    bool cells(int index, const std::function<void(const XlsCell&)>& cell, QString& error) const;
+
+private:
+    QString sharedString(quint32 index, bool* found) const;
+    QString decode8(const char* data, qsizetype n) const;
+
+    QByteArray stream_;
+    bool biff8_ = true;
+    quint16 codepage_ = 1252;
+    bool date1904_ = false;
+    std::vector<Sheet> sheets_;
+    std::vector<quint16> styleFormats_;
+    QHash<int, QString> formatCodes_;
+    // The shared strings one after another, and where each ends.
+    QString sstText_;
+    std::vector<quint32> sstEnd_;
+};
+
+} // namespace kliniva::platform

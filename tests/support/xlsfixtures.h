@@ -1,0 +1,57 @@
+#pragma once
+// .xls workbooks built record by record, for what no spreadsheet program writes: the
+// records of Excel 5 and 95, and hostile files (lying sizes, records running past their
+// stream, more cells than the reader takes). The compound file around the workbook stream
+// is written by libgsf.
+
+#include "support/workbookfixtures.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kliniva::testing {
+
+QByteArray biffRecord(quint16 id, const QByteArray& data);
+
+// Cell records; the same in both record sets unless named for one.
+QByteArray biffNumber(int row, int col, double value, quint16 xf = 0);
+// MULRK: `count` cells from `firstCol` on, each holding the integer `value`.
+QByteArray biffMulRk(int row, int firstCol, int count, qint32 value);
+QByteArray biffLabel8(int row, int col, const QString& text);
+QByteArray biffLabel5(int row, int col, const QByteArray& codePageText);
+QByteArray biffLabelSst(int row, int col, quint32 index);
+QByteArray biffBoolErr(int row, int col, quint8 value, bool error);
+// FORMULA with a number result, or with a text result given in the STRING record after it.
+QByteArray biffFormulaNumber(int row, int col, double value, quint16 xf = 0);
+QByteArray biffFormulaText8(int row, int col, const QString& text);
+QByteArray biffFormulaText5(int row, int col, const QByteArray& codePageText);
+QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8 = true);
+// The shared-string table of BIFF8 declaring `declared` strings (-1: as many as given).
+QByteArray biffSst(const QStringList& strings, qint64 declared = -1);
+
+struct BiffSheet {
+    QString name;
+    QByteArray records; // between its BOF and EOF records
+};
+
+struct BiffBook {
+    bool biff8 = true;
+    quint16 codePage = 1252; // written for BIFF5 only
+    QByteArray globals;      // workbook-wide records after the code page (SST, XF, FILEPASS, ...)
+    QList<BiffSheet> sheets;
+};
+
+// The whole workbook stream, the sheets' places filled in.
+QByteArray biffStream(const BiffBook& book);
+// A compound file holding `stream` under the name "Workbook" (BIFF8) or "Book" (BIFF5).
+bool writeCompoundFile(const QString& path, const QByteArray& stream, bool biff8 = true);
+bool writeXls(const QString& path, const BiffBook& book);
+
+// Hostile .xls files made in `folder` from `sample` (an .xls that a spreadsheet program
+// saved): cut short, a picture under an .xls name, sizes in the compound file that lie,
+// records running past their stream, a password, declared sizes beyond the bounds.
+QList<HostileWorkbook> makeHostileXlsFiles(const QString& folder, const QString& sample);
+
+} // namespace kliniva::testing
