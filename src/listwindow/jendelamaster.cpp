@@ -559,7 +559,7 @@ void JendelaMaster::resizeEvent(QResizeEvent* e)
 // ---- delete dialog ---------------------------------------------------------------------
 
 DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode, const QString& judul)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Tool))
     , daftar_(daftar)
 {
     setObjectName(daftar && !daftar->konfigurasi().namaDialogHapus.isEmpty() ? daftar->konfigurasi().namaDialogHapus
