@@ -156,6 +156,7 @@ private slots:
         isiEnam(f);
         AaPasien w;
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("Cari..."));
+        QCOMPARE(w.TxtCari()->placeholderText(), QStringLiteral("Cari...")); // shown while empty
         fokusKe(&w, w.TxtCari());
         QCOMPARE(w.TxtCari()->text(), QString()); // the placeholder goes on focus
         QTest::keyClicks(w.TxtCari(), "ani");
@@ -164,8 +165,15 @@ private slots:
         w.LV1()->setFocus();
         w.TxtCari()->setFocus();
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("ani")); // other text stays
-        w.aktivasi();
-        QCOMPARE(w.TxtCari()->text(), QStringLiteral("Cari..."));
+        // Activation puts the placeholder back and the focus into the box, which empties it,
+        // wherever the focus was.
+        for (QWidget* dari : {static_cast<QWidget*>(w.TxtCari()), static_cast<QWidget*>(w.LV1())}) {
+            w.TxtCari()->setText("ani");
+            dari->setFocus();
+            w.aktivasi();
+            QVERIFY(w.TxtCari()->hasFocus());
+            QCOMPARE(w.TxtCari()->text(), QString());
+        }
         QCOMPARE(kodeDaftar(w), QStringList{"P10"}); // the search result stays
         w.TxtCari()->setText("cari...");
         w.LV1()->setFocus();
