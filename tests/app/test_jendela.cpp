@@ -327,6 +327,8 @@ private slots:
         QTest::newRow("new password again") << "FrmPassword/TxtPasswordBaru2" << "***";
         QTest::newRow("second layout") << "FrmPassword_lontarvo/TxtPasswordLama" << "***";
         QTest::newRow("server") << "FrmLokasiServer/TxtDatabasePassword" << "###";
+        QTest::newRow("operator password") << "FrmOperator/TxtPassword1" << "***";
+        QTest::newRow("operator password again") << "FrmOperator/TxtPassword2" << "***";
     }
     void karakterSandi()
     {
