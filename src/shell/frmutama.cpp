@@ -226,15 +226,19 @@ void tampilkanBebas(QWidget* jendela)
 {
     if (!jendela)
         return;
-    // Owned by the main window but not kept under it by the window system, so no dialog of the
-    // main window holds its input; the desktop still keeps it above the program's windows.
     jendela->winId();
-    if (QWindow* w = jendela->windowHandle(); w && w->transientParent())
-        w->setTransientParent(nullptr);
+    QWindow* w = jendela->windowHandle();
+    // The window system is told at the showing that it belongs to its owner, and so keeps it
+    // above the main window; Qt, which holds the input of every window under the owner of a
+    // modal dialog, then takes it as a window of its own.
+    if (w && !jendela->isVisible() && jendela->parentWidget())
+        w->setTransientParent(jendela->parentWidget()->window()->windowHandle());
     jendela->setWindowState(jendela->windowState() & ~Qt::WindowMinimized);
     jendela->show();
     jendela->raise();
     jendela->activateWindow();
+    if (w && w->transientParent())
+        w->setTransientParent(nullptr);
 }
 
 void aturFokusSesudah(QWidget* dialog, QWidget* fokusSesudah)
