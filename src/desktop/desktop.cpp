@@ -294,16 +294,34 @@ public:
     }
 
 protected:
+    // Qt sizes the box anew when it is shown and at every new layout of it.
     void showEvent(QShowEvent* e) override
     {
-        QMessageBox::showEvent(e); // sizes the box
+        QMessageBox::showEvent(e);
+        lebarkan();
+    }
+    bool event(QEvent* e) override
+    {
+        const bool hasil = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            lebarkan();
+        return hasil;
+    }
+
+private:
+    void lebarkan()
+    {
         const int lebar = lebarUntukJudul(this);
         if (width() >= lebar)
             return;
         int tinggi = height();
         if (layout() && layout()->hasHeightForWidth())
             tinggi = std::max(layout()->totalHeightForWidth(lebar), layout()->totalMinimumSize().height());
+        // It widens about its centre, where it was placed.
+        const QPoint tengah = geometry().center();
         setFixedSize(lebar, tinggi);
+        if (isVisible())
+            move(pos() + tengah - geometry().center());
     }
 };
 

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kliniva::platform {
 
@@ -137,15 +140,19 @@ void ikutPemilik(QWidget* dialog)
 
 int lebarUntukJudul(const QWidget* w)
 {
-    // Window managers draw the title about the size of the program's own title-bar font, most
-    // of them in bold. Beside it stand the window's icon and up to three buttons (some keep
-    // minimise and maximise whatever they are told), each about as wide as the bar is high,
-    // and the bar's margins.
-    QFont huruf = QApplication::font("QMdiSubWindowTitleBar");
-    huruf.setBold(true);
-    const QFontMetrics fm(huruf);
-    const int kotak = fm.height() + 8;
-    return fm.horizontalAdvance(w->windowTitle()) + 4 * kotak + 2 * fm.height();
+    // Window managers draw the title in a font of the desktop's, most of them in bold: the
+    // desktop's title font, or the program's own title-bar font where that is the larger.
+    // Beside it stand the window's icon and up to three buttons (some keep minimise and
+    // maximise whatever they are told), each about as wide as the bar is high, and the bar's
+    // margins.
+    int lebar = 0;
+    for (QFont huruf : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QMdiSubWindowTitleBar")}) {
+        huruf.setBold(true);
+        const QFontMetrics fm(huruf);
+        const int kotak = fm.height() + 8;
+        lebar = std::max(lebar, fm.horizontalAdvance(w->windowTitle()) + 4 * kotak + 2 * fm.height());
+    }
+    return lebar;
 }
 
 } // namespace kliniva::platform

@@ -124,6 +124,10 @@ private slots:
         // The title in bold, the icon and a close box at least as wide as the bar is high.
         const int needed = fm.horizontalAdvance(box->windowTitle()) + 2 * (fm.height() + 8);
         QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+        // Also after Qt has laid the box out anew (as it does on the desktop once shown).
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &relayout);
+        QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
         // The text still has its room: the whole box lays out at that width.
         QVERIFY(box->height() >= box->layout()->totalMinimumSize().height());
         const Qt::WindowFlags f = box->windowFlags();
