@@ -295,7 +295,7 @@ void daftar(const char* nama, Jendela& w, const Bacaan& b, const QString& cari =
     w.TxtCari()->setText(cari);
     const QByteArray judul = QByteArray("  search \"") + cari.toUtf8() + '"';
     barisIsi(judul.constData(), w.model(), ukurIsi(w.model(), [&] { w.LakukanPencarian(); }),
-             mesin(b.cari(), {stores::polaMemuat(cari)}));
+             mesin(b.cari(), {stores::polaKataKunci(cari)}));
 }
 
 const QString kKolomKunjungan = QStringLiteral(
@@ -362,7 +362,7 @@ void backOffice()
         const QByteArray judul = "  search \"" + kata.toUtf8() + '"';
         barisIsi(judul.constData(), w.model(), ukurIsi(w.model(), [&] { w.LakukanPencarian(); }),
                  mesin(pilihBuku + QStringLiteral(" WHERE LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
-                       {stores::polaMemuat(kata)}));
+                       {stores::polaKataKunci(kata)}));
     }
     const double lihat = ukur([&] {
         w.LihatDetail();

@@ -34,7 +34,7 @@ const QColor kBiruTua(0, 0, 192);
 // ---- the item view -------------------------------------------------------------------
 
 FrmKatalogLihat::FrmKatalogLihat(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint)
+    : QWidget(parent, platform::benderaDialog(Qt::Tool))
 {
     setObjectName(QStringLiteral("FrmKatalogLihat"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -276,10 +277,53 @@ void showOver(QDialog* box, Owners chain, Owners before)
         if (owner)
             guarded->setParent(owner, guarded->windowFlags());
         new OwnerGuard(guarded, chain);
+        ikutPemilik(guarded);
         guarded->open();
         OwnerGuard::bringForward(guarded);
     });
 }
+
+// A message box at least as wide as its title bar needs for the whole title: Qt sizes a box
+// by its text, and by its title only at the font of its own title bars.
+class KotakPesan final : public QMessageBox {
+public:
+    KotakPesan()
+    {
+        // The title bar holds the close box alone.
+        setWindowFlags(benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+    }
+
+protected:
+    // Qt sizes the box anew when it is shown and at every new layout of it.
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        lebarkan();
+    }
+    bool event(QEvent* e) override
+    {
+        const bool hasil = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            lebarkan();
+        return hasil;
+    }
+
+private:
+    void lebarkan()
+    {
+        const int lebar = lebarUntukJudul(this);
+        if (width() >= lebar)
+            return;
+        int tinggi = height();
+        if (layout() && layout()->hasHeightForWidth())
+            tinggi = std::max(layout()->totalHeightForWidth(lebar), layout()->totalMinimumSize().height());
+        // It widens about its centre, where it was placed.
+        const QPoint tengah = geometry().center();
+        setFixedSize(lebar, tinggi);
+        if (isVisible())
+            move(pos() + tengah - geometry().center());
+    }
+};
 
 class RealMessageBoxes final : public MessageBoxes {
 public:
@@ -287,7 +331,7 @@ public:
     {
         const int icon = style & 0x70;
         const int buttons = style & 0x0F;
-        auto* box = new QMessageBox;
+        auto* box = new KotakPesan;
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowTitle(judulJendela(title));
         box->setText(text);

@@ -10,6 +10,7 @@
 #include "platform/jalankandiam.h"
 #include "platform/print.h"
 #include "platform/services.h"
+#include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
@@ -214,9 +215,8 @@ void DdHistoryTransaksiLihat::klikFoto(int nomor)
         return;
     DdHistoryTransaksiLihatGambar* g = DdHistoryTransaksiLihatGambar::muat();
     g->aturGambar(foto_[nomor - 1]);
-    g->show();
-    g->raise();
-    g->activateWindow();
+    // Owned by the main window, not by this dialog: it stays usable beside it.
+    shell::tampilkanBebas(g);
 }
 
 void DdHistoryTransaksiLihat::cetak()

@@ -244,6 +244,8 @@ void JendelaMaster::bangun()
 
     cari_ = new QLineEdit(kPlaceholder, this);
     cari_->setObjectName(QStringLiteral("TxtCari"));
+    // Emptied by the focus, the box still shows what it is for.
+    cari_->setPlaceholderText(kPlaceholder);
     cari_->setFont(controls::huruf("MS Sans Serif", 12));
     cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     cari_->setGeometry(px(5640), px(1680), px(2415), px(345));
@@ -384,6 +386,12 @@ void JendelaMaster::aktivasi()
         return;
     cari_->setText(kPlaceholder);
     AturKetersediaanTombol();
+    // The operator can type a search at once: the focus goes into the search box, which
+    // empties it of the placeholder as any focus does.
+    if (cari_->hasFocus())
+        cari_->clear();
+    else
+        cari_->setFocus(Qt::OtherFocusReason);
 }
 
 QString JendelaMaster::kunciTerpilih() const
@@ -559,7 +567,7 @@ void JendelaMaster::resizeEvent(QResizeEvent* e)
 // ---- delete dialog ---------------------------------------------------------------------
 
 DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode, const QString& judul)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Tool))
     , daftar_(daftar)
 {
     setObjectName(daftar && !daftar->konfigurasi().namaDialogHapus.isEmpty() ? daftar->konfigurasi().namaDialogHapus
@@ -610,6 +618,8 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
         close();
     });
     connect(cmdBatal_, &controls::TombolKilau::Click, this, [this] { close(); });
+    // It opens on "Batal": Enter keeps the record.
+    cmdBatal_->setFocus(Qt::OtherFocusReason);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());

@@ -153,7 +153,8 @@ public:
     void AturKetersediaanTombol();
     void DELETEHAPUS();
 
-    // Every activation: placeholder into the search box, rights again.
+    // Every activation (the first showing included): placeholder into the search box, rights
+    // again, the focus into the search box.
     void aktivasi();
     // Fills in the given order (a sort button).
     void isiUrut(const QString& urutan);
@@ -225,7 +226,7 @@ private:
 };
 
 // The delete dialog of a list: shows the record's key and title; "Hapus" runs the
-// list's DELETEHAPUS.
+// list's DELETEHAPUS. It opens with the focus on "Batal".
 class DialogHapusMaster final : public QWidget {
     Q_OBJECT
 public:

@@ -114,7 +114,7 @@ FrmOperator::FrmOperator(FrmPengaturan* daftar)
         e->setFont(fontBaris);
         e->setMaxLength(32767); // no limit of its own; the save refuses what the column cannot hold
         if (sandi)
-            e->setEchoMode(QLineEdit::Password);
+            platform::aturKarakterSandi(e, QLatin1Char('*'));
         e->setGeometry(px(2880), px(top), px(4000), px(345));
         return e;
     };

@@ -5,17 +5,22 @@ class QWidget;
 
 namespace kliniva::shell {
 
-// Shows `dialog` modeless with the main window as its owner; while it is open the main
-// window's ribbon and module windows take no input. When the dialog closes (it is
-// unloaded), input comes back once no other such dialog is open, and the focus goes to
-// `fokusSesudah` when given (the field the dialog filled), else back where it was.
-// Without a main window the dialog is simply shown.
+// Shows `dialog` with the main window as its owner, modal to it but without a loop of its
+// own: while it is open the main window's ribbon and module windows take no input, and they
+// keep their look. When the dialog closes (it is unloaded), input comes back once no other
+// such dialog is open, and the focus goes to `fokusSesudah` when given (the field the dialog
+// filled), else back where it was. A dialog the window manager minimises comes back with the
+// main window. Without a main window the dialog is simply shown.
 void TampilkanDialog(QWidget* dialog, QWidget* fokusSesudah = nullptr);
+
+// Shows `jendela`, a window of the main window that stays usable beside the dialogs (the
+// picture viewers): no dialog of TampilkanDialog holds its input.
+void tampilkanBebas(QWidget* jendela);
 
 // Changes where the focus goes when `dialog` closes (a picker that filled a field).
 void aturFokusSesudah(QWidget* dialog, QWidget* fokusSesudah);
 
-// True when the main window takes input (no dialog of TampilkanDialog is open).
+// True when the main window takes input (no dialog or message box modal to it is open).
 bool utamaMenerimaMasukan();
 
 } // namespace kliniva::shell

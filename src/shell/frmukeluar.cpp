@@ -5,7 +5,6 @@
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/frmutama.h"
 #include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
@@ -84,8 +83,7 @@ void FrmUKeluar::CmdYa_Click()
 
 void FrmUKeluar::CmDTidak_Click()
 {
-    if (FrmUtama* u = FrmUtama::instance())
-        u->aturMasukan(true);
+    // Closing gives the main window its input back (TampilkanDialog).
     close();
 }
 

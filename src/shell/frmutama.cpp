@@ -4,6 +4,7 @@
 #include "controls/pitamenu.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "desktop/jendela.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kliniva::shell {
 
@@ -210,11 +212,33 @@ void TampilkanDialog(QWidget* dialog, QWidget* fokusSesudah)
         f = (f & ~Qt::WindowType_Mask) | Qt::Dialog;
     if (dialog->parentWidget() != utama || dialog->windowFlags() != f)
         dialog->setParent(utama, f);
+    // The dialog holds the main window's input by being modal to it, without a loop of its
+    // own: the window behind keeps its look (a disabled window would be drawn grey).
+    if (!dialog->isVisible())
+        dialog->setWindowModality(Qt::WindowModal);
     utama->daftarDialog(dialog, fokusSesudah);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
-    utama->aturMasukan(false);
+}
+
+void tampilkanBebas(QWidget* jendela)
+{
+    if (!jendela)
+        return;
+    jendela->winId();
+    QWindow* w = jendela->windowHandle();
+    // The window system is told at the showing that it belongs to its owner, and so keeps it
+    // above the main window; Qt, which holds the input of every window under the owner of a
+    // modal dialog, then takes it as a window of its own.
+    if (w && !jendela->isVisible() && jendela->parentWidget())
+        w->setTransientParent(jendela->parentWidget()->window()->windowHandle());
+    jendela->setWindowState(jendela->windowState() & ~Qt::WindowMinimized);
+    jendela->show();
+    jendela->raise();
+    jendela->activateWindow();
+    if (w && w->transientParent())
+        w->setTransientParent(nullptr);
 }
 
 void aturFokusSesudah(QWidget* dialog, QWidget* fokusSesudah)
@@ -424,15 +448,20 @@ void FrmUtama::tutupModul(QWidget* modul)
     sub->deleteLater();
 }
 
-void FrmUtama::aturMasukan(bool aktif)
-{
-    pita_->setEnabled(aktif);
-    mdi_->setEnabled(aktif);
-}
-
 bool FrmUtama::menerimaMasukan() const
 {
-    return pita_->isEnabled() && mdi_->isEnabled();
+    // Input is held while a window modal to this one (or to the whole program) is shown.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->windowModality() == Qt::NonModal)
+            continue;
+        if (w->windowModality() == Qt::ApplicationModal)
+            return false;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (p == this)
+                return false;
+        }
+    }
+    return true;
 }
 
 void FrmUtama::daftarDialog(QWidget* dialog, QWidget* fokusSesudah)
@@ -447,6 +476,7 @@ void FrmUtama::daftarDialog(QWidget* dialog, QWidget* fokusSesudah)
         fokusSebelum_ = QApplication::focusWidget();
     dialog_.push_back({dialog, fokusSesudah});
     if (!dialog->findChild<QObject*>(QStringLiteral("kliniva_pengawas"), Qt::FindDirectChildrenOnly)) {
+        platform::ikutPemilik(dialog);
         auto* p = new PengawasDialog(dialog);
         p->setObjectName(QStringLiteral("kliniva_pengawas"));
         connect(dialog, &QObject::destroyed, this, [this, dialog] {
@@ -482,7 +512,6 @@ void FrmUtama::dialogSelesai(QWidget* dialog)
     }
     if (!ada || !dialog_.isEmpty())
         return;
-    aturMasukan(true);
     QWidget* tujuan = fokus ? fokus.data() : fokusSebelum_.data();
     activateWindow();
     if (tujuan) {

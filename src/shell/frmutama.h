@@ -51,8 +51,7 @@ public:
     void tutupModul(QWidget* modul);
     QMdiSubWindow* subJendela(QWidget* modul) const;
 
-    // The ribbon and the module windows take input (true) or not (false).
-    void aturMasukan(bool aktif);
+    // True while no window modal to this one (a dialog, a message box) holds its input.
     bool menerimaMasukan() const;
 
     // The open exit dialog, or nullptr.

@@ -62,10 +62,10 @@ bool cariKatalog(const QString& kata, QVariantList& posisi, int batas, const daf
     const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     const QString gabung = server ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
                                   : bagian.join(QStringLiteral(" || "));
-    // The keyword is matched as typed: "%" and "_" in it are plain characters. No order is
-    // asked for: the rows come as stored (the row id of the file, the key on the server).
+    // The keyword is matched as typed, its "%" and "_" as wildcards. No order is asked for:
+    // the rows come as stored (the row id of the file, the key on the server).
     return daftar::saringSebagian(tabelKatalog(), QStringLiteral("LOWER(%1) LIKE LOWER(?) ESCAPE '!'").arg(gabung),
-                                  {polaMemuat(kata)}, {}, posisi, batas, perBaris);
+                                  {polaKataKunci(kata)}, {}, posisi, batas, perBaris);
 }
 
 std::optional<Baris> cari(const QString& kode)

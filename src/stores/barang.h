@@ -30,7 +30,8 @@ QString kekuranganKatalog();
 // `Judul`, `Jumlah` and `Rak`, then its position. Every book, ordered by code.
 bool daftarKatalog(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 // The books whose code, title, author, publisher, DDC, ISBN, shelf and note, joined (a
-// column without value adding nothing), hold `kata` anywhere, letters in any case; in the
+// column without value adding nothing), hold the keyword `kata` anywhere ("%" and "_" in it
+// as wildcards), letters in any case; in the
 // table's stored order, a part at a time as daftar::saringSebagian reads.
 bool cariKatalog(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 

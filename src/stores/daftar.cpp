@@ -47,6 +47,15 @@ QString polaMemuat(const QString& teks)
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
+QString polaKataKunci(const QString& kata)
+{
+    // The escape character is named in every statement, so the server's own escape (the
+    // backslash) has no meaning in the pattern.
+    QString t = kata;
+    t.replace(QLatin1Char('!'), QLatin1String("!!"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
 namespace daftar {
 
 namespace {
@@ -256,6 +265,11 @@ bool sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& par
     return saring.isEmpty() && dibaca >= batas;
 }
 
+QString pola(const QString& kata, Kata cara)
+{
+    return cara == Kata::Pola ? polaKataKunci(kata) : polaMemuat(kata);
+}
+
 QString gabunganCari(const Tabel& t)
 {
     // The search columns joined without separator; a column without value counts as empty.
@@ -290,9 +304,9 @@ bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& p
 }
 
 bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
-                  const PerBaris& perBaris)
+                  const PerBaris& perBaris, Kata cara)
 {
-    return saringSebagian(t, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {polaMemuat(kata)}, urutan,
+    return saringSebagian(t, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {pola(kata, cara)}, urutan,
                           posisi, batas, perBaris);
 }
 
@@ -446,7 +460,7 @@ void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& par
     jalankan(sql, params, perBaris);
 }
 
-void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris)
+void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris, Kata cara)
 {
     const QString gabung = gabunganCari(t);
     QString sql = pilih(t) + QStringLiteral(" WHERE ");
@@ -455,7 +469,7 @@ void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerB
     sql += QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabung);
     if (!urutan.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + urutan;
-    jalankan(sql, {polaMemuat(kata)}, perBaris);
+    jalankan(sql, {pola(kata, cara)}, perBaris);
 }
 
 std::optional<std::pair<QString, QString>> kunciDanJudul(const Tabel& t, const QString& kolomJudul,

@@ -33,8 +33,14 @@ void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList
 qint64 perbarui(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
                 const QVariantList& nilai);
 
-// Text of a LIKE pattern that finds `teks` anywhere, with '!' as escape character.
+// Text of a LIKE pattern that finds `teks` anywhere, every character of it taken as itself,
+// with '!' as escape character.
 QString polaMemuat(const QString& teks);
+// Text of a LIKE pattern that finds the search keyword `kata` anywhere, with '!' as escape
+// character: a "%" in it stands for any run of characters and a "_" for any one character, as
+// in the database's own patterns; every other character, the escape character and the
+// backslash included, stands for itself.
+QString polaKataKunci(const QString& kata);
 
 namespace daftar {
 
@@ -49,6 +55,12 @@ struct Tabel {
 
 // Each row read, its columns in the order of `kolom`; returns false to stop.
 using PerBaris = std::function<bool(const QVariantList& baris)>;
+
+// How a search takes what the operator typed.
+enum class Kata {
+    Pola,    // as a search keyword: "%" and "_" are wildcards (polaKataKunci)
+    Harfiah, // every character as itself (polaMemuat)
+};
 
 // Reads the rows under the fixed condition and `syaratTambahan` (its values in `params`;
 // empty: none), in `urutan` (an ORDER BY text; empty: as stored).
@@ -66,7 +78,7 @@ bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantL
 // The same for a search (see cari): each part hands on the rows found among the next `batas`
 // rows of the table, so a part takes as long whether the search finds much or little.
 bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
-                  const PerBaris& perBaris);
+                  const PerBaris& perBaris, Kata cara = Kata::Pola);
 
 // The same for the rows that meet `saring` (a condition of the program, its values in
 // `paramsSaring`), read as cariSebagian reads them.
@@ -100,8 +112,10 @@ bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QStrin
 QList<bool> kolomTanggal(const QString& tabel);
 
 // Reads the rows whose search columns, joined without separator (a column without value
-// counts as empty), hold `kata` anywhere, letters compared as the back-end compares them.
-void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris);
+// counts as empty), hold `kata` anywhere (taken as `cara` says), letters compared as the
+// back-end compares them.
+void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris,
+          Kata cara = Kata::Pola);
 
 // The key and the value of `kolomJudul` of the row whose key is exactly `kunci`.
 std::optional<std::pair<QString, QString>> kunciDanJudul(const Tabel& t, const QString& kolomJudul,

@@ -83,7 +83,7 @@ bool pemilih(Jenis jenis, QVariantList& posisi, int batas, const daftar::PerBari
 
 bool cariPemilih(Jenis jenis, const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return daftar::cariSebagian(tabelPemilih(jenis), kata, {}, posisi, batas, perBaris);
+    return daftar::cariSebagian(tabelPemilih(jenis), kata, {}, posisi, batas, perBaris, daftar::Kata::Harfiah);
 }
 
 QStringList kategori()

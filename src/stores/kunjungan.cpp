@@ -109,7 +109,7 @@ void riwayat(const PerBaris& perBaris)
 
 void cariRiwayat(const QString& kata, const PerBaris& perBaris)
 {
-    // The keyword is searched as typed, with its wildcard characters taken literally.
+    // The keyword is searched as typed, its "%" and "_" as wildcards.
     QStringList bagian;
     for (const char* c : kKolomCari)
         bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
@@ -118,7 +118,7 @@ void cariRiwayat(const QString& kata, const PerBaris& perBaris)
                                ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
                                : bagian.join(QStringLiteral(" || "));
     db.forEach(kRiwayat + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!'").arg(gabung) + urutanRiwayat(),
-               {polaMemuat(kata)}, perBaris);
+               {polaKataKunci(kata)}, perBaris);
 }
 
 namespace {

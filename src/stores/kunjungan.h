@@ -41,7 +41,8 @@ using PerBaris = std::function<bool(const QVariantList& baris)>;
 // additional service, then TotalBiaya (13 columns).
 void riwayat(const PerBaris& perBaris);
 // The same rows whose number, patient, the four names and the note, joined (a column
-// without value adding nothing), hold `kata` anywhere.
+// without value adding nothing), hold the keyword `kata` anywhere ("%" and "_" in it as
+// wildcards).
 void cariRiwayat(const QString& kata, const PerBaris& perBaris);
 // The same two a part at a time (see daftar::bacaSebagian): the 13 columns of each row,
 // then its position.

@@ -29,7 +29,7 @@ QString selTotal(const QVariant& nilai)
 }
 
 CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode, const QString& pasienNama)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Tool))
     , pasienKode_(pasienKode)
     , pasienNama_(pasienNama)
 {

@@ -6,6 +6,7 @@
 #include "platform/filegambar.h"
 #include "platform/print.h"
 #include "platform/services.h"
+#include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/aaaatheme.h"
 #include "visits/cctransaksi_bantu.h"
@@ -100,7 +101,7 @@ void SlotFoto::kosongkan()
 // ---- viewer ------------------------------------------------------------------------
 
 CcTransaksiGambar::CcTransaksiGambar()
-    : QWidget(shell::FrmUtama::instance(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+    : QWidget(shell::FrmUtama::instance(), platform::benderaDialog(Qt::Tool))
 {
     setObjectName(QStringLiteral("CcTransaksiGambar"));
     platform::aturJudul(this, QString());
@@ -142,9 +143,8 @@ void CcTransaksiGambar::tampilkan(const QImage& gambar)
         v->image1_->clear();
     else
         v->image1_->setPixmap(QPixmap::fromImage(gambar));
-    v->show();
-    v->raise();
-    v->activateWindow();
+    // Usable beside the dialog that showed it (the medical-record entry).
+    shell::tampilkanBebas(v);
 }
 
 void CcTransaksiGambar::resizeEvent(QResizeEvent* e)

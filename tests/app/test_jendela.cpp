@@ -23,6 +23,7 @@ namespace {
 struct Jendela {
     QString judul;
     Qt::WindowFlags flags;
+    bool tetap; // the window manager is told it has one size only
 };
 
 // A text drawn in a control of a fixed size that does not hold it.
@@ -158,7 +159,7 @@ private slots:
         platform::pasangFont();
         alat::SemuaJendela semua;
         semua.jalankan([this](const QString& nama, QWidget* w) {
-            jendela_.insert(nama, Jendela{judulDiDesktop(w), w->windowFlags()});
+            jendela_.insert(nama, Jendela{judulDiDesktop(w), w->windowFlags(), w->minimumSize() == w->maximumSize()});
             terpotong_ << captionTerpotong(nama, w);
             catatHuruf(nama, w);
             catatKepala(nama, w);
@@ -217,14 +218,18 @@ private slots:
     }
 
     // Titles and title-bar buttons as the windows' descriptions give them: an empty title
-    // shows empty; a tool window has the small title bar; no window has a minimise or
-    // maximise button; the close box only where the window has one.
+    // shows empty; a tool window has the small title bar; a dialog's title bar holds the
+    // close box alone (the flags name a title bar and leave Qt no minimise or maximise button
+    // to add; Qt gives the system menu to any window with a close box), except where the
+    // window has no close box; a fixed
+    // dialog tells the window manager its one size, so it cannot be resized or maximised.
     void judulDanTombol_data()
     {
         QTest::addColumn<QString>("nama");
         QTest::addColumn<QString>("judul");
         QTest::addColumn<int>("jenis");
         QTest::addColumn<bool>("tutup");
+        QTest::addColumn<bool>("tetap");
         const int dialog = Qt::Dialog;
         const int tool = Qt::Tool;
         const int window = Qt::Window;
@@ -233,33 +238,45 @@ private slots:
             const char* judul;
             int jenis;
             bool tutup;
+            bool tetap;
         } baris[] = {
-            {"FrmUKeluar", "", dialog, true},
-            {"AaPasienInput", "", dialog, true},
-            {"AaPasienHapus", "", tool, true},
-            {"AaPemeriksaanFisikInput", "", dialog, true},
-            {"AaPemeriksaanFisikHapus", "", tool, true},
-            {"AaDiagnosisInput", "", dialog, true},
-            {"AaTindakanHapus", "", tool, true},
-            {"AaLayananTambahanHapus", "", tool, true},
-            {"AaRMInput", "", dialog, true},
-            {"AaRMHapus", "", tool, true},
-            {"FrmPengaturanDBHapus", "", dialog, true},
-            {"FrmLokasiDatabase", "Pilih Lokasi Database", window, false},
-            {"FrmLokasiServer", "Lokasi Server", dialog, true},
-            {"FrmOperator", "", dialog, true},
-            {"CcTransaksiDetailKunjungan", "", tool, true},
-            {"CcRegistrasiKonfirmasiPasien", "", tool, true},
-            {"CcTransaksiPasien", "", dialog, true},
-            {"CcTransaksiDiagnosis", "", dialog, true},
-            {"CcRegistrasiRegistrasiPasien", "", dialog, true},
-            {"CcTransaksiGambar", "", tool, true},
-            {"DdHistoryTransaksiLihat", "", tool, true},
-            {"DdHistoryTransaksiLihatGambar", "", tool, true},
-            {"FrmKasPemasukan", "", dialog, true},
+            {"FrmUKeluar", "", dialog, true, true},
+            {"AaPasienInput", "", dialog, true, true},
+            {"AaPasienHapus", "", tool, true, true},
+            {"AaPemeriksaanFisikInput", "", dialog, true, true},
+            {"AaPemeriksaanFisikHapus", "", tool, true, true},
+            {"AaDiagnosisInput", "", dialog, true, true},
+            {"AaDiagnosisHapus", "", tool, true, true},
+            {"AaTindakanInput", "", dialog, true, true},
+            {"AaTindakanHapus", "", tool, true, true},
+            {"AaLayananTambahanInput", "", dialog, true, true},
+            {"AaLayananTambahanHapus", "", tool, true, true},
+            {"AaRMInput", "", dialog, true, true},
+            {"AaRMHapus", "", tool, true, true},
+            {"FrmPengaturanDBHapus", "", dialog, true, true},
+            {"FrmLokasiDatabase", "Pilih Lokasi Database", window, false, true},
+            {"FrmLokasiServer", "Lokasi Server", dialog, true, true},
+            {"FrmOperator", "", dialog, true, true},
+            {"CcTransaksiDetailKunjungan", "", tool, true, true},
+            {"CcRegistrasiKonfirmasiPasien", "", tool, true, true},
+            {"CcRegistrasiPasien", "", dialog, true, true},
+            {"CcRegistrasiRegistrasiPasien", "", dialog, true, true},
+            {"CcTransaksiPasien", "", dialog, true, true},
+            {"CcTransaksiRegistrasiPasien", "", dialog, true, true},
+            {"CcTransaksiPemeriksaanFisik", "", dialog, true, true},
+            {"CcTransaksiDiagnosis", "", dialog, true, true},
+            {"CcTransaksiTindakan", "", dialog, true, true},
+            {"CcTransaksiLayananTambahan", "", dialog, true, true},
+            {"CcTransaksiGambar", "", tool, true, false},
+            {"DdHistoryTransaksiLihat", "", tool, true, true},
+            {"DdHistoryTransaksiLihatGambar", "", tool, true, false},
+            {"FrmKasPemasukan", "", dialog, true, true},
+            {"FrmKasPengeluaran", "", dialog, true, true},
+            {"FrmKatalogLihat", "", tool, true, true},
         };
         for (const auto& b : baris)
-            QTest::newRow(b.nama) << QString::fromLatin1(b.nama) << QString::fromLatin1(b.judul) << b.jenis << b.tutup;
+            QTest::newRow(b.nama) << QString::fromLatin1(b.nama) << QString::fromLatin1(b.judul) << b.jenis << b.tutup
+                                  << b.tetap;
     }
     void judulDanTombol()
     {
@@ -267,13 +284,17 @@ private slots:
         QFETCH(QString, judul);
         QFETCH(int, jenis);
         QFETCH(bool, tutup);
+        QFETCH(bool, tetap);
         QVERIFY2(jendela_.contains(nama), qPrintable(nama));
         const Jendela j = jendela_.value(nama);
         QCOMPARE(j.judul.trimmed(), judul);
         QCOMPARE(int(j.flags & Qt::WindowType_Mask), jenis);
+        QVERIFY(j.flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(j.flags.testFlag(Qt::WindowTitleHint));
         QVERIFY(!j.flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!j.flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(j.flags.testFlag(Qt::WindowCloseButtonHint), tutup);
+        QCOMPARE(j.tetap, tetap);
     }
 
     // The pickers' and the desk's lists draw their column headers in the list's default
@@ -306,6 +327,8 @@ private slots:
         QTest::newRow("new password again") << "FrmPassword/TxtPasswordBaru2" << "***";
         QTest::newRow("second layout") << "FrmPassword_lontarvo/TxtPasswordLama" << "***";
         QTest::newRow("server") << "FrmLokasiServer/TxtDatabasePassword" << "###";
+        QTest::newRow("operator password") << "FrmOperator/TxtPassword1" << "***";
+        QTest::newRow("operator password again") << "FrmOperator/TxtPassword2" << "***";
     }
     void karakterSandi()
     {

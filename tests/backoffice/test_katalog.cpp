@@ -77,8 +77,9 @@ private slots:
         QTest::newRow("trailing blank needs it") << QStringLiteral("Bedah ") << QStringList{};
         QTest::newRow("note column") << QStringLiteral("baru") << QStringList{"A01"};
         QTest::newRow("quote is text") << QStringLiteral("' OR 1=1 --") << QStringList{};
-        QTest::newRow("percent is text") << QStringLiteral("%") << QStringList{"B02"};
-        QTest::newRow("underscore is text") << QStringLiteral("R_") << QStringList{};
+        QTest::newRow("percent alone: all") << QStringLiteral("%") << QStringList{"B02", "A01", "C03"};
+        QTest::newRow("percent inside") << QStringLiteral("bedah%10") << QStringList{"B02"};
+        QTest::newRow("underscore is any one character") << QStringLiteral("r_d") << QStringList{"B02"};
         QTest::newRow("escape mark is text") << QStringLiteral("!") << QStringList{};
     }
     void pencarian()

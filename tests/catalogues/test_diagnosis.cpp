@@ -162,6 +162,10 @@ private slots:
         w.TxtCari()->setText("");
         w.LakukanPencarian();
         QCOMPARE(kolomDaftar(w, 1), (QStringList{"", "A2", "b0", "B1", "C3", "D4", "E5", "F6"}));
+        // So does a percent sign alone: it is a wildcard of the pattern.
+        w.TxtCari()->setText("%");
+        w.LakukanPencarian();
+        QCOMPARE(kolomDaftar(w, 1), (QStringList{"", "A2", "b0", "B1", "C3", "D4", "E5", "F6"}));
         // Over the note and the category too, and the fee is not searched.
         w.TxtCari()->setText("keringUmum");
         w.LakukanPencarian();

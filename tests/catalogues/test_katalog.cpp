@@ -125,6 +125,10 @@ private slots:
             {"'", {"X'1"}},              // an apostrophe is an ordinary character
             {"7500", {}},                // the fee is not searched
             {"Batuk ", {}},              // a blank at the end is part of the text
+            {"%", {"10", "9", "A1", "X'1"}}, // "%" is any run of characters, as in the pattern
+            {"d_mam", {"9"}},            // "_" is any one character
+            {"1%luka", {"10"}},          // the run may be any part of the joined text
+            {"a%luka", {}},              // in order, within one row
         };
         const char* nama[] = {"pemeriksaan fisik", "tindakan", "layanan tambahan"};
         int i = 0;

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -94,6 +96,68 @@ private slots:
         QVERIFY(kliniva::testing::press(box, press));
         QCOMPARE(got, answer);
         QVERIFY(openBoxes().isEmpty());
+    }
+
+    // A box is at least as wide as its title bar needs for the whole title beside the window
+    // icon and the title bar's buttons, whatever the length of its text; its title bar holds
+    // the close box alone.
+    void boxHoldsItsTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short text, long title") << "OK" << "KLINIVA (ORV)";
+        QTest::newRow("one word, longer title") << "Gagal" << "Lokasi database tidak bisa diakses";
+        QTest::newRow("empty title") << "   Tentukan dulu lokasi databasenya    " << "";
+        QTest::newRow("long text") << QString(300, QLatin1Char('x')) << "Gagal";
+    }
+    void boxHoldsItsTitle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Desktop desk;
+        messages().show(text, StyleExclamation, title, {});
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        // The title in bold, the icon and a close box at least as wide as the bar is high.
+        const int needed = fm.horizontalAdvance(box->windowTitle()) + 2 * (fm.height() + 8);
+        QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+        // Also after Qt has laid the box out anew (as it does on the desktop once shown).
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &relayout);
+        QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+        // The text still has its room: the whole box lays out at that width.
+        QVERIFY(box->height() >= box->layout()->totalMinimumSize().height());
+        const Qt::WindowFlags f = box->windowFlags();
+        QVERIFY(f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowTitleHint));
+        QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+    }
+
+    // Where a window manager minimises a box anyway, it comes back: at once when its window
+    // stays on screen, and with its window when both went.
+    void minimisedBoxComesBack()
+    {
+        Desktop desk;
+        QMainWindow& main = desk.main;
+        messages().show(QStringLiteral("Data berhasil dihapus    "), StyleInformation, QStringLiteral(" "), {});
+        QPointer<QMessageBox> box = waitForBox();
+        QVERIFY(box);
+        box->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!box->windowState().testFlag(Qt::WindowMinimized));
+        QVERIFY(box->isVisible());
+
+        main.setWindowState(Qt::WindowMinimized);
+        box->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(500);
+        QVERIFY(box->windowState().testFlag(Qt::WindowMinimized)); // it went with its window
+        main.setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!box->windowState().testFlag(Qt::WindowMinimized));
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
     }
 
     // A box asked for by a dialog that closes at once (a delete dialog after its deletion)

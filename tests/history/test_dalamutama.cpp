@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 using namespace kliniva;
 using testing::HistoryFixture;
@@ -60,6 +61,15 @@ private slots:
         QPointer<history::DdHistoryTransaksiLihatGambar> g = history::DdHistoryTransaksiLihatGambar::terbuka();
         QVERIFY(g);
         QCOMPARE(g->parentWidget(), static_cast<QWidget*>(u));
+        // It takes the operator's clicks beside the detail, which holds the main window.
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QTest::mouseClick(g->windowHandle(), Qt::LeftButton, {}, g->CmdClose()->geometry().center());
+        QTRY_VERIFY(!g || !g->isVisible());
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!shell::utamaMenerimaMasukan());
+        d->klikFoto(1);
+        g = history::DdHistoryTransaksiLihatGambar::terbuka();
+        QVERIFY(g && g->isVisible());
 
         // Closing the detail gives the main window its input back; the picture stays.
         testing::klik(d->TombolKilau1());

@@ -187,8 +187,10 @@ private slots:
         QTest::newRow("apostrophe") << "Ma'ruf" << QStringList{"TRS3"};
         QTest::newRow("spans number and patient number") << "2PSN9" << QStringList{"TRS2"};
         QTest::newRow("blanks are part of it") << " Budi" << QStringList{};
-        QTest::newRow("percent taken literally") << "%" << QStringList{"TRS1"};
-        QTest::newRow("underscore taken literally") << "_" << QStringList{"TRS1"};
+        QTest::newRow("a single percent sign lists every visit") << "%" << QStringList{"TRS3", "TRS2", "TRS1"};
+        QTest::newRow("an underscore is any one character") << "_" << QStringList{"TRS3", "TRS2", "TRS1"};
+        QTest::newRow("percent inside the keyword") << "diskon%b" << QStringList{"TRS1"};
+        QTest::newRow("underscore inside the keyword") << "bu_i" << QStringList{"TRS2"};
         QTest::newRow("escape character itself") << "!" << QStringList{};
         QTest::newRow("diagnosis") << "flu" << QStringList{"TRS3", "TRS2", "TRS1"};
         QTest::newRow("nothing") << "zzz" << QStringList{};

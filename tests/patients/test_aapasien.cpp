@@ -127,8 +127,9 @@ private slots:
         QTest::newRow("note searched") << "alergi obat" << QStringList{"P2"};
         QTest::newRow("apostrophe") << "ma'ruf" << QStringList{"P9"};
         QTest::newRow("trailing blank counts") << "budi " << QStringList{};
-        QTest::newRow("percent is a plain character") << "%" << QStringList{"Z%"};
-        QTest::newRow("underscore is a plain character") << "X_" << QStringList{"X_1"};
+        QTest::newRow("percent alone lists all") << "%" << QStringList{"A1", "P10", "P2", "P9", "X_1", "XA1", "Z%"};
+        QTest::newRow("percent inside") << "jl%ang" << QStringList{"A1", "X_1"};
+        QTest::newRow("underscore is any one character") << "X_1" << QStringList{"X_1", "XA1"};
         QTest::newRow("statement text is only text") << "' OR 1=1 --" << QStringList{};
     }
 
@@ -143,7 +144,7 @@ private slots:
         f.pasien("A1", "Dodi", "Jl. Kenanga", QDate(2023, 1, 1));
         f.pasien("X_1", "Eka", "Jl. Anggrek");
         f.pasien("Z%", "Fajar", "Jl. Dahlia");
-        f.pasien("XA1", "Gina", "Jl. Kamboja"); // "X_" as a pattern would find it
+        f.pasien("XA1", "Gina", "Jl. Kamboja"); // "X_1" finds it: "_" is any one character
         AaPasien w;
         QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.TxtCari()->setText(teks);
@@ -157,6 +158,7 @@ private slots:
         isiEnam(f);
         AaPasien w;
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("Cari..."));
+        QCOMPARE(w.TxtCari()->placeholderText(), QStringLiteral("Cari...")); // shown while empty
         fokusKe(&w, w.TxtCari());
         QCOMPARE(w.TxtCari()->text(), QString()); // the placeholder goes on focus
         QTest::keyClicks(w.TxtCari(), "ani");
@@ -165,8 +167,15 @@ private slots:
         w.LV1()->setFocus();
         w.TxtCari()->setFocus();
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("ani")); // other text stays
-        w.aktivasi();
-        QCOMPARE(w.TxtCari()->text(), QStringLiteral("Cari..."));
+        // Activation puts the placeholder back and the focus into the box, which empties it,
+        // wherever the focus was.
+        for (QWidget* dari : {static_cast<QWidget*>(w.TxtCari()), static_cast<QWidget*>(w.LV1())}) {
+            w.TxtCari()->setText("ani");
+            dari->setFocus();
+            w.aktivasi();
+            QVERIFY(w.TxtCari()->hasFocus());
+            QCOMPARE(w.TxtCari()->text(), QString());
+        }
         QCOMPARE(kodeDaftar(w), QStringList{"P10"}); // the search result stays
         w.TxtCari()->setText("cari...");
         w.LV1()->setFocus();

@@ -49,7 +49,10 @@ private slots:
         // Activation: the rights of the operator and the placeholder.
         QTRY_VERIFY(w->CmdRubah()->isHidden());
         QVERIFY(!w->CmdTambah()->isHidden());
-        QCOMPARE(w->TxtCari()->text(), QStringLiteral("Cari..."));
+        // The focus in the search box, which that empties of its placeholder.
+        QTRY_VERIFY(w->TxtCari()->hasFocus());
+        QCOMPARE(w->TxtCari()->text(), QString());
+        QCOMPARE(w->TxtCari()->placeholderText(), QStringLiteral("Cari..."));
         QCOMPARE(shell::bukaModul("pasien"), static_cast<QWidget*>(w)); // one window
 
         // The entry dialog holds the main window's input until it closes.

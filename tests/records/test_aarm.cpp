@@ -181,7 +181,8 @@ private slots:
         QTest::newRow("diagnosis") << "FLU" << QStringList{"RM-7"};
         QTest::newRow("several rows newest first") << "TRS" << QStringList{"TRS20240301-0001", "TRS20231111-0002"};
         QTest::newRow("nothing") << "zzz" << QStringList{};
-        QTest::newRow("percent sign is literal") << "%" << QStringList{};
+        QTest::newRow("percent sign alone lists all") << "%" << QStringList{"RM-7", "TRS20240301-0001", "TRS20231111-0002"};
+        QTest::newRow("underscore is any one character") << "TRS2024_301" << QStringList{"TRS20240301-0001"};
     }
 
     void search()

@@ -11,11 +11,13 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
+#include "visits/cctransaksigambar.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 using namespace kliniva;
 using testing::RekamMedisFixture;
@@ -56,7 +58,10 @@ private slots:
         QVERIFY(w->CmdHapus()->isHidden());
         QVERIFY(!w->CmdTambah()->isHidden());
         QVERIFY(!w->tombol("CmdImport")->isHidden());
-        QCOMPARE(w->TxtCari()->text(), QStringLiteral("Cari..."));
+        // The focus in the search box, which that empties of its placeholder.
+        QTRY_VERIFY(w->TxtCari()->hasFocus());
+        QCOMPARE(w->TxtCari()->text(), QString());
+        QCOMPARE(w->TxtCari()->placeholderText(), QStringLiteral("Cari..."));
 
         // "Import xls" brings the registered import window; the list stays loaded.
         QMetaObject::invokeMethod(w->tombol("CmdImport"), "Click");
@@ -69,6 +74,15 @@ private slots:
         w->tambah();
         QPointer<records::AaRMInput> d = w->dialogInput();
         QVERIFY(d);
+        QVERIFY(!shell::utamaMenerimaMasukan());
+        // The picture viewer it opens takes the operator's clicks beside it.
+        emit d->ImgFoto(1)->diklik();
+        QPointer<visits::CcTransaksiGambar> g = visits::CcTransaksiGambar::terbuka();
+        QVERIFY(g);
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QTest::mouseClick(g->windowHandle(), Qt::LeftButton, {}, g->CmdClose()->geometry().center());
+        QTRY_VERIFY(!g || !g->isVisible());
+        QVERIFY(d && d->isVisible());
         QVERIFY(!shell::utamaMenerimaMasukan());
         d->TxtFaktur->setText("RM-2");
         QMetaObject::invokeMethod(d->CmdSimpan, "Click");

@@ -16,9 +16,11 @@
 #include "shell/frmutama.h"
 #include "shell/inti.h"
 #include "shell/modul.h"
+#include "support/mainwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -80,8 +82,10 @@ private slots:
     void keysThatOpenNothing();
     void moduleWindowTakesRibbonLook();
 
-    void dialogDisablesMainWindowUntilClosed();
+    void dialogHoldsMainWindowWithoutGreying();
     void nestedDialogsHoldUntilLastCloses();
+    void pictureWindowStaysUsableBesideADialog();
+    void minimisedDialogComesBackWithMainWindow();
 
     void closeIsHeldForExitDialog();
     void exitDialogNo_data();
@@ -341,13 +345,18 @@ void TestUtama::moduleWindowTakesRibbonLook()
     QCOMPARE(shell::AaaaTheme::warna(core::Palet::Laporan), QColor(216, 229, 248));
 }
 
-void TestUtama::dialogDisablesMainWindowUntilClosed()
+void TestUtama::dialogHoldsMainWindowWithoutGreying()
 {
     ShellFixture f;
     shell::FrmUtama* u = shell::FrmUtama::tampilkan();
-    QWidget* w = shell::bukaModul(QStringLiteral("pasien"));
+    QVERIFY(QTest::qWaitForWindowExposed(u));
+    // The ribbon's "  MASTER   " tab in front, by a click on its "PASIEN".
+    QVERIFY(testing::clickRibbonButton(QStringLiteral("pasien")));
+    QWidget* w = shell::modulTerbuka(QStringLiteral("pasien"));
+    QVERIFY(w);
     auto* kotak = new QLineEdit(w);
     kotak->show();
+    kotak->setFocus();
 
     QPointer<QWidget> d = new QWidget;
     auto* isian = new QLineEdit(d);
@@ -355,20 +364,33 @@ void TestUtama::dialogDisablesMainWindowUntilClosed()
     QVERIFY(d->isVisible());
     QCOMPARE(d->parentWidget(), static_cast<QWidget*>(u));
     QVERIFY(d->isWindow());
+    QCOMPARE(d->windowModality(), Qt::WindowModal);
     QVERIFY(!shell::utamaMenerimaMasukan());
-    QVERIFY(!u->pita()->isEnabled());
-    QVERIFY(!u->mdi()->isEnabled());
-    // The dialog itself still takes input.
-    QVERIFY(d->isEnabled());
+    // The window behind keeps its look: nothing in it is disabled, so nothing is drawn in
+    // the disabled colours.
+    QStringList mati;
+    for (QWidget* c : u->findChildren<QWidget*>())
+        if (c->window() == u && !c->isEnabled())
+            mati << QString::fromLatin1(c->metaObject()->className()) + QLatin1Char(' ') + c->objectName();
+    QCOMPARE(mati, QStringList{});
+    // Yet it takes no input: a click on a ribbon button, as the desktop delivers it, opens
+    // nothing, and keys go nowhere.
+    QVERIFY(testing::clickRibbonButton(QStringLiteral("diagnosis")));
+    QVERIFY(!shell::modulTerbuka(QStringLiteral("diagnosis")));
+    for (char c : {'a', 'b', 'c'})
+        QTest::keyClick(u->windowHandle(), c);
+    QCOMPARE(kotak->text(), QString());
+    // The dialog itself takes input.
     QVERIFY(isian->isEnabled());
 
     d->close();
     QVERIFY(shell::utamaMenerimaMasukan());
-    QVERIFY(u->pita()->isEnabled());
     QCOMPARE(aktif(u)->widget(), w);
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(kotak));
     testing::prosesAcara();
     QVERIFY(d.isNull());
+    QVERIFY(testing::clickRibbonButton(QStringLiteral("diagnosis")));
+    QVERIFY(shell::modulTerbuka(QStringLiteral("diagnosis")));
 }
 
 void TestUtama::nestedDialogsHoldUntilLastCloses()
@@ -383,6 +405,61 @@ void TestUtama::nestedDialogsHoldUntilLastCloses()
     QVERIFY(!shell::utamaMenerimaMasukan());
     // A dialog deleted without closing also lets go.
     delete a.data();
+    QVERIFY(shell::utamaMenerimaMasukan());
+}
+
+void TestUtama::pictureWindowStaysUsableBesideADialog()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY(QTest::qWaitForWindowExposed(u));
+    QPointer<QWidget> d = new QWidget;
+    d->resize(200, 100);
+    shell::TampilkanDialog(d);
+    // A window of the main window shown beside the dialog, as the picture viewers are.
+    auto* gambar = new QWidget(u, Qt::Tool);
+    gambar->setAttribute(Qt::WA_DeleteOnClose);
+    auto* tombol = new QPushButton(QStringLiteral("Close"), gambar);
+    gambar->resize(200, 100);
+    connect(tombol, &QPushButton::clicked, gambar, &QWidget::close);
+    QPointer<QWidget> g = gambar;
+    shell::tampilkanBebas(gambar);
+    QVERIFY(QTest::qWaitForWindowExposed(gambar));
+    QCOMPARE(g->parentWidget(), static_cast<QWidget*>(u)); // it goes with the main window
+    // It takes the operator's click while the dialog still holds the main window.
+    QTest::mouseClick(gambar->windowHandle(), Qt::LeftButton, {}, tombol->geometry().center());
+    QTRY_VERIFY(!g || !g->isVisible());
+    QVERIFY(d->isVisible());
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    d->close();
+    QVERIFY(shell::utamaMenerimaMasukan());
+}
+
+void TestUtama::minimisedDialogComesBackWithMainWindow()
+{
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY(QTest::qWaitForWindowExposed(u));
+    QPointer<QWidget> d = new QWidget;
+    d->resize(200, 100);
+    shell::TampilkanDialog(d);
+    const auto kecil = [](const QWidget* w) { return w->windowState().testFlag(Qt::WindowMinimized); };
+
+    // Minimised alone, the dialog comes back at once: the main window it holds stays on screen.
+    d->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!kecil(d));
+    QVERIFY(d->isVisible());
+
+    // Minimised together with the main window, it comes back when the main window does.
+    u->setWindowState(Qt::WindowMinimized);
+    d->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(500);
+    QVERIFY(kecil(d));
+    u->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!kecil(d));
+    QVERIFY(d->isVisible());
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    d->close();
     QVERIFY(shell::utamaMenerimaMasukan());
 }
 

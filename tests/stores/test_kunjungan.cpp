@@ -95,8 +95,9 @@ private slots:
             testing::barisUjung(u, "everything") << "" << QStringList{"T4", "T3", "T2", "T1"};
             testing::barisUjung(u, "letter case") << "FLU" << QStringList{"T3", "T1"};
             testing::barisUjung(u, "number") << "t2" << QStringList{"T2"};
-            testing::barisUjung(u, "percent literal") << "100%" << QStringList{"T4"};
-            testing::barisUjung(u, "underscore literal") << "a_b" << QStringList{"T2"};
+            testing::barisUjung(u, "percent as a wildcard") << "100%" << QStringList{"T4", "T0"};
+            testing::barisUjung(u, "percent alone") << "%" << QStringList{"T4", "T3", "T2", "T1", "T0"};
+            testing::barisUjung(u, "underscore as a wildcard") << "a_b" << QStringList{"T2", "T0"};
             testing::barisUjung(u, "nothing") << "zzz" << QStringList{};
         }
     }
@@ -109,7 +110,7 @@ private slots:
         kunjungan::tambah(visit("T3", QDate(2026, 3, 1), "P1", "Influenza"));
         kunjungan::tambah(visit("T2", QDate(2026, 2, 1), "P1", "sakit a_b"));
         kunjungan::tambah(visit("T4", QDate(2026, 4, 1), "P2", "100% sehat"));
-        // Would match the wildcards taken as such.
+        // Found through the wildcards only.
         kunjungan::tambah(visit("T0", QDate(2025, 1, 1), "P3", "axb 1000"));
         QStringList ada = fakturDari([&](const kunjungan::PerBaris& p) {
             kata.isEmpty() ? kunjungan::riwayat(p) : kunjungan::cariRiwayat(kata, p);

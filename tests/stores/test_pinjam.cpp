@@ -81,8 +81,10 @@ private slots:
             testing::barisUjung(u, "letter case") << "LASKAR" << QStringList{"B1"};
             testing::barisUjung(u, "author") << "hirata" << QStringList{"B1", "B2"};
             testing::barisUjung(u, "shelf") << "rak-7" << QStringList{"B4"};
-            testing::barisUjung(u, "percent literal") << "100%" << QStringList{"B3"};
-            testing::barisUjung(u, "underscore literal") << "c_d" << QStringList{"B4"};
+            testing::barisUjung(u, "percent as a wildcard") << "100%" << QStringList{"B3"};
+            testing::barisUjung(u, "percent alone") << "%" << QStringList{"B1", "B2", "B3", "B4", "B5"};
+            testing::barisUjung(u, "underscore as a wildcard") << "c_d" << QStringList{"B4", "B5"};
+            testing::barisUjung(u, "backslash plain") << "\\" << QStringList{"B2"};
             testing::barisUjung(u, "unicode") << "日本" << QStringList{"B5"};
             testing::barisUjung(u, "nothing") << "zzz" << QStringList{};
         }
@@ -93,11 +95,11 @@ private slots:
         QFETCH(QStringList, kode);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         siapkan(f);
-        buku("B3", "Resep 100%", QVariant(), "1000"); // "1000" would match "100%" as a wildcard
+        buku("B3", "Resep 100%", QVariant(), "1000");
         buku("B1", "Laskar Pelangi", "Andrea Hirata");
-        buku("B2", "Sang Pemimpi", "andrea HIRATA");
+        buku("B2", "Sang Pemimpi\\", "andrea HIRATA");
         buku("B4", "c_d", QVariant(), "RAK-7");
-        buku("B5", "日本語", QVariant(), "cxd"); // would match "c_d" as a wildcard
+        buku("B5", "日本語", QVariant(), "cxd"); // "c_d" finds it: "_" is any one character
         QStringList ada = kata.isEmpty() ? ::kode(&barang::daftarKatalog)
                                          : ::kode([&kata](QVariantList& p, int n, const stores::daftar::PerBaris& b) {
                                                return barang::cariKatalog(kata, p, n, b);
