@@ -1,6 +1,7 @@
 // kliniva-siapkan: the installation step of a new practice. Puts a new, empty encrypted
 // database file at the given path, with a password of its own in kliniva.conf, and a
-// database.ini naming it beside the program, unless a database.ini is there already.
+// database.ini naming it beside the program, unless a database.ini is there already; a
+// file that exists at the path already is only named in database.ini.
 // The program itself makes the tables at its first start.
 
 #include "core/instalasi.h"

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTextStream>
 #include <QThread>
 
@@ -34,6 +33,22 @@ struct BukaanAwal {
 };
 
 std::future<BukaanAwal> g_awal;
+
+// The password a setting gives: the built-in default when it is absent, nothing when it
+// cannot serve.
+QString passwordDari(const SettingPassword& s)
+{
+    switch (s.keadaan) {
+    case SettingPassword::TidakAda:
+        return QStringLiteral("mango rabbit");
+    case SettingPassword::Ada:
+        return s.nilai;
+    case SettingPassword::Kosong:
+    case SettingPassword::TakTerbaca:
+        break;
+    }
+    return {};
+}
 
 BukaanAwal bukaAwal(const QString& folderProgram)
 {
@@ -119,7 +134,17 @@ void BukaKoneksiAccess()
 {
     StringKoneksi = LokasiDatabase;
     UserDatabase = QStringLiteral("admin");
-    PasswordDatabase = configuredPassword();
+    const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
+    PasswordDatabase = passwordDari(setting);
+    if (!setting.dapatDipakai()) {
+        // No file opens without its password: said as such, not as a file that is not a database.
+        g_koneksi = std::make_unique<SqlCipherDatabase>();
+        throw DatabaseError(DatabaseError::OpenFailed,
+                            QStringLiteral("%1: no usable database password").arg(passwordSettingPath()),
+                            setting.keadaan == SettingPassword::Kosong
+                                ? QStringLiteral("Password database di kliniva.conf kosong.")
+                                : QStringLiteral("File kliniva.conf tidak dapat dibaca."));
+    }
 
     const QString path = QFileInfo(LokasiDatabase).absoluteFilePath();
     if (auto* current = dynamic_cast<SqlCipherDatabase*>(g_koneksi.get())) {
@@ -215,29 +240,160 @@ QString configuredPassword()
     return passwordDalam(passwordSettingPath());
 }
 
+namespace {
+
+// kliniva.conf as lines of text, each without its line end; nothing when it cannot be read.
+// A setting is a few lines: anything larger is not a kliniva.conf.
+std::optional<QStringList> barisSetting(const QString& path, QString* akhirBaris = nullptr)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024)
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = QString::fromLatin1(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (akhirBaris)
+        *akhirBaris = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The section a line opens ("Database" for "[Database]"); nothing for other lines.
+std::optional<QString> bagianDari(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t.size() < 2 || !t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
+        return std::nullopt;
+    return t.mid(1, t.size() - 2).trimmed();
+}
+
+bool bagianDatabase(const QString& name)
+{
+    return name.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0;
+}
+
+// The value of a "Password=" line; nothing for other lines and remarks.
+std::optional<QString> nilaiPassword(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0 || line.left(eq).trimmed().compare(QLatin1String("Password"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return line.mid(eq + 1).trimmed();
+}
+
+} // namespace
+
+SettingPassword bacaSettingPassword(const QString& path)
+{
+    SettingPassword s;
+    if (!QFileInfo::exists(path))
+        return s;
+    const std::optional<QStringList> lines = barisSetting(path);
+    if (!lines) {
+        s.keadaan = SettingPassword::TakTerbaca;
+        return s;
+    }
+    bool inDatabase = false;
+    for (const QString& line : *lines) {
+        if (const std::optional<QString> section = bagianDari(line)) {
+            inDatabase = bagianDatabase(*section);
+            continue;
+        }
+        // The last line counts, as a later line of an INI file replaces an earlier one.
+        if (const std::optional<QString> value = inDatabase ? nilaiPassword(line) : std::nullopt) {
+            s.nilai = *value;
+            s.keadaan = s.nilai.isEmpty() ? SettingPassword::Kosong : SettingPassword::Ada;
+        }
+    }
+    return s;
+}
+
+QString pesanSettingPassword(const SettingPassword& setting, const QString& path)
+{
+    switch (setting.keadaan) {
+    case SettingPassword::Kosong:
+        return QStringLiteral("Password database di %1 kosong: baris \"Password=\" tidak berisi apa pun.\r\n\r\n"
+                              "Tulis password database sesudah \"Password=\" (sama seperti di komputer lain yang "
+                              "memakai database ini), lalu buka program ini lagi.")
+            .arg(QDir::toNativeSeparators(path));
+    case SettingPassword::TakTerbaca:
+        return QStringLiteral("File %1, tempat password database, tidak dapat dibaca.\r\n\r\n"
+                              "Periksa izin file itu, lalu buka program ini lagi.")
+            .arg(QDir::toNativeSeparators(path));
+    case SettingPassword::TidakAda:
+    case SettingPassword::Ada:
+        break;
+    }
+    return {};
+}
+
 QString passwordDalam(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("mango rabbit");
-    QSettings s(path, QSettings::IniFormat);
-    return s.value(QStringLiteral("Database/Password"), QStringLiteral("mango rabbit")).toString();
+    return passwordDari(bacaSettingPassword(path));
 }
 
 bool saveConfiguredPassword(const QString& password)
 {
-    const QString path = passwordSettingPath();
-    // The file is owner-only before the password is in it; rewriting it keeps its mode.
-    if (!QFileInfo::exists(path) && !createOwnerOnlyFile(path))
+    // Read back, the value loses the blanks at its ends and ends at a line break.
+    if (password.isEmpty() || password.trimmed() != password || password.contains(QLatin1Char('\n'))
+        || password.contains(QLatin1Char('\r')))
         return false;
-    QSettings::Status status;
-    {
-        QSettings s(path, QSettings::IniFormat);
-        s.setValue(QStringLiteral("Database/Password"), password);
-        s.sync();
-        status = s.status();
+    const QString path = passwordSettingPath();
+    QStringList lines;
+    QString lineEnd = QStringLiteral("\n");
+    if (QFileInfo::exists(path)) {
+        const std::optional<QStringList> read = barisSetting(path, &lineEnd);
+        if (!read)
+            return false;
+        lines = *read;
     }
-    const bool owner = QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return status == QSettings::NoError && owner && syncFile(path);
+    // Every Password line of the section goes; the new one follows the section's head.
+    qsizetype head = -1;
+    bool inDatabase = false;
+    for (qsizetype i = 0; i < lines.size();) {
+        if (const std::optional<QString> section = bagianDari(lines[i])) {
+            inDatabase = bagianDatabase(*section);
+            if (inDatabase && head < 0)
+                head = i;
+        } else if (inDatabase && nilaiPassword(lines[i])) {
+            lines.removeAt(i);
+            continue;
+        }
+        ++i;
+    }
+    const QString entry = QStringLiteral("Password=") + password;
+    if (head >= 0) {
+        lines.insert(head + 1, entry);
+    } else {
+        lines << QStringLiteral("[Database]") << entry;
+    }
+    const QByteArray content = (lines.join(lineEnd) + lineEnd).toUtf8();
+
+    // Written whole into an owner-only file beside it, then put in its place.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString temp = claimTempName(folder, QFileInfo(path).fileName());
+    bool ok = createOwnerOnlyFile(temp);
+    if (ok) {
+        QFile f(temp);
+        ok = f.open(QIODevice::WriteOnly) && f.write(content) == content.size() && f.flush();
+        f.close();
+        ok = ok && syncFile(temp) && renameDurably(temp, path);
+    }
+    if (!ok)
+        QFile::remove(temp);
+    releaseTempName(temp);
+    return ok;
 }
 
 } // namespace kliniva::core

@@ -42,11 +42,33 @@ void SimpanLokasiDatabase();
 QString lokasiIniPath();
 
 // The database password: a setting of the installation, kept in kliniva.conf beside
-// database.ini (readable by its owner only); "mango rabbit" when the setting is absent, so
-// files made without one still open. False when the setting could not be written.
+// database.ini (readable by its owner only), as the line "Password=..." of its section
+// "[Database]". The value is the text after the first "=" to the end of the line, as it
+// stands: only the blanks before and after it are dropped, and no character has a meaning
+// of its own (commas, semicolons, "#", quotes and backslashes are part of the password).
+// Lines that begin with ";" or "#" are remarks; other lines and sections are left alone.
+struct SettingPassword {
+    enum Keadaan {
+        TidakAda,   // no kliniva.conf, or no Password line in it: the built-in default serves
+        Ada,        // a password
+        Kosong,     // "Password=" with nothing after it: refused
+        TakTerbaca, // kliniva.conf is there but cannot be read: refused
+    } keadaan = TidakAda;
+    QString nilai;
+    bool dapatDipakai() const { return keadaan == TidakAda || keadaan == Ada; }
+};
+SettingPassword bacaSettingPassword(const QString& settingPath);
+// What the operator reads about a setting that cannot serve; empty for one that can.
+QString pesanSettingPassword(const SettingPassword& setting, const QString& settingPath);
+
+// The password of the setting; "mango rabbit" when the setting is absent, so files made
+// without one still open; empty when it cannot serve (no file opens with it).
 QString passwordSettingPath();
 QString configuredPassword();
 QString passwordDalam(const QString& settingPath);
+// Writes the password into kliniva.conf (made owner-only first when new), keeping its other
+// lines. Refuses a password that the file cannot hold as it is: empty, with a line break,
+// or with blanks at its ends. False when refused or not written.
 bool saveConfiguredPassword(const QString& password);
 
 // How many times a connection was really opened (for the start-up benchmark and tests).

@@ -45,6 +45,14 @@ QString DatabaseError::summaryOf(Kind kind)
         return QStringLiteral("Koneksi ke server database terputus.");
     case DiskFull:
         return QStringLiteral("Tempat penyimpanan database sudah penuh.");
+    case ReadOnly:
+        return QStringLiteral("Database hanya dapat dibaca; perubahan tidak dapat disimpan.");
+    case IoError:
+        return QStringLiteral("Database tidak dapat dibaca atau ditulis (gangguan pada disk atau jaringan).");
+    case Damaged:
+        return QStringLiteral("Database rusak; sebagian isinya tidak dapat dibaca.");
+    case PermissionDenied:
+        return QStringLiteral("Akses ke database ditolak: tidak ada izin untuk tindakan ini.");
     case Other:
         break;
     }

@@ -25,6 +25,10 @@ public:
         Busy,           // another program holds the file or the rows
         ConnectionLost, // the server went away while the connection was in use
         DiskFull,       // the database has no room left
+        ReadOnly,       // the database can be read but not changed (file, folder, disk or server)
+        IoError,        // the disk or the network failed while reading or writing
+        Damaged,        // the database's content is damaged
+        PermissionDenied, // the system or the server refuses access
         Other,
     };
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.

@@ -11,6 +11,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
@@ -114,45 +115,87 @@ void releaseTempName(const QString& path)
     inUse().remove(QFileInfo(path).absoluteFilePath());
 }
 
-int removeStaleTempFiles(const QString& folder)
+namespace {
+
+// Current names, and the two kinds of name earlier versions used (no owner in them).
+const QRegularExpression& currentTempName()
 {
-    // Current names, and the two kinds of name earlier versions used (no owner in them).
-    static const QRegularExpression current(
-        QStringLiteral("^\\..*\\.kliniva~([A-Za-z0-9._-]+)~(\\d+)~[0-9a-f]{16}\\.tmp(-journal)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\.(.*)\\.kliniva~([A-Za-z0-9._-]+)~(\\d+)~[0-9a-f]{16}\\.tmp(-journal)?$"));
+    return re;
+}
+
+} // namespace
+
+QStringList staleTempFiles(const QString& folder)
+{
     static const QRegularExpression earlier(QStringLiteral("^\\..+\\.([0-9a-f]{16}|[0-9a-f]{32})\\.tmp(-journal)?$"));
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
-        return 0;
+        return {};
     const QString host = hostTag();
     const qint64 self = ::getpid();
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    int removed = 0;
+    QStringList stale;
     const QFileInfoList entries = dir.entryInfoList({QStringLiteral(".*.tmp"), QStringLiteral(".*.tmp-journal")},
                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& fi : entries) {
         const QString name = fi.fileName();
         const bool old = fi.lastModified().toUTC().secsTo(now) > kForeignAgeSeconds;
-        bool stale = false;
-        if (const auto m = current.match(name); m.hasMatch()) {
-            const qint64 pid = m.captured(2).toLongLong();
-            if (m.captured(1) != host) {
-                stale = old;
+        bool goes = false;
+        if (const auto m = currentTempName().match(name); m.hasMatch()) {
+            const qint64 pid = m.captured(3).toLongLong();
+            if (m.captured(2) != host) {
+                goes = old;
             } else if (pid == self) {
                 QString owner = fi.absoluteFilePath();
-                if (!m.captured(3).isEmpty())
+                if (!m.captured(4).isEmpty())
                     owner.chop(int(QStringLiteral("-journal").size()));
                 QMutexLocker lock(&g_lock);
-                stale = !inUse().contains(owner);
+                goes = !inUse().contains(owner);
             } else {
-                stale = !processAlive(pid);
+                goes = !processAlive(pid);
             }
         } else if (earlier.match(name).hasMatch()) {
-            stale = old;
+            goes = old;
         }
-        if (stale && QFile::remove(fi.absoluteFilePath()))
-            ++removed;
+        if (goes)
+            stale << fi.absoluteFilePath();
     }
+    return stale;
+}
+
+int removeStaleTempFiles(const QString& folder)
+{
+    int removed = 0;
+    for (const QString& path : staleTempFiles(folder))
+        if (QFile::remove(path))
+            ++removed;
     return removed;
+}
+
+QString finalNameOfTemp(const QString& path)
+{
+    const auto m = currentTempName().match(QFileInfo(path).fileName());
+    return m.hasMatch() && m.captured(4).isEmpty() ? m.captured(1) : QString();
+}
+
+bool renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) != 0) {
+        // File systems without that flag (some network shares): the name is checked first.
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return false;
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+            errno = EEXIST;
+            return false;
+        }
+        if (::rename(a.constData(), b.constData()) != 0)
+            return false;
+    }
+    return syncFolder(QFileInfo(to).absolutePath());
 }
 
 } // namespace kliniva::core

@@ -23,9 +23,19 @@ bool renameDurably(const QString& from, const QString& to);
 QString claimTempName(const QString& folder, const QString& base);
 void releaseTempName(const QString& path);
 
-// Removes the temporary files of this program in `folder` that no running copy uses:
-// those of this computer whose process has ended (or, of this process, that it no longer
-// uses), and those of any computer left untouched for hours. Returns how many went.
+// The temporary files of this program in `folder` (their journals included) that no running
+// copy uses: those of this computer whose process has ended (or, of this process, that it
+// no longer uses), and those of any computer left untouched for hours.
+QStringList staleTempFiles(const QString& folder);
+// Removes those files. Returns how many went.
 int removeStaleTempFiles(const QString& folder);
+
+// The final file name (without folder) that the temporary file `path` was named after
+// (claimTempName's `base`); empty for any other name and for a journal.
+QString finalNameOfTemp(const QString& path);
+
+// Renames `from` to `to` when no file has the name `to`, and flushes the folder's entries.
+// False (errno EEXIST) when `to` is taken; never replaces a file.
+bool renameNoReplace(const QString& from, const QString& to);
 
 } // namespace kliniva::core

@@ -9,7 +9,43 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <optional>
+
 namespace kliniva::core {
+
+namespace {
+
+// Makes the folder and those above it that are missing, each readable by its owner only;
+// folders that exist already are left as they are. Returns the folders made, the deepest
+// last; nothing when the folder could not be made (what was made is removed again).
+std::optional<QStringList> buatFolder(const QString& folder)
+{
+    QStringList missing;
+    for (QString f = QDir::cleanPath(folder); !QFileInfo::exists(f); f = QFileInfo(f).absolutePath()) {
+        missing.prepend(f);
+        if (QFileInfo(f).absolutePath() == f)
+            break;
+    }
+    QStringList made;
+    for (const QString& f : std::as_const(missing)) {
+        if (!QDir().mkdir(f)
+            || !QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+            for (qsizetype i = made.size() - 1; i >= 0; --i)
+                QDir().rmdir(made[i]);
+            return std::nullopt;
+        }
+        made << f;
+    }
+    return made;
+}
+
+void hapusFolder(const QStringList& made)
+{
+    for (qsizetype i = made.size() - 1; i >= 0; --i)
+        QDir().rmdir(made[i]);
+}
+
+} // namespace
 
 QString passwordAcak()
 {
@@ -26,29 +62,67 @@ HasilInstalasi siapkanInstalasi(const QString& pathAsGiven)
         h.pesan = QStringLiteral("database.ini exists already; nothing changed.");
         return h;
     }
+    const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
+    if (setting.keadaan == SettingPassword::Kosong) {
+        h.pesan = QStringLiteral("%1: the password after \"Password=\" is empty. Write the database password there, "
+                                 "or remove the file to have a new password made; nothing changed.")
+                      .arg(passwordSettingPath());
+        return h;
+    }
+    if (setting.keadaan == SettingPassword::TakTerbaca) {
+        h.pesan = QStringLiteral("cannot read %1; nothing changed.").arg(passwordSettingPath());
+        return h;
+    }
     const QString path = QFileInfo(pathAsGiven).absoluteFilePath();
     const QFileInfo fi(path);
-    if (!QDir().mkpath(fi.absolutePath())) {
+    if (fi.exists()) {
+        // A file that is there already (another desk's, on a shared folder) is only named in
+        // database.ini: its content, its password, its mode and its folder's stay as they are.
+        if (!fi.isFile()) {
+            h.pesan = QStringLiteral("%1 is not a file; nothing changed.").arg(path);
+            return h;
+        }
+        LokasiDatabase = path;
+        SimpanLokasiDatabase();
+        if (!QFileInfo::exists(lokasiIniPath())) {
+            h.pesan = QStringLiteral("cannot write %1").arg(lokasiIniPath());
+            return h;
+        }
+        h.status = HasilInstalasi::Dicatat;
+        h.pesan = QStringLiteral("Existing database recorded in database.ini: %1 (the file, its password and the "
+                                 "access rights of the file and its folder are unchanged).")
+                      .arg(path);
+        try {
+            SqlCipherDatabase db;
+            db.open(path, configuredPassword());
+        } catch (const DatabaseError& e) {
+            h.pesan += QStringLiteral("\nWarning: it does not open here (%1). A database opens only with the "
+                                      "kliniva.conf it was made with: put that one beside the program.")
+                           .arg(e.detail());
+        }
+        return h;
+    }
+    const std::optional<QStringList> made = buatFolder(fi.absolutePath());
+    if (!made) {
         h.pesan = QStringLiteral("cannot make the folder %1").arg(fi.absolutePath());
         return h;
     }
-    QFile::setPermissions(fi.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!fi.exists()) {
-        // A database of its own gets a password of its own; a password set beforehand is kept.
-        const bool newPassword = !QFileInfo::exists(passwordSettingPath());
-        if (newPassword && !saveConfiguredPassword(passwordAcak())) {
+    // A database of its own gets a password of its own; a password set beforehand is kept.
+    const bool newPassword = !QFileInfo::exists(passwordSettingPath());
+    if (newPassword && !saveConfiguredPassword(passwordAcak())) {
+        QFile::remove(passwordSettingPath());
+        hapusFolder(*made);
+        h.pesan = QStringLiteral("cannot write %1").arg(passwordSettingPath());
+        return h;
+    }
+    try {
+        SqlCipherDatabase::create(path, configuredPassword());
+    } catch (const DatabaseError& e) {
+        if (newPassword)
             QFile::remove(passwordSettingPath());
-            h.pesan = QStringLiteral("cannot write %1").arg(passwordSettingPath());
-            return h;
-        }
-        try {
-            SqlCipherDatabase::create(path, configuredPassword());
-        } catch (const DatabaseError& e) {
-            if (newPassword)
-                QFile::remove(passwordSettingPath());
-            h.pesan = e.message();
-            return h;
-        }
+        hapusFolder(*made);
+        h.pesan = e.message();
+        return h;
     }
     LokasiDatabase = path;
     SimpanLokasiDatabase();

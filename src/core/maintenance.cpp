@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -49,7 +51,120 @@ void reopenQuietly()
     platform::jalankanDiam("reopenQuietly", [&] { BukaKoneksi(); });
 }
 
+// The name of the file that keeps the content a restore replaced.
+bool namaSimpananRestore(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^.+\\.sebelum-restore-\\d{8}-\\d{6}(-\\d+)?$"));
+    return re.match(name).hasMatch();
+}
+
+// Gives the kept content of a restore the name it was made for, or that name with a number
+// after it when the name is taken; never replaces a file. The name given goes to `given`.
+bool beriNamaSimpanan(const QString& temp, const QString& finalPath, QString* given)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? finalPath : finalPath + QStringLiteral("-%1").arg(n);
+        if (renameNoReplace(temp, name)) {
+            if (given)
+                *given = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+enum class IsiSimpanan { Utuh, Sisa, TakDiketahui };
+
+// What the temporary file of a restore holds. Opening it lets the engine undo what a restore
+// that did not commit wrote into it (its journal), which leaves it without tables; a restore
+// that committed left the whole former content. A file that does not open as a database is
+// left alone: what it holds cannot be told.
+IsiSimpanan isiSimpanan(const QString& path, const QString& password)
+{
+    if (QFileInfo(path).size() == 0)
+        return IsiSimpanan::Sisa;
+    try {
+        SqlCipherDatabase db;
+        db.open(path, password);
+        const qlonglong tables =
+            db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toLongLong();
+        return tables > 0 ? IsiSimpanan::Utuh : IsiSimpanan::Sisa;
+    } catch (...) {
+        return IsiSimpanan::TakDiketahui;
+    }
+}
+
+// A transaction over several files (a restore writes the database and the kept content
+// together) keeps a list of the files' journals of its own, named after the database with
+// "-mj" and nine hexadecimal characters, from just before its commit until the commit. A
+// program killed in between leaves it, and the engine removes it only when it undoes a
+// journal that names it. Once none of the journals it lists is left, nothing can need it
+// (as long as its transaction runs, the database's own journal is there): it goes. A list
+// that is not written whole (no end mark after its last name) is left alone.
+int hapusDaftarJurnalYatim(const QString& folder)
+{
+    static const QRegularExpression re(QStringLiteral("^(.+)-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const auto m = re.match(fi.fileName());
+        if (!m.hasMatch() || !QFileInfo(dir.filePath(m.captured(1))).isFile() || fi.size() > 64 * 1024)
+            continue;
+        QFile f(fi.absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = f.readAll();
+        f.close();
+        if (content.isEmpty() || !content.endsWith('\0'))
+            continue;
+        bool needed = false;
+        for (const QByteArray& journal : content.split('\0'))
+            needed = needed || (!journal.isEmpty() && QFileInfo::exists(QFile::decodeName(journal)));
+        if (!needed && QFile::remove(fi.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 } // namespace
+
+int bereskanSisa(const QString& folder, const QString& password)
+{
+    if (folder.isEmpty())
+        return 0;
+    int settled = 0;
+    const QStringList stale = staleTempFiles(folder);
+    QSet<QString> kept; // partial content that could not be told: it stays, with its journal
+    for (const QString& temp : stale) {
+        const QString name = finalNameOfTemp(temp);
+        if (!namaSimpananRestore(name) || !QFileInfo::exists(temp))
+            continue;
+        switch (isiSimpanan(temp, password)) {
+        case IsiSimpanan::Utuh:
+            if (beriNamaSimpanan(temp, QDir(folder).absoluteFilePath(name), nullptr))
+                ++settled;
+            else
+                kept.insert(temp);
+            break;
+        case IsiSimpanan::Sisa:
+            break; // removed below, with its journal
+        case IsiSimpanan::TakDiketahui:
+            kept.insert(temp);
+            break;
+        }
+    }
+    // Hidden files of copies, journals, and partial content of restores.
+    const QString journal = QStringLiteral("-journal");
+    for (const QString& path : stale) {
+        const QString owner = path.endsWith(journal) ? path.chopped(journal.size()) : path;
+        if (!kept.contains(owner) && QFileInfo::exists(path) && QFile::remove(path))
+            ++settled;
+    }
+    // Only now: the partial content above was undone while its list of journals was there.
+    return settled + hapusDaftarJurnalYatim(folder);
+}
 
 const TeksPembersihan& teksPembersihan(Pembersihan p)
 {
@@ -157,22 +272,30 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
     if (!db || !db->isOpen() || !sameFile(db->target(), live))
         return gagal(HasilRestore::Gagal, QStringLiteral("file database tidak bisa dibuka"));
 
-    // The former content goes into a file of its own beside the database.
+    const QString folder = QFileInfo(live).absolutePath();
+    bereskanSisa(folder, db->password());
+
+    // The former content goes into a file of its own beside the database: under a temporary
+    // name while the restore runs, under its own once the restore has committed.
     const QString stamp = platform::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString keep = live + QStringLiteral(".sebelum-restore-") + stamp;
-    for (int n = 2; QFileInfo::exists(keep); ++n)
-        keep = live + QStringLiteral(".sebelum-restore-") + stamp + QStringLiteral("-%1").arg(n);
+    const QString keep = live + QStringLiteral(".sebelum-restore-") + stamp;
+    const QString temp = claimTempName(folder, QFileInfo(keep).fileName());
     try {
-        db->replaceContentFrom(chosen, keep);
+        db->replaceContentFrom(chosen, temp);
     } catch (const DatabaseError& e) {
+        releaseTempName(temp);
         switch (e.kind()) {
         case DatabaseError::OpenFailed: return gagal(HasilRestore::BukanDatabase, e.message());
         case DatabaseError::Busy: return gagal(HasilRestore::Sibuk, e.message());
         default: return gagal(HasilRestore::Gagal, QStringLiteral("isi database tidak bisa diganti: ") + e.message());
         }
     }
+    // Should the name not be given now, the next start or restore gives it (bereskanSisa).
+    QString given = temp;
+    beriNamaSimpanan(temp, keep, &given);
+    releaseTempName(temp);
     if (kept)
-        *kept = keep;
+        *kept = given;
     return HasilRestore::Berhasil;
 }
 

@@ -45,10 +45,22 @@ enum class HasilRestore {
 };
 // Replaces the content of the database LokasiDatabase by that of the backup `source`,
 // inside the database file and under its own locking (other desks wait, then see the
-// restored data). The former content is kept in a new file beside it (its name,
-// ".sebelum-restore-" and the time), written in the same transaction: either both are
-// done and on disk, or nothing changes. The file keeps its name, owner and mode; Koneksi
-// stays open on it. `kept` receives the name of the kept file, `galat` the reason of a failure.
+// restored data). The former content is written, in the same transaction, into a hidden
+// temporary file beside it, which takes its own name (the database's name,
+// ".sebelum-restore-" and the time) only once the transaction has committed: either both
+// are done and on disk, or nothing changes, and a file of that name always holds the whole
+// former content. What earlier restores and copies that were cut off left in the folder is
+// settled first (bereskanSisa). The file keeps its name, owner and mode; Koneksi stays open
+// on it. `kept` receives the name of the kept file, `galat` the reason of a failure.
 HasilRestore pulihkanDatabase(const QString& source, QString* kept = nullptr, QString* galat = nullptr);
+
+// Settles what restores and copies that were cut off (the program killed, the computer
+// switched off) left in `folder`, the database's folder; only files of this program that no
+// running copy uses are touched. The former content of a restore that had committed but not
+// yet named it takes its own name; the partial content of a restore that did not commit is
+// removed (the engine first undoes what that restore wrote into it), as are the hidden
+// files of cut-off copies and the engine's own journal list of such a restore. `password`
+// is the database's, with which the restore wrote. Returns how many files were settled.
+int bereskanSisa(const QString& folder, const QString& password);
 
 } // namespace kliniva::core

@@ -7,6 +7,7 @@
 #include <mysqld_error.h>
 #include <errmsg.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <chrono>
 #include <cstring>
@@ -23,7 +24,46 @@ constexpr int kCacheLimit = 64;
 constexpr unsigned int kConnectTimeoutSeconds = 5;
 constexpr unsigned int kBinaryCharset = 63;
 
-DatabaseError::Kind kindOf(unsigned int err)
+// The kind of a number that the server puts into the text of a file or engine failure: the
+// system's error number of a file, or the storage engine's own failure code.
+DatabaseError::Kind kindOfCode(int code)
+{
+    switch (code) {
+    case 1:   // EPERM
+    case 13:  // EACCES
+        return DatabaseError::PermissionDenied;
+    case 28:  // ENOSPC
+    case 135: // no more room in the record file
+    case 136: // no more room in the index file
+        return DatabaseError::DiskFull;
+    case 30:  // EROFS
+    case 165: // table is read only
+        return DatabaseError::ReadOnly;
+    case 126: // index is corrupted
+    case 127: // table file is corrupted
+    case 130: // incorrect file format
+    case 132: // old database file
+    case 134: // record file crashed
+    case 144: // crashed, and the last repair failed
+    case 145: // marked as crashed
+    case 180: // index corrupted
+        return DatabaseError::Damaged;
+    default:
+        return DatabaseError::Other;
+    }
+}
+
+// The number in a server text such as "Can't open file: 'x' (errno: 13 "Permission denied")",
+// "File 'x' not found (Errcode: 2 ...)" or "Got error 28 "No space left on device" from
+// storage engine"; -1 when there is none.
+int codeInText(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("(?:errno: |Errcode: |Got error )(\\d+)"));
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
 {
     switch (err) {
     case ER_DUP_ENTRY:
@@ -47,9 +87,49 @@ DatabaseError::Kind kindOf(unsigned int err)
     case ER_DISK_FULL:
     case ER_RECORD_FILE_FULL:
         return DatabaseError::DiskFull;
-    default:
-        return DatabaseError::Other;
+    case ER_OPTION_PREVENTS_STATEMENT: // the server runs read-only
+    case ER_OPEN_AS_READONLY:
+    case ER_CANT_EXECUTE_IN_READ_ONLY_TRANSACTION:
+    case ER_READ_ONLY_MODE:
+    case ER_INNODB_READ_ONLY:
+        return DatabaseError::ReadOnly;
+    case ER_NOT_KEYFILE:
+    case ER_OLD_KEYFILE:
+    case ER_CRASHED_ON_USAGE:
+    case ER_CRASHED_ON_REPAIR:
+    case ER_INDEX_CORRUPT:
+    case ER_TABLE_CORRUPT:
+        return DatabaseError::Damaged;
+    case ER_TABLEACCESS_DENIED_ERROR:
+    case ER_COLUMNACCESS_DENIED_ERROR:
+    case ER_SPECIFIC_ACCESS_DENIED_ERROR:
+    case ER_PROCACCESS_DENIED_ERROR:
+    case ER_DBACCESS_DENIED_ERROR:
+        return DatabaseError::PermissionDenied;
+    case ER_CANT_CREATE_FILE:
+    case ER_CANT_OPEN_FILE:
+    case ER_FILE_NOT_FOUND:
+    case ER_ERROR_ON_CLOSE:
+    case ER_ERROR_ON_READ:
+    case ER_ERROR_ON_WRITE:
+    case ER_GET_ERRNO:
+    case ER_IO_READ_ERROR:
+    case ER_IO_WRITE_ERROR:
+    case ER_TABLESPACE_MISSING: {
+        // A file the server could not use; the number in the text says why, when it is there.
+        const DatabaseError::Kind kind = kindOfCode(codeInText(text));
+        return kind == DatabaseError::Other ? DatabaseError::IoError : kind;
     }
+    default:
+        break;
+    }
+    if (err >= 1 && err < 100) {
+        // The server's own file functions failed (a file not found, not read, not written).
+        const DatabaseError::Kind kind = kindOfCode(codeInText(text));
+        return kind == DatabaseError::Other ? DatabaseError::IoError : kind;
+    }
+    // The storage engine's own failure codes (120 to 199) come as they are.
+    return err >= 120 && err < 200 ? kindOfCode(int(err)) : DatabaseError::Other;
 }
 
 // The connection is gone with this error: the next statement starts on a new one.
@@ -464,8 +544,8 @@ void MariaDbDatabase::failConn(const QString& what)
     const unsigned int err = mariadb().mysql_errno(conn_);
     if (losesConnection(err))
         lost_ = true;
-    throw DatabaseError(kindOf(err),
-                        QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mariadb().mysql_error(conn_))));
+    const QString text = QString::fromUtf8(mariadb().mysql_error(conn_));
+    throw DatabaseError(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
@@ -473,8 +553,8 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
     const unsigned int err = mariadb().mysql_stmt_errno(st);
     if (losesConnection(err))
         lost_ = true;
-    throw DatabaseError(kindOf(err),
-                        QStringLiteral("%1: %2").arg(what, QString::fromUtf8(mariadb().mysql_stmt_error(st))));
+    const QString text = QString::fromUtf8(mariadb().mysql_stmt_error(st));
+    throw DatabaseError(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
 }
 
 void MariaDbDatabase::simple(const QString& sql)
@@ -507,7 +587,7 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
             return nullptr; // the caller sends it as plain text
         if (losesConnection(err))
             lost_ = true;
-        throw DatabaseError(kindOf(err), QStringLiteral("Prepare failed: %1").arg(msg));
+        throw DatabaseError(kindOf(err, msg), QStringLiteral("Prepare failed: %1").arg(msg));
     }
     auto* p = new Prepared;
     p->stmt = st;

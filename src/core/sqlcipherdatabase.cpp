@@ -10,6 +10,7 @@
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
+#include <cerrno>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <sys/stat.h>
@@ -33,7 +34,9 @@ QString errorText(sqlite3* db, int rc)
     return QString::fromUtf8(sqlite3_errstr(rc));
 }
 
-DatabaseError::Kind kindOf(int rc)
+// The kind of a failed statement, from the engine's result code and, for a file that
+// could not be opened or used, the system's error number.
+DatabaseError::Kind kindOf(int rc, int systemErrno)
 {
     switch (rc) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -42,17 +45,62 @@ DatabaseError::Kind kindOf(int rc)
     default:
         break;
     }
+    auto bySystem = [systemErrno](DatabaseError::Kind otherwise) {
+        switch (systemErrno) {
+        case EACCES:
+        case EPERM:
+            return DatabaseError::PermissionDenied;
+        case EROFS:
+            return DatabaseError::ReadOnly;
+        case ENOSPC:
+        case EDQUOT:
+            return DatabaseError::DiskFull;
+        default:
+            return otherwise;
+        }
+    };
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return DatabaseError::Busy;
     case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        // After the open (which read the file with its key) this is a damaged file.
+        return DatabaseError::Damaged;
     case SQLITE_CANTOPEN:
-        return DatabaseError::OpenFailed;
+        // A journal or a temporary file that cannot be made beside the database.
+        return bySystem(DatabaseError::IoError);
+    case SQLITE_IOERR:
+        // A file shorter than its own pages has been cut off.
+        return rc == SQLITE_IOERR_SHORT_READ ? DatabaseError::Damaged : bySystem(DatabaseError::IoError);
+    case SQLITE_READONLY:
+        return DatabaseError::ReadOnly;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return DatabaseError::PermissionDenied;
     case SQLITE_FULL:
         return DatabaseError::DiskFull;
     default:
         return DatabaseError::Other;
+    }
+}
+
+// The kind of a failed open: a file that another connection holds or that the system does not
+// let this program read says so; any other failure (not a database, another password, a
+// damaged or cut-off file) is a file that does not open.
+DatabaseError::Kind openFailureKind(int rc, int systemErrno)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseError::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return systemErrno == EACCES || systemErrno == EPERM || (rc & 0xFF) == SQLITE_PERM
+                   ? DatabaseError::PermissionDenied
+                   : DatabaseError::OpenFailed;
+    default:
+        return DatabaseError::OpenFailed;
     }
 }
 
@@ -219,9 +267,9 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     OPENSSL_cleanse(pw.data(), std::size_t(pw.size()));
     if (rc != SQLITE_OK) {
         const QString msg = errorText(db, rc);
+        const DatabaseError::Kind kind = openFailureKind(rc, db ? sqlite3_system_errno(db) : 0);
         sqlite3_close_v2(db);
-        throw DatabaseError(isBusy(rc) ? DatabaseError::Busy : DatabaseError::OpenFailed,
-                            QStringLiteral("Cannot open %1: %2").arg(path, msg));
+        throw DatabaseError(kind, QStringLiteral("Cannot open %1: %2").arg(path, msg));
     }
     // Changes are on disk before a commit returns (also when a build's default is lower).
     sqlite3_exec(db, "PRAGMA main.synchronous = FULL", nullptr, nullptr, nullptr);
@@ -410,7 +458,7 @@ void SqlCipherDatabase::replaceContentFrom(const QString& source, const QString&
                 == 0)
                 throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("%1 holds no tables").arg(source));
         } catch (const DatabaseError& e) {
-            throw DatabaseError(DatabaseError::OpenFailed, e.message());
+            throw DatabaseError(DatabaseError::OpenFailed, e.detail());
         }
         QStringList problems;
         forEach(QStringLiteral("PRAGMA %1.integrity_check").arg(from), {}, [&](const QVariantList& r) {
@@ -451,6 +499,21 @@ void SqlCipherDatabase::replaceContentFrom(const QString& source, const QString&
     syncFolder(QFileInfo(keepAs).absolutePath());
 }
 
+bool SqlCipherDatabase::readOnly() const
+{
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
+
+bool SqlCipherDatabase::canWrite() const
+{
+    if (!db_ || readOnly())
+        return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+    if (::access(folder.constData(), W_OK) == 0)
+        return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
 bool SqlCipherDatabase::healthy()
 {
     if (!db_)
@@ -484,7 +547,16 @@ void SqlCipherDatabase::close()
 
 void SqlCipherDatabase::fail(int rc, const QString& what)
 {
-    throw DatabaseError(kindOf(rc), QStringLiteral("%1: %2").arg(what, errorText(db_, rc)));
+    int systemErrno = db_ ? sqlite3_system_errno(db_) : 0;
+    if ((rc & 0xFF) == SQLITE_CANTOPEN && systemErrno != EACCES && systemErrno != EPERM && systemErrno != EROFS
+        && !path_.isEmpty()) {
+        // A journal the engine could not make: it tries such a file once more for reading,
+        // which hides the first reason. The folder tells it.
+        const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+        if (::access(folder.constData(), W_OK) != 0)
+            systemErrno = errno;
+    }
+    throw DatabaseError(kindOf(rc, systemErrno), QStringLiteral("%1: %2").arg(what, errorText(db_, rc)));
 }
 
 sqlite3_stmt* SqlCipherDatabase::prepare(const QString& sql)

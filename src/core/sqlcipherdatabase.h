@@ -45,6 +45,13 @@ public:
     // replaced and kept, on disk, or nothing changes. Throws DatabaseError.
     void replaceContentFrom(const QString& source, const QString& keepAs);
 
+    // True when the file is open for reading only: the system refused to open it for
+    // writing (a read-only file, disk or share), so every change fails with ReadOnly.
+    bool readOnly() const;
+    // False when no change can be saved: the file is open for reading only, or its folder
+    // does not let this program make the journal a change needs.
+    bool canWrite() const;
+
     // "ok", or what the integrity check of the open database found.
     QString integrityCheck();
 

@@ -1,13 +1,16 @@
 #include "core/startup.h"
 
 #include "core/connection.h"
-#include "core/dbfiles.h"
 #include "core/globals.h"
+#include "core/maintenance.h"
 #include "core/mysql_backend.h"
 #include "core/regional.h"
-#include "platform/services.h"
-#include <QFileInfo>
+#include "core/sqlcipherdatabase.h"
 #include "platform/jalankandiam.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace kliniva::core {
 
@@ -71,8 +74,16 @@ void MulaiAccess()
         if (g_hooks.prepareSignIn)
             g_hooks.prepareSignIn();
         BukaKoneksi();
-        // Hidden files of copies that an earlier run left unfinished.
-        removeStaleTempFiles(QFileInfo(LokasiDatabase).absolutePath());
+        // What restores and copies that an earlier run left unfinished left beside the file.
+        bereskanSisa(QFileInfo(LokasiDatabase).absolutePath(), PasswordDatabase);
+        const auto* file = dynamic_cast<const SqlCipherDatabase*>(&Koneksi());
+        if (file && !file->canWrite()) {
+            pesanDatabaseHanyaBaca([] {
+                if (g_hooks.showSignIn)
+                    g_hooks.showSignIn();
+            });
+            return;
+        }
         if (g_hooks.showSignIn)
             g_hooks.showSignIn();
     } catch (const DatabaseError& e) {
@@ -80,6 +91,14 @@ void MulaiAccess()
             // The file is there but another desk holds it (a restore, a long save): that is
             // no reason to choose another file.
             pesanDatabaseSibuk();
+            return;
+        }
+        // Without a usable password no file opens: choosing another file would not help.
+        const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
+        if (!setting.dapatDipakai()) {
+            platform::messages().show(pesanSettingPassword(setting, passwordSettingPath()), platform::StyleExclamation,
+                                      QStringLiteral("Password Database"),
+                                      [](int) { platform::process().endNow(0); });
             return;
         }
         // No message: the location dialog itself is the notice.
@@ -103,6 +122,20 @@ void pesanDatabaseSibuk()
                 MulaiAccess();
             else
                 platform::process().endNow(0);
+        });
+}
+
+void pesanDatabaseHanyaBaca(std::function<void()> lanjut)
+{
+    platform::messages().show(
+        QStringLiteral("File database hanya dapat dibaca:\r\n%1\r\n\r\nData dapat dilihat, dicari dan dicetak, "
+                       "tetapi tidak ada yang dapat disimpan, diubah atau dihapus. Minta pengelola komputer "
+                       "mengizinkan penulisan ke file itu (dan foldernya), lalu buka program ini lagi.")
+            .arg(QDir::toNativeSeparators(Koneksi().target())),
+        platform::StyleExclamation, QStringLiteral("Database Hanya Dapat Dibaca"),
+        [lanjut = std::move(lanjut)](int) {
+            if (lanjut)
+                lanjut();
         });
 }
 

@@ -41,8 +41,13 @@ void AturIdentitas(const Identitas& values = identitasBuild());
 // The embedded database's start: database.ini, the connection and the sign-in,
 // or the location dialog when any of these fails. A database file that another desk
 // holds for longer than the wait is not treated as missing: pesanDatabaseSibuk() then.
+// A password setting that cannot serve is told, and the program ends (no file would
+// open). A file that can only be read (the file, or its folder, refuses changes) is told
+// before the sign-in, which follows.
 void MulaiAccess();
 // Says that the database is in use; "Retry" starts MulaiAccess again, "Cancel" ends the program.
 void pesanDatabaseSibuk();
+// Says that the database file can only be read; `lanjut` runs once the operator has read it.
+void pesanDatabaseHanyaBaca(std::function<void()> lanjut);
 
 } // namespace kliniva::core

@@ -4,6 +4,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
 #include "core/startup.h"
 #include "core/teskon.h"
 #include "platform/jalankandiam.h"
@@ -171,6 +172,9 @@ void FrmLokasiDatabase::ok()
     hide();
     close();
     core::SimpanLokasiDatabase();
+    // A file that opens for reading only is told over the sign-in.
+    if (const auto* file = dynamic_cast<const core::SqlCipherDatabase*>(&core::Koneksi()); file && !file->canWrite())
+        core::pesanDatabaseHanyaBaca({});
 }
 
 void FrmLokasiDatabase::batal()

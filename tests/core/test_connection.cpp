@@ -141,6 +141,118 @@ private slots:
                  QFileDevice::Permissions());
     }
 
+    // A kliniva.conf written by hand: the password is the text after "Password=", every
+    // character of it; the file is keyed with exactly that and opens through the program's
+    // own open. An empty one is refused in the program's words.
+    void handWrittenPasswordSetting_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("password");
+        const int ada = core::SettingPassword::Ada;
+        const int kosong = core::SettingPassword::Kosong;
+        const int tidakAda = core::SettingPassword::TidakAda;
+        QTest::newRow("comma") << QByteArray("[Database]\nPassword=my,secret\n") << ada << "my,secret";
+        QTest::newRow("semicolon") << QByteArray("[Database]\nPassword=abc;def\n") << ada << "abc;def";
+        QTest::newRow("hash") << QByteArray("[Database]\nPassword=#1 rahasia #2\n") << ada << "#1 rahasia #2";
+        QTest::newRow("quotes") << QByteArray("[Database]\nPassword=\"kutip\" 'satu'\n") << ada << "\"kutip\" 'satu'";
+        QTest::newRow("backslashes") << QByteArray("[Database]\nPassword=a\\b\\\\c\\n\n") << ada << "a\\b\\\\c\\n";
+        QTest::newRow("looks like a stored value") << QByteArray("[Database]\nPassword=@Variant(x)\n") << ada << "@Variant(x)";
+        QTest::newRow("equals sign inside") << QByteArray("[Database]\nPassword=a=b=\n") << ada << "a=b=";
+        QTest::newRow("blanks around dropped, inside kept")
+            << QByteArray("[Database]\n  Password =  kunci  rahasia \t \n") << ada << "kunci  rahasia";
+        QTest::newRow("windows line ends, byte order mark")
+            << QByteArray("\xEF\xBB\xBF[Database]\r\nPassword=x,y;z\r\n") << ada << "x,y;z";
+        QTest::newRow("remarks and other sections")
+            << QByteArray("; catatan\n[Lain]\nPassword=bukan\n[Database]\n# Password=juga bukan\nPassword=ini\n[Lagi]\n")
+            << ada << "ini";
+        QTest::newRow("the last line counts") << QByteArray("[Database]\nPassword=satu\nPassword=dua\n") << ada << "dua";
+        QTest::newRow("names in other case") << QByteArray("[database]\npassword=kecil\n") << ada << "kecil";
+        QTest::newRow("utf-8") << QByteArray("[Database]\nPassword=kunci \xC3\xB1 \xE6\x97\xA5\n") << ada
+                               << QString::fromUtf8("kunci \xC3\xB1 \xE6\x97\xA5");
+        QTest::newRow("empty") << QByteArray("[Database]\nPassword=\n") << kosong << "";
+        QTest::newRow("blanks only") << QByteArray("[Database]\r\nPassword=   \r\n") << kosong << "";
+        QTest::newRow("no password line") << QByteArray("[Database]\n") << tidakAda << "mango rabbit";
+        QTest::newRow("outside its section") << QByteArray("Password=x\n") << tidakAda << "mango rabbit";
+    }
+    void handWrittenPasswordSetting()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, state);
+        QFETCH(QString, password);
+        platform::testing::ScopedPlatform env;
+        {
+            QFile f(core::passwordSettingPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const core::SettingPassword s = core::bacaSettingPassword(core::passwordSettingPath());
+        QCOMPARE(int(s.keadaan), state);
+        if (state == core::SettingPassword::Kosong) {
+            QCOMPARE(core::configuredPassword(), QString());
+            testing::TempDatabase db;
+            core::LokasiDatabase = db.path();
+            try {
+                core::BukaKoneksi();
+                QFAIL("an empty password was taken");
+            } catch (const DatabaseError& e) {
+                QCOMPARE(e.kind(), DatabaseError::OpenFailed);
+                QCOMPARE(e.summary(), QStringLiteral("Password database di kliniva.conf kosong."));
+            }
+            QVERIFY(!core::Koneksi().isOpen());
+            QVERIFY(core::pesanSettingPassword(s, core::passwordSettingPath())
+                        .startsWith(QStringLiteral("Password database di ") + core::passwordSettingPath() + QStringLiteral(" kosong")));
+            return;
+        }
+        QCOMPARE(core::configuredPassword(), password);
+        QVERIFY(core::pesanSettingPassword(s, core::passwordSettingPath()).isEmpty());
+        // A file keyed with exactly that opens through the program's open (the step keys a
+        // new file with configuredPassword()).
+        testing::TempDatabase db(password);
+        core::LokasiDatabase = db.path();
+        core::BukaKoneksi();
+        QVERIFY(core::Koneksi().isOpen());
+    }
+
+    // Written by the program, every character comes back as it went in, and the file's other
+    // lines stay; a password the file cannot hold as it is is refused, the file unchanged.
+    void passwordSettingWritten_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("taken");
+        for (const char* p : {"my,secret", "abc;def", "#x#", "\"q\"", "a\\b", "kunci rahasia", "@Variant(x)", "a=b"})
+            QTest::newRow(p) << QString::fromUtf8(p) << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blank before") << QStringLiteral(" kunci") << false;
+        QTest::newRow("blank after") << QStringLiteral("kunci ") << false;
+        QTest::newRow("two lines") << QStringLiteral("satu\ndua") << false;
+    }
+    void passwordSettingWritten()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, taken);
+        platform::testing::ScopedPlatform env;
+        const QByteArray before("; dibuat tangan\r\n[Database]\r\nPassword=lama\r\n[Lain]\r\nKunci=tetap\r\n");
+        {
+            QFile f(core::passwordSettingPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        QCOMPARE(core::saveConfiguredPassword(password), taken);
+        QFile f(core::passwordSettingPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray after = f.readAll();
+        if (!taken) {
+            QCOMPARE(after, before);
+            return;
+        }
+        QCOMPARE(core::configuredPassword(), password);
+        QCOMPARE(after, QByteArray("; dibuat tangan\r\n[Database]\r\nPassword=") + password.toUtf8()
+                            + QByteArray("\r\n[Lain]\r\nKunci=tetap\r\n"));
+        QCOMPARE(testing::fileMode(core::passwordSettingPath()), 0600);
+        QCOMPARE(QDir(env.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kliniva.conf")});
+    }
+
     void reuseAndReplace()
     {
         platform::testing::ScopedPlatform env;

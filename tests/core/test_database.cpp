@@ -14,6 +14,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kliniva;
 using core::DatabaseError;
@@ -214,6 +215,108 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM k")).toInt(), 1);
     }
 
+    // Failures of the file and its folder are told in the program's words, each with the
+    // engine's own text after it: a file that can only be read, a folder where the engine
+    // may not make its journal, a file damaged inside. Reading goes on where it can.
+    void fileFailuresAreTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("read-only file") << "readonly" << int(DatabaseError::ReadOnly)
+                                        << "Database hanya dapat dibaca; perubahan tidak dapat disimpan." << true;
+        QTest::newRow("folder refuses the journal")
+            << "folder" << int(DatabaseError::PermissionDenied)
+            << "Akses ke database ditolak: tidak ada izin untuk tindakan ini." << true;
+        QTest::newRow("damaged pages") << "damaged" << int(DatabaseError::Damaged)
+                                       << "Database rusak; sebagian isinya tidak dapat dibaca." << false;
+        QTest::newRow("cut off") << "truncated" << int(DatabaseError::Damaged)
+                                 << "Database rusak; sebagian isinya tidak dapat dibaca." << false;
+        // The engine reads its journal and finds a folder: the system's read fails.
+        QTest::newRow("journal unreadable") << "journal" << int(DatabaseError::IoError)
+                                            << "Database tidak dapat dibaca atau ditulis (gangguan pada disk atau jaringan)."
+                                            << false;
+    }
+    void fileFailuresAreTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        QFETCH(QString, summary);
+        QFETCH(bool, readable);
+        testing::TempDatabase t;
+        {
+            SqlCipherDatabase db;
+            db.open(t.path(), t.password());
+            db.execute(QStringLiteral("CREATE TABLE k (Kode TEXT PRIMARY KEY, Isi TEXT)"));
+            core::Transaction tx(db);
+            for (int i = 0; i < 400; ++i)
+                db.execute(QStringLiteral("INSERT INTO k VALUES (?, ?)"), {QStringLiteral("K%1").arg(i), QString(500, QLatin1Char('x'))});
+            tx.commit();
+        }
+        if (kind == "damaged") {
+            // The first pages (the key check and the table list) stay whole; the rows' pages do not.
+            QFile f(t.path());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(4 * 1024));
+            QByteArray junk(int(f.size()) - 4 * 1024, '\0');
+            for (int i = 0; i < junk.size(); ++i)
+                junk[i] = char((i * 131 + 7) % 251);
+            f.write(junk);
+        }
+        std::unique_ptr<testing::HanyaBaca> guard;
+        if (kind == "readonly" || kind == "folder") {
+            guard = std::make_unique<testing::HanyaBaca>(kind == "readonly" ? t.path() : t.folder());
+            if (!guard->ok())
+                QSKIP(qPrintable(guard->alasan()));
+        }
+        SqlCipherDatabase db;
+        db.open(t.path(), t.password());
+        QCOMPARE(db.readOnly(), kind == "readonly");
+        QCOMPARE(db.canWrite(), kind != "readonly" && kind != "folder");
+        if (kind == "truncated")
+            QVERIFY(QFile::resize(t.path(), QFileInfo(t.path()).size() / 2));
+        if (kind == "journal")
+            QVERIFY(QDir().mkdir(t.path() + QStringLiteral("-journal")));
+        auto failsWith = [&](const QString& sql) {
+            try {
+                db.execute(sql);
+                QFAIL(qPrintable(QStringLiteral("accepted: ") + sql));
+            } catch (const DatabaseError& e) {
+                QCOMPARE(int(e.kind()), error);
+                QCOMPARE(e.summary(), summary);
+                QVERIFY2(e.message().startsWith(summary + QStringLiteral(" (")), qPrintable(e.message()));
+                QVERIFY(!e.detail().isEmpty());
+            }
+        };
+        if (readable) {
+            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM k")).toInt(), 400);
+            failsWith(QStringLiteral("INSERT INTO k VALUES ('baru', 'x')"));
+            failsWith(QStringLiteral("DELETE FROM k"));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM k")).toInt(), 400);
+        } else {
+            failsWith(QStringLiteral("SELECT COUNT(*) FROM k WHERE Isi <> ''"));
+        }
+        QVERIFY(!db.inTransaction());
+    }
+
+    // A file that the system does not let this program read at all says so when it opens.
+    void unreadableFileIsToldAtItsOpen()
+    {
+        if (::geteuid() == 0)
+            QSKIP("running as root: no file mode keeps root from reading a file");
+        testing::TempDatabase t;
+        QVERIFY(QFile::setPermissions(t.path(), QFileDevice::Permissions()));
+        SqlCipherDatabase db;
+        try {
+            db.open(t.path(), t.password());
+            QFAIL("an unreadable file opened");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::PermissionDenied);
+        }
+        QFile::setPermissions(t.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void transactions()
     {
         testing::TempDatabase t;
@@ -395,6 +498,7 @@ private slots:
         QTest::newRow("damaged pages") << "damaged" << int(DatabaseError::OpenFailed);
         QTest::newRow("missing") << "missing" << int(DatabaseError::OpenFailed);
         QTest::newRow("kept name taken") << "keeptaken" << int(DatabaseError::Other);
+        QTest::newRow("plain sqlite file") << "plain" << int(DatabaseError::OpenFailed);
     }
     void replaceContentRefusals()
     {
@@ -422,6 +526,8 @@ private slots:
             // Keep the first page (key check) whole; spoil the ones after it.
             f.seek(1024 + 200);
             f.write(QByteArray(f.size() - 1224, '\x5a'));
+        } else if (kind == "plain") {
+            makePlainSqlite(source);
         } else if (kind == "keeptaken") {
             db.exportTo(source, live.password());
             writeFile(keep, "an earlier file");
@@ -432,6 +538,9 @@ private slots:
             QFAIL("the replacement should have been refused");
         } catch (const DatabaseError& e) {
             QCOMPARE(int(e.kind()), error);
+            // The summary is said once, followed by the engine's own text.
+            if (!e.summary().isEmpty())
+                QCOMPARE(e.message().count(e.summary()), 1);
         }
         // Nothing changed, nothing was left behind, and the connection goes on.
         QCOMPARE(fileHash(live.path()), before);

@@ -10,9 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 
 using namespace kliniva;
@@ -36,6 +37,60 @@ QString readFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<none>");
 }
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The mode bits of a file or folder, the set-group bit of a shared folder included.
+int fullMode(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+void setMode(const QString& path, int mode)
+{
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+}
+
+// The installation program, copied into a folder of its own as an installation puts it.
+struct ProgramInstalasi {
+    QTemporaryDir dir;
+    QString program;
+    bool ada = false;
+    ProgramInstalasi()
+    {
+        const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/kliniva-siapkan");
+        program = dir.filePath(QStringLiteral("kliniva-siapkan"));
+        ada = QFile::exists(built) && QFile::copy(built, program);
+    }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    // Runs it; the exit code, what it printed and what it said on its error channel.
+    int run(const QString& databasePath, QString* out = nullptr, QString* err = nullptr)
+    {
+        QProcess p;
+        p.start(program, {databasePath});
+        if (!p.waitForFinished(30000))
+            return -1;
+        if (out)
+            *out = QString::fromUtf8(p.readAllStandardOutput());
+        if (err)
+            *err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+};
 
 } // namespace
 
@@ -92,7 +147,7 @@ private slots:
             QVERIFY(core::saveConfiguredPassword(QStringLiteral("dipilih sendiri")));
         if (fileFirst)
             core::SqlCipherDatabase::create(path, QStringLiteral("mango rabbit"));
-        QCOMPARE(core::siapkanInstalasi(path).status, HasilInstalasi::Dibuat);
+        QCOMPARE(core::siapkanInstalasi(path).status, fileFirst ? HasilInstalasi::Dicatat : HasilInstalasi::Dibuat);
         QCOMPARE(QFile::exists(core::passwordSettingPath()), confFirst);
         QVERIFY(opensWith(path, core::configuredPassword()));
         QCOMPARE(core::configuredPassword(), confFirst ? QStringLiteral("dipilih sendiri") : QStringLiteral("mango rabbit"));
@@ -112,6 +167,135 @@ private slots:
         QVERIFY(!QFile::exists(core::lokasiIniPath()));
     }
 
+    // The second desk of a practice runs the step on the shared folder (group-shared, set-group
+    // bit) that holds the working database: the folder, the file and its content keep their
+    // modes and bytes, and the step says that it only recorded the file. Without the
+    // kliniva.conf the file was made with, it says too that the file does not open here.
+    void existingFileOnASharedFolder_data()
+    {
+        QTest::addColumn<bool>("samePassword");
+        QTest::newRow("kliniva.conf of the first desk") << true;
+        QTest::newRow("no kliniva.conf") << false;
+    }
+    void existingFileOnASharedFolder()
+    {
+        QFETCH(bool, samePassword);
+        ProgramInstalasi step;
+        if (!step.ada)
+            QSKIP("kliniva-siapkan is not built");
+        QTemporaryDir share;
+        const QString folder = share.filePath(QStringLiteral("bersama"));
+        QVERIFY(QDir().mkdir(folder));
+        setMode(folder, 02775);
+        const QString path = folder + QStringLiteral("/klinik.mdb");
+        core::SqlCipherDatabase::create(path, QStringLiteral("kunci meja satu"));
+        {
+            core::SqlCipherDatabase db;
+            db.open(path, QStringLiteral("kunci meja satu"));
+            db.execute(QStringLiteral("CREATE TABLE MASTERPASIEN (Kode TEXT PRIMARY KEY)"));
+            db.execute(QStringLiteral("INSERT INTO MASTERPASIEN VALUES ('P1')"));
+        }
+        setMode(path, 0660);
+        const QByteArray bytes = bytesOf(path);
+        if (samePassword)
+            writeFile(step.file(QStringLiteral("kliniva.conf")), "[Database]\nPassword=kunci meja satu\n");
+
+        QString out;
+        QString err;
+        QCOMPARE(step.run(path, &out, &err), 0);
+        QVERIFY2(out.startsWith(QStringLiteral("Existing database recorded in database.ini: ") + path), qPrintable(out));
+        QVERIFY(!out.contains(QLatin1String("New database")));
+        QCOMPARE(out.contains(QLatin1String("does not open here")), !samePassword);
+        QCOMPARE(fullMode(folder), 02775);
+        QCOMPARE(fullMode(path), 0660);
+        QCOMPARE(bytesOf(path), bytes);
+        QCOMPARE(readFile(step.file(QStringLiteral("database.ini"))), path + QStringLiteral("\r\n"));
+        QCOMPARE(QFile::exists(step.file(QStringLiteral("kliniva.conf"))), samePassword);
+    }
+
+    // A new file: only what the step makes is made owner-only; a folder that is there keeps
+    // its mode.
+    void newFileModes_data()
+    {
+        QTest::addColumn<QString>("under");      // the folders below the existing one
+        QTest::addColumn<QList<int>>("modes");   // existing folder, then each folder made
+        QTest::newRow("in the shared folder") << "" << QList<int>{02775};
+        QTest::newRow("in folders the step makes") << "data/klinik" << QList<int>{02775, 0700, 0700};
+    }
+    void newFileModes()
+    {
+        QFETCH(QString, under);
+        QFETCH(QList<int>, modes);
+        ProgramInstalasi step;
+        if (!step.ada)
+            QSKIP("kliniva-siapkan is not built");
+        QTemporaryDir share;
+        const QString top = share.filePath(QStringLiteral("bersama"));
+        QVERIFY(QDir().mkdir(top));
+        setMode(top, 02775);
+        QString folder = top;
+        QStringList folders{top};
+        for (const QString& part : under.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            folders << (folder += QLatin1Char('/') + part);
+        const QString path = folder + QStringLiteral("/klinik.mdb");
+        QString out;
+        QCOMPARE(step.run(path, &out), 0);
+        QCOMPARE(out.trimmed(), QStringLiteral("New database: ") + path);
+        for (int i = 0; i < folders.size(); ++i)
+            QCOMPARE(fullMode(folders[i]), modes.value(i));
+        QCOMPARE(fullMode(path), 0600);
+    }
+
+    // The password the person wrote into kliniva.conf is the new file's password, every
+    // character of it, for the step and the program alike; an empty one is refused and
+    // nothing is made.
+    void handWrittenPasswordOnTheStep_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("password"); // empty: refused
+        QTest::newRow("comma") << QByteArray("Password=my,secret") << "my,secret";
+        QTest::newRow("semicolon") << QByteArray("Password=abc;def") << "abc;def";
+        QTest::newRow("hash, quotes, blanks inside")
+            << QByteArray("Password= #satu \"dua\" 'tiga' \r") << "#satu \"dua\" 'tiga'";
+        QTest::newRow("empty") << QByteArray("Password=") << "";
+    }
+    void handWrittenPasswordOnTheStep()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, password);
+        ProgramInstalasi step;
+        if (!step.ada)
+            QSKIP("kliniva-siapkan is not built");
+        writeFile(step.file(QStringLiteral("kliniva.conf")), "[Database]\n" + line + "\n");
+        const QString path = step.file(QStringLiteral("data/klinik.mdb"));
+        QString out;
+        QString err;
+        const int code = step.run(path, &out, &err);
+        if (password.isEmpty()) {
+            QCOMPARE(code, 1);
+            QVERIFY2(err.contains(QLatin1String("the password after \"Password=\" is empty")), qPrintable(err));
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(!QFile::exists(QFileInfo(path).absolutePath()));
+            QVERIFY(!QFile::exists(step.file(QStringLiteral("database.ini"))));
+            return;
+        }
+        QCOMPARE(code, 0);
+        QVERIFY(opensWith(path, password));
+        // Nothing bent: not the text before a comma or semicolon, not an empty key.
+        for (const QString& bent : {password.section(QLatin1Char(','), 0, 0), password.section(QLatin1Char(';'), 0, 0),
+                                    QString(), QStringLiteral("mango rabbit")})
+            if (bent != password)
+                QVERIFY2(!opensWith(path, bent), qPrintable(bent));
+        // The program, with that folder as its own, opens it.
+        platform::testing::ScopedPlatform env;
+        env.folder.folder = step.dir.path();
+        core::BacaLokasiDatabase();
+        QCOMPARE(core::LokasiDatabase, path);
+        core::BukaKoneksi();
+        QVERIFY(core::Koneksi().isOpen());
+        core::TutupKoneksi();
+    }
+
     // The program itself, copied into a folder of its own, as the installation runs it.
     void theInstallationProgram()
     {
@@ -127,7 +311,7 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString conf = dir.filePath(QStringLiteral("kliniva.conf"));
         QCOMPARE(testing::fileMode(conf), 0600);
-        const QString password = QSettings(conf, QSettings::IniFormat).value(QStringLiteral("Database/Password")).toString();
+        const QString password = core::passwordDalam(conf);
         QCOMPARE(password.size(), 32);
         QVERIFY(opensWith(dir.filePath(QStringLiteral("data/klinik.mdb")), password));
         QVERIFY(!opensWith(dir.filePath(QStringLiteral("data/klinik.mdb")), QStringLiteral("mango rabbit")));

@@ -5,8 +5,11 @@
 #include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
+#include "support/serversementara.h"
 #include "support/testdb.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kliniva;
@@ -392,6 +395,149 @@ private slots:
 
     // The program's tables on the server: created whole in the server's dialect, found again
     // whatever the spelling of their names, and the cash book takes every row.
+    // Failures of the server and its files are told in the program's words, the server's own
+    // text after them, as on the database file: a user who may only read, a table file the
+    // server can only read, a damaged table file, a table file gone from the server's disk.
+    void serverFailuresAreTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("user may only read") << "reader" << int(DatabaseError::PermissionDenied)
+                                            << "Akses ke database ditolak: tidak ada izin untuk tindakan ini.";
+        QTest::newRow("table file read-only") << "readonly" << int(DatabaseError::ReadOnly)
+                                              << "Database hanya dapat dibaca; perubahan tidak dapat disimpan.";
+        QTest::newRow("table file damaged") << "damaged" << int(DatabaseError::Damaged)
+                                            << "Database rusak; sebagian isinya tidak dapat dibaca.";
+        QTest::newRow("table file gone") << "gone" << int(DatabaseError::IoError)
+                                         << "Database tidak dapat dibaca atau ditulis (gangguan pada disk atau jaringan).";
+    }
+    void serverFailuresAreTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        QFETCH(QString, summary);
+        REQUIRE_SERVER();
+        // A table in files of its own (one table, two files) that the test can reach.
+        admin_->execute(QStringLiteral("CREATE TABLE %1.berkas (Kode VARCHAR(20) PRIMARY KEY, Isi VARCHAR(200)) "
+                                       "ENGINE=MyISAM").arg(database_));
+        admin_->execute(QStringLiteral("INSERT INTO %1.berkas VALUES ('K1', 'satu'), ('K2', 'dua')").arg(database_));
+        auto dropTable = qScopeGuard([&] {
+            try {
+                admin_->execute(QStringLiteral("FLUSH TABLES"));
+                admin_->execute(QStringLiteral("DROP TABLE IF EXISTS %1.berkas").arg(database_));
+            } catch (const DatabaseError& e) {
+                qWarning("table berkas left behind: %s", qPrintable(e.message()));
+            }
+        });
+        const QString files = admin_->scalar(QStringLiteral("SELECT @@datadir")).toString() + database_
+                            + QStringLiteral("/berkas");
+        std::unique_ptr<MariaDbDatabase> db;
+        bool restoreModes = false;
+        QString moved;
+        auto putBack = qScopeGuard([&] {
+            if (restoreModes)
+                for (const char* ext : {".MYD", ".MYI"})
+                    QFile::setPermissions(files + QLatin1String(ext), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+            if (!moved.isEmpty())
+                QFile::rename(moved, files + QStringLiteral(".MYD"));
+        });
+        if (kind == "reader") {
+            admin_->execute(QStringLiteral("DROP USER IF EXISTS 'kliniva_baca'@'127.0.0.1'"));
+            admin_->execute(QStringLiteral("CREATE USER 'kliniva_baca'@'127.0.0.1' IDENTIFIED BY 'baca saja'"));
+            admin_->execute(QStringLiteral("GRANT SELECT ON %1.* TO 'kliniva_baca'@'127.0.0.1'").arg(database_));
+            ServerLogin l = login();
+            l.user = QStringLiteral("kliniva_baca");
+            l.password = QStringLiteral("baca saja");
+            db = std::make_unique<MariaDbDatabase>();
+            db->open(l);
+        } else {
+            // The server's files are on this computer only for a server of the test's own.
+            if (!QFile::exists(files + QStringLiteral(".MYD")))
+                QSKIP("the test server's files are not on this computer");
+            admin_->execute(QStringLiteral("FLUSH TABLES %1.berkas").arg(database_));
+            if (kind == "readonly") {
+                // Read-only for the server's own user, as a file copied from a CD or a share.
+                for (const char* ext : {".MYD", ".MYI"})
+                    QVERIFY(QFile::setPermissions(files + QLatin1String(ext),
+                                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+                restoreModes = true;
+            } else if (kind == "damaged") {
+                // The index file's head no longer says what it is.
+                QFile f(files + QStringLiteral(".MYI"));
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                f.write(QByteArray(600, '\x5a'));
+            } else {
+                moved = files + QStringLiteral(".MYD.pindah");
+                QVERIFY(QFile::rename(files + QStringLiteral(".MYD"), moved));
+            }
+            db = connect();
+        }
+        if (kind == "readonly") {
+            try {
+                db->execute(QStringLiteral("INSERT INTO berkas VALUES ('K0', 'nol')"));
+                QSKIP("the test server writes files whatever their mode: it runs as root");
+            } catch (const DatabaseError&) {
+            }
+        }
+        auto failsWith = [&](const QString& sql) {
+            try {
+                db->execute(sql);
+                QFAIL(qPrintable(QStringLiteral("accepted: ") + sql));
+            } catch (const DatabaseError& e) {
+                QCOMPARE(int(e.kind()), error);
+                QCOMPARE(e.summary(), summary);
+                QVERIFY2(e.message().startsWith(summary + QStringLiteral(" (")), qPrintable(e.message()));
+            }
+        };
+        if (kind == "reader" || kind == "readonly")
+            QCOMPARE(db->scalar(QStringLiteral("SELECT Isi FROM berkas WHERE Kode = 'K2'")).toString(), QStringLiteral("dua"));
+        else
+            failsWith(QStringLiteral("SELECT Isi FROM berkas WHERE Kode = 'K2'"));
+        failsWith(QStringLiteral("INSERT INTO berkas VALUES ('K3', 'tiga')"));
+        // The connection goes on after the failure.
+        QCOMPARE(db->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+        if (kind == "reader")
+            admin_->execute(QStringLiteral("DROP USER IF EXISTS 'kliniva_baca'@'127.0.0.1'"));
+    }
+
+    // A server that runs read-only (a replica, a server kept for reading during maintenance)
+    // refuses every change of a user without the right to write there; said as such. The
+    // server is one of this test's own: the shared test server is never made read-only.
+    void readOnlyServerIsTold()
+    {
+        REQUIRE_SERVER();
+        testing::ServerSementara server;
+        QString why;
+        if (!server.mulai(&why))
+            QSKIP(qPrintable(QStringLiteral("no server of the test's own: ") + why));
+        MariaDbDatabase admin;
+        admin.open(server.login());
+        admin.execute(QStringLiteral("CREATE DATABASE kliniva_hanyabaca"));
+        admin.execute(QStringLiteral("CREATE TABLE kliniva_hanyabaca.k (Kode VARCHAR(20) PRIMARY KEY)"));
+        admin.execute(QStringLiteral("INSERT INTO kliniva_hanyabaca.k VALUES ('K1')"));
+        admin.execute(QStringLiteral("CREATE USER 'kliniva_meja'@'127.0.0.1' IDENTIFIED BY 'meja'"));
+        admin.execute(QStringLiteral("GRANT ALL ON kliniva_hanyabaca.* TO 'kliniva_meja'@'127.0.0.1'"));
+        admin.execute(QStringLiteral("SET GLOBAL read_only = ON"));
+        ServerLogin l = server.login();
+        l.user = QStringLiteral("kliniva_meja");
+        l.password = QStringLiteral("meja");
+        l.database = QStringLiteral("kliniva_hanyabaca");
+        MariaDbDatabase db;
+        db.open(l);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM k")).toInt(), 1);
+        try {
+            db.execute(QStringLiteral("INSERT INTO k VALUES ('K2')"));
+            QFAIL("a read-only server took a row");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::ReadOnly);
+            QVERIFY2(e.message().startsWith(QStringLiteral("Database hanya dapat dibaca; perubahan tidak dapat disimpan. (")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM k")).toInt(), 1);
+    }
+
     void programSchemaOnServer()
     {
         REQUIRE_SERVER();

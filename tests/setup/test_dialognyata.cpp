@@ -1,6 +1,6 @@
 // The start's own windows with the real message boxes and file dialog: the database-location
 // dialog, the server dialog when the server cannot be reached, and the start that finds its
-// database held by another desk. There is no main window yet: each box belongs to the
+// database held by another desk, only readable, or without a usable password. There is no main window yet: each box belongs to the
 // dialog the operator is in, or, with none, stands alone.
 
 #include "controls/tombolkilau.h"
@@ -196,6 +196,59 @@ private slots:
         QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Cancel")));
         QCOMPARE(env.process.ends, 1);
         other.execute(QStringLiteral("COMMIT"));
+    }
+
+    // The start finds a database file that can only be read: the box stands alone before
+    // any window, and its OK goes on to the sign-in.
+    void startOnAReadOnlyFile()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        {
+            QFile ini(core::lokasiIniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(good.path().toUtf8() + "\r\n");
+        }
+        testing::HanyaBaca readOnly(good.path());
+        if (!readOnly.ok())
+            QSKIP(qPrintable(readOnly.alasan()));
+        core::Main();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith(QStringLiteral("File database hanya dapat dibaca:")));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Database Hanya Dapat Dibaca"), QMessageBox::Warning,
+                                  nullptr),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(shell.signIns.isEmpty());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(shell.signIns, QStringList{good.path()});
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(env.process.ends, 0);
+    }
+
+    // An empty password in kliniva.conf: the box stands alone, and its OK ends the program.
+    void startWithAnEmptyPassword()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::writeFile(core::passwordSettingPath(), "[Database]\nPassword=\n");
+        core::Main();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::pesanSettingPassword(core::bacaSettingPassword(core::passwordSettingPath()),
+                                                                  core::passwordSettingPath()),
+                                  QStringLiteral("Password Database"), QMessageBox::Warning, nullptr),
+                 QString());
+        QCOMPARE(env.process.ends, 0);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(env.process.ends, 1);
+        QVERIFY(shell.signIns.isEmpty());
+        QVERIFY(!FrmLokasiDatabase::instance());
     }
 };
 

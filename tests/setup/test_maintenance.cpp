@@ -392,6 +392,45 @@ private slots:
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 4);
     }
 
+    // A restore settles first what an earlier one that was cut off left beside the database:
+    // partial content goes, content whose restore had committed gets its name. Its own kept
+    // content takes the next free name when two restores fall in the same second.
+    void restoreSettlesWhatAnEarlierOneLeft()
+    {
+        const QString backupPath = file_->folder() + QStringLiteral("/backup.mdb");
+        auto* live = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
+        QVERIFY(live);
+        live->exportTo(backupPath, file_->password());
+        const QString folder = file_->folder();
+        const QString partial = core::claimTempName(folder, QStringLiteral("klinik.mdb.sebelum-restore-20261214-080000"));
+        {
+            QFile f(partial);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QFile j(partial + QStringLiteral("-journal"));
+            QVERIFY(j.open(QIODevice::WriteOnly));
+        }
+        const QString done = core::claimTempName(folder, QStringLiteral("klinik.mdb.sebelum-restore-20261214-090000"));
+        live->exportTo(done, file_->password());
+        core::releaseTempName(partial);
+        core::releaseTempName(done);
+
+        platform::testing::ScopedPlatform platform;
+        platform.clock.current = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
+        QString first;
+        QString second;
+        QCOMPARE(core::pulihkanDatabase(backupPath, &first), core::HasilRestore::Berhasil);
+        QCOMPARE(core::pulihkanDatabase(backupPath, &second), core::HasilRestore::Berhasil);
+        const QString base = file_->path() + QStringLiteral(".sebelum-restore-");
+        QCOMPARE(first, base + QStringLiteral("20261214-093000"));
+        QCOMPARE(second, base + QStringLiteral("20261214-093000-2"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"backup.mdb", "klinik.mdb", "klinik.mdb.sebelum-restore-20261214-090000",
+                              "klinik.mdb.sebelum-restore-20261214-093000", "klinik.mdb.sebelum-restore-20261214-093000-2"}));
+        core::SqlCipherDatabase kept;
+        kept.open(base + QStringLiteral("20261214-090000"), file_->password());
+        QCOMPARE(kept.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 3);
+    }
+
     // Every failure of a restore says what happened; the database stays as it was.
     void restoreFailuresAreTold()
     {

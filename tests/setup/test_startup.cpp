@@ -13,6 +13,7 @@
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -182,22 +183,158 @@ private slots:
         QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
     }
 
-    // Hidden files of copies that an earlier run left unfinished beside the database go at the start.
+    // What an earlier run left unfinished beside the database is settled at the start: the
+    // hidden file of a copy goes, and so does the partial content of a restore; the content a
+    // restore kept and committed but had not named yet gets its own name.
+    void startClearsLeftovers_data()
+    {
+        QTest::addColumn<QString>("base");    // the name the hidden file was made for
+        QTest::addColumn<QString>("content"); // "empty", "kept": the whole former content
+        QTest::addColumn<QString>("after");   // the file it became, or "" when it went
+        QTest::newRow("a copy cut off") << "klinik.mdb" << "empty" << "";
+        QTest::newRow("a restore cut off before it committed")
+            << "klinik.mdb.sebelum-restore-20261214-093000" << "empty" << "";
+        QTest::newRow("a restore committed, its content not named yet")
+            << "klinik.mdb.sebelum-restore-20261214-093000" << "kept" << "klinik.mdb.sebelum-restore-20261214-093000";
+    }
     void startClearsLeftovers()
     {
+        QFETCH(QString, base);
+        QFETCH(QString, content);
+        QFETCH(QString, after);
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        writeIni(good.path());
+        const QString leftover = core::claimTempName(good.folder(), base);
+        if (content == QLatin1String("kept")) {
+            core::SqlCipherDatabase db;
+            db.open(good.path(), good.password());
+            db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('LAMA')"));
+            db.exportTo(leftover, good.password());
+        } else {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        core::releaseTempName(leftover);
+        core::Main();
+        QVERIFY(shell.signedIn());
+        QStringList expected{QStringLiteral("klinik.mdb")};
+        if (!after.isEmpty())
+            expected << after;
+        QCOMPARE(QDir(good.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        if (!after.isEmpty()) {
+            core::SqlCipherDatabase kept;
+            kept.open(good.folder() + QLatin1Char('/') + after, good.password());
+            QCOMPARE(kept.scalar(QStringLiteral("SELECT Kode FROM MASTERPASIEN")).toString(), QStringLiteral("LAMA"));
+        }
+    }
+
+    // A password setting that cannot serve is told in the program's words (no file would
+    // open, so no location dialog either), and the program ends once the operator read it.
+    void startWithAPasswordSettingThatCannotServe_data()
+    {
+        QTest::addColumn<QString>("setting"); // "empty", "unreadable"
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("empty password") << "empty" << "Password database di ";
+        QTest::newRow("kliniva.conf cannot be read") << "unreadable" << "File ";
+    }
+    void startWithAPasswordSettingThatCannotServe()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, starts);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
         testing::TempDatabase good;
         writeIni(good.path());
-        const QString leftover = core::claimTempName(good.folder(), QStringLiteral("klinik.mdb"));
-        QFile f(leftover);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        core::releaseTempName(leftover);
+        if (setting == QLatin1String("empty")) {
+            QFile f(core::passwordSettingPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Database]\r\nPassword=\r\n");
+        } else {
+            QVERIFY(QDir().mkpath(core::passwordSettingPath())); // a folder in its place
+        }
+        env.messages.holdAnswers = true;
         core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        const auto& m = env.messages.shown[0];
+        QVERIFY2(m.text.startsWith(starts + core::passwordSettingPath()), qPrintable(m.text));
+        QVERIFY(m.text.endsWith(QStringLiteral("lalu buka program ini lagi.")));
+        QCOMPARE(m.title, QStringLiteral("Password Database"));
+        QCOMPARE(m.style, 48);
+        QCOMPARE(env.process.ends, 0);
+        env.messages.answerPending(platform::AnswerOk);
+        QCOMPARE(env.process.ends, 1);
+        QVERIFY(!shell.signedIn());
+        QVERIFY(!FrmLokasiDatabase::instance());
+    }
+
+    // A database file that can only be read: said before the sign-in, which follows once the
+    // operator has read it; the data can be read, and a change is refused in the program's
+    // words. The same for a file whose folder refuses the journal every change needs.
+    void readOnlyFileIsToldBeforeTheSignIn_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("error");
+        QTest::newRow("the file") << false << int(core::DatabaseError::ReadOnly);
+        QTest::newRow("its folder") << true << int(core::DatabaseError::PermissionDenied);
+    }
+    void readOnlyFileIsToldBeforeTheSignIn()
+    {
+        QFETCH(bool, folder);
+        QFETCH(int, error);
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        {
+            core::SqlCipherDatabase db;
+            db.open(good.path(), good.password());
+            db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Siti')"));
+        }
+        writeIni(good.path());
+        testing::HanyaBaca readOnly(folder ? good.folder() : good.path());
+        if (!readOnly.ok())
+            QSKIP(qPrintable(readOnly.alasan()));
+        env.messages.holdAnswers = true;
+        core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        const auto& m = env.messages.shown[0];
+        QCOMPARE(m.title, QStringLiteral("Database Hanya Dapat Dibaca"));
+        QCOMPARE(m.style, 48);
+        QVERIFY2(m.text.startsWith(QStringLiteral("File database hanya dapat dibaca:\r\n") + good.path() + QStringLiteral("\r\n")),
+                 qPrintable(m.text));
+        QVERIFY(!shell.signedIn());
+        env.messages.answerPending(platform::AnswerOk);
         QVERIFY(shell.signedIn());
-        QVERIFY(!QFile::exists(leftover));
-        QVERIFY(QFile::exists(good.path()));
+        QCOMPARE(env.process.ends, 0);
+        QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("Siti"));
+        try {
+            core::Koneksi().execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P2')"));
+            QFAIL("a read-only file took a row");
+        } catch (const core::DatabaseError& e) {
+            QCOMPARE(int(e.kind()), error);
+        }
+    }
+
+    // The same file chosen in the location dialog: said over the sign-in.
+    void readOnlyFileChosenInTheLocationDialog()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        testing::HanyaBaca readOnly(good.path());
+        if (!readOnly.ok())
+            QSKIP(qPrintable(readOnly.alasan()));
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        dlg->TxtLokasi()->setText(good.path());
+        click(dlg->CmdOK());
+        QVERIFY(shell.signedIn());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Database Hanya Dapat Dibaca"));
+        QCOMPARE(readIni(), good.path() + QStringLiteral("\r\n"));
     }
 
     void okWithEmptyBox()

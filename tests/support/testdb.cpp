@@ -9,11 +9,15 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kliniva::testing {
 
@@ -223,6 +227,67 @@ int fileMode(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
+}
+
+namespace {
+
+bool chattr(const QString& flag, const QString& path, QString* why = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("chattr"), {flag, path});
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (why)
+            *why = QString::fromLocal8Bit(p.readAllStandardError()).trimmed() + p.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Whether this process can write the path: a file opened for writing, a folder given a file.
+bool writable(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (QFileInfo(path).isDir()) {
+        const QByteArray probe = native + "/.kliniva-tulis";
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        ::unlink(probe.constData());
+        return true;
+    }
+    const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+HanyaBaca::HanyaBaca(const QString& path)
+    : path_(path)
+    , mode_(fileMode(path))
+{
+    const bool folder = QFileInfo(path).isDir();
+    ::chmod(QFile::encodeName(path).constData(), folder ? 0555 : 0444);
+    if (writable(path) && ::geteuid() == 0) {
+        QString why;
+        immutable_ = chattr(QStringLiteral("+i"), path, &why);
+        if (!immutable_)
+            alasan_ = QStringLiteral("running as root, and chattr +i failed here (%1): modes do not stop root").arg(why);
+    }
+    ok_ = !writable(path);
+    if (!ok_ && alasan_.isEmpty())
+        alasan_ = QStringLiteral("%1 stays writable for this process").arg(path);
+}
+
+HanyaBaca::~HanyaBaca()
+{
+    if (immutable_)
+        chattr(QStringLiteral("-i"), path_);
+    if (mode_ >= 0)
+        ::chmod(QFile::encodeName(path_).constData(), mode_t(mode_));
 }
 
 } // namespace kliniva::testing

@@ -85,4 +85,26 @@ QString engineOpenFailure(const QString& path, const QString& password);
 // The permission bits of a file (0600 for owner-only), -1 when it cannot be read.
 int fileMode(const QString& path);
 
+// Makes a file or folder one that this process cannot write, for as long as the object
+// lives: read-only by its mode, and, for a process that runs as root (whom modes do not
+// stop), also unchangeable through "chattr +i". Afterwards the path is as it was. ok() is
+// false, with the reason in alasan(), when nothing here can make it read-only for this
+// process; the test is then skipped with that reason.
+class HanyaBaca {
+public:
+    explicit HanyaBaca(const QString& path);
+    ~HanyaBaca();
+    HanyaBaca(const HanyaBaca&) = delete;
+    HanyaBaca& operator=(const HanyaBaca&) = delete;
+    bool ok() const { return ok_; }
+    QString alasan() const { return alasan_; }
+
+private:
+    QString path_;
+    int mode_ = -1;
+    bool immutable_ = false;
+    bool ok_ = false;
+    QString alasan_;
+};
+
 } // namespace kliniva::testing

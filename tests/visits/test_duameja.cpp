@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/maintenance.h"
 #include "core/sqlcipherdatabase.h"
+#include "core/startup.h"
 #include "platform/doubles.h"
 #include "support/testdb.h"
 #include "visits/cctransaksi_simpan.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -436,16 +438,104 @@ private slots:
             const QString now = isi(file_->path());
             QVERIFY2(now == QLatin1String("A") || now == QLatin1String("B"), qPrintable(now));
         }
-        // Every kept content is whole: either one of the two, or (a restore cut off before it
-        // committed) an empty file.
+        // Every kept content is whole: one of the two. A restore cut off before it committed
+        // left its content under a hidden temporary name only.
         const QStringList keptFiles = QDir(folder).entryList({QStringLiteral("klinik.mdb.sebelum-restore-*")}, QDir::Files);
         for (const QString& k : keptFiles) {
-            if (k.endsWith(QLatin1String("-journal")))
-                continue;
             const QString content = isi(folder + QLatin1Char('/') + k);
-            QVERIFY2(content == QLatin1String("A") || content == QLatin1String("B") || content == QLatin1String("kosong"),
+            QVERIFY2(content == QLatin1String("A") || content == QLatin1String("B"),
                      qPrintable(k + QStringLiteral(": ") + content));
         }
+    }
+
+    // Restores of a database large enough that a restore writes into both files before it
+    // commits, killed again and again at random points. After each kill the database holds
+    // the content before or after a restore; a file under the kept content's name always
+    // holds the whole former content; and the next start leaves nothing of the killed restore
+    // behind: no hidden file, no journal, no list of journals.
+    void killedRestoresLeaveNothingFalse()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("KLINIVA_SEED") ? quint32(qEnvironmentVariableIntValue("KLINIVA_SEED"))
+                                                                        : QRandomGenerator::global()->generate();
+        qInfo("seed %u (set KLINIVA_SEED to repeat)", seed);
+        QRandomGenerator random(seed);
+        const QString folder = file_->folder();
+        const QString a = folder + QStringLiteral("/cadangan-a.mdb");
+        const QString b = folder + QStringLiteral("/cadangan-b.mdb");
+        auto besar = [](core::Database& db) {
+            core::Transaction t(db);
+            for (int i = 0; i < 60; ++i)
+                db.execute(QStringLiteral("INSERT INTO KAS (Faktur, Keterangan) VALUES (?, ?)"),
+                           {QStringLiteral("BESAR%1").arg(i), QString(100000, QChar(u'a' + i % 26))});
+            t.commit();
+        };
+        {
+            auto db = buka(file_->path());
+            pasien(*db, QStringLiteral("A"), 120);
+            besar(*db);
+            db->exportTo(a, file_->password());
+            testing::TempDatabase other;
+            other.createSchema();
+            auto odb = buka(other.path());
+            pasien(*odb, QStringLiteral("B"), 80);
+            besar(*odb);
+            odb->exportTo(b, file_->password());
+        }
+        // The next start reads database.ini in the program's folder.
+        {
+            QFile ini(core::lokasiIniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(file_->path().toUtf8() + "\r\n");
+        }
+        const QStringList backups{QStringLiteral("cadangan-a.mdb"), QStringLiteral("cadangan-b.mdb"),
+                                  QStringLiteral("klinik.mdb")};
+        int partialSeen = 0;
+        constexpr int rounds = 14;
+        for (int r = 0; r < rounds; ++r) {
+            {
+                Meja lain({QStringLiteral("pulihkan"), file_->path(), b, a});
+                QThread::msleep(random.bounded(30, 1500));
+                lain.bunuh();
+            }
+            partialSeen += berkasTersembunyi(folder).filter(QStringLiteral(".sebelum-restore-")).isEmpty() ? 0 : 1;
+            const QString now = isi(file_->path());
+            QVERIFY2(now == QLatin1String("A") || now == QLatin1String("B"), qPrintable(now));
+            auto checkKept = [&] {
+                for (const QString& k : QDir(folder).entryList({QStringLiteral("klinik.mdb.sebelum-restore-*")}, QDir::Files)) {
+                    const QString content = isi(folder + QLatin1Char('/') + k);
+                    QVERIFY2(content == QLatin1String("A") || content == QLatin1String("B"),
+                             qPrintable(k + QStringLiteral(": ") + content));
+                }
+            };
+            checkKept();
+            // The next start. A journal the killed desk had only begun (nothing in its head yet)
+            // is no hot journal: the engine ignores it, and the next save on the database
+            // replaces it; a list of journals that names it stays as long as it is there.
+            core::gantiKoneksi(nullptr);
+            core::MulaiAccess();
+            QVERIFY(core::Koneksi().isOpen());
+            QCOMPARE(berkasTersembunyi(folder), QStringList());
+            if (QFile journal(file_->path() + QStringLiteral("-journal")); journal.open(QIODevice::ReadOnly)) {
+                const QByteArray head = journal.read(1);
+                QVERIFY2(head.isEmpty() || head[0] == '\0', "a hot journal was left");
+                core::Koneksi().execute(QStringLiteral("BEGIN IMMEDIATE"));
+                core::Koneksi().execute(QStringLiteral("PRAGMA user_version = ")
+                                        + core::Koneksi().scalar(QStringLiteral("PRAGMA user_version")).toString());
+                core::Koneksi().execute(QStringLiteral("COMMIT"));
+                core::gantiKoneksi(nullptr);
+                core::MulaiAccess();
+            }
+            QStringList rest = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            for (const QString& k : backups)
+                rest.removeOne(k);
+            for (const QString& k : std::as_const(rest))
+                QVERIFY2(k.contains(QRegularExpression(QStringLiteral("^klinik\\.mdb\\.sebelum-restore-\\d{8}-\\d{6}(-\\d+)?$"))),
+                         qPrintable(k));
+            checkKept();
+            core::gantiKoneksi(nullptr);
+        }
+        qInfo("%d of %d kills left a restore's content under its temporary name", partialSeen, rounds);
+        QCOMPARE(buka(file_->path())->integrityCheck(), QStringLiteral("ok"));
     }
 };
 
