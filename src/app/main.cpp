@@ -6,7 +6,8 @@
 int main(int argc, char** argv)
 {
     kliniva::platform::zonaWaktuSekali();
-    kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal());
+    if (!kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal()))
+        return kliniva::app::tanpaUtas();
     QApplication app(argc, argv);
     kliniva::app::mulaiProgram();
     return app.exec();

@@ -1,20 +1,26 @@
 // The export a part at a time: the rows of every part in order in the workbook, the click
 // returning before the workbook is finished, the wait cursor held until the report, a failed
-// read or a workbook that cannot be finished told as such, two exports side by side, and an
-// export ended while its workbook is being finished leaving a whole file.
+// read or a workbook that cannot be finished told as such, two exports side by side, an
+// export ended while its workbook is being finished leaving a whole file, and the same
+// export where no thread can be made.
 
 #include "core/database.h"
 #include "listwindow/eksporbertahap.h"
 #include "platform/doubles.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
+#include "support/tanpautas.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace kliniva;
 using listwindow::EksporBertahap;
@@ -80,6 +86,52 @@ QList<QVariantList> baris(const QString& path)
 {
     const platform::WorkbookContent wb = platform::readWorkbook(path);
     return wb.ok ? wb.sheets.value(0).rows : QList<QVariantList>{{QStringLiteral("unreadable: ") + wb.error}};
+}
+
+// Set for this program started again as a process that cannot make a thread.
+const char* const kTanpaUtas = "KLINIVA_UJI_TANPA_UTAS";
+
+// The run without threads (a process of its own, see withoutThreads): the workbook is
+// finished on the window's thread, and everything else goes as with a thread. Prints what
+// went wrong and returns non-zero then.
+int eksporTanpaUtas(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const auto gagal = [](const QString& apa) {
+        std::fprintf(stderr, "%s\n", qPrintable(apa));
+        return 1;
+    };
+    if (testing::utasBisaDibuat())
+        return gagal(QStringLiteral("a thread could be made"));
+    Fixture f;
+    QPointer<EksporBertahap> x = new EksporBertahap(susunan(9500, true));
+    // Handed on and reported from the event loop, never within the click.
+    if (!x || x->sudahSelesai() || !f.opener.opened.isEmpty() || !QApplication::overrideCursor())
+        return gagal(QStringLiteral("the workbook was handed on within the click"));
+    QElapsedTimer t;
+    t.start();
+    while ((x || f.opener.opened.isEmpty()) && t.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (x || f.opener.opened.size() != 1)
+        return gagal(QStringLiteral("the export did not end"));
+    if (QApplication::overrideCursor() || !f.platform.messages.shown.empty())
+        return gagal(QStringLiteral("wait cursor or a message left"));
+    const QList<QVariantList> rows = baris(f.opener.opened.at(0));
+    if (rows.size() != 9501 || rows.at(9500).value(0).toString() != QStringLiteral("K9499"))
+        return gagal(QStringLiteral("the workbook holds %1 rows").arg(rows.size()));
+
+    // Finished at once (as the benchmarks and quitting do): all rows in the first part.
+    x = new EksporBertahap(susunan(900, true));
+    const platform::HasilEkspor h = x->tunggu();
+    if (!h.tertulis || baris(h.path).size() != 901 || f.opener.opened.size() != 2)
+        return gagal(QStringLiteral("the export finished at once is not whole"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (x || f.opener.opened.size() != 2 || QApplication::overrideCursor())
+        return gagal(QStringLiteral("the export finished at once was handed on twice or stayed"));
+    return 0;
 }
 
 } // namespace
@@ -183,7 +235,33 @@ private slots:
         QVERIFY(f.opener.opened.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
+
+    // Where no thread can be made (as under a process limit its user has reached), the
+    // workbook is finished on the window's thread: this program runs again as such a process
+    // (eksporTanpaUtas above).
+    void withoutThreads()
+    {
+        QProcess p;
+        if (!testing::tanpaUtas(p))
+            QSKIP("no way to refuse threads to a process here");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kTanpaUtas), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(p.waitForFinished(120000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 p.readAllStandardError().constData());
+    }
 };
 
-QTEST_MAIN(TestEksporBertahap)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kTanpaUtas))
+        return eksporTanpaUtas(argc, argv);
+    QApplication app(argc, argv);
+    TestEksporBertahap test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_eksporbertahap.moc"
