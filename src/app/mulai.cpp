@@ -41,8 +41,9 @@ void pasangModul()
 
 bool mulaiLebihAwal(const QString& folderProgram)
 {
+    // One thread made (it ends by itself) says that threads can be made.
     try {
-        std::thread([] {}).join();
+        std::thread([] {}).detach();
     } catch (const std::system_error&) {
         return false;
     }
