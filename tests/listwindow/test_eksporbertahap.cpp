@@ -259,6 +259,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(kTanpaUtas))
         return eksporTanpaUtas(argc, argv);
     QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
     TestEksporBertahap test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
