@@ -52,12 +52,12 @@
 #include "stores/katalog.h"
 #include "stores/kunjungan.h"
 #include "stores/pasien.h"
-#include "visits/pemilihpasien.h"
-#include "visits/modeldaftar.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi_simpan.h"
 #include "visits/cctransaksidetailkunjungan.h"
 #include "visits/cctransaksikatalog.h"
+#include "visits/modeldaftar.h"
+#include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -539,8 +539,7 @@ int main(int argc, char** argv)
             printer.documents.clear();
             w.CetakLAPORAN();
         });
-        const QByteArray judulCetak =
-            QByteArray("  its printout, ")
+        const QByteArray judulCetak = QByteArray("  its printout, ")
             + QByteArray::number(printer.documents.isEmpty() ? 0 : printer.documents.first().pages.size()) + " pages";
         baris(judulCetak.constData(), w.model()->rowCount(), cetak, 0);
         platform::setPrinter(nullptr);
@@ -571,8 +570,8 @@ int main(int argc, char** argv)
         kas("  one year", akhir.addYears(-1).addDays(1), 0);
         // The printout of that year: its pages made (not printed).
         const double cetak = ukur([&] {
-            cashbook::dokumenLaporan(cashbook::JenisCetak::KasSemua, w.sumberCetak(), std::nullopt,
-                                     env.clock.current, QString());
+            cashbook::dokumenLaporan(cashbook::JenisCetak::KasSemua, w.sumberCetak(), std::nullopt, env.clock.current,
+                                     QString());
         });
         baris("  printout of that year, made", w.model()->rowCount(), cetak, 2000);
     }
@@ -661,7 +660,8 @@ int main(int argc, char** argv)
         const QDate hari = akhir.addDays(1);
         core::Database& db = core::Koneksi();
         const auto rowidTerakhir = [&db](const char* tabel) {
-            return db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(QLatin1String(tabel))).toLongLong();
+            return db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(QLatin1String(tabel)))
+                .toLongLong();
         };
         const qint64 kunjunganSebelum = rowidTerakhir("TRANSAKSILAYANAN");
         const qint64 kasSebelum = rowidTerakhir("KAS");

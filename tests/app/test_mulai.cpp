@@ -7,8 +7,8 @@
 // The windows are seen through Qt's "minimal" platform, which writes every window it is
 // given to show into a picture (outputNNNN.png in the working folder).
 
-#include "core/sqlcipherdatabase.h"
 #include "controls/pitamenu.h"
+#include "core/sqlcipherdatabase.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmlogin.h"
 #include "support/tanpautas.h"
@@ -138,7 +138,8 @@ private slots:
         const QByteArray galat = p.readAllStandardError();
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY2(galat.contains("Program tidak dapat dijalankan: sistem tidak mengizinkan thread baru"), galat.constData());
+        QVERIFY2(galat.contains("Program tidak dapat dijalankan: sistem tidak mengizinkan thread baru"),
+                 galat.constData());
         QVERIFY(!QFile::exists(f.gambar(0)));
     }
 };

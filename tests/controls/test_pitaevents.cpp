@@ -596,8 +596,8 @@ void TestPitaEvents::themeBackgroundCorners()
         QCOMPARE(PitaMenu::latarTema(theme, QSize(), galat).toImage(), utuh);
         for (const QSize bagian : {QSize(458, 179), QSize(400, 179), QSize(458, 100), QSize(1, 1), QSize(459, 179),
                                    QSize(458, 180), QSize(5000, 300), QSize(3000, 3000)}) {
-            const QImage expected = utuh.copy(0, 0, std::min(utuh.width(), bagian.width()),
-                                              std::min(utuh.height(), bagian.height()));
+            const QImage expected =
+                utuh.copy(0, 0, std::min(utuh.width(), bagian.width()), std::min(utuh.height(), bagian.height()));
             QCOMPARE(w.LoadBackground(bagian).toImage(), expected);
             pitaSiapkanSkin(pitaBackgroundId(theme), pitaThemeTypeName(theme), bagian);
             QCOMPARE(w.LoadBackground(bagian).toImage(), expected);

@@ -10,10 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
-
-#include <cstdio>
 
 using namespace kliniva;
 using core::DatabaseError;
@@ -58,32 +55,23 @@ QByteArray iniBytes()
     return f.readAll();
 }
 
-// Set for this program started again as a process that cannot make a thread.
-const char* const kTanpaUtas = "KLINIVA_UJI_TANPA_UTAS";
-
 // The run without threads (a process of its own, see earlyOpenWithoutAThread): the early
 // open cannot start its thread, and the connection's first use opens the file itself.
-int bukaAwalTanpaUtas(int argc, char** argv)
+int bukaAwalTanpaUtas()
 {
-    QCoreApplication app(argc, argv);
-    const auto gagal = [](const QString& apa) {
-        std::fprintf(stderr, "%s\n", qPrintable(apa));
-        return 1;
-    };
-    if (testing::utasBisaDibuat())
-        return gagal(QStringLiteral("a thread could be made"));
     platform::testing::ScopedPlatform env;
     testing::TempDatabase a;
     tandai(a, QStringLiteral("tanda_a"));
     QFile ini(core::lokasiIniPath());
     if (!ini.open(QIODevice::WriteOnly) || ini.write(a.path().toUtf8() + "\r\n") < 0)
-        return gagal(QStringLiteral("no database.ini"));
+        return testing::gagalTanpaUtas(QStringLiteral("no database.ini"));
     ini.close();
     core::bukaKoneksiLebihAwal(platform::programFolder().path());
     core::BacaLokasiDatabase();
     const QString hasil = hasilBuka();
     if (hasil != QLatin1String("tanda_a") || core::opensCount() != 1)
-        return gagal(QStringLiteral("the connection came to: %1, after %2 opens").arg(hasil).arg(core::opensCount()));
+        return testing::gagalTanpaUtas(
+            QStringLiteral("the connection came to: %1, after %2 opens").arg(hasil).arg(core::opensCount()));
     core::TutupKoneksi();
     return 0;
 }
@@ -300,15 +288,10 @@ private slots:
     // this program runs again as such a process (bukaAwalTanpaUtas above).
     void earlyOpenWithoutAThread()
     {
-        QProcess p;
-        if (!testing::tanpaUtas(p))
+        const std::optional<QString> galat = testing::ulangiTanpaUtas();
+        if (!galat)
             QSKIP("no way to refuse threads to a process here");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kTanpaUtas), QStringLiteral("1"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(p.waitForFinished(60000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardError().constData());
+        QVERIFY2(galat->isEmpty(), qPrintable(*galat));
     }
 
     void replacedFileIsReopened()
@@ -334,11 +317,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet(kTanpaUtas))
-        return bukaAwalTanpaUtas(argc, argv);
-    QCoreApplication app(argc, argv);
-    TestConnection test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testing::mainTanpaUtas<QCoreApplication, TestConnection>(argc, argv, bukaAwalTanpaUtas);
 }
+
 #include "test_connection.moc"

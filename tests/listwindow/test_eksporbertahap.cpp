@@ -13,14 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 using namespace kliniva;
 using listwindow::EksporBertahap;
@@ -88,26 +85,15 @@ QList<QVariantList> baris(const QString& path)
     return wb.ok ? wb.sheets.value(0).rows : QList<QVariantList>{{QStringLiteral("unreadable: ") + wb.error}};
 }
 
-// Set for this program started again as a process that cannot make a thread.
-const char* const kTanpaUtas = "KLINIVA_UJI_TANPA_UTAS";
-
 // The run without threads (a process of its own, see withoutThreads): the workbook is
-// finished on the window's thread, and everything else goes as with a thread. Prints what
-// went wrong and returns non-zero then.
-int eksporTanpaUtas(int argc, char** argv)
+// finished on the window's thread, and everything else goes as with a thread.
+int eksporTanpaUtas()
 {
-    QApplication app(argc, argv);
-    const auto gagal = [](const QString& apa) {
-        std::fprintf(stderr, "%s\n", qPrintable(apa));
-        return 1;
-    };
-    if (testing::utasBisaDibuat())
-        return gagal(QStringLiteral("a thread could be made"));
     Fixture f;
     QPointer<EksporBertahap> x = new EksporBertahap(susunan(9500, true));
     // Handed on and reported from the event loop, never within the click.
     if (!x || x->sudahSelesai() || !f.opener.opened.isEmpty() || !QApplication::overrideCursor())
-        return gagal(QStringLiteral("the workbook was handed on within the click"));
+        return testing::gagalTanpaUtas(QStringLiteral("the workbook was handed on within the click"));
     QElapsedTimer t;
     t.start();
     while ((x || f.opener.opened.isEmpty()) && t.elapsed() < 60000) {
@@ -115,22 +101,22 @@ int eksporTanpaUtas(int argc, char** argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (x || f.opener.opened.size() != 1)
-        return gagal(QStringLiteral("the export did not end"));
+        return testing::gagalTanpaUtas(QStringLiteral("the export did not end"));
     if (QApplication::overrideCursor() || !f.platform.messages.shown.empty())
-        return gagal(QStringLiteral("wait cursor or a message left"));
+        return testing::gagalTanpaUtas(QStringLiteral("wait cursor or a message left"));
     const QList<QVariantList> rows = baris(f.opener.opened.at(0));
     if (rows.size() != 9501 || rows.at(9500).value(0).toString() != QStringLiteral("K9499"))
-        return gagal(QStringLiteral("the workbook holds %1 rows").arg(rows.size()));
+        return testing::gagalTanpaUtas(QStringLiteral("the workbook holds %1 rows").arg(rows.size()));
 
     // Finished at once (as the benchmarks and quitting do): all rows in the first part.
     x = new EksporBertahap(susunan(900, true));
     const platform::HasilEkspor h = x->tunggu();
     if (!h.tertulis || baris(h.path).size() != 901 || f.opener.opened.size() != 2)
-        return gagal(QStringLiteral("the export finished at once is not whole"));
+        return testing::gagalTanpaUtas(QStringLiteral("the export finished at once is not whole"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     if (x || f.opener.opened.size() != 2 || QApplication::overrideCursor())
-        return gagal(QStringLiteral("the export finished at once was handed on twice or stayed"));
+        return testing::gagalTanpaUtas(QStringLiteral("the export finished at once was handed on twice or stayed"));
     return 0;
 }
 
@@ -241,28 +227,16 @@ private slots:
     // (eksporTanpaUtas above).
     void withoutThreads()
     {
-        QProcess p;
-        if (!testing::tanpaUtas(p))
+        const std::optional<QString> galat = testing::ulangiTanpaUtas();
+        if (!galat)
             QSKIP("no way to refuse threads to a process here");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kTanpaUtas), QStringLiteral("1"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 p.readAllStandardError().constData());
+        QVERIFY2(galat->isEmpty(), qPrintable(*galat));
     }
 };
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet(kTanpaUtas))
-        return eksporTanpaUtas(argc, argv);
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestEksporBertahap test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testing::mainTanpaUtas<QApplication, TestEksporBertahap>(argc, argv, eksporTanpaUtas);
 }
 
 #include "test_eksporbertahap.moc"

@@ -105,8 +105,9 @@ private slots:
         for (int i = 0; i < 1023; ++i)
             s.tambahTeks(besar);
         s.tambahTeks(kurangSatu);
-        const QVariantList sesudah{QVariant(QStringLiteral("x")), QVariant(QString()), QVariant(qlonglong(42)),
-                                   QVariant(), QVariant(0.5), QVariant(QStringLiteral("akhir"))};
+        const QVariantList sesudah{
+            QVariant(QStringLiteral("x")),    QVariant(QString()), QVariant(qlonglong(42)), QVariant(), QVariant(0.5),
+            QVariant(QStringLiteral("akhir"))};
         for (const QVariant& v : sesudah)
             s.tambah(v);
         QCOMPARE(s.jumlahBaris(), 515);
@@ -135,9 +136,9 @@ private slots:
         QTest::newRow("texts to the last byte") << QVariantList{teks8, teks8, QVariant(QString()), QVariant()};
         QTest::newRow("a text one byte over") << QVariantList{teks8, QVariant(QStringLiteral("123456789")), teks8};
         QTest::newRow("UTF-8 longer than the text") // 7 characters, 17 bytes
-            << QVariantList{QVariant(QStringLiteral("éééééé😀")),
-                            QVariant(QStringLiteral("a"))};
-        QTest::newRow("a text larger than a whole block") << QVariantList{QVariant(QString(40, QLatin1Char('x'))), teks8};
+            << QVariantList{QVariant(QStringLiteral("éééééé😀")), QVariant(QStringLiteral("a"))};
+        QTest::newRow("a text larger than a whole block")
+            << QVariantList{QVariant(QString(40, QLatin1Char('x'))), teks8};
         QTest::newRow("a number over") << QVariantList{teks8, QVariant(QStringLiteral("1")), angka, angka};
         QTest::newRow("a real number over") << QVariantList{angka, QVariant(QStringLiteral("1234567")), pecahan};
         QTest::newRow("aside among others kept aside")

@@ -1,7 +1,10 @@
 #include "support/tanpautas.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
@@ -82,6 +85,32 @@ bool tanpaUtas(QProcess& p)
         return false;
     p.setChildProcessModifier(batasi);
     return true;
+}
+
+int gagalTanpaUtas(const QString& apa)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(apa));
+    return 1;
+}
+
+std::optional<QString> ulangiTanpaUtas()
+{
+    QProcess p;
+    if (!tanpaUtas(p))
+        return std::nullopt;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kTandaTanpaUtas), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return QStringLiteral("did not end within two minutes: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    }
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return QString();
+    const QString galat = QString::fromLocal8Bit(p.readAllStandardError());
+    return galat.isEmpty() ? QStringLiteral("ended with %1").arg(p.exitCode()) : galat;
 }
 
 bool utasBisaDibuat()
