@@ -4,16 +4,18 @@
 //
 //   bench_klinik [10k|100k|1m] [group...]   (default 1m, the clinic database; every group)
 //
-// Groups: daftar (list windows and pickers), laporan (visit report), kas (cash book, cash
-// report, cash entry), meja (registration desk, earlier visits, operator list), backoffice
-// (the back office's lists, member card and exports, on a MariaDB server: bench/backoffice.h),
-// ekspor (the exports of the patient list, the medical records and the diagnoses), memori.
+// Groups: daftar (list windows and pickers), laporan (visit report and its printout), kas
+// (cash book with its printout, cash report, cash entry), meja (registration desk, a visit's
+// save, earlier visits, operator list), backoffice (the back office's lists, member card and
+// exports, on a MariaDB server: bench/backoffice.h), ekspor (the exports of the patient list,
+// the medical records and the diagnoses), memori.
 // KLINIVA_BENCH_CACHE=<n> sets the connection's page cache (PRAGMA cache_size) first, to
 // compare cache sizes.
 //
 // Goals: a list window's first screen within 500 ms and its complete fill within 2x the
 // engine; a search within 500 ms; the cash book of a month and the monthly visit report
-// within 300 ms; peak memory with the medical-record list open under 400 MB.
+// within 300 ms; a year's cash-book printout made within 2 s; a visit's save within 50 ms;
+// peak memory with the medical-record list open under 400 MB.
 
 #include "backoffice.h"
 #include "bench_support.h"
@@ -23,6 +25,7 @@
 #include "backoffice/frmkartuanggota.h"
 #include "backoffice/frmkatalog.h"
 
+#include "cashbook/cetakkas.h"
 #include "cashbook/eelaporankas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/frmkasinput.h"
@@ -38,6 +41,7 @@
 #include "listwindow/jendelamaster.h"
 #include "patients/aapasien.h"
 #include "platform/doubles.h"
+#include "platform/print.h"
 #include "platform/services.h"
 #include "platform/workbook.h"
 #include "records/aarm.h"
@@ -48,11 +52,12 @@
 #include "stores/katalog.h"
 #include "stores/kunjungan.h"
 #include "stores/pasien.h"
-#include "visits/pemilihpasien.h"
-#include "visits/modeldaftar.h"
 #include "visits/ccregistrasi.h"
+#include "visits/cctransaksi_simpan.h"
 #include "visits/cctransaksidetailkunjungan.h"
 #include "visits/cctransaksikatalog.h"
+#include "visits/modeldaftar.h"
+#include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -129,8 +134,10 @@ void baris(const char* nama, int n, double ms, double goal, std::optional<double
     else if (engine)
         std::printf("%-46s %9d %10.1f %9.0f %10.1f %7.2f%s\n", nama, n, ms, goal, *engine, rasio,
                     lewat ? "  [over]" : "");
-    else
+    else if (goal > 0)
         std::printf("%-46s %9d %10.1f %9.0f %10s %7s%s\n", nama, n, ms, goal, "-", "-", lewat ? "  [over]" : "");
+    else
+        std::printf("%-46s %9d %10.1f %9s %10s %7s\n", nama, n, ms, "-", "-", "-");
     std::fflush(stdout);
 }
 
@@ -428,7 +435,16 @@ int main(int argc, char** argv)
     t.restart();
     core::BuatTabel();
     core::BuatKolom();
-    std::printf("opening the file %.1f ms; schema pass at sign-in %.1f ms\n", buka, t.nsecsElapsed() / 1e6);
+    const double skema = t.nsecsElapsed() / 1e6;
+    // Every window that reads data calls for the connection when it loads; on the open file
+    // that is a check that the file is still the same and answers.
+    constexpr int kPanggilan = 1000;
+    t.restart();
+    for (int i = 0; i < kPanggilan; ++i)
+        core::BukaKoneksi();
+    std::printf("opening the file %.1f ms; schema pass at sign-in %.1f ms; a window's call for the open "
+                "connection %.3f ms\n",
+                buka, skema, t.nsecsElapsed() / 1e6 / kPanggilan);
     if (!qEnvironmentVariableIsEmpty("KLINIVA_BENCH_CACHE"))
         core::Koneksi().execute(QStringLiteral("PRAGMA cache_size = %1").arg(qEnvironmentVariableIntValue("KLINIVA_BENCH_CACHE")));
     std::printf("page cache: %lld (PRAGMA cache_size)\n\n",
@@ -467,6 +483,21 @@ int main(int argc, char** argv)
                 QStringLiteral("Kode <> ''"), QStringLiteral("Kode ASC"), QStringLiteral("Kode ASC"),
                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"), QStringLiteral("Kategori")}},
                QStringLiteral("vertigo"));
+        // The list of one category, chosen in the category box.
+        const QString kategori = QStringLiteral("Saraf");
+        w.TxtCari()->clear();
+        w.TxtKategori()->setEditText(kategori);
+        barisIsi("  one category", w.model(), ukurIsi(w.model(), [&] { w.IsiLV1(); }),
+                 mesin(QStringLiteral("SELECT Kode, Nama, Keterangan, Kategori, Biaya FROM MASTERDIAGNOSIS "
+                                      "WHERE Kode <> '' AND Kategori = ? ORDER BY Kode ASC"),
+                       {kategori}));
+        // Opening the window: its categories and the first part of its rows.
+        int tampak = 0;
+        const double buka = ukur([&tampak] {
+            catalogues::AaDiagnosis lain;
+            tampak = lain.model()->rowCount();
+        });
+        baris("  the window's opening", tampak, buka, 500);
     }
     if (ikut("daftar")) {
         records::AaRM w;
@@ -501,6 +532,17 @@ int main(int argc, char** argv)
         const Isian h = ukurIsi(w.model(), [&] { w.IsiLV1(); });
         const stores::Perintah q = stores::kunjungan::perintahLaporan(awalBulan, akhir, QStringLiteral("SEMUA"));
         barisIsi("visit report, one month", w.model(), h, mesin(q.sql, q.params), 300);
+        // Its printout (the pages made and handed to a stand-in of the printer).
+        platform::RecordingPrinter printer;
+        platform::setPrinter(&printer);
+        const double cetak = ukur([&] {
+            printer.documents.clear();
+            w.CetakLAPORAN();
+        });
+        const QByteArray judulCetak = QByteArray("  its printout, ")
+            + QByteArray::number(printer.documents.isEmpty() ? 0 : printer.documents.first().pages.size()) + " pages";
+        baris(judulCetak.constData(), w.model()->rowCount(), cetak, 0);
+        platform::setPrinter(nullptr);
         w.TxtOperator()->setEditText(bench::operatorKlinik().at(1));
         const Isian op = ukurIsi(w.model(), [&] { w.IsiLV1(); });
         const stores::Perintah qo = stores::kunjungan::perintahLaporan(awalBulan, akhir, bench::operatorKlinik().at(1));
@@ -526,6 +568,12 @@ int main(int argc, char** argv)
         kas("cash book, last 31 days", akhir.addDays(-30), 300);
         kas("  one day", akhir, 300);
         kas("  one year", akhir.addYears(-1).addDays(1), 0);
+        // The printout of that year: its pages made (not printed).
+        const double cetak = ukur([&] {
+            cashbook::dokumenLaporan(cashbook::JenisCetak::KasSemua, w.sumberCetak(), std::nullopt, env.clock.current,
+                                     QString());
+        });
+        baris("  printout of that year, made", w.model()->rowCount(), cetak, 2000);
     }
     if (ikut("kas")) {
         cashbook::EeLaporanKas w;
@@ -605,6 +653,35 @@ int main(int argc, char** argv)
                  mesin(pilih + QStringLiteral(" WHERE (IFNULL(Kode, '') || IFNULL(Nama, '') || "
                                               "IFNULL(Keterangan, '') || IFNULL(Kategori, '')) LIKE ? ESCAPE '!'"),
                        {stores::polaMemuat(QStringLiteral("vertigo"))}));
+    }
+    if (ikut("meja")) {
+        // A visit saved on the day after the seeded period, with the day's visit number and its
+        // income row; taken out again afterwards, so the kept file stays as seeded.
+        const QDate hari = akhir.addDays(1);
+        core::Database& db = core::Koneksi();
+        const auto rowidTerakhir = [&db](const char* tabel) {
+            return db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(QLatin1String(tabel)))
+                .toLongLong();
+        };
+        const qint64 kunjunganSebelum = rowidTerakhir("TRANSAKSILAYANAN");
+        const qint64 kasSebelum = rowidTerakhir("KAS");
+        visits::DataKunjungan d;
+        d.pasienKode = kodeContoh;
+        d.pasienNama = contoh.text(0, QStringLiteral("PasienNama"));
+        d.anamnesa = QStringLiteral("demam dua hari");
+        d.fisikNama = QStringLiteral("Tensi");
+        d.fisikBiaya = QStringLiteral("25000");
+        d.diagnosisNama = QStringLiteral("Vertigo");
+        d.diagnosisBiaya = QStringLiteral("50000");
+        d.tindakanNama = QStringLiteral("Injeksi");
+        d.tindakanBiaya = QStringLiteral("75000");
+        d.totalBiaya = QStringLiteral("150000");
+        bool tersimpan = true;
+        const double simpan = ukur([&] { tersimpan = visits::simpanKunjungan(d, hari).ok && tersimpan; });
+        db.execute(QStringLiteral("DELETE FROM TRANSAKSILAYANAN WHERE rowid > ?"), {kunjunganSebelum});
+        db.execute(QStringLiteral("DELETE FROM KAS WHERE rowid > ?"), {kasSebelum});
+        db.execute(QStringLiteral("DELETE FROM FAKTURTRANSAKSI WHERE TANGGAL = ?"), {QVariant(hari)});
+        baris(tersimpan ? "a visit's save, its number and income" : "a visit's save FAILED", 1, simpan, 50);
     }
     if (ikut("meja")) {
         const double buka = ukur([&] { visits::CcTransaksiDetailKunjungan dlg(kodeContoh, QString()); });

@@ -82,7 +82,8 @@ private:
 int jalankanProgram(int argc, char** argv, const QString& folderProgram)
 {
     platform::zonaWaktuSekali();
-    app::mulaiLebihAwal(folderProgram);
+    if (!app::mulaiLebihAwal(folderProgram))
+        return app::tanpaUtas();
     QApplication app(argc, argv);
     FolderProgram folder(folderProgram);
     platform::setProgramFolder(&folder);

@@ -50,12 +50,4 @@ double median(F&& langkah, int kali = 5)
     return ms[ms.size() / 2];
 }
 
-// The same after one warm-up run that is not counted.
-template <typename F>
-double medianSesudahPemanasan(F&& langkah, int kali = 5)
-{
-    langkah();
-    return median(langkah, kali);
-}
-
 } // namespace kliniva::bench

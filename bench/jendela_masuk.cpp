@@ -44,7 +44,6 @@ protected:
 
 int main(int argc, char** argv)
 {
-    kliniva::platform::siapkanFontLebihAwal();
     QApplication app(argc, argv);
     kliniva::platform::pasangFont();
 

@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlcipher-dev libssl-dev libmariadb-dev libsodium-dev
-  libxlsxwriter-dev libgsf-1-dev libzip-dev qtkeychain-qt6-dev libpng-dev libfontconfig-dev
+  libxlsxwriter-dev libgsf-1-dev libzip-dev qtkeychain-qt6-dev
   fonts-wine fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 xdg-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then

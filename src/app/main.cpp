@@ -8,7 +8,8 @@ int main(int argc, char** argv)
 {
     kliniva::platform::matikanDumpMemori();
     kliniva::platform::zonaWaktuSekali();
-    kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal());
+    if (!kliniva::app::mulaiLebihAwal(kliniva::platform::folderProgramAwal()))
+        return kliniva::app::tanpaUtas();
     QApplication app(argc, argv);
     kliniva::app::mulaiProgram();
     return app.exec();

@@ -11,11 +11,16 @@
 #include "import/jendelaimport.h"
 #include "patients/aapasien.h"
 #include "platform/fonts.h"
+#include "platform/jalankandiam.h"
 #include "records/aarm.h"
 #include "settings/frmpengaturan.h"
 #include "shell/shell.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
+
+#include <cstdio>
+#include <system_error>
+#include <thread>
 
 namespace kliniva::app {
 
@@ -35,10 +40,26 @@ void pasangModul()
     backoffice::pasangBackOffice();
 }
 
-void mulaiLebihAwal(const QString& folderProgram)
+bool mulaiLebihAwal(const QString& folderProgram)
 {
+    // One thread made (it ends by itself) says that threads can be made.
+    try {
+        std::thread([] {}).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
     core::bukaKoneksiLebihAwal(folderProgram);
-    platform::siapkanFontLebihAwal();
+    return true;
+}
+
+int tanpaUtas()
+{
+    const QString pesan = QStringLiteral("Program tidak dapat dijalankan: sistem tidak mengizinkan thread baru (batas "
+                                         "jumlah proses untuk pengguna ini tercapai). Tutup beberapa program, lalu "
+                                         "jalankan lagi.");
+    std::fprintf(stderr, "%s\n", pesan.toLocal8Bit().constData());
+    platform::catatGagal("mulai", pesan);
+    return 1;
 }
 
 void mulaiProgram()

@@ -1,15 +1,16 @@
 #include "controls/pitamenu_skins.h"
 
-#include "controls/gambarbagian.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
+#include <system_error>
 
 // Resources of a static library must be registered by name from outside any namespace.
 static void kliniva_initPitaSkinResources()
@@ -89,13 +90,33 @@ int pitaBackgroundId(int theme)
 
 namespace {
 
-// The picture at `path`, whole or (with a valid `bagian`) its top-left part of that size.
+// A PNG of the program's resources. It goes straight to the built-in reader: asked for an
+// unknown format, the reader loads every image format plugin to ask it first, and loading
+// them costs more than the reading.
+QImage bacaPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The picture at `path`, whole or (with a valid `bagian`) its top-left part of that size
+// (smaller where the picture is). A part that the corner made of the picture at build time
+// holds is read from that corner, a picture of its own under ":/pita-sudut".
 QImage decodeSkin(const QString& path, const QSize& bagian)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return gambarBagian(file.readAll(), bagian);
+    if (bagian.isValid()) {
+        const QString sudut = QStringLiteral(":/pita-sudut") + path.mid(QStringLiteral(":/pita").size());
+        if (QFile::exists(sudut)) {
+            const QImage gambar = bacaPng(sudut);
+            if (gambar.width() >= bagian.width() && gambar.height() >= bagian.height())
+                return gambar.size() == bagian ? gambar : gambar.copy(0, 0, bagian.width(), bagian.height());
+        }
+    }
+    const QImage gambar = bacaPng(path);
+    if (gambar.isNull() || !bagian.isValid())
+        return gambar;
+    return gambar.copy(0, 0, std::min(gambar.width(), bagian.width()), std::min(gambar.height(), bagian.height()));
 }
 
 // Pictures being decoded ahead of their use, by resource path and part.
@@ -129,8 +150,13 @@ void pitaSiapkanSkin(int id, const QString& type, const QSize& bagian)
         return;
     const KunciSiap kunci = kunciSiap(path, bagian);
     const std::lock_guard<std::mutex> lock(siapMutex());
-    if (!siap().contains(kunci))
+    if (siap().contains(kunci))
+        return;
+    try {
         siap().insert(kunci, std::async(std::launch::async, decodeSkin, kunci.first, kunci.second).share());
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture is decoded when it is used, as without this call.
+    }
 }
 
 bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error, const QSize& bagian)

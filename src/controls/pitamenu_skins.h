@@ -30,7 +30,8 @@ int pitaBackgroundId(int theme);
 // Starts decoding the picture on a thread of its own ahead of its first use, so that the
 // decoding overlaps other work (the start-up's opening of the database file).
 // pitaLoadSkinPicture then takes the decoded picture once (for the same `bagian`); what it
-// gives is unchanged.
+// gives is unchanged. When no thread can be made, nothing is started: the picture is
+// decoded when it is used.
 void pitaSiapkanSkin(int id, const QString& type, const QSize& bagian = QSize());
 
 } // namespace kliniva::controls

@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <future>
+#include <system_error>
 
 namespace kliniva::core {
 
@@ -176,7 +177,11 @@ void bukaKoneksiLebihAwal(const QString& folderProgram)
     // An earlier one not taken yet is finished first: one early connection at a time.
     if (g_awal.valid())
         g_awal.wait();
-    g_awal = std::async(std::launch::async, bukaAwal, folderProgram);
+    try {
+        g_awal = std::async(std::launch::async, bukaAwal, folderProgram);
+    } catch (const std::system_error&) {
+        // No thread to be had: the connection's first use opens the file, as without this call.
+    }
 }
 
 int opensCount()

@@ -24,7 +24,8 @@ void BukaKoneksiAccess();
 // when it asks for the same file with the same password and the file is still the one
 // opened (a file held by another desk for the whole wait fails there as Busy); otherwise
 // the early connection is closed and the file opened anew. The connection is used by one
-// thread at a time: the opening thread hands it over when it is done.
+// thread at a time: the opening thread hands it over when it is done. Where no thread can
+// be made, nothing is started and BukaKoneksiAccess opens the file itself.
 void bukaKoneksiLebihAwal(const QString& folderProgram);
 
 // Closes the shared connection (at the end of the program, or before its file is replaced).

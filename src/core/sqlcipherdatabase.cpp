@@ -1,7 +1,6 @@
 #include "core/sqlcipherdatabase.h"
 
 #include "core/dbfiles.h"
-#include "core/kunciberkas.h"
 #include "platform/jalankandiam.h"
 
 #include <QFileInfo>
@@ -144,13 +143,8 @@ int waitForLock(void* timeoutMs, int tries)
     return 1;
 }
 
-bool isBusy(int rc)
-{
-    return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
-}
-
-// Opens the file, keys the connection (with the passphrase or the raw-key text) and reads the
-// schema once; any failure but a lock held by another connection means the file is unusable.
+// Opens the file, keys the connection with the passphrase and reads the schema once; any
+// failure but a lock held by another connection means the file is unusable.
 // The wait for such a lock is set before the read. `*db` is set even when this fails.
 int openKeyed(const QByteArray& file, QByteArrayView key, int busyTimeout, sqlite3** db)
 {
@@ -163,48 +157,6 @@ int openKeyed(const QByteArray& file, QByteArrayView key, int busyTimeout, sqlit
     if (rc != SQLITE_OK)
         return rc;
     return sqlite3_exec(*db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-}
-
-QString pragmaText(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    QString value;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    return value;
-}
-
-// Whether the engine derives a file's key as kunciberkas.h does: SQLCipher 3 with its default
-// number of rounds. Asked once, of a connection that holds no file and no key.
-bool rawKeyFits()
-{
-    static const bool fits = [] {
-        sqlite3* db = nullptr;
-        bool ok = false;
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-            ok = pragmaText(db, "PRAGMA cipher_version").startsWith(QLatin1String("3."))
-                 && pragmaText(db, "PRAGMA cipher_default_kdf_iter") == QString::number(kPutaranKunci);
-        sqlite3_close_v2(db);
-        return ok;
-    }();
-    return fits;
-}
-
-// The smallest file the raw key is tried on: one page of the engine's default size. A
-// shorter file is no database of this engine's anyway; the passphrase says so as before.
-constexpr qint64 kRawKeyMinimumSize = 1024;
-
-// The salt the engine keeps in the file's first bytes; empty when they cannot be read.
-QByteArray saltOf(const QByteArray& file)
-{
-    QByteArray salt(kSaltBerkas, Qt::Uninitialized);
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    const ssize_t n = ::pread(fd, salt.data(), std::size_t(salt.size()), 0);
-    ::close(fd);
-    return n == kSaltBerkas ? salt : QByteArray();
 }
 
 } // namespace
@@ -242,28 +194,7 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
     const quint64 before = identityOf(fi.absoluteFilePath());
     QByteArray pw = password.toUtf8();
-    int rc = SQLITE_NOTADB;
-    rawKey_ = false;
-    // The key derived here from the file's salt; the engine's own derivation of the passphrase
-    // is the way back whenever that key does not open the file (a file of another kind, a
-    // wrong password, a file replaced since its salt was read), so every outcome is the
-    // passphrase's. An empty passphrase keys nothing at all in the engine: no key is made for it.
-    if (!pw.isEmpty() && fi.size() >= kRawKeyMinimumSize && rawKeyFits()) {
-        if (const QByteArray salt = saltOf(native); !salt.isEmpty()) {
-            const KunciMentah key(pw, salt);
-            if (afterSaltRead)
-                afterSaltRead(fi.absoluteFilePath());
-            rc = openKeyed(native, key.teks(), busyTimeout_, &db);
-            rawKey_ = rc == SQLITE_OK;
-            // A file that another connection holds locked is as busy for the passphrase.
-            if (!rawKey_ && !isBusy(rc)) {
-                sqlite3_close_v2(db);
-                db = nullptr;
-            }
-        }
-    }
-    if (!rawKey_ && !isBusy(rc))
-        rc = openKeyed(native, pw, busyTimeout_, &db);
+    const int rc = openKeyed(native, pw, busyTimeout_, &db);
     OPENSSL_cleanse(pw.data(), std::size_t(pw.size()));
     if (rc != SQLITE_OK) {
         const QString msg = errorText(db, rc);

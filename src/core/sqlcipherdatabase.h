@@ -75,13 +75,6 @@ public:
     std::vector<ColumnInfo> columns(const QString& table) override;
     QString typeName(ColumnType type) const override;
 
-    // Whether the open keyed the connection with the key derived from the file's salt here
-    // (kunciberkas.h) rather than the passphrase, which the engine derives itself.
-    bool keyedWithRawKey() const { return rawKey_; }
-    // Called, when set, between reading the file's salt and opening it (tests replace the
-    // file there).
-    static inline void (*afterSaltRead)(const QString& path) = nullptr;
-
     // Identity of the file opened (device and inode), to notice a replaced file.
     quint64 fileIdentity() const { return fileId_; }
     QString password() const { return password_; }
@@ -103,7 +96,6 @@ private:
     QString path_;
     QString password_;
     quint64 fileId_ = 0;
-    bool rawKey_ = false;
     int busyTimeout_ = 0; // the wait of this connection, fixed when it opened
     QHash<QString, sqlite3_stmt*> cache_;
 };

@@ -69,13 +69,22 @@ void EksporBertahap::akhiri()
     }
     // Compressing the sheet takes long on many rows: the workbook goes wholly to a thread
     // of its own, which ends it.
-    tutup_.reset(QThread::create([this] {
-        buang_.reset();
-        hasil_ = wb_->tutup();
-        wb_.reset();
-    }));
+    tutup_.reset(QThread::create([this] { tutupWorkbook(); }));
     connect(tutup_.get(), &QThread::finished, this, &EksporBertahap::serahkan);
     tutup_->start();
+    if (!tutup_->isRunning() && !tutup_->isFinished()) {
+        // No thread to be had: the workbook is finished here, and handed on from the event
+        // loop as it is after a thread.
+        tutupWorkbook();
+        QMetaObject::invokeMethod(this, &EksporBertahap::serahkan, Qt::QueuedConnection);
+    }
+}
+
+void EksporBertahap::tutupWorkbook()
+{
+    buang_.reset();
+    hasil_ = wb_->tutup();
+    wb_.reset();
 }
 
 void EksporBertahap::serahkan()

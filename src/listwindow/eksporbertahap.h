@@ -2,8 +2,9 @@
 // EksporBertahap: a spreadsheet export that never holds the window up. The rows come a part
 // at a time in turns of the event loop (the first part at once) and go straight into the
 // workbook, under the wait cursor; after the last part the workbook is finished (compressed
-// and written) on a thread of its own, and back on the window's thread handed to the
-// spreadsheet program and reported. The object goes once that is done.
+// and written) on a thread of its own (on the window's thread where no thread can be made),
+// and back on the window's thread handed to the spreadsheet program and reported. The object
+// goes once that is done.
 
 #include "listwindow/pengisibertahap.h"
 #include "platform/eksporworkbook.h"
@@ -58,6 +59,7 @@ private:
     void akhiri();
     void serahkan();
     void tungguTutup();
+    void tutupWorkbook();
 
     Susunan susunan_;
     std::unique_ptr<platform::EksporWorkbook> wb_;
@@ -66,7 +68,8 @@ private:
     bool gagal_ = false;  // a part could not be read: the workbook holds no rows
     bool selesai_ = false;
     PengisiBertahap* pengisi_ = nullptr;
-    // Finishes the workbook; while it runs, only it touches wb_, buang_ and hasil_.
+    // Finishes the workbook; while it runs, only it touches wb_, buang_ and hasil_. Where it
+    // could not be started, the workbook was finished on the window's thread.
     std::unique_ptr<QThread> tutup_;
     platform::HasilEkspor hasil_;
 };

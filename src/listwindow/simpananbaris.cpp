@@ -50,6 +50,11 @@ T bacaByte(const char* p)
 
 } // namespace
 
+SimpananBaris::SimpananBaris(quint32 batasBlok)
+    : batas_(std::min(batasBlok, kBatasBlok))
+{
+}
+
 void SimpananBaris::mulai(int kolom)
 {
     kosongkan();
@@ -80,13 +85,35 @@ void SimpananBaris::tutup(Blok& b, Jenis jenis)
     ++nilai_;
 }
 
+void SimpananBaris::tutupDalam(Blok& b, Jenis jenis, qsizetype awal, const QVariant& nilai)
+{
+    if (b.data.size() <= qsizetype(batas_)) {
+        tutup(b, jenis);
+        return;
+    }
+    b.data.resize(awal);
+    tambahLain(b, nilai);
+}
+
+void SimpananBaris::tambahLain(Blok& b, const QVariant& nilai)
+{
+    b.lain.emplace_back(quint32(b.akhir.size()), nilai);
+    tutup(b, Lain);
+}
+
 void SimpananBaris::tambahTeks(const QString& teks)
 {
     if (kolom_ <= 0)
         return;
     Blok& b = blokTambah();
+    const qsizetype awal = b.data.size();
     tambahUtf8(b.data, teks);
-    tutup(b, Teks);
+    if (b.data.size() <= qsizetype(batas_)) {
+        tutup(b, Teks);
+        return;
+    }
+    b.data.resize(awal);
+    tambahLain(b, teks);
 }
 
 void SimpananBaris::tambah(const QVariant& nilai)
@@ -98,23 +125,22 @@ void SimpananBaris::tambah(const QVariant& nilai)
         tutup(b, Kosong);
         return;
     }
+    const qsizetype awal = b.data.size();
     switch (nilai.metaType().id()) {
     case QMetaType::QString:
         tambahUtf8(b.data, nilai.toString());
-        tutup(b, Teks);
+        tutupDalam(b, Teks, awal, nilai);
         return;
     case QMetaType::LongLong:
         tambahByte(b.data, nilai.toLongLong());
-        tutup(b, Bulat);
+        tutupDalam(b, Bulat, awal, nilai);
         return;
     case QMetaType::Double:
         tambahByte(b.data, nilai.toDouble());
-        tutup(b, Pecahan);
+        tutupDalam(b, Pecahan, awal, nilai);
         return;
     default:
-        tambahByte(b.data, quint32(b.lain.size()));
-        b.lain.append(nilai);
-        tutup(b, Lain);
+        tambahLain(b, nilai);
         return;
     }
 }
@@ -123,7 +149,7 @@ const SimpananBaris::Blok& SimpananBaris::cari(int baris, int kolom, size_t& i, 
 {
     const Blok& b = blok_[size_t(baris / kBarisBlok)];
     i = size_t(baris % kBarisBlok) * size_t(kolom_) + size_t(kolom);
-    awal = i == 0 ? 0 : (b.akhir[i - 1] & kAkhir);
+    awal = i == 0 ? 0 : (b.akhir[i - 1] & kBatasBlok);
     return b;
 }
 
@@ -134,7 +160,7 @@ QVariant SimpananBaris::nilai(int baris, int kolom) const
     size_t i;
     quint32 awal;
     const Blok& b = cari(baris, kolom, i, awal);
-    const quint32 akhir = b.akhir[i] & kAkhir;
+    const quint32 akhir = b.akhir[i] & kBatasBlok;
     const char* p = b.data.constData() + awal;
     switch (Jenis(b.akhir[i] >> kGeserJenis)) {
     case Teks:
@@ -143,8 +169,11 @@ QVariant SimpananBaris::nilai(int baris, int kolom) const
         return QVariant(qlonglong(bacaByte<qint64>(p)));
     case Pecahan:
         return QVariant(bacaByte<double>(p));
-    case Lain:
-        return b.lain.at(qsizetype(bacaByte<quint32>(p)));
+    case Lain: {
+        const auto it = std::lower_bound(b.lain.begin(), b.lain.end(), quint32(i),
+                                         [](const std::pair<quint32, QVariant>& l, quint32 n) { return l.first < n; });
+        return it != b.lain.end() && it->first == i ? it->second : QVariant();
+    }
     case Kosong:
         break;
     }

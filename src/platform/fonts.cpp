@@ -5,23 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
-#include <fontconfig/fontconfig.h>
-
-#include <future>
-
 namespace kliniva::platform {
-
-namespace {
-
-std::future<void> g_konfigurasi;
-
-} // namespace
-
-void siapkanFontLebihAwal()
-{
-    if (!g_konfigurasi.valid())
-        g_konfigurasi = std::async(std::launch::async, [] { FcInit(); });
-}
 
 void pasangFont()
 {
@@ -29,8 +13,6 @@ void pasangFont()
     if (done)
         return;
     done = true;
-    if (g_konfigurasi.valid())
-        g_konfigurasi.wait();
     // Tahoma, regular and bold, is a scalable face in the wine font package. Its
     // "MS Sans Serif" is not: it holds only three bitmap strikes (13, 16 and 20 pixels),
     // so every size would be drawn at one of those and never bold. It is left out, and

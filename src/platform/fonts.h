@@ -9,9 +9,4 @@ namespace kliniva::platform {
 // its own. Call once after the application object exists; later calls do nothing.
 void pasangFont();
 
-// Starts loading the desktop's font configuration on a thread of its own, from main()
-// before the application object is made (under X, making it reads the configuration too,
-// and then finds it loaded). pasangFont waits for it. Once is enough.
-void siapkanFontLebihAwal();
-
 } // namespace kliniva::platform

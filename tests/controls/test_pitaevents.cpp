@@ -90,6 +90,7 @@ private slots:
     void backgroundPictures_data();
     void backgroundPictures();
     void backgroundDecodedAheadIsTheSame();
+    void themeBackgroundCorners();
     void loadsLeaveNoTemporaryFiles();
     void storedValues();
     void mainRibbonImageList();
@@ -576,6 +577,34 @@ void TestPitaEvents::backgroundDecodedAheadIsTheSame()
     PitaError galat;
     QVERIFY(!pitaLoadSkinPicture(0, QStringLiteral("BLUE"), tiada, galat));
     QCOMPARE(galat.number, int(PitaErrResourceNotFound));
+}
+
+// A part of a theme's background (the sign-in shows its corner) is the whole picture's part,
+// pixel for pixel and in the same format: read from the corner made at build time where
+// that holds it, cut from the whole picture otherwise, and also when started ahead on a
+// thread of its own.
+void TestPitaEvents::themeBackgroundCorners()
+{
+    for (int theme : {0, 1, 2}) {
+        PitaMenu w;
+        w.setTheme(theme);
+        const QImage utuh = w.LoadBackground().toImage();
+        QVERIFY(!utuh.isNull());
+        // What a window takes without building a ribbon is what a ribbon of the theme has.
+        QCOMPARE(PitaMenu::warnaLatarTema(theme), w.BackColor());
+        PitaError galat;
+        QCOMPARE(PitaMenu::latarTema(theme, QSize(), galat).toImage(), utuh);
+        for (const QSize bagian : {QSize(458, 179), QSize(400, 179), QSize(458, 100), QSize(1, 1), QSize(459, 179),
+                                   QSize(458, 180), QSize(5000, 300), QSize(3000, 3000)}) {
+            const QImage expected =
+                utuh.copy(0, 0, std::min(utuh.width(), bagian.width()), std::min(utuh.height(), bagian.height()));
+            QCOMPARE(w.LoadBackground(bagian).toImage(), expected);
+            pitaSiapkanSkin(pitaBackgroundId(theme), pitaThemeTypeName(theme), bagian);
+            QCOMPARE(w.LoadBackground(bagian).toImage(), expected);
+            // The whole picture is not taken by a part decoded ahead.
+            QCOMPARE(w.LoadBackground().toImage(), utuh);
+        }
+    }
 }
 
 void TestPitaEvents::loadsLeaveNoTemporaryFiles()

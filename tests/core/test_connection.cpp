@@ -1,9 +1,11 @@
-// database.ini, the password setting and the rules of the shared connection.
+// database.ini, the password setting and the rules of the shared connection, its early open
+// included (also where no thread can be made for it).
 
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
+#include "support/tanpautas.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -51,6 +53,27 @@ QByteArray iniBytes()
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+// The run without threads (a process of its own, see earlyOpenWithoutAThread): the early
+// open cannot start its thread, and the connection's first use opens the file itself.
+int bukaAwalTanpaUtas()
+{
+    platform::testing::ScopedPlatform env;
+    testing::TempDatabase a;
+    tandai(a, QStringLiteral("tanda_a"));
+    QFile ini(core::lokasiIniPath());
+    if (!ini.open(QIODevice::WriteOnly) || ini.write(a.path().toUtf8() + "\r\n") < 0)
+        return testing::gagalTanpaUtas(QStringLiteral("no database.ini"));
+    ini.close();
+    core::bukaKoneksiLebihAwal(platform::programFolder().path());
+    core::BacaLokasiDatabase();
+    const QString hasil = hasilBuka();
+    if (hasil != QLatin1String("tanda_a") || core::opensCount() != 1)
+        return testing::gagalTanpaUtas(
+            QStringLiteral("the connection came to: %1, after %2 opens").arg(hasil).arg(core::opensCount()));
+    core::TutupKoneksi();
+    return 0;
 }
 
 } // namespace
@@ -372,6 +395,17 @@ private slots:
         QCOMPARE(hasilBuka(), hasil);
     }
 
+    // Where no thread can be made (as when the user has reached the system's limit of
+    // processes), the early open starts nothing and the connection's first use opens the file:
+    // this program runs again as such a process (bukaAwalTanpaUtas above).
+    void earlyOpenWithoutAThread()
+    {
+        const std::optional<QString> galat = testing::ulangiTanpaUtas();
+        if (!galat)
+            QSKIP("no way to refuse threads to a process here");
+        QVERIFY2(galat->isEmpty(), qPrintable(*galat));
+    }
+
     void replacedFileIsReopened()
     {
         platform::testing::ScopedPlatform env;
@@ -393,5 +427,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConnection)
+int main(int argc, char** argv)
+{
+    return testing::mainTanpaUtas<QCoreApplication, TestConnection>(argc, argv, bukaAwalTanpaUtas);
+}
+
 #include "test_connection.moc"

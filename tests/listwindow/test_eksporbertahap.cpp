@@ -1,16 +1,19 @@
 // The export a part at a time: the rows of every part in order in the workbook, the click
 // returning before the workbook is finished, the wait cursor held until the report, a failed
-// read or a workbook that cannot be finished told as such, two exports side by side, and an
-// export ended while its workbook is being finished leaving a whole file.
+// read or a workbook that cannot be finished told as such, two exports side by side, an
+// export ended while its workbook is being finished leaving a whole file, and the same
+// export where no thread can be made.
 
 #include "core/database.h"
 #include "listwindow/eksporbertahap.h"
 #include "platform/doubles.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
+#include "support/tanpautas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -80,6 +83,41 @@ QList<QVariantList> baris(const QString& path)
 {
     const platform::WorkbookContent wb = platform::readWorkbook(path);
     return wb.ok ? wb.sheets.value(0).rows : QList<QVariantList>{{QStringLiteral("unreadable: ") + wb.error}};
+}
+
+// The run without threads (a process of its own, see withoutThreads): the workbook is
+// finished on the window's thread, and everything else goes as with a thread.
+int eksporTanpaUtas()
+{
+    Fixture f;
+    QPointer<EksporBertahap> x = new EksporBertahap(susunan(9500, true));
+    // Handed on and reported from the event loop, never within the click.
+    if (!x || x->sudahSelesai() || !f.opener.opened.isEmpty() || !QApplication::overrideCursor())
+        return testing::gagalTanpaUtas(QStringLiteral("the workbook was handed on within the click"));
+    QElapsedTimer t;
+    t.start();
+    while ((x || f.opener.opened.isEmpty()) && t.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (x || f.opener.opened.size() != 1)
+        return testing::gagalTanpaUtas(QStringLiteral("the export did not end"));
+    if (QApplication::overrideCursor() || !f.platform.messages.shown.empty())
+        return testing::gagalTanpaUtas(QStringLiteral("wait cursor or a message left"));
+    const QList<QVariantList> rows = baris(f.opener.opened.at(0));
+    if (rows.size() != 9501 || rows.at(9500).value(0).toString() != QStringLiteral("K9499"))
+        return testing::gagalTanpaUtas(QStringLiteral("the workbook holds %1 rows").arg(rows.size()));
+
+    // Finished at once (as the benchmarks and quitting do): all rows in the first part.
+    x = new EksporBertahap(susunan(900, true));
+    const platform::HasilEkspor h = x->tunggu();
+    if (!h.tertulis || baris(h.path).size() != 901 || f.opener.opened.size() != 2)
+        return testing::gagalTanpaUtas(QStringLiteral("the export finished at once is not whole"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (x || f.opener.opened.size() != 2 || QApplication::overrideCursor())
+        return testing::gagalTanpaUtas(QStringLiteral("the export finished at once was handed on twice or stayed"));
+    return 0;
 }
 
 } // namespace
@@ -183,7 +221,22 @@ private slots:
         QVERIFY(f.opener.opened.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
+
+    // Where no thread can be made (as under a process limit its user has reached), the
+    // workbook is finished on the window's thread: this program runs again as such a process
+    // (eksporTanpaUtas above).
+    void withoutThreads()
+    {
+        const std::optional<QString> galat = testing::ulangiTanpaUtas();
+        if (!galat)
+            QSKIP("no way to refuse threads to a process here");
+        QVERIFY2(galat->isEmpty(), qPrintable(*galat));
+    }
 };
 
-QTEST_MAIN(TestEksporBertahap)
+int main(int argc, char** argv)
+{
+    return testing::mainTanpaUtas<QApplication, TestEksporBertahap>(argc, argv, eksporTanpaUtas);
+}
+
 #include "test_eksporbertahap.moc"
