@@ -1,7 +1,7 @@
 // The patient picker: the list, the search, the pick into the desk's box, and its keys.
 #include "controls/tombolkilau.h"
-#include "registrasi_fixture.h"
 #include "listwindow/jendelamaster.h"
+#include "registrasi_fixture.h"
 #include "visits/modeldaftar.h"
 #include "visits/pemilihpasien.h"
 
@@ -149,8 +149,9 @@ private slots:
         QFETCH(int, lebihBaru);
         RegistrasiFixture f;
         if (lebihBaru > 0)
-            f.sql(QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ?) "
-                                 "INSERT INTO MASTERPASIEN (Kode, Nama, TanggalRegistrasi) SELECT 'N' || i, 'Baru', ? FROM s"),
+            f.sql(QStringLiteral(
+                      "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ?) "
+                      "INSERT INTO MASTERPASIEN (Kode, Nama, TanggalRegistrasi) SELECT 'N' || i, 'Baru', ? FROM s"),
                   {lebihBaru, QDate(2024, 6, 1)});
         f.pasien("T1", "Tua Satu", {}, QDate(2001, 1, 1));
         f.pasien("T2", "Tua Dua", {}, QDate(2000, 1, 1));
