@@ -154,6 +154,20 @@ void aturDaftarBaris(QTableView* lv)
     lv->horizontalHeader()->setHighlightSections(false);
 }
 
+void pilihBarisPertamaSaatTiba(QAbstractItemView* lv, std::function<void()> pilih)
+{
+    QAbstractItemModel* model = lv ? lv->model() : nullptr;
+    if (!model || !pilih)
+        return;
+    // Rows inserted at the top of the list come to a list that was empty: the list of a fill
+    // grows at its end.
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, lv,
+                     [pilih = std::move(pilih)](const QModelIndex& induk, int pertama, int) {
+                         if (!induk.isValid() && pertama == 0)
+                             pilih();
+                     });
+}
+
 QVariant ModelMaster::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -236,6 +250,7 @@ void JendelaMaster::bangun()
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setModel(model_);
     aturDaftarBaris(lv_);
+    pilihBarisPertamaSaatTiba(lv_, [this] { pilihBaris(0); });
     lv_->setGeometry(px(120), px(720), px(9000), px(3000));
     connect(lv_, &QTableView::doubleClicked, this, [this] {
         if (model_->rowCount() > 0 && !cmdRubah_->isHidden())
@@ -336,8 +351,6 @@ void JendelaMaster::isi(ModelMaster::BacaBagian baca)
         kunci = kunciTampil < 0 ? row.value(0).toString() : sel[kunciTampil];
     };
     model_->isiBertahap(std::move(baca), std::move(ubah), "JendelaMaster.isi");
-    if (model_->rowCount() > 0)
-        pilihBaris(0);
 }
 
 QString JendelaMaster::syaratIsi(QVariantList&) const

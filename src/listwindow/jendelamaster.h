@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -137,6 +138,13 @@ private:
 // no word wrap, no row header, rows one line of its font high (set the font first), column
 // captions that neither sort nor light up.
 void aturDaftarBaris(QTableView* lv);
+
+// Runs `pilih` (which selects the first row the window's own way) whenever the list of `lv`,
+// empty before, shows rows: at once when a fill's first part holds rows, and also when the
+// first rows come with a later part, as the first matches of a search that lie past the rows
+// the first part read. Enter, Ctrl/Alt+E and Ctrl/Alt+H then act on the row the operator sees
+// selected. The view's model must be set.
+void pilihBarisPertamaSaatTiba(QAbstractItemView* lv, std::function<void()> pilih);
 
 class JendelaMaster : public QWidget {
     Q_OBJECT

@@ -60,6 +60,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     LV1->verticalHeader()->hide();
     LV1->horizontalHeader()->setHighlightSections(false);
     LV1->installEventFilter(this);
+    listwindow::pilihBarisPertamaSaatTiba(LV1, [this] { LV1->selectRow(0); });
     connect(LV1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             pilih();
@@ -139,8 +140,6 @@ void PemilihPasien::isi(listwindow::ModelMaster::BacaBagian baca)
         kunci = sel[0];
     };
     model_->isiBertahap(std::move(baca), std::move(ubah), "PemilihPasien.isi");
-    if (model_->rowCount() > 0)
-        LV1->selectRow(0);
 }
 
 void PemilihPasien::IsiLV1()

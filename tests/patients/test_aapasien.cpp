@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "listwindow/jendelamaster.h"
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
 #include "support/ketikan.h"
@@ -150,6 +151,39 @@ private slots:
         w.TxtCari()->setText(teks);
         QTest::keyClick(w.TxtCari(), Qt::Key_Return);
         QCOMPARE(kodeDaftar(w), hasil);
+    }
+
+    // The first match of a search is selected as the list shows it, whether it lies among the
+    // rows the first part of the fill read or only past them, so the row that Alt+E and
+    // Alt+H act on is the one the operator sees selected.
+    void searchSelectsTheFirstMatchWhenItShows_data()
+    {
+        QTest::addColumn<int>("sebelum");
+        QTest::newRow("match in the first part") << 0;
+        QTest::newRow("match past the first part")
+            << int(listwindow::ModelMaster::kBagianPertama + listwindow::ModelMaster::kBagian / 2);
+    }
+    void searchSelectsTheFirstMatchWhenItShows()
+    {
+        QFETCH(int, sebelum);
+        PasienFixture f;
+        if (sebelum > 0)
+            f.sql(QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ?) "
+                                 "INSERT INTO MASTERPASIEN (Kode, Nama) SELECT printf('N%05d', i), 'Baru' FROM s"),
+                  {sebelum});
+        f.pasien("T1", "Tua Satu");
+        f.pasien("T2", "Tua Dua");
+        AaPasien w;
+        fokusKe(&w, w.TxtCari());
+        QTest::keyClicks(w.TxtCari(), "Tua");
+        QTest::keyClick(w.TxtCari(), Qt::Key_Return);
+        QTRY_COMPARE(kodeDaftar(w), (QStringList{"T1", "T2"}));
+        QVERIFY(w.LV1()->selectionModel()->isRowSelected(0, {}));
+        QCOMPARE(w.LV1()->currentIndex().row(), 0);
+        QTest::keyClick(w.TxtCari(), Qt::Key_E, Qt::AltModifier);
+        QVERIFY(w.dialogInput());
+        QCOMPARE(w.dialogInput()->kunciEdit(), QStringLiteral("T1"));
+        w.dialogInput()->close();
     }
 
     void placeholderAndActivation()

@@ -1,5 +1,6 @@
 // The patient picker: the list, the search, the pick into the desk's box, and its keys.
 #include "controls/tombolkilau.h"
+#include "listwindow/jendelamaster.h"
 #include "registrasi_fixture.h"
 #include "visits/modeldaftar.h"
 #include "visits/pemilihpasien.h"
@@ -130,6 +131,38 @@ private slots:
         QCOMPARE(p->model()->rowCount(), 1);
         QTest::keyClick(p->LV1, Qt::Key_Enter);
         QCOMPARE(kotak.text(), QStringLiteral("C7"));
+        QTRY_VERIFY(!p);
+    }
+
+    // The matches of a search lie among the rows of the first part of the fill, or only past
+    // them (the list shows them a turn later): either way the first match is selected as it
+    // shows, and Enter in the list picks it into the desk's box.
+    void enterPicksTheFirstMatchWhenItShows_data()
+    {
+        QTest::addColumn<int>("lebihBaru");
+        QTest::newRow("matches in the first part") << 0;
+        QTest::newRow("matches past the first part")
+            << int(listwindow::ModelMaster::kBagianPertama + listwindow::ModelMaster::kBagian / 2);
+    }
+    void enterPicksTheFirstMatchWhenItShows()
+    {
+        QFETCH(int, lebihBaru);
+        RegistrasiFixture f;
+        if (lebihBaru > 0)
+            f.sql(QStringLiteral(
+                      "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ?) "
+                      "INSERT INTO MASTERPASIEN (Kode, Nama, TanggalRegistrasi) SELECT 'N' || i, 'Baru', ? FROM s"),
+                  {lebihBaru, QDate(2024, 6, 1)});
+        f.pasien("T1", "Tua Satu", {}, QDate(2001, 1, 1));
+        f.pasien("T2", "Tua Dua", {}, QDate(2000, 1, 1));
+        QLineEdit kotak;
+        QPointer<PemilihPasien> p = PemilihPasien::buka(&kotak, QStringLiteral("CcRegistrasiPasien"));
+        QTest::keyClicks(p->TxtCari, QStringLiteral("Tua"));
+        QTest::keyClick(p->TxtCari, Qt::Key_Return); // search; the focus goes to the list
+        QTRY_COMPARE(p->model()->rowCount(), 2);
+        QCOMPARE(p->nomorTerpilih(), QStringLiteral("T1"));
+        QTest::keyClick(p->LV1, Qt::Key_Return);
+        QCOMPARE(kotak.text(), QStringLiteral("T1"));
         QTRY_VERIFY(!p);
     }
 
