@@ -332,9 +332,7 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
     try {
         BukaKoneksiServer();
     } catch (...) {
-        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah()
-            : !pustakaKlienAda()                      ? pesanPustakaKlienTakAda()
-                                                      : pesanServerTakTerjangkau();
+        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah() : pesanServerTakTerjangkau();
         showServerDialogAgain(beriPesan ? why : QString());
         return HasilSiapkan::ServerTakTerjangkau;
     }
