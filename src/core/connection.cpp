@@ -132,7 +132,6 @@ void BukaKoneksi()
 
 void BukaKoneksiAccess()
 {
-    StringKoneksi = LokasiDatabase;
     UserDatabase = QStringLiteral("admin");
     const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
     PasswordDatabase = passwordDari(setting);
