@@ -49,10 +49,10 @@ listwindow::KonfigurasiMaster konfigurasiDiagnosis()
     };
     m.kunci = QStringLiteral("Kode");
     // The category condition is decided at each fill (syaratIsi); the search has none.
-    m.urutanAwal = QStringLiteral("Kode ASC");
+    m.urutanAwal = stores::katalog::urutanKode();
     m.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"),
                    QStringLiteral("Kategori")};
-    m.urutanCari = QStringLiteral("Kode ASC");
+    m.urutanCari = stores::katalog::urutanKode();
     m.hak = k.hak;
     m.tambahan = {
         // An import adds rows: offered with the add right only.

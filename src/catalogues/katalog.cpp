@@ -50,9 +50,9 @@ listwindow::KonfigurasiMaster konfigurasiKatalog(const Katalog& k)
         {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), core::selBiaya},
     };
     m.kunci = QStringLiteral("Kode");
-    m.urutanAwal = QStringLiteral("Kode ASC");
+    m.urutanAwal = stores::katalog::urutanKode();
     m.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama")};
-    m.urutanCari = QStringLiteral("Kode ASC");
+    m.urutanCari = stores::katalog::urutanKode();
     m.hak = k.hak;
     m.kolomJudulHapus = QStringLiteral("Nama");
     m.namaDialogHapus = k.namaHapus;

@@ -133,7 +133,6 @@ void BukaKoneksi()
 
 void BukaKoneksiAccess()
 {
-    StringKoneksi = LokasiDatabase;
     UserDatabase = QStringLiteral("admin");
     const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
     PasswordDatabase = passwordDari(setting);

@@ -27,12 +27,9 @@ inline Identitas identitas = identitasBuild();
 inline int TahanTutup = 0;
 // The signed-in operator; empty until the sign-in and when it was skipped.
 inline QString NamaUser;
-// The statement a window is about to open.
-inline QString TeksSQL;
 
 // Connection values.
 inline QString LokasiDatabase;
-inline QString StringKoneksi;
 inline QString UserDatabase;
 inline QString PasswordDatabase;
 

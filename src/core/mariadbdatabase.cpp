@@ -2,10 +2,10 @@
 
 #include "core/mysql_backend.h"
 #include "core/schema.h"
-#include "platform/pustaka_mariadb.h"
 
-#include <mysqld_error.h>
 #include <errmsg.h>
+#include <mysql.h>
+#include <mysqld_error.h>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -17,8 +17,6 @@
 namespace kliniva::core {
 
 namespace {
-
-using platform::mariadb;
 
 constexpr int kCacheLimit = 64;
 constexpr unsigned int kConnectTimeoutSeconds = 5;
@@ -138,15 +136,10 @@ bool losesConnection(unsigned int err)
     return kindOf(err) == DatabaseError::ConnectionLost;
 }
 
-// The error of a connect on a computer without the client library; no server error has it.
-constexpr unsigned int kTanpaPustakaKlien = ~0u;
-
 // The Indonesian text of a failed connect.
 QString connectSummary(unsigned int err)
 {
     switch (err) {
-    case kTanpaPustakaKlien:
-        return pesanPustakaKlienTakAda();
     case ER_ACCESS_DENIED_ERROR:
     case ER_ACCESS_DENIED_NO_PASSWORD_ERROR:
     case ER_HOST_NOT_PRIVILEGED:
@@ -372,17 +365,6 @@ QString pesanServerTakDapatDihubungi()
     return QStringLiteral("Server database tidak dapat dihubungi.");
 }
 
-bool pustakaKlienAda()
-{
-    return platform::pustaka<platform::MariaDbFungsi>().ada;
-}
-
-QString pesanPustakaKlienTakAda()
-{
-    return QStringLiteral("Server database tidak dapat dihubungi: MariaDB Connector/C (libmariadb) belum terinstal "
-                          "di komputer ini.");
-}
-
 st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, QString* detail)
 {
     *err = 0;
@@ -390,48 +372,42 @@ st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, 
         *detail = QStringLiteral("Invalid port %1").arg(login.port);
         return nullptr;
     }
-    // The client library is loaded now, with the first connection.
-    if (!pustakaKlienAda()) {
-        *err = kTanpaPustakaKlien;
-        *detail = platform::pustaka<platform::MariaDbFungsi>().galat;
-        return nullptr;
-    }
-    MYSQL* conn = mariadb().mysql_init(nullptr);
+    MYSQL* conn = mysql_init(nullptr);
     if (!conn) {
         *detail = QStringLiteral("Out of memory");
         return nullptr;
     }
     const unsigned int timeout = kConnectTimeoutSeconds;
-    mariadb().mysql_options(conn, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
-    mariadb().mysql_options(conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_options(conn, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    mysql_options(conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     // The client library never reconnects on its own: it could send a statement again
     // whose outcome is unknown. This class reconnects, and only before a statement.
     const my_bool noReconnect = 0;
-    mariadb().mysql_options(conn, MYSQL_OPT_RECONNECT, &noReconnect);
+    mysql_options(conn, MYSQL_OPT_RECONNECT, &noReconnect);
     // Never read a client option file: what the operator typed is what is used.
     const QByteArray host = utf8(login.host);
     const QByteArray user = utf8(login.user);
     const QByteArray password = utf8(login.password);
     const QByteArray database = utf8(login.database);
-    if (!mariadb().mysql_real_connect(conn, host.constData(), user.constData(), password.constData(),
-                                      login.database.isEmpty() ? nullptr : database.constData(), login.port, nullptr,
-                                      CLIENT_FOUND_ROWS)) {
-        *err = mariadb().mysql_errno(conn);
+    if (!mysql_real_connect(conn, host.constData(), user.constData(), password.constData(),
+                            login.database.isEmpty() ? nullptr : database.constData(), login.port, nullptr,
+                            CLIENT_FOUND_ROWS)) {
+        *err = mysql_errno(conn);
         *detail = QStringLiteral("Cannot connect to %1:%2: %3")
                       .arg(login.host)
                       .arg(login.port)
-                      .arg(QString::fromUtf8(mariadb().mysql_error(conn)));
-        mariadb().mysql_close(conn);
+                      .arg(QString::fromUtf8(mysql_error(conn)));
+        mysql_close(conn);
         return nullptr;
     }
     // Every connection, also a renewed one, gets the same session settings.
     for (const char* setting : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
                                 // New tables get transactions and crash safety.
                                 "SET SESSION default_storage_engine = InnoDB"}) {
-        if (mariadb().mysql_real_query(conn, setting, std::strlen(setting)) != 0) {
-            *err = mariadb().mysql_errno(conn);
-            *detail = QString::fromUtf8(mariadb().mysql_error(conn));
-            mariadb().mysql_close(conn);
+        if (mysql_real_query(conn, setting, std::strlen(setting)) != 0) {
+            *err = mysql_errno(conn);
+            *detail = QString::fromUtf8(mysql_error(conn));
+            mysql_close(conn);
             return nullptr;
         }
     }
@@ -454,12 +430,12 @@ void MariaDbDatabase::open(const ServerLogin& login)
 void MariaDbDatabase::dropConnection()
 {
     for (Prepared* p : std::as_const(cache_)) {
-        mariadb().mysql_stmt_close(p->stmt);
+        mysql_stmt_close(p->stmt);
         delete p;
     }
     cache_.clear();
     if (conn_)
-        mariadb().mysql_close(conn_);
+        mysql_close(conn_);
     conn_ = nullptr;
     lost_ = false;
 }
@@ -468,7 +444,7 @@ bool MariaDbDatabase::socketQuiet() const
 {
     if (!conn_)
         return false;
-    const my_socket fd = mariadb().mysql_get_socket(conn_);
+    const my_socket fd = mysql_get_socket(conn_);
     if (fd < 0)
         return false;
     // Between statements the server sends nothing: anything to read (its goodbye on a
@@ -519,19 +495,19 @@ bool MariaDbDatabase::healthy()
 {
     if (!conn_ || lost_ || !socketQuiet())
         return false;
-    if (mariadb().mysql_real_query(conn_, "SELECT 1", 8) != 0) {
-        lost_ = losesConnection(mariadb().mysql_errno(conn_));
+    if (mysql_real_query(conn_, "SELECT 1", 8) != 0) {
+        lost_ = losesConnection(mysql_errno(conn_));
         return false;
     }
-    if (MYSQL_RES* r = mariadb().mysql_store_result(conn_))
-        mariadb().mysql_free_result(r);
+    if (MYSQL_RES* r = mysql_store_result(conn_))
+        mysql_free_result(r);
     return true;
 }
 
 void MariaDbDatabase::close()
 {
     if (conn_ && inTransaction_ && !lost_)
-        mariadb().mysql_real_query(conn_, "ROLLBACK", 8);
+        mysql_real_query(conn_, "ROLLBACK", 8);
     dropConnection();
     inTransaction_ = false;
     reconnectable_ = false;
@@ -541,19 +517,19 @@ void MariaDbDatabase::failConn(const QString& what)
 {
     if (!conn_)
         throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open connection"));
-    const unsigned int err = mariadb().mysql_errno(conn_);
+    const unsigned int err = mysql_errno(conn_);
     if (losesConnection(err))
         lost_ = true;
-    const QString text = QString::fromUtf8(mariadb().mysql_error(conn_));
+    const QString text = QString::fromUtf8(mysql_error(conn_));
     throw DatabaseError(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
 {
-    const unsigned int err = mariadb().mysql_stmt_errno(st);
+    const unsigned int err = mysql_stmt_errno(st);
     if (losesConnection(err))
         lost_ = true;
-    const QString text = QString::fromUtf8(mariadb().mysql_stmt_error(st));
+    const QString text = QString::fromUtf8(mysql_stmt_error(st));
     throw DatabaseError(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
 }
 
@@ -561,10 +537,10 @@ void MariaDbDatabase::simple(const QString& sql)
 {
     ensureConnection();
     const QByteArray q = utf8(sql);
-    if (mariadb().mysql_real_query(conn_, q.constData(), q.size()) != 0)
+    if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
         failConn(QStringLiteral("Statement failed"));
-    if (MYSQL_RES* r = mariadb().mysql_store_result(conn_))
-        mariadb().mysql_free_result(r);
+    if (MYSQL_RES* r = mysql_store_result(conn_))
+        mysql_free_result(r);
 }
 
 MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
@@ -575,14 +551,14 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
         cache_.erase(it);
         return p;
     }
-    MYSQL_STMT* st = mariadb().mysql_stmt_init(conn_);
+    MYSQL_STMT* st = mysql_stmt_init(conn_);
     if (!st)
         failConn(QStringLiteral("Prepare failed"));
     const QByteArray q = utf8(canonicalTableNames(sql));
-    if (mariadb().mysql_stmt_prepare(st, q.constData(), q.size()) != 0) {
-        const unsigned int err = mariadb().mysql_stmt_errno(st);
-        const QString msg = QString::fromUtf8(mariadb().mysql_stmt_error(st));
-        mariadb().mysql_stmt_close(st);
+    if (mysql_stmt_prepare(st, q.constData(), q.size()) != 0) {
+        const unsigned int err = mysql_stmt_errno(st);
+        const QString msg = QString::fromUtf8(mysql_stmt_error(st));
+        mysql_stmt_close(st);
         if (err == ER_UNSUPPORTED_PS)
             return nullptr; // the caller sends it as plain text
         if (losesConnection(err))
@@ -591,7 +567,7 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
     }
     auto* p = new Prepared;
     p->stmt = st;
-    p->paramCount = mariadb().mysql_stmt_param_count(st);
+    p->paramCount = mysql_stmt_param_count(st);
     return p;
 }
 
@@ -600,14 +576,14 @@ void MariaDbDatabase::release(const QString& sql, Prepared* p)
     if (!p)
         return;
     if (!conn_ || lost_) {
-        mariadb().mysql_stmt_close(p->stmt);
+        mysql_stmt_close(p->stmt);
         delete p;
         return;
     }
-    mariadb().mysql_stmt_free_result(p->stmt);
-    mariadb().mysql_stmt_reset(p->stmt);
+    mysql_stmt_free_result(p->stmt);
+    mysql_stmt_reset(p->stmt);
     if (cache_.size() >= kCacheLimit || cache_.contains(sql)) {
-        mariadb().mysql_stmt_close(p->stmt);
+        mysql_stmt_close(p->stmt);
         delete p;
         return;
     }
@@ -623,30 +599,30 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
         if (!params.isEmpty())
             throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement cannot take values"));
         const QByteArray q = utf8(canonicalTableNames(sql));
-        if (mariadb().mysql_real_query(conn_, q.constData(), q.size()) != 0)
+        if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
             failConn(QStringLiteral("Statement failed"));
-        MYSQL_RES* res = mariadb().mysql_store_result(conn_);
+        MYSQL_RES* res = mysql_store_result(conn_);
         if (!res) {
-            if (mariadb().mysql_field_count(conn_) != 0)
+            if (mysql_field_count(conn_) != 0)
                 failConn(QStringLiteral("Query failed"));
             if (affected)
-                *affected = qint64(mariadb().mysql_affected_rows(conn_));
+                *affected = qint64(mysql_affected_rows(conn_));
             return;
         }
-        const unsigned int n = mariadb().mysql_num_fields(res);
-        MYSQL_FIELD* fields = mariadb().mysql_fetch_fields(res);
+        const unsigned int n = mysql_num_fields(res);
+        MYSQL_FIELD* fields = mysql_fetch_fields(res);
         if (columns)
             for (unsigned int i = 0; i < n; ++i)
                 *columns << QString::fromUtf8(fields[i].name);
-        while (MYSQL_ROW r = mariadb().mysql_fetch_row(res)) {
-            unsigned long* lens = mariadb().mysql_fetch_lengths(res);
+        while (MYSQL_ROW r = mysql_fetch_row(res)) {
+            unsigned long* lens = mysql_fetch_lengths(res);
             QVariantList values;
             for (unsigned int i = 0; i < n; ++i)
                 values.append(textValue(fields[i], r[i], lens[i]));
             if (row && !(*row)(values))
                 break;
         }
-        mariadb().mysql_free_result(res);
+        mysql_free_result(res);
         if (affected)
             *affected = 0;
         return;
@@ -722,25 +698,25 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
                 break;
             }
         }
-        if (np > 0 && mariadb().mysql_stmt_bind_param(st, binds.data()) != 0)
+        if (np > 0 && mysql_stmt_bind_param(st, binds.data()) != 0)
             failStmt(st, QStringLiteral("Binding values failed"));
-        if (mariadb().mysql_stmt_execute(st) != 0)
+        if (mysql_stmt_execute(st) != 0)
             failStmt(st, QStringLiteral("Statement failed"));
 
-        MYSQL_RES* meta = mariadb().mysql_stmt_result_metadata(st);
+        MYSQL_RES* meta = mysql_stmt_result_metadata(st);
         if (!meta) {
             if (affected)
-                *affected = qint64(mariadb().mysql_stmt_affected_rows(st));
+                *affected = qint64(mysql_stmt_affected_rows(st));
             release(sql, p);
             return;
         }
         // The whole result comes over first, so the row handler may run statements of its own.
-        if (mariadb().mysql_stmt_store_result(st) != 0) {
-            mariadb().mysql_free_result(meta);
+        if (mysql_stmt_store_result(st) != 0) {
+            mysql_free_result(meta);
             failStmt(st, QStringLiteral("Query failed"));
         }
-        const unsigned int n = mariadb().mysql_num_fields(meta);
-        MYSQL_FIELD* fields = mariadb().mysql_fetch_fields(meta);
+        const unsigned int n = mysql_num_fields(meta);
+        MYSQL_FIELD* fields = mysql_fetch_fields(meta);
         if (columns)
             for (unsigned int i = 0; i < n; ++i)
                 *columns << QString::fromUtf8(fields[i].name);
@@ -770,16 +746,16 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
                 b.buffer_length = 0;
             }
         }
-        if (mariadb().mysql_stmt_bind_result(st, out.data()) != 0) {
-            mariadb().mysql_free_result(meta);
+        if (mysql_stmt_bind_result(st, out.data()) != 0) {
+            mysql_free_result(meta);
             failStmt(st, QStringLiteral("Binding results failed"));
         }
         for (;;) {
-            const int rc = mariadb().mysql_stmt_fetch(st);
+            const int rc = mysql_stmt_fetch(st);
             if (rc == MYSQL_NO_DATA)
                 break;
             if (rc == 1) {
-                mariadb().mysql_free_result(meta);
+                mysql_free_result(meta);
                 failStmt(st, QStringLiteral("Reading rows failed"));
             }
             QVariantList values;
@@ -807,8 +783,8 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
                     one.buffer = data.data();
                     one.buffer_length = outLen[i];
                     one.length = &len;
-                    if (mariadb().mysql_stmt_fetch_column(st, &one, i, 0) != 0) {
-                        mariadb().mysql_free_result(meta);
+                    if (mysql_stmt_fetch_column(st, &one, i, 0) != 0) {
+                        mysql_free_result(meta);
                         failStmt(st, QStringLiteral("Reading a value failed"));
                     }
                 }
@@ -822,7 +798,7 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
             if (row && !(*row)(values))
                 break;
         }
-        mariadb().mysql_free_result(meta);
+        mysql_free_result(meta);
         if (affected)
             *affected = 0;
     } catch (...) {
@@ -888,7 +864,7 @@ void MariaDbDatabase::rollback()
         dropConnection();
         return;
     }
-    if (mariadb().mysql_real_query(conn_, "ROLLBACK", 8) != 0)
+    if (mysql_real_query(conn_, "ROLLBACK", 8) != 0)
         failConn(QStringLiteral("Rollback failed"));
 }
 

@@ -30,11 +30,6 @@ unsigned int parsePort(const QString& text);
 // "Server database tidak dapat dihubungi."
 QString pesanServerTakDapatDihubungi();
 
-// The client library is loaded with the first connection; false when this computer lacks it
-// (every connect then fails with pesanPustakaKlienTakAda()).
-bool pustakaKlienAda();
-QString pesanPustakaKlienTakAda();
-
 class MariaDbDatabase final : public Database {
 public:
     MariaDbDatabase();

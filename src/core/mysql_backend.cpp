@@ -47,15 +47,6 @@ ServerLogin loginNow(const QString& database)
     return l;
 }
 
-QString connectionText(const ServerLogin& l)
-{
-    // The values of the last opening, for display; the password is never part of it.
-    QString t = QStringLiteral("SERVER=%1;UID=%2;").arg(l.host, l.user);
-    if (!l.database.isEmpty())
-        t += QStringLiteral("DATABASE=%1;").arg(l.database);
-    return t + QStringLiteral("PORT=%1").arg(PortMySQL);
-}
-
 // The settings file holds the server password, so its folder is private to the user and
 // the file is created readable and writable by its owner only before anything is written.
 bool prepareSettingsFile(const QString& path)
@@ -290,7 +281,6 @@ void MulaiMySQL()
 void BukaKoneksiServer()
 {
     const ServerLogin login = loginNow(QString());
-    StringKoneksi = connectionText(login);
     g_server = std::make_unique<MariaDbDatabase>();
     if (login.port == 0)
         throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Invalid port"));
@@ -308,7 +298,6 @@ void BuatDatabase()
 void BukaKoneksiMySQL()
 {
     const ServerLogin login = loginNow(NamaDatabaseMySQL);
-    StringKoneksi = connectionText(login);
     if (auto* current = dynamic_cast<MariaDbDatabase*>(&Koneksi())) {
         if (current->isOpen() && current->login() == login && current->healthy())
             return;
@@ -332,9 +321,7 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
     try {
         BukaKoneksiServer();
     } catch (...) {
-        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah()
-            : !pustakaKlienAda()                      ? pesanPustakaKlienTakAda()
-                                                      : pesanServerTakTerjangkau();
+        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah() : pesanServerTakTerjangkau();
         showServerDialogAgain(beriPesan ? why : QString());
         return HasilSiapkan::ServerTakTerjangkau;
     }

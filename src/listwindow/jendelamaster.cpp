@@ -235,7 +235,7 @@ void JendelaMaster::bangun()
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(128, 128, 255));
         b->setFont(controls::huruf("Tahoma", 9));
-        const QString urutan = u.urutan;
+        const stores::daftar::Urutan urutan = u.urutan;
         connect(b, &controls::TombolKilau::Click, this, [this, urutan] { isiUrut(urutan); });
     }
 
@@ -332,7 +332,6 @@ stores::daftar::Tabel JendelaMaster::tabel() const
     for (const KolomMaster& k : k_.kolom)
         t.kolom.append(k.field);
     t.kunci = k_.kunci;
-    t.syarat = k_.syarat;
     t.kolomCari = k_.kolomCari;
     return t;
 }
@@ -358,7 +357,7 @@ QString JendelaMaster::syaratIsi(QVariantList&) const
     return {};
 }
 
-void JendelaMaster::isiUrut(const QString& urutan)
+void JendelaMaster::isiUrut(const stores::daftar::Urutan& urutan)
 {
     QVariantList params;
     const QString tambahan = syaratIsi(params);

@@ -42,7 +42,8 @@ struct KolomMaster {
 struct TombolUrut {
     QString nama;       // object name, e.g. "CmdSortByKode2"
     QString teks;       // caption
-    QString urutan;     // ORDER BY clause of the fill (a fixed text of the program)
+    // The order of the fill, one of those the table's store names.
+    stores::daftar::Urutan urutan;
     int left = 0, top = 0, width = 0, height = 255; // twips
 };
 
@@ -62,10 +63,10 @@ struct KonfigurasiMaster {
     int lebarNo = 800;              // width of the "NO" column in twips
     QList<KolomMaster> kolom;
     QString kunci = QStringLiteral("Kode");   // key column; its exact stored text identifies a row
-    QString syarat;                 // fixed WHERE condition of every fill (empty: none)
-    QString urutanAwal;             // ORDER BY of IsiLV1
+    // The orders of IsiLV1 and of the search, among those the table's store names.
+    stores::daftar::Urutan urutanAwal;
+    stores::daftar::Urutan urutanCari;
     QStringList kolomCari;          // joined in this order for the search
-    QString urutanCari;             // ORDER BY of the search
     QString hak;                    // rights prefix: hak+"A" add, hak+"B" edit, hak+"C" delete
     QList<TombolUrut> urut;
     QList<TombolTambahan> tambahan;
@@ -165,7 +166,7 @@ public:
     // again, the focus into the search box.
     void aktivasi();
     // Fills in the given order (a sort button).
-    void isiUrut(const QString& urutan);
+    void isiUrut(const stores::daftar::Urutan& urutan);
 
     // Steps of the buttons, callable from keys and tests.
     void tambah();

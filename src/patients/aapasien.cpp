@@ -2,9 +2,7 @@
 
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "core/connection.h"
 #include "core/database.h"
-#include "core/globals.h"
 #include "listwindow/jendelaimportsementara.h"
 #include "patients/aapasieninput.h"
 #include "platform/jalankandiam.h"
@@ -63,22 +61,21 @@ listwindow::KonfigurasiMaster konfigurasiPasien()
         {QStringLiteral("ALAMAT"), 4000, QStringLiteral("Alamat"), {}},
     };
     k.kunci = QStringLiteral("Kode");
-    k.urutanAwal = QStringLiteral("TanggalRegistrasi DESC");
+    k.urutanAwal = stores::pasien::urutanRegistrasiTurun();
     k.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"),
                    QStringLiteral("Keterangan")};
-    // SQLite: "+Kode" sorts the few rows found instead of walking the whole key index.
-    k.urutanCari = core::identitas.isMySql() ? QStringLiteral("Kode ASC") : QStringLiteral("+Kode ASC");
+    k.urutanCari = stores::pasien::urutanKodeNaik();
     k.hak = QStringLiteral("Pasien");
     const QString tgl = QStringLiteral("Sort by tanggal Registrasi");
     const QString kode = QStringLiteral("Sort by Nomor RM");
     const QString nama = QStringLiteral("Sort by Nama");
     k.urut = {
-        {QStringLiteral("CmdSortByTglReg2"), tgl, QStringLiteral("TanggalRegistrasi ASC"), 6480, 120, 2415, 255},
-        {QStringLiteral("CmdSortByTglReg"), tgl, QStringLiteral("TanggalRegistrasi DESC"), 6480, 360, 2415, 255},
-        {QStringLiteral("CmdSortByKode2"), kode, QStringLiteral("Kode ASC"), 8880, 120, 1695, 255},
-        {QStringLiteral("CmdSortByKode"), kode, QStringLiteral("Kode DESC"), 8880, 360, 1695, 255},
-        {QStringLiteral("CmdSortByNama2"), nama, QStringLiteral("Nama ASC"), 10560, 120, 1335, 255},
-        {QStringLiteral("CmdSortByNama"), nama, QStringLiteral("Nama DESC"), 10560, 360, 1335, 255},
+        {QStringLiteral("CmdSortByTglReg2"), tgl, stores::pasien::urutanRegistrasiNaik(), 6480, 120, 2415, 255},
+        {QStringLiteral("CmdSortByTglReg"), tgl, stores::pasien::urutanRegistrasiTurun(), 6480, 360, 2415, 255},
+        {QStringLiteral("CmdSortByKode2"), kode, stores::pasien::urutanKodeNaik(), 8880, 120, 1695, 255},
+        {QStringLiteral("CmdSortByKode"), kode, stores::pasien::urutanKodeTurun(), 8880, 360, 1695, 255},
+        {QStringLiteral("CmdSortByNama2"), nama, stores::pasien::urutanNamaNaik(), 10560, 120, 1335, 255},
+        {QStringLiteral("CmdSortByNama"), nama, stores::pasien::urutanNamaTurun(), 10560, 360, 1335, 255},
     };
     k.tambahan = {
         {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 3720, 120, 975, 255, true,

@@ -1,7 +1,5 @@
 #include "platform/workbook.h"
 
-#include "platform/pustaka_xlsxwriter.h"
-
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +12,7 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <xlsxwriter.h>
 
 namespace kliniva::platform {
 
@@ -70,7 +69,7 @@ struct WorkbookWriter::Impl {
     void check(lxw_error rc)
     {
         if (rc != LXW_NO_ERROR && error.isEmpty())
-            error = QString::fromUtf8(xlsxwriter().lxw_strerror(rc));
+            error = QString::fromUtf8(lxw_strerror(rc));
     }
 };
 
@@ -85,17 +84,17 @@ lxw_format* WorkbookWriter::Impl::format(const CellStyle& s, bool date)
                             .arg(s.fill.isValid() ? s.fill.name() : QString());
     if (auto it = formats.constFind(key); it != formats.constEnd())
         return it.value();
-    lxw_format* f = xlsxwriter().workbook_add_format(book);
+    lxw_format* f = workbook_add_format(book);
     if (s.bold)
-        xlsxwriter().format_set_bold(f);
+        format_set_bold(f);
     if (s.fontColor.isValid())
-        xlsxwriter().format_set_font_color(f, toLxw(s.fontColor));
+        format_set_font_color(f, toLxw(s.fontColor));
     if (s.fill.isValid()) {
-        xlsxwriter().format_set_pattern(f, LXW_PATTERN_SOLID);
-        xlsxwriter().format_set_bg_color(f, toLxw(s.fill));
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, toLxw(s.fill));
     }
     if (date)
-        xlsxwriter().format_set_num_format_index(f, 14); // the short date of the spreadsheet's locale
+        format_set_num_format_index(f, 14); // the short date of the spreadsheet's locale
     formats.insert(key, f);
     return f;
 }
@@ -121,24 +120,18 @@ bool WorkbookWriter::create(const QString& path, const QString& sheetName)
     d->fixedWidths.clear();
     // Row data waits in temporary files beside the workbook, not in a shared folder.
     d->tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
-    // The writing library is loaded now, the first time a workbook is written.
-    if (!pustaka<XlsxWriterFungsi>().ada) {
-        d->error =
-            QStringLiteral("Workbook tidak dapat dibuat di komputer ini. %1").arg(pustaka<XlsxWriterFungsi>().galat);
-        return false;
-    }
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = d->tmpdir.data();
-    d->book = xlsxwriter().workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    d->book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!d->book) {
         d->error = QStringLiteral("Workbook tidak dapat dibuat");
         return false;
     }
-    d->sheet = xlsxwriter().workbook_add_worksheet(d->book, sheetName.toUtf8().constData());
+    d->sheet = workbook_add_worksheet(d->book, sheetName.toUtf8().constData());
     if (!d->sheet) {
         d->error = QStringLiteral("Sheet tidak dapat dibuat");
-        xlsxwriter().workbook_close(d->book);
+        workbook_close(d->book);
         d->book = nullptr;
         return false;
     }
@@ -157,11 +150,11 @@ void WorkbookWriter::writeText(int row, int col, const QString& text, const Cell
     const QString t = text.size() > kMaxCellText ? text.left(kMaxCellText) : text;
     if (t.isEmpty()) {
         if (lxw_format* f = d->format(style, false))
-            d->check(xlsxwriter().worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
+            d->check(worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
         return;
     }
-    d->check(xlsxwriter().worksheet_write_string(d->sheet, lxw_row_t(row), lxw_col_t(col), t.toUtf8().constData(),
-                                                 d->format(style, false)));
+    d->check(worksheet_write_string(d->sheet, lxw_row_t(row), lxw_col_t(col), t.toUtf8().constData(),
+                                    d->format(style, false)));
     d->note(col, longestLine(t) * (style.bold ? 1.1 : 1.0));
 }
 
@@ -169,8 +162,7 @@ void WorkbookWriter::writeNumber(int row, int col, double value, const CellStyle
 {
     if (!d->sheet)
         return;
-    d->check(
-        xlsxwriter().worksheet_write_number(d->sheet, lxw_row_t(row), lxw_col_t(col), value, d->format(style, false)));
+    d->check(worksheet_write_number(d->sheet, lxw_row_t(row), lxw_col_t(col), value, d->format(style, false)));
     d->note(col, QString::number(value, 'g', 15).size());
 }
 
@@ -189,8 +181,7 @@ void WorkbookWriter::writeDate(int row, int col, const QDateTime& value, const C
     const QTime time = value.time();
     lxw_datetime dt{date.year(), date.month(), date.day(), time.hour(), time.minute(),
                     time.second() + time.msec() / 1000.0};
-    d->check(
-        xlsxwriter().worksheet_write_datetime(d->sheet, lxw_row_t(row), lxw_col_t(col), &dt, d->format(style, true)));
+    d->check(worksheet_write_datetime(d->sheet, lxw_row_t(row), lxw_col_t(col), &dt, d->format(style, true)));
     d->note(col, 10);
 }
 
@@ -199,7 +190,7 @@ void WorkbookWriter::writeBlank(int row, int col, const CellStyle& style)
     if (!d->sheet)
         return;
     if (lxw_format* f = d->format(style, false))
-        d->check(xlsxwriter().worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
+        d->check(worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
 }
 
 void WorkbookWriter::writeValue(int row, int col, const QVariant& value, const CellStyle& style)
@@ -245,8 +236,8 @@ bool WorkbookWriter::close()
     if (!d->book)
         return d->error.isEmpty();
     for (auto it = d->fixedWidths.constBegin(); it != d->fixedWidths.constEnd(); ++it)
-        xlsxwriter().worksheet_set_column(d->sheet, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
-    const lxw_error rc = xlsxwriter().workbook_close(d->book);
+        worksheet_set_column(d->sheet, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
+    const lxw_error rc = workbook_close(d->book);
     d->book = nullptr;
     d->sheet = nullptr;
     d->check(rc);

@@ -1,6 +1,5 @@
 #include "platform/workbookreader.h"
 
-#include "platform/pustaka_zip.h"
 #include "platform/workbookrefusal.h"
 #include "platform/xlsbook.h"
 #include "platform/xmlscanner.h"
@@ -18,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <zip.h>
 
 namespace kliniva::platform {
 
@@ -130,7 +130,7 @@ public:
     {
         open(QIODevice::ReadOnly);
     }
-    ~ZipEntry() override { libzip().zip_fclose(file_); }
+    ~ZipEntry() override { zip_fclose(file_); }
     bool isSequential() const override { return true; }
     Fault fault() const { return fault_; }
 
@@ -146,8 +146,7 @@ protected:
             return 0;
         const qint64 room = lim::maxUnpackedBytes - budget_.unpacked;
         // A block never longer than the longest run, so only runs that cross blocks can be too long.
-        const zip_int64_t got =
-            libzip().zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
+        const zip_int64_t got = zip_fread(file_, data, zip_uint64_t(std::min({maxSize, room + 1, kLongestRun})));
         if (got < 0)
             return stop(Broken);
         if (got == 0) {
@@ -201,14 +200,12 @@ public:
     explicit ZipArchive(const QString& path)
     {
         int err = 0;
-        if (!pustaka<ZipFungsi>().ada)
-            return;
-        zip_ = libzip().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+        zip_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
     }
     ~ZipArchive()
     {
         if (zip_)
-            libzip().zip_discard(zip_);
+            zip_discard(zip_);
     }
     bool ok() const { return zip_ != nullptr; }
 
@@ -218,12 +215,12 @@ public:
     {
         const QByteArray n = name.toUtf8();
         zip_stat_t st;
-        libzip().zip_stat_init(&st);
-        if (libzip().zip_stat(zip_, n.constData(), 0, &st) != 0)
+        zip_stat_init(&st);
+        if (zip_stat(zip_, n.constData(), 0, &st) != 0)
             return nullptr;
         if ((st.valid & ZIP_STAT_SIZE) && qint64(st.size) > lim::maxUnpackedBytes - budget.unpacked)
             refuseTooLarge();
-        zip_file_t* f = libzip().zip_fopen(zip_, n.constData(), 0);
+        zip_file_t* f = zip_fopen(zip_, n.constData(), 0);
         if (!f)
             throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap.").arg(name)};
         return std::make_unique<ZipEntry>(f, (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : -1, budget);
@@ -1184,11 +1181,6 @@ Kind kindOf(const QString& path, QString& why)
         return Kind::Refused;
     }
     const Kind kind = f.read(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
-    // The library that reads an .xlsx is loaded now, the first time one is read.
-    if (kind == Kind::Xlsx && !pustaka<ZipFungsi>().ada) {
-        why = QStringLiteral("Workbook tidak dapat dibaca di komputer ini. %1").arg(pustaka<ZipFungsi>().galat);
-        return Kind::Refused;
-    }
     return kind;
 }
 

@@ -1,9 +1,7 @@
 #include "records/aarm.h"
 
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/database.h"
-#include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "records/aarminput.h"
@@ -74,9 +72,7 @@ listwindow::KonfigurasiMaster konfigurasiRM()
         {QStringLiteral("TOTAL BIAYA"), 1500, QStringLiteral("TotalBiaya"), selTotal},
     };
     k.kunci = QStringLiteral("Faktur");
-    // On the file, "+Tanggal" sorts the rows read rather than walking the date index
-    // backwards, which would turn visits of the same day round.
-    k.urutanAwal = core::identitas.isMySql() ? QStringLiteral("Tanggal DESC") : QStringLiteral("+Tanggal DESC");
+    k.urutanAwal = stores::kunjungan::urutanTanggalTurun();
     k.kolomCari = {QStringLiteral("Faktur"),        QStringLiteral("PasienKode"),
                    QStringLiteral("PasienNama"),    QStringLiteral("PemeriksaanFisikNama"),
                    QStringLiteral("DiagnosisNama"), QStringLiteral("TindakanNama"),

@@ -1,7 +1,8 @@
 #include "shell/sandi.h"
 
-#include "platform/pustaka_sodium.h"
 #include "platform/services.h"
+
+#include <sodium.h>
 
 namespace kliniva::shell {
 
@@ -15,12 +16,10 @@ namespace {
 constexpr unsigned long long kOpsLimit = 5;
 constexpr size_t kMemLimit = 7u * 1024u * 1024u;
 
-using platform::sodium;
-
-// The library is loaded with the first password hashed or checked, and made ready once.
+// The library is made ready once, with the first password hashed or checked.
 bool siapSodium()
 {
-    static const bool ok = platform::pustaka<platform::SodiumFungsi>().ada && sodium().sodium_init() >= 0;
+    static const bool ok = sodium_init() >= 0;
     return ok;
 }
 
@@ -42,7 +41,7 @@ std::optional<QString> Encrypt(const QString& password)
     }
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (sodium().crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit) != 0) {
+    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), kOpsLimit, kMemLimit) != 0) {
         laporGagal(QStringLiteral("Out of memory"));
         return std::nullopt;
     }
@@ -65,7 +64,7 @@ bool CocokSandi(const QString& password, const QString& stored)
     }
     const QByteArray hash = stored.toLatin1();
     const QByteArray pw = password.toUtf8();
-    return sodium().crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
+    return crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
 }
 
 } // namespace kliniva::shell

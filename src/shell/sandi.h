@@ -16,7 +16,7 @@ bool adalahHashSandi(const QString& stored);
 
 // True when `password` matches the stored form. A stored value that is not an Argon2id
 // hash (empty, missing, or written in any other form) never matches. When the password
-// library cannot be loaded on this computer, that is shown and nothing matches.
+// library cannot be made ready, that is shown and nothing matches.
 bool CocokSandi(const QString& password, const QString& stored);
 
 } // namespace kliniva::shell

@@ -51,7 +51,8 @@ QString kekuranganKatalog()
 
 bool daftarKatalog(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return daftar::bacaSebagian(tabelKatalog(), {}, {}, QStringLiteral("Kode"), posisi, batas, perBaris);
+    return daftar::bacaSebagian(tabelKatalog(), {}, {}, daftar::Urutan(QStringLiteral("Kode")), posisi, batas,
+                                perBaris);
 }
 
 bool cariKatalog(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)

@@ -76,12 +76,13 @@ struct Suku {
     bool turun = false;
 };
 
-// The terms of an ORDER BY text of the program, then the row's stored position to settle ties
-// (the row id of the file, the key on the server) unless the order ends in it already.
-QList<Suku> sukuUrutan(const Tabel& t, const QString& urutan)
+// The terms of an order, then the row's stored position to settle ties (the row id of the
+// file, the key on the server) unless the order ends in it already. A "+" before a column (the
+// file's sign to sort rather than walk the column's index) is dropped: a part walks the index.
+QList<Suku> sukuUrutan(const Tabel& t, const Urutan& urutan)
 {
     QList<Suku> suku;
-    for (QString bagian : urutan.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QString bagian : urutan.teks().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bagian = bagian.trimmed();
         while (bagian.startsWith(QLatin1Char('+')))
             bagian = bagian.mid(1).trimmed();
@@ -197,7 +198,7 @@ Perintah pilihUrut(const Tabel& t, const QStringList& kolom, const QStringList& 
 // the rows meeting it among the next `batas` rows, so a part never scans the whole table.
 // True while rows may follow.
 bool sebagian(const Tabel& t, const QStringList& syarat, const QVariantList& params, const QString& saring,
-              const QVariantList& paramsSaring, const QString& urutan, QVariantList& posisi, int batas,
+              const QVariantList& paramsSaring, const Urutan& urutan, QVariantList& posisi, int batas,
               const PerBaris& perBaris)
 {
     const QList<Suku> suku = sukuUrutan(t, urutan);
@@ -283,7 +284,7 @@ QString gabunganCari(const Tabel& t)
 
 } // namespace
 
-bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const Urutan& urutan,
                   QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
     QStringList syarat;
@@ -294,7 +295,7 @@ bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantL
     return sebagian(t, syarat, params, {}, {}, urutan, posisi, batas, perBaris);
 }
 
-bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
+bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const Urutan& urutan,
                     QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
     QStringList syarat;
@@ -303,7 +304,7 @@ bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& p
     return sebagian(t, syarat, {}, saring, paramsSaring, urutan, posisi, batas, perBaris);
 }
 
-bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+bool cariSebagian(const Tabel& t, const QString& kata, const Urutan& urutan, QVariantList& posisi, int batas,
                   const PerBaris& perBaris, Kata cara)
 {
     return saringSebagian(t, QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabunganCari(t)), {pola(kata, cara)}, urutan,
@@ -404,7 +405,7 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
     s += QStringLiteral("%1 <= ? AND ").arg(penentu);
     params.append(akhir);
     s += syarat(server ? kolomTanggal : QLatin1Char('+') + kolomTanggal, params);
-    const bool lagi = bacaSebagian(t, s, params, penentu, tempat, batas, perBaris);
+    const bool lagi = bacaSebagian(t, s, params, Urutan(penentu), tempat, batas, perBaris);
     posisi = QVariantList{awal, akhir} + tempat;
     return lagi;
 }
@@ -444,7 +445,7 @@ QList<bool> kolomTanggal(const QString& tabel)
     return out;
 }
 
-void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const Urutan& urutan,
           const PerBaris& perBaris)
 {
     QString sql = pilih(t);
@@ -455,20 +456,20 @@ void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& par
         syarat.append(QStringLiteral("(%1)").arg(syaratTambahan));
     if (!syarat.isEmpty())
         sql += QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
-    if (!urutan.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + urutan;
+    if (!urutan.teks().isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + urutan.teks();
     jalankan(sql, params, perBaris);
 }
 
-void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris, Kata cara)
+void cari(const Tabel& t, const QString& kata, const Urutan& urutan, const PerBaris& perBaris, Kata cara)
 {
     const QString gabung = gabunganCari(t);
     QString sql = pilih(t) + QStringLiteral(" WHERE ");
     if (!t.syarat.isEmpty())
         sql += QStringLiteral("(%1) AND ").arg(t.syarat);
     sql += QStringLiteral("(%1) LIKE ? ESCAPE '!'").arg(gabung);
-    if (!urutan.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + urutan;
+    if (!urutan.teks().isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + urutan.teks();
     jalankan(sql, {pola(kata, cara)}, perBaris);
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kliniva::stores {
 
@@ -44,6 +45,23 @@ QString polaKataKunci(const QString& kata);
 
 namespace daftar {
 
+// An order of a list's rows: the ORDER BY of a statement of the program ("Kode ASC",
+// "TanggalRegistrasi DESC"; empty: as stored). The store of a table names the orders of its
+// lists (stores::pasien::urutanRegistrasiTurun(), ...); a window takes one by its name and
+// never writes one.
+class Urutan {
+public:
+    Urutan() = default;
+    explicit Urutan(QString teks)
+        : teks_(std::move(teks))
+    {
+    }
+    const QString& teks() const { return teks_; }
+
+private:
+    QString teks_;
+};
+
 // What a list window lists.
 struct Tabel {
     QString tabel;          // the table
@@ -63,8 +81,8 @@ enum class Kata {
 };
 
 // Reads the rows under the fixed condition and `syaratTambahan` (its values in `params`;
-// empty: none), in `urutan` (an ORDER BY text; empty: as stored).
-void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+// empty: none), in `urutan`.
+void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const Urutan& urutan,
           const PerBaris& perBaris);
 
 // Reading a list a part at a time, each part a few short statements (no read stays open
@@ -73,16 +91,16 @@ void baca(const Tabel& t, const QString& syaratTambahan, const QVariantList& par
 // order of a whole read in `urutan`, ties in stored order. Each row handed on holds the
 // columns of `kolom`, then the values of its position. Returns false when the list is
 // complete.
-bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const QString& urutan,
+bool bacaSebagian(const Tabel& t, const QString& syaratTambahan, const QVariantList& params, const Urutan& urutan,
                   QVariantList& posisi, int batas, const PerBaris& perBaris);
 // The same for a search (see cari): each part hands on the rows found among the next `batas`
 // rows of the table, so a part takes as long whether the search finds much or little.
-bool cariSebagian(const Tabel& t, const QString& kata, const QString& urutan, QVariantList& posisi, int batas,
+bool cariSebagian(const Tabel& t, const QString& kata, const Urutan& urutan, QVariantList& posisi, int batas,
                   const PerBaris& perBaris, Kata cara = Kata::Pola);
 
 // The same for the rows that meet `saring` (a condition of the program, its values in
 // `paramsSaring`), read as cariSebagian reads them.
-bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const QString& urutan,
+bool saringSebagian(const Tabel& t, const QString& saring, const QVariantList& paramsSaring, const Urutan& urutan,
                     QVariantList& posisi, int batas, const PerBaris& perBaris);
 
 // The condition of a period's rows, naming its date column as `tanggal` (its values appended
@@ -114,8 +132,7 @@ QList<bool> kolomTanggal(const QString& tabel);
 // Reads the rows whose search columns, joined without separator (a column without value
 // counts as empty), hold `kata` anywhere (taken as `cara` says), letters compared as the
 // back-end compares them.
-void cari(const Tabel& t, const QString& kata, const QString& urutan, const PerBaris& perBaris,
-          Kata cara = Kata::Pola);
+void cari(const Tabel& t, const QString& kata, const Urutan& urutan, const PerBaris& perBaris, Kata cara = Kata::Pola);
 
 // The key and the value of `kolomJudul` of the row whose key is exactly `kunci`.
 std::optional<std::pair<QString, QString>> kunciDanJudul(const Tabel& t, const QString& kolomJudul,

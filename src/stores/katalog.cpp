@@ -67,6 +67,11 @@ QString namaTabel(Jenis jenis)
     return QStringLiteral("MASTERDIAGNOSIS");
 }
 
+daftar::Urutan urutanKode()
+{
+    return daftar::Urutan(QStringLiteral("Kode ASC"));
+}
+
 std::optional<Baris> cari(Jenis jenis, const QString& kode)
 {
     const core::Rows r =
@@ -112,8 +117,7 @@ bool diagnosisPerKategoriSebagian(const QString& kategori, QVariantList& posisi,
 {
     QVariantList params;
     const QString syarat = syaratKategori(kategori, params);
-    return daftar::bacaSebagian(tabelPemilih(Jenis::Diagnosis), syarat, params, QStringLiteral("Kode"), posisi, batas,
-                                perBaris);
+    return daftar::bacaSebagian(tabelPemilih(Jenis::Diagnosis), syarat, params, urutanKode(), posisi, batas, perBaris);
 }
 
 void tambah(Jenis jenis, const Baris& b)

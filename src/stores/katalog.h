@@ -22,6 +22,9 @@ enum class Jenis { PemeriksaanFisik, Tindakan, LayananTambahan, Diagnosis };
 // The catalogue's table, for its list window.
 QString namaTabel(Jenis jenis);
 
+// The order of a catalogue's list and of its search, the same for every catalogue: by code.
+daftar::Urutan urutanKode();
+
 // An entry as stored: each column's stored value (null: no value). `keterangan` and
 // `kategori` belong to the diagnoses; the other catalogues neither read nor write them.
 struct Baris {

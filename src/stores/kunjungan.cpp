@@ -102,6 +102,11 @@ QString namaTabel()
     return QStringLiteral("TRANSAKSILAYANAN");
 }
 
+daftar::Urutan urutanTanggalTurun()
+{
+    return daftar::Urutan(QStringLiteral("Tanggal DESC"));
+}
+
 void riwayat(const PerBaris& perBaris)
 {
     core::Koneksi().forEach(kRiwayat + urutanRiwayat(), {}, perBaris);
@@ -137,21 +142,16 @@ daftar::Tabel tabelRiwayat()
     return t;
 }
 
-QString urutanRiwayatSaja()
-{
-    return urutanRiwayat().mid(QStringLiteral(" ORDER BY ").size());
-}
-
 } // namespace
 
 bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
-    return daftar::bacaSebagian(tabelRiwayat(), {}, {}, urutanRiwayatSaja(), posisi, batas, perBaris);
+    return daftar::bacaSebagian(tabelRiwayat(), {}, {}, urutanTanggalTurun(), posisi, batas, perBaris);
 }
 
 bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris)
 {
-    return daftar::cariSebagian(tabelRiwayat(), kata, urutanRiwayatSaja(), posisi, batas, perBaris);
+    return daftar::cariSebagian(tabelRiwayat(), kata, urutanTanggalTurun(), posisi, batas, perBaris);
 }
 
 namespace {
@@ -261,7 +261,7 @@ bool semuaSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
         t.kolom << QLatin1String(k.nama);
     t.kunci = QStringLiteral("Faktur");
     t.syarat = QStringLiteral("Faktur <> ''");
-    return daftar::bacaSebagian(t, {}, {}, QStringLiteral("Faktur"), posisi, batas, perBaris);
+    return daftar::bacaSebagian(t, {}, {}, daftar::Urutan(QStringLiteral("Faktur")), posisi, batas, perBaris);
 }
 
 void tambah(const Baris& b)

@@ -33,6 +33,10 @@ struct Baris {
 // The table's name, for the medical-record list window.
 QString namaTabel();
 
+// The order of the medical-record list and of its search, and of the visit history read a
+// part at a time: newest visit first (visits of one day in the order they were saved).
+daftar::Urutan urutanTanggalTurun();
+
 // Each row read; returns false to stop.
 using PerBaris = std::function<bool(const QVariantList& baris)>;
 

@@ -53,6 +53,36 @@ QString namaTabel()
     return kTabel;
 }
 
+daftar::Urutan urutanRegistrasiNaik()
+{
+    return daftar::Urutan(QStringLiteral("TanggalRegistrasi ASC"));
+}
+
+daftar::Urutan urutanRegistrasiTurun()
+{
+    return daftar::Urutan(QStringLiteral("TanggalRegistrasi DESC"));
+}
+
+daftar::Urutan urutanKodeNaik()
+{
+    return daftar::Urutan(QStringLiteral("Kode ASC"));
+}
+
+daftar::Urutan urutanKodeTurun()
+{
+    return daftar::Urutan(QStringLiteral("Kode DESC"));
+}
+
+daftar::Urutan urutanNamaNaik()
+{
+    return daftar::Urutan(QStringLiteral("Nama ASC"));
+}
+
+daftar::Urutan urutanNamaTurun()
+{
+    return daftar::Urutan(QStringLiteral("Nama DESC"));
+}
+
 QVariantList nilai(const Baris& b)
 {
     return {b.kode,    b.nama,        b.alamat,        b.alergi,     b.umur,
@@ -129,14 +159,13 @@ QVector<Ringkas> cariPemilih(const QString& kata)
 
 bool pemilihSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return daftar::bacaSebagian(tabelPemilih(), {}, {}, QStringLiteral("TanggalRegistrasi DESC"), posisi, batas,
-                                perBaris);
+    return daftar::bacaSebagian(tabelPemilih(), {}, {}, urutanRegistrasiTurun(), posisi, batas, perBaris);
 }
 
 bool cariPemilihSebagian(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {
-    return daftar::saringSebagian(tabelPemilih(), syaratCariPemilih(), {polaMemuat(kata)},
-                                  QStringLiteral("TanggalRegistrasi DESC"), posisi, batas, perBaris);
+    return daftar::saringSebagian(tabelPemilih(), syaratCariPemilih(), {polaMemuat(kata)}, urutanRegistrasiTurun(),
+                                  posisi, batas, perBaris);
 }
 
 bool semuaSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
@@ -147,7 +176,7 @@ bool semuaSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perB
         t.kolom << k.trimmed();
     t.kunci = QStringLiteral("Kode");
     t.syarat = QStringLiteral("Kode <> ''");
-    return daftar::bacaSebagian(t, {}, {}, QStringLiteral("Kode"), posisi, batas, perBaris);
+    return daftar::bacaSebagian(t, {}, {}, urutanKodeNaik(), posisi, batas, perBaris);
 }
 
 void tambah(const Baris& b)

@@ -23,6 +23,15 @@ struct Baris {
 // The table's name, for the patient list window.
 QString namaTabel();
 
+// The orders of the patient lists: by registration date, number or name, rising or falling
+// (the list window and its sort buttons; the pickers list the latest registration first).
+daftar::Urutan urutanRegistrasiNaik();
+daftar::Urutan urutanRegistrasiTurun();
+daftar::Urutan urutanKodeNaik();
+daftar::Urutan urutanKodeTurun();
+daftar::Urutan urutanNamaNaik();
+daftar::Urutan urutanNamaTurun();
+
 // The columns of a patient, in the order of `nilai`.
 QVariantList nilai(const Baris& b);
 

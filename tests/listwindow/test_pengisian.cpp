@@ -89,7 +89,7 @@ class TestPengisian : public QObject {
 private slots:
     void partsGiveTheRowsOfOneRead_data()
     {
-        QTest::addColumn<QString>("urutan");
+        QTest::addColumn<QString>("teksUrutan");
         QTest::addColumn<QString>("syarat");
         QTest::addColumn<int>("batas");
         // The orders of the lists ("+": sorted rather than walked along an index, ties in
@@ -106,11 +106,12 @@ private slots:
 
     void partsGiveTheRowsOfOneRead()
     {
-        QFETCH(QString, urutan);
+        QFETCH(QString, teksUrutan);
         QFETCH(QString, syarat);
         QFETCH(int, batas);
         testing::DatabaseFixture f;
         isiPasien(90);
+        const stores::daftar::Urutan urutan(teksUrutan);
         Tabel t = tabelPasien();
         t.syarat = syarat;
         const QStringList utuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
@@ -144,10 +145,10 @@ private slots:
             {"", "Kode"},
         };
         for (const auto& k : kasus) {
-            const QString urutan = QString::fromLatin1(k.urutan);
-            const QStringList utuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
-                stores::daftar::baca(t, {}, {}, QString::fromLatin1(k.utuh), p);
-            });
+            const stores::daftar::Urutan urutan(QString::fromLatin1(k.urutan));
+            const stores::daftar::Urutan urutanUtuh(QString::fromLatin1(k.utuh));
+            const QStringList utuh = kodeSatuBaca(
+                [&](const stores::daftar::PerBaris& p) { stores::daftar::baca(t, {}, {}, urutanUtuh, p); });
             const QStringList bertahap = kodeSebagian(
                 [&](QVariantList& posisi, int n, const stores::daftar::PerBaris& p) {
                     return stores::daftar::bacaSebagian(t, {}, {}, urutan, posisi, n, p);
@@ -155,7 +156,7 @@ private slots:
                 7);
             QVERIFY2(bertahap == utuh, k.urutan);
             const QStringList cariUtuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
-                stores::daftar::cari(t, QStringLiteral("melati"), QString::fromLatin1(k.utuh), p);
+                stores::daftar::cari(t, QStringLiteral("melati"), urutanUtuh, p);
             });
             const QStringList cariBertahap = kodeSebagian(
                 [&](QVariantList& posisi, int n, const stores::daftar::PerBaris& p) {
@@ -182,7 +183,7 @@ private slots:
         testing::DatabaseFixture f;
         isiPasien(90);
         const Tabel t = tabelPasien();
-        const QString urutan = QStringLiteral("+TanggalRegistrasi DESC");
+        const stores::daftar::Urutan urutan(QStringLiteral("+TanggalRegistrasi DESC"));
         const QStringList utuh = kodeSatuBaca([&](const stores::daftar::PerBaris& p) {
             stores::daftar::cari(t, kata, urutan, p);
         });
@@ -205,7 +206,7 @@ private slots:
         k.tabel = QStringLiteral("MASTERPASIEN");
         k.kolom = {{QStringLiteral("KODE"), 1000, QStringLiteral("Kode"), {}},
                    {QStringLiteral("NAMA"), 1000, QStringLiteral("Nama"), {}}};
-        k.urutanAwal = QStringLiteral("+TanggalRegistrasi DESC");
+        k.urutanAwal = stores::daftar::Urutan(QStringLiteral("+TanggalRegistrasi DESC"));
         DaftarUji w(k);
         // The first screen is there, the rest still to come.
         QCOMPARE(w.model()->rowCount(), listwindow::ModelMaster::kBagianPertama);

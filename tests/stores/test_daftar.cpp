@@ -33,7 +33,7 @@ QStringList cari(const QString& kata, daftar::Kata cara)
     bool sesuai = true;
     const QList<QVariantList> baris = testing::bacaSemuaBagian(
         [&](QVariantList& posisi, int batas, const daftar::PerBaris& perBaris) {
-            return daftar::cariSebagian(t, kata, QStringLiteral("Kode"), posisi, batas, perBaris, cara);
+            return daftar::cariSebagian(t, kata, daftar::Urutan(QStringLiteral("Kode")), posisi, batas, perBaris, cara);
         },
         3, 1, sesuai);
     if (!sesuai)
@@ -43,7 +43,7 @@ QStringList cari(const QString& kata, daftar::Kata cara)
         bagian << b.value(0).toString();
     QStringList utuh;
     daftar::cari(
-        t, kata, QStringLiteral("Kode"),
+        t, kata, daftar::Urutan(QStringLiteral("Kode")),
         [&utuh](const QVariantList& b) {
             utuh << b.value(0).toString();
             return true;
