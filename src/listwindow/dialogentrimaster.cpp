@@ -1,8 +1,12 @@
 #include "listwindow/dialogentrimaster.h"
 
 #include "controls/tombolkilau.h"
+#include "core/database.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
+#include "platform/services.h"
+
+#include <QPlainTextEdit>
 
 namespace kliniva::listwindow {
 
@@ -38,6 +42,37 @@ void DialogEntriMaster::berhasil()
     tampilkanBerhasilSimpan(this, daftar_);
 }
 
+bool DialogEntriMaster::tolakIsian(const QString& pesan, QWidget* fokus)
+{
+    QPointer<QWidget> f(fokus);
+    platform::messages().show(pesan, platform::StyleOkOnly, QString(), [f](int) {
+        if (f)
+            f->setFocus();
+    });
+    if (f)
+        f->setFocus();
+    return false;
+}
+
+void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis)
+{
+    std::optional<Gagal> gagal;
+    try {
+        gagal = tulis();
+    } catch (const core::DatabaseError& e) {
+        laporGagal(&e, Gagal::Database);
+        return;
+    } catch (...) {
+        laporGagal(nullptr, Gagal::Database);
+        return;
+    }
+    if (gagal) {
+        laporGagal(nullptr, *gagal);
+        return;
+    }
+    berhasil();
+}
+
 bool DialogEntriMaster::tekanKunci(int huruf)
 {
     if (selesai_)
@@ -57,6 +92,20 @@ bool DialogEntriMaster::tekanKunci(int huruf)
         return true;
     }
     return false;
+}
+
+QString teksMultibaris(const QPlainTextEdit* box)
+{
+    QString t = box->toPlainText();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void isiMultibaris(QPlainTextEdit* box, const QString& teks)
+{
+    QString s = teks;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setPlainText(s);
 }
 
 } // namespace kliniva::listwindow
