@@ -3,7 +3,6 @@
 #include "cashbook/kasumum.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -15,14 +14,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTableView>
-#include <QTimer>
 
 namespace kliniva::cashbook {
 
@@ -78,8 +73,7 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
     totalMasuk_->move(px(11520), px(240));
     totalKeluar_->move(px(11400), px(600));
 
-    bangunDaftar(1920);
-    sisaBawah_ = 3100;
+    bangunDaftar(1920, 3100);
     bangunTombolCetak();
     connect(cmdCetak_, &controls::TombolKilau::Click, this, &EeLaporanKas::CetakLAPORAN);
     connect(cmdCetakMasuk_, &controls::TombolKilau::Click, this, &EeLaporanKas::cetakPemasukan);

@@ -5,7 +5,6 @@
 #include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -19,15 +18,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QTableView>
-#include <QTimer>
 
 namespace kliniva::cashbook {
 
@@ -116,8 +111,7 @@ FrmKas::FrmKas(QWidget* parent)
     model->aturRata(2, Qt::AlignHCenter);
     model->aturRata(3, Qt::AlignRight);
     model->aturRata(4, Qt::AlignRight);
-    bangunDaftar(1320);
-    sisaBawah_ = 2500;
+    bangunDaftar(1320, 2500);
     pasangModel(model, {800, 2000, 1700, 1700, 1700, 4500, 1700});
 
     cmdMasuk_ = tombol(QStringLiteral("CmdPemasukan"), QStringLiteral("Pemasukan"), 1215);

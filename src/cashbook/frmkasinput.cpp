@@ -18,10 +18,8 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSet>
 #include <QTimer>
 

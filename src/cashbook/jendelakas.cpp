@@ -68,9 +68,10 @@ void JendelaKas::bangunPilihan(int atas, const QStringList& operatorAwal)
     operator_ = t.pilihan(QStringLiteral("TxtOperator"), 6960, atas + 240, 2055, 315, operatorAwal);
 }
 
-void JendelaKas::bangunDaftar(int atas)
+void JendelaKas::bangunDaftar(int atas, int sisaBawah)
 {
     atasDaftar_ = atas;
+    sisaBawah_ = sisaBawah;
     lv_ = new QTableView(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -69,8 +69,9 @@ protected:
     // The direction ("SEMUA", "PEMASUKAN", "PENGELUARAN") and operator boxes under their
     // labels at `atas`; the operator box holding `operatorAwal`.
     void bangunPilihan(int atas, const QStringList& operatorAwal);
-    // The list, its top left corner at (120, `atas`) twips; its model follows (pasangModel).
-    void bangunDaftar(int atas);
+    // The list, its top left corner at (120, `atas`) twips, its bottom `sisaBawah` twips above
+    // the window's; its model follows (pasangModel).
+    void bangunDaftar(int atas, int sisaBawah);
     // The list's model, and the widths of its columns in twips.
     void pasangModel(ModelKas* model, std::initializer_list<int> lebar);
     // The print buttons and "Keluar" (which closes the window); only "Cetak" shows.
@@ -101,10 +102,6 @@ protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-    // Where resizeEvent keeps the list: from its top to `sisaBawah_` twips above the bottom.
-    int atasDaftar_ = 0;
-    int sisaBawah_ = 0;
-
     QDateEdit* tanggal1_ = nullptr;
     QDateEdit* tanggal2_ = nullptr;
     QLineEdit* tgl1_ = nullptr;
@@ -125,6 +122,9 @@ private:
 
     const char* tempatIsi_;
     bool laporan_;
+    // Where resizeEvent keeps the list (twips).
+    int atasDaftar_ = 0;
+    int sisaBawah_ = 0;
     QTimer* timer_ = nullptr;
     bool dimuat_ = false;
 };

@@ -1,11 +1,9 @@
 #include "catalogues/aakataloginput.h"
 
-#include "controls/colors.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
 #include "listwindow/pengamatkunci.h"
@@ -15,12 +13,10 @@
 #include "desktop/jendela.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::catalogues {
 

@@ -4,7 +4,6 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
@@ -18,11 +17,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::patients {
 

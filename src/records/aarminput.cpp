@@ -5,24 +5,20 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "visits/cctransaksigambar.h"
 #include "desktop/jendela.h"
 
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::records {
 

@@ -1,6 +1,5 @@
 #include "settings/frmoperator.h"
 
-#include "controls/colors.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -14,11 +13,9 @@
 #include "desktop/jendela.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 
 namespace kliniva::settings {
 

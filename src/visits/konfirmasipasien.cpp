@@ -1,16 +1,13 @@
 #include "visits/konfirmasipasien.h"
 
-#include "controls/colors.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "shell/dialog.h"
 #include "desktop/jendela.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 namespace kliniva::visits {

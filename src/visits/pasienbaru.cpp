@@ -1,6 +1,5 @@
 #include "visits/pasienbaru.h"
 
-#include "controls/colors.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -19,11 +18,9 @@
 #include "stores/penghitung.h"
 
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace kliniva::visits {

@@ -1,26 +1,21 @@
 #include "visits/pemilihpasien.h"
 
-#include "controls/colors.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "visits/modeldaftar.h"
 #include "desktop/jendela.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableView>
 
 namespace kliniva::visits {
