@@ -127,9 +127,9 @@ void AaKatalogInput::isiDariRecord(const stores::katalog::Baris& entri)
 bool AaKatalogInput::periksaIsian()
 {
     if (core::buangBlank(TxtKode->text()).isEmpty())
-        return tolakIsian(QStringLiteral("     Kode harus diisi    "), TxtKode);
+        return shell::tolakIsian(QStringLiteral("     Kode harus diisi    "), TxtKode);
     if (core::buangBlank(TxtNama->toPlainText()).isEmpty())
-        return tolakIsian(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
+        return shell::tolakIsian(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
     return true;
 }
 

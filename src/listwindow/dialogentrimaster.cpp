@@ -4,7 +4,6 @@
 #include "core/database.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
-#include "platform/services.h"
 
 #include <QPlainTextEdit>
 
@@ -40,18 +39,6 @@ void DialogEntriMaster::berhasil()
 {
     selesai_ = true;
     tampilkanBerhasilSimpan(this, daftar_);
-}
-
-bool DialogEntriMaster::tolakIsian(const QString& pesan, QWidget* fokus)
-{
-    QPointer<QWidget> f(fokus);
-    platform::messages().show(pesan, platform::StyleOkOnly, QString(), [f](int) {
-        if (f)
-            f->setFocus();
-    });
-    if (f)
-        f->setFocus();
-    return false;
 }
 
 void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis)

@@ -48,10 +48,6 @@ protected:
     // Ctrl or Alt with S saves by the shown save button, with K closes. True when handled.
     bool tekanKunci(int huruf);
 
-    // Refuses a save whose field is missing: the message `pesan`, the focus on `fokus` now
-    // and again once the message is answered. Returns false.
-    bool tolakIsian(const QString& pesan, QWidget* fokus);
-
     // Why a save wrote nothing.
     enum class Gagal {
         Database,       // the write failed (a core::DatabaseError, or another failure)

@@ -196,11 +196,11 @@ void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
 bool AaPasienInput::periksaIsian(bool edit)
 {
     if (TxtKode->text().trimmed().isEmpty())
-        return tolakIsian(QStringLiteral("     No Rekam Medis harus diisi    "), TxtKode);
+        return shell::tolakIsian(QStringLiteral("     No Rekam Medis harus diisi    "), TxtKode);
     if (TxtNama->text().trimmed().isEmpty())
-        return tolakIsian(QStringLiteral("     Nama harus diisi    "), TxtNama);
+        return shell::tolakIsian(QStringLiteral("     Nama harus diisi    "), TxtNama);
     if (edit && TxtLahirTanggal->date() == TxtLahirTanggal2->date())
-        return tolakIsian(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
+        return shell::tolakIsian(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
     return true;
 }
 

@@ -224,7 +224,7 @@ void AaRMInput::simpanTambah()
     if (selesai_)
         return;
     if (core::buangBlank(TxtFaktur->text()).isEmpty()) {
-        tolakIsian(QStringLiteral("     Kode transaksi harus diisi    "), TxtFaktur);
+        shell::tolakIsian(QStringLiteral("     Kode transaksi harus diisi    "), TxtFaktur);
         return;
     }
     jalankanSimpan([this]() -> std::optional<Gagal> {

@@ -192,16 +192,8 @@ QVariantMap FrmOperator::nilaiHak() const
 
 bool FrmOperator::periksa(const QString& pesanNama, const QString& pesanSandi)
 {
-    if (TxtNama->text().isEmpty()) {
-        QPointer<QLineEdit> nama(TxtNama);
-        platform::messages().show(pesanNama, platform::StyleOkOnly, QString(), [nama](int) {
-            if (nama)
-                nama->setFocus();
-        });
-        if (nama)
-            nama->setFocus();
-        return false;
-    }
+    if (TxtNama->text().isEmpty())
+        return shell::tolakIsian(pesanNama, TxtNama);
     if (TxtPassword1->text() != TxtPassword2->text()) {
         // The focus stays where it was.
         platform::messages().show(pesanSandi, platform::StyleOkOnly, QString());
