@@ -2,9 +2,9 @@
 
 #include "cashbook/frmkasinput.h"
 #include "cashbook/kasumum.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -18,15 +18,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QTableView>
-#include <QTimer>
 
 namespace kliniva::cashbook {
 
@@ -46,24 +42,6 @@ protected:
     }
 };
 
-QLabel* labelBiru(const QString& teks, QWidget* parent, int kiri, int atas)
-{
-    auto* l = new QLabel(teks, parent);
-    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    l->move(px(kiri), px(atas));
-    l->adjustSize();
-    return l;
-}
-
-controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget* parent, int lebar)
-{
-    auto* b = new controls::TombolKilau(teks, parent);
-    b->setObjectName(nama);
-    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->resize(px(lebar), px(495));
-    return b;
-}
-
 // The leading number of a stored amount as plain number text; empty for no value.
 QString selJumlah(const QVariant& v)
 {
@@ -78,54 +56,14 @@ QString teks(const QVariant& v)
 } // namespace
 
 FrmKas::FrmKas(QWidget* parent)
-    : QWidget(parent)
+    : JendelaKas(QStringLiteral("FrmKas"), "FrmKas.IsiLV1", false, parent)
 {
-    setObjectName(QStringLiteral("FrmKas"));
-    setWindowTitle(QStringLiteral("FrmKas"));
-
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::NoFrame);
     frame->setGeometry(px(120), px(120), px(4575), px(1095));
-    labelBiru(QStringLiteral("MULAI TANGGAL"), frame, 120, 120);
-    labelBiru(QStringLiteral("S/D TANGGAL"), frame, 120, 600);
-    const auto picker = [frame](const char* nama, int atas) {
-        auto* d = new QDateEdit(frame);
-        d->setObjectName(QLatin1String(nama));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-        d->setGeometry(px(1800), px(atas), px(2655), px(375));
-        return d;
-    };
-    // The period texts for the printouts lie under the pickers.
-    tgl1_ = new QLineEdit(frame);
-    tgl1_->setObjectName(QStringLiteral("TxtTgl1"));
-    tgl1_->setGeometry(px(1800), px(120), px(2175), px(375));
-    tgl2_ = new QLineEdit(frame);
-    tgl2_->setObjectName(QStringLiteral("TxtTgl2"));
-    tgl2_->setGeometry(px(1800), px(600), px(2175), px(375));
-    // Hidden under the pickers: never a stop of Tab.
-    for (QLineEdit* t : {tgl1_, tgl2_})
-        t->setFocusPolicy(Qt::NoFocus);
-    tanggal1_ = picker("TxtTanggal1", 120);
-    tanggal2_ = picker("TxtTanggal2", 600);
-
-    auto* lblArah = labelBiru(QStringLiteral("ARAH"), this, 4800, 600);
-    lblArah->setObjectName(QStringLiteral("LblTunaiKredit"));
-    arah_ = new QComboBox(this);
-    arah_->setObjectName(QStringLiteral("TxtPemasukanPengeluaran"));
-    arah_->setEditable(true);
-    arah_->setInsertPolicy(QComboBox::NoInsert);
-    arah_->addItems({QStringLiteral("SEMUA"), QStringLiteral("PEMASUKAN"), QStringLiteral("PENGELUARAN")});
-    arah_->setGeometry(px(4800), px(840), px(2055), px(315));
-    auto* lblOp = labelBiru(QStringLiteral("OPERATOR"), this, 6960, 600);
-    lblOp->setObjectName(QStringLiteral("LblOperator"));
-    operator_ = new QComboBox(this);
-    operator_->setObjectName(QStringLiteral("TxtOperator"));
-    operator_->setEditable(true);
-    operator_->setInsertPolicy(QComboBox::NoInsert);
-    operator_->addItem(QStringLiteral("SEMUA"));
-    operator_->setGeometry(px(6960), px(840), px(2055), px(315));
+    bangunPeriode(frame, 120, 600, 1800, 2655);
+    bangunPilihan(600, {QStringLiteral("SEMUA")});
 
     auto* judul = new QLabel(QStringLiteral("Cash Flow"), this);
     QFont fj(QStringLiteral("Arial Black"));
@@ -139,20 +77,16 @@ FrmKas::FrmKas(QWidget* parent)
     labelBiru(QStringLiteral("PEMASUKAN KAS"), this, 9480, 360);
     labelBiru(QStringLiteral("PENGELUARAN KAS"), this, 9480, 600);
     labelBiru(QStringLiteral("SALDO (SELISIH)"), this, 9480, 960);
-    const auto total = [this](const char* nama, int atas) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(nama));
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
-        l->setGeometry(px(11595), px(atas), px(1995), px(255));
-        return l;
-    };
-    totalMasuk_ = total("TxtPemasukan", 360);
-    totalKeluar_ = total("TxtPengeluaran", 600);
-    saldo_ = total("TxtSaldo", 960);
+    QFont tebal = font();
+    tebal.setBold(true);
+    controls::Penata t(this);
+    t.hurufLabel = tebal;
+    totalMasuk_ = t.label(QString(), 11595, 360, 1995, 255, Qt::AlignRight | Qt::AlignVCenter);
+    totalKeluar_ = t.label(QString(), 11595, 600, 1995, 255, Qt::AlignRight | Qt::AlignVCenter);
+    saldo_ = t.label(QString(), 11595, 960, 1995, 255, Qt::AlignRight | Qt::AlignVCenter);
+    totalMasuk_->setObjectName(QStringLiteral("TxtPemasukan"));
+    totalKeluar_->setObjectName(QStringLiteral("TxtPengeluaran"));
+    saldo_->setObjectName(QStringLiteral("TxtSaldo"));
     auto* garis = new GarisMerah(this);
     garis->setGeometry(px(9480), px(840) - 2, px(13680 - 9480), 5);
     auto* minus = new QLabel(QStringLiteral("-"), this);
@@ -164,51 +98,29 @@ FrmKas::FrmKas(QWidget* parent)
     minus->move(px(13875), px(600));
     minus->adjustSize();
 
-    model_ = new ModelKas({QStringLiteral("No."), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
-                           QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"),
-                           QStringLiteral("Operator")},
-                          [](const QVariantList& r) {
-                              return QStringList{teks(r.value(KFaktur)),         tanggalSel(r.value(KTanggal)),
-                                                 selJumlah(r.value(KPemasukan)), selJumlah(r.value(KPengeluaran)),
-                                                 teks(r.value(KKeterangan)),     teks(r.value(KOperator))};
-                          },
-                          {{3, KPemasukan}, {4, KPengeluaran}},
-                          [](const QVariant& v) { return core::angkaKas(selJumlah(v)); }, this);
-    model_->aturRata(2, Qt::AlignHCenter);
-    model_->aturRata(3, Qt::AlignRight);
-    model_->aturRata(4, Qt::AlignRight);
-    lv_ = new QTableView(this);
-    lv_->setObjectName(QStringLiteral("LV1"));
-    lv_->setModel(model_);
-    connect(model_, &ModelKas::isiSelesai, this, &FrmKas::tampilkanTotal);
-    // A fill's first row is chosen when it comes (for a long period a turn or a few after
-    // the fill began).
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int pertama) {
-        if (pertama == 0)
-            pilihBaris(0);
-    });
-    lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv_->verticalHeader()->hide();
-    lv_->setShowGrid(false);
-    lv_->move(px(120), px(1320));
-    const int lebar[] = {800, 2000, 1700, 1700, 1700, 4500, 1700};
-    for (int i = 0; i < 7; ++i)
-        lv_->setColumnWidth(i, px(lebar[i]));
+    auto* model = new ModelKas({QStringLiteral("No."), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
+                                QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"),
+                                QStringLiteral("Operator")},
+                               [](const QVariantList& r) {
+                                   return QStringList{teks(r.value(KFaktur)),         tanggalSel(r.value(KTanggal)),
+                                                      selJumlah(r.value(KPemasukan)), selJumlah(r.value(KPengeluaran)),
+                                                      teks(r.value(KKeterangan)),     teks(r.value(KOperator))};
+                               },
+                               {{3, KPemasukan}, {4, KPengeluaran}},
+                               [](const QVariant& v) { return core::angkaKas(selJumlah(v)); }, this);
+    model->aturRata(2, Qt::AlignHCenter);
+    model->aturRata(3, Qt::AlignRight);
+    model->aturRata(4, Qt::AlignRight);
+    bangunDaftar(1320, 2500);
+    pasangModel(model, {800, 2000, 1700, 1700, 1700, 4500, 1700});
 
-    cmdMasuk_ = tombol(QStringLiteral("CmdPemasukan"), QStringLiteral("Pemasukan"), this, 1215);
-    cmdKeluarKas_ = tombol(QStringLiteral("CmdPengeluaran"), QStringLiteral("Pengeluaran"), this, 1215);
-    cmdHapus_ = tombol(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), this, 1215);
-    cmdCetak_ = tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this, 1815);
-    cmdCetakMasuk_ = tombol(QStringLiteral("CmdCetakPemasukan"), QStringLiteral("Cetak Pemasukan"), this, 1815);
-    cmdCetakKeluar_ = tombol(QStringLiteral("CmdCetakPengeluaran"), QStringLiteral("Cetak Pengeluaran"), this, 1815);
-    cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), this, 1215);
+    cmdMasuk_ = tombol(QStringLiteral("CmdPemasukan"), QStringLiteral("Pemasukan"), 1215);
+    cmdKeluarKas_ = tombol(QStringLiteral("CmdPengeluaran"), QStringLiteral("Pengeluaran"), 1215);
+    cmdHapus_ = tombol(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), 1215);
+    bangunTombolCetak();
     cmdMasuk_->hide();
     cmdKeluarKas_->hide();
     cmdHapus_->hide();
-    cmdCetakMasuk_->hide();
-    cmdCetakKeluar_->hide();
     connect(cmdMasuk_, &controls::TombolKilau::Click, this, &FrmKas::bukaPemasukan);
     connect(cmdKeluarKas_, &controls::TombolKilau::Click, this, &FrmKas::bukaPengeluaran);
     connect(cmdHapus_, &controls::TombolKilau::Click, this, &FrmKas::hapus);
@@ -217,54 +129,23 @@ FrmKas::FrmKas(QWidget* parent)
     connect(cmdCetakKeluar_, &controls::TombolKilau::Click, this, &FrmKas::cetakPengeluaran);
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, &FrmKas::keluar);
 
-    // Loading: the look, a new connection, the period, the rights.
+    // Loading: the look, a new connection (the window goes on without; its statements fail),
+    // the last thirty days, the rights.
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    frame->setAutoFillBackground(true);
-    frame->setPalette(palette());
-    // the window goes on; its statements fail
-    platform::jalankanDiam("FrmKas.FrmKas", [&] { core::BukaKoneksi(); });
-    const QDate hari = platform::clock().now().date();
-    tanggal1_->setDate(hari.addDays(-30));
-    tanggal2_->setDate(hari);
-    salinTanggal();
+    muatPeriode(frame, "FrmKas.FrmKas", 30);
     AturKetersediaanTombol();
 
     connect(arah_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
     connect(operator_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
-    connect(tanggal1_, &QDateEdit::dateChanged, this, &FrmKas::IsiLV1);
-    connect(tanggal2_, &QDateEdit::dateChanged, this, &FrmKas::IsiLV1);
-
-    timer_ = new QTimer(this);
-    timer_->setInterval(300);
-    connect(timer_, &QTimer::timeout, this, &FrmKas::salinTanggal);
-    timer_->start();
-
-    if (shell::FrmUtama::instance())
-        shell::padaAktivasi(this, [this] { aktivasi(); });
-    dimuat_ = true;
+    ikutiPeriode(300);
 }
 
 FrmKas::~FrmKas() = default;
-
-void FrmKas::salinTanggal()
-{
-    tgl1_->setText(tanggalPanjang(tanggal1_->date()));
-    tgl2_->setText(tanggalPanjang(tanggal2_->date()));
-}
 
 void FrmKas::aktivasi()
 {
     AturKetersediaanTombol();
     IsiLV1();
-}
-
-bool FrmKas::event(QEvent* e)
-{
-    // A window of its own (not a child of the main window) is activated by the desktop.
-    if (e->type() == QEvent::WindowActivate && dimuat_ && isWindow()
-        && !qobject_cast<QMdiSubWindow*>(parentWidget()))
-        aktivasi();
-    return QWidget::event(e);
 }
 
 void FrmKas::AturKetersediaanTombol()
@@ -275,29 +156,11 @@ void FrmKas::AturKetersediaanTombol()
     cmdHapus_->setVisible(hak.punya(QStringLiteral("KasC")));
 }
 
-void FrmKas::IsiLV1()
+void FrmKas::kosongkanTotal()
 {
-    const QString arah = arah_->currentText().trimmed();
-    // The totals are shown when the last row has come.
     totalMasuk_->clear();
     totalKeluar_->clear();
     saldo_->clear();
-    const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), false};
-    model_->isiPeriode(periode, "FrmKas.IsiLV1");
-
-    if (samaKata(arah, "semua")) {
-        cmdCetak_->show();
-        cmdCetakMasuk_->hide();
-        cmdCetakKeluar_->hide();
-    } else if (samaKata(arah, "PEMASUKAN")) {
-        cmdCetak_->hide();
-        cmdCetakMasuk_->show();
-        cmdCetakKeluar_->hide();
-    } else if (samaKata(arah, "PENGELUARAN")) {
-        cmdCetak_->hide();
-        cmdCetakMasuk_->hide();
-        cmdCetakKeluar_->show();
-    }
 }
 
 void FrmKas::tampilkanTotal()
@@ -395,20 +258,14 @@ void FrmKas::hapus()
         });
 }
 
-SumberCetak FrmKas::sumberCetak() const
+void FrmKas::barisPertamaDatang()
 {
-    // A printout lists every row of the period, with the totals of them all.
-    model_->selesaikanIsi();
-    SumberCetak s;
-    for (int i = 0; i < model_->rowCount(); ++i)
-        s.baris.push_back(model_->selBaris(i));
-    s.tgl1 = tgl1_->text();
-    s.tgl2 = tgl2_->text();
-    s.operatorKas = operator_->currentText();
-    s.pemasukan = totalMasuk_->text();
-    s.pengeluaran = totalKeluar_->text();
+    pilihBaris(0);
+}
+
+void FrmKas::lengkapiCetak(SumberCetak& s) const
+{
     s.saldo = saldo_->text();
-    return s;
 }
 
 namespace {
@@ -445,25 +302,13 @@ void FrmKas::cetakPengeluaran()
     tanyaLaluCetak(this, [this] { cetakLaporan(JenisCetak::KasPengeluaran, sumberCetak()); });
 }
 
-void FrmKas::keluar()
-{
-    shell::tutupModul(this);
-}
-
 void FrmKas::resizeEvent(QResizeEvent* e)
 {
-    QWidget::resizeEvent(e);
-    const int w = controls::pixelsToTwips(width());
-    const int h = controls::pixelsToTwips(height());
-    lv_->setGeometry(px(120), px(1320), std::max(0, px(w - 500)), std::max(0, px(h - 2500)));
-    const int atas = px(h - 1000);
+    JendelaKas::resizeEvent(e);
+    const int atas = px(controls::pixelsToTwips(height()) - 1000);
     cmdMasuk_->move(px(120), atas);
     cmdKeluarKas_->move(px(1440), atas);
     cmdHapus_->move(px(2760), atas);
-    cmdCetak_->move(px(4800), atas);
-    cmdCetakMasuk_->move(px(4800), atas);
-    cmdCetakKeluar_->move(px(4800), atas);
-    cmdKeluar_->move(px(w - 1600), atas);
 }
 
 } // namespace kliniva::cashbook

@@ -3,6 +3,7 @@
 #include "cashbook/cetakkas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/kasumum.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
@@ -11,16 +12,14 @@
 #include "listwindow/simpanmaster.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "desktop/jendela.h"
 #include "stores/kas.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSet>
 #include <QTimer>
 
@@ -49,25 +48,6 @@ bool nomorTerpakai(const QString& nomor)
         platform::catatGagal("nomorTerpakai", platform::alasanGagal());
         return false; // unreadable: the save finds out
     }
-}
-
-QLabel* caption(const QString& teks, QWidget* parent, int kiri, int atas)
-{
-    auto* l = new QLabel(teks, parent);
-    l->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
-    l->setStyleSheet(QStringLiteral("background: transparent;"));
-    l->move(px(kiri), px(atas));
-    l->adjustSize();
-    return l;
-}
-
-controls::TombolKilau* tombol(const QString& nama, const QString& teks, QWidget* parent, int kiri, int lebar)
-{
-    auto* b = new controls::TombolKilau(teks, parent);
-    b->setObjectName(nama);
-    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->setGeometry(px(kiri), px(2880), px(lebar), px(495));
-    return b;
 }
 
 } // namespace
@@ -113,55 +93,43 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
     tampil_->setStyleSheet(QStringLiteral("background: transparent;"));
     tampil_->setGeometry(px(5040), px(120), px(5775), px(975));
 
-    caption(QStringLiteral("Tanggal"), this, 120, 1080);
-    tgl_ = new QLineEdit(this);
-    tgl_->setObjectName(QStringLiteral("TxtTgl"));
-    tgl_->setGeometry(px(120), px(1320), px(2175), px(375));
+    controls::Penata t(this);
+    t.hurufLabel = QFont(QStringLiteral("MS Sans Serif"), 9);
+    t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    t.label(QStringLiteral("Tanggal"), 120, 1080);
+    tgl_ = t.isian("TxtTgl", 120, 1320, 2175, 375);
     tgl_->setFocusPolicy(Qt::NoFocus); // hidden under the picker: never a stop of Tab
-    tanggal_ = new QDateEdit(this);
-    tanggal_->setObjectName(QStringLiteral("TxtTanggal"));
-    tanggal_->setCalendarPopup(true);
-    tanggal_->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    tanggal_->setGeometry(px(120), px(1320), px(2655), px(375));
+    tanggal_ = pemilihTanggalKas(this, "TxtTanggal", 120, 1320, 2655);
 
-    caption(QStringLiteral("Faktur Kas"), this, 120, 1800);
-    faktur_ = new QLineEdit(this);
-    faktur_->setObjectName(QStringLiteral("TxtFaktur"));
-    faktur_->setFrame(false);
-    faktur_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192);"));
     QFont fb(QStringLiteral("MS Sans Serif"), 12);
     fb.setBold(true);
-    faktur_->setFont(fb);
-    faktur_->setMaxLength(32767);
-    faktur_->setGeometry(px(120), px(2040), px(3015), px(375));
+    t.hurufIsian = fb;
+    t.label(QStringLiteral("Faktur Kas"), 120, 1800);
+    faktur_ = t.isian("TxtFaktur", 120, 2040, 3015, 375);
+    faktur_->setFrame(false);
+    faktur_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192);"));
 
-    caption(QStringLiteral("Jumlah uang"), this, 3240, 1800);
-    jumlah_ = new QLineEdit(this);
-    jumlah_->setObjectName(QStringLiteral("TxtJumlah"));
-    jumlah_->setFont(fb);
+    t.label(QStringLiteral("Jumlah uang"), 3240, 1800);
+    jumlah_ = t.isian("TxtJumlah", 3240, 2040, 1695, 375);
     jumlah_->setMaxLength(10);
-    jumlah_->setGeometry(px(3240), px(2040), px(1695), px(375));
 
-    caption(QStringLiteral("Keterangan"), this, 5040, 1800);
-    keterangan_ = new QLineEdit(this);
-    keterangan_->setObjectName(QStringLiteral("TxtKeterangan"));
-    keterangan_->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
-    keterangan_->setMaxLength(core::kTextLimit);
-    keterangan_->setGeometry(px(5040), px(2040), px(5775), px(375));
+    t.hurufIsian = QFont(QStringLiteral("MS Sans Serif"), 9);
+    t.batasTeks = core::kTextLimit;
+    t.label(QStringLiteral("Keterangan"), 5040, 1800);
+    keterangan_ = t.isian("TxtKeterangan", 5040, 2040, 5775, 375);
 
-    simpan_ = tombol(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), this, 3240, 1695);
-    cetak_ = tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), this, 5040, 735);
-    keluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), this, 9600, 1215);
+    simpan_ = t.tombol("CmdSimpan", QStringLiteral("Simpan"), 3240, 2880, 1695, 495);
+    cetak_ = t.tombol("CmdCetak", QStringLiteral("Cetak"), 5040, 2880, 735, 495);
+    keluar_ = t.tombol("CmdKeluar", QStringLiteral("Keluar"), 9600, 2880, 1215, 495);
     cetak_->setEnabled(false);
     connect(simpan_, &controls::TombolKilau::Click, this, [this] { SimpanKas(); });
     connect(cetak_, &controls::TombolKilau::Click, this, &FrmKasInput::CetakNota);
     connect(keluar_, &controls::TombolKilau::Click, this, &QWidget::close);
     connect(jumlah_, &QLineEdit::textChanged, this, &FrmKasInput::tampilkanJumlah);
 
-    // Loading: the dialog colour, a new connection, today, a proposed number.
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    // reported by the save, which then fails
-    platform::jalankanDiam("FrmKasInput.FrmKasInput", [&] { core::BukaKoneksi(); });
+    // Loading: a new connection (a failure is reported by the save, which then fails), the
+    // dialog colour, today, a proposed number.
+    shell::muatDialog(this, "FrmKasInput.FrmKasInput");
     const QDateTime sekarang = platform::clock().now();
     tanggal_->setDate(sekarang.date());
     nomorUsulan_ = nomorKas(arah_, sekarang);
@@ -172,9 +140,6 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &FrmKasInput::salinTanggal);
     timer_->start();
-
-    if (QScreen* layar = QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
 }
 
 FrmKasInput::~FrmKasInput() = default;

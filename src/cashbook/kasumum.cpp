@@ -4,6 +4,7 @@
 #include "core/angka.h"
 #include "core/database.h"
 
+#include <QDateEdit>
 #include <QLocale>
 #include <cmath>
 
@@ -66,6 +67,16 @@ QString tanggalSel(const QVariant& nilai)
     }
     const QDateTime dt = core::fromDbDateTime(nilai);
     return dt.isValid() ? dt.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QDateEdit* pemilihTanggalKas(QWidget* induk, const QString& nama, double kiri, double atas, double lebar)
+{
+    auto* d = new QDateEdit(induk);
+    d->setObjectName(nama);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    d->setGeometry(px(kiri), px(atas), px(lebar), px(375));
+    return d;
 }
 
 // ---- list model ----------------------------------------------------------------------

@@ -12,6 +12,9 @@
 #include <QVariant>
 #include <QVector>
 
+class QDateEdit;
+class QWidget;
+
 namespace kliniva::cashbook {
 
 // A number as plain number text (no grouping, a point as decimal separator).
@@ -28,6 +31,9 @@ QString tanggalPanjang(const QDate& d);
 QString tanggalNota(const QDate& d);
 // "dd-MM-yyyy" of a stored date; empty for no value.
 QString tanggalSel(const QVariant& nilai);
+
+// The date picker of the cash windows ("M/d/yyyy", with its calendar), 375 twips high.
+QDateEdit* pemilihTanggalKas(QWidget* induk, const QString& nama, double kiri, double atas, double lebar);
 
 // The raw columns of a cash-book row, in the order the windows read them, and the filter
 // words of the period reads.

@@ -1,48 +1,28 @@
 #include "catalogues/aakataloginput.h"
 
-#include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "desktop/jendela.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::catalogues {
 
 using controls::px;
-
-namespace {
-
-QString teksMultibaris(const QPlainTextEdit* box)
-{
-    // The box keeps line breaks as LF; the row keeps them as typed on the desktop.
-    QString t = box->toPlainText();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-void isiMultibaris(QPlainTextEdit* box, const QString& t)
-{
-    QString s = t;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box->setPlainText(s);
-}
-
-} // namespace
+using listwindow::isiMultibaris;
+using listwindow::teksMultibaris;
 
 AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daftar)
     : listwindow::DialogEntriMaster(daftar)
@@ -58,60 +38,33 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daft
     const int kiriLabel = dx ? 240 : 300;
     setFixedSize(px(dx ? 8190 : 8085), px(dx ? 5235 : 3360));
 
-    const QFont labelFont = controls::huruf("Arial", 9.75);
-    const QFont fieldFont = controls::huruf("MS Sans Serif", 9.75);
-    auto label = [&](const char* nama, const QString& teks, int top) {
-        auto* l = new QLabel(teks, this);
-        l->setObjectName(QString::fromLatin1(nama));
-        l->setFont(labelFont);
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
-        l->move(px(kiriLabel), px(top));
-        l->adjustSize();
-        return l;
-    };
-    auto line = [&](const char* nama, int top) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fieldFont);
-        e->setMaxLength(core::kTextLimit);
-        e->setGeometry(px(kiri), px(top), px(1920), px(360));
-        return e;
-    };
-    auto multi = [&](const char* nama, int top) {
-        auto* e = new QPlainTextEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fieldFont);
-        e->setGeometry(px(kiri), px(top), px(6600), px(1035));
-        return e;
-    };
-
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Arial", 9.75);
+    t.hurufIsian = controls::huruf("MS Sans Serif", 9.75);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    t.batasTeks = core::kTextLimit;
+    // The boxes of several lines show their scroll bars when needed.
     if (dx) {
-        label("Label8", QStringLiteral("Kode"), 360);
-        TxtKode = line("TxtKode", 360);
-        label("Label1", QStringLiteral("Nama"), 840);
-        TxtNama = multi("TxtNama", 840);
-        label("Label2", QStringLiteral("Keterangan"), 1920);
-        TxtKeterangan = multi("TxtKeterangan", 1920);
-        label("Label3", QStringLiteral("Kategori"), 3120);
-        TxtKategori = new QComboBox(this);
-        TxtKategori->setObjectName(QStringLiteral("TxtKategori"));
-        TxtKategori->setFont(fieldFont);
-        TxtKategori->setEditable(true);
-        TxtKategori->setInsertPolicy(QComboBox::NoInsert);
-        TxtKategori->lineEdit()->setMaxLength(core::kTextLimit);
-        TxtKategori->setGeometry(px(kiri), px(3120), px(1935), px(315));
-        label("Label4", QStringLiteral("Biaya"), 3600);
-        TxtBiaya = line("TxtBiaya", 3600);
+        t.label(QStringLiteral("Kode"), kiriLabel, 360)->setObjectName(QStringLiteral("Label8"));
+        TxtKode = t.isian("TxtKode", kiri, 360, 1920, 360);
+        t.label(QStringLiteral("Nama"), kiriLabel, 840)->setObjectName(QStringLiteral("Label1"));
+        TxtNama = t.isianPanjang("TxtNama", kiri, 840, 6600, 1035, true);
+        t.label(QStringLiteral("Keterangan"), kiriLabel, 1920)->setObjectName(QStringLiteral("Label2"));
+        TxtKeterangan = t.isianPanjang("TxtKeterangan", kiri, 1920, 6600, 1035, true);
+        t.label(QStringLiteral("Kategori"), kiriLabel, 3120)->setObjectName(QStringLiteral("Label3"));
+        TxtKategori = t.pilihan("TxtKategori", kiri, 3120, 1935, 315);
+        t.label(QStringLiteral("Biaya"), kiriLabel, 3600)->setObjectName(QStringLiteral("Label4"));
+        TxtBiaya = t.isian("TxtBiaya", kiri, 3600, 1920, 360);
         garis_[0] = 4200;
         garis_[1] = 4800;
         garisKanan_ = 7920;
     } else {
-        label("Label8", QStringLiteral("Kode"), 240);
-        TxtKode = line("TxtKode", 240);
-        label("Label1", QStringLiteral("Deskripsi"), 720);
-        TxtNama = multi("TxtNama", 720);
-        label("Label2", QStringLiteral("Biaya"), 1920);
-        TxtBiaya = line("TxtBiaya", 1920);
+        t.label(QStringLiteral("Kode"), kiriLabel, 240)->setObjectName(QStringLiteral("Label8"));
+        TxtKode = t.isian("TxtKode", kiri, 240, 1920, 360);
+        t.label(QStringLiteral("Deskripsi"), kiriLabel, 720)->setObjectName(QStringLiteral("Label1"));
+        TxtNama = t.isianPanjang("TxtNama", kiri, 720, 6600, 1035, true);
+        t.label(QStringLiteral("Biaya"), kiriLabel, 1920)->setObjectName(QStringLiteral("Label2"));
+        TxtBiaya = t.isian("TxtBiaya", kiri, 1920, 1920, 360);
         garis_[0] = 2520;
         garis_[1] = 3120;
         garisKanan_ = 7800;
@@ -119,24 +72,9 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daft
     TxtKode->setFont(controls::huruf("MS Sans Serif", 9.75, true));
 
     const int atasTombol = dx ? 4320 : 2640;
-    auto tombol = [&](const char* nama, const QString& teks, int left) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(controls::huruf("Tahoma", 9));
-        b->setGeometry(px(left), px(atasTombol), px(1215), px(375));
-        if (!dx) {
-            b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-            b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-            b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-            b->setColorBright(controls::rgbNumber(176, 237, 255));
-            b->setBorderBrightness(0);
-            b->setColorScheme(0);
-        }
-        return b;
-    };
-    CmdSimpanEdit = tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), kiri);
-    CmdSimpan = tombol("CmdSimpan", QStringLiteral("&Simpan"), kiri);
-    CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 6480);
+    CmdSimpanEdit = t.tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), kiri, atasTombol, 1215, 375);
+    CmdSimpan = t.tombol("CmdSimpan", QStringLiteral("&Simpan"), kiri, atasTombol, 1215, 375);
+    CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("&Keluar"), 6480, atasTombol, 1215, 375);
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpanTambah(); });
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { simpanEdit(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
@@ -150,14 +88,10 @@ AaKatalogInput::AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daft
     for (int i = 1; i < urutan.size(); ++i)
         setTabOrder(urutan.at(i - 1), urutan.at(i));
 
-    // Loading.
-    // Surfaces as a failed write at the next save.
-    platform::jalankanDiam("AaKatalogInput.AaKatalogInput", [&] { core::BukaKoneksi(); });
+    // Loading. A connection that cannot be opened surfaces as a failed write at the next save.
+    shell::muatDialog(this, "AaKatalogInput.AaKatalogInput");
     if (dx)
         TampilkanKategori();
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
     TxtKode->setFocus();
 }
 
@@ -192,20 +126,10 @@ void AaKatalogInput::isiDariRecord(const stores::katalog::Baris& entri)
 
 bool AaKatalogInput::periksaIsian()
 {
-    auto tolak = [](const QString& pesan, QWidget* fokus) {
-        QPointer<QWidget> f(fokus);
-        platform::messages().show(pesan, platform::StyleOkOnly, QString(), [f](int) {
-            if (f)
-                f->setFocus();
-        });
-        if (f)
-            f->setFocus();
-        return false;
-    };
     if (core::buangBlank(TxtKode->text()).isEmpty())
-        return tolak(QStringLiteral("     Kode harus diisi    "), TxtKode);
+        return shell::tolakIsian(QStringLiteral("     Kode harus diisi    "), TxtKode);
     if (core::buangBlank(TxtNama->toPlainText()).isEmpty())
-        return tolak(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
+        return shell::tolakIsian(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
     return true;
 }
 
@@ -226,40 +150,26 @@ void AaKatalogInput::simpanTambah()
 {
     if (selesai_ || !periksaIsian())
         return;
-    try {
+    jalankanSimpan([this]() -> std::optional<Gagal> {
         stores::katalog::tambah(k_.jenis, isian());
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e, false);
-        return;
-    } catch (...) {
-        laporGagal(nullptr, false);
-        return;
-    }
-    berhasil();
+        return std::nullopt;
+    });
 }
 
 void AaKatalogInput::simpanEdit()
 {
     if (selesai_ || !periksaIsian())
         return;
-    try {
-        if (stores::katalog::ubah(k_.jenis, kunci_, isian()) == stores::katalog::HasilUbah::TidakDitemukan) {
-            laporGagal(nullptr, true);
-            return;
-        }
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e, false);
-        return;
-    } catch (...) {
-        laporGagal(nullptr, false);
-        return;
-    }
-    berhasil();
+    jalankanSimpan([this]() -> std::optional<Gagal> {
+        if (stores::katalog::ubah(k_.jenis, kunci_, isian()) == stores::katalog::HasilUbah::TidakDitemukan)
+            return Gagal::TidakDitemukan;
+        return std::nullopt;
+    });
 }
 
-void AaKatalogInput::laporGagal(const core::DatabaseError* e, bool tidakDitemukan)
+void AaKatalogInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
-    if (tidakDitemukan)
+    if (jenis == Gagal::TidakDitemukan)
         listwindow::tampilkanGagalSimpan(
             QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."));
     else

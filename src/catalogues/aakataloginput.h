@@ -50,7 +50,7 @@ protected:
 private:
     bool periksaIsian();
     stores::katalog::Baris isian() const;
-    void laporGagal(const core::DatabaseError* e, bool tidakDitemukan);
+    void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     const Katalog& k_;
     int garis_[2] = {0, 0}; // heights of the two red lines, twips

@@ -1,6 +1,7 @@
 #include "history/ddhistorytransaksi.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -87,16 +88,11 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     cari_->setGeometry(px(1560), px(960), px(4980), px(405));
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
 
-    auto tombol = [this](const QString& nama, const QString& teks, int left, int top, int width) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(nama);
-        b->setFont(controls::huruf("Tahoma", 9));
-        b->setGeometry(px(left), px(top), px(width), px(375));
-        return b;
-    };
-    cmdCari_ = tombol(QStringLiteral("CmdCari"), QStringLiteral("Search"), 6600, 960, 855);
-    cmdSemua_ = tombol(QStringLiteral("CmdSemua"), QStringLiteral("Tampilkan Semua"), 7560, 960, 1575);
-    cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9840, 7800, 1095);
+    controls::Penata t(this);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    cmdCari_ = t.tombol(QStringLiteral("CmdCari"), QStringLiteral("Search"), 6600, 960, 855, 375);
+    cmdSemua_ = t.tombol(QStringLiteral("CmdSemua"), QStringLiteral("Tampilkan Semua"), 7560, 960, 1575, 375);
+    cmdKeluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9840, 7800, 1095, 375);
     connect(cmdCari_, &controls::TombolKilau::Click, this, [this] { cari(); });
     connect(cmdSemua_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });

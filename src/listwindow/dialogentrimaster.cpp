@@ -1,8 +1,11 @@
 #include "listwindow/dialogentrimaster.h"
 
 #include "controls/tombolkilau.h"
+#include "core/database.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
+
+#include <QPlainTextEdit>
 
 namespace kliniva::listwindow {
 
@@ -38,6 +41,25 @@ void DialogEntriMaster::berhasil()
     tampilkanBerhasilSimpan(this, daftar_);
 }
 
+void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis)
+{
+    std::optional<Gagal> gagal;
+    try {
+        gagal = tulis();
+    } catch (const core::DatabaseError& e) {
+        laporGagal(&e, Gagal::Database);
+        return;
+    } catch (...) {
+        laporGagal(nullptr, Gagal::Database);
+        return;
+    }
+    if (gagal) {
+        laporGagal(nullptr, *gagal);
+        return;
+    }
+    berhasil();
+}
+
 bool DialogEntriMaster::tekanKunci(int huruf)
 {
     if (selesai_)
@@ -57,6 +79,20 @@ bool DialogEntriMaster::tekanKunci(int huruf)
         return true;
     }
     return false;
+}
+
+QString teksMultibaris(const QPlainTextEdit* box)
+{
+    QString t = box->toPlainText();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void isiMultibaris(QPlainTextEdit* box, const QString& teks)
+{
+    QString s = teks;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setPlainText(s);
 }
 
 } // namespace kliniva::listwindow

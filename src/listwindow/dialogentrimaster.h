@@ -7,8 +7,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+class QPlainTextEdit;
+
 namespace kliniva::controls {
 class TombolKilau;
+}
+
+namespace kliniva::core {
+class DatabaseError;
 }
 
 namespace kliniva::listwindow {
@@ -39,9 +48,29 @@ protected:
     // Ctrl or Alt with S saves by the shown save button, with K closes. True when handled.
     bool tekanKunci(int huruf);
 
+    // Why a save wrote nothing.
+    enum class Gagal {
+        Database,       // the write failed (a core::DatabaseError, or another failure)
+        TidakDitemukan, // the edited row is no longer there
+        Berubah,        // the edited row was changed elsewhere meanwhile
+    };
+    // A save once its checks have passed: runs the store's write `tulis`, which returns why it
+    // wrote nothing (nothing when it wrote). Written, berhasil() follows; else laporGagal tells
+    // the operator why, and the dialog stays open with its values.
+    void jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis);
+    // Tells the operator why a save wrote nothing; `e` is the database's failure when there
+    // was one.
+    virtual void laporGagal(const core::DatabaseError* e, Gagal jenis) = 0;
+
     QPointer<JendelaMaster> daftar_;
     QString kunci_;
     bool selesai_ = false;
 };
+
+// A box of several lines keeps its line breaks as LF; the record keeps them as typed on the
+// desktop (CR LF). The text of `box` as the record keeps it:
+QString teksMultibaris(const QPlainTextEdit* box);
+// Puts a record's text into `box`.
+void isiMultibaris(QPlainTextEdit* box, const QString& teks);
 
 } // namespace kliniva::listwindow

@@ -1,9 +1,9 @@
 #include "patients/aapasieninput.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
@@ -12,22 +12,25 @@
 #include "patients/aapasien.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::patients {
 
 using controls::px;
+using listwindow::isiMultibaris;
+using listwindow::teksMultibaris;
 
 namespace {
+
+// The labels before the fields: right-aligned, centred in their height.
+constexpr Qt::Alignment kKanan = Qt::AlignRight | Qt::AlignVCenter;
 
 // Keeps a several-line box within a text(250) column.
 void batasi(QPlainTextEdit* box, int batas)
@@ -43,21 +46,6 @@ void batasi(QPlainTextEdit* box, int batas)
         c.setPosition(pos);
         box->setTextCursor(c);
     });
-}
-
-QString teksMultibaris(const QPlainTextEdit* box)
-{
-    // The box keeps line breaks as LF; the record keeps them as typed on the desktop.
-    QString t = box->toPlainText();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-void isiMultibaris(QPlainTextEdit* box, const QString& t)
-{
-    QString s = t;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box->setPlainText(s);
 }
 
 QDate tanggalDari(const QVariant& v)
@@ -83,119 +71,70 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8145), px(5535));
 
-    const QFont labelFont = controls::huruf("Arial", 9.75);
-    const QFont fieldFont = controls::huruf("MS Sans Serif", 9.75);
-    auto label = [&](const QString& teks, int left, int top, int width = 1800) {
-        auto* l = new QLabel(teks, this);
-        l->setFont(labelFont);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
-        l->setGeometry(px(left), px(top), px(width), px(360));
-        return l;
-    };
-    auto line = [&](const char* nama, int left, int top, int width, int height) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fieldFont);
-        e->setMaxLength(core::kTextLimit);
-        e->setGeometry(px(left), px(top), px(width), px(height));
-        return e;
-    };
-    auto multi = [&](const char* nama, int left, int top, int width, int height) {
-        auto* e = new QPlainTextEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fieldFont);
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setGeometry(px(left), px(top), px(width), px(height));
-        return e;
-    };
-    auto date = [&](const char* nama, int left, int top, const QDate& awal) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(nama));
-        d->setFont(fieldFont);
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-        d->setCalendarPopup(true);
-        d->setDate(awal);
-        d->setGeometry(px(left), px(top), px(1695), px(375));
-        return d;
-    };
-    auto combo = [&](const char* nama, int top, const QStringList& isi) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(nama));
-        c->setFont(fieldFont);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->addItems(isi);
-        c->lineEdit()->setMaxLength(core::kTextLimit);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-        c->setGeometry(px(12720), px(top), px(1920), px(315));
-        return c;
-    };
-
-    label(QStringLiteral("No Rekam Medis :"), 0, 240);
-    TxtKode = line("TxtKode", 1920, 240, 1920, 360);
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Arial", 9.75);
+    t.hurufIsian = controls::huruf("MS Sans Serif", 9.75);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    t.batasTeks = core::kTextLimit;
+    t.label(QStringLiteral("No Rekam Medis :"), 0, 240, 1800, 360, kKanan);
+    TxtKode = t.isian("TxtKode", 1920, 240, 1920, 360);
     TxtKode->setFont(controls::huruf("MS Sans Serif", 9.75, true));
-    label(QStringLiteral("Nama :"), 0, 720);
-    TxtNama = line("TxtNama", 1920, 720, 3720, 360);
-    label(QStringLiteral("Alamat :"), 0, 1200);
-    TxtAlamat = multi("TxtAlamat", 1920, 1200, 5880, 555);
-    label(QStringLiteral("Alergi :"), 0, 1920);
-    TxtAlergi = multi("TxtAlergi", 1920, 1920, 5880, 315);
+    t.label(QStringLiteral("Nama :"), 0, 720, 1800, 360, kKanan);
+    TxtNama = t.isian("TxtNama", 1920, 720, 3720, 360);
+    t.label(QStringLiteral("Alamat :"), 0, 1200, 1800, 360, kKanan);
+    TxtAlamat = t.isianPanjang("TxtAlamat", 1920, 1200, 5880, 555);
+    t.label(QStringLiteral("Alergi :"), 0, 1920, 1800, 360, kKanan);
+    TxtAlergi = t.isianPanjang("TxtAlergi", 1920, 1920, 5880, 315);
     batasi(TxtAlergi, core::kTextLimit);
-    label(QStringLiteral("TTL :"), 0, 2400);
-    TxtLahirTempat = line("TxtLahirTempat", 1920, 2400, 1920, 360);
-    TxtLahirTanggal = date("TxtLahirTanggal", 3960, 2400, tanggalLahirAwal());
-    TxtLahirTanggal2 = date("TxtLahirTanggal2", 5760, 2400, tanggalLahirAwal());
+    t.label(QStringLiteral("TTL :"), 0, 2400, 1800, 360, kKanan);
+    TxtLahirTempat = t.isian("TxtLahirTempat", 1920, 2400, 1920, 360);
+    TxtLahirTanggal = t.tanggal("TxtLahirTanggal", 3960, 2400, 1695, 375, tanggalLahirAwal());
+    TxtLahirTanggal2 = t.tanggal("TxtLahirTanggal2", 5760, 2400, 1695, 375, tanggalLahirAwal());
     TxtLahirTanggal2->hide();
-    label(QStringLiteral("Keterangan :"), 0, 2880);
-    TxtKeterangan = multi("TxtKeterangan", 1920, 2880, 5880, 555);
-    label(QStringLiteral("Tgl. Registrasi :"), 0, 3600);
-    TxtTanggalRegistrasi = date("TxtTanggalRegistrasi", 1920, 3600, tanggalRegistrasiAwal());
-    label(QStringLiteral("Biaya Registrasi :"), 0, 4080);
-    TxtBiayaRegistrasi = line("TxtBiayaRegistrasi", 1920, 4080, 1665, 360);
+    t.label(QStringLiteral("Keterangan :"), 0, 2880, 1800, 360, kKanan);
+    TxtKeterangan = t.isianPanjang("TxtKeterangan", 1920, 2880, 5880, 555);
+    t.label(QStringLiteral("Tgl. Registrasi :"), 0, 3600, 1800, 360, kKanan);
+    TxtTanggalRegistrasi = t.tanggal("TxtTanggalRegistrasi", 1920, 3600, 1695, 375, tanggalRegistrasiAwal());
+    t.label(QStringLiteral("Biaya Registrasi :"), 0, 4080, 1800, 360, kKanan);
+    TxtBiayaRegistrasi = t.isian("TxtBiayaRegistrasi", 1920, 4080, 1665, 360);
     TxtBiayaRegistrasi->setEnabled(false);
     TxtBiayaRegistrasi->setReadOnly(true);
     TxtBiayaRegistrasi->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224);"));
 
     // Beyond the right edge of the window: filled, saved and printed, never seen.
-    auto* umurLabel = label(QStringLiteral("Umur :"), 10920, 2160);
+    auto* umurLabel = t.label(QStringLiteral("Umur :"), 10920, 2160, 1800, 360, kKanan);
     umurLabel->hide();
-    TxtUmur = line("TxtUmur", 12720, 2160, 1920, 360);
+    TxtUmur = t.isian("TxtUmur", 12720, 2160, 1920, 360);
     TxtUmur->hide();
-    label(QStringLiteral("Jenis Kelamin :"), 10920, 2640);
-    TxtKelamin = combo("TxtKelamin", 2640, {QStringLiteral("Laki-laki"), QStringLiteral("Perempuan")});
-    label(QStringLiteral("Status Nikah :"), 10920, 3120);
-    TxtStatusNikah = combo("TxtStatusNikah", 3120,
-                           {QStringLiteral("Lajang"), QStringLiteral("Menikah"), QStringLiteral("Janda"),
-                            QStringLiteral("Duda"), QStringLiteral("Berpisah"), QStringLiteral("Lainnya")});
-    label(QStringLiteral("Golongan Darah :"), 10920, 3600);
-    TxtGolonganDarah = combo("TxtGolonganDarah", 3600,
-                             {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("O")});
-    label(QStringLiteral("Telpon :"), 10920, 4080);
-    TxtTelpon = line("TxtTelpon", 12720, 4080, 1920, 360);
-    label(QStringLiteral("Pekerjaan :"), 10920, 4560);
-    TxtPekerjaan = line("TxtPekerjaan", 12720, 4560, 1920, 360);
+    t.label(QStringLiteral("Jenis Kelamin :"), 10920, 2640, 1800, 360, kKanan);
+    TxtKelamin = t.pilihan("TxtKelamin", 12720, 2640, 1920, 315, {QStringLiteral("Laki-laki"), QStringLiteral("Perempuan")});
+    t.label(QStringLiteral("Status Nikah :"), 10920, 3120, 1800, 360, kKanan);
+    TxtStatusNikah = t.pilihan("TxtStatusNikah", 12720, 3120, 1920, 315,
+                               {QStringLiteral("Lajang"), QStringLiteral("Menikah"), QStringLiteral("Janda"),
+                                QStringLiteral("Duda"), QStringLiteral("Berpisah"), QStringLiteral("Lainnya")});
+    t.label(QStringLiteral("Golongan Darah :"), 10920, 3600, 1800, 360, kKanan);
+    TxtGolonganDarah = t.pilihan("TxtGolonganDarah", 12720, 3600, 1920, 315,
+                                 {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("O")});
+    t.label(QStringLiteral("Telpon :"), 10920, 4080, 1800, 360, kKanan);
+    TxtTelpon = t.isian("TxtTelpon", 12720, 4080, 1920, 360);
+    t.label(QStringLiteral("Pekerjaan :"), 10920, 4560, 1800, 360, kKanan);
+    TxtPekerjaan = t.isian("TxtPekerjaan", 12720, 4560, 1920, 360);
+    // The drop-downs start empty.
+    for (QComboBox* c : {TxtKelamin, TxtStatusNikah, TxtGolonganDarah}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
     // Out of sight, so out of the way of Tab: what the operator types never lands there.
     for (QWidget* w : std::initializer_list<QWidget*>{TxtKelamin, TxtStatusNikah, TxtGolonganDarah, TxtTelpon,
                                                       TxtPekerjaan})
         w->setFocusPolicy(Qt::NoFocus);
 
-    auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(controls::huruf("Tahoma", 9));
-        b->setGeometry(px(left), px(top), px(width), px(height));
-        return b;
-    };
-    CmdSimpan = tombol("CmdSimpan", QStringLiteral("&Simpan"), 1920, 4800, 1215, 375);
-    CmdSimpanEdit = tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), 1920, 4800, 1215, 375);
-    CmdCetak = tombol("CmdCetak", QStringLiteral("&Cetak"), 3240, 4800, 1215, 375);
+    CmdSimpan = t.tombol("CmdSimpan", QStringLiteral("&Simpan"), 1920, 4800, 1215, 375);
+    CmdSimpanEdit = t.tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), 1920, 4800, 1215, 375);
+    CmdCetak = t.tombol("CmdCetak", QStringLiteral("&Cetak"), 3240, 4800, 1215, 375);
     CmdCetak->hide();
-    CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 5280, 4800, 1215, 375);
-    CmdPrint = tombol("CmdPrint", QStringLiteral("Print"), 7080, 0, 735, 255);
+    CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("&Keluar"), 5280, 4800, 1215, 375);
+    CmdPrint = t.tombol("CmdPrint", QStringLiteral("Print"), 7080, 0, 735, 255);
     CmdPrint->setButtonStyle(1);
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpanTambah(); });
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { simpanEdit(); });
@@ -215,10 +154,7 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     setTabOrder(TxtTanggalRegistrasi, CmdSimpan);
 
     // Loading.
-    platform::jalankanDiam("AaPasienInput.AaPasienInput", [&] { core::BukaKoneksi(); });
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    shell::muatDialog(this, "AaPasienInput.AaPasienInput");
     TxtKode->setFocus();
     modeTambah();
 }
@@ -259,22 +195,12 @@ void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
 
 bool AaPasienInput::periksaIsian(bool edit)
 {
-    auto tolak = [this](const QString& pesan, QWidget* fokus) {
-        QPointer<QWidget> f(fokus);
-        platform::messages().show(pesan, platform::StyleOkOnly, QString(), [f](int) {
-            if (f)
-                f->setFocus();
-        });
-        if (fokus)
-            fokus->setFocus();
-        return false;
-    };
     if (TxtKode->text().trimmed().isEmpty())
-        return tolak(QStringLiteral("     No Rekam Medis harus diisi    "), TxtKode);
+        return shell::tolakIsian(QStringLiteral("     No Rekam Medis harus diisi    "), TxtKode);
     if (TxtNama->text().trimmed().isEmpty())
-        return tolak(QStringLiteral("     Nama harus diisi    "), TxtNama);
+        return shell::tolakIsian(QStringLiteral("     Nama harus diisi    "), TxtNama);
     if (edit && TxtLahirTanggal->date() == TxtLahirTanggal2->date())
-        return tolak(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
+        return shell::tolakIsian(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
     return true;
 }
 
@@ -305,41 +231,27 @@ void AaPasienInput::simpanTambah()
 {
     if (selesai_ || !periksaIsian(false))
         return;
-    try {
+    jalankanSimpan([this]() -> std::optional<Gagal> {
         stores::pasien::tambah(isian(false));
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e);
-        return;
-    } catch (...) {
-        laporGagal(nullptr);
-        return;
-    }
-    berhasil();
+        return std::nullopt;
+    });
 }
 
 void AaPasienInput::simpanEdit()
 {
     if (selesai_ || !periksaIsian(true))
         return;
-    try {
+    jalankanSimpan([this]() -> std::optional<Gagal> {
         switch (stores::pasien::ubah(kunci_, asli_, isian(true))) {
         case stores::pasien::HasilUbah::Berhasil:
             break;
         case stores::pasien::HasilUbah::TidakDitemukan:
-            laporGagal(nullptr, Gagal::TidakDitemukan);
-            return;
+            return Gagal::TidakDitemukan;
         case stores::pasien::HasilUbah::Berubah:
-            laporGagal(nullptr, Gagal::Berubah);
-            return;
+            return Gagal::Berubah;
         }
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e);
-        return;
-    } catch (...) {
-        laporGagal(nullptr);
-        return;
-    }
-    berhasil();
+        return std::nullopt;
+    });
 }
 
 void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)

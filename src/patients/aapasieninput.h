@@ -73,8 +73,7 @@ public:
 private:
     bool periksaIsian(bool edit);
     stores::pasien::Baris isian(bool denganUmur) const;
-    enum class Gagal { Database, TidakDitemukan, Berubah };
-    void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
+    void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pasien::Baris> asli_;

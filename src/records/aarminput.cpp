@@ -1,48 +1,32 @@
 #include "records/aarminput.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "core/connection.h"
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "visits/cctransaksigambar.h"
 #include "desktop/jendela.h"
 
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::records {
 
 namespace {
 
 using controls::px;
-
-QString teksMultibaris(const QPlainTextEdit* box)
-{
-    // The box keeps line breaks as LF; the record keeps them as typed on the desktop.
-    QString t = box->toPlainText();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-void isiMultibaris(QPlainTextEdit* box, const QString& t)
-{
-    QString s = t;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box->setPlainText(s);
-}
+using listwindow::isiMultibaris;
+using listwindow::teksMultibaris;
 
 constexpr int kGarisAtas = 7320;
 constexpr int kGarisBawah = 7920;
@@ -64,110 +48,74 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8400), px(7800));
 
-    const QFont labelFont = controls::huruf("Arial", 9.75);
-    auto label = [&](const QString& teks, int left, int top) {
-        auto* l = new QLabel(teks, this);
-        l->setFont(labelFont);
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
-        l->move(px(left), px(top));
-        l->adjustSize();
-        return l;
-    };
-    auto line = [&](const char* nama, int left, int top, int width) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(controls::huruf("MS Sans Serif", 9.75, true));
-        e->setMaxLength(core::kTextLimit);
-        e->setGeometry(px(left), px(top), px(width), px(300));
-        return e;
-    };
-    auto multi = [&](const char* nama, int left, int top) {
-        auto* e = new QPlainTextEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(controls::huruf("MS Sans Serif", 9.75));
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setGeometry(px(left), px(top), px(5040), px(675));
-        return e;
-    };
-
-    label(QStringLiteral("Tanggal"), 120, 120);
-    TxtTanggal = new QDateEdit(this);
-    TxtTanggal->setObjectName(QStringLiteral("TxtTanggal"));
-    TxtTanggal->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    TxtTanggal->setCalendarPopup(true);
-    TxtTanggal->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    TxtTanggal->setDate(platform::clock().now().date());
-    TxtTanggal->setGeometry(px(2040), px(120), px(2055), px(375));
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Arial", 9.75);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    t.batasTeks = core::kTextLimit;
+    t.label(QStringLiteral("Tanggal"), 120, 120);
+    // The date box keeps the window's face.
+    TxtTanggal = t.tanggal("TxtTanggal", 2040, 120, 2055, 375, platform::clock().now().date());
     auto* petunjuk = new QLabel(QStringLiteral("Klik pada kotak foto untuk menampilkan foto"), this);
     petunjuk->setFont(controls::huruf("Arial", 8.25, false, true));
     petunjuk->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
     petunjuk->move(px(5040), px(120));
     petunjuk->adjustSize();
 
-    label(QStringLiteral("No Transaksi"), 120, 600);
-    TxtFaktur = line("TxtFaktur", 2040, 600, 3480);
-    label(QStringLiteral("No RM Pasien"), 120, 960);
-    TxtPasienKode = line("TxtPasienKode", 2040, 960, 3480);
-    label(QStringLiteral("Nama Pasien"), 120, 1320);
-    TxtPasienNama = line("TxtPasienNama", 2040, 1320, 3480);
-    label(QStringLiteral("Anamnesa/ Keluhan"), 120, 1680);
-    TxtAnamnesaNama = multi("TxtAnamnesaNama", 2040, 1680);
-    label(QStringLiteral("Pemeriksaan Fisik"), 120, 2400);
-    TxtPemeriksaanFisikNama = multi("TxtPemeriksaanFisikNama", 2040, 2400);
-    label(QStringLiteral("Diagnosis/Masalah"), 120, 3120);
-    TxtDiagnosisNama = multi("TxtDiagnosisNama", 2040, 3120);
-    label(QStringLiteral("Tindakan/Pengobatan"), 120, 3840);
-    TxtTindakanNama = multi("TxtTindakanNama", 2040, 3840);
-    label(QStringLiteral("Layanan Tambahan"), 120, 4560);
-    TxtLayananTambahanNama = multi("TxtLayananTambahanNama", 2040, 4560);
-    label(QStringLiteral("Catatan Tambahan"), 120, 5280);
-    TxtCatatan = multi("TxtCatatan", 2040, 5280);
+    t.hurufIsian = controls::huruf("MS Sans Serif", 9.75);
+    t.label(QStringLiteral("No Transaksi"), 120, 600);
+    TxtFaktur = t.isian("TxtFaktur", 2040, 600, 3480, 300);
+    t.label(QStringLiteral("No RM Pasien"), 120, 960);
+    TxtPasienKode = t.isian("TxtPasienKode", 2040, 960, 3480, 300);
+    t.label(QStringLiteral("Nama Pasien"), 120, 1320);
+    TxtPasienNama = t.isian("TxtPasienNama", 2040, 1320, 3480, 300);
+    t.label(QStringLiteral("Anamnesa/ Keluhan"), 120, 1680);
+    TxtAnamnesaNama = t.isianPanjang("TxtAnamnesaNama", 2040, 1680, 5040, 675);
+    t.label(QStringLiteral("Pemeriksaan Fisik"), 120, 2400);
+    TxtPemeriksaanFisikNama = t.isianPanjang("TxtPemeriksaanFisikNama", 2040, 2400, 5040, 675);
+    t.label(QStringLiteral("Diagnosis/Masalah"), 120, 3120);
+    TxtDiagnosisNama = t.isianPanjang("TxtDiagnosisNama", 2040, 3120, 5040, 675);
+    t.label(QStringLiteral("Tindakan/Pengobatan"), 120, 3840);
+    TxtTindakanNama = t.isianPanjang("TxtTindakanNama", 2040, 3840, 5040, 675);
+    t.label(QStringLiteral("Layanan Tambahan"), 120, 4560);
+    TxtLayananTambahanNama = t.isianPanjang("TxtLayananTambahanNama", 2040, 4560, 5040, 675);
+    t.label(QStringLiteral("Catatan Tambahan"), 120, 5280);
+    TxtCatatan = t.isianPanjang("TxtCatatan", 2040, 5280, 5040, 675);
 
     const int atasBiaya[] = {2520, 3240, 3960, 4680};
     for (int atas : atasBiaya)
-        label(QStringLiteral("Biaya"), 7200, atas);
-    TxtPemeriksaanFisikBiaya = line("TxtPemeriksaanFisikBiaya", 7200, 2760, 1080);
-    TxtDiagnosisBiaya = line("TxtDiagnosisBiaya", 7200, 3480, 1080);
-    TxtTindakanBiaya = line("TxtTindakanBiaya", 7200, 4200, 1080);
-    TxtLayananTambahanBiaya = line("TxtLayananTambahanBiaya", 7200, 4920, 1080);
-    label(QStringLiteral("TotalBiaya"), 7200, 6480);
-    TxtTotalBiaya = line("TxtTotalBiaya", 7200, 6720, 1080);
+        t.label(QStringLiteral("Biaya"), 7200, atas);
+    TxtPemeriksaanFisikBiaya = t.isian("TxtPemeriksaanFisikBiaya", 7200, 2760, 1080, 300);
+    TxtDiagnosisBiaya = t.isian("TxtDiagnosisBiaya", 7200, 3480, 1080, 300);
+    TxtTindakanBiaya = t.isian("TxtTindakanBiaya", 7200, 4200, 1080, 300);
+    TxtLayananTambahanBiaya = t.isian("TxtLayananTambahanBiaya", 7200, 4920, 1080, 300);
+    t.label(QStringLiteral("TotalBiaya"), 7200, 6480);
+    TxtTotalBiaya = t.isian("TxtTotalBiaya", 7200, 6720, 1080, 300);
+    // The one-line fields are bold.
+    for (QLineEdit* e : {TxtFaktur, TxtPasienKode, TxtPasienNama, TxtPemeriksaanFisikBiaya, TxtDiagnosisBiaya,
+                         TxtTindakanBiaya, TxtLayananTambahanBiaya, TxtTotalBiaya})
+        e->setFont(controls::huruf("MS Sans Serif", 9.75, true));
 
     // Beyond the right edge of the dialog: carries the stored Keterangan through an edit.
-    label(QStringLiteral("Keterangan"), 9480, 1320);
-    TxtKeterangan = multi("TxtKeterangan", 11160, 1320);
+    t.label(QStringLiteral("Keterangan"), 9480, 1320);
+    TxtKeterangan = t.isianPanjang("TxtKeterangan", 11160, 1320, 5040, 675);
     TxtKeterangan->setFocusPolicy(Qt::NoFocus);
 
-    auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(QString::fromLatin1(nama));
-        b->setGeometry(px(left), px(top), px(width), px(height));
-        b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-        b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-        b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-        b->setColorBright(controls::rgbNumber(176, 237, 255));
-        b->setBorderBrightness(0);
-        return b;
-    };
     const int kiriFoto[] = {2040, 3000, 3960, 4920};
     for (int i = 0; i < 4; ++i) {
         img_[i] = new visits::GambarMini(this);
         img_[i]->setObjectName(QStringLiteral("ImgFoto%1").arg(i + 1));
         img_[i]->setGeometry(px(kiriFoto[i]), px(6000), px(735), px(735));
-        cmdFoto_[i] = tombol(QStringLiteral("CmdFoto%1").arg(i + 1).toLatin1().constData(),
-                             QStringLiteral("Foto %1").arg(i + 1), kiriFoto[i], 6840, 735, 255);
+        cmdFoto_[i] = t.tombol(QStringLiteral("CmdFoto%1").arg(i + 1), QStringLiteral("Foto %1").arg(i + 1),
+                               kiriFoto[i], 6840, 735, 255);
         cmdFoto_[i]->setButtonStyle(1);
         cmdFoto_[i]->setForeColor(controls::rgbNumber(142, 176, 218));
         cmdFoto_[i]->setFont(controls::huruf("Tahoma", 8.25));
         slot_[i] = new visits::SlotFoto(i + 1, cmdFoto_[i], img_[i], this);
     }
 
-    CmdSimpan = tombol("CmdSimpan", QStringLiteral("&Simpan"), 2040, 7440, 1215, 375);
-    CmdSimpanEdit = tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), 2040, 7440, 1215, 375);
-    CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 5760, 7440, 1215, 375);
-    for (auto* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar})
-        b->setFont(controls::huruf("Tahoma", 9));
+    CmdSimpan = t.tombol("CmdSimpan", QStringLiteral("&Simpan"), 2040, 7440, 1215, 375);
+    CmdSimpanEdit = t.tombol("CmdSimpanEdit", QStringLiteral("&Simpan"), 2040, 7440, 1215, 375);
+    CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("&Keluar"), 5760, 7440, 1215, 375);
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { simpanTambah(); });
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { simpanEdit(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
@@ -190,11 +138,7 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
     setTabOrder(TxtCatatan, TxtTotalBiaya);
 
     // Loading.
-    // The saves then fail and say why.
-    platform::jalankanDiam("AaRMInput.AaRMInput", [&] { core::BukaKoneksi(); });
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    shell::muatDialog(this, "AaRMInput.AaRMInput");
     TxtFaktur->setFocus();
     modeTambah();
 }
@@ -280,45 +224,24 @@ void AaRMInput::simpanTambah()
     if (selesai_)
         return;
     if (core::buangBlank(TxtFaktur->text()).isEmpty()) {
-        QPointer<QWidget> f(TxtFaktur);
-        platform::messages().show(QStringLiteral("     Kode transaksi harus diisi    "), platform::StyleOkOnly, QString(),
-                                  [f](int) {
-                                      if (f)
-                                          f->setFocus();
-                                  });
-        if (f)
-            f->setFocus();
+        shell::tolakIsian(QStringLiteral("     Kode transaksi harus diisi    "), TxtFaktur);
         return;
     }
-    try {
+    jalankanSimpan([this]() -> std::optional<Gagal> {
         stores::kunjungan::tambah(isian());
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e);
-        return;
-    } catch (...) {
-        laporGagal(nullptr);
-        return;
-    }
-    berhasil();
+        return std::nullopt;
+    });
 }
 
 void AaRMInput::simpanEdit()
 {
     if (selesai_)
         return;
-    try {
-        if (stores::kunjungan::ubah(kunci_, isian()) == stores::kunjungan::HasilUbah::TidakDitemukan) {
-            laporGagal(nullptr, Gagal::TidakDitemukan);
-            return;
-        }
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e);
-        return;
-    } catch (...) {
-        laporGagal(nullptr);
-        return;
-    }
-    berhasil();
+    jalankanSimpan([this]() -> std::optional<Gagal> {
+        if (stores::kunjungan::ubah(kunci_, isian()) == stores::kunjungan::HasilUbah::TidakDitemukan)
+            return Gagal::TidakDitemukan;
+        return std::nullopt;
+    });
 }
 
 void AaRMInput::laporGagal(const core::DatabaseError* e, Gagal jenis)

@@ -69,8 +69,7 @@ protected:
 private:
     // What both saves write: the boxes, and the pictures chosen in this opening.
     stores::kunjungan::Baris isian() const;
-    enum class Gagal { Database, TidakDitemukan };
-    void laporGagal(const core::DatabaseError* e, Gagal jenis = Gagal::Database);
+    void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     visits::SlotFoto* slot_[4] = {};
     visits::GambarMini* img_[4] = {};

@@ -1,6 +1,6 @@
 #include "settings/frmoperator.h"
 
-#include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/database.h"
@@ -8,16 +8,14 @@
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
-#include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "stores/pengguna.h"
 #include "desktop/jendela.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 
 namespace kliniva::settings {
 
@@ -91,36 +89,23 @@ FrmOperator::FrmOperator(FrmPengaturan* daftar)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(9330), px(7065));
 
-    auto judul = [this](const QString& teks, int left, int top) {
-        auto* l = new QLabel(teks, this);
-        l->setFont(huruf("MS Sans Serif", 18, true));
-        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-        l->move(px(left), px(top));
-        l->adjustSize();
-        return l;
-    };
-    judul(QStringLiteral("Data Operator"), 120, 0);
-    judul(QStringLiteral("Hak Akses"), 120, 1920);
+    controls::Penata t(this);
+    t.hurufLabel = huruf("MS Sans Serif", 18, true);
+    t.label(QStringLiteral("Data Operator"), 120, 0, QColor(0, 0, 255));
+    t.label(QStringLiteral("Hak Akses"), 120, 1920, QColor(0, 0, 255));
 
+    // No limit of their own: the save refuses what the column cannot hold.
     const QFont fontBaris = huruf("MS Sans Serif", 12);
-    auto baris = [&](const QString& teks, const char* nama, int top, bool sandi) {
-        auto* l = new QLabel(teks, this);
-        l->setFont(fontBaris);
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
-        l->move(px(480), px(top));
-        l->adjustSize();
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontBaris);
-        e->setMaxLength(32767); // no limit of its own; the save refuses what the column cannot hold
-        if (sandi)
-            platform::aturKarakterSandi(e, QLatin1Char('*'));
-        e->setGeometry(px(2880), px(top), px(4000), px(345));
-        return e;
-    };
-    TxtNama = baris(QStringLiteral("Nama"), "TxtNama", 480, false);
-    TxtPassword1 = baris(QStringLiteral("Password"), "TxtPassword1", 960, true);
-    TxtPassword2 = baris(QStringLiteral("Ketik ulang password"), "TxtPassword2", 1440, true);
+    t.hurufLabel = fontBaris;
+    t.hurufIsian = fontBaris;
+    t.label(QStringLiteral("Nama"), 480, 480);
+    TxtNama = t.isian("TxtNama", 2880, 480, 4000, 345);
+    t.label(QStringLiteral("Password"), 480, 960);
+    TxtPassword1 = t.isian("TxtPassword1", 2880, 960, 4000, 345);
+    t.label(QStringLiteral("Ketik ulang password"), 480, 1440);
+    TxtPassword2 = t.isian("TxtPassword2", 2880, 1440, 4000, 345);
+    for (QLineEdit* e : {TxtPassword1, TxtPassword2})
+        platform::aturKarakterSandi(e, QLatin1Char('*'));
 
     const QFont fontKecil = font();
     for (const KotakHak& k : kotakHak()) {
@@ -135,32 +120,16 @@ FrmOperator::FrmOperator(FrmPengaturan* daftar)
         kotak_.push_back(c);
     }
 
-    auto tombol = [this](const char* nama, int left) {
-        auto* b = new controls::TombolKilau(nama == std::string_view("CmdKeluar") ? QStringLiteral("Keluar")
-                                                                                  : QStringLiteral("Simpan"),
-                                            this);
-        b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(huruf("Tahoma", 9));
-        b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-        b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-        b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-        b->setColorBright(controls::rgbNumber(176, 237, 255));
-        b->setBorderBrightness(0);
-        b->setColorScheme(0);
-        b->setGeometry(px(left), px(6480), px(1095), px(375));
-        return b;
-    };
-    CmdSimpan = tombol("CmdSimpan", 2760);
-    CmdSimpanEdit = tombol("CmdSimpanEdit", 2640);
-    CmdKeluar = tombol("CmdKeluar", 6240);
+    t.hurufTombol = huruf("Tahoma", 9);
+    CmdSimpan = t.tombol("CmdSimpan", QStringLiteral("Simpan"), 2760, 6480, 1095, 375);
+    CmdSimpanEdit = t.tombol("CmdSimpanEdit", QStringLiteral("Simpan"), 2640, 6480, 1095, 375);
+    CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("Keluar"), 6240, 6480, 1095, 375);
     connect(CmdSimpan, &controls::TombolKilau::Click, this, [this] { TambahUserBaruFresh(); });
     connect(CmdSimpanEdit, &controls::TombolKilau::Click, this, [this] { SimpanUserEdit(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
     // Loading: the dialog colour; nothing is read.
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    shell::muatDialog(this, nullptr);
     modeTambah();
 }
 
@@ -223,16 +192,8 @@ QVariantMap FrmOperator::nilaiHak() const
 
 bool FrmOperator::periksa(const QString& pesanNama, const QString& pesanSandi)
 {
-    if (TxtNama->text().isEmpty()) {
-        QPointer<QLineEdit> nama(TxtNama);
-        platform::messages().show(pesanNama, platform::StyleOkOnly, QString(), [nama](int) {
-            if (nama)
-                nama->setFocus();
-        });
-        if (nama)
-            nama->setFocus();
-        return false;
-    }
+    if (TxtNama->text().isEmpty())
+        return shell::tolakIsian(pesanNama, TxtNama);
     if (TxtPassword1->text() != TxtPassword2->text()) {
         // The focus stays where it was.
         platform::messages().show(pesanSandi, platform::StyleOkOnly, QString());

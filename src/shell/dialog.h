@@ -1,9 +1,22 @@
 #pragma once
 // Dialogs over the main window.
 
+#include "shell/aaaatheme.h"
+
+class QString;
 class QWidget;
 
 namespace kliniva::shell {
+
+// The end of a dialog's loading: a new connection when `tempatKoneksi` names the step (a
+// connection that cannot be opened is written to the event log under that name and goes
+// no further: the dialog's statements then fail and say why), the dialog's colour by its
+// kind, and the dialog in the middle of the screen (of its fixed size, set before).
+void muatDialog(QWidget* dialog, const char* tempatKoneksi, JenisTema jenis = JenisTema::Input);
+
+// Refuses a dialog's save for a field not filled in: the message `pesan`, and the focus on
+// `fokus` now and again once the message is answered. Returns false.
+bool tolakIsian(const QString& pesan, QWidget* fokus);
 
 // Shows `dialog` with the main window as its owner, modal to it but without a loop of its
 // own: while it is open the main window's ribbon and module windows take no input, and they

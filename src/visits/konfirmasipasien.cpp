@@ -1,16 +1,13 @@
 #include "visits/konfirmasipasien.h"
 
-#include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "shell/dialog.h"
-#include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 namespace kliniva::visits {
@@ -34,43 +31,26 @@ KonfirmasiPasien::KonfirmasiPasien(const QString& kode, const QString& nama, std
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6000), px(1935));
 
-    auto judul = [&](const QString& teks, int top) {
-        auto* l = new QLabel(teks, this);
-        l->setFont(huruf("MS Sans Serif", 12));
-        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-        l->move(px(120), px(top));
-        l->adjustSize();
-    };
-    judul(QStringLiteral("Kode  :"), 120);
-    judul(QStringLiteral("Nama :"), 600);
-    auto nilai = [&](const char* namaObjek, const QString& teks, int top, int tinggi) {
-        auto* l = new QLabel(teks, this);
-        l->setObjectName(QString::fromLatin1(namaObjek));
-        l->setFont(huruf("MS Sans Serif", 12, true));
-        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    controls::Penata t(this);
+    t.hurufLabel = huruf("MS Sans Serif", 12);
+    t.label(QStringLiteral("Kode  :"), 120, 120, QColor(0, 0, 255));
+    t.label(QStringLiteral("Nama :"), 120, 600, QColor(0, 0, 255));
+    // The values wrap within their boxes, from the top.
+    t.hurufLabel = huruf("MS Sans Serif", 12, true);
+    TxtKode = t.label(kode, 960, 120, 4815, 375, Qt::AlignLeft | Qt::AlignTop, QColor(0, 0, 128));
+    TxtNama = t.label(nama, 960, 600, 4815, 615, Qt::AlignLeft | Qt::AlignTop, QColor(0, 0, 128));
+    for (QLabel* l : {TxtKode, TxtNama})
         l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setGeometry(px(960), px(top), px(4815), px(tinggi));
-        return l;
-    };
-    TxtKode = nilai("TxtKode", kode, 120, 375);
-    TxtNama = nilai("TxtNama", nama, 600, 615);
+    TxtKode->setObjectName(QStringLiteral("TxtKode"));
+    TxtNama->setObjectName(QStringLiteral("TxtNama"));
 
-    auto tombol = [&](const char* namaObjek, const QString& teks, int left, int width) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(QString::fromLatin1(namaObjek));
-        b->setFont(huruf("Tahoma", 9.75));
-        b->setGeometry(px(left), px(1320), px(width), px(495));
-        return b;
-    };
-    CmdSetuju = tombol("CmdSetuju", QStringLiteral("Setuju"), 960, 3255);
-    CmdBatal = tombol("CmdBatal", QStringLiteral("Batal"), 4560, 1215);
+    t.hurufTombol = huruf("Tahoma", 9.75);
+    CmdSetuju = t.tombol("CmdSetuju", QStringLiteral("Setuju"), 960, 1320, 3255, 495);
+    CmdBatal = t.tombol("CmdBatal", QStringLiteral("Batal"), 4560, 1320, 1215, 495);
     connect(CmdSetuju, &controls::TombolKilau::Click, this, [this] { setuju(); });
     connect(CmdBatal, &controls::TombolKilau::Click, this, [this] { batal(); });
 
-    shell::TerapkanTemaForm(this, shell::JenisTema::Konfirmasi);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    shell::muatDialog(this, nullptr, shell::JenisTema::Konfirmasi);
 }
 
 void KonfirmasiPasien::tampilkan()

@@ -1,6 +1,6 @@
 #include "visits/pasienbaru.h"
 
-#include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
@@ -12,18 +12,15 @@
 #include "patients/frmkartu.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
 #include "stores/kas.h"
 #include "stores/pasien.h"
 #include "stores/penghitung.h"
 
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace kliniva::visits {
@@ -34,6 +31,8 @@ using controls::px;
 using controls::huruf;
 
 constexpr qint64 kBatasNomor = 9999999;
+// The labels before the fields: right-aligned, centred in their height.
+constexpr Qt::Alignment kKanan = Qt::AlignRight | Qt::AlignVCenter;
 // The kind of automatic code the patient number is counted under.
 const QString kJenisNomor = QStringLiteral("NRM");
 
@@ -103,80 +102,39 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     const int topTombol = meja ? 4560 : 4680;
     const int leftLahir = meja ? 3915 : 4035;
 
-    const QFont fontLabel = huruf("Arial", 9.75);
-    const QFont fontIsian = huruf("MS Sans Serif", 9.75);
-    auto label = [&](const QString& teks, int top) {
-        auto* l = new QLabel(teks, this);
-        l->setFont(fontLabel);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
-        l->setGeometry(px(180), px(top), px(1620), px(360));
-        return l;
-    };
-    auto baris = [&](const char* nama, int left, int top, int width, int height) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontIsian);
-        e->setMaxLength(core::kTextLimit);
-        e->setGeometry(px(left), px(top), px(width), px(height));
-        return e;
-    };
-    auto banyak = [&](const char* nama, int top, int height) {
-        auto* e = new QPlainTextEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(fontIsian);
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setGeometry(px(1920), px(top), px(5880), px(height));
-        return e;
-    };
-    auto tanggal = [&](const char* nama, int left, int top, const QDate& awal) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(nama));
-        d->setFont(fontIsian);
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-        d->setCalendarPopup(true);
-        d->setDate(awal);
-        d->setGeometry(px(left), px(top), px(1695), px(375));
-        return d;
-    };
-    auto tombol = [&](const char* nama, const QString& teks, int left, int top, int width, int height) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(huruf("Tahoma", 9));
-        b->setGeometry(px(left), px(top), px(width), px(height));
-        return b;
-    };
-
-    label(QStringLiteral("No Rekam Medis :"), 240);
-    TxtKode = baris("TxtKode", 1920, 240, 1920, 360);
+    controls::Penata t(this);
+    t.hurufLabel = huruf("Arial", 9.75);
+    t.hurufIsian = huruf("MS Sans Serif", 9.75);
+    t.hurufTombol = huruf("Tahoma", 9);
+    t.batasTeks = core::kTextLimit;
+    t.label(QStringLiteral("No Rekam Medis :"), 180, 240, 1620, 360, kKanan);
+    TxtKode = t.isian("TxtKode", 1920, 240, 1920, 360);
     TxtKode->setFont(huruf("MS Sans Serif", 9.75, true));
-    CmdKodeAuto = tombol("CmdKodeAuto", QStringLiteral("Auto"), 3960, 240, 735, 255);
-    CmdKartu = tombol("CmdKartu", QStringLiteral("Cetak Kartu"), 6600, 360, 1215, 255);
-    label(QStringLiteral("Nama :"), 720);
-    TxtNama = baris("TxtNama", 1920, 720, 5880, 360);
-    label(QStringLiteral("Alamat :"), 1200);
-    TxtAlamat = banyak("TxtAlamat", 1200, 555);
-    label(QStringLiteral("TTL :"), 1800);
-    TxtLahirTempat = baris("TxtLahirTempat", 1920, 1800, 1920, 360);
-    TxtLahirTanggal = tanggal("TxtLahirTanggal", leftLahir, 1800, tanggalLahirAwal());
-    TxtLahirTanggal2 = tanggal("TxtLahirTanggal2", leftLahir, 1800, tanggalLahirAwal());
+    CmdKodeAuto = t.tombol("CmdKodeAuto", QStringLiteral("Auto"), 3960, 240, 735, 255);
+    CmdKartu = t.tombol("CmdKartu", QStringLiteral("Cetak Kartu"), 6600, 360, 1215, 255);
+    t.label(QStringLiteral("Nama :"), 180, 720, 1620, 360, kKanan);
+    TxtNama = t.isian("TxtNama", 1920, 720, 5880, 360);
+    t.label(QStringLiteral("Alamat :"), 180, 1200, 1620, 360, kKanan);
+    TxtAlamat = t.isianPanjang("TxtAlamat", 1920, 1200, 5880, 555);
+    t.label(QStringLiteral("TTL :"), 180, 1800, 1620, 360, kKanan);
+    TxtLahirTempat = t.isian("TxtLahirTempat", 1920, 1800, 1920, 360);
+    TxtLahirTanggal = t.tanggal("TxtLahirTanggal", leftLahir, 1800, 1695, 375, tanggalLahirAwal());
+    TxtLahirTanggal2 = t.tanggal("TxtLahirTanggal2", leftLahir, 1800, 1695, 375, tanggalLahirAwal());
     TxtLahirTanggal2->hide();
-    label(QStringLiteral("Alergi :"), 2280);
-    TxtAlergi = banyak("TxtAlergi", 2280, 315);
-    label(QStringLiteral("Keterangan :"), topKeterangan);
-    TxtKeterangan = banyak("TxtKeterangan", topKeterangan, 555);
-    label(QStringLiteral("Tgl. Registrasi :"), topRegistrasi);
-    TxtTanggalRegistrasi = tanggal("TxtTanggalRegistrasi", 1920, topRegistrasi, QDate(2000, 1, 1));
-    label(QStringLiteral("Biaya Registrasi :"), topBiaya);
-    TxtBiayaRegistrasi = baris("TxtBiayaRegistrasi", 1920, topBiaya, 1665, 360);
+    t.label(QStringLiteral("Alergi :"), 180, 2280, 1620, 360, kKanan);
+    TxtAlergi = t.isianPanjang("TxtAlergi", 1920, 2280, 5880, 315);
+    t.label(QStringLiteral("Keterangan :"), 180, topKeterangan, 1620, 360, kKanan);
+    TxtKeterangan = t.isianPanjang("TxtKeterangan", 1920, topKeterangan, 5880, 555);
+    t.label(QStringLiteral("Tgl. Registrasi :"), 180, topRegistrasi, 1620, 360, kKanan);
+    TxtTanggalRegistrasi = t.tanggal("TxtTanggalRegistrasi", 1920, topRegistrasi, 1695, 375, QDate(2000, 1, 1));
+    t.label(QStringLiteral("Biaya Registrasi :"), 180, topBiaya, 1620, 360, kKanan);
+    TxtBiayaRegistrasi = t.isian("TxtBiayaRegistrasi", 1920, topBiaya, 1665, 360);
     TxtBiayaRegistrasi->setStyleSheet(QStringLiteral("background: white;"));
     // The age input lies on the dialog but is never shown; it stays empty.
-    TxtUmur = baris("TxtUmur", 5880, topBiaya, 1665, 360);
+    TxtUmur = t.isian("TxtUmur", 5880, topBiaya, 1665, 360);
     TxtUmur->hide();
-    CmdSimpan = tombol("CmdSimpan", QStringLiteral("&Simpan"), 1920, topTombol, 1215, 375);
-    CmdKeluar = tombol("CmdKeluar", QStringLiteral("&Keluar"), 5280, topTombol, 1215, 375);
+    CmdSimpan = t.tombol("CmdSimpan", QStringLiteral("&Simpan"), 1920, topTombol, 1215, 375);
+    CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("&Keluar"), 5280, topTombol, 1215, 375);
 
     connect(CmdKodeAuto, &controls::TombolKilau::Click, this, [this] { BuatNomorRekamMedis(); });
     connect(CmdKartu, &controls::TombolKilau::Click, this, [this] { cetakKartu(); });
@@ -198,11 +156,8 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     setTabOrder(TxtLahirTanggal, TxtLahirTempat);
 
     // Loading.
-    platform::jalankanDiam("PasienBaru.PasienBaru", [&] { core::BukaKoneksi(); });
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
+    shell::muatDialog(this, "PasienBaru.PasienBaru");
     TxtTanggalRegistrasi->setDate(platform::clock().now().date());
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
     TxtKode->setFocus();
 }
 

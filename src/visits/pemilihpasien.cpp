@@ -1,26 +1,21 @@
 #include "visits/pemilihpasien.h"
 
-#include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "shell/aaaatheme.h"
 #include "visits/modeldaftar.h"
 #include "desktop/jendela.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableView>
 
 namespace kliniva::visits {
@@ -77,20 +72,10 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     TxtCari->setGeometry(px(4080), px(4560), px(3015), px(420));
     connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
 
-    auto tombol = [&](const char* nama, const QString& teks, int left, int width) {
-        auto* b = new controls::TombolKilau(teks, this);
-        b->setObjectName(QString::fromLatin1(nama));
-        b->setFont(huruf("Tahoma", 9));
-        b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-        b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-        b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-        b->setColorBright(controls::rgbNumber(176, 237, 255));
-        b->setBorderBrightness(0);
-        b->setGeometry(px(left), px(4560), px(width), px(375));
-        return b;
-    };
-    CmdPilih = tombol("CmdPilih", QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 7920, 2415);
-    CmdKeluar = tombol("CmdKeluar", QStringLiteral("Keluar (Esc)"), 10560, 1215);
+    controls::Penata t(this);
+    t.hurufTombol = huruf("Tahoma", 9);
+    CmdPilih = t.tombol("CmdPilih", QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 7920, 4560, 2415, 375);
+    CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("Keluar (Esc)"), 10560, 4560, 1215, 375);
     connect(CmdPilih, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 
@@ -108,11 +93,8 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
 
     // Loading.
     Header();
-    shell::TerapkanTemaForm(this, shell::JenisTema::Input);
-    platform::jalankanDiam("PemilihPasien.PemilihPasien", [&] { core::BukaKoneksi(); });
+    shell::muatDialog(this, "PemilihPasien.PemilihPasien");
     IsiLV1();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 PemilihPasien* PemilihPasien::buka(QLineEdit* kotakNomor, const QString& namaJendela)

@@ -1,0 +1,122 @@
+#include "controls/penata.h"
+
+#include "controls/tata.h"
+#include "controls/tombolkilau.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kliniva::controls {
+
+namespace {
+
+void letakkan(QWidget* w, double kiri, double atas, double lebar, double tinggi)
+{
+    w->setGeometry(px(kiri), px(atas), px(lebar), px(tinggi));
+}
+
+QString gayaLabel(const QColor& warna)
+{
+    const QString latar = QStringLiteral("background: transparent;");
+    if (!warna.isValid())
+        return latar;
+    return QStringLiteral("color: rgb(%1, %2, %3); ").arg(warna.red()).arg(warna.green()).arg(warna.blue()) + latar;
+}
+
+void aturHuruf(QWidget* w, const std::optional<QFont>& huruf)
+{
+    if (huruf)
+        w->setFont(*huruf);
+}
+
+} // namespace
+
+QLabel* Penata::label(const QString& teks, double kiri, double atas, const QColor& warna) const
+{
+    auto* l = new QLabel(teks, induk_);
+    aturHuruf(l, hurufLabel);
+    l->setStyleSheet(gayaLabel(warna));
+    l->move(px(kiri), px(atas));
+    l->adjustSize();
+    return l;
+}
+
+QLabel* Penata::label(const QString& teks, double kiri, double atas, double lebar, double tinggi, Qt::Alignment rata,
+                      const QColor& warna) const
+{
+    auto* l = new QLabel(teks, induk_);
+    aturHuruf(l, hurufLabel);
+    l->setAlignment(rata);
+    l->setStyleSheet(gayaLabel(warna));
+    letakkan(l, kiri, atas, lebar, tinggi);
+    return l;
+}
+
+QLineEdit* Penata::isian(const QString& nama, double kiri, double atas, double lebar, double tinggi) const
+{
+    auto* e = new QLineEdit(induk_);
+    e->setObjectName(nama);
+    aturHuruf(e, hurufIsian);
+    if (batasTeks)
+        e->setMaxLength(*batasTeks);
+    letakkan(e, kiri, atas, lebar, tinggi);
+    return e;
+}
+
+QPlainTextEdit* Penata::isianPanjang(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                                     bool gulung) const
+{
+    auto* e = new QPlainTextEdit(induk_);
+    e->setObjectName(nama);
+    aturHuruf(e, hurufIsian);
+    if (!gulung) {
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    letakkan(e, kiri, atas, lebar, tinggi);
+    return e;
+}
+
+QDateEdit* Penata::tanggal(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                           const QDate& awal) const
+{
+    auto* d = new QDateEdit(induk_);
+    d->setObjectName(nama);
+    aturHuruf(d, hurufIsian);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    d->setCalendarPopup(true);
+    d->setDate(awal);
+    letakkan(d, kiri, atas, lebar, tinggi);
+    return d;
+}
+
+QComboBox* Penata::pilihan(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                           const QStringList& isi) const
+{
+    auto* c = new QComboBox(induk_);
+    c->setObjectName(nama);
+    aturHuruf(c, hurufIsian);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(isi);
+    if (batasTeks)
+        c->lineEdit()->setMaxLength(*batasTeks);
+    letakkan(c, kiri, atas, lebar, tinggi);
+    return c;
+}
+
+TombolKilau* Penata::tombol(const QString& nama, const QString& teks, double kiri, double atas, double lebar,
+                            double tinggi) const
+{
+    auto* b = new TombolKilau(teks, induk_);
+    b->setObjectName(nama);
+    aturHuruf(b, hurufTombol);
+    letakkan(b, kiri, atas, lebar, tinggi);
+    return b;
+}
+
+} // namespace kliniva::controls

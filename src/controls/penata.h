@@ -1,0 +1,63 @@
+#pragma once
+// Penata: builds a window's labels, fields and buttons at their design places, given in
+// twips, each kind in the face the window gives it.
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <qnamespace.h>
+
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace kliniva::controls {
+
+class TombolKilau;
+
+class Penata {
+public:
+    // Builds on `induk`.
+    explicit Penata(QWidget* induk) : induk_(induk) {}
+
+    // The faces of what is built from then on: labels, fields (one line, several lines,
+    // dates and drop-downs) and buttons. Unset, the control keeps the face of its window.
+    std::optional<QFont> hurufLabel;
+    std::optional<QFont> hurufIsian;
+    std::optional<QFont> hurufTombol;
+    // The most characters a one-line field or the text of a drop-down takes. Unset, the
+    // field's own limit holds.
+    std::optional<int> batasTeks;
+
+    // A label on the window's background, sized to its text, its top left corner at
+    // (kiri, atas); its text in `warna` when given.
+    QLabel* label(const QString& teks, double kiri, double atas, const QColor& warna = QColor()) const;
+    // The same in a box of its own size, the text aligned in it by `rata`.
+    QLabel* label(const QString& teks, double kiri, double atas, double lebar, double tinggi, Qt::Alignment rata,
+                  const QColor& warna = QColor()) const;
+    // A one-line field.
+    QLineEdit* isian(const QString& nama, double kiri, double atas, double lebar, double tinggi) const;
+    // A field of several lines; without `gulung` it never shows scroll bars.
+    QPlainTextEdit* isianPanjang(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                                 bool gulung = false) const;
+    // A date box ("dd-MM-yyyy", every date from 1601 to 9999, a calendar to pick from) at `awal`.
+    QDateEdit* tanggal(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                       const QDate& awal) const;
+    // A drop-down of `isi` that also takes a typed text (which is not added to the entries).
+    QComboBox* pilihan(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                       const QStringList& isi = {}) const;
+    TombolKilau* tombol(const QString& nama, const QString& teks, double kiri, double atas, double lebar,
+                        double tinggi) const;
+
+private:
+    QWidget* induk_;
+};
+
+} // namespace kliniva::controls
