@@ -66,7 +66,7 @@ QString nomorKas(ArahKas arah, const QDateTime& saat)
 }
 
 FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, platform::benderaDialog(Qt::Dialog))
     , arah_(arah)
     , daftar_(daftar)
 {

@@ -34,12 +34,9 @@ QString teksKategori(QWidget* jendela)
 
 listwindow::KonfigurasiMaster konfigurasiDiagnosis()
 {
-    const Katalog& k = katalog(JenisKatalog::Diagnosis);
-    listwindow::KonfigurasiMaster m;
-    m.namaJendela = k.namaJendela;
-    m.judul = k.judul;
-    m.tabel = k.tabel;
-    m.lebarNo = 800;
+    // The catalogue list's settings, with the diagnosis's description and category columns
+    // and a search that also looks in them.
+    listwindow::KonfigurasiMaster m = konfigurasiKatalog(katalog(JenisKatalog::Diagnosis));
     m.kolom = {
         {QStringLiteral("KODE"), 2000, QStringLiteral("Kode"), {}},
         {QStringLiteral("DESKRIPSI"), 5000, QStringLiteral("Nama"), {}},
@@ -47,13 +44,9 @@ listwindow::KonfigurasiMaster konfigurasiDiagnosis()
         {QStringLiteral("KATEGORI"), 2000, QStringLiteral("Kategori"), {}},
         {QStringLiteral("BIAYA"), 2000, QStringLiteral("Biaya"), core::selBiaya},
     };
-    m.kunci = QStringLiteral("Kode");
     // The category condition is decided at each fill (syaratIsi); the search has none.
-    m.urutanAwal = stores::katalog::urutanKode();
     m.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Keterangan"),
                    QStringLiteral("Kategori")};
-    m.urutanCari = stores::katalog::urutanKode();
-    m.hak = k.hak;
     m.tambahan = {
         // An import adds rows: offered with the add right only.
         {QStringLiteral("CmdImport"), QStringLiteral("Import xls"), 6480, 120, 1695, 255, true,
@@ -61,8 +54,6 @@ listwindow::KonfigurasiMaster konfigurasiDiagnosis()
         {QStringLiteral("CmdEksport"), QStringLiteral("Eksport xls"), 8280, 120, 1695, 255, false,
          [](QWidget* jendela) { eksporDiagnosis(teksKategori(jendela)); }},
     };
-    m.kolomJudulHapus = QStringLiteral("Nama");
-    m.namaDialogHapus = k.namaHapus;
     return m;
 }
 

@@ -63,7 +63,7 @@ DdHistoryTransaksiLihatGambar* DdHistoryTransaksiLihatGambar::terbuka()
 }
 
 DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, platform::benderaDialog(Qt::Tool))
 {
     setObjectName(QStringLiteral("DdHistoryTransaksiLihatGambar"));
     platform::aturJudul(this, QString());
@@ -124,7 +124,7 @@ void DdHistoryTransaksiLihatGambar::resizeEvent(QResizeEvent* e)
 // ---- detail window ---------------------------------------------------------------------
 
 DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QString& teks, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, platform::benderaDialog(Qt::Tool))
     , faktur_(faktur)
 {
     setObjectName(QStringLiteral("DdHistoryTransaksiLihat"));

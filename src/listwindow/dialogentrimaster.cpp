@@ -1,6 +1,7 @@
 #include "listwindow/dialogentrimaster.h"
 
 #include "controls/tombolkilau.h"
+#include "desktop/jendela.h"
 #include "core/database.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
@@ -10,8 +11,7 @@
 namespace kliniva::listwindow {
 
 DialogEntriMaster::DialogEntriMaster(JendelaMaster* daftar)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
     , daftar_(daftar)
 {
 }

@@ -80,8 +80,7 @@ const std::vector<KotakHak>& kotakHak()
 }
 
 FrmOperator::FrmOperator(FrmPengaturan* daftar)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
     , daftar_(daftar)
 {
     setObjectName(QStringLiteral("FrmOperator"));

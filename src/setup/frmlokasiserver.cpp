@@ -66,8 +66,7 @@ controls::TombolKilau* buatTombol(const QString& caption, QWidget* parent)
 }
 
 FrmLokasiServer::FrmLokasiServer(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QWidget(parent, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Lokasi Server"));
     setFixedSize(px(7230), px(4080));

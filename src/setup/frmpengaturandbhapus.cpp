@@ -24,8 +24,7 @@ using controls::aturWarnaLatar;
 } // namespace
 
 FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+    : QWidget(owner, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     platform::aturJudul(this, QString());

@@ -39,7 +39,7 @@ QStringList FrmUKeluar::programLuar()
 }
 
 FrmUKeluar::FrmUKeluar(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, platform::benderaDialog(Qt::Dialog))
 {
     using controls::twipsToPixels;
     setObjectName(QStringLiteral("FrmUKeluar"));

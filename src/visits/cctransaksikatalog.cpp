@@ -40,8 +40,7 @@ QString namaPemilih(JenisKatalog jenis)
 }
 
 CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& baris)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
     , jenis_(jenis)
     , baris_(baris)
 {

@@ -21,8 +21,7 @@ using controls::huruf;
 
 KonfirmasiPasien::KonfirmasiPasien(const QString& kode, const QString& nama, std::function<void()> padaSetuju,
                                    std::function<void()> padaBatal)
-    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Tool) | Qt::MSWindowsFixedSizeDialogHint)
     , setuju_(std::move(padaSetuju))
     , batal_(std::move(padaBatal))
 {

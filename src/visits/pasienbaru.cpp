@@ -85,8 +85,7 @@ QString buatNomorRekamMedis()
 }
 
 PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
     , salinan_(salinan)
     , penerima_(std::move(penerima))
 {

@@ -29,8 +29,7 @@ using controls::huruf;
 } // namespace
 
 PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
     , kotak_(kotakNomor)
 {
     setObjectName(namaJendela);
