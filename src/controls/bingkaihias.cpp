@@ -25,21 +25,6 @@ QVariant colorVariant(ColorNumber c)
     return QVariant::fromValue<uint>(c);
 }
 
-ColorNumber readColor(const DesignProperties& p, const char* key, ColorNumber def)
-{
-    const QVariant v = p.read(QLatin1String(key), colorVariant(def));
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    return ok ? ColorNumber(quint32(n)) : def;
-}
-
-int readInt(const DesignProperties& p, const char* key, int def)
-{
-    bool ok = false;
-    const int n = p.read(QLatin1String(key), def).toInt(&ok);
-    return ok ? n : def;
-}
-
 // Drawing on the persistent image with the conventions of the frame's painter: shapes
 // right and bottom exclusive, lines without their end point, 1-pixel solid pens.
 class Surface {

@@ -35,4 +35,24 @@ QStringList DesignProperties::keys() const
     return out;
 }
 
+ColorNumber readColor(const DesignProperties& p, const char* key, ColorNumber def)
+{
+    bool ok = false;
+    const QVariant v = p.read(QLatin1String(key), QVariant::fromValue<uint>(def));
+    const qlonglong n = v.toLongLong(&ok);
+    return ok ? ColorNumber(quint32(n)) : def;
+}
+
+int readInt(const DesignProperties& p, const char* key, int def)
+{
+    bool ok = false;
+    const int n = p.read(QLatin1String(key), def).toInt(&ok);
+    return ok ? n : def;
+}
+
+bool readBool(const DesignProperties& p, const char* key, bool def)
+{
+    return p.read(QLatin1String(key), def).toBool();
+}
+
 } // namespace kliniva::controls

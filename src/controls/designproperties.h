@@ -3,6 +3,8 @@
 // compare without regard to case. A value equal to its default is not written, and a
 // missing key reads as its default.
 
+#include "controls/colors.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -29,5 +31,11 @@ private:
     };
     QMap<QString, Entry> values_; // by lower-cased key
 };
+
+// Typed reads of a stored design value: a missing key, or a value that is not of that kind,
+// reads as `def`.
+ColorNumber readColor(const DesignProperties& p, const char* key, ColorNumber def);
+int readInt(const DesignProperties& p, const char* key, int def);
+bool readBool(const DesignProperties& p, const char* key, bool def);
 
 } // namespace kliniva::controls

@@ -33,26 +33,6 @@ constexpr Preset kPresets[6] = {
     {rgbNumber(128, 128, 0), rgbNumber(160, 160, 0), rgbNumber(192, 192, 0), rgbNumber(255, 255, 0)},
 };
 
-ColorNumber readColor(const DesignProperties& p, const char* key, ColorNumber def)
-{
-    bool ok = false;
-    const QVariant v = p.read(QLatin1String(key), QVariant::fromValue<uint>(def));
-    const qlonglong n = v.toLongLong(&ok);
-    return ok ? ColorNumber(quint32(n)) : def;
-}
-
-int readInt(const DesignProperties& p, const char* key, int def)
-{
-    bool ok = false;
-    const int n = p.read(QLatin1String(key), def).toInt(&ok);
-    return ok ? n : def;
-}
-
-bool readBool(const DesignProperties& p, const char* key, bool def)
-{
-    return p.read(QLatin1String(key), def).toBool();
-}
-
 // Mouse buttons and keys as the button's events report them: 1 left, 2 right, 4 middle;
 // 1 Shift, 2 Ctrl, 4 Alt.
 int buttonBits(Qt::MouseButtons b)
