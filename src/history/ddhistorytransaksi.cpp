@@ -260,8 +260,6 @@ void DdHistoryTransaksi::keluar()
         return;
     tertutup_ = true;
     shell::tutupModul(this);
-    if (!shell::FrmUtama::instance())
-        close();
 }
 
 bool DdHistoryTransaksi::event(QEvent* e)

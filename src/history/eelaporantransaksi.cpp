@@ -439,8 +439,6 @@ void EeLaporanTransaksi::keluar()
     tertutup_ = true;
     timer_->stop();
     shell::tutupModul(this);
-    if (!shell::FrmUtama::instance())
-        close();
 }
 
 bool EeLaporanTransaksi::event(QEvent* e)

@@ -509,8 +509,6 @@ void JendelaMaster::keluar()
         return;
     tertutup_ = true;
     shell::tutupModul(this);
-    if (!shell::FrmUtama::instance())
-        close();
 }
 
 controls::TombolKilau* JendelaMaster::tombol(const QString& nama) const

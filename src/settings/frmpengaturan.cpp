@@ -468,8 +468,6 @@ void FrmPengaturan::keluar()
         return;
     tertutup_ = true;
     shell::tutupModul(this);
-    if (!shell::FrmUtama::instance())
-        close();
 }
 
 void FrmPengaturan::pilihLokasiDatabase()
