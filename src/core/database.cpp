@@ -152,6 +152,33 @@ QDateTime fromDbDateTime(const QVariant& v)
     if (v.metaType().id() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
+    // The stored forms, "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss", read digit by digit: an export
+    // reads several of them in every row, and the general reader below takes some microseconds
+    // each. Anything else, or a day or time that does not exist, goes the general way.
+    const auto angka = [&s](int dari, int panjang, int& hasil) {
+        hasil = 0;
+        for (int i = dari; i < dari + panjang; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            hasil = hasil * 10 + int(c - u'0');
+        }
+        return true;
+    };
+    if (s.size() == 10 || s.size() == 19) {
+        int th = 0, bl = 0, hr = 0, jm = 0, mn = 0, dt = 0;
+        bool bentuk = s.at(4) == u'-' && s.at(7) == u'-' && angka(0, 4, th) && angka(5, 2, bl) && angka(8, 2, hr);
+        if (bentuk && s.size() == 19)
+            bentuk = s.at(10) == u' ' && s.at(13) == u':' && s.at(16) == u':' && angka(11, 2, jm)
+                && angka(14, 2, mn) && angka(17, 2, dt);
+        const QDate tanggal(th, bl, hr);
+        const QTime waktu(jm, mn, dt);
+        if (bentuk && tanggal.isValid() && waktu.isValid()) {
+            QDateTime hasil(tanggal, waktu);
+            if (hasil.isValid())
+                return hasil;
+        }
+    }
     QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid())
         dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd"));

@@ -172,6 +172,47 @@ private slots:
         QCOMPARE(db.query(QStringLiteral("SELECT count(*) FROM v")).value(0, 0).toInt(), 1);
     }
 
+    // Stored date texts: the two stored forms are read digit by digit, every other text by the
+    // general reader, and both ways give what the general reader gives.
+    void storedDateTexts_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QDateTime>("harapan");
+        const QDateTime tidakAda;
+        QTest::newRow("date and time") << "2026-02-28 13:05:09" << QDateTime(QDate(2026, 2, 28), QTime(13, 5, 9));
+        QTest::newRow("date alone") << "1980-12-31" << QDateTime(QDate(1980, 12, 31), QTime(0, 0));
+        QTest::newRow("29 February of a leap year") << "2040-02-29 00:00:00"
+                                                    << QDateTime(QDate(2040, 2, 29), QTime(0, 0));
+        QTest::newRow("before 1900") << "1899-12-31" << QDateTime(QDate(1899, 12, 31), QTime(0, 0));
+        QTest::newRow("blanks around") << "  2026-01-02 03:04:05 " << QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        QTest::newRow("ISO form") << "2026-01-02T03:04:05" << QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        QTest::newRow("no such day") << "2026-02-30" << tidakAda;
+        QTest::newRow("no such day, with time") << "2026-02-30 10:00:00" << tidakAda;
+        // The general reader takes 24:00 as the next day's midnight, and other separators.
+        QTest::newRow("hour 24") << "2026-02-03 24:00:00" << QDateTime(QDate(2026, 2, 4), QTime(0, 0));
+        QTest::newRow("letters in the digits") << "2026-0a-03" << tidakAda;
+        QTest::newRow("other separators") << "2026/02/03" << QDateTime(QDate(2026, 2, 3), QTime(0, 0));
+        QTest::newRow("empty") << "" << tidakAda;
+    }
+
+    void storedDateTexts()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QDateTime, harapan);
+        const QDateTime hasil = core::fromDbDateTime(teks);
+        QCOMPARE(hasil.isValid(), harapan.isValid());
+        if (harapan.isValid())
+            QCOMPARE(hasil, harapan);
+        // The general reader of the same text.
+        const QString s = teks.trimmed();
+        QDateTime umum = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!umum.isValid())
+            umum = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd"));
+        if (!umum.isValid())
+            umum = QDateTime::fromString(s, Qt::ISODate);
+        QCOMPARE(hasil, umum);
+    }
+
     void errorsAreTold()
     {
         testing::TempDatabase t;
