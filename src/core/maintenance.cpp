@@ -224,8 +224,9 @@ bool cadangkanDatabase(const QString& target, QString* galat)
         return gagal(QStringLiteral("tujuan adalah sebuah folder"));
     if (!QFileInfo(fi.absolutePath()).isDir())
         return gagal(QStringLiteral("folder tujuan tidak ada"));
-    // Copies that were cut off earlier (the program ended during them) leave their hidden file here.
-    removeStaleTempFiles(fi.absolutePath());
+    // Copies and restores that were cut off earlier (the program ended during them) leave their
+    // hidden files here: the former content of a restore that committed takes its name, the rest goes.
+    bereskanSisa(fi.absolutePath(), db->password());
     const QString temp = claimTempName(fi.absolutePath(), fi.fileName());
     bool ok = false;
     QString why;

@@ -431,6 +431,34 @@ private slots:
         QCOMPARE(kept.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 3);
     }
 
+    // A backup into the database's folder settles what a cut-off restore left there the way a
+    // restore does: the former content of a restore that had committed is never thrown away
+    // with the copies' leftovers, it takes its name.
+    void backupKeepsWhatARestoreKept()
+    {
+        auto* live = dynamic_cast<core::SqlCipherDatabase*>(&core::Koneksi());
+        QVERIFY(live);
+        const QString folder = file_->folder();
+        const QString done = core::claimTempName(folder, QStringLiteral("klinik.mdb.sebelum-restore-20261214-090000"));
+        live->exportTo(done, file_->password());
+        core::releaseTempName(done); // its restore ended before naming it
+        const QString copyLeftover = core::claimTempName(folder, QStringLiteral("salinan.mdb"));
+        {
+            QFile f(copyLeftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        core::releaseTempName(copyLeftover);
+
+        platform::testing::ScopedPlatform platform;
+        QVERIFY(core::cadangkanDatabase(folder + QStringLiteral("/salinan.mdb")));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"klinik.mdb", "klinik.mdb.sebelum-restore-20261214-090000", "salinan.mdb"}));
+        core::SqlCipherDatabase kept;
+        kept.open(file_->path() + QStringLiteral(".sebelum-restore-20261214-090000"), file_->password());
+        QCOMPARE(kept.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 3);
+    }
+
     // Every failure of a restore says what happened; the database stays as it was.
     void restoreFailuresAreTold()
     {
