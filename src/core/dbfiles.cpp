@@ -90,7 +90,9 @@ bool renameDurably(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return false;
-    return syncFolder(QFileInfo(to).absolutePath());
+    // The file has its new name: a folder that cannot be flushed does not undo that.
+    syncFolder(QFileInfo(to).absolutePath());
+    return true;
 }
 
 QString claimTempName(const QString& folder, const QString& base)
@@ -195,7 +197,9 @@ bool renameNoReplace(const QString& from, const QString& to)
         if (::rename(a.constData(), b.constData()) != 0)
             return false;
     }
-    return syncFolder(QFileInfo(to).absolutePath());
+    // The file has its new name: a folder that cannot be flushed does not undo that.
+    syncFolder(QFileInfo(to).absolutePath());
+    return true;
 }
 
 } // namespace kliniva::core

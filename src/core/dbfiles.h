@@ -14,7 +14,8 @@ bool createOwnerOnlyFile(const QString& path);
 bool syncFile(const QString& path);
 bool syncFolder(const QString& folder);
 
-// Renames `from` over `to` in one step and flushes the folder's entries.
+// Renames `from` over `to` in one step and flushes the folder's entries (as far as the file
+// system allows; true once the name is given).
 bool renameDurably(const QString& from, const QString& to);
 
 // A name for a new hidden temporary file of this program in `folder`, made from the
@@ -34,8 +35,9 @@ int removeStaleTempFiles(const QString& folder);
 // (claimTempName's `base`); empty for any other name and for a journal.
 QString finalNameOfTemp(const QString& path);
 
-// Renames `from` to `to` when no file has the name `to`, and flushes the folder's entries.
-// False (errno EEXIST) when `to` is taken; never replaces a file.
+// Renames `from` to `to` when no file has the name `to`, and flushes the folder's entries (as
+// far as the file system allows; true once the name is given). False (errno EEXIST) when `to`
+// is taken; never replaces a file.
 bool renameNoReplace(const QString& from, const QString& to);
 
 } // namespace kliniva::core
