@@ -370,8 +370,12 @@ const std::vector<TabelMySQL>& tabelMySQL()
 // only a fallback: some servers evaluate the moment of such a default once and reuse it.
 // A bare UUID would not do: its text begins with the low bits of its time, which wrap
 // every seven minutes.
-const QString kKunciKas =
-    QStringLiteral("(CONCAT(DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f'), '-', UUID()))");
+QString saatKunciKas()
+{
+    return QStringLiteral("DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f')");
+}
+
+const QString kKunciKas = QStringLiteral("(CONCAT(%1, '-', UUID()))").arg(saatKunciKas());
 
 QString perintahTabelMySQL(const TabelMySQL& t)
 {

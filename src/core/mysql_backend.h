@@ -74,6 +74,10 @@ QString perintahTabelMySQL(const TabelMySQL& t);
 // Creates the 16 tables on Koneksi; every failure is skipped.
 void BuatTabelMySQL();
 void buatTabelMySQLPada(Database& db);
+// The leading part of a cash-book key on the server, as an expression of the server's: the
+// moment it is evaluated, UTC, to the microsecond ("yyyyMMddHHmmssffffff"). The column's
+// default and the keys the program gives share it, so old and new rows keep one order.
+QString saatKunciKas();
 
 // The columns of the lending layout's tables that the back-office windows read and the
 // book import writes; the server schema step adds them (the tables' own key column

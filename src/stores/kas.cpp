@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "core/mysql_backend.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -169,15 +170,13 @@ void tambahPada(core::Database& db, const Baris& b)
     }
     // On the server the key gives the order: the moment of the insert by the server's clock
     // (one clock for every desk; UTC, to the microsecond), then a random part, in the form
-    // earlier rows were keyed in, so old and new rows keep one order. The program draws it
-    // for each row itself: a column default built on the server's time was evaluated once
+    // earlier rows were keyed in, so old and new rows keep one order. Every insert gives its
+    // row that key itself: a column default built on the server's time was evaluated once
     // and reused by some servers, which gave many rows one moment.
-    const QString saat =
-        db.scalar(QStringLiteral("SELECT DATE_FORMAT(UTC_TIMESTAMP(6), '%Y%m%d%H%i%s%f')")).toString();
-    const QString kunci = saat + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db.execute(QStringLiteral("INSERT INTO KAS (kode, Faktur, Tanggal, Pemasukan, Pengeluaran, Keterangan, "
-                              "Operator, PEMASUKANPENGELUARAN) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               QVariantList{kunci} + nilai);
+                              "Operator, PEMASUKANPENGELUARAN) VALUES (CONCAT(%1, '-', ?), ?, ?, ?, ?, ?, ?, ?)")
+                   .arg(core::saatKunciKas()),
+               QVariantList{QUuid::createUuid().toString(QUuid::WithoutBraces)} + nilai);
 }
 
 } // namespace kliniva::stores::kas
