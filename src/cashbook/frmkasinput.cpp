@@ -160,18 +160,13 @@ bool FrmKasInput::SimpanKas()
 {
     if (!simpan_->isEnabled())
         return false;
-    const auto tolak = [](const QString& pesan, QWidget* fokus) {
-        platform::messages().show(pesan, platform::StyleOkOnly, QString());
-        fokus->setFocus();
-        return false;
-    };
     if (faktur_->text().isEmpty())
-        return tolak(QStringLiteral("    Isikan faktur    "), faktur_);
+        return shell::tolakIsian(QStringLiteral("    Isikan faktur    "), faktur_);
     const double jumlah = core::angkaKas(jumlah_->text());
     if (!(jumlah > 0))
-        return tolak(QStringLiteral("    Isikan jumlah uang    "), jumlah_);
+        return shell::tolakIsian(QStringLiteral("    Isikan jumlah uang    "), jumlah_);
     if (core::buangBlank(keterangan_->text()).isEmpty())
-        return tolak(QStringLiteral("  Isikan keterangan seperlunya   "), keterangan_);
+        return shell::tolakIsian(QStringLiteral("  Isikan keterangan seperlunya   "), keterangan_);
 
     const bool masuk = arah_ == ArahKas::Pemasukan;
     QString faktur = core::buangBlank(faktur_->text());

@@ -205,28 +205,19 @@ bool PasienBaru::tekanKunci(int h)
 
 void PasienBaru::simpan()
 {
-    auto& pesan = platform::messages();
-    if (TxtKode->text().trimmed().isEmpty()) {
-        pesan.show(QStringLiteral("     No Rekam Medis harus diisi    "), platform::StyleOkOnly, QString());
-        TxtKode->setFocus();
-        return;
-    }
-    if (TxtNama->text().trimmed().isEmpty()) {
-        pesan.show(QStringLiteral("     Nama harus diisi    "), platform::StyleOkOnly, QString());
-        TxtNama->setFocus();
-        return;
-    }
-    if (TxtLahirTanggal->date() == TxtLahirTanggal2->date()) {
-        pesan.show(QStringLiteral("     Tentukan tanggal lahir    "), platform::StyleOkOnly, QString());
-        TxtLahirTanggal->setFocus();
-        return;
-    }
+    if (TxtKode->text().trimmed().isEmpty())
+        return (void)shell::tolakIsian(QStringLiteral("     No Rekam Medis harus diisi    "), TxtKode);
+    if (TxtNama->text().trimmed().isEmpty())
+        return (void)shell::tolakIsian(QStringLiteral("     Nama harus diisi    "), TxtNama);
+    if (TxtLahirTanggal->date() == TxtLahirTanggal2->date())
+        return (void)shell::tolakIsian(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
 
     const QString nomorKetik = TxtKode->text();
     const QString nomor = nomorKetik.trimmed();
     const QString nama = TxtNama->text();
     const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     const QDate registrasi = TxtTanggalRegistrasi->date();
+    auto& pesan = platform::messages();
     try {
         core::Transaction tx(core::Koneksi());
         stores::pasien::Baris p;
