@@ -76,14 +76,11 @@ void MulaiAccess()
         BukaKoneksi();
         // What restores and copies that an earlier run left unfinished left beside the file.
         bereskanSisa(QFileInfo(LokasiDatabase).absolutePath(), PasswordDatabase);
-        const auto* file = dynamic_cast<const SqlCipherDatabase*>(&Koneksi());
-        if (file && !file->canWrite()) {
-            pesanDatabaseHanyaBaca([] {
+        if (pesanJikaHanyaBaca([] {
                 if (g_hooks.showSignIn)
                     g_hooks.showSignIn();
-            });
+            }))
             return;
-        }
         if (g_hooks.showSignIn)
             g_hooks.showSignIn();
     } catch (const DatabaseError& e) {
@@ -125,8 +122,11 @@ void pesanDatabaseSibuk()
         });
 }
 
-void pesanDatabaseHanyaBaca(std::function<void()> lanjut)
+bool pesanJikaHanyaBaca(std::function<void()> lanjut)
 {
+    const auto* file = dynamic_cast<const SqlCipherDatabase*>(&Koneksi());
+    if (!file || file->canWrite())
+        return false;
     platform::messages().show(
         QStringLiteral("File database hanya dapat dibaca:\r\n%1\r\n\r\nData dapat dilihat, dicari dan dicetak, "
                        "tetapi tidak ada yang dapat disimpan, diubah atau dihapus. Minta pengelola komputer "
@@ -137,6 +137,7 @@ void pesanDatabaseHanyaBaca(std::function<void()> lanjut)
             if (lanjut)
                 lanjut();
         });
+    return true;
 }
 
 void Main(const Identitas& values)

@@ -47,7 +47,8 @@ void AturIdentitas(const Identitas& values = identitasBuild());
 void MulaiAccess();
 // Says that the database is in use; "Retry" starts MulaiAccess again, "Cancel" ends the program.
 void pesanDatabaseSibuk();
-// Says that the database file can only be read; `lanjut` runs once the operator has read it.
-void pesanDatabaseHanyaBaca(std::function<void()> lanjut);
+// When Koneksi is a database file that can only be read, says so and returns true; `lanjut`
+// runs once the operator has read it. False, and nothing shown, for any other connection.
+bool pesanJikaHanyaBaca(std::function<void()> lanjut);
 
 } // namespace kliniva::core

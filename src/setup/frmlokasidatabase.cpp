@@ -4,7 +4,6 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/sqlcipherdatabase.h"
 #include "core/startup.h"
 #include "core/teskon.h"
 #include "platform/jalankandiam.h"
@@ -173,8 +172,7 @@ void FrmLokasiDatabase::ok()
     close();
     core::SimpanLokasiDatabase();
     // A file that opens for reading only is told over the sign-in.
-    if (const auto* file = dynamic_cast<const core::SqlCipherDatabase*>(&core::Koneksi()); file && !file->canWrite())
-        core::pesanDatabaseHanyaBaca({});
+    core::pesanJikaHanyaBaca({});
 }
 
 void FrmLokasiDatabase::batal()
