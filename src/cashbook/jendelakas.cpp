@@ -4,6 +4,7 @@
 #include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
@@ -86,13 +87,10 @@ void JendelaKas::pasangModel(ModelKas* model, std::initializer_list<int> lebar)
 {
     model_ = model;
     connect(model_, &ModelKas::isiSelesai, this, [this] { tampilkanTotal(); });
+    lv_->setModel(model_);
     // A fill's first row is chosen when it comes (for a long period a turn or a few after
     // the fill began).
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int pertama) {
-        if (pertama == 0)
-            barisPertamaDatang();
-    });
-    lv_->setModel(model_);
+    listwindow::pilihBarisPertamaSaatTiba(lv_, [this] { barisPertamaDatang(); });
     int kolom = 0;
     for (int l : lebar)
         lv_->setColumnWidth(kolom++, px(l));

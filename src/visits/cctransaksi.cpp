@@ -496,10 +496,7 @@ void CcTransaksi::baru()
 void CcTransaksi::keluar()
 {
     Timer1->stop();
-    if (shell::FrmUtama::instance())
-        shell::tutupModul(this);
-    else
-        close();
+    shell::tutupModul(this);
 }
 
 void CcTransaksi::bukaDetailKunjungan()
