@@ -67,11 +67,8 @@ listwindow::EksporBertahap* eksporTabel(const TautanEkspor& t)
         nilai = [tanggal](const QVariantList& baris) {
             QVariantList out = baris;
             for (int k = 0; k < out.size() && k < tanggal.size(); ++k) {
-                if (!tanggal.at(k))
-                    continue;
-                const QDateTime dt = core::fromDbDateTime(out.at(k));
-                if (dt.isValid())
-                    out[k] = dt;
+                if (tanggal.at(k))
+                    out[k] = listwindow::nilaiTanggalEkspor(out.at(k), out.at(k));
             }
             return out;
         };

@@ -1,5 +1,6 @@
 #include "listwindow/eksporbertahap.h"
 
+#include "core/database.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -109,6 +110,22 @@ platform::HasilEkspor EksporBertahap::tunggu()
         serahkan();
     }
     return hasil_;
+}
+
+QVariant nilaiTanggalEkspor(const QVariant& v, const QVariant& bukanTanggal)
+{
+    if (v.isNull() || !v.isValid())
+        return bukanTanggal;
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        if (d.isValid()) {
+            const QTime t = s.size() >= 19 ? QTime::fromString(s.mid(11, 8), Qt::ISODate) : QTime(0, 0);
+            return QDateTime(d, t.isValid() ? t : QTime(0, 0), Qt::UTC);
+        }
+    }
+    const QDateTime dt = core::fromDbDateTime(v);
+    return dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : bukanTanggal;
 }
 
 } // namespace kliniva::listwindow

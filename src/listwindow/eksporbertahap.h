@@ -74,4 +74,8 @@ private:
     platform::HasilEkspor hasil_;
 };
 
+// A stored date as a date cell's value: the wall-clock date and time as stored, kept in UTC
+// (no time-zone lookup for every cell). A value that holds no date gives `bukanTanggal`.
+QVariant nilaiTanggalEkspor(const QVariant& v, const QVariant& bukanTanggal = {});
+
 } // namespace kliniva::listwindow

@@ -2,7 +2,6 @@
 
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "core/database.h"
 #include "listwindow/jendelaimportsementara.h"
 #include "patients/aapasieninput.h"
 #include "platform/jalankandiam.h"
@@ -27,24 +26,6 @@ namespace {
 
 const QString kKunciImport = QStringLiteral("AaPasienImport");
 const QString kJudulImport = QStringLiteral("IMPORT DATA PASIEN");
-
-// A stored date as a date cell's value. Kept in UTC: the wall-clock date and time as
-// stored, without a time-zone lookup for every cell.
-QVariant nilaiTanggal(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.metaType().id() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        if (d.isValid()) {
-            const QTime t = s.size() >= 19 ? QTime::fromString(s.mid(11, 8), Qt::ISODate) : QTime(0, 0);
-            return QDateTime(d, t.isValid() ? t : QTime(0, 0), Qt::UTC);
-        }
-    }
-    const QDateTime dt = core::fromDbDateTime(v);
-    return dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
-}
 
 } // namespace
 
@@ -150,8 +131,8 @@ listwindow::EksporBertahap* eksporPasien()
     s.baca = &stores::pasien::semuaSebagian;
     s.nilai = [](const QVariantList& baris) {
         QVariantList nilai = baris.mid(0, 15);
-        nilai[7] = nilaiTanggal(nilai.at(7));
-        nilai[13] = nilaiTanggal(nilai.at(13));
+        nilai[7] = listwindow::nilaiTanggalEkspor(nilai.at(7));
+        nilai[13] = listwindow::nilaiTanggalEkspor(nilai.at(13));
         return nilai;
     };
     s.tempat = "eksporPasien";

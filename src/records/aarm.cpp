@@ -150,9 +150,7 @@ listwindow::EksporBertahap* eksporRekamMedis()
     s.baca = &stores::kunjungan::semuaSebagian;
     s.nilai = [](const QVariantList& baris) {
         QVariantList nilai = baris.mid(0, 23);
-        const QDateTime dt = nilai.at(1).isNull() ? QDateTime() : core::fromDbDateTime(nilai.at(1));
-        // The wall-clock date as stored, without a time-zone lookup for every cell.
-        nilai[1] = dt.isValid() ? QVariant(QDateTime(dt.date(), dt.time(), Qt::UTC)) : QVariant();
+        nilai[1] = listwindow::nilaiTanggalEkspor(nilai.at(1));
         return nilai;
     };
     s.tempat = "eksporRekamMedis";
