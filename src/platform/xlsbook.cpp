@@ -8,10 +8,10 @@
 
 #include "platform/xlsbook.h"
 
+#include "platform/filebiasa.h"
 #include "platform/workbookreader.h"
 #include "platform/workbookrefusal.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -371,15 +371,20 @@ bool XlsBook::open(const QString& path, QString& error)
 {
     *this = XlsBook();
     initGsf();
-    // The file is read whole first (its size is bounded before): a file mapped into
-    // memory would end the process if another program cut it short meanwhile.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > lim::maxFileBytes) {
-        error = QStringLiteral("Berkas tidak dapat dibuka");
-        return false;
+    // The file is read whole first (its size is bounded before, and the reading too): a
+    // file mapped into memory would end the process if another program cut it short
+    // meanwhile. Only a regular file is read: a device never ends, a named pipe holds the
+    // opening.
+    QByteArray bytes;
+    {
+        FileBiasa file(path);
+        if (file.terbuka() && file.ukuran() <= lim::maxFileBytes)
+            bytes = file.baca(lim::maxFileBytes + 1);
+        if (!file.terbuka() || file.ukuran() > lim::maxFileBytes || bytes.size() > lim::maxFileBytes) {
+            error = QStringLiteral("Berkas tidak dapat dibuka");
+            return false;
+        }
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     const qint64 fileSize = bytes.size();
     GObjectRef<GsfInput> input;
     input.p = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), fileSize, FALSE);

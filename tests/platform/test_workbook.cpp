@@ -3,9 +3,12 @@
 #include "platform/eksporworkbook.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
+#include "platform/xlsbook.h"
+#include "support/pipatanpapenulis.h"
 #include "support/workbookfixtures.h"
 #include "support/xlsfixtures.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <sys/stat.h>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 using namespace kliniva::platform;
 
@@ -231,6 +235,59 @@ private slots:
         z.write("PK\x03\x04 rusak");
         z.close();
         QVERIFY(!readWorkbook(z.fileName()).ok);
+    }
+
+    // A chosen name that is no regular file is refused at once by every way of reading it:
+    // a named pipe would hold the opening until someone writes to it, and a device such as
+    // /dev/zero tells a size of 0 and never ends. (The pipe's watchdog lets a reader that
+    // waits on it go on after a while, so such a fault fails the test instead of holding it.)
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a named pipe named .xls") << "pipe" << "pipa.xls";
+        QTest::newRow("a named pipe named .xlsx") << "pipe" << "pipa.xlsx";
+        QTest::newRow("a link named .xls to /dev/zero") << "zero" << "nol.xls";
+        QTest::newRow("a link named .xlsx to /dev/zero") << "zero" << "nol.xlsx";
+        QTest::newRow("a folder named .xls") << "folder" << "folder.xls";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        std::unique_ptr<kliniva::testing::PipaTanpaPenulis> pipe;
+        if (kind == QLatin1String("pipe")) {
+            pipe = std::make_unique<kliniva::testing::PipaTanpaPenulis>(path);
+            QVERIFY(pipe->ok());
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const QString refused = QStringLiteral("Berkas tidak dapat dibuka");
+
+        QCOMPARE(readWorkbook(path).error, refused);
+        QCOMPARE(readXls(path).error, refused);
+        QCOMPARE(readXlsx(path).error, refused);
+        Counter cells;
+        QString why;
+        QVERIFY(!readWorkbook(path, cells, &why));
+        QCOMPARE(why, refused);
+        OpenedWorkbook book;
+        why.clear();
+        QVERIFY(!book.open(path, &why));
+        QCOMPARE(why, refused);
+        QVERIFY(book.sheetNames().isEmpty());
+        QCOMPARE(cells.count, qint64(0));
+        // The .xls reader itself, below the choice of the kind.
+        XlsBook xls;
+        why.clear();
+        QVERIFY(!xls.open(path, why));
+        QCOMPARE(why, refused);
+        if (pipe)
+            QVERIFY2(!pipe->menahan(), "the pipe held the reader");
     }
 
     // .xls files as a spreadsheet program saves them (made by tests/data/import/buat_xls.py
