@@ -180,6 +180,8 @@ public:
         v = quint32(a) | (quint32(b) << 16);
         return true;
     }
+    // True when no byte is left in the record or the records carrying it on.
+    bool atEnd() { return !ready(); }
     bool skipped(quint64 n)
     {
         while (n > 0) {
@@ -515,9 +517,15 @@ bool XlsBook::open(const QString& path, QString& error)
             Pieces p(r, records, 8);
             // Room for no more than the stream can hold: each string takes three bytes at least.
             sstEnd_.reserve(std::min<size_t>(unique, size_t(stream_.size() / 3)));
-            for (quint32 k = 0; k < unique; ++k) {
-                if (!p.unicodeString(false, sstText_))
-                    break;
+            // A table whose records end where a string would begin holds fewer strings than
+            // it declares, and ends there. A string that begins but runs out makes the file
+            // broken, as a broken text cell does: the cells of the strings after it would
+            // come without their texts.
+            for (quint32 k = 0; k < unique && !p.atEnd(); ++k) {
+                if (!p.unicodeString(false, sstText_)) {
+                    error = broken();
+                    return false;
+                }
                 sstEnd_.push_back(quint32(sstText_.size()));
             }
             break;

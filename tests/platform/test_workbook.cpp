@@ -599,6 +599,50 @@ private slots:
     }
 
 
+    // A shared string that runs out before its end makes the whole .xls broken, as a broken
+    // text cell does: the cells of the strings after it would otherwise come in without
+    // their texts. Made from pasien.xls, whose workbook stream lies in the file in one
+    // piece: the table's first string "Kode" is found, and the length of a string
+    // (`offset` bytes after it) made longer than what the table holds.
+    void sharedStringsRunningOut_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("was");
+        QTest::addColumn<QByteArray>("length");
+        QTest::newRow("the first string") << 0 << QByteArray("\x04\0", 2) << QByteArray("\xFF\xFF");
+        QTest::newRow("the third string") << 14 << QByteArray("\x06\0", 2) << QByteArray("\xFF\xFF");
+        QTest::newRow("the last string, by one character") << 346 << QByteArray("\x0A\0", 2) << QByteArray("\x0B\0", 2);
+    }
+    void sharedStringsRunningOut()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, was);
+        QFETCH(QByteArray, length);
+        QFile sample(dataFile("pasien.xls"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray file = sample.readAll();
+        const qsizetype first = file.indexOf(QByteArrayView("\x04\0\0Kode", 7));
+        QVERIFY(first >= 12);
+        QCOMPARE(file.mid(first - 12, 2), QByteArray("\xFC\0", 2)); // the table's record
+        QCOMPARE(file.mid(first + offset, 2), was);
+        file.replace(first + offset, 2, length);
+        QTemporaryDir dir;
+        QFile cut(dir.filePath("sst.xls"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(file);
+        cut.close();
+
+        const QString broken = QStringLiteral("Berkas .xls ini rusak atau tidak lengkap; berkas ini tidak dibaca.");
+        const WorkbookContent c = readWorkbook(cut.fileName());
+        QVERIFY(!c.ok);
+        QVERIFY(c.sheets.isEmpty());
+        QCOMPARE(c.error, broken);
+        OpenedWorkbook book;
+        QString why;
+        QVERIFY(!book.open(cut.fileName(), &why));
+        QCOMPARE(why, broken);
+    }
+
     // The same two sheets typed into a spreadsheet program and saved by it as .xls and as
     // .xlsx (tests/data/import/buat_rumus.py): a formula gives the result saved with it, as
     // the spreadsheet shows it; an error value is a cell without value.
