@@ -95,6 +95,12 @@ QString notXls()
     return QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
 }
 
+QString tooOld()
+{
+    return QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
+                          "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi.");
+}
+
 struct Record {
     quint16 id = 0;
     const uchar* data = nullptr;
@@ -432,16 +438,14 @@ bool XlsBook::open(const QString& path, QString& error)
         const quint16 first = stream_.size() >= 2 ? u16(reinterpret_cast<const uchar*>(stream_.constData())) : 0;
         // The beginning records of Excel 2.1, 3 and 4.
         if (first == 0x0009 || first == 0x0209 || first == 0x0409)
-            error = QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
-                                   "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi.");
+            error = tooOld();
         else
             error = broken();
         return false;
     }
     const quint16 version = u16(r.data);
     if (version != 0x0600 && version != 0x0500) {
-        error = QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
-                               "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi.");
+        error = tooOld();
         return false;
     }
     biff8_ = version == 0x0600;

@@ -733,6 +733,29 @@ private slots:
         QCOMPARE(row.value(2), QVariant(QString()));
     }
 
+    // A workbook stream of a format older than Excel 5 asks for the workbook saved anew.
+    void formatsBeforeExcel5_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        const QByteArray rest("\x00\x00\x10\x00", 4);
+        QTest::newRow("Excel 2.1") << QByteArray("\x09\x00\x04\x00\x02\x00", 6) + rest;
+        QTest::newRow("Excel 3") << QByteArray("\x09\x02\x06\x00\x00\x00", 6) + rest + QByteArray(2, '\0');
+        QTest::newRow("Excel 4") << QByteArray("\x09\x04\x06\x00\x00\x00", 6) + rest + QByteArray(2, '\0');
+        QTest::newRow("a beginning record of version 4")
+            << QByteArray("\x09\x08\x08\x00\x00\x04", 6) + rest + QByteArray(2, '\0');
+    }
+    void formatsBeforeExcel5()
+    {
+        QFETCH(QByteArray, stream);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lama.xls");
+        QVERIFY(kliniva::testing::writeCompoundFile(path, stream + QByteArray(64, '\0'), false));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY(!c.ok);
+        QCOMPARE(c.error, QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
+                                         "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi."));
+    }
+
     // The records of Excel 5 and 95: texts in the workbook's code page, no shared strings.
     void excel95Records_data()
     {
