@@ -195,9 +195,11 @@ std::optional<QString> selTanpaNilai(const QString& teks)
         return QStringLiteral("berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan pasti");
     if (t == teksTanpaNilai(QString()))
         return QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
-    static const QString awal = QStringLiteral("(galat ");
-    if (t.startsWith(awal) && t.endsWith(QLatin1Char(')')) && t.size() > awal.size() + 1)
-        return QStringLiteral("berisi nilai galat %1").arg(t.mid(awal.size(), t.size() - awal.size() - 1));
+    // Every error value of a spreadsheet begins with '#' (#DIV/0!, #N/A, #VALUE!, ...): a
+    // text such as "(galat pembayaran)" is a text.
+    static const QString awal = QStringLiteral("(galat #");
+    if (t.startsWith(awal) && t.endsWith(QLatin1Char(')')))
+        return QStringLiteral("berisi nilai galat %1").arg(t.mid(awal.size() - 1, t.size() - awal.size()));
     return std::nullopt;
 }
 

@@ -1,13 +1,10 @@
 #include "platform/filegambar.h"
 
+#include "platform/filebiasa.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QLocale>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kliniva::platform {
 
@@ -30,37 +27,25 @@ QString judulGalatGambar()
 FileGambar bacaFileGambar(const QString& path)
 {
     FileGambar f;
-    // Opened without waiting (a named pipe would block the open) and checked on the open
-    // handle itself, so what is read is the regular file that was checked.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    FileBiasa file(path);
+    if (file.keadaan() == FileBiasa::TakTerbuka) {
         f.pesan = teksGalat(53, QStringLiteral("File tidak dapat dibaca: ") + path);
         return f;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (file.keadaan() == FileBiasa::BukanBiasa) {
         f.pesan = teksGalat(75, QStringLiteral("Bukan file gambar biasa (folder, perangkat atau pipa): ") + path);
         return f;
     }
-    if (st.st_size > kBatasUkuranGambar) {
-        ::close(fd);
+    const qint64 ukuran = file.ukuran();
+    if (ukuran > kBatasUkuranGambar) {
         f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
-                                       .arg(QLocale(QLocale::Indonesian).toString(double(st.st_size) / (1024 * 1024), 'f', 1))
+                                       .arg(QLocale(QLocale::Indonesian).toString(double(ukuran) / (1024 * 1024), 'f', 1))
                                        .arg(kBatasUkuranGambar / (1024 * 1024))
                                    + path);
         return f;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        f.pesan = teksGalat(53, QStringLiteral("File tidak dapat dibaca: ") + path);
-        return f;
-    }
-    const qint64 ukuran = st.st_size;
     // Never more than the limit, also when the file grows while it is read.
-    const QByteArray data = file.read(kBatasUkuranGambar + 1);
-    file.close();
+    const QByteArray data = file.baca(kBatasUkuranGambar + 1);
     if (data.size() != ukuran) {
         f.pesan = teksGalat(75, QStringLiteral("File hanya terbaca %1 dari %2 byte: ").arg(data.size()).arg(ukuran) + path);
         return f;

@@ -1,12 +1,12 @@
 #include "platform/workbookreader.h"
 
+#include "platform/filebiasa.h"
 #include "platform/workbookrefusal.h"
 #include "platform/xlsbook.h"
 #include "platform/xmlscanner.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
 #include <QLocale>
@@ -1051,20 +1051,31 @@ WorkbookContent readXlsSheets(const QString& path)
     return out;
 }
 
-// A file too large to be a workbook that a practice fills by hand is not read at all.
-bool tooLargeFile(const QString& path, WorkbookContent& out)
+enum class Kind { Refused, Xlsx, Xls };
+
+// The kind of workbook the file holds, told from its content; Refused, with `why`, when it
+// cannot be opened (a folder, a device or a named pipe is not opened at all) or is too large
+// to read: a file too large to be a workbook that a practice fills by hand is not read at
+// all. Every reading of a file passes here first.
+Kind kindOf(const QString& path, QString& why)
 {
-    if (QFileInfo(path).size() <= lim::maxFileBytes)
-        return false;
-    out.error = QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.").arg(megabytes(lim::maxFileBytes));
-    return true;
+    FileBiasa f(path);
+    if (!f.terbuka()) {
+        why = QStringLiteral("Berkas tidak dapat dibuka");
+        return Kind::Refused;
+    }
+    if (f.ukuran() > lim::maxFileBytes) {
+        why = QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.").arg(megabytes(lim::maxFileBytes));
+        return Kind::Refused;
+    }
+    return f.baca(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
 }
 
 template <typename Read>
 WorkbookContent refusingWith(const QString& path, Read read)
 {
     WorkbookContent out;
-    if (tooLargeFile(path, out))
+    if (kindOf(path, out.error) == Kind::Refused)
         return out;
     try {
         return read(path);
@@ -1126,17 +1137,13 @@ WorkbookContent readXls(const QString& path)
 
 WorkbookContent readWorkbook(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        WorkbookContent out;
-        out.error = QStringLiteral("Berkas tidak dapat dibuka");
-        return out;
+    WorkbookContent out;
+    switch (kindOf(path, out.error)) {
+    case Kind::Xlsx: return readXlsx(path);
+    case Kind::Xls: return readXls(path);
+    case Kind::Refused: break;
     }
-    const QByteArray magic = f.read(8);
-    f.close();
-    if (magic.startsWith("PK"))
-        return readXlsx(path);
-    return readXls(path);
+    return out;
 }
 
 struct OpenedWorkbook::Held {
@@ -1163,26 +1170,6 @@ public:
     void cell(int, int, const QVariant&) override {}
     QStringList names;
 };
-
-enum class Kind { Refused, Xlsx, Xls };
-
-// The kind of workbook the file holds, told from its content; Refused, with `why`, when it
-// cannot be opened or is too large to read.
-Kind kindOf(const QString& path, QString& why)
-{
-    QFile f(path);
-    WorkbookContent tooLarge;
-    if (!f.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("Berkas tidak dapat dibuka");
-        return Kind::Refused;
-    }
-    if (tooLargeFile(path, tooLarge)) {
-        why = tooLarge.error;
-        return Kind::Refused;
-    }
-    const Kind kind = f.read(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
-    return kind;
-}
 
 bool streamXlsx(const QString& path, WorkbookSink& sink, QString& why)
 {

@@ -8,10 +8,10 @@
 
 #include "platform/xlsbook.h"
 
+#include "platform/filebiasa.h"
 #include "platform/workbookreader.h"
 #include "platform/workbookrefusal.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -93,6 +93,12 @@ QString broken()
 QString notXls()
 {
     return QStringLiteral("Berkas bukan workbook .xls yang dapat dibaca");
+}
+
+QString tooOld()
+{
+    return QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
+                          "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi.");
 }
 
 struct Record {
@@ -180,6 +186,8 @@ public:
         v = quint32(a) | (quint32(b) << 16);
         return true;
     }
+    // True when no byte is left in the record or the records carrying it on.
+    bool atEnd() { return !ready(); }
     bool skipped(quint64 n)
     {
         while (n > 0) {
@@ -371,15 +379,20 @@ bool XlsBook::open(const QString& path, QString& error)
 {
     *this = XlsBook();
     initGsf();
-    // The file is read whole first (its size is bounded before): a file mapped into
-    // memory would end the process if another program cut it short meanwhile.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > lim::maxFileBytes) {
-        error = QStringLiteral("Berkas tidak dapat dibuka");
-        return false;
+    // The file is read whole first (its size is bounded before, and the reading too): a
+    // file mapped into memory would end the process if another program cut it short
+    // meanwhile. Only a regular file is read: a device never ends, a named pipe holds the
+    // opening.
+    QByteArray bytes;
+    {
+        FileBiasa file(path);
+        if (file.terbuka() && file.ukuran() <= lim::maxFileBytes)
+            bytes = file.baca(lim::maxFileBytes + 1);
+        if (!file.terbuka() || file.ukuran() > lim::maxFileBytes || bytes.size() > lim::maxFileBytes) {
+            error = QStringLiteral("Berkas tidak dapat dibuka");
+            return false;
+        }
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     const qint64 fileSize = bytes.size();
     GObjectRef<GsfInput> input;
     input.p = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), fileSize, FALSE);
@@ -425,16 +438,14 @@ bool XlsBook::open(const QString& path, QString& error)
         const quint16 first = stream_.size() >= 2 ? u16(reinterpret_cast<const uchar*>(stream_.constData())) : 0;
         // The beginning records of Excel 2.1, 3 and 4.
         if (first == 0x0009 || first == 0x0209 || first == 0x0409)
-            error = QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
-                                   "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi.");
+            error = tooOld();
         else
             error = broken();
         return false;
     }
     const quint16 version = u16(r.data);
     if (version != 0x0600 && version != 0x0500) {
-        error = QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
-                               "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi.");
+        error = tooOld();
         return false;
     }
     biff8_ = version == 0x0600;
@@ -510,9 +521,15 @@ bool XlsBook::open(const QString& path, QString& error)
             Pieces p(r, records, 8);
             // Room for no more than the stream can hold: each string takes three bytes at least.
             sstEnd_.reserve(std::min<size_t>(unique, size_t(stream_.size() / 3)));
-            for (quint32 k = 0; k < unique; ++k) {
-                if (!p.unicodeString(false, sstText_))
-                    break;
+            // A table whose records end where a string would begin holds fewer strings than
+            // it declares, and ends there. A string that begins but runs out makes the file
+            // broken, as a broken text cell does: the cells of the strings after it would
+            // come without their texts.
+            for (quint32 k = 0; k < unique && !p.atEnd(); ++k) {
+                if (!p.unicodeString(false, sstText_)) {
+                    error = broken();
+                    return false;
+                }
                 sstEnd_.push_back(quint32(sstText_.size()));
             }
             break;

@@ -84,6 +84,45 @@ private slots:
         QCOMPARE(import_::teksSel(sel), teks);
     }
 
+    // Only a text of the form the preview gives an error value, "(galat #...)", is taken for
+    // one (every error value of a spreadsheet begins with '#'); any other text in brackets,
+    // "(galat pembayaran)" among them, is a text like any other.
+    void selTanpaNilai_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("sebab"); // empty: the cell holds a value
+        QTest::newRow("a text in brackets") << QStringLiteral("(galat pembayaran)") << QString();
+        QTest::newRow("a text in brackets with a '#' inside") << QStringLiteral("(galat bayar #2)") << QString();
+        QTest::newRow("the word alone") << QStringLiteral("(galat)") << QString();
+        QTest::newRow("no brackets") << QStringLiteral("galat #N/A") << QString();
+        QTest::newRow("#DIV/0!") << QStringLiteral("(galat #DIV/0!)") << QStringLiteral("berisi nilai galat #DIV/0!");
+        QTest::newRow("#N/A") << QStringLiteral("(galat #N/A)") << QStringLiteral("berisi nilai galat #N/A");
+        QTest::newRow("#VALUE! between blanks")
+            << QStringLiteral(" (galat #VALUE!) ") << QStringLiteral("berisi nilai galat #VALUE!");
+        QTest::newRow("a formula without its result")
+            << teksTanpaNilai(QString()) << QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
+    }
+    void selTanpaNilai()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QString, sebab);
+        QCOMPARE(import_::selTanpaNilai(teks).value_or(QString()), sebab);
+    }
+
+    // Such a text is stored as it is, in the key as in any other column; an error value
+    // beside it is left out with a note.
+    void textLikeAnErrorValueIsStored_data() { testing::barisUjung(); }
+    void textLikeAnErrorValueIsStored()
+    {
+        FIXTURE_UJUNG(ImportFixture, f);
+        const QString teks = QStringLiteral("(galat pembayaran)");
+        const HasilImport h = impor(definisiPasien(), {pasien({{1, teks}, {2, teks}, {3, "(galat #N/A)"}})});
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.catatan, QStringList{QStringLiteral("Baris 1: Alamat berisi nilai galat #N/A; kolom itu tidak diisi")});
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", teks, {"Nama", "Alamat"}), (QStringList{teks, kNull}));
+    }
+
     void keTanggal_data()
     {
         QTest::addColumn<QString>("teks");

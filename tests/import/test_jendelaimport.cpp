@@ -8,6 +8,7 @@
 #include "import/jendelaimport.h"
 #include "patients/aapasien.h"
 #include "shell/modul.h"
+#include "support/pipatanpapenulis.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTreeView>
+
+#include <memory>
 
 using namespace kliniva;
 using namespace kliniva::import_;
@@ -242,6 +245,48 @@ private slots:
         pilihSheet(w, "Data");
         QCOMPARE(barisDaftar(w.lv1()), 2);
         QCOMPARE(f.platform.messages.shown.size(), size_t(4));
+    }
+
+    // A name that is no regular file (a named pipe nobody writes to, a link to a device
+    // that never ends) is refused at once with the reader's reason: the window never waits
+    // on it, and the workbook held before stays.
+    void pipeOrDeviceRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a named pipe named .xls") << "pipe" << "pipa.xls";
+        QTest::newRow("a named pipe named .xlsx") << "pipe" << "pipa.xlsx";
+        QTest::newRow("a link named .xls to /dev/zero") << "zero" << "nol.xls";
+        QTest::newRow("a link named .xlsx to /dev/zero") << "zero" << "nol.xlsx";
+    }
+    void pipeOrDeviceRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        ImportFixture f;
+        const QString good = f.workbook("diag.xlsx", "Data", sheetDiagnosis());
+        const QString path = f.folder.filePath(name);
+        std::unique_ptr<testing::PipaTanpaPenulis> pipe;
+        if (kind == QLatin1String("pipe")) {
+            pipe = std::make_unique<testing::PipaTanpaPenulis>(path);
+            QVERIFY(pipe->ok());
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        JendelaImport w(definisiDiagnosis());
+        pilihFile(f, w, good);
+        pilihSheet(w, "Data");
+        QVERIFY(f.platform.messages.shown.empty());
+
+        pilihFile(f, w, path);
+        if (pipe)
+            QVERIFY2(!pipe->menahan(), "the pipe held the window");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n")
+                                                     + path + QStringLiteral("\r\n\r\nBerkas tidak dapat dibuka"));
+        QCOMPARE(FileExcel(), good);
+        QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+        QCOMPARE(barisDaftar(w.lv1()), 2);
     }
 
     // Sheet names of earlier workbooks stay in front; every window reads the workbook

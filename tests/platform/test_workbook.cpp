@@ -3,9 +3,12 @@
 #include "platform/eksporworkbook.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
+#include "platform/xlsbook.h"
+#include "support/pipatanpapenulis.h"
 #include "support/workbookfixtures.h"
 #include "support/xlsfixtures.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <sys/stat.h>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 using namespace kliniva::platform;
 
@@ -231,6 +235,59 @@ private slots:
         z.write("PK\x03\x04 rusak");
         z.close();
         QVERIFY(!readWorkbook(z.fileName()).ok);
+    }
+
+    // A chosen name that is no regular file is refused at once by every way of reading it:
+    // a named pipe would hold the opening until someone writes to it, and a device such as
+    // /dev/zero tells a size of 0 and never ends. (The pipe's watchdog lets a reader that
+    // waits on it go on after a while, so such a fault fails the test instead of holding it.)
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a named pipe named .xls") << "pipe" << "pipa.xls";
+        QTest::newRow("a named pipe named .xlsx") << "pipe" << "pipa.xlsx";
+        QTest::newRow("a link named .xls to /dev/zero") << "zero" << "nol.xls";
+        QTest::newRow("a link named .xlsx to /dev/zero") << "zero" << "nol.xlsx";
+        QTest::newRow("a folder named .xls") << "folder" << "folder.xls";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        std::unique_ptr<kliniva::testing::PipaTanpaPenulis> pipe;
+        if (kind == QLatin1String("pipe")) {
+            pipe = std::make_unique<kliniva::testing::PipaTanpaPenulis>(path);
+            QVERIFY(pipe->ok());
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const QString refused = QStringLiteral("Berkas tidak dapat dibuka");
+
+        QCOMPARE(readWorkbook(path).error, refused);
+        QCOMPARE(readXls(path).error, refused);
+        QCOMPARE(readXlsx(path).error, refused);
+        Counter cells;
+        QString why;
+        QVERIFY(!readWorkbook(path, cells, &why));
+        QCOMPARE(why, refused);
+        OpenedWorkbook book;
+        why.clear();
+        QVERIFY(!book.open(path, &why));
+        QCOMPARE(why, refused);
+        QVERIFY(book.sheetNames().isEmpty());
+        QCOMPARE(cells.count, qint64(0));
+        // The .xls reader itself, below the choice of the kind.
+        XlsBook xls;
+        why.clear();
+        QVERIFY(!xls.open(path, why));
+        QCOMPARE(why, refused);
+        if (pipe)
+            QVERIFY2(!pipe->menahan(), "the pipe held the reader");
     }
 
     // .xls files as a spreadsheet program saves them (made by tests/data/import/buat_xls.py
@@ -542,6 +599,50 @@ private slots:
     }
 
 
+    // A shared string that runs out before its end makes the whole .xls broken, as a broken
+    // text cell does: the cells of the strings after it would otherwise come in without
+    // their texts. Made from pasien.xls, whose workbook stream lies in the file in one
+    // piece: the table's first string "Kode" is found, and the length of a string
+    // (`offset` bytes after it) made longer than what the table holds.
+    void sharedStringsRunningOut_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("was");
+        QTest::addColumn<QByteArray>("length");
+        QTest::newRow("the first string") << 0 << QByteArray("\x04\0", 2) << QByteArray("\xFF\xFF");
+        QTest::newRow("the third string") << 14 << QByteArray("\x06\0", 2) << QByteArray("\xFF\xFF");
+        QTest::newRow("the last string, by one character") << 346 << QByteArray("\x0A\0", 2) << QByteArray("\x0B\0", 2);
+    }
+    void sharedStringsRunningOut()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, was);
+        QFETCH(QByteArray, length);
+        QFile sample(dataFile("pasien.xls"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray file = sample.readAll();
+        const qsizetype first = file.indexOf(QByteArrayView("\x04\0\0Kode", 7));
+        QVERIFY(first >= 12);
+        QCOMPARE(file.mid(first - 12, 2), QByteArray("\xFC\0", 2)); // the table's record
+        QCOMPARE(file.mid(first + offset, 2), was);
+        file.replace(first + offset, 2, length);
+        QTemporaryDir dir;
+        QFile cut(dir.filePath("sst.xls"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(file);
+        cut.close();
+
+        const QString broken = QStringLiteral("Berkas .xls ini rusak atau tidak lengkap; berkas ini tidak dibaca.");
+        const WorkbookContent c = readWorkbook(cut.fileName());
+        QVERIFY(!c.ok);
+        QVERIFY(c.sheets.isEmpty());
+        QCOMPARE(c.error, broken);
+        OpenedWorkbook book;
+        QString why;
+        QVERIFY(!book.open(cut.fileName(), &why));
+        QCOMPARE(why, broken);
+    }
+
     // The same two sheets typed into a spreadsheet program and saved by it as .xls and as
     // .xlsx (tests/data/import/buat_rumus.py): a formula gives the result saved with it, as
     // the spreadsheet shows it; an error value is a cell without value.
@@ -630,6 +731,29 @@ private slots:
         QCOMPARE(row.value(0), QVariant("PSN0000009"));
         QCOMPARE(row.value(1), QVariant("Tanpa Alamat"));
         QCOMPARE(row.value(2), QVariant(QString()));
+    }
+
+    // A workbook stream of a format older than Excel 5 asks for the workbook saved anew.
+    void formatsBeforeExcel5_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        const QByteArray rest("\x00\x00\x10\x00", 4);
+        QTest::newRow("Excel 2.1") << QByteArray("\x09\x00\x04\x00\x02\x00", 6) + rest;
+        QTest::newRow("Excel 3") << QByteArray("\x09\x02\x06\x00\x00\x00", 6) + rest + QByteArray(2, '\0');
+        QTest::newRow("Excel 4") << QByteArray("\x09\x04\x06\x00\x00\x00", 6) + rest + QByteArray(2, '\0');
+        QTest::newRow("a beginning record of version 4")
+            << QByteArray("\x09\x08\x08\x00\x00\x04", 6) + rest + QByteArray(2, '\0');
+    }
+    void formatsBeforeExcel5()
+    {
+        QFETCH(QByteArray, stream);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lama.xls");
+        QVERIFY(kliniva::testing::writeCompoundFile(path, stream + QByteArray(64, '\0'), false));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY(!c.ok);
+        QCOMPARE(c.error, QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
+                                         "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi."));
     }
 
     // The records of Excel 5 and 95: texts in the workbook's code page, no shared strings.
