@@ -90,8 +90,8 @@ public:
 private:
     int kolom_;
     QList<QByteArray> teks_;
-    QList<quint32> akhir_;            // per row, the end of each cell in its text
-    QByteArray isi_;                  // per cell, its IsiSel and whether its text is kept apart
+    QList<quint32> akhir_;              // per row, the end of each cell in its text
+    QByteArray isi_;                    // per cell, its IsiSel and whether its text is kept apart
     QHash<qsizetype, QString> panjang_; // the texts kept as they came, by cell
 };
 
