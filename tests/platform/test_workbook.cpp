@@ -877,6 +877,7 @@ private slots:
         QTest::addColumn<bool>("read");
         QTest::newRow(".xls, 200 cells naming one text of 65,535") << true << true << 200 << 65535 << true;
         QTest::newRow(".xls, 20,000 cells naming it") << true << true << 20000 << 65535 << false;
+        QTest::newRow(".xls, 200,000 cells naming it") << true << true << 200000 << 65535 << false;
         QTest::newRow(".xlsx, 200 cells naming one text of 32,767") << false << true << 200 << 32767 << true;
         QTest::newRow(".xlsx, 20,000 cells naming it") << false << true << 20000 << 32767 << false;
         QTest::newRow(".xlsx, 400 cells of their own texts of 32,767") << false << false << 400 << 32767 << true;
