@@ -188,23 +188,43 @@ QString teksTanpaNilai(const QString& galat)
     return galat.isEmpty() ? QStringLiteral("(rumus tanpa hasil)") : QStringLiteral("(galat %1)").arg(galat);
 }
 
-std::optional<QString> selTanpaNilai(const QString& teks)
+IsiSel isiSel(const QVariant& sel)
 {
-    const QString t = teks.trimmed();
-    if (t == teksTanggalTakPasti())
+    if (sel.metaType() == QMetaType::fromType<platform::CellWithoutValue>())
+        return sel.value<platform::CellWithoutValue>().error.isEmpty() ? IsiSel::RumusTanpaHasil : IsiSel::Galat;
+    if (sel.metaType() == QMetaType::fromType<QDate>() && !sel.toDate().isValid())
+        return IsiSel::TanggalTakPasti;
+    return IsiSel::Nilai;
+}
+
+std::optional<QString> selTanpaNilai(IsiSel isi, const QString& teks)
+{
+    switch (isi) {
+    case IsiSel::Nilai: break;
+    case IsiSel::TanggalTakPasti:
         return QStringLiteral("berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan pasti");
-    if (t == teksTanpaNilai(QString()))
-        return QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
-    // Every error value of a spreadsheet begins with '#' (#DIV/0!, #N/A, #VALUE!, ...): a
-    // text such as "(galat pembayaran)" is a text.
-    static const QString awal = QStringLiteral("(galat #");
-    if (t.startsWith(awal) && t.endsWith(QLatin1Char(')')))
-        return QStringLiteral("berisi nilai galat %1").arg(t.mid(awal.size() - 1, t.size() - awal.size()));
+    case IsiSel::RumusTanpaHasil: return QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
+    case IsiSel::Galat: {
+        // The preview shows it as teksTanpaNilai(galat): the error value stands inside.
+        const QString t = teks.trimmed();
+        static const QString awal = QStringLiteral("(galat ");
+        const QString galat = t.startsWith(awal) && t.endsWith(QLatin1Char(')'))
+                                  ? t.mid(awal.size(), t.size() - awal.size() - 1)
+                                  : t;
+        return QStringLiteral("berisi nilai galat %1").arg(galat);
+    }
+    }
     return std::nullopt;
 }
 
-
 // ---- Preview table ----
+
+namespace {
+
+// A cell's byte in TabelPratinjau: its IsiSel, and this bit when its text is kept apart.
+constexpr quint8 kTerpisah = 0x80;
+
+} // namespace
 
 TabelPratinjau::TabelPratinjau(int kolom)
     : kolom_(kolom)
@@ -216,8 +236,17 @@ QString TabelPratinjau::sel(int baris, int kolom) const
     if (baris < 0 || baris >= teks_.size() || kolom < 0 || kolom >= kolom_)
         return {};
     const qsizetype i = qsizetype(baris) * kolom_ + kolom;
+    if (quint8(isi_.at(i)) & kTerpisah)
+        return panjang_.value(i);
     const quint32 mulai = kolom == 0 ? 0 : akhir_.at(i - 1);
     return QString::fromUtf8(teks_.at(baris).constData() + mulai, qsizetype(akhir_.at(i) - mulai));
+}
+
+IsiSel TabelPratinjau::isi(int baris, int kolom) const
+{
+    if (baris < 0 || baris >= teks_.size() || kolom < 0 || kolom >= kolom_)
+        return IsiSel::Nilai;
+    return IsiSel(quint8(isi_.at(qsizetype(baris) * kolom_ + kolom)) & ~kTerpisah);
 }
 
 QStringList TabelPratinjau::barisTeks(int baris) const
@@ -229,33 +258,43 @@ QStringList TabelPratinjau::barisTeks(int baris) const
     return out;
 }
 
-void TabelPratinjau::tambah(const QStringList& sel)
+QList<IsiSel> TabelPratinjau::barisIsi(int baris) const
 {
-    // The cells encoded one after another into one buffer, then cut to size.
-    qsizetype panjang = 0;
+    QList<IsiSel> out;
+    out.reserve(kolom_);
+    for (int k = 0; k < kolom_; ++k)
+        out << isi(baris, k);
+    return out;
+}
+
+void TabelPratinjau::tambah(const QStringList& sel, const QList<IsiSel>& isi)
+{
+    // The cells encoded one after another into one buffer, then cut to size; a long text is
+    // kept as it came (it may be one text that many cells share).
+    const qsizetype pertama = qsizetype(teks_.size()) * kolom_;
+    const auto panjang = [&](int k) { return k < sel.size() && sel.at(k).size() >= kTeksPanjang; };
+    qsizetype ukuran = 0;
     for (int k = 0; k < kolom_ && k < sel.size(); ++k)
-        panjang += sel.at(k).size();
-    QByteArray teks(panjang * 3, Qt::Uninitialized);
+        if (!panjang(k))
+            ukuran += sel.at(k).size();
+    QByteArray teks(ukuran * 3, Qt::Uninitialized);
     char* const awal = teks.data();
     char* p = awal;
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     for (int k = 0; k < kolom_; ++k) {
-        if (k < sel.size())
+        quint8 b = quint8(k < isi.size() ? isi.at(k) : IsiSel::Nilai);
+        if (panjang(k)) {
+            panjang_.insert(pertama + k, sel.at(k));
+            b |= kTerpisah;
+        } else if (k < sel.size()) {
             p = utf8.appendToBuffer(p, sel.at(k));
+        }
         akhir_.append(quint32(p - awal));
+        isi_.append(char(b));
     }
     teks.truncate(p - awal);
     teks.squeeze();
     teks_.append(teks);
-}
-
-void TabelPratinjau::ganti(int baris, const QStringList& sel)
-{
-    TabelPratinjau satu(kolom_);
-    satu.tambah(sel);
-    teks_[baris] = satu.teks_.first();
-    for (int k = 0; k < kolom_; ++k)
-        akhir_[qsizetype(baris) * kolom_ + k] = satu.akhir_.at(k);
 }
 
 void TabelPratinjau::potong(int banyak)
@@ -263,7 +302,10 @@ void TabelPratinjau::potong(int banyak)
     if (banyak >= teks_.size())
         return;
     teks_.resize(std::max(banyak, 0));
-    akhir_.resize(qsizetype(teks_.size()) * kolom_);
+    const qsizetype sel = qsizetype(teks_.size()) * kolom_;
+    akhir_.resize(sel);
+    isi_.resize(sel);
+    panjang_.removeIf([sel](const auto& it) { return it.key() >= sel; });
 }
 
 QList<QStringList> TabelPratinjau::semua() const
@@ -323,8 +365,10 @@ public:
             return;
         }
         for (int k = 0; k < posisi_.size(); ++k)
-            if (posisi_.at(k) == col)
+            if (posisi_.at(k) == col) {
                 sel_[k] = teks;
+                jenis_[k] = isiSel(value);
+            }
     }
 
     // The last row made; rows after the last one holding anything are left out.
@@ -350,13 +394,16 @@ private:
                 posisi_ << ketemu;
             }
         } else if (kini_ > 0) {
-            hasil_.tambah(sel_);
+            hasil_.tambah(sel_, jenis_);
             if (std::find(isi_.begin(), isi_.end(), true) != isi_.end())
                 terakhirBerisi_ = kini_;
         }
         sel_ = QStringList();
-        for (int k = 0; k < def_.kolom.size(); ++k)
+        jenis_ = QList<IsiSel>();
+        for (int k = 0; k < def_.kolom.size(); ++k) {
             sel_ << QString();
+            jenis_ << IsiSel::Nilai;
+        }
         std::fill(isi_.begin(), isi_.end(), false);
     }
 
@@ -370,6 +417,7 @@ private:
     QStringList judul_;        // row 1's texts by column
     QList<int> posisi_;        // each definition column's place in the sheet (-1: none)
     QStringList sel_;          // the texts of the row being read
+    QList<IsiSel> jenis_;      // what each of them stands for
     std::vector<bool> isi_;    // the row being read holds a text in that column
     int terakhirBerisi_ = 0;   // the last row from row 2 on that holds anything
 };
@@ -592,11 +640,17 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
     return e.message();
 }
 
+// One preview row: its cells' texts and what each stands for (a cell without a kind: a value).
+struct BarisPratinjau {
+    QStringList teks;
+    QList<IsiSel> isi;
+};
+
 // Why the cell `k` of a row holds no value that can be taken (a date the workbook could not
 // tell, an error value, a formula saved without its result); nothing for any other cell.
-std::optional<QString> sebabKosong(const QStringList& sel, int k)
+std::optional<QString> sebabKosong(const BarisPratinjau& baris, int k)
 {
-    return k < sel.size() ? selTanpaNilai(sel.at(k)) : std::nullopt;
+    return k < baris.isi.size() ? selTanpaNilai(baris.isi.at(k), baris.teks.value(k)) : std::nullopt;
 }
 
 // The note of a cell left out of a saved row.
@@ -606,19 +660,20 @@ QString catatanKosong(int nomor, const KolomImport& ki, const QString& sebab)
 }
 
 // One preview row. Returns false with `alasan` when the row is not saved.
-bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport mode, int nomor, HasilImport& hasil,
-                 QString& alasan)
+bool simpanBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, ModeImport mode, int nomor,
+                 HasilImport& hasil, QString& alasan)
 {
+    const QStringList& sel = pratinjau.teks;
     // A cell without a value that can be taken is an empty cell: it is left out, with a note.
-    auto ambil = [&sel](int k) {
-        return k < sel.size() && !sebabKosong(sel, k) ? sel.at(k).trimmed() : QString();
+    auto ambil = [&](int k) {
+        return k < sel.size() && !sebabKosong(pratinjau, k) ? sel.at(k).trimmed() : QString();
     };
 
     // A row whose key is empty, for whatever reason, never stands for a stored row.
     const int posKunci = mode == ModeImport::Kolom2 ? 1 : 0;
     const QString kunci = ambil(posKunci).left(200);
     if (kunci.isEmpty()) {
-        const std::optional<QString> sebab = sebabKosong(sel, posKunci);
+        const std::optional<QString> sebab = sebabKosong(pratinjau, posKunci);
         alasan = QStringLiteral("%1 kosong").arg(def.kolom.at(posKunci).templat);
         if (sebab)
             alasan += QStringLiteral(" (sel itu %1)").arg(*sebab);
@@ -634,7 +689,7 @@ bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport m
         const KolomImport& ki = def.kolom.at(k);
         const QString v = ambil(k);
         if (v.isEmpty()) {
-            if (const std::optional<QString> sebab = sebabKosong(sel, k))
+            if (const std::optional<QString> sebab = sebabKosong(pratinjau, k))
                 catatan << catatanKosong(nomor, ki, *sebab);
             continue;
         }
@@ -718,14 +773,16 @@ bool simpanBaris(const DefinisiImport& def, const QStringList& sel, ModeImport m
 
 // One preview row added as it is (definitions that always add); a cell without a value
 // that can be taken is written as an empty text, with a note.
-bool tambahBaris(const DefinisiImport& def, const QStringList& sel, int nomor, HasilImport& hasil, QString& alasan)
+bool tambahBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, int nomor, HasilImport& hasil,
+                 QString& alasan)
 {
+    const QStringList& sel = pratinjau.teks;
     QStringList kolom, terlaluPanjang, catatan;
     QVariantList nilai;
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
         QString v = k < sel.size() && !sel.at(k).isNull() ? sel.at(k) : QStringLiteral("");
-        if (const std::optional<QString> sebab = sebabKosong(sel, k)) {
+        if (const std::optional<QString> sebab = sebabKosong(pratinjau, k)) {
             catatan << catatanKosong(nomor, ki, *sebab);
             v = QStringLiteral("");
         }
@@ -754,7 +811,7 @@ bool tambahBaris(const DefinisiImport& def, const QStringList& sel, int nomor, H
 
 namespace {
 
-HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::function<QStringList(int)>& barisKe,
+HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::function<BarisPratinjau(int)>& barisKe,
                           ModeImport mode)
 {
     HasilImport hasil;
@@ -776,9 +833,9 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
             QString alasan;
             bool tersimpan = false;
             try {
-                const QStringList sel = barisKe(i);
-                tersimpan = def.selaluTambah ? tambahBaris(def, sel, i + 1, hasil, alasan)
-                                             : simpanBaris(def, sel, mode, i + 1, hasil, alasan);
+                const BarisPratinjau pratinjau = barisKe(i);
+                tersimpan = def.selaluTambah ? tambahBaris(def, pratinjau, i + 1, hasil, alasan)
+                                             : simpanBaris(def, pratinjau, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
                 alasan = e.message();
             }
@@ -798,12 +855,15 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
 
 HasilImport jalankanImport(const DefinisiImport& def, const QList<QStringList>& barisPratinjau, ModeImport mode)
 {
-    return jalankanBaris(def, int(barisPratinjau.size()), [&](int i) { return barisPratinjau.at(i); }, mode);
+    return jalankanBaris(
+        def, int(barisPratinjau.size()), [&](int i) { return BarisPratinjau{barisPratinjau.at(i), {}}; }, mode);
 }
 
 HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& barisPratinjau, ModeImport mode)
 {
-    return jalankanBaris(def, barisPratinjau.baris(), [&](int i) { return barisPratinjau.barisTeks(i); }, mode);
+    return jalankanBaris(
+        def, barisPratinjau.baris(),
+        [&](int i) { return BarisPratinjau{barisPratinjau.barisTeks(i), barisPratinjau.barisIsi(i)}; }, mode);
 }
 
 QString pesanSelesai(const HasilImport& hasil, const QString& awal)

@@ -9,6 +9,7 @@
 #include "platform/workbookreader.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,25 +55,44 @@ const DefinisiImport& definisiRekamMedik();
 
 // ---- Preview ----
 
-// The preview's rows in little memory: each row's cells kept as one UTF-8 text.
+// What a preview cell stands for: a value (its text; the empty text for an empty cell), or
+// no value that could be taken, and why. The import decides by this, never by the text: a
+// cell typed as "(galat #N/A)" is that text.
+enum class IsiSel : quint8 {
+    Nilai,
+    TanggalTakPasti, // a date the workbook cannot tell for sure (before 1 March 1900)
+    Galat,           // an error value
+    RumusTanpaHasil, // a formula saved without its result
+};
+
+// The preview's rows in little memory: each row's cells kept as one UTF-8 text, with what
+// each cell stands for. A long text is kept as it came instead, so that cells holding the
+// same text (a shared string of the workbook) keep one copy of it between them.
 class TabelPratinjau {
 public:
     explicit TabelPratinjau(int kolom = 0);
     int baris() const { return int(teks_.size()); }
     int kolom() const { return kolom_; }
     QString sel(int baris, int kolom) const;
+    IsiSel isi(int baris, int kolom) const;
     QStringList barisTeks(int baris) const;
-    // A row of kolom() cells (missing ones empty, extra ones left out).
-    void tambah(const QStringList& sel);
-    void ganti(int baris, const QStringList& sel);
+    QList<IsiSel> barisIsi(int baris) const;
+    // A row of kolom() cells (missing ones empty values, extra ones left out); `isi` says
+    // what each cell stands for (a missing one: a value).
+    void tambah(const QStringList& sel, const QList<IsiSel>& isi = {});
     // Keeps the first `banyak` rows.
     void potong(int banyak);
     QList<QStringList> semua() const;
 
+    // From this many characters on a cell's text is kept as it came.
+    static constexpr qsizetype kTeksPanjang = 256;
+
 private:
     int kolom_;
     QList<QByteArray> teks_;
-    QList<quint32> akhir_; // per row, the end of each cell in its text
+    QList<quint32> akhir_;              // per row, the end of each cell in its text
+    QByteArray isi_;                    // per cell, its IsiSel and whether its text is kept apart
+    QHash<qsizetype, QString> panjang_; // the texts kept as they came, by cell
 };
 
 // A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
@@ -81,12 +101,14 @@ private:
 // teksTanggalTakPasti(), and an error value or a formula saved without its result as
 // teksTanpaNilai(). The import takes those last as empty cells and notes them.
 QString teksSel(const QVariant& sel);
+// What a workbook cell stands for.
+IsiSel isiSel(const QVariant& sel);
 QString teksTanggalTakPasti();
 // "(galat #DIV/0!)" for an error value, "(rumus tanpa hasil)" for a formula without result.
 QString teksTanpaNilai(const QString& galat);
-// Why a preview cell holds no value that can be taken ("berisi nilai galat #N/A", ...);
-// nothing for a cell that holds a value or is empty.
-std::optional<QString> selTanpaNilai(const QString& teks);
+// Why a preview cell of that kind and text holds no value that can be taken ("berisi nilai
+// galat #N/A", ...); nothing for a value.
+std::optional<QString> selTanpaNilai(IsiSel isi, const QString& teks);
 
 // The sheet's rows from row 2 on, each the texts of the definition's columns in order,
 // found by the header names of row 1 (any case, any order; a missing column is empty).
@@ -142,6 +164,7 @@ struct HasilImport {
 // reported, the others are kept. Every value reaches the statements as a parameter.
 // A table that the database lacks, or that lacks a target column, takes nothing: the
 // result's galatTotal says what is missing.
+// Rows given as texts alone are values, every cell of them.
 HasilImport jalankanImport(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode);
 HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& baris, ModeImport mode);
 

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
 #include <QLocale>
@@ -36,12 +37,43 @@ void refuseBeyondSheet(const QString& sheet)
             .arg(workbookLimits::maxColumns)};
 }
 
+void refuseTooMuchText(qint64 budget)
+{
+    throw WorkbookRefusal{QStringLiteral("Sel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, "
+                                         "terlalu banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
+                              .arg(QLocale(QLocale::Indonesian).toString(budget))};
+}
+
 namespace {
 
 namespace lim = workbookLimits;
 
 // A reason to stop reading a workbook at once.
 using Refusal = WorkbookRefusal;
+
+// The text one reading hands over, counted against the budget of a file of its size.
+class TextMeter {
+public:
+    explicit TextMeter(qint64 fileBytes)
+        : budget_(lim::textBudget(fileBytes))
+    {
+    }
+    // Counts the text of a value about to be handed over.
+    void take(const QVariant& value)
+    {
+        const QMetaType type = value.metaType();
+        if (type == QMetaType::fromType<QString>())
+            used_ += static_cast<const QString*>(value.constData())->size();
+        else if (type == QMetaType::fromType<CellWithoutValue>())
+            used_ += static_cast<const CellWithoutValue*>(value.constData())->error.size();
+        if (used_ > budget_)
+            refuseTooMuchText(budget_);
+    }
+
+private:
+    qint64 budget_;
+    qint64 used_ = 0;
+};
 
 QString megabytes(qint64 bytes)
 {
@@ -934,6 +966,7 @@ bool readXlsxInto(const QString& path, WorkbookSink& sink, QString& error)
     };
 
     bool contextRead = false;
+    TextMeter text(QFileInfo(path).size());
     for (const auto& [name, part] : sheets) {
         if (!sink.sheet(name) || part.isEmpty())
             continue;
@@ -941,8 +974,10 @@ bool readXlsxInto(const QString& path, WorkbookSink& sink, QString& error)
             readContext();
             contextRead = true;
         }
-        readSheet(zip, part, name, ctx, budget,
-                  [&sink](int row, int col, QVariant value) { sink.cell(row, col, value); });
+        readSheet(zip, part, name, ctx, budget, [&sink, &text](int row, int col, QVariant value) {
+            text.take(value);
+            sink.cell(row, col, value);
+        });
     }
     return true;
 }
@@ -1001,6 +1036,7 @@ public:
     bool read(WorkbookSink& sink, QString& error) const
     {
         qint64 cells = 0;
+        TextMeter text(book_.fileSize());
         const auto& sheets = book_.sheets();
         for (size_t i = 0; i < sheets.size(); ++i) {
             if (!sink.sheet(sheets[i].name))
@@ -1010,7 +1046,9 @@ public:
                 [&](const XlsCell& c) {
                     if (++cells > lim::maxCells)
                         refuseTooManyCells();
-                    sink.cell(c.row, c.col, value(c));
+                    const QVariant v = value(c);
+                    text.take(v);
+                    sink.cell(c.row, c.col, v);
                 },
                 error);
             if (!ok)

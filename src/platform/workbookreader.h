@@ -29,6 +29,20 @@ constexpr int maxColumns = 16384;
 constexpr qint64 maxCells = 4000000;              // the used ranges of all sheets together
 constexpr qint64 maxUnpackedBytes = 128LL << 20;  // the parts of an .xlsx, unpacked, together
 constexpr qint64 maxFileBytes = 128LL << 20;      // the workbook file
+
+// The text that one reading hands over, in characters, all cells together: a cell that
+// names a shared string counts its whole text, as whoever takes the cells may copy it for
+// every cell. Any workbook may hand over the floor; a larger file more, in proportion to its
+// size, up to the cap. So a small file whose cells all name one long text is refused, and
+// no reading gives more text than the cap, whatever the file repeats or compresses.
+constexpr qint64 textFloorChars = 16LL << 20;
+constexpr qint64 textCharsPerFileByte = 16;
+constexpr qint64 maxTextChars = 128LL << 20;
+constexpr qint64 textBudget(qint64 fileBytes)
+{
+    const qint64 budget = textFloorChars + textCharsPerFileByte * (fileBytes > 0 ? fileBytes : 0);
+    return budget < maxTextChars ? budget : maxTextChars;
+}
 } // namespace workbookLimits
 
 // A cell that shows no value that could be taken: an error value (`error` holds the text

@@ -15,5 +15,8 @@ struct WorkbookRefusal {
 // A cell outside the largest sheet a spreadsheet program has; `sheet` may be empty when
 // the sheet is not known by name yet.
 [[noreturn]] void refuseBeyondSheet(const QString& sheet);
+// More text in the cells handed over than a reading takes from a file of that size
+// (workbookLimits::textBudget, `budget`).
+[[noreturn]] void refuseTooMuchText(qint64 budget);
 
 } // namespace kliniva::platform

@@ -366,13 +366,9 @@ QString XlsBook::decode8(const char* data, qsizetype n) const
     return decoder.decode(QByteArrayView(data, n));
 }
 
-QString XlsBook::sharedString(quint32 index, bool* found) const
+const QString* XlsBook::sharedString(quint32 index) const
 {
-    *found = index < sstEnd_.size();
-    if (!*found)
-        return {};
-    const quint32 begin = index == 0 ? 0 : sstEnd_[index - 1];
-    return QString(sstText_.constData() + begin, qsizetype(sstEnd_[index] - begin));
+    return index < sst_.size() ? &sst_[index] : nullptr;
 }
 
 bool XlsBook::open(const QString& path, QString& error)
@@ -394,6 +390,7 @@ bool XlsBook::open(const QString& path, QString& error)
         }
     }
     const qint64 fileSize = bytes.size();
+    fileSize_ = fileSize;
     GObjectRef<GsfInput> input;
     input.p = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), fileSize, FALSE);
     if (!input.p) {
@@ -520,17 +517,19 @@ bool XlsBook::open(const QString& path, QString& error)
                 refuseTooManyCells();
             Pieces p(r, records, 8);
             // Room for no more than the stream can hold: each string takes three bytes at least.
-            sstEnd_.reserve(std::min<size_t>(unique, size_t(stream_.size() / 3)));
+            sst_.reserve(std::min<size_t>(unique, size_t(stream_.size() / 3)));
             // A table whose records end where a string would begin holds fewer strings than
             // it declares, and ends there. A string that begins but runs out makes the file
             // broken, as a broken text cell does: the cells of the strings after it would
             // come without their texts.
             for (quint32 k = 0; k < unique && !p.atEnd(); ++k) {
-                if (!p.unicodeString(false, sstText_)) {
+                QString text;
+                if (!p.unicodeString(false, text)) {
                     error = broken();
                     return false;
                 }
-                sstEnd_.push_back(quint32(sstText_.size()));
+                text.squeeze(); // a text carried on through records may have grown room to spare
+                sst_.push_back(std::move(text));
             }
             break;
         }
@@ -727,11 +726,11 @@ bool XlsBook::cells(int index, const std::function<void(const XlsCell&)>& cell, 
             if (tooShort(10))
                 return false;
             place(r.data);
-            bool found = false;
-            c.text = sharedString(u32(r.data + 6), &found);
             // An index past the table names no text: the cell holds none.
-            if (!found)
+            const QString* text = sharedString(u32(r.data + 6));
+            if (!text)
                 break;
+            c.text = *text;
             c.kind = XlsCell::Kind::Text;
             cell(c);
             break;

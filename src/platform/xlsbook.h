@@ -54,6 +54,8 @@ public:
     // WorkbookRefusal (platform/workbookrefusal.h) for a workbook beyond the reader's bounds.
     bool open(const QString& path, QString& error);
 
+    // The size of the file read at the opening.
+    qint64 fileSize() const { return fileSize_; }
     const std::vector<Sheet>& sheets() const { return sheets_; }
     bool date1904() const { return date1904_; }
     // The number format of each cell style, by the style's index, and the codes of the
@@ -63,23 +65,24 @@ public:
 
     // Hands every cell of sheet `index` that holds a value or a formula to `cell`. False,
     // with `error`, when the sheet's records are broken. Throws a WorkbookRefusal for a
-    // cell beyond the bounds of a sheet.
+    // cell beyond the bounds of a sheet. The cells that name one shared string hold one
+    // copy of its text between them.
     bool cells(int index, const std::function<void(const XlsCell&)>& cell, QString& error) const;
 
 private:
-    QString sharedString(quint32 index, bool* found) const;
+    const QString* sharedString(quint32 index) const;
     QString decode8(const char* data, qsizetype n) const;
 
     QByteArray stream_;
+    qint64 fileSize_ = 0;
     bool biff8_ = true;
     quint16 codepage_ = 1252;
     bool date1904_ = false;
     std::vector<Sheet> sheets_;
     std::vector<quint16> styleFormats_;
     QHash<int, QString> formatCodes_;
-    // The shared strings one after another, and where each ends.
-    QString sstText_;
-    std::vector<quint32> sstEnd_;
+    // The shared strings, each held once: a cell that names one shares its text.
+    std::vector<QString> sst_;
 };
 
 } // namespace kliniva::platform

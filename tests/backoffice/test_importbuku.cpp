@@ -156,17 +156,23 @@ private slots:
     }
 
     // A cell without value (an error value, a formula saved without its result) is written
-    // as an empty text, like an empty cell, and named in the completion message.
+    // as an empty text, like an empty cell, and named in the completion message; a text
+    // typed as the preview shows such a cell is written as typed.
     void selTanpaNilaiDitulisKosong()
     {
         testing::BackOfficeFixture fx;
         buatTabelBuku(fx);
         QStringList baris(kKolom.size());
+        QList<import_::IsiSel> isi(kKolom.size(), import_::IsiSel::Nilai);
         baris[0] = QStringLiteral("B09");
         baris[1] = QStringLiteral("(galat #N/A)");
+        isi[1] = import_::IsiSel::Galat;
+        baris[2] = QStringLiteral("(galat #N/A)");
         baris[12] = QStringLiteral("(rumus tanpa hasil)");
-        const import_::HasilImport h = import_::jalankanImport(definisiBuku(), QList<QStringList>{baris},
-                                                               import_::ModeImport::Normal);
+        isi[12] = import_::IsiSel::RumusTanpaHasil;
+        import_::TabelPratinjau tabel(int(kKolom.size()));
+        tabel.tambah(baris, isi);
+        const import_::HasilImport h = import_::jalankanImport(definisiBuku(), tabel, import_::ModeImport::Normal);
         QCOMPARE(h.ditambah, 1);
         QCOMPARE(h.catatan,
                  (QStringList{QStringLiteral("Baris 1: Judul berisi nilai galat #N/A; kolom itu tidak diisi"),
@@ -174,6 +180,7 @@ private slots:
                                              "tidak diisi")}));
         const QStringList b = buku(QStringLiteral("B09"));
         QCOMPARE(b[1], QString(""));
+        QCOMPARE(b[2], QStringLiteral("(galat #N/A)"));
         QCOMPARE(b[12], QString(""));
         QCOMPARE(b.count(QStringLiteral("<null>")), 0);
     }

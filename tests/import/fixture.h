@@ -11,6 +11,9 @@
 
 namespace kliniva::testing {
 
+// The bytes the process's heap holds in use now (small blocks and blocks of their own).
+qint64 heapTerpakai();
+
 class ImportFixture : public DatabaseFixture {
 public:
     explicit ImportFixture(Ujung ujung = Ujung::Berkas);
@@ -24,6 +27,15 @@ public:
     // Writes an .xlsx workbook by hand: sheets named in order, each with the given content
     // of its <sheetData> element (cells as inline texts or numbers; style 1 is a date).
     QString workbookMentah(const QString& namaBerkas, const QList<QPair<QString, QByteArray>>& sheets);
+    // A patient sheet "Pasien" (Kode, Nama, Alamat, LahirTanggal, Alergi) as .xls (`xls`) or
+    // .xlsx: rows 2 and 3 hold texts typed as the preview shows cells without value, rows 4
+    // and 5 cells without value in the same places (error values, a formula saved without
+    // its result, a date before 1 March 1900).
+    QString workbookTanpaNilai(bool xls);
+    // A sheet "Data" headed Kode and Alamat, as .xls (`xls`) or .xlsx, of `baris` rows: each
+    // row's Kode its own ("P1", "P2", ...), its Alamat the one shared string teksBersama(panjang).
+    QString workbookTeksBersama(bool xls, int baris, int panjang);
+    static QString teksBersama(int panjang);
 
     QTemporaryDir folder;
 };

@@ -128,6 +128,7 @@ private slots:
         const QString takTerbaca = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
         QTest::newRow("removed") << "hapus" << takTerbaca;
         QTest::newRow("no longer a workbook") << "rusak" << takTerbaca;
+        QTest::newRow("more text than its size allows") << "teks" << takTerbaca;
         QTest::newRow("the sheet renamed")
             << "ganti" << "Sheet \"Data\" tidak ada pada file Excel yang dipilih terakhir:\r\n";
     }
@@ -146,12 +147,17 @@ private slots:
             QVERIFY(QFile::remove(buku));
         else if (ubah == QLatin1String("rusak"))
             testing::writeFile(buku, "bukan workbook lagi\n");
+        else if (ubah == QLatin1String("teks"))
+            QVERIFY(QFile::remove(buku) && QFile::copy(f.workbookTeksBersama(false, 20000, 30000), buku));
         else
             QCOMPARE(f.workbook("diag.xlsx", "Lain", {{"Kode", "Nama"}, {"B1", "Batuk"}}), buku);
         pilihSheet(w, "Data");
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QVERIFY2(box->text().startsWith(awal + buku), qPrintable(box->text()));
+        if (ubah == QLatin1String("teks"))
+            QVERIFY2(box->text().contains(QStringLiteral("karakter teks, terlalu banyak untuk berkas sebesar ini")),
+                     qPrintable(box->text()));
         QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Import xls"), QMessageBox::Warning,
                                   shell::FrmUtama::instance()),
                  QString());

@@ -6,6 +6,8 @@
 #include "import/importxls.h"
 #include "platform/workbookreader.h"
 
+#include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 
 using namespace kliniva;
@@ -19,6 +21,19 @@ const QString kNull = QStringLiteral("<null>");
 HasilImport impor(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode = ModeImport::Normal)
 {
     return jalankanImport(def, baris, mode);
+}
+
+// The rows as a preview holds them, the cell `kolom` (from 0) of every row standing for `isi`.
+HasilImport imporDengan(const DefinisiImport& def, const QList<QStringList>& baris, int kolom, IsiSel isi,
+                        ModeImport mode = ModeImport::Normal)
+{
+    TabelPratinjau tabel(int(def.kolom.size()));
+    for (const QStringList& b : baris) {
+        QList<IsiSel> jenis(def.kolom.size(), IsiSel::Nilai);
+        jenis[kolom] = isi;
+        tabel.tambah(b, jenis);
+    }
+    return jalankanImport(def, tabel, mode);
 }
 
 // A diagnosis preview row: Kode, Nama, Keterangan, Harga, Kategori.
@@ -62,61 +77,146 @@ private slots:
     {
         QTest::addColumn<QVariant>("sel");
         QTest::addColumn<QString>("teks");
-        QTest::newRow("empty") << QVariant() << QString();
-        QTest::newRow("text kept untrimmed") << QVariant(QStringLiteral(" a ")) << QStringLiteral(" a ");
-        QTest::newRow("whole number") << QVariant(150000.0) << QStringLiteral("150000");
-        QTest::newRow("fraction") << QVariant(12.5) << QStringLiteral("12.5");
-        QTest::newRow("negative") << QVariant(-3.0) << QStringLiteral("-3");
-        QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << QStringLiteral("3/5/2024");
+        QTest::addColumn<IsiSel>("isi");
+        const IsiSel nilai = IsiSel::Nilai;
+        QTest::newRow("empty") << QVariant() << QString() << nilai;
+        QTest::newRow("text kept untrimmed") << QVariant(QStringLiteral(" a ")) << QStringLiteral(" a ") << nilai;
+        QTest::newRow("whole number") << QVariant(150000.0) << QStringLiteral("150000") << nilai;
+        QTest::newRow("fraction") << QVariant(12.5) << QStringLiteral("12.5") << nilai;
+        QTest::newRow("negative") << QVariant(-3.0) << QStringLiteral("-3") << nilai;
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << QStringLiteral("3/5/2024")
+                              << nilai;
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 12, 25), QTime(14, 5, 9)))
-                                       << QStringLiteral("12/25/2024 2:05:09 PM");
-        QTest::newRow("a date the workbook cannot tell") << QVariant(QDate()) << teksTanggalTakPasti();
-        QTest::newRow("true") << QVariant(true) << QStringLiteral("True");
+                                       << QStringLiteral("12/25/2024 2:05:09 PM") << nilai;
+        QTest::newRow("a date the workbook cannot tell") << QVariant(QDate()) << teksTanggalTakPasti()
+                                                         << IsiSel::TanggalTakPasti;
+        QTest::newRow("true") << QVariant(true) << QStringLiteral("True") << nilai;
         QTest::newRow("an error value") << QVariant::fromValue(platform::CellWithoutValue{QStringLiteral("#DIV/0!")})
-                                        << QStringLiteral("(galat #DIV/0!)");
+                                        << QStringLiteral("(galat #DIV/0!)") << IsiSel::Galat;
         QTest::newRow("a formula without its result") << QVariant::fromValue(platform::CellWithoutValue{})
-                                                      << QStringLiteral("(rumus tanpa hasil)");
+                                                      << QStringLiteral("(rumus tanpa hasil)")
+                                                      << IsiSel::RumusTanpaHasil;
+        // Texts typed as the preview shows cells without value are texts.
+        QTest::newRow("a text like an error value") << QVariant(QStringLiteral("(galat #N/A)"))
+                                                    << QStringLiteral("(galat #N/A)") << nilai;
+        QTest::newRow("a text like a formula without result") << QVariant(QStringLiteral("(rumus tanpa hasil)"))
+                                                              << QStringLiteral("(rumus tanpa hasil)") << nilai;
+        QTest::newRow("a text like an unsure date") << QVariant(teksTanggalTakPasti()) << teksTanggalTakPasti()
+                                                    << nilai;
     }
     void teksSel()
     {
         QFETCH(QVariant, sel);
         QFETCH(QString, teks);
+        QFETCH(IsiSel, isi);
         QCOMPARE(import_::teksSel(sel), teks);
+        QCOMPARE(import_::isiSel(sel), isi);
     }
 
-    // Only a text of the form the preview gives an error value, "(galat #...)", is taken for
-    // one (every error value of a spreadsheet begins with '#'); any other text in brackets,
-    // "(galat pembayaran)" among them, is a text like any other.
+    // Why a cell holds no value is told by what it stands for; its text only names the
+    // error value.
     void selTanpaNilai_data()
     {
+        QTest::addColumn<IsiSel>("isi");
         QTest::addColumn<QString>("teks");
         QTest::addColumn<QString>("sebab"); // empty: the cell holds a value
-        QTest::newRow("a text in brackets") << QStringLiteral("(galat pembayaran)") << QString();
-        QTest::newRow("a text in brackets with a '#' inside") << QStringLiteral("(galat bayar #2)") << QString();
-        QTest::newRow("the word alone") << QStringLiteral("(galat)") << QString();
-        QTest::newRow("no brackets") << QStringLiteral("galat #N/A") << QString();
-        QTest::newRow("#DIV/0!") << QStringLiteral("(galat #DIV/0!)") << QStringLiteral("berisi nilai galat #DIV/0!");
-        QTest::newRow("#N/A") << QStringLiteral("(galat #N/A)") << QStringLiteral("berisi nilai galat #N/A");
-        QTest::newRow("#VALUE! between blanks")
-            << QStringLiteral(" (galat #VALUE!) ") << QStringLiteral("berisi nilai galat #VALUE!");
-        QTest::newRow("a formula without its result")
-            << teksTanpaNilai(QString()) << QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
+        for (const QString& t : {QStringLiteral("(galat #N/A)"), QStringLiteral("(rumus tanpa hasil)"),
+                                 teksTanggalTakPasti(), QStringLiteral("(galat pembayaran)"), QString()})
+            QTest::newRow(qPrintable(QStringLiteral("the value \"%1\"").arg(t))) << IsiSel::Nilai << t << QString();
+        QTest::newRow("#DIV/0!") << IsiSel::Galat << QStringLiteral("(galat #DIV/0!)")
+                                 << QStringLiteral("berisi nilai galat #DIV/0!");
+        QTest::newRow("#VALUE! between blanks") << IsiSel::Galat << QStringLiteral(" (galat #VALUE!) ")
+                                                << QStringLiteral("berisi nilai galat #VALUE!");
+        QTest::newRow("a formula without its result") << IsiSel::RumusTanpaHasil << teksTanpaNilai(QString())
+                                                      << QStringLiteral("berisi rumus yang tersimpan tanpa hasilnya");
+        QTest::newRow("a date the workbook cannot tell")
+            << IsiSel::TanggalTakPasti << teksTanggalTakPasti()
+            << QStringLiteral("berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca dengan pasti");
     }
     void selTanpaNilai()
     {
+        QFETCH(IsiSel, isi);
         QFETCH(QString, teks);
         QFETCH(QString, sebab);
-        QCOMPARE(import_::selTanpaNilai(teks).value_or(QString()), sebab);
+        QCOMPARE(import_::selTanpaNilai(isi, teks).value_or(QString()), sebab);
     }
 
-    // Such a text is stored as it is, in the key as in any other column; an error value
-    // beside it is left out with a note.
+    // Texts typed as the preview shows cells without value are stored as typed, in the key
+    // as in any other column; the cells that hold no value show the same texts in the
+    // preview, are left out and named in the note. The same sheet as .xls and as .xlsx.
+    void typedMarkersAreStoredAsTyped_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<bool>("xls");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, ".xls") << true;
+            testing::barisUjung(u, ".xlsx") << false;
+        }
+    }
+    void typedMarkersAreStoredAsTyped()
+    {
+        QFETCH(bool, xls);
+        FIXTURE_UJUNG(ImportFixture, f);
+        const QString galatNA = QStringLiteral("(galat #N/A)");
+        const QString galatDiv = QStringLiteral("(galat #DIV/0!)");
+        const QString rumus = QStringLiteral("(rumus tanpa hasil)");
+        const QString lama = teksTanggalTakPasti();
+        const QString path = f.workbookTanpaNilai(xls);
+        QVERIFY(!path.isEmpty());
+        QString galat;
+        QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
+        TabelPratinjau tabel;
+        QVERIFY2(bacaSheet(QStringLiteral("Pasien"), definisiPasien(), tabel, &galat), qPrintable(galat));
+        tutupBukuKerja();
+
+        // Kode, Nama, Alamat, LahirTanggal, Alergi of each preview row.
+        const QList<QStringList> pratinjau = tabel.semua();
+        QCOMPARE(pratinjau.size(), 4);
+        const auto pilih = [](const QStringList& b) { return QStringList{b[0], b[1], b[2], b[7], b[3]}; };
+        QCOMPARE(pilih(pratinjau[0]), (QStringList{"P1", galatNA, rumus, lama, galatDiv}));
+        QCOMPARE(pilih(pratinjau[1]), (QStringList{galatDiv, "kunci yang diketik", "", "", ""}));
+        QCOMPARE(pilih(pratinjau[2]), (QStringList{"P3", galatNA, rumus, lama, galatDiv}));
+        QCOMPARE(pilih(pratinjau[3]), (QStringList{galatDiv, "kunci galat", "", "", ""}));
+        const QList<IsiSel> nilai(15, IsiSel::Nilai);
+        QCOMPARE(tabel.barisIsi(0), nilai);
+        QCOMPARE(tabel.barisIsi(1), nilai);
+        QList<IsiSel> tanpa = nilai;
+        tanpa[1] = IsiSel::Galat;
+        tanpa[2] = IsiSel::RumusTanpaHasil;
+        tanpa[3] = IsiSel::Galat;
+        tanpa[7] = IsiSel::TanggalTakPasti;
+        QCOMPARE(tabel.barisIsi(2), tanpa);
+        QCOMPARE(tabel.isi(3, 0), IsiSel::Galat);
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.ditambah, 3);
+        QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 4: Kode kosong (sel itu berisi nilai galat #DIV/0!)")});
+        // A typed text in a date column is no date: left out, and named by its text.
+        QCOMPARE(h.catatan,
+                 (QStringList{QStringLiteral("Baris 1: LahirTanggal \"%1\" bukan tanggal; kolom itu tidak diisi").arg(lama),
+                              QStringLiteral("Baris 3: Nama berisi nilai galat #N/A; kolom itu tidak diisi"),
+                              QStringLiteral("Baris 3: Alamat berisi rumus yang tersimpan tanpa hasilnya; kolom itu "
+                                             "tidak diisi"),
+                              QStringLiteral("Baris 3: Alergi berisi nilai galat #DIV/0!; kolom itu tidak diisi"),
+                              QStringLiteral("Baris 3: LahirTanggal berisi tanggal sebelum 1 Maret 1900 yang tidak "
+                                             "dapat dibaca dengan pasti; kolom itu tidak diisi")}));
+        const QStringList kolom{"Nama", "Alamat", "Alergi", "LahirTanggal"};
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", kolom), (QStringList{galatNA, rumus, galatDiv, kNull}));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", galatDiv, kolom),
+                 (QStringList{"kunci yang diketik", kNull, kNull, kNull}));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P3", kolom), (QStringList{kNull, kNull, kNull, kNull}));
+        QCOMPARE(f.hitung("MASTERPASIEN"), 3);
+    }
+
+    // A text in brackets is stored as it is, in the key as in any other column; an error
+    // value beside it is left out with a note.
     void textLikeAnErrorValueIsStored_data() { testing::barisUjung(); }
     void textLikeAnErrorValueIsStored()
     {
         FIXTURE_UJUNG(ImportFixture, f);
         const QString teks = QStringLiteral("(galat pembayaran)");
-        const HasilImport h = impor(definisiPasien(), {pasien({{1, teks}, {2, teks}, {3, "(galat #N/A)"}})});
+        const HasilImport h =
+            imporDengan(definisiPasien(), {pasien({{1, teks}, {2, teks}, {3, "(galat #N/A)"}})}, 2, IsiSel::Galat);
         QCOMPARE(h.gagal, QStringList());
         QCOMPARE(h.ditambah, 1);
         QCOMPARE(h.catatan, QStringList{QStringLiteral("Baris 1: Alamat berisi nilai galat #N/A; kolom itu tidak diisi")});
@@ -443,7 +543,7 @@ private slots:
         QVERIFY(bacaSheet(daftarSheet().first(), definisiPasien(), lama));
         const QList<QStringList> pratinjau = lama.semua();
         QCOMPARE(pratinjau.value(0).value(7), teksTanggalTakPasti());
-        h = impor(definisiPasien(), pratinjau);
+        h = jalankanImport(definisiPasien(), lama, ModeImport::Normal);
         QCOMPARE(h.gagal, QStringList());
         QCOMPARE(h.catatan.size(), 3);
         for (int i = 0; i < 3; ++i)
@@ -464,17 +564,19 @@ private slots:
     {
         testing::kolomUjung();
         QTest::addColumn<QString>("kunci");
+        QTest::addColumn<IsiSel>("isi");
         QTest::addColumn<QString>("alasan");
         for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, "empty") << QString() << QStringLiteral("Kode kosong");
-            testing::barisUjung(u, "blanks") << QStringLiteral("   ") << QStringLiteral("Kode kosong");
+            testing::barisUjung(u, "empty") << QString() << IsiSel::Nilai << QStringLiteral("Kode kosong");
+            testing::barisUjung(u, "blanks") << QStringLiteral("   ") << IsiSel::Nilai << QStringLiteral("Kode kosong");
             testing::barisUjung(u, "an error value")
-                << QStringLiteral("(galat #DIV/0!)") << QStringLiteral("Kode kosong (sel itu berisi nilai galat #DIV/0!)");
+                << QStringLiteral("(galat #DIV/0!)") << IsiSel::Galat
+                << QStringLiteral("Kode kosong (sel itu berisi nilai galat #DIV/0!)");
             testing::barisUjung(u, "a formula without its result")
-                << QStringLiteral("(rumus tanpa hasil)")
+                << QStringLiteral("(rumus tanpa hasil)") << IsiSel::RumusTanpaHasil
                 << QStringLiteral("Kode kosong (sel itu berisi rumus yang tersimpan tanpa hasilnya)");
             testing::barisUjung(u, "a date the workbook cannot tell")
-                << teksTanggalTakPasti()
+                << teksTanggalTakPasti() << IsiSel::TanggalTakPasti
                 << QStringLiteral("Kode kosong (sel itu berisi tanggal sebelum 1 Maret 1900 yang tidak dapat dibaca "
                                   "dengan pasti)");
         }
@@ -482,6 +584,7 @@ private slots:
     void emptyKeysNeverFindARow()
     {
         QFETCH(QString, kunci);
+        QFETCH(IsiSel, isi);
         QFETCH(QString, alasan);
         FIXTURE_UJUNG(ImportFixture, f);
         f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat) VALUES ('', 'Tanpa Kode', 'lama')");
@@ -490,14 +593,15 @@ private slots:
         f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienNama) VALUES ('', 'lama')");
 
         for (const ModeImport mode : {ModeImport::Normal, ModeImport::Kolom1}) {
-            HasilImport h = impor(definisiPasien(), {pasien({{1, kunci}, {2, "Baru"}, {3, "baru"}})}, mode);
+            HasilImport h =
+                imporDengan(definisiPasien(), {pasien({{1, kunci}, {2, "Baru"}, {3, "baru"}})}, 0, isi, mode);
             QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: ") + alasan});
             QCOMPARE(h.diubah + h.ditambah, 0);
-            h = impor(definisiRekamMedik(), {visit({{1, kunci}, {4, "baru"}})}, mode);
+            h = imporDengan(definisiRekamMedik(), {visit({{1, kunci}, {4, "baru"}})}, 0, isi, mode);
             QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: ") + QString(alasan).replace("Kode", "Faktur")});
         }
         // By name: an empty name finds no row either.
-        const HasilImport h = impor(definisiDiagnosis(), {diag("D1", kunci, "baru")}, ModeImport::Kolom2);
+        const HasilImport h = imporDengan(definisiDiagnosis(), {diag("D1", kunci, "baru")}, 1, isi, ModeImport::Kolom2);
         QCOMPARE(h.gagal, QStringList{QStringLiteral("Baris 1: ") + QString(alasan).replace("Kode", "Nama")});
 
         QCOMPARE(f.baris("MASTERPASIEN", "Kode", "", {"Nama", "Alamat"}), (QStringList{"Tanpa Kode", "lama"}));
@@ -531,7 +635,7 @@ private slots:
             TabelPratinjau tabel;
             QVERIFY(bacaSheet(QStringLiteral("Pasien"), definisiPasien(), tabel));
             pratinjau[i] = tabel.semua();
-            hasil[i] = impor(definisiPasien(), pratinjau[i]);
+            hasil[i] = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
             QVariantList kode;
             core::Koneksi().forEach(QStringLiteral("SELECT Kode FROM MASTERPASIEN ORDER BY Kode"), {},
                                     [&kode](const QVariantList& r) {
@@ -590,6 +694,63 @@ private slots:
                      "<null> | <null> | <null> | <null>",
                      "PSN-0011: dari sheet lain | <null> | <null> | 246 | " + QStringList(8, n).join(" | "),
                  }));
+    }
+
+    // A long text that every row names (a shared string of the workbook) is held once by the
+    // preview, and written whole into each row; a small file whose rows name it so often that
+    // the reading would hand over more text than its size allows is refused at the sheet
+    // pick, before the preview holds much of it, with the reader's reason.
+    void longSharedTextStaysBounded_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<int>("baris");
+        QTest::addColumn<int>("panjang");
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, ".xls, 200 rows") << true << 200 << 60000;
+            testing::barisUjung(u, ".xls, 20,000 rows") << true << 20000 << 60000;
+            testing::barisUjung(u, ".xlsx, 200 rows") << false << 200 << 32767;
+            testing::barisUjung(u, ".xlsx, 20,000 rows") << false << 20000 << 32767;
+        }
+    }
+    void longSharedTextStaysBounded()
+    {
+        QFETCH(bool, xls);
+        QFETCH(int, baris);
+        QFETCH(int, panjang);
+        FIXTURE_UJUNG(ImportFixture, f);
+        const QString path = f.workbookTeksBersama(xls, baris, panjang);
+        QVERIFY(!path.isEmpty());
+        const qint64 anggaran = platform::workbookLimits::textBudget(QFileInfo(path).size());
+        const bool terbaca = qint64(baris) * panjang <= anggaran;
+        QString galat;
+        QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
+        TabelPratinjau tabel;
+        const qint64 sebelum = testing::heapTerpakai();
+        QCOMPARE(bacaSheet(QStringLiteral("Data"), definisiPasien(), tabel, &galat), terbaca);
+        const qint64 dipakai = testing::heapTerpakai() - sebelum;
+        tutupBukuKerja();
+        if (!terbaca) {
+            QCOMPARE(galat, QStringLiteral("Sel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, terlalu "
+                                           "banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
+                                .arg(QLocale(QLocale::Indonesian).toString(anggaran)));
+            QCOMPARE(tabel.baris(), 0);
+            return;
+        }
+        QCOMPARE(tabel.baris(), baris);
+        const QString teks = ImportFixture::teksBersama(panjang);
+        for (int b = 0; b < baris; ++b) {
+            QCOMPARE(tabel.sel(b, 0), QStringLiteral("P%1").arg(b + 1));
+            QCOMPARE(tabel.sel(b, 2).constData(), tabel.sel(0, 2).constData());
+        }
+        QCOMPARE(tabel.sel(baris - 1, 2), teks);
+        // One copy of the text, not one per row (that would be baris * panjang bytes).
+        QVERIFY2(dipakai < 4 * panjang + (1 << 20), qPrintable(QString::number(dipakai)));
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.ditambah, baris);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE Alamat = ?"), {teks}).toInt(), baris);
     }
 
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number

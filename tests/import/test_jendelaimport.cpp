@@ -12,9 +12,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QTest>
 #include <QTreeView>
@@ -354,6 +356,56 @@ private slots:
         QCOMPARE(f.hitung("MASTERPASIEN"), 2);
         QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "LahirTanggal", "TanggalRegistrasi", "BiayaRegistrasi"}),
                  (QStringList{"Ani", "1990-04-30 00:00:00", "2024-06-01 09:15:00", "50000"}));
+    }
+
+    // A long text that every row of the sheet names: through the patient window the preview
+    // holds one copy of it and the import writes it into every row; a small file naming it
+    // so often that its reading would hand over more text than its size allows is told at
+    // the sheet pick, with the reader's reason, and the preview stays empty.
+    void longSharedTextThroughTheWindow_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::newRow(".xls") << true;
+        QTest::newRow(".xlsx") << false;
+    }
+    void longSharedTextThroughTheWindow()
+    {
+        QFETCH(bool, xls);
+        ImportFixture f;
+        const int panjang = 30000;
+        const QString banyak = f.workbookTeksBersama(xls, 20000, panjang);
+        const QString sedikit = f.workbookTeksBersama(xls, 200, panjang);
+        JendelaImport w(definisiPasien());
+        pilihFile(f, w, banyak);
+        QVERIFY(f.platform.messages.shown.empty());
+        pilihSheet(w, "Data");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        const QString anggaran =
+            QLocale(QLocale::Indonesian).toString(platform::workbookLimits::textBudget(QFileInfo(banyak).size()));
+        QCOMPARE(f.platform.messages.lastText(),
+                 QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + banyak
+                     + QStringLiteral("\r\n\r\nSel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, "
+                                      "terlalu banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
+                           .arg(anggaran));
+        QCOMPARE(barisDaftar(w.lv1()), 0);
+
+        pilihFile(f, w, sedikit);
+        const qint64 sebelum = testing::heapTerpakai();
+        pilihSheet(w, "Data");
+        const qint64 dipakai = testing::heapTerpakai() - sebelum;
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(barisDaftar(w.lv1()), 200);
+        QCOMPARE(selDaftar(w.lv1(), 199, 1), QStringLiteral("P200"));
+        QCOMPARE(selDaftar(w.lv1(), 199, 3), ImportFixture::teksBersama(panjang));
+        QVERIFY2(dipakai < 4 * panjang + (1 << 20), qPrintable(QString::number(dipakai)));
+
+        f.platform.messages.script.push_back(platform::AnswerYes);
+        emit w.cmdProses()->Click();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Import sudah dilakukan    "));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE Alamat = ?"),
+                         {ImportFixture::teksBersama(panjang)})
+                     .toInt(),
+                 200);
     }
 
     // Rows the table cannot take are listed in the completion message, with the reason.

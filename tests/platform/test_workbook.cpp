@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -859,6 +861,101 @@ private slots:
         QVERIFY(!readWorkbook(path, counter, &why));
         QVERIFY2(why.contains(QStringLiteral("lebih dari 4.000.000 sel")), qPrintable(why));
         QCOMPARE(counter.count, 4000000);
+    }
+
+    // A long text that many cells name (a shared string) is held once, however many cells
+    // name it; and what a reading hands over is bounded by the file's size: a small file
+    // whose cells all name one long text, or whose compressed cells each hold a long text of
+    // their own, is refused before it hands over more than its budget. Whatever takes the
+    // cells (copying each text, as a preview might) so never takes more than that.
+    void textHandedOverIsBounded_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<bool>("shared"); // the cells name one shared string; else each holds its own
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("read");
+        QTest::newRow(".xls, 200 cells naming one text of 65,535") << true << true << 200 << 65535 << true;
+        QTest::newRow(".xls, 20,000 cells naming it") << true << true << 20000 << 65535 << false;
+        QTest::newRow(".xls, 200,000 cells naming it") << true << true << 200000 << 65535 << false;
+        QTest::newRow(".xlsx, 200 cells naming one text of 32,767") << false << true << 200 << 32767 << true;
+        QTest::newRow(".xlsx, 20,000 cells naming it") << false << true << 20000 << 32767 << false;
+        QTest::newRow(".xlsx, 400 cells of their own texts of 32,767") << false << false << 400 << 32767 << true;
+        QTest::newRow(".xlsx, 600 cells of their own texts of 32,767") << false << false << 600 << 32767 << false;
+    }
+    void textHandedOverIsBounded()
+    {
+        QFETCH(bool, xls);
+        QFETCH(bool, shared);
+        QFETCH(int, cells);
+        QFETCH(int, length);
+        QFETCH(bool, read);
+        using namespace kliniva::testing;
+        QTemporaryDir dir;
+        const QString text(length, QLatin1Char('x'));
+        QString path;
+        if (xls) {
+            BiffBook book;
+            book.globals = biffSst({text});
+            book.sheets << BiffSheet{QStringLiteral("Data"), {}};
+            for (int r = 0; r < cells; ++r)
+                book.sheets[0].records += biffLabelSst(r, 0, 0);
+            path = dir.filePath("teks-bersama.xls");
+            QVERIFY(writeXls(path, book));
+        } else {
+            QByteArray rows;
+            const QByteArray own = "<is><t>" + text.toLatin1() + "</t></is>";
+            for (int r = 1; r <= cells; ++r)
+                rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r)
+                        + (shared ? "\" t=\"s\"><v>0</v></c></row>" : "\" t=\"inlineStr\">" + own + "</c></row>");
+            path = dir.filePath("teks-bersama.xlsx");
+            QVERIFY(writeXlsx(path, {{"xl/sharedStrings.xml", "<sst><si><t>" + text.toLatin1() + "</t></si></sst>"},
+                                     {"xl/worksheets/sheet1.xml", sheetXml(rows)}}));
+        }
+        const qint64 budget = workbookLimits::textBudget(QFileInfo(path).size());
+        QVERIFY2(qint64(cells) * length > budget == !read, qPrintable(QString::number(QFileInfo(path).size())));
+
+        // The texts handed over, and the room they take: one buffer however many cells share it.
+        class Texts final : public WorkbookSink {
+        public:
+            bool sheet(const QString&) override { return true; }
+            void cell(int, int, const QVariant& value) override
+            {
+                const QString t = value.toString();
+                handed += t.size();
+                held.insert(t.constData(), t);
+            }
+            qint64 room() const
+            {
+                qint64 n = 0;
+                for (const QString& t : held)
+                    n += t.size();
+                return n;
+            }
+            qint64 handed = 0;
+            QHash<const QChar*, QString> held;
+        } texts;
+        QString why;
+        QCOMPARE(readWorkbook(path, texts, &why), read);
+        const WorkbookContent whole = readWorkbook(path);
+        QCOMPARE(whole.ok, read);
+        if (!read) {
+            const QString refused = QStringLiteral("Sel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, "
+                                                   "terlalu banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
+                                        .arg(QLocale(QLocale::Indonesian).toString(budget));
+            QCOMPARE(why, refused);
+            QCOMPARE(whole.error, refused);
+            QVERIFY(texts.handed <= budget);
+            return;
+        }
+        QCOMPARE(texts.handed, qint64(cells) * length);
+        QCOMPARE(texts.room(), shared ? qint64(length) : qint64(cells) * length);
+        // The whole workbook in memory likewise.
+        Texts kept;
+        kept.sheet(QString());
+        replaySheet(whole.sheets.at(0), kept);
+        QCOMPARE(kept.handed, qint64(cells) * length);
+        QCOMPARE(kept.room(), shared ? qint64(length) : qint64(cells) * length);
     }
 
     void rowsAndColumnsAtTheBounds_data()

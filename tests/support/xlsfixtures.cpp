@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kliniva::testing {
@@ -207,12 +208,38 @@ QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8)
 
 QByteArray biffSst(const QStringList& strings, qint64 declared)
 {
+    // As a spreadsheet program writes it: records of at most 8,224 bytes, a string's length
+    // and option byte never split, and a string carried on into the next record starting it
+    // with its option byte again.
+    constexpr qsizetype kRecord = 8224;
+    QByteArray out;
     QByteArray b;
+    const auto next = [&] {
+        out += biffRecord(out.isEmpty() ? 0x00FC : 0x003C, b);
+        b.clear();
+    };
     put32(b, quint32(strings.size()));
     put32(b, quint32(declared < 0 ? strings.size() : declared));
-    for (const QString& s : strings)
-        b += unicode8(s);
-    return biffRecord(0x00FC, b);
+    for (const QString& s : strings) {
+        const QByteArray text = unicode8(s);
+        const char options = text.at(2);
+        const int width = options ? 2 : 1;
+        if (b.size() + 3 + width > kRecord)
+            next();
+        b += text.left(3);
+        qsizetype at = 3;
+        while (at < text.size()) {
+            if (b.size() + width > kRecord) {
+                next();
+                b.append(options);
+            }
+            const qsizetype take = std::min<qsizetype>(text.size() - at, (kRecord - b.size()) / width * width);
+            b += text.mid(at, take);
+            at += take;
+        }
+    }
+    next();
+    return out;
 }
 
 QByteArray biffStream(const BiffBook& book)

@@ -28,7 +28,8 @@ QByteArray biffFormulaNumber(int row, int col, double value, quint16 xf = 0);
 QByteArray biffFormulaText8(int row, int col, const QString& text);
 QByteArray biffFormulaText5(int row, int col, const QByteArray& codePageText);
 QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8 = true);
-// The shared-string table of BIFF8 declaring `declared` strings (-1: as many as given).
+// The shared-string table of BIFF8 declaring `declared` strings (-1: as many as given),
+// carried on in CONTINUE records when it is longer than one record holds.
 QByteArray biffSst(const QStringList& strings, qint64 declared = -1);
 
 struct BiffSheet {
