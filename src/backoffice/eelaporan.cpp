@@ -1,5 +1,7 @@
 #include "backoffice/eelaporan.h"
 
+#include "backoffice/umum.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/startup.h"
 #include "shell/aaaatheme.h"
@@ -62,14 +64,17 @@ QWidget* panelBerjudul(QWidget* induk, double kiri, double atas, double lebar, d
 {
     auto* f = new QFrame(induk);
     f->setAttribute(Qt::WA_NoMousePropagation);
-    letakkan(f, kiri, atas, lebar, tinggi);
+    f->setGeometry(px(kiri), px(atas), px(lebar), px(tinggi));
     f->setAutoFillBackground(true);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Window, warna);
     f->setPalette(pal);
     auto* bar = new BatangJudul(f, kanan);
     bar->setGeometry(0, 0, px(lebar), px(555));
-    labelDesain(f, judul, QStringLiteral("Verdana"), 12, true, QColor(0, 0, 192), 240, 120);
+    controls::Penata t(f);
+    t.labelMenahanMouse = true;
+    t.hurufLabel = controls::huruf(QStringLiteral("Verdana"), 12, true);
+    t.label(judul, 240, 120, QColor(0, 0, 192));
     return f;
 }
 
@@ -81,7 +86,11 @@ EeLaporan::EeLaporan(QWidget* parent)
     resize(px(12420), px(8250));
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
 
-    labelDesain(this, QStringLiteral("LAPORAN"), QStringLiteral("Arial Black"), 26.25, true, QColor(0, 0, 192), 120, 0);
+    controls::Penata tata(this);
+    tata.labelMenahanMouse = true;
+    tata.hurufLabel = controls::huruf(QStringLiteral("Arial Black"), 26.25, true);
+    tata.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    tata.label(QStringLiteral("LAPORAN"), 120, 0, QColor(0, 0, 192));
 
     const std::vector<Panel> panel = {
         {600, 840, 4215, 1815, "Laporan Data Master",
@@ -110,7 +119,7 @@ EeLaporan::EeLaporan(QWidget* parent)
                                    QColor(208, 218, 247), laporan);
         for (const Tautan& t : pn.tautan) {
             auto* l = new controls::LabelTautanSorot(QString::fromLatin1(t.judul), f);
-            letakkan(l, t.kiri, t.atas);
+            l->move(px(t.kiri), px(t.atas));
             tautan_.tambah(l);
         }
     }
@@ -118,9 +127,7 @@ EeLaporan::EeLaporan(QWidget* parent)
     if (controls::LabelTautanSorot* kas = tautan(QStringLiteral("Laporan  Aliran Kas (Cash Flow)")))
         connect(kas, &controls::LabelTautanSorot::diklik, this, [] { shell::bukaModul(kunciLaporanKas()); });
 
-    keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-    keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(keluar_, 10320, 7560, 1095, 375);
+    keluar_ = tata.tombol(QString(), QStringLiteral("Keluar"), 10320, 7560, 1095, 375);
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 }
 

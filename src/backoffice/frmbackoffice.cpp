@@ -1,6 +1,7 @@
 #include "backoffice/frmbackoffice.h"
 
 #include "backoffice/backupdatabase.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -96,15 +97,18 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     const QColor laporan = shell::AaaaTheme::warna(core::Palet::Laporan);
     const QColor kanan(214, 223, 249);
 
-    labelDesain(this, QStringLiteral("BACK OFFICE"), QStringLiteral("Arial Black"), 26.25, true, QColor(0, 0, 192),
-                120, 0);
+    controls::Penata t(this);
+    t.labelMenahanMouse = true;
+    t.hurufLabel = controls::huruf(QStringLiteral("Arial Black"), 26.25, true);
+    t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    t.label(QStringLiteral("BACK OFFICE"), 120, 0, QColor(0, 0, 192));
     QWidget* frame1 = panelBerjudul(this, 240, 840, 4800, 3135, QStringLiteral("Import Data dari Excel"), kanan, laporan);
     QWidget* frame2 =
         panelBerjudul(this, 5400, 840, 4800, 3135, QStringLiteral("Eksport Data Ke Microsoft Excel"), kanan, laporan);
 
     auto link = [this](QWidget* induk, const QString& judul, double kiri, double atas) {
         auto* l = new controls::LabelTautanSorot(judul, induk);
-        letakkan(l, kiri, atas);
+        l->move(px(kiri), px(atas));
         tautan_.tambah(l);
         return l;
     };
@@ -116,7 +120,7 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
         QPalette p = f->palette();
         p.setColor(QPalette::Window, laporan);
         f->setPalette(p);
-        letakkan(f, kiri, atas, lebar, 615);
+        f->setGeometry(px(kiri), px(atas), px(lebar), px(615));
         f->hide();
         frameEdisi_.push_back(f);
         return f;
@@ -155,24 +159,15 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
             connect(l, &controls::LabelTautanSorot::diklik, this, [e] { eksporTabel(e); });
     }
 
-    auto tombolBaru = [this](const QString& nama, const QString& teks, double kiri, double atas, double lebar,
-                             double tinggi) {
-        auto* t = new controls::TombolKilau(teks, this);
-        t->setObjectName(nama);
-        t->setFont(QFont(QStringLiteral("Tahoma"), 9));
-        letakkan(t, kiri, atas, lebar, tinggi);
-        return t;
-    };
-    auto* kartu = tombolBaru(QStringLiteral("CmdKartuAnggota"), QStringLiteral("Pembuatan Kartu Anggota"), 10920, 840,
-                             3000, 405);
-    auto* barcode = tombolBaru(QStringLiteral("CmdBarcode"), QStringLiteral("Pembuatan Barcode"), 10920, 1440, 3000, 405);
+    auto* kartu =
+        t.tombol(QStringLiteral("CmdKartuAnggota"), QStringLiteral("Pembuatan Kartu Anggota"), 10920, 840, 3000, 405);
+    auto* barcode = t.tombol(QStringLiteral("CmdBarcode"), QStringLiteral("Pembuatan Barcode"), 10920, 1440, 3000, 405);
     auto* backup =
-        tombolBaru(QStringLiteral("CmdBackUpDatabase"), QStringLiteral("Backup &Database"), 10920, 2160, 3000, 405);
-    auto* wallpaper =
-        tombolBaru(QStringLiteral("CmdWallpaper"), QStringLiteral("Ubah &Walpaper"), 10920, 2880, 3000, 405);
-    auto* dump = tombolBaru(QStringLiteral("TombolKilau1"), QStringLiteral("TombolKilau1"), 10440, 4440, 1335, 495);
+        t.tombol(QStringLiteral("CmdBackUpDatabase"), QStringLiteral("Backup &Database"), 10920, 2160, 3000, 405);
+    auto* wallpaper = t.tombol(QStringLiteral("CmdWallpaper"), QStringLiteral("Ubah &Walpaper"), 10920, 2880, 3000, 405);
+    auto* dump = t.tombol(QStringLiteral("TombolKilau1"), QStringLiteral("TombolKilau1"), 10440, 4440, 1335, 495);
     dump->hide();
-    keluar_ = tombolBaru(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9960, 7200, 1095, 375);
+    keluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 9960, 7200, 1095, 375);
 
     connect(kartu, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciKartu()); });
     connect(barcode, &controls::TombolKilau::Click, this, [] { shell::bukaModul(kunciBarcode()); });

@@ -2,6 +2,7 @@
 
 #include "backoffice/drawbar.h"
 #include "backoffice/umum.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "shell/aaaatheme.h"
 #include "shell/modul.h"
@@ -24,13 +25,6 @@ const Ukuran kUkuran[6] = {
     {4440, 4680, 850}, {5640, 5880, 900}, {6960, 7200, 1000},
 };
 
-controls::TombolKilau* tombol(const QString& teks, QWidget* induk)
-{
-    auto* t = new controls::TombolKilau(teks, induk);
-    t->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    return t;
-}
-
 } // namespace
 
 FrmBarcode::FrmBarcode(QWidget* parent)
@@ -40,35 +34,33 @@ FrmBarcode::FrmBarcode(QWidget* parent)
     resize(px(13605), px(9300));
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
 
-    labelDesain(this,
-                QStringLiteral("Isikan kode yang akan dibuat label barcodenya, lalu klik Cetak pada ukuran Barcode "
-                               "yang dikehendaki"),
-                QStringLiteral("MS Sans Serif"), 9.75, false, QColor(0, 0, 255), 240, 120);
-    labelDesain(this, QStringLiteral("Nomor Barcode"), QStringLiteral("MS Sans Serif"), 9.75, false,
-                palette().color(QPalette::WindowText), 240, 840);
+    controls::Penata t(this);
+    t.labelMenahanMouse = true;
+    t.hurufLabel = controls::huruf(QStringLiteral("MS Sans Serif"), 9.75);
+    t.hurufIsian = controls::huruf(QStringLiteral("MS Sans Serif"), 12);
+    t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    t.label(QStringLiteral("Isikan kode yang akan dibuat label barcodenya, lalu klik Cetak pada ukuran Barcode "
+                           "yang dikehendaki"),
+            240, 120, QColor(0, 0, 255));
+    t.label(QStringLiteral("Nomor Barcode"), 240, 840, palette().color(QPalette::WindowText));
 
-    text1_ = new QLineEdit(this);
+    controls::Penata kode = t;
+    kode.batasTeks = 23;
+    text1_ = kode.isian(QString(), 1800, 840, 3735, 420);
     text1_->setAlignment(Qt::AlignCenter);
-    text1_->setMaxLength(23);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(12);
-    text1_->setFont(f);
-    letakkan(text1_, 1800, 840, 3735, 420);
 
     for (int i = 0; i < 6; ++i) {
-        cetak_[size_t(i)] = tombol(QStringLiteral("Cetak"), this);
-        letakkan(cetak_[size_t(i)], 1800, kUkuran[i].atasTombol, 1095, 255);
+        cetak_[size_t(i)] = t.tombol(QString(), QStringLiteral("Cetak"), 1800, kUkuran[i].atasTombol, 1095, 255);
         auto* k = new KotakGambar(this);
         k->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
-        letakkan(k, 1800, kUkuran[i].atasKotak, 3000, kUkuran[i].tinggiKotak);
+        k->setGeometry(px(1800), px(kUkuran[i].atasKotak), px(3000), px(kUkuran[i].tinggiKotak));
         k->aturWarnaLatar(QColor(255, 255, 255));
         k->aturWarnaTeks(QColor(0, 0, 0));
         picture_[size_t(i)] = k;
         connect(cetak_[size_t(i)], &controls::TombolKilau::Click, this, [this, i] { cetak(i + 1); });
     }
 
-    keluar_ = tombol(QStringLiteral("Keluar"), this);
-    letakkan(keluar_, 9120, 6960, 1095, 375);
+    keluar_ = t.tombol(QString(), QStringLiteral("Keluar"), 9120, 6960, 1095, 375);
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 
     connect(text1_, &QLineEdit::textChanged, this, [this] { gambarSemua(); });

@@ -2,6 +2,7 @@
 
 #include "backoffice/drawbar.h"
 #include "backoffice/umum.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -28,15 +29,6 @@ using controls::huruf;
 
 const QString kHuruf = QStringLiteral("MS Sans Serif");
 
-QLineEdit* kotakTeks(QWidget* induk, const QFont& f, double kiri, double atas, double lebar, double tinggi)
-{
-    auto* t = new QLineEdit(induk);
-    t->setFrame(false);
-    t->setFont(f);
-    letakkan(t, kiri, atas, lebar, tinggi);
-    return t;
-}
-
 void isiWarna(QWidget* w, const QColor& c)
 {
     w->setAutoFillBackground(true);
@@ -54,29 +46,30 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     setObjectName(QStringLiteral("FrmKartuAnggota"));
     resize(px(10440), px(6210));
     const QColor biru(0, 0, 255);
+    controls::Penata t(this);
+    t.labelMenahanMouse = true;
+    t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
 
-    auto* label1 = new QLabel(QStringLiteral("Kode anggota :"), this);
-    QFont ab(QStringLiteral("Arial Black"));
-    ab.setPointSizeF(12);
-    ab.setBold(true);
-    label1->setFont(ab);
-    label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    letakkan(label1, 840, 360, 2175, 375);
+    controls::Penata judul = t;
+    judul.labelMenahanMouse = false;
+    judul.hurufLabel = huruf(QStringLiteral("Arial Black"), 12, true);
+    judul.label(QStringLiteral("Kode anggota :"), 840, 360, 2175, 375, Qt::AlignLeft | Qt::AlignVCenter, biru);
 
-    text1_ = new QLineEdit(this);
+    controls::Penata kode = t;
+    kode.hurufIsian = huruf(kHuruf, 12, true);
+    kode.batasTeks = 23;
+    text1_ = kode.isian(QString(), 3240, 360, 3735, 420);
     text1_->setAlignment(Qt::AlignCenter);
-    text1_->setMaxLength(23);
-    text1_->setFont(huruf(kHuruf, 12, true));
-    letakkan(text1_, 3240, 360, 3735, 420);
 
     auto* frame1 = new QFrame(this);
-    letakkan(frame1, 120, 1080, 9855, 3495);
-    labelDesain(frame1, QStringLiteral("Header kartu"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 120);
-    labelDesain(frame1, QStringLiteral("NIS"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 1200);
-    labelDesain(frame1, QStringLiteral("Nama"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 1440);
-    labelDesain(frame1, QStringLiteral("Kelas"), QStringLiteral("MS Sans Serif"), 9.75, false, biru, 360, 1680);
-    labelDesain(frame1, QStringLiteral("Label barcode\nkode anggota"), QStringLiteral("MS Sans Serif"), 9.75, false,
-                biru, 360, 2280);
+    frame1->setGeometry(px(120), px(1080), px(9855), px(3495));
+    controls::Penata f1 = t.pada(frame1);
+    f1.hurufLabel = huruf(kHuruf, 9.75);
+    f1.label(QStringLiteral("Header kartu"), 360, 120, biru);
+    f1.label(QStringLiteral("NIS"), 360, 1200, biru);
+    f1.label(QStringLiteral("Nama"), 360, 1440, biru);
+    f1.label(QStringLiteral("Kelas"), 360, 1680, biru);
+    f1.label(QStringLiteral("Label barcode\nkode anggota"), 360, 2280, biru);
     // Guide lines from the captions to the card.
     const double garis[6][2] = {{1680, 240}, {1800, 1320}, {1800, 1560}, {1800, 1800}, {1800, 2400}, {1800, 2760}};
     for (const auto& g : garis) {
@@ -86,34 +79,36 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     }
 
     auto* kartu = new QFrame(frame1);
-    letakkan(kartu, 3120, 0, 4815, 2895);
+    kartu->setGeometry(px(3120), 0, px(4815), px(2895));
     auto* frame2 = new QFrame(kartu);
-    letakkan(frame2, 0, 0, 4815, 735);
-    txtHeader_ = new QPlainTextEdit(frame2);
+    frame2->setGeometry(0, 0, px(4815), px(735));
+    controls::Penata kepala = t.pada(frame2);
+    kepala.hurufIsian = huruf(kHuruf, 9.75, true);
+    txtHeader_ = kepala.isianPanjang(QString(), 120, 120, 4575, 615);
     txtHeader_->setFrameShape(QFrame::NoFrame);
-    txtHeader_->setFont(huruf(kHuruf, 9.75, true));
-    txtHeader_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtHeader_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    letakkan(txtHeader_, 120, 120, 4575, 615);
-    txtKode_ = kotakTeks(kartu, huruf(kHuruf, 12, true), 120, 1130, 2655, 315);
-    txtNama_ = kotakTeks(kartu, huruf(kHuruf, 9.75, true), 120, 1440, 3375, 255);
-    txtAlamat_ = kotakTeks(kartu, huruf(kHuruf, 9.75, false), 120, 1680, 4575, 270);
+    // The lines of the card, without frames.
+    controls::Penata baris = t.pada(kartu);
+    const auto kotakTeks = [&baris](const QFont& f, double atas, double lebar, double tinggi) {
+        baris.hurufIsian = f;
+        QLineEdit* e = baris.isian(QString(), 120, atas, lebar, tinggi);
+        e->setFrame(false);
+        return e;
+    };
+    txtKode_ = kotakTeks(huruf(kHuruf, 12, true), 1130, 2655, 315);
+    txtNama_ = kotakTeks(huruf(kHuruf, 9.75, true), 1440, 3375, 255);
+    txtAlamat_ = kotakTeks(huruf(kHuruf, 9.75, false), 1680, 4575, 270);
     picture1_ = new KotakGambar(kartu);
-    letakkan(picture1_, 120, 2040, 255, 900);
+    picture1_->setGeometry(px(120), px(2040), px(255), px(900));
     picture1_->aturWarnaLatar(QColor(255, 255, 255));
     picture1_->aturWarnaTeks(QColor(0, 0, 0));
 
-    cmdPrint_ = new controls::TombolKilau(QStringLiteral("Cetak"), frame1);
-    cmdPrint_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(cmdPrint_, 3120, 3000, 1215, 375);
-    keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-    keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(keluar_, 7320, 5160, 1095, 375);
+    cmdPrint_ = f1.tombol(QString(), QStringLiteral("Cetak"), 3120, 3000, 1215, 375);
+    keluar_ = t.tombol(QString(), QStringLiteral("Keluar"), 7320, 5160, 1095, 375);
 
-    ketTabel_ = labelDesain(this, QString(), QStringLiteral("MS Sans Serif"), 9.75, true, QColor(192, 0, 0), 840, 4680);
+    controls::Penata keterangan = t;
+    keterangan.hurufLabel = huruf(kHuruf, 9.75, true);
+    ketTabel_ = keterangan.label(QString(), 840, 4680, 6240, 720, Qt::AlignLeft | Qt::AlignTop, QColor(192, 0, 0));
     ketTabel_->setWordWrap(true);
-    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    letakkan(ketTabel_, 840, 4680, 6240, 720);
     ketTabel_->hide();
 
     // Loading.

@@ -1,6 +1,7 @@
 #include "backoffice/frmkatalog.h"
 
 #include "backoffice/umum.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableView>
 
 namespace kliniva::backoffice {
@@ -40,27 +40,25 @@ FrmKatalogLihat::FrmKatalogLihat(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     platform::aturJudul(this, QString());
     setFixedSize(px(7575), px(5520));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
     judul_ = {QStringLiteral("Kode"), QStringLiteral("Judul"), QStringLiteral("Pengarang"), QStringLiteral("Penerbit"),
               QStringLiteral("DDC"),  QStringLiteral("ISBN"),  QStringLiteral("Rak"),       QStringLiteral("Stok")};
+    controls::Penata judul(this);
+    judul.labelMenahanMouse = true;
+    judul.hurufLabel = huruf(QStringLiteral("Verdana"), 12);
+    judul.hurufTombol = huruf(QStringLiteral("Verdana"), 12, true);
+    // The values: the stored fields of the book.
+    controls::Penata nilai(this);
+    nilai.hurufLabel = huruf(QStringLiteral("Verdana"), 14.25, true);
     for (int i = 0; i < judul_.size(); ++i) {
         const double atas = 480 + 480 * i;
-        labelDesain(this, judul_[i], QStringLiteral("Verdana"), 12, false, QColor(0, 0, 255), 360, atas);
-        auto* v = new QLabel(QStringLiteral("-"), this);
-        v->setFont(huruf(QStringLiteral("Verdana"), 14.25, true));
-        v->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-        letakkan(v, 1920, atas, 5295, 375);
-        nilai_.push_back(v);
+        judul.label(judul_[i], 360, atas, QColor(0, 0, 255));
+        nilai_.push_back(
+            nilai.label(QStringLiteral("-"), 1920, atas, 5295, 375, Qt::AlignLeft | Qt::AlignVCenter, QColor(0, 0, 255)));
     }
-    close_ = new controls::TombolKilau(QStringLiteral("Close"), this);
-    close_->setFont(huruf(QStringLiteral("Verdana"), 12, true));
-    letakkan(close_, 2880, 4800, 1695, 495);
+    close_ = judul.tombol(QString(), QStringLiteral("Close"), 2880, 4800, 1695, 495);
     connect(close_, &controls::TombolKilau::Click, this, [this] { close(); });
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    // White, whatever the theme; no connection of its own.
+    shell::muatDialog(this, nullptr, Qt::white);
 }
 
 QLabel* FrmKatalogLihat::nilai(const QString& judul) const
@@ -78,24 +76,27 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     setMouseTracking(true);
     resize(px(15240), px(8430));
 
-    labelDesain(this, QStringLiteral("KATALOG"), QStringLiteral("Arial Black"), 26.25, true, kBiruTua, 120, 0);
-    fullScreen_ = labelDesain(this, QStringLiteral("FULL SCREEN"), QStringLiteral("Verdana"), 9.75, false,
-                              QColor(0, 0, 255), 13680, 0);
+    controls::Penata t(this);
+    t.labelMenahanMouse = true;
+    t.hurufIsian = huruf(QStringLiteral("MS Sans Serif"), 13.5);
+    t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    // A design label in the face of its own.
+    const auto label = [&t](const QString& teks, const QFont& f, const QColor& warna, double kiri, double atas) {
+        t.hurufLabel = f;
+        return t.label(teks, kiri, atas, warna);
+    };
+    label(QStringLiteral("KATALOG"), huruf(QStringLiteral("Arial Black"), 26.25, true), kBiruTua, 120, 0);
+    fullScreen_ = label(QStringLiteral("FULL SCREEN"), huruf(QStringLiteral("Verdana"), 9.75), QColor(0, 0, 255),
+                        13680, 0);
     fullScreen_->setMouseTracking(true);
     fullScreen_->installEventFilter(this);
-    labelDesain(this, QStringLiteral("Ketik Di Sini"), QStringLiteral("Verdana"), 21.75, false, kBiruTua, 120, 1080);
+    label(QStringLiteral("Ketik Di Sini"), huruf(QStringLiteral("Verdana"), 21.75), kBiruTua, 120, 1080);
 
-    txtCari_ = new QLineEdit(this);
-    txtCari_->setFont(huruf(QStringLiteral("MS Sans Serif"), 13.5));
-    letakkan(txtCari_, 3000, 1080, 5100, 540);
+    txtCari_ = t.isian(QString(), 3000, 1080, 5100, 540);
     txtCari_->installEventFilter(this);
 
-    cari_ = new controls::TombolKilau(QStringLiteral("Search"), this);
-    cari_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(cari_, 8160, 1080, 855, 495);
-    semua_ = new controls::TombolKilau(QStringLiteral("Tampilkan Semua"), this);
-    semua_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(semua_, 9120, 1080, 1575, 495);
+    cari_ = t.tombol(QString(), QStringLiteral("Search"), 8160, 1080, 855, 495);
+    semua_ = t.tombol(QString(), QStringLiteral("Tampilkan Semua"), 9120, 1080, 1575, 495);
 
     model_ = new listwindow::ModelMaster(this);
     model_->aturJudul({QStringLiteral("No"), QStringLiteral("Kode "), QStringLiteral("Judul"), QStringLiteral("Stok"),
@@ -108,26 +109,22 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     const int lebar[5] = {700, 2200, 5000, 800, 4000};
     for (int i = 0; i < 5; ++i)
         lv1_->setColumnWidth(i, px(lebar[i]));
-    letakkan(lv1_, 120, 1800, 14055, 4815);
+    lv1_->setGeometry(px(120), px(1800), px(14055), px(4815));
 
-    ket1_ = labelDesain(this,
-                        QStringLiteral("Ketikkan kata kunci data Buku yang Anda cari lalu tekan ENTER atau klik tombol "
-                                       "Search"),
-                        QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7440);
-    ket2_ = labelDesain(this,
-                        QStringLiteral("Jika yang dicari sudah ada dalam daftar, dobel klik item tersebut untuk melihat "
-                                       "secara detail"),
-                        QStringLiteral("Verdana"), 8.25, false, kBiruTua, 120, 7680);
+    const QFont keterangan = huruf(QStringLiteral("Verdana"), 8.25);
+    ket1_ = label(QStringLiteral("Ketikkan kata kunci data Buku yang Anda cari lalu tekan ENTER atau klik tombol "
+                                 "Search"),
+                  keterangan, kBiruTua, 120, 7440);
+    ket2_ = label(QStringLiteral("Jika yang dicari sudah ada dalam daftar, dobel klik item tersebut untuk melihat "
+                                 "secara detail"),
+                  keterangan, kBiruTua, 120, 7680);
     // Beside the title: what the database lacks, or why the list could not be read.
-    ketTabel_ = labelDesain(this, QString(), QStringLiteral("Verdana"), 9.75, true, QColor(192, 0, 0), 5040, 60);
+    t.hurufLabel = huruf(QStringLiteral("Verdana"), 9.75, true);
+    ketTabel_ = t.label(QString(), 5040, 60, 8400, 960, Qt::AlignLeft | Qt::AlignTop, QColor(192, 0, 0));
     ketTabel_->setWordWrap(true);
-    ketTabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    letakkan(ketTabel_, 5040, 60, 8400, 960);
     ketTabel_->hide();
 
-    keluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-    keluar_->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    letakkan(keluar_, 9840, 7800, 1095, 375);
+    keluar_ = t.tombol(QString(), QStringLiteral("Keluar"), 9840, 7800, 1095, 375);
 
     connect(cari_, &controls::TombolKilau::Click, this, [this] {
         if (txtCari_->text().trimmed().isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces shared by the back-office windows: link labels with their hover colours,
-// places in twips, printing a surface image, and table presence.
+// Pieces shared by the back-office windows: titled panels, printing a surface image, and
+// table presence.
 
 #include "controls/tata.h"
 
@@ -12,10 +12,6 @@
 namespace kliniva::backoffice {
 
 using controls::px;
-void letakkan(QWidget* w, double kiri, double atas, double lebar = -1, double tinggi = -1);
-// A label of the designs (transparent, the font and colour given).
-QLabel* labelDesain(QWidget* induk, const QString& teks, const QString& huruf, double ukuran, bool tebal,
-                    const QColor& warna, double kiri, double atas);
 
 // A borderless panel in `warna` with its header bar (white, then a gradient to `kanan`)
 // and its heading (Verdana 12 bold, RGB(0, 0, 192)) at 240, 120.

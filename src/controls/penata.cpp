@@ -5,9 +5,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace kliniva::controls {
 
@@ -34,23 +36,38 @@ void aturHuruf(QWidget* w, const std::optional<QFont>& huruf)
 
 } // namespace
 
-QLabel* Penata::label(const QString& teks, double kiri, double atas, const QColor& warna) const
+QLabel* Penata::labelBaru(const QString& teks, const QColor& warna) const
 {
-    auto* l = new QLabel(teks, induk_);
+    auto* l = new QLabel(induk_);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(teks);
     aturHuruf(l, hurufLabel);
     l->setStyleSheet(gayaLabel(warna));
+    if (labelMenahanMouse)
+        l->setAttribute(Qt::WA_NoMousePropagation);
+    return l;
+}
+
+QLabel* Penata::label(const QString& teks, double kiri, double atas, const QColor& warna) const
+{
+    QLabel* l = labelBaru(teks, warna);
     l->move(px(kiri), px(atas));
     l->adjustSize();
+    return l;
+}
+
+QLabel* Penata::label(const QString& nama, const QString& teks, double kiri, double atas, const QColor& warna) const
+{
+    QLabel* l = label(teks, kiri, atas, warna);
+    l->setObjectName(nama);
     return l;
 }
 
 QLabel* Penata::label(const QString& teks, double kiri, double atas, double lebar, double tinggi, Qt::Alignment rata,
                       const QColor& warna) const
 {
-    auto* l = new QLabel(teks, induk_);
-    aturHuruf(l, hurufLabel);
+    QLabel* l = labelBaru(teks, warna);
     l->setAlignment(rata);
-    l->setStyleSheet(gayaLabel(warna));
     letakkan(l, kiri, atas, lebar, tinggi);
     return l;
 }
@@ -117,6 +134,16 @@ TombolKilau* Penata::tombol(const QString& nama, const QString& teks, double kir
     aturHuruf(b, hurufTombol);
     letakkan(b, kiri, atas, lebar, tinggi);
     return b;
+}
+
+void keTengahLayar(QWidget* w)
+{
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    QRect r = w->frameGeometry();
+    r.moveCenter(s->availableGeometry().center());
+    w->move(r.topLeft());
 }
 
 } // namespace kliniva::controls

@@ -1,6 +1,7 @@
 #pragma once
 // Penata: builds a window's labels, fields and buttons at their design places, given in
-// twips, each kind in the face the window gives it.
+// twips, each kind in the face the window gives it; and puts a window in the middle of the
+// screen.
 
 #include <QColor>
 #include <QDate>
@@ -26,6 +27,13 @@ class Penata {
 public:
     // Builds on `induk`.
     explicit Penata(QWidget* induk) : induk_(induk) {}
+    // The same faces and limits, building on `induk` (a frame of the window).
+    Penata pada(QWidget* induk) const
+    {
+        Penata p = *this;
+        p.induk_ = induk;
+        return p;
+    }
 
     // The faces of what is built from then on: labels, fields (one line, several lines,
     // dates and drop-downs) and buttons. Unset, the control keeps the face of its window.
@@ -35,10 +43,17 @@ public:
     // The most characters a one-line field or the text of a drop-down takes. Unset, the
     // field's own limit holds.
     std::optional<int> batasTeks;
+    // Labels that keep the mouse to themselves: a press or drag over them does not reach the
+    // window behind (the back-office windows, which follow the mouse over their background).
+    bool labelMenahanMouse = false;
 
     // A label on the window's background, sized to its text, its top left corner at
-    // (kiri, atas); its text in `warna` when given.
+    // (kiri, atas); its text in `warna` when given. A label shows its text as it is, never
+    // as markup: what a window shows of stored or imported data is shown literally.
     QLabel* label(const QString& teks, double kiri, double atas, const QColor& warna = QColor()) const;
+    // The same with the name `nama` (the labels a window fills later).
+    QLabel* label(const QString& nama, const QString& teks, double kiri, double atas,
+                  const QColor& warna = QColor()) const;
     // The same in a box of its own size, the text aligned in it by `rata`.
     QLabel* label(const QString& teks, double kiri, double atas, double lebar, double tinggi, Qt::Alignment rata,
                   const QColor& warna = QColor()) const;
@@ -57,7 +72,13 @@ public:
                         double tinggi) const;
 
 private:
+    QLabel* labelBaru(const QString& teks, const QColor& warna) const;
+
     QWidget* induk_;
 };
+
+// Puts the window `w` (its frame when it has one) in the middle of the available area of
+// its screen.
+void keTengahLayar(QWidget* w);
 
 } // namespace kliniva::controls

@@ -1,6 +1,7 @@
 #include "history/ddhistorytransaksilihat.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -17,22 +18,14 @@
 #include "stores/kunjungan.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace kliniva::history {
 
 namespace {
 
 using controls::px;
-
-void tengahLayar(QWidget* w)
-{
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 
 // Sends a window image to the printer; a failed job is told to the operator.
 void cetakGambar(const platform::PrintDocument& doc)
@@ -91,7 +84,7 @@ DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
     // The outer size at the first showing; the frame is not known before, so the inner
     // size is taken as near as can be.
     resize(px(9030), px(7155));
-    tengahLayar(this);
+    controls::keTengahLayar(this);
 }
 
 void DdHistoryTransaksiLihatGambar::aturGambar(const QPixmap& gambar)
@@ -172,7 +165,7 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
     TampilFoto();
     text1_->setPlainText(teks);
 
-    tengahLayar(this);
+    controls::keTengahLayar(this);
 }
 
 QLabel* DdHistoryTransaksiLihat::ImgFoto(int nomor) const

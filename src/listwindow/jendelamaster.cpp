@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QTableView>
 
 
@@ -585,10 +584,6 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6720), px(1875));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(250, 176, 205));
-    setPalette(pal);
 
     const QString biru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
     const KonfigurasiMaster kDefault;
@@ -631,8 +626,8 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     // It opens on "Batal": Enter keeps the record.
     cmdBatal_->setFocus(Qt::OtherFocusReason);
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    // A pink of its own, whatever the theme; no connection of its own.
+    shell::muatDialog(this, nullptr, QColor(250, 176, 205));
 }
 
 } // namespace kliniva::listwindow

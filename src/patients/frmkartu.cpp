@@ -1,5 +1,6 @@
 #include "patients/frmkartu.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "desktop/qtprinter.h"
@@ -7,16 +8,15 @@
 #include "patients/aapasieninput.h"
 #include "platform/filegambar.h"
 #include "platform/services.h"
+#include "shell/dialog.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -61,10 +61,6 @@ FrmKartu::FrmKartu()
     setWindowTitle(QStringLiteral("Kartu"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(4305), px(2640));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -75,10 +71,10 @@ FrmKartu::FrmKartu()
     fp.setColor(QPalette::Window, kWarnaKartu);
     Frame1->setPalette(fp);
 
-    QFont teks(QStringLiteral("MS Sans Serif"));
-    teks.setPointSizeF(9.75);
-    QFont tombol(QStringLiteral("Tahoma"));
-    tombol.setPointSizeF(9);
+    const QFont teks = controls::huruf("MS Sans Serif", 9.75);
+    controls::Penata t(Frame1);
+    t.hurufIsian = teks;
+    t.hurufTombol = controls::huruf("Tahoma", 9);
 
     // The band holds the three header lines whole: where this desktop's face needs more
     // than its design height, it grows into the gap above the photograph.
@@ -104,13 +100,12 @@ FrmKartu::FrmKartu()
     ImgFoto1->setScaledContents(true);
     ImgFoto1->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    auto kotak = [&](const char* nama, const QString& isi, int top) {
-        auto* e = new QLineEdit(isi, Frame1);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(teks);
+    // A line of the card over its placeholder.
+    const auto kotak = [&](const char* nama, const QString& isi, int top) {
+        auto* e = t.isian(QString::fromLatin1(nama), 1440, top, 2655, 375);
+        e->setText(isi);
         e->setFrame(false);
         e->setStyleSheet(latar(kWarnaKartu));
-        e->setGeometry(px(1440), px(top), px(2655), px(375));
         e->installEventFilter(this);
         return e;
     };
@@ -118,14 +113,8 @@ FrmKartu::FrmKartu()
     TxtNama = kotak("TxtNama", QStringLiteral("Nama"), 1080);
     TxtAlamat = kotak("TxtAlamat", QStringLiteral("Alamat"), 1440);
 
-    CmdFoto = new controls::TombolKilau(QStringLiteral("Foto"), Frame1);
-    CmdFoto->setObjectName(QStringLiteral("CmdFoto"));
-    CmdFoto->setFont(tombol);
-    CmdFoto->setGeometry(px(360), px(2280), px(615), px(255));
-    CmdCetak = new controls::TombolKilau(QStringLiteral("Cetak"), Frame1);
-    CmdCetak->setObjectName(QStringLiteral("CmdCetak"));
-    CmdCetak->setFont(tombol);
-    CmdCetak->setGeometry(px(2040), px(2280), px(855), px(255));
+    CmdFoto = t.tombol(QStringLiteral("CmdFoto"), QStringLiteral("Foto"), 360, 2280, 615, 255);
+    CmdCetak = t.tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 2040, 2280, 855, 255);
     connect(CmdFoto, &controls::TombolKilau::Click, this, [this] { MuatFoto(); });
     connect(CmdCetak, &controls::TombolKilau::Click, this, [this] { cetak(); });
 
@@ -142,8 +131,8 @@ FrmKartu::FrmKartu()
         TxtHeader->setPlainText(h.nilai[0].trimmed() + QLatin1Char('\n') + h.nilai[1].trimmed() + QLatin1Char('\n')
                                 + h.nilai[2].trimmed());
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    // White around the card; no connection of its own.
+    shell::muatDialog(this, nullptr, Qt::white);
     TxtHeader->setFocus();
 }
 

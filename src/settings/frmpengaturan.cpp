@@ -1,6 +1,7 @@
 #include "settings/frmpengaturan.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -66,22 +67,6 @@ const QString kHeaderTerlaluPanjang = QStringLiteral(
 constexpr int kStyleYesNo = 4;
 constexpr int kStyleYesNoDefaultNo = 4 + 256;
 constexpr int kStyleCritical = 16;
-
-controls::TombolKilau* tombol(const QString& teks, const char* nama, QWidget* induk, const QFont& f, int left,
-                              int top, int width, int height)
-{
-    auto* b = new controls::TombolKilau(teks, induk);
-    b->setObjectName(QString::fromLatin1(nama));
-    b->setFont(f);
-    b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-    b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-    b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-    b->setColorBright(controls::rgbNumber(176, 237, 255));
-    b->setBorderBrightness(0);
-    b->setColorScheme(0);
-    b->setGeometry(px(left), px(top), px(width), px(height));
-    return b;
-}
 
 QGroupBox* bingkai(const QString& judul, const char* nama, QWidget* induk, int left, int top, int width, int height)
 {
@@ -163,11 +148,12 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     g_jendela = this;
 
-    auto* label7 = new QLabel(QStringLiteral("PENGATURAN"), this);
-    label7->setObjectName(QStringLiteral("Label7"));
-    label7->setFont(huruf("Arial Black", 26.25, true));
-    label7->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    label7->setGeometry(px(120), px(0), px(5055), px(735));
+    const QColor biruTua(0, 0, 192);
+    controls::Penata t(this);
+    t.hurufLabel = huruf("Arial Black", 26.25, true);
+    t.hurufTombol = huruf("Tahoma", 9);
+    t.label(QStringLiteral("PENGATURAN"), 120, 0, 5055, 735, Qt::AlignLeft | Qt::AlignVCenter, biruTua)
+        ->setObjectName(QStringLiteral("Label7"));
 
     // The operator list.
     Frame2 = bingkai(QStringLiteral("Pengaturan Data Operator"), "Frame2", this, 240, 720, 12375, 2415);
@@ -189,10 +175,11 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
         lv_->setColumnWidth(c, (c >= 2 && c <= 4) ? 0 : px(1440));
     connect(lv_, &QTableView::doubleClicked, this, [this] { editOperator(); });
 
-    const QFont fontDaftar = huruf("Microsoft Sans Serif", 8.25);
-    CmdBaru = tombol(QStringLiteral("Tambah Operator Baru"), "CmdBaru", Frame2, fontDaftar, 120, 2040, 2055, 255);
-    CmdEdit = tombol(QStringLiteral("Edit"), "CmdEdit", Frame2, fontDaftar, 2280, 2040, 855, 255);
-    CmdHapus = tombol(QStringLiteral("Hapus"), "CmdHapus", Frame2, fontDaftar, 3240, 2040, 855, 255);
+    controls::Penata daftar = t.pada(Frame2);
+    daftar.hurufTombol = huruf("Microsoft Sans Serif", 8.25);
+    CmdBaru = daftar.tombol(QStringLiteral("CmdBaru"), QStringLiteral("Tambah Operator Baru"), 120, 2040, 2055, 255);
+    CmdEdit = daftar.tombol(QStringLiteral("CmdEdit"), QStringLiteral("Edit"), 2280, 2040, 855, 255);
+    CmdHapus = daftar.tombol(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), 3240, 2040, 855, 255);
     connect(CmdBaru, &controls::TombolKilau::Click, this, [this] { tambahOperator(); });
     connect(CmdEdit, &controls::TombolKilau::Click, this, [this] { editOperator(); });
     connect(CmdHapus, &controls::TombolKilau::Click, this, [this] { hapusOperator(); });
@@ -201,13 +188,13 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     Frame1 = bingkai(QString(), "Frame1", this, 240, 3240, 7215, 2535);
     Frame3 = bingkai(QStringLiteral("Header"), "Frame3", Frame1, 120, 120, 6975, 1095);
     Frame4 = bingkai(QStringLiteral("Footer"), "Frame4", Frame1, 120, 1200, 6975, 1095);
-    auto baris = [](const char* nama, QGroupBox* induk, int top) {
-        auto* e = new QLineEdit(induk);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setFont(huruf("Verdana", 8.25));
+    // No limit of its own: the save refuses a line the column cannot hold.
+    controls::Penata garis = t;
+    garis.hurufIsian = huruf("Verdana", 8.25);
+    garis.batasTeks = 32767;
+    const auto baris = [&garis](const char* nama, QGroupBox* induk, int top) {
+        QLineEdit* e = garis.pada(induk).isian(QString::fromLatin1(nama), 120, top, 6735, 255);
         e->setFrame(false);
-        e->setMaxLength(32767); // no limit of its own; the save refuses a line the column cannot hold
-        e->setGeometry(px(120), px(top), px(6735), px(255));
         return e;
     };
     TxtHeader1 = baris("TxtHeader1", Frame3, 240);
@@ -216,35 +203,33 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     TxtFooter1 = baris("TxtFooter1", Frame4, 240);
     TxtFooter2 = baris("TxtFooter2", Frame4, 480);
     TxtFooter3 = baris("TxtFooter3", Frame4, 720);
-    CmdHeader = tombol(QStringLiteral("Save"), "CmdHeader", Frame1, huruf("Tahoma", 8.25), 3240, 2280, 615, 255);
+    controls::Penata simpan = t.pada(Frame1);
+    simpan.hurufTombol = huruf("Tahoma", 8.25);
+    CmdHeader = simpan.tombol(QStringLiteral("CmdHeader"), QStringLiteral("Save"), 3240, 2280, 615, 255);
     connect(CmdHeader, &controls::TombolKilau::Click, this, [this] { simpanHeader(); });
 
     // The database.
     Frame11 = bingkai(QStringLiteral("Pengaturan Database"), "Frame11", this, 7560, 3240, 4455, 855);
-    CmdLokasiDatabase = tombol(QStringLiteral("Pilih Lokasi Database"), "CmdLokasiDatabase", Frame11,
-                               huruf("Tahoma", 9), 240, 360, 2055, 375);
+    const controls::Penata database = t.pada(Frame11);
+    CmdLokasiDatabase =
+        database.tombol(QStringLiteral("CmdLokasiDatabase"), QStringLiteral("Pilih Lokasi Database"), 240, 360, 2055, 375);
     CmdDatabaseHapus =
-        tombol(QStringLiteral("Manage Database"), "CmdDatabaseHapus", Frame11, huruf("Verdana", 8.25), 2520, 240, 1815, 495);
+        database.tombol(QStringLiteral("CmdDatabaseHapus"), QStringLiteral("Manage Database"), 2520, 240, 1815, 495);
+    CmdDatabaseHapus->setFont(huruf("Verdana", 8.25));
     CmdDatabaseHapus->setButtonStyle(1);
     connect(CmdLokasiDatabase, &controls::TombolKilau::Click, this, [this] { pilihLokasiDatabase(); });
     connect(CmdDatabaseHapus, &controls::TombolKilau::Click, this, [this] { manageDatabase(); });
 
-    auto* label2 = new QLabel(QStringLiteral("Lokasi Database Saat Ini :"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(huruf("MS Sans Serif", 8.25, true));
-    label2->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    label2->move(px(7560), px(4200));
-    label2->adjustSize();
-    TxtLokasiDatabase = new QLabel(this);
-    TxtLokasiDatabase->setObjectName(QStringLiteral("TxtLokasiDatabase"));
-    TxtLokasiDatabase->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    TxtLokasiDatabase->setTextFormat(Qt::PlainText);
-    TxtLokasiDatabase->move(px(7560), px(4440));
+    t.hurufLabel = huruf("MS Sans Serif", 8.25, true);
+    t.label(QStringLiteral("Label2"), QStringLiteral("Lokasi Database Saat Ini :"), 7560, 4200, biruTua);
+    // The path of the database file, in the window's face.
+    t.hurufLabel.reset();
+    TxtLokasiDatabase = t.label(QStringLiteral("TxtLokasiDatabase"), QString(), 7560, 4440, biruTua);
 
-    CmdWallpaperSoftware = tombol(QStringLiteral("Wallpaper Software"), "CmdWallpaperSoftware", this,
-                                  huruf("Tahoma", 9), 7560, 4920, 1815, 255);
+    CmdWallpaperSoftware =
+        t.tombol(QStringLiteral("CmdWallpaperSoftware"), QStringLiteral("Wallpaper Software"), 7560, 4920, 1815, 255);
     connect(CmdWallpaperSoftware, &controls::TombolKilau::Click, this, [this] { gantiWallpaper(); });
-    CmdKeluar = tombol(QStringLiteral("Keluar"), "CmdKeluar", this, huruf("Tahoma", 9), 0, 0, 1095, 375);
+    CmdKeluar = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 0, 0, 1095, 375);
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
     // Loading; a step that fails is skipped.

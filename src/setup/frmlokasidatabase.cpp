@@ -1,5 +1,6 @@
 #include "setup/frmlokasidatabase.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -96,10 +96,7 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     connect(cmdOK_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::ok);
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::batal);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    controls::keTengahLayar(this);
 }
 
 void FrmLokasiDatabase::muat()

@@ -1,6 +1,7 @@
 #include "setup/frmlokasiserver.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
-#include <QGuiApplication>
 
 namespace kliniva::setup {
 
@@ -145,10 +144,7 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent)
             palette ? palette(core::Palet::Input) : core::paletteColorOf(core::identitas.Tema, core::Palet::Input));
     TampilkanServer();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    controls::keTengahLayar(this);
 }
 
 FrmLokasiServer::~FrmLokasiServer() = default;

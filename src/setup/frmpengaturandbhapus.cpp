@@ -1,5 +1,6 @@
 #include "setup/frmpengaturandbhapus.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "desktop/jendela.h"
@@ -7,11 +8,9 @@
 #include "setup/frmlokasiserver.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 namespace kliniva::setup {
 
@@ -101,8 +100,7 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
     CmdClose->setGeometry(px(2520), px(3840), px(1335), px(495));
     connect(CmdClose, &controls::TombolKilau::Click, this, &QWidget::close);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    controls::keTengahLayar(this);
 }
 
 FrmPengaturanDBHapus::~FrmPengaturanDBHapus() = default;

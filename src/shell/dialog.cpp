@@ -1,23 +1,37 @@
 #include "shell/dialog.h"
 
+#include "controls/penata.h"
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 namespace kliniva::shell {
 
-void muatDialog(QWidget* dialog, const char* tempatKoneksi, JenisTema jenis)
+namespace {
+
+void bukaKoneksiDialog(const char* tempatKoneksi)
 {
     if (tempatKoneksi)
         platform::jalankanDiam(tempatKoneksi, [] { core::BukaKoneksi(); });
+}
+
+} // namespace
+
+void muatDialog(QWidget* dialog, const char* tempatKoneksi, JenisTema jenis)
+{
+    bukaKoneksiDialog(tempatKoneksi);
     TerapkanTemaForm(dialog, jenis);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        dialog->move(s->availableGeometry().center() - dialog->rect().center());
+    controls::keTengahLayar(dialog);
+}
+
+void muatDialog(QWidget* dialog, const char* tempatKoneksi, const QColor& warna)
+{
+    bukaKoneksiDialog(tempatKoneksi);
+    aturWarnaLatar(dialog, warna);
+    controls::keTengahLayar(dialog);
 }
 
 bool tolakIsian(const QString& pesan, QWidget* fokus)

@@ -3,6 +3,7 @@
 
 #include "shell/aaaatheme.h"
 
+class QColor;
 class QString;
 class QWidget;
 
@@ -13,6 +14,8 @@ namespace kliniva::shell {
 // no further: the dialog's statements then fail and say why), the dialog's colour by its
 // kind, and the dialog in the middle of the screen (of its fixed size, set before).
 void muatDialog(QWidget* dialog, const char* tempatKoneksi, JenisTema jenis = JenisTema::Input);
+// The same for a dialog of a colour of its own, `warna`, whatever the theme.
+void muatDialog(QWidget* dialog, const char* tempatKoneksi, const QColor& warna);
 
 // Refuses a dialog's save for a field not filled in: the message `pesan`, and the focus on
 // `fokus` now and again once the message is answered. Returns false.

@@ -1,6 +1,7 @@
 #include "shell/frmlogin.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/pitamenu.h"
 #include "controls/tata.h"
 #include "core/connection.h"
@@ -17,14 +18,12 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QScreen>
 
 namespace kliniva::shell {
 
@@ -285,11 +284,7 @@ void FrmLogin::CmdBatal_Click()
 void FrmLogin::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
+    controls::keTengahLayar(this);
     sandi_->setFocus();
 }
 

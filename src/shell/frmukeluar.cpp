@@ -1,6 +1,7 @@
 #include "shell/frmukeluar.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
@@ -8,9 +9,7 @@
 #include "shell/aaaatheme.h"
 #include "desktop/jendela.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace kliniva::shell {
 
@@ -64,11 +63,7 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
 void FrmUKeluar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
+    controls::keTengahLayar(this);
 }
 
 void FrmUKeluar::CmdYa_Click()

@@ -2,6 +2,7 @@
 
 #include "controls/bingkaihias.h"
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -33,38 +34,14 @@ namespace {
 using controls::px;
 using controls::huruf;
 
-const QString kBiru = QStringLiteral("rgb(0, 0, 255)");
-const QString kBiruTua = QStringLiteral("rgb(0, 0, 192)");
-
-QLabel* label(QWidget* induk, const char* nama, const QString& teks, int left, int top, const QFont& f,
-              const QString& warna = QString())
-{
-    auto* l = new QLabel(teks, induk);
-    if (nama)
-        l->setObjectName(QString::fromLatin1(nama));
-    l->setFont(f);
-    l->setStyleSheet(warna.isEmpty() ? QStringLiteral("background: transparent;")
-                                     : QStringLiteral("color: %1; background: transparent;").arg(warna));
-    l->move(px(left), px(top));
-    l->adjustSize();
-    return l;
-}
+const QColor kBiru(0, 0, 255);
+const QColor kBiruTua(0, 0, 192);
 
 // A value label that follows its text.
 void isi(QLabel* l, const QString& teks)
 {
     l->setText(teks);
     l->adjustSize();
-}
-
-controls::TombolKilau* tombol(QWidget* induk, const char* nama, const QString& teks, int left, int top, int width,
-                              int height)
-{
-    auto* b = new controls::TombolKilau(teks, induk);
-    b->setObjectName(QString::fromLatin1(nama));
-    b->setFont(huruf("Tahoma", 9));
-    b->setGeometry(px(left), px(top), px(width), px(height));
-    return b;
 }
 
 QTableView* daftar(QWidget* induk, const char* nama, ModelDaftar* model, int top, int height)
@@ -99,47 +76,51 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     setObjectName(QStringLiteral("CcRegistrasi"));
     setWindowTitle(QStringLiteral("CcRegistrasi"));
 
-    const QFont judul = huruf("Verdana", 8.25, true);
-    const QFont biasa = huruf("Verdana", 8.25);
+    // Headings and values in bold Verdana, the captions of the two call boxes in plain.
+    controls::Penata t(this);
+    t.hurufLabel = huruf("Verdana", 8.25, true);
+    t.hurufTombol = huruf("Tahoma", 9);
 
     BingkaiHias1 = new controls::BingkaiHias(QStringLiteral("BingkaiHias1"), this);
     BingkaiHias1->setCaption(QString());
     BingkaiHias1->setTextBoxHeight(60);
     BingkaiHias1->setGeometry(px(120), px(120), px(13095), px(7695 + kTurun));
 
-    label(BingkaiHias1, "LblKodeAnggota", QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, judul, kBiru);
-    TxtKodePasien = new QLineEdit(BingkaiHias1);
-    TxtKodePasien->setObjectName(QStringLiteral("TxtKodePasien"));
-    TxtKodePasien->setFont(huruf("Microsoft Sans Serif", 18));
-    TxtKodePasien->setGeometry(px(3000), px(240), px(3405), px(555));
-    CmdPasien = tombol(BingkaiHias1, "CmdPasien", QStringLiteral("Cari "), 6480, 360, 975, 375);
-    label(BingkaiHias1, "Label13", QStringLiteral("atau"), 7560, 480, judul, kBiru);
-    CmdRegistrasiPasienBaru = tombol(BingkaiHias1, "CmdRegistrasiPasienBaru", QStringLiteral("Daftar"), 8040, 360, 975, 375);
-    TxtNoAntri = label(BingkaiHias1, "TxtNoAntri", QStringLiteral("    "), 9720, 480, judul, kBiruTua);
+    const controls::Penata b = t.pada(BingkaiHias1);
+    b.label(QStringLiteral("LblKodeAnggota"), QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, kBiru);
+    controls::Penata nomor = b;
+    nomor.hurufIsian = huruf("Microsoft Sans Serif", 18);
+    TxtKodePasien = nomor.isian(QStringLiteral("TxtKodePasien"), 3000, 240, 3405, 555);
+    CmdPasien = b.tombol(QStringLiteral("CmdPasien"), QStringLiteral("Cari "), 6480, 360, 975, 375);
+    b.label(QStringLiteral("Label13"), QStringLiteral("atau"), 7560, 480, kBiru);
+    CmdRegistrasiPasienBaru =
+        b.tombol(QStringLiteral("CmdRegistrasiPasienBaru"), QStringLiteral("Daftar"), 8040, 360, 975, 375);
+    TxtNoAntri = b.label(QStringLiteral("TxtNoAntri"), QStringLiteral("    "), 9720, 480, kBiruTua);
 
     // The patient panel first, the waiting list below it (kTurun).
     Picture1 = new QWidget(BingkaiHias1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(px(120), px(1080), px(11175), px(975));
     Picture1->setAutoFillBackground(true);
-    label(Picture1, nullptr, QStringLiteral("NRM"), 240, 120, judul, kBiru);
-    label(Picture1, nullptr, QStringLiteral("Nama"), 240, 360, judul, kBiru);
-    label(Picture1, nullptr, QStringLiteral("Alamat"), 240, 600, judul, kBiru);
-    label(Picture1, nullptr, QStringLiteral("Tgl. Lahir"), 3240, 120, judul, kBiru);
-    label(Picture1, nullptr, QStringLiteral("Umur"), 3240, 360, judul, kBiru);
-    label(Picture1, nullptr, QStringLiteral("Tgl. Registrasi"), 6360, 120, judul, kBiru);
-    label(Picture1, nullptr, QStringLiteral("Kunjungan Ke"), 6360, 360, judul, kBiru);
-    TxtKodePasien2 = label(Picture1, "TxtKodePasien2", QString(), 1080, 120, judul);
-    TxtNama = label(Picture1, "TxtNama", QString(), 1080, 360, judul);
-    TxtAlamat = label(Picture1, "TxtAlamat", QString(), 1080, 600, judul);
-    TxtLahirTanggal = label(Picture1, "TxtLahirTanggal", QString(), 4320, 120, judul);
-    TxtUmur = label(Picture1, "TxtUmur", QString(), 4320, 360, judul);
-    TxtTanggalRegistrasi = label(Picture1, "TxtTanggalRegistrasi", QString(), 7920, 120, judul);
-    TxtKunjunganKe = label(Picture1, "TxtKunjunganKe", QString(), 7920, 360, judul);
-    CmdDetailKunjungan = tombol(Picture1, "CmdDetailKunjungan",
-                                QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
-                                4575, 255);
-    CmdDetailKunjungan->setFont(biasa);
+    const controls::Penata p = t.pada(Picture1);
+    p.label(QStringLiteral("NRM"), 240, 120, kBiru);
+    p.label(QStringLiteral("Nama"), 240, 360, kBiru);
+    p.label(QStringLiteral("Alamat"), 240, 600, kBiru);
+    p.label(QStringLiteral("Tgl. Lahir"), 3240, 120, kBiru);
+    p.label(QStringLiteral("Umur"), 3240, 360, kBiru);
+    p.label(QStringLiteral("Tgl. Registrasi"), 6360, 120, kBiru);
+    p.label(QStringLiteral("Kunjungan Ke"), 6360, 360, kBiru);
+    TxtKodePasien2 = p.label(QStringLiteral("TxtKodePasien2"), QString(), 1080, 120);
+    TxtNama = p.label(QStringLiteral("TxtNama"), QString(), 1080, 360);
+    TxtAlamat = p.label(QStringLiteral("TxtAlamat"), QString(), 1080, 600);
+    TxtLahirTanggal = p.label(QStringLiteral("TxtLahirTanggal"), QString(), 4320, 120);
+    TxtUmur = p.label(QStringLiteral("TxtUmur"), QString(), 4320, 360);
+    TxtTanggalRegistrasi = p.label(QStringLiteral("TxtTanggalRegistrasi"), QString(), 7920, 120);
+    TxtKunjunganKe = p.label(QStringLiteral("TxtKunjunganKe"), QString(), 7920, 360);
+    CmdDetailKunjungan = p.tombol(QStringLiteral("CmdDetailKunjungan"),
+                                  QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
+                                  4575, 255);
+    CmdDetailKunjungan->setFont(huruf("Verdana", 8.25));
 
     const QStringList kolom{QStringLiteral("ANTRI"), QStringLiteral("REG"), QStringLiteral("NRM"),
                             QStringLiteral("NAMA"), QStringLiteral("ALAMAT")};
@@ -150,32 +131,37 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     LV1->installEventFilter(this);
     LV2->installEventFilter(this);
 
-    auto kotak = [&](const char* nama, const QString& teks, int left) {
-        auto* b = new controls::BingkaiHias(QString::fromLatin1(nama), BingkaiHias1);
-        b->setCaption(teks);
-        b->setFillColor(controls::rgbNumber(255, 255, 224));
-        b->setRoundedCornerTxtBox(true);
-        b->setGeometry(px(left), px(3480 + kTurun), px(5175), px(1575));
-        label(b, nullptr, QStringLiteral("Antri"), 120, 480, biasa, kBiru);
-        label(b, nullptr, QStringLiteral("NRM"), 120, 720, biasa, kBiru);
-        label(b, nullptr, QStringLiteral("Nama"), 120, 960, biasa, kBiru);
-        label(b, nullptr, QStringLiteral("Alamat"), 120, 1200, biasa, kBiru);
-        return b;
+    const auto kotak = [&](const char* nama, const QString& teks, int left) {
+        auto* k = new controls::BingkaiHias(QString::fromLatin1(nama), BingkaiHias1);
+        k->setCaption(teks);
+        k->setFillColor(controls::rgbNumber(255, 255, 224));
+        k->setRoundedCornerTxtBox(true);
+        k->setGeometry(px(left), px(3480 + kTurun), px(5175), px(1575));
+        controls::Penata judul = t.pada(k);
+        judul.hurufLabel = huruf("Verdana", 8.25);
+        judul.label(QStringLiteral("Antri"), 120, 480, kBiru);
+        judul.label(QStringLiteral("NRM"), 120, 720, kBiru);
+        judul.label(QStringLiteral("Nama"), 120, 960, kBiru);
+        judul.label(QStringLiteral("Alamat"), 120, 1200, kBiru);
+        return k;
     };
     BingkaiHias2 = kotak("BingkaiHias2", QStringLiteral("AKAN DIPANGGIL"), 120);
     BingkaiHias3 = kotak("BingkaiHias3", QStringLiteral("BARU SAJA DIPANGGIL"), 7680);
-    TxtNomorAntri1 = label(BingkaiHias2, "TxtNomorAntri1", QString(), 960, 480, judul, kBiruTua);
-    TxtNomorRegistrasi1 = label(BingkaiHias2, "TxtNomorRegistrasi1", QString(), 2280, 480, judul, kBiruTua);
-    TxtNomorRekamMedis1 = label(BingkaiHias2, "TxtNomorRekamMedis1", QString(), 960, 720, judul, kBiruTua);
-    TxtNama1 = label(BingkaiHias2, "TxtNama1", QString(), 960, 960, judul, kBiruTua);
-    TxtAlamat1 = label(BingkaiHias2, "TxtAlamat1", QString(), 960, 1200, judul, kBiruTua);
-    TxtNomorAntri2 = label(BingkaiHias3, "TxtNomorAntri2", QString(), 960, 480, judul, kBiruTua);
-    TxtNomorRekamMedis2 = label(BingkaiHias3, "TxtNomorRekamMedis2", QString(), 960, 720, judul, kBiruTua);
-    TxtNama2 = label(BingkaiHias3, "TxtNama2", QString(), 960, 960, judul, kBiruTua);
-    TxtAlamat2 = label(BingkaiHias3, "TxtAlamat2", QString(), 960, 1200, judul, kBiruTua);
+    const controls::Penata k2 = t.pada(BingkaiHias2);
+    TxtNomorAntri1 = k2.label(QStringLiteral("TxtNomorAntri1"), QString(), 960, 480, kBiruTua);
+    TxtNomorRegistrasi1 = k2.label(QStringLiteral("TxtNomorRegistrasi1"), QString(), 2280, 480, kBiruTua);
+    TxtNomorRekamMedis1 = k2.label(QStringLiteral("TxtNomorRekamMedis1"), QString(), 960, 720, kBiruTua);
+    TxtNama1 = k2.label(QStringLiteral("TxtNama1"), QString(), 960, 960, kBiruTua);
+    TxtAlamat1 = k2.label(QStringLiteral("TxtAlamat1"), QString(), 960, 1200, kBiruTua);
+    const controls::Penata k3 = t.pada(BingkaiHias3);
+    TxtNomorAntri2 = k3.label(QStringLiteral("TxtNomorAntri2"), QString(), 960, 480, kBiruTua);
+    TxtNomorRekamMedis2 = k3.label(QStringLiteral("TxtNomorRekamMedis2"), QString(), 960, 720, kBiruTua);
+    TxtNama2 = k3.label(QStringLiteral("TxtNama2"), QString(), 960, 960, kBiruTua);
+    TxtAlamat2 = k3.label(QStringLiteral("TxtAlamat2"), QString(), 960, 1200, kBiruTua);
 
-    CmdPanggil = tombol(BingkaiHias1, "CmdPanggil", QStringLiteral(">-- Panggil  -->"), 5520, 3960 + kTurun, 1935, 615);
-    CmdKeluar = tombol(this, "CmdKeluar", QStringLiteral("Keluar"), 11520, 6840, 1095, 375);
+    CmdPanggil = b.tombol(QStringLiteral("CmdPanggil"), QStringLiteral(">-- Panggil  -->"), 5520, 3960 + kTurun, 1935,
+                          615);
+    CmdKeluar = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 11520, 6840, 1095, 375);
 
     connect(TxtKodePasien, &QLineEdit::textChanged, this, [this] {
         if (core::ModeAutoKode != QLatin1String("MANUAL"))

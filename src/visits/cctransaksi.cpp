@@ -1,7 +1,9 @@
 #include "visits/cctransaksi.h"
 
 #include "catalogues/katalog.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
+#include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -14,7 +16,6 @@
 #include "shell/modul.h"
 #include "stores/kunjungan.h"
 #include "stores/pasien.h"
-#include "visits/cctransaksi_bantu.h"
 #include "visits/cctransaksi_pasien.h"
 #include "visits/cctransaksidetailkunjungan.h"
 #include "visits/cctransaksigambar.h"
@@ -22,6 +23,7 @@
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -74,32 +76,34 @@ CcTransaksi::CcTransaksi(QWidget* parent)
 
     const QColor biru(0, 0, 255);
     const QColor biruTua(0, 0, 192);
-    const QFont verdana = controls::huruf("Verdana", 8.25, true);
     const QString biruMuda = QStringLiteral("background: rgb(200, 226, 255);");
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Verdana", 8.25, true);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
 
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setGeometry(px(120), 0, px(11655), px(7695));
     frame1_->setAutoFillBackground(true);
+    const controls::Penata f1 = t.pada(frame1_);
 
-    bantu::label(frame1_, QStringLiteral("LblKodeAnggota"), QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, biru,
-                 verdana);
-    TxtKodePasien = new QLineEdit(frame1_);
-    TxtKodePasien->setObjectName(QStringLiteral("TxtKodePasien"));
-    TxtKodePasien->setGeometry(px(3000), px(240), px(3405), px(555));
-    TxtKodePasien->setFont(controls::huruf("Microsoft Sans Serif", 18));
-    CmdPasien = bantu::tombol(frame1_, QStringLiteral("CmdPasien"), QStringLiteral("Cari "), 6480, 360, 975, 375);
-    bantu::label(frame1_, QStringLiteral("Label13"), QStringLiteral("atau"), 7560, 480, biru, verdana);
-    CmdRegistrasiPasienBaru = bantu::tombol(frame1_, QStringLiteral("CmdRegistrasiPasienBaru"),
-                                            QStringLiteral("Daftar"), 8040, 360, 975, 375);
+    f1.label(QStringLiteral("LblKodeAnggota"), QStringLiteral("NOMOR REKAM MEDIS"), 240, 360, biru);
+    controls::Penata nomor = f1;
+    nomor.hurufIsian = controls::huruf("Microsoft Sans Serif", 18);
+    TxtKodePasien = nomor.isian(QStringLiteral("TxtKodePasien"), 3000, 240, 3405, 555);
+    CmdPasien = f1.tombol(QStringLiteral("CmdPasien"), QStringLiteral("Cari "), 6480, 360, 975, 375);
+    f1.label(QStringLiteral("Label13"), QStringLiteral("atau"), 7560, 480, biru);
+    CmdRegistrasiPasienBaru =
+        f1.tombol(QStringLiteral("CmdRegistrasiPasienBaru"), QStringLiteral("Daftar"), 8040, 360, 975, 375);
 
     picture1_ = new QWidget(frame1_);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(px(240), px(960), px(11175), px(975));
     shell::aturWarnaLatar(picture1_, QColor(240, 240, 245));
-    auto pasang = [&](const char* judul, const char* nama, int lk, int t, int lv) {
-        bantu::label(picture1_, QString(), QString::fromLatin1(judul), lk, t, biru, verdana);
-        return bantu::label(picture1_, QString::fromLatin1(nama), QString(), lv, t, Qt::black, verdana);
+    const controls::Penata p1 = t.pada(picture1_);
+    const auto pasang = [&](const char* judul, const char* nama, int lk, int atas, int lv) {
+        p1.label(QString::fromLatin1(judul), lk, atas, biru);
+        return p1.label(QString::fromLatin1(nama), QString(), lv, atas, Qt::black);
     };
     TxtKodePasien2 = pasang("NRM", "TxtKodePasien2", 240, 120, 1080);
     TxtNama = pasang("Nama", "TxtNama", 240, 360, 1080);
@@ -108,9 +112,10 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     TxtUmur = pasang("Umur", "TxtUmur", 3240, 360, 4320);
     TxtTanggalRegistrasi = pasang("Tgl. Registrasi", "TxtTanggalRegistrasi", 6360, 120, 7920);
     TxtKunjunganKe = pasang("Kunjungan Ke", "TxtKunjunganKe", 6360, 360, 7920);
-    CmdDetailKunjungan = bantu::tombol(picture1_, QStringLiteral("CmdDetailKunjungan"),
-                                       QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360,
-                                       600, 4575, 255, 1);
+    CmdDetailKunjungan = p1.tombol(QStringLiteral("CmdDetailKunjungan"),
+                                   QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
+                                   4575, 255);
+    CmdDetailKunjungan->setButtonStyle(1);
     CmdDetailKunjungan->setFont(controls::huruf("Verdana", 8.25));
 
     frameTengah_ = new QFrame(frame1_);
@@ -118,15 +123,18 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     frameTengah_->setGeometry(px(240), px(1920), px(11175), px(5055));
     frameTengah_->setAutoFillBackground(true);
 
-    auto kotakNama = [&](const QString& nama, int top) {
-        auto* t = new QPlainTextEdit(frameTengah_);
-        t->setObjectName(nama);
-        t->setGeometry(px(2640), px(top), px(6615), px(615));
-        t->setFont(controls::huruf("MS Sans Serif", 9.75));
-        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        return t;
+    controls::Penata tengah = t.pada(frameTengah_);
+    tengah.hurufIsian = controls::huruf("MS Sans Serif", 9.75);
+    const auto kotakNama = [&](const QString& nama, int top) {
+        auto* k = tengah.isianPanjang(nama, 2640, top, 6615, 615, true);
+        k->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return k;
     };
-    bantu::label(frameTengah_, QString(), QStringLiteral("ANAMNESA/KELUHAN"), 120, 480, biruTua, verdana);
+    controls::Penata biaya = tengah;
+    biaya.hurufIsian = controls::huruf("MS Sans Serif", 9.75, true);
+    controls::Penata kodeBaris = tengah;
+    kodeBaris.hurufLabel.reset();
+    tengah.label(QStringLiteral("ANAMNESA/KELUHAN"), 120, 480, biruTua);
     TxtAnamnesaNama = kotakNama(QStringLiteral("TxtAnamnesaNama"), 240);
 
     const char* judul[4] = {"PEMERIKSAAN FISIK", "DIAGNOSIS/PENYAKIT", "TINDAKAN/PENGOBATAN", "LAYANAN TAMBAHAN"};
@@ -136,37 +144,36 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     const int atas[4] = {960, 1680, 2400, 3120};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::fromLatin1(nama[i]);
-        bantu::label(frameTengah_, QString(), QString::fromLatin1(judul[i]), 120, atas[i], biruTua, verdana);
-        auto* kode = new QLabel(frameTengah_);
+        tengah.label(QString::fromLatin1(judul[i]), 120, atas[i], biruTua);
+        // The code of the picked catalogue row, in the frame's face.
+        auto* kode = kodeBaris.label(QString(), 120, atas[i] + 240, 2055, 255, Qt::AlignLeft | Qt::AlignVCenter);
         kode->setObjectName(QStringLiteral("Txt") + n + QStringLiteral("Kode"));
-        kode->setGeometry(px(120), px(atas[i] + 240), px(2055), px(255));
         kode->setStyleSheet(QStringLiteral("background: rgb(255, 238, 255);"));
         TxtKode[size_t(i)] = kode;
         TxtNamaBaris[size_t(i)] = kotakNama(QStringLiteral("Txt") + n + QStringLiteral("Nama"), atas[i]);
-        auto* b = bantu::tombol(frameTengah_, QStringLiteral("Cmd") + n, QString::fromLatin1(tombolTeks[i]), 9360,
-                                atas[i], 1695, 255, 7);
+        auto* b = tengah.tombol(QStringLiteral("Cmd") + n, QString::fromLatin1(tombolTeks[i]), 9360, atas[i], 1695,
+                                255);
+        b->setButtonStyle(7);
         b->setFont(controls::huruf("Verdana", 8.25));
         b->setForeColor(controls::rgbNumber(0, 0, 128));
         CmdPilih[size_t(i)] = b;
         connect(b, &controls::TombolKilau::Click, this, [this, i] { bukaKatalog(i); });
-        auto* f = new QLineEdit(frameTengah_);
-        f->setObjectName(QStringLiteral("Txt") + n + QStringLiteral("Biaya"));
-        f->setGeometry(px(9360), px(atas[i] + 240), px(1575), px(345));
-        f->setFont(controls::huruf("MS Sans Serif", 9.75, true));
+        auto* f = biaya.isian(QStringLiteral("Txt") + n + QStringLiteral("Biaya"), 9360, atas[i] + 240, 1575, 345);
         f->setStyleSheet(biruMuda);
         f->setText(kBiaya);
         f->installEventFilter(this);
         TxtBiaya[size_t(i)] = f;
     }
-    bantu::label(frameTengah_, QString(), QStringLiteral("CATATAN LAIN-LAIN"), 120, 3960, biruTua, verdana);
+    tengah.label(QStringLiteral("CATATAN LAIN-LAIN"), 120, 3960, biruTua);
     TxtCatatan = kotakNama(QStringLiteral("TxtCatatan"), 3840);
     TxtCatatan->setStyleSheet(biruMuda);
 
     const int kiriTombol[4] = {2760, 4080, 5400, 6720};
     const int kiriMini[4] = {3600, 4920, 6240, 7560};
     for (int i = 0; i < 4; ++i) {
-        auto* b = bantu::tombol(frameTengah_, QStringLiteral("CmdFoto%1").arg(i + 1),
-                                QStringLiteral("Foto %1").arg(i + 1), kiriTombol[i], 4560, 735, 255, 1);
+        auto* b = tengah.tombol(QStringLiteral("CmdFoto%1").arg(i + 1), QStringLiteral("Foto %1").arg(i + 1),
+                                kiriTombol[i], 4560, 735, 255);
+        b->setButtonStyle(1);
         b->setFont(controls::huruf("Tahoma", 8.25));
         b->setForeColor(controls::rgbNumber(200, 226, 255));
         b->setFocusPolicy(Qt::ClickFocus);
@@ -178,20 +185,19 @@ CcTransaksi::CcTransaksi(QWidget* parent)
         slot_[size_t(i)] = new SlotFoto(i + 1, b, m, this);
     }
 
-    bantu::label(frame1_, QString(), QStringLiteral("NO TRS :"), 240, 7200, biruTua, verdana);
-    TxtFaktur = bantu::label(frame1_, QStringLiteral("TxtFaktur"), QString(), 1080, 7200, biruTua, verdana);
-    CmdSimpan = bantu::tombol(frame1_, QStringLiteral("CmdSimpan"), QStringLiteral("1. Simpan"), 2880, 7080, 1095, 375);
-    CmdCetak = bantu::tombol(frame1_, QStringLiteral("CmdCetak"), QStringLiteral("2. Cetak"), 4200, 7080, 1095, 375);
-    CmdBaru = bantu::tombol(frame1_, QStringLiteral("CmdBaru"), QStringLiteral("3. Baru"), 5520, 7080, 1095, 375);
-    bantu::label(frame1_, QString(), QStringLiteral("TOTAL BIAYA"), 8280, 7200, biruTua, verdana);
-    TxtTotalBiaya = new QLineEdit(frame1_);
-    TxtTotalBiaya->setObjectName(QStringLiteral("TxtTotalBiaya"));
-    TxtTotalBiaya->setGeometry(px(9600), px(7080), px(1575), px(375));
+    f1.label(QStringLiteral("NO TRS :"), 240, 7200, biruTua);
+    TxtFaktur = f1.label(QStringLiteral("TxtFaktur"), QString(), 1080, 7200, biruTua);
+    CmdSimpan = f1.tombol(QStringLiteral("CmdSimpan"), QStringLiteral("1. Simpan"), 2880, 7080, 1095, 375);
+    CmdCetak = f1.tombol(QStringLiteral("CmdCetak"), QStringLiteral("2. Cetak"), 4200, 7080, 1095, 375);
+    CmdBaru = f1.tombol(QStringLiteral("CmdBaru"), QStringLiteral("3. Baru"), 5520, 7080, 1095, 375);
+    f1.label(QStringLiteral("TOTAL BIAYA"), 8280, 7200, biruTua);
+    controls::Penata total = f1;
+    total.hurufIsian = controls::huruf("MS Sans Serif", 12, true);
+    TxtTotalBiaya = total.isian(QStringLiteral("TxtTotalBiaya"), 9600, 7080, 1575, 375);
     TxtTotalBiaya->setReadOnly(true);
-    TxtTotalBiaya->setFont(controls::huruf("MS Sans Serif", 12, true));
     TxtTotalBiaya->setStyleSheet(biruMuda);
     TxtTotalBiaya->setFocusPolicy(Qt::ClickFocus);
-    CmdKeluar = bantu::tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 0, 0, 1095, 375);
+    CmdKeluar = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 0, 0, 1095, 375);
 
     for (auto* b : {CmdPasien, CmdRegistrasiPasienBaru, CmdDetailKunjungan, CmdKeluar})
         b->setFocusPolicy(Qt::ClickFocus);

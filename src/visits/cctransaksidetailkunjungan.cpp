@@ -1,6 +1,8 @@
 #include "visits/cctransaksidetailkunjungan.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
+#include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "listwindow/jendelamaster.h"
@@ -9,12 +11,11 @@
 #include "shell/aaaatheme.h"
 #include "stores/daftar.h"
 #include "stores/kunjungan.h"
-#include "visits/cctransaksi_bantu.h"
 #include "visits/struk.h"
 #include "desktop/jendela.h"
 
 #include <QHeaderView>
-#include <QScreen>
+#include <QLabel>
 #include <QTableView>
 
 namespace kliniva::visits {
@@ -37,17 +38,18 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(13815), px(7395));
-    shell::aturWarnaLatar(this, QColor(200, 226, 255));
 
     const QColor biru(0, 0, 255);
-    const QFont f = controls::huruf("Verdana", 8.25, true);
-    bantu::label(this, QStringLiteral("LblKodeAnggota"), QStringLiteral("NRM"), 120, 0, biru, f);
-    bantu::label(this, QStringLiteral("Label3"), QStringLiteral("NAMA"), 120, 240, biru, f);
-    auto* l4 = bantu::label(this, QStringLiteral("Label4"), QStringLiteral(":\n:"), 960, 0, biru,
-                            controls::huruf("Verdana", 9, true));
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Verdana", 8.25, true);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    t.label(QStringLiteral("LblKodeAnggota"), QStringLiteral("NRM"), 120, 0, biru);
+    t.label(QStringLiteral("Label3"), QStringLiteral("NAMA"), 120, 240, biru);
+    auto* l4 = t.label(QStringLiteral("Label4"), QStringLiteral(":\n:"), 960, 0, biru);
+    l4->setFont(controls::huruf("Verdana", 9, true));
     l4->resize(px(105), px(555));
-    kode_ = bantu::label(this, QStringLiteral("TxtPasienKode"), QStringLiteral("No Rekam Medis"), 1200, 0, biru, f);
-    nama_ = bantu::label(this, QStringLiteral("TxtPasienNama"), QStringLiteral("Nama"), 1200, 240, biru, f);
+    kode_ = t.label(QStringLiteral("TxtPasienKode"), QStringLiteral("No Rekam Medis"), 1200, 0, biru);
+    nama_ = t.label(QStringLiteral("TxtPasienNama"), QStringLiteral("Nama"), 1200, 240, biru);
 
     model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
@@ -58,15 +60,13 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    cmdOk_ = bantu::tombol(this, QStringLiteral("CmdOk"), QStringLiteral("OK"), 6240, 6960, 1335, 375);
+    cmdOk_ = t.tombol(QStringLiteral("CmdOk"), QStringLiteral("OK"), 6240, 6960, 1335, 375);
     connect(cmdOk_, &controls::TombolKilau::Click, this, [this] { close(); });
 
     Header();
-    // The list then stays empty.
-    platform::jalankanDiam("CcTransaksiDetailKunjungan.CcTransaksiDetailKunjungan", [&] { core::BukaKoneksi(); });
+    // A connection that fails leaves the list empty. The window keeps its own light blue.
+    shell::muatDialog(this, "CcTransaksiDetailKunjungan.CcTransaksiDetailKunjungan", QColor(200, 226, 255));
     IsiLV1();
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 void CcTransaksiDetailKunjungan::Header()

@@ -1,6 +1,8 @@
 #include "visits/cctransaksigambar.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
+#include "controls/tombolkilau.h"
 #include "core/startup.h"
 #include "desktop/qtprinter.h"
 #include "platform/filegambar.h"
@@ -9,7 +11,6 @@
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/aaaatheme.h"
-#include "visits/cctransaksi_bantu.h"
 #include "desktop/jendela.h"
 
 #include <QFileInfo>
@@ -112,8 +113,10 @@ CcTransaksiGambar::CcTransaksiGambar()
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setScaledContents(true);
     image1_->move(0, 0);
-    cmdPrint_ = bantu::tombol(this, QStringLiteral("CmdPrint"), QStringLiteral("Print"), 120, 120, 1215, 375);
-    cmdClose_ = bantu::tombol(this, QStringLiteral("CmdClose"), QStringLiteral("Close"), 1560, 120, 1215, 375);
+    controls::Penata t(this);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    cmdPrint_ = t.tombol(QStringLiteral("CmdPrint"), QStringLiteral("Print"), 120, 120, 1215, 375);
+    cmdClose_ = t.tombol(QStringLiteral("CmdClose"), QStringLiteral("Close"), 1560, 120, 1215, 375);
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
     connect(cmdClose_, &controls::TombolKilau::Click, this, [this] { close(); });
 }
@@ -123,10 +126,7 @@ CcTransaksiGambar* CcTransaksiGambar::instance()
     if (!gViewer) {
         gViewer = new CcTransaksiGambar;
         // Centred over the screen when first shown.
-        if (const QScreen* s = gViewer->screen()) {
-            const QRect r = s->availableGeometry();
-            gViewer->move(r.center() - gViewer->rect().center());
-        }
+        controls::keTengahLayar(gViewer);
     }
     return gViewer;
 }

@@ -1,6 +1,8 @@
 #include "visits/cctransaksikatalog.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
+#include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/startup.h"
@@ -11,16 +13,15 @@
 #include "shell/aaaatheme.h"
 #include "stores/daftar.h"
 #include "stores/katalog.h"
-#include "visits/cctransaksi_bantu.h"
 #include "desktop/jendela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTableView>
 
 namespace kliniva::visits {
@@ -65,19 +66,19 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     connect(lv_, &QTableView::doubleClicked, this, [this] { pilih(); });
 
     const int bawah = d ? 5520 : 4560;
-    auto* label2 = bantu::label(this, QStringLiteral("Label2"),
-                                QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, bawah + 120,
-                                Qt::black, font());
+    controls::Penata t(this);
+    t.hurufLabel = font();
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    auto* label2 = t.label(QStringLiteral("Label2"), QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"),
+                           120, bawah + 120, Qt::black);
     label2->resize(px(3975), px(255));
-    cari_ = new QLineEdit(this);
-    cari_->setObjectName(QStringLiteral("TxtCari"));
-    cari_->setGeometry(px(4080), px(bawah), px(d ? 6735 : 3015), px(420));
-    cari_->setFont(controls::huruf("MS Sans Serif", 12));
+    t.hurufIsian = controls::huruf("MS Sans Serif", 12);
+    cari_ = t.isian(QStringLiteral("TxtCari"), 4080, bawah, d ? 6735 : 3015, 420);
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
-    cmdPilih_ = bantu::tombol(this, QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"),
-                              d ? 10920 : 7920, bawah, 2415, 375);
-    cmdKeluar_ = bantu::tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"),
-                               d ? 13440 : 10560, bawah, 1215, 375);
+    cmdPilih_ = t.tombol(QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"),
+                         d ? 10920 : 7920, bawah, 2415, 375);
+    cmdKeluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), d ? 13440 : 10560, bawah,
+                          1215, 375);
     connect(cmdPilih_, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
@@ -96,12 +97,9 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     qApp->installEventFilter(this);
 
     Header();
-    shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
-    // The fill then leaves the list empty.
-    platform::jalankanDiam("CcTransaksiKatalog.CcTransaksiKatalog", [&] { core::BukaKoneksi(); });
+    // A connection that fails leaves the list empty.
+    shell::muatDialog(this, "CcTransaksiKatalog.CcTransaksiKatalog");
     IsiLV1();
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
     cari_->setFocus();
 }
 

@@ -176,6 +176,41 @@ private slots:
         QTRY_VERIFY(!v);
     }
 
+    // A book's stored fields are shown as they are stored, markup and all.
+    void detailMenampilkanTeksTersimpan_data()
+    {
+        QTest::addColumn<QString>("judul");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("code") << "Kode" << "<b>B</b>09";
+        QTest::newRow("title") << "Judul" << "<i>Ilmu</i> Bedah";
+        QTest::newRow("author") << "Pengarang" << "<html>Sjamsu</html>";
+        QTest::newRow("publisher") << "Penerbit" << "A &amp; B";
+        QTest::newRow("shelf") << "Rak" << "<u>R2</u>";
+    }
+    void detailMenampilkanTeksTersimpan()
+    {
+        QFETCH(QString, judul);
+        QFETCH(QString, teks);
+        testing::BackOfficeFixture fx;
+        fx.sql(QStringLiteral("CREATE TABLE MASTERBARANG (Kode TEXT, Judul TEXT, Pengarang TEXT, Penerbit TEXT, "
+                              "DDC TEXT, ISBN TEXT, Rak TEXT, Keterangan TEXT, Jumlah TEXT)"));
+        fx.sql(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul, Pengarang, Penerbit, Rak, Jumlah) "
+                              "VALUES ('<b>B</b>09', '<i>Ilmu</i> Bedah', '<html>Sjamsu</html>', 'A &amp; B', "
+                              "'<u>R2</u>', '2')"));
+        FrmKatalog w;
+        emit w.cmdSemua()->Click();
+        const QModelIndex item = w.model()->index(0, 0);
+        w.lv1()->setCurrentIndex(item);
+        emit w.lv1()->doubleClicked(item);
+        QVERIFY(w.lihat());
+        QLabel* l = w.lihat()->nilai(judul);
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        QCOMPARE(l->text(), teks);
+        QPointer<FrmKatalogLihat> v = w.lihat();
+        v->close();
+        QTRY_VERIFY(!v);
+    }
+
     void tanpaTabelBarang()
     {
         testing::BackOfficeFixture fx;

@@ -67,6 +67,29 @@ private slots:
         QCOMPARE(k->TxtNama->text(), QStringLiteral("Budi"));
     }
 
+    // The stored header lines are shown as they are stored, markup and all; the card opens
+    // white in the middle of the screen.
+    void headerShownAsStored_data()
+    {
+        QTest::addColumn<QString>("baris");
+        QTest::newRow("italics") << "<i>Klinik</i> Sehat";
+        QTest::newRow("whole document") << "<html><b>Klinik</b></html>";
+        QTest::newRow("entity") << "Klinik &amp; Apotek";
+    }
+    void headerShownAsStored()
+    {
+        QFETCH(QString, baris);
+        PasienFixture f;
+        f.header({baris, "Jl. <b>Raya</b> 1", ""}, {});
+        FrmKartu* k = FrmKartu::tampilkan();
+        QCOMPARE(k->TxtHeader->toPlainText(), baris + QStringLiteral("\nJl. <b>Raya</b> 1\n"));
+        for (QLabel* l : k->findChildren<QLabel*>())
+            QVERIFY(l->text().isEmpty() || l->textFormat() == Qt::PlainText);
+        QVERIFY(k->autoFillBackground());
+        QCOMPARE(k->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY((k->frameGeometry().center() - k->screen()->availableGeometry().center()).manhattanLength() <= 4);
+    }
+
     void noHeaderRowLeavesHeaderEmpty()
     {
         PasienFixture f;
