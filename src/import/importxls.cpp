@@ -589,7 +589,7 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
 {
     if (e.isDuplicateKey())
         return QStringLiteral("%1 \"%2\" sudah dipakai baris lain").arg(def.kunci, kunci);
-    return e.message();
+    return e.loggedMessage("import");
 }
 
 // Why the cell `k` of a row holds no value that can be taken (a date the workbook could not
@@ -780,7 +780,7 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
                 tersimpan = def.selaluTambah ? tambahBaris(def, sel, i + 1, hasil, alasan)
                                              : simpanBaris(def, sel, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
-                alasan = e.message();
+                alasan = e.loggedMessage("import");
             }
             if (!tersimpan)
                 hasil.gagal << baris(i + 1) + alasan;
@@ -789,7 +789,7 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
     } catch (const core::DatabaseError& e) {
         // The transaction could not be started or finished: nothing of it stays.
         hasil = {};
-        hasil.galatTotal = e.message();
+        hasil.galatTotal = e.loggedMessage("import");
     }
     return hasil;
 }

@@ -280,7 +280,7 @@ private slots:
     // open, so no location dialog either), and the program ends once the operator read it.
     void startWithAPasswordSettingThatCannotServe_data()
     {
-        QTest::addColumn<QString>("setting"); // "empty", "unreadable"
+        QTest::addColumn<QString>("setting"); // "empty", "unreadable", "misplaced"
         QTest::addColumn<QString>("starts");
         QTest::newRow("empty password") << "empty" << "Password database di ";
         QTest::newRow("kliniva.conf cannot be read") << "unreadable" << "File ";
