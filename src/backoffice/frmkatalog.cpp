@@ -7,6 +7,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "desktop/jendela.h"
+#include "listwindow/gagalbaca.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
@@ -169,11 +170,9 @@ void FrmKatalog::isiDari(listwindow::PengisiBertahap::BacaBagian baca)
             pertama.append(baris);
             return true;
         });
-    } catch (const core::DatabaseError& e) {
-        gagalBaca(e.message());
-        return;
     } catch (...) {
-        platform::catatGagal("FrmKatalog.isiDari", platform::alasanGagal());
+        // The note above the list says why (also for a table that is not there at all).
+        gagalBaca(listwindow::alasanGagalBaca("FrmKatalog.isiDari"));
         return;
     }
     periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());

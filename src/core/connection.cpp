@@ -46,6 +46,7 @@ QString passwordDari(const SettingPassword& s)
         return s.nilai;
     case SettingPassword::Kosong:
     case SettingPassword::TakTerbaca:
+    case SettingPassword::DiLuarBagian:
         break;
     }
     return {};
@@ -141,8 +142,9 @@ void BukaKoneksiAccess()
         g_koneksi = std::make_unique<SqlCipherDatabase>();
         throw DatabaseError(DatabaseError::OpenFailed,
                             QStringLiteral("%1: no usable database password").arg(passwordSettingPath()),
-                            setting.keadaan == SettingPassword::Kosong
-                                ? QStringLiteral("Password database di kliniva.conf kosong.")
+                            setting.keadaan == SettingPassword::Kosong ? QStringLiteral("Password database di kliniva.conf kosong.")
+                            : setting.keadaan == SettingPassword::DiLuarBagian
+                                ? QStringLiteral("Baris Password di kliniva.conf ada di luar bagian [Database].")
                                 : QStringLiteral("File kliniva.conf tidak dapat dibaca."));
     }
 
@@ -309,16 +311,36 @@ SettingPassword bacaSettingPassword(const QString& path)
         return s;
     }
     bool inDatabase = false;
-    for (const QString& line : *lines) {
-        if (const std::optional<QString> section = bagianDari(line)) {
-            inDatabase = bagianDatabase(*section);
+    QString section;
+    int misplaced = 0;
+    QString misplacedUnder;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        if (const std::optional<QString> opened = bagianDari(line)) {
+            section = *opened;
+            inDatabase = bagianDatabase(section);
+            continue;
+        }
+        const std::optional<QString> value = nilaiPassword(line);
+        if (!value)
+            continue;
+        if (!inDatabase) {
+            if (misplaced == 0) {
+                misplaced = int(i) + 1;
+                misplacedUnder = section;
+            }
             continue;
         }
         // The last line counts, as a later line of an INI file replaces an earlier one.
-        if (const std::optional<QString> value = inDatabase ? nilaiPassword(line) : std::nullopt) {
-            s.nilai = *value;
-            s.keadaan = s.nilai.isEmpty() ? SettingPassword::Kosong : SettingPassword::Ada;
-        }
+        s.nilai = *value;
+        s.keadaan = s.nilai.isEmpty() ? SettingPassword::Kosong : SettingPassword::Ada;
+    }
+    // A password written in the wrong place is no absent one: the default would key or open
+    // the file in its place without a word.
+    if (s.keadaan == SettingPassword::TidakAda && misplaced > 0) {
+        s.keadaan = SettingPassword::DiLuarBagian;
+        s.baris = misplaced;
+        s.bagian = misplacedUnder;
     }
     return s;
 }
@@ -335,6 +357,14 @@ QString pesanSettingPassword(const SettingPassword& setting, const QString& path
         return QStringLiteral("File %1, tempat password database, tidak dapat dibaca.\r\n\r\n"
                               "Periksa izin file itu, lalu buka program ini lagi.")
             .arg(QDir::toNativeSeparators(path));
+    case SettingPassword::DiLuarBagian:
+        return QStringLiteral("Baris %1 di %2, \"Password=...\", %3, bukan di bagian [Database]: password itu "
+                              "tidak dipakai, dan tanpa password database tidak ada yang dibuka.\r\n\r\n"
+                              "Pindahkan baris itu ke bawah baris [Database], lalu buka program ini lagi.")
+            .arg(setting.baris)
+            .arg(QDir::toNativeSeparators(path),
+                 setting.bagian.isEmpty() ? QStringLiteral("ada sebelum bagian mana pun")
+                                          : QStringLiteral("ada di bagian [%1]").arg(setting.bagian));
     case SettingPassword::TidakAda:
     case SettingPassword::Ada:
         break;

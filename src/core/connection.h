@@ -47,15 +47,22 @@ QString lokasiIniPath();
 // "[Database]". The value is the text after the first "=" to the end of the line, as it
 // stands: only the blanks before and after it are dropped, and no character has a meaning
 // of its own (commas, semicolons, "#", quotes and backslashes are part of the password).
-// Lines that begin with ";" or "#" are remarks; other lines and sections are left alone.
+// Lines that begin with ";" or "#" are remarks; other lines and sections are left alone,
+// except a "Password=" line outside "[Database]" when that section gives none: such a
+// setting is refused rather than the default taken in its place.
 struct SettingPassword {
     enum Keadaan {
         TidakAda,   // no kliniva.conf, or no Password line in it: the built-in default serves
         Ada,        // a password
         Kosong,     // "Password=" with nothing after it: refused
         TakTerbaca, // kliniva.conf is there but cannot be read: refused
+        DiLuarBagian, // the only Password lines are outside "[Database]": refused
     } keadaan = TidakAda;
     QString nilai;
+    // DiLuarBagian: the first such line (counted from 1) and the section it is under (empty:
+    // before any section).
+    int baris = 0;
+    QString bagian;
     bool dapatDipakai() const { return keadaan == TidakAda || keadaan == Ada; }
 };
 SettingPassword bacaSettingPassword(const QString& settingPath);

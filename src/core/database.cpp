@@ -27,7 +27,15 @@ DatabaseError::DatabaseError(Kind kind, const QString& detail, const QString& su
 
 QString DatabaseError::message() const
 {
-    return composed(summary_, detail_);
+    if (!summary_.isEmpty())
+        return summary_;
+    return QStringLiteral("Perintah database tidak dapat dijalankan.");
+}
+
+QString DatabaseError::loggedMessage(const char* where) const
+{
+    platform::catatGagal(where, QString::fromUtf8(what()));
+    return message();
 }
 
 QString DatabaseError::summaryOf(Kind kind)

@@ -34,9 +34,13 @@ public:
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
     DatabaseError(Kind kind, const QString& detail, const QString& summary = {});
     Kind kind() const { return kind_; }
-    // What the operator reads: the Indonesian text of a common failure followed by the
-    // driver's text in brackets; other failures give the driver's text alone.
+    // What the operator reads: the Indonesian text alone (a general one for an uncommon
+    // failure). The driver's text is for the event log: what() holds both, the Indonesian
+    // text followed by the driver's in brackets.
     QString message() const;
+    // Writes what() to the event log under `where` ("Class.routine") and returns message():
+    // for a failure that the operator is told of.
+    QString loggedMessage(const char* where) const;
     // The driver's own text.
     QString detail() const { return detail_; }
     // The Indonesian text alone; empty for an uncommon failure.

@@ -69,6 +69,15 @@ HasilInstalasi siapkanInstalasi(const QString& pathAsGiven)
                       .arg(passwordSettingPath());
         return h;
     }
+    if (setting.keadaan == SettingPassword::DiLuarBagian) {
+        h.pesan = QStringLiteral("%1, line %2: a \"Password=\" line %3, not in the [Database] section, so no "
+                                 "password is set there. Move the line under [Database]; nothing changed.")
+                      .arg(passwordSettingPath())
+                      .arg(setting.baris)
+                      .arg(setting.bagian.isEmpty() ? QStringLiteral("before any section")
+                                                    : QStringLiteral("in the [%1] section").arg(setting.bagian));
+        return h;
+    }
     if (setting.keadaan == SettingPassword::TakTerbaca) {
         h.pesan = QStringLiteral("cannot read %1; nothing changed.").arg(passwordSettingPath());
         return h;
@@ -121,7 +130,8 @@ HasilInstalasi siapkanInstalasi(const QString& pathAsGiven)
         if (newPassword)
             QFile::remove(passwordSettingPath());
         hapusFolder(*made);
-        h.pesan = e.message();
+        // The person who runs the step reads the engine's own text as well.
+        h.pesan = QString::fromUtf8(e.what());
         return h;
     }
     LokasiDatabase = path;

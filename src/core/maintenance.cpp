@@ -236,7 +236,7 @@ bool cadangkanDatabase(const QString& target, QString* galat)
         if (!ok)
             why = QStringLiteral("salinan tidak bisa diberi nama tujuan: ") + QString::fromLocal8Bit(std::strerror(errno));
     } catch (const DatabaseError& e) {
-        why = QStringLiteral("salinan gagal dibuat: ") + e.message();
+        why = QStringLiteral("salinan gagal dibuat: ") + e.loggedMessage("backupDatabase");
     } catch (...) {
         why = QStringLiteral("salinan gagal dibuat");
     }
@@ -268,7 +268,7 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
         db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
     } catch (const DatabaseError& e) {
         return gagal(e.kind() == DatabaseError::Busy ? HasilRestore::Sibuk : HasilRestore::Gagal,
-                     QStringLiteral("file database tidak bisa dibuka: ") + e.message());
+                     QStringLiteral("file database tidak bisa dibuka: ") + e.loggedMessage("pulihkanDatabase"));
     }
     if (!db || !db->isOpen() || !sameFile(db->target(), live))
         return gagal(HasilRestore::Gagal, QStringLiteral("file database tidak bisa dibuka"));
@@ -286,9 +286,11 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
     } catch (const DatabaseError& e) {
         releaseTempName(temp);
         switch (e.kind()) {
-        case DatabaseError::OpenFailed: return gagal(HasilRestore::BukanDatabase, e.message());
-        case DatabaseError::Busy: return gagal(HasilRestore::Sibuk, e.message());
-        default: return gagal(HasilRestore::Gagal, QStringLiteral("isi database tidak bisa diganti: ") + e.message());
+        case DatabaseError::OpenFailed: return gagal(HasilRestore::BukanDatabase, e.loggedMessage("pulihkanDatabase"));
+        case DatabaseError::Busy: return gagal(HasilRestore::Sibuk, e.loggedMessage("pulihkanDatabase"));
+        default:
+            return gagal(HasilRestore::Gagal,
+                         QStringLiteral("isi database tidak bisa diganti: ") + e.loggedMessage("pulihkanDatabase"));
         }
     }
     // Should the name not be given now, the next start or restore gives it (bereskanSisa).

@@ -288,7 +288,7 @@ QString pesanKekuranganTabel(Database& db, const QString& table, const QStringLi
             return {};
         return QStringLiteral("Kolom %1 tidak ada di tabel %2.").arg(missing.join(QStringLiteral(", ")), table);
     } catch (const DatabaseError& e) {
-        return QStringLiteral("Tabel %1 tidak dapat dibaca: %2").arg(table, e.message());
+        return QStringLiteral("Tabel %1 tidak dapat dibaca: %2").arg(table, e.loggedMessage("schema"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/mysql_backend.h"
 #include "core/regional.h"
 #include "core/sqlcipherdatabase.h"
+#include "core/teskon.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
@@ -98,7 +99,18 @@ void MulaiAccess()
                                       [](int) { platform::process().endNow(0); });
             return;
         }
-        // No message: the location dialog itself is the notice.
+        // A file that is there but may not be read, or does not open as a database, is named
+        // with why before the location dialog, so the operator knows what to change. For no path
+        // or no file the location dialog itself is the notice.
+        platform::catatGagal("MulaiAccess", QString::fromUtf8(e.what()));
+        const QString pesan = pesanGagalBuka(e, LokasiDatabase);
+        if (!pesan.isEmpty()) {
+            platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Koneksi Gagal"), [](int) {
+                if (g_hooks.showLocationDialog)
+                    g_hooks.showLocationDialog();
+            });
+            return;
+        }
         if (g_hooks.showLocationDialog)
             g_hooks.showLocationDialog();
     } catch (...) {

@@ -2,13 +2,26 @@
 // The test of the database location: the connection to LokasiDatabase, and on failure the
 // message, a new start of the program and the end of this one.
 
+#include <QString>
+
 namespace kliniva::core {
+
+class DatabaseError;
 
 // Tests the connection to LokasiDatabase; on failure shows the message, starts the
 // program anew and ends this process (PesanKoneksiGagal). True when it opened.
 bool TesKon();
 
-// The failure message of the location test, a new start of the program and the end of this one.
-void PesanKoneksiGagal();
+// The failure message of the location test, a new start of the program and the end of this
+// one. `pesan` replaces the general text where the failure is known to the operator's use
+// (see pesanGagalBuka).
+void PesanKoneksiGagal(const QString& pesan = {});
+
+// What the operator reads when the database file at `path` is there but did not open, by
+// why: the system refuses this user access to it, or its content is not a database this
+// program opens with its password (damaged, another kind of file, made with another
+// kliniva.conf), or the password setting cannot serve. Empty for any other failure (no
+// path, no file there), for which the location dialog itself is the notice.
+QString pesanGagalBuka(const DatabaseError& e, const QString& path);
 
 } // namespace kliniva::core

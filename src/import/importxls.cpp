@@ -637,7 +637,7 @@ QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const Q
 {
     if (e.isDuplicateKey())
         return QStringLiteral("%1 \"%2\" sudah dipakai baris lain").arg(def.kunci, kunci);
-    return e.message();
+    return e.loggedMessage("import");
 }
 
 // One preview row: its cells' texts and what each stands for (a cell without a kind: a value).
@@ -837,7 +837,7 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
                 tersimpan = def.selaluTambah ? tambahBaris(def, pratinjau, i + 1, hasil, alasan)
                                              : simpanBaris(def, pratinjau, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
-                alasan = e.message();
+                alasan = e.loggedMessage("import");
             }
             if (!tersimpan)
                 hasil.gagal << baris(i + 1) + alasan;
@@ -846,7 +846,7 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
     } catch (const core::DatabaseError& e) {
         // The transaction could not be started or finished: nothing of it stays.
         hasil = {};
-        hasil.galatTotal = e.message();
+        hasil.galatTotal = e.loggedMessage("import");
     }
     return hasil;
 }

@@ -16,7 +16,7 @@ EksporBertahap::EksporBertahap(Susunan susunan)
     // Quitting waits for a workbook being finished, so no file is left half written.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &EksporBertahap::tungguTutup);
     pengisi_ = new PengisiBertahap({[this](const QVariantList& baris) { tulis(baris); }, [] {},
-                                    [this] { gagal_ = true; }},
+                                    [this] { gagal_ = true; }, false},
                                    this);
     connect(pengisi_, &PengisiBertahap::isiSelesai, this, &EksporBertahap::akhiri);
     if (!susunan_.kolom.isEmpty()) {

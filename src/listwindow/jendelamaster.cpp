@@ -466,7 +466,7 @@ void JendelaMaster::DELETEHAPUS()
             terhapus = stores::daftar::hapus(tabel(), kunci);
     } catch (const core::DatabaseError& e) {
         terhapus = 0;
-        galat = e.message();
+        galat = e.loggedMessage("JendelaMaster.DELETEHAPUS");
     } catch (...) {
         terhapus = 0;
         galat = QStringLiteral("kesalahan tidak dikenal");

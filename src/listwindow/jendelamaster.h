@@ -102,7 +102,8 @@ public:
     using UbahBaris = std::function<void(const QVariantList& baris, QString* sel, QString& kunci)>;
     // Empties the list and fills it part by part: the first part before returning, the
     // rest in later turns of the event loop. A failed read leaves the list empty (noted
-    // under `tempat`). A new fill or an emptying ends one still running.
+    // under `tempat`) and is told to the operator once for the model's window. A new fill
+    // or an emptying ends one still running.
     void isiBertahap(BacaBagian baca, UbahBaris ubah, const char* tempat);
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

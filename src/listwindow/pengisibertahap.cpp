@@ -1,7 +1,6 @@
 #include "listwindow/pengisibertahap.h"
 
-#include "core/database.h"
-#include "platform/jalankandiam.h"
+#include "listwindow/gagalbaca.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -60,12 +59,8 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
             penerima_.simpan(baris);
             return true;
         });
-    } catch (const core::DatabaseError& e) {
-        platform::catatGagal(tempat_, e.message());
-        pesanGagal = e.message();
-        gagal = true;
     } catch (...) {
-        platform::catatGagal(tempat_, platform::alasanGagal());
+        pesanGagal = alasanGagalBaca(tempat_);
         gagal = true;
     }
     if (gagal) {
@@ -75,8 +70,12 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
         penerima_.terbitkan();
     }
     membaca_ = false;
-    if (!pesanGagal.isEmpty())
+    if (gagal) {
+        // An emptied list is no empty table: the operator is told, once for the window.
+        if (penerima_.beritahu)
+            beritahuGagalBaca(parent() ? parent() : this, pesanGagal);
         emit gagalBaca(pesanGagal);
+    }
     if (gagal || !lagi) {
         hentikan();
         emit isiSelesai();

@@ -13,7 +13,7 @@ QString pesanGagalSimpan(const core::DatabaseError* e)
 {
     if (e && e->isDuplicateKey())
         return QStringLiteral("Data dengan kode yang sama sudah ada dalam daftar!");
-    return QStringLiteral("Data gagal disimpan: ") + (e ? e->message() : QStringLiteral("kesalahan tidak dikenal"));
+    return QStringLiteral("Data gagal disimpan: ") + (e ? e->loggedMessage("simpan") : QStringLiteral("kesalahan tidak dikenal"));
 }
 
 void tampilkanGagalSimpan(const QString& pesan)

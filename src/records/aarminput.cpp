@@ -37,7 +37,7 @@ QString pesanGagalSimpanRM(const core::DatabaseError* e)
 {
     if (e && e->isDuplicateKey())
         return QStringLiteral("Data dengan faktur/kode transaksi yang sama sudah ada dalam daftar!");
-    return QStringLiteral("Data gagal disimpan: ") + (e ? e->message() : QStringLiteral("kesalahan tidak dikenal"));
+    return QStringLiteral("Data gagal disimpan: ") + (e ? e->loggedMessage("AaRMInput.simpan") : QStringLiteral("kesalahan tidak dikenal"));
 }
 
 AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)

@@ -218,7 +218,7 @@ void FrmLogin::TampilkanUserName()
         // The sign-in stays: an operator table that cannot be read is no empty one.
         platform::messages().show(
             QStringLiteral("Daftar operator tidak dapat dibaca, masuk tanpa nama dan password tidak diizinkan.\r\n")
-                + e.message(),
+                + e.loggedMessage("FrmLogin.TampilkanUserName"),
             platform::StyleExclamation, QString());
         return;
     }

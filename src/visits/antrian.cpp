@@ -1,6 +1,7 @@
 #include "visits/antrian.h"
 
 #include "core/database.h"
+#include "listwindow/gagalbaca.h"
 #include "platform/jalankandiam.h"
 #include "stores/antrian.h"
 #include "visits/nomor.h"
@@ -21,14 +22,11 @@ QString ambilNomorAntrian(const QDate& hari)
 
 // ---- queue rows ---------------------------------------------------------------------
 
-QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status)
+QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status, QObject* jendela)
 {
-    try {
-        return stores::antrian::bacaHari(hari, status);
-    } catch (...) {
-        platform::catatGagal("bacaAntrian", platform::alasanGagal());
-        return {};
-    }
+    QVector<BarisAntrian> antri;
+    listwindow::bacaAtauBeritahu(jendela, "bacaAntrian", [&] { antri = stores::antrian::bacaHari(hari, status); });
+    return antri;
 }
 
 void simpanAntrian(const QDate& hari, const QDateTime& waktu, const QString& nomorRegistrasi,

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QObject;
+
 namespace kliniva::visits {
 
 // Draws the next queue number of `hari` (the date as "yyyyMMdd", "-" and the day's count
@@ -23,8 +25,9 @@ QString ambilNomorAntrian(const QDate& hari);
 using BarisAntrian = stores::antrian::Ringkas;
 
 // Today's rows with the status "belum" (waiting) or "sudah" (called), earliest queued
-// first. A failed read gives no rows.
-QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status);
+// first. A failed read gives no rows and is told to the operator once for `jendela`'s
+// opening (listwindow/gagalbaca.h).
+QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status, QObject* jendela);
 
 // Appends a waiting row. Throws core::DatabaseError when the row is refused.
 // The address is cut to the 250 characters that its column holds.

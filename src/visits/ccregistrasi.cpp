@@ -334,7 +334,7 @@ void CcRegistrasi::SimpanRegistrasiPasien()
 
 void CcRegistrasi::IsiLV1()
 {
-    const QVector<BarisAntrian> antri = bacaAntrian(hariIni(), QStringLiteral("belum"));
+    const QVector<BarisAntrian> antri = bacaAntrian(hariIni(), QStringLiteral("belum"), this);
     for (QLabel* l : {TxtNomorAntri1, TxtNomorRegistrasi1, TxtNomorRekamMedis1, TxtNama1, TxtAlamat1})
         isi(l, QString());
     if (!antri.isEmpty()) {
@@ -355,7 +355,7 @@ void CcRegistrasi::IsiLV1()
 
 void CcRegistrasi::IsiLV2()
 {
-    const QVector<BarisAntrian> antri = bacaAntrian(hariIni(), QStringLiteral("sudah"));
+    const QVector<BarisAntrian> antri = bacaAntrian(hariIni(), QStringLiteral("sudah"), this);
     QVector<QStringList> baris;
     baris.reserve(antri.size());
     for (const BarisAntrian& b : antri)

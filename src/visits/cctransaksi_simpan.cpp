@@ -75,7 +75,7 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
         hasil.ok = false;
         hasil.kesalahan = e.isDuplicateKey()
                               ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
-                              : e.message();
+                              : e.loggedMessage("simpanKunjungan");
         // The number of the failed attempt stays used: the next save draws the next one.
         platform::jalankanDiam("simpanKunjungan", [&] { ambilNomor(JenisNomor::Faktur, hari); });
     }

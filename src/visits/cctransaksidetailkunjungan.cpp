@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "listwindow/gagalbaca.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
@@ -89,8 +90,8 @@ void CcTransaksiDetailKunjungan::IsiLV1()
     nama_->adjustSize();
     QVector<QString> sel;
     QVector<QString> kunci;
-    // The list stays empty; the labels still show the patient.
-    platform::jalankanDiam("CcTransaksiDetailKunjungan.IsiLV1", [&] {
+    // The list stays empty, and says why; the labels still show the patient.
+    listwindow::bacaAtauBeritahu(this, "CcTransaksiDetailKunjungan.IsiLV1", [&] {
         for (const stores::kunjungan::Baris& k : stores::kunjungan::untukPasien(pasienKode_.trimmed())) {
             const QDateTime t = core::fromDbDateTime(k.tanggal);
             sel.append(t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy")) : QString());

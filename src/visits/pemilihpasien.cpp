@@ -39,11 +39,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
 
     model_ = new listwindow::ModelMaster(this);
     model_->aturJudul({QStringLiteral("NO"), QStringLiteral("NRM"), QStringLiteral("NAMA"), QStringLiteral("ALAMAT")});
-    // An empty list would look like a practice without patients: say why it is empty.
-    connect(model_, &listwindow::ModelMaster::gagalBaca, this, [](const QString& pesan) {
-        platform::messages().show(QStringLiteral("Daftar pasien tidak dapat dibaca: ") + pesan,
-                                  platform::StyleExclamation, QStringLiteral("Gagal"));
-    });
+    // A list that cannot be read is told by the model's filler, as in every list.
     LV1 = new QTableView(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setModel(model_);

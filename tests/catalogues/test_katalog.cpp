@@ -312,7 +312,10 @@ private slots:
         testing::klik(d->CmdSimpan);
         QCOMPARE(f.pesan().size(), 1);
         QVERIFY2(f.pesan().first().startsWith("Data gagal disimpan: "), qPrintable(f.pesan().first()));
-        QVERIFY(f.pesan().first().contains("ditolak"));
+        // The program's words for the operator; the database's own ("ditolak") for the event log.
+        QCOMPARE(f.pesan().first(), QStringLiteral("Data gagal disimpan: Perintah database tidak dapat dijalankan."));
+        QVERIFY(!f.platform.eventLog.entries.empty());
+        QVERIFY(f.platform.eventLog.entries.back().second.contains(QLatin1String("ditolak")));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtKode->text(), QStringLiteral("A1"));

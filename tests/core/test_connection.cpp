@@ -196,7 +196,15 @@ private slots:
         QTest::newRow("empty") << QByteArray("[Database]\nPassword=\n") << kosong << "";
         QTest::newRow("blanks only") << QByteArray("[Database]\r\nPassword=   \r\n") << kosong << "";
         QTest::newRow("no password line") << QByteArray("[Database]\n") << tidakAda << "mango rabbit";
-        QTest::newRow("outside its section") << QByteArray("Password=x\n") << tidakAda << "mango rabbit";
+        // Written outside its section, the password is not taken, and neither is the default
+        // in its place: the setting is refused, naming the line.
+        const int diLuar = core::SettingPassword::DiLuarBagian;
+        QTest::newRow("before any section") << QByteArray("Password=x\n") << diLuar << "1|";
+        QTest::newRow("under another section") << QByteArray("; catatan\n[Umum]\nPassword=x\n") << diLuar << "3|Umum";
+        QTest::newRow("after its section, in another") << QByteArray("[Database]\r\n[Lain]\r\nPassword=x\r\n") << diLuar
+                                                        << "3|Lain";
+        QTest::newRow("the first of several counts")
+            << QByteArray("[A]\nPassword=a\n[Database]\n[B]\nPassword=b\n") << diLuar << "2|A";
     }
     void handWrittenPasswordSetting()
     {
@@ -211,20 +219,38 @@ private slots:
         }
         const core::SettingPassword s = core::bacaSettingPassword(core::passwordSettingPath());
         QCOMPARE(int(s.keadaan), state);
-        if (state == core::SettingPassword::Kosong) {
+        if (!s.dapatDipakai()) {
             QCOMPARE(core::configuredPassword(), QString());
+            // Not even a file keyed with the built-in default opens.
             testing::TempDatabase db;
             core::LokasiDatabase = db.path();
+            const bool kosong = state == core::SettingPassword::Kosong;
             try {
                 core::BukaKoneksi();
-                QFAIL("an empty password was taken");
+                QFAIL("a setting that cannot serve was taken");
             } catch (const DatabaseError& e) {
                 QCOMPARE(e.kind(), DatabaseError::OpenFailed);
-                QCOMPARE(e.summary(), QStringLiteral("Password database di kliniva.conf kosong."));
+                QCOMPARE(e.summary(), kosong ? QStringLiteral("Password database di kliniva.conf kosong.")
+                                             : QStringLiteral("Baris Password di kliniva.conf ada di luar bagian [Database]."));
             }
             QVERIFY(!core::Koneksi().isOpen());
-            QVERIFY(core::pesanSettingPassword(s, core::passwordSettingPath())
-                        .startsWith(QStringLiteral("Password database di ") + core::passwordSettingPath() + QStringLiteral(" kosong")));
+            const QString pesan = core::pesanSettingPassword(s, core::passwordSettingPath());
+            if (kosong) {
+                QVERIFY(pesan.startsWith(QStringLiteral("Password database di ") + core::passwordSettingPath()
+                                         + QStringLiteral(" kosong")));
+                return;
+            }
+            const QStringList baris = password.split(QLatin1Char('|'));
+            QCOMPARE(s.baris, baris[0].toInt());
+            QCOMPARE(s.bagian, baris[1]);
+            const QString tempat = baris[1].isEmpty() ? QStringLiteral("ada sebelum bagian mana pun")
+                                                      : QStringLiteral("ada di bagian [%1]").arg(baris[1]);
+            QCOMPARE(pesan, QStringLiteral("Baris %1 di %2, \"Password=...\", %3, bukan di bagian [Database]: password "
+                                           "itu tidak dipakai, dan tanpa password database tidak ada yang dibuka.\r\n\r\n"
+                                           "Pindahkan baris itu ke bawah baris [Database], lalu buka program ini lagi.")
+                                .arg(baris[0], core::passwordSettingPath(), tempat));
+            // The value itself is not repeated.
+            QVERIFY(!pesan.contains(QLatin1String("Password=x")) && !pesan.contains(QLatin1String("Password=a")));
             return;
         }
         QCOMPARE(core::configuredPassword(), password);

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/sqlcipherdatabase.h"
+#include "platform/doubles.h"
 #include "support/testdb.h"
 
 #include <QCryptographicHash>
@@ -226,16 +227,23 @@ private slots:
             QFAIL("duplicate key accepted");
         } catch (const DatabaseError& e) {
             QVERIFY(e.isDuplicateKey());
-            // The operator reads Indonesian; the driver's own text stays as detail.
-            QVERIFY(e.message().startsWith(QLatin1String("Data dengan kode yang sama sudah ada. (")));
+            // The operator reads Indonesian alone; the driver's own text is for the event log.
+            QCOMPARE(e.message(), QStringLiteral("Data dengan kode yang sama sudah ada."));
             QVERIFY(e.detail().contains(QLatin1String("UNIQUE constraint failed")));
+            QCOMPARE(QString::fromUtf8(e.what()), e.message() + QStringLiteral(" (") + e.detail() + QLatin1Char(')'));
+            platform::testing::ScopedPlatform env;
+            QCOMPARE(e.loggedMessage("Uji.simpan"), e.message());
+            QCOMPARE(int(env.eventLog.entries.size()), 1);
+            QCOMPARE(env.eventLog.entries[0].second, QStringLiteral("Uji.simpan: ") + QString::fromUtf8(e.what()));
         }
         try {
             db.execute(QStringLiteral("INSERT INTO nothere VALUES (?)"), {1});
             QFAIL("statement on a missing table accepted");
         } catch (const DatabaseError& e) {
             QVERIFY(!e.isDuplicateKey());
-            QCOMPARE(e.message(), e.detail()); // no common failure: the driver's text alone
+            // No common failure: a general Indonesian text; the driver's text only in what().
+            QCOMPARE(e.message(), QStringLiteral("Perintah database tidak dapat dijalankan."));
+            QCOMPARE(QString::fromUtf8(e.what()), e.detail());
         }
         // A full database is told as such.
         db.execute(QStringLiteral("PRAGMA max_page_count = ") + db.scalar(QStringLiteral("PRAGMA page_count")).toString());
@@ -244,7 +252,7 @@ private slots:
             QFAIL("a full database accepted a row");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.kind(), DatabaseError::DiskFull);
-            QVERIFY(e.message().startsWith(QLatin1String("Tempat penyimpanan database sudah penuh. (")));
+            QCOMPARE(e.message(), QStringLiteral("Tempat penyimpanan database sudah penuh."));
         }
         try {
             db.execute(QStringLiteral("INSERT INTO k VALUES (?, ?)"), {QStringLiteral("only one")});
@@ -326,7 +334,8 @@ private slots:
             } catch (const DatabaseError& e) {
                 QCOMPARE(int(e.kind()), error);
                 QCOMPARE(e.summary(), summary);
-                QVERIFY2(e.message().startsWith(summary + QStringLiteral(" (")), qPrintable(e.message()));
+                QCOMPARE(e.message(), summary);
+                QVERIFY2(QString::fromUtf8(e.what()).startsWith(summary + QStringLiteral(" (")), e.what());
                 QVERIFY(!e.detail().isEmpty());
             }
         };
@@ -579,9 +588,9 @@ private slots:
             QFAIL("the replacement should have been refused");
         } catch (const DatabaseError& e) {
             QCOMPARE(int(e.kind()), error);
-            // The summary is said once, followed by the engine's own text.
+            // The summary is said once, followed in the log's text by the engine's own.
             if (!e.summary().isEmpty())
-                QCOMPARE(e.message().count(e.summary()), 1);
+                QCOMPARE(QString::fromUtf8(e.what()).count(e.summary()), 1);
         }
         // Nothing changed, nothing was left behind, and the connection goes on.
         QCOMPARE(fileHash(live.path()), before);

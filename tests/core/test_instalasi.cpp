@@ -247,33 +247,41 @@ private slots:
     }
 
     // The password the person wrote into kliniva.conf is the new file's password, every
-    // character of it, for the step and the program alike; an empty one is refused and
-    // nothing is made.
+    // character of it, for the step and the program alike; an empty one, or one written
+    // outside the [Database] section, is refused and nothing is made (not with the default).
     void handWrittenPasswordOnTheStep_data()
     {
-        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("password"); // empty: refused
-        QTest::newRow("comma") << QByteArray("Password=my,secret") << "my,secret";
-        QTest::newRow("semicolon") << QByteArray("Password=abc;def") << "abc;def";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("comma") << QByteArray("[Database]\nPassword=my,secret\n") << "my,secret" << "";
+        QTest::newRow("semicolon") << QByteArray("[Database]\nPassword=abc;def\n") << "abc;def" << "";
         QTest::newRow("hash, quotes, blanks inside")
-            << QByteArray("Password= #satu \"dua\" 'tiga' \r") << "#satu \"dua\" 'tiga'";
-        QTest::newRow("empty") << QByteArray("Password=") << "";
+            << QByteArray("[Database]\nPassword= #satu \"dua\" 'tiga' \r\n") << "#satu \"dua\" 'tiga'" << "";
+        QTest::newRow("empty") << QByteArray("[Database]\nPassword=\n") << ""
+                               << "the password after \"Password=\" is empty";
+        QTest::newRow("before any section") << QByteArray("Password=geser\n[Database]\n") << ""
+                                            << "line 1: a \"Password=\" line before any section";
+        QTest::newRow("under another section") << QByteArray("[Database]\n[Umum]\nPassword=geser\n") << ""
+                                               << "line 3: a \"Password=\" line in the [Umum] section";
     }
     void handWrittenPasswordOnTheStep()
     {
-        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, content);
         QFETCH(QString, password);
+        QFETCH(QString, refusal);
         ProgramInstalasi step;
         if (!step.ada)
             QSKIP("kliniva-siapkan is not built");
-        writeFile(step.file(QStringLiteral("kliniva.conf")), "[Database]\n" + line + "\n");
+        writeFile(step.file(QStringLiteral("kliniva.conf")), content);
         const QString path = step.file(QStringLiteral("data/klinik.mdb"));
         QString out;
         QString err;
         const int code = step.run(path, &out, &err);
         if (password.isEmpty()) {
             QCOMPARE(code, 1);
-            QVERIFY2(err.contains(QLatin1String("the password after \"Password=\" is empty")), qPrintable(err));
+            QVERIFY2(err.contains(refusal), qPrintable(err));
+            QVERIFY2(err.contains(QLatin1String("nothing changed")), qPrintable(err));
             QVERIFY(!QFile::exists(path));
             QVERIFY(!QFile::exists(QFileInfo(path).absolutePath()));
             QVERIFY(!QFile::exists(step.file(QStringLiteral("database.ini"))));

@@ -169,6 +169,7 @@ private slots:
         } catch (const DatabaseError& e) {
             QCOMPARE(e.kind(), DatabaseError::OpenFailed);
             QVERIFY(!e.message().contains(QLatin1String("p'w;d{}")));
+            QVERIFY(!QString::fromUtf8(e.what()).contains(QLatin1String("p'w;d{}")));
         }
         QVERIFY(!wrong.isOpen());
     }
@@ -363,7 +364,8 @@ private slots:
         } catch (const DatabaseError& e) {
             QCOMPARE(e.kind(), DatabaseError::NotOpen);
             QCOMPARE(e.summary(), QStringLiteral("Database tidak ada di server."));
-            QVERIFY(e.message().contains(QLatin1String("Unknown database")));
+            QCOMPARE(e.message(), e.summary());
+            QVERIFY(QString::fromUtf8(e.what()).contains(QLatin1String("Unknown database")));
         }
         admin_->execute(QStringLiteral("CREATE DATABASE %1").arg(l.database));
         QCOMPARE(db.scalar(QStringLiteral("SELECT DATABASE()")).toString(), l.database);
@@ -388,7 +390,8 @@ private slots:
             QFAIL("nothing listens there");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.kind(), DatabaseError::NotOpen);
-            QVERIFY(e.message().startsWith(QLatin1String("Server database tidak dapat dihubungi. (")));
+            QCOMPARE(e.message(), QStringLiteral("Server database tidak dapat dihubungi."));
+            QVERIFY(QString::fromUtf8(e.what()).startsWith(QLatin1String("Server database tidak dapat dihubungi. (")));
             QVERIFY(e.detail().contains(QLatin1String("127.0.0.1:1")));
         }
     }
@@ -488,7 +491,8 @@ private slots:
             } catch (const DatabaseError& e) {
                 QCOMPARE(int(e.kind()), error);
                 QCOMPARE(e.summary(), summary);
-                QVERIFY2(e.message().startsWith(summary + QStringLiteral(" (")), qPrintable(e.message()));
+                QCOMPARE(e.message(), summary);
+                QVERIFY2(QString::fromUtf8(e.what()).startsWith(summary + QStringLiteral(" (")), e.what());
             }
         };
         if (kind == "reader" || kind == "readonly")
@@ -532,8 +536,7 @@ private slots:
             QFAIL("a read-only server took a row");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.kind(), DatabaseError::ReadOnly);
-            QVERIFY2(e.message().startsWith(QStringLiteral("Database hanya dapat dibaca; perubahan tidak dapat disimpan. (")),
-                     qPrintable(e.message()));
+            QCOMPARE(e.message(), QStringLiteral("Database hanya dapat dibaca; perubahan tidak dapat disimpan."));
         }
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM k")).toInt(), 1);
     }

@@ -117,7 +117,10 @@ private slots:
         f.sql("DROP TABLE TRANSAKSILAYANAN");
         w.IsiLV1();
         QCOMPARE(w.model()->rowCount(), 0); // rows removed, nothing added
-        QVERIFY(f.platform.messages.shown.empty());
+        // The empty list is not taken for a history without visits: it says so.
+        QCOMPARE(int(f.platform.messages.shown.size()), 1);
+        QVERIFY(f.platform.messages.shown[0].text.startsWith(
+            QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
     }
 
     void cellsShowStoredTextsAndTheLeadingNumberOfTheTotal_data()

@@ -434,7 +434,10 @@ private slots:
         QCOMPARE(w.model()->rowCount(), 0);
         QCOMPARE(totals(w), (QStringList{"", "", "", "", ""}));
         QCOMPARE(w.TxtHeader()->text(), QStringLiteral("LAPORAN TRANSAKSI LAYANAN"));
-        QVERIFY(f.platform.messages.shown.empty());
+        // The empty report says why, rather than look like a period without visits.
+        QCOMPARE(int(f.platform.messages.shown.size()), 1);
+        QVERIFY(f.platform.messages.shown[0].text.startsWith(
+            QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
     }
 
     void printButtonPrintsTheListAndReportsFailures()

@@ -467,9 +467,17 @@ private slots:
         core::TutupKoneksi();
         w.IsiLV1();
         QCOMPARE(w.model()->rowCount(), 0);
-        QVERIFY(f.platform.messages.shown.empty());
-        // Nothing is shown, but the failure leaves its trace in the event log.
-        QCOMPARE(int(f.platform.eventLog.entries.size()), 1);
+        // An emptied list is no empty table: said in the program's words, once for the window.
+        QCOMPARE(int(f.platform.messages.shown.size()), 1);
+        QCOMPARE(f.platform.messages.shown[0].text,
+                 QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n"
+                                "Koneksi ke database tidak terbuka.\r\n\r\nYang tampil di jendela ini bukan seluruh "
+                                "isi database. Hubungi pengelola komputer untuk memeriksa berkas database."));
+        QCOMPARE(f.platform.messages.shown[0].title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        w.IsiLV1();
+        QCOMPARE(int(f.platform.messages.shown.size()), 1);
+        // The database's own words are in the event log, once for each failed fill.
+        QCOMPARE(int(f.platform.eventLog.entries.size()), 2);
         QCOMPARE(f.platform.eventLog.entries[0].first, QStringLiteral("kliniva"));
         QVERIFY2(f.platform.eventLog.entries[0].second.startsWith(QStringLiteral("JendelaMaster.isi: ")),
                  qPrintable(f.platform.eventLog.entries[0].second));

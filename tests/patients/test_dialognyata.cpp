@@ -200,8 +200,10 @@ private slots:
         QVERIFY(w);
         QMessageBox* box = hapusBarisPertama(w);
         QVERIFY(box);
-        QVERIFY2(box->text().startsWith(QStringLiteral("Data gagal dihapus: ")) && box->text().contains("dikunci"),
-                 qPrintable(box->text()));
+        // The program's words for the operator; the database's own ("dikunci") for the event log.
+        QCOMPARE(box->text(), QStringLiteral("Data gagal dihapus: Perintah database tidak dapat dijalankan."));
+        QVERIFY(!f.platform.eventLog.entries.empty());
+        QVERIFY(f.platform.eventLog.entries.back().second.contains(QLatin1String("dikunci")));
         QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Gagal"), QMessageBox::Warning,
                                   shell::FrmUtama::instance()),
                  QString());

@@ -10,6 +10,7 @@
 #include "core/routines.h"
 #include "core/sqlcipherdatabase.h"
 #include "core/startup.h"
+#include "core/teskon.h"
 #include "platform/doubles.h"
 #include "setup/frmlokasidatabase.h"
 #include "setup/frmlokasiserver.h"
@@ -90,11 +91,11 @@ private slots:
 
         testing::klikTombol(dlg->CmdOK());
         QMessageBox* gagal = testing::waitForBox();
-        QCOMPARE(testing::differs(gagal,
-                                  QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !"
-                                                 "         "),
+        // The file is there but is no database: said so, naming it.
+        QCOMPARE(testing::differs(gagal, core::pesanGagalBuka(core::DatabaseError(core::DatabaseError::OpenFailed, {}), palsu),
                                   QStringLiteral("Koneksi Gagal"), QMessageBox::Warning, dlg),
                  QString());
+        QVERIFY(gagal->text().startsWith(QStringLiteral("File ini tidak dapat dibuka sebagai database:\r\n") + palsu));
         QCOMPARE(env.process.events, QStringList{});
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
@@ -228,6 +229,32 @@ private slots:
         QCOMPARE(shell.signIns, QStringList{good.path()});
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(env.process.ends, 0);
+    }
+
+    // database.ini names a file of garbage: the start's box stands alone and names the file;
+    // its OK brings the location dialog with that path, which has the keyboard.
+    void startWithAGarbageFile()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        const QString sampah = testing::writeFile(env.folder.file(QStringLiteral("klinik.mdb")), QByteArray(8192, '\x5a'));
+        testing::writeFile(core::lokasiIniPath(), sampah.toUtf8() + "\r\n");
+        core::Main();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::pesanGagalBuka(core::DatabaseError(core::DatabaseError::OpenFailed, {}), sampah),
+                                  QStringLiteral("Koneksi Gagal"), QMessageBox::Warning, nullptr),
+                 QString());
+        QVERIFY(!FrmLokasiDatabase::instance());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::instance();
+        QVERIFY(dlg && dlg->isVisible());
+        QCOMPARE(dlg->TxtLokasi()->text(), sampah);
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        QCOMPARE(env.process.ends, 0);
+        QVERIFY(shell.signIns.isEmpty());
     }
 
     // An empty password in kliniva.conf: the box stands alone, and its OK ends the program.

@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
+
+#include <unistd.h>
+
 using namespace kliniva;
 using setup::FrmLokasiDatabase;
 
@@ -65,6 +69,36 @@ void click(controls::TombolKilau* b)
     emit b->Click();
 }
 
+// The process acts as the user "nobody" for as long as the object lives, where it runs as
+// root (who reads any file whatever its mode); as any other user it stays itself, whom a
+// file's mode already stops.
+class PenggunaLain {
+public:
+    PenggunaLain()
+    {
+        if (::geteuid() != 0) {
+            ok_ = true;
+            return;
+        }
+        ok_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+        root_ = true;
+    }
+    ~PenggunaLain()
+    {
+        if (root_) {
+            [[maybe_unused]] const int u = ::seteuid(0);
+            [[maybe_unused]] const int g = ::setegid(0);
+        }
+    }
+    PenggunaLain(const PenggunaLain&) = delete;
+    PenggunaLain& operator=(const PenggunaLain&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+    bool root_ = false;
+};
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -86,13 +120,15 @@ private slots:
         QTest::addColumn<bool>("signIn");
         QTest::addColumn<QString>("box");      // the location box, "<same>" for the ini path
         QTest::addColumn<bool>("early");       // the file's open started before the start
+        QTest::addColumn<bool>("told");        // a file that is there but does not open is named first
         for (const bool early : {false, true}) {
             const char* how = early ? ", opened early" : "";
-            QTest::addRow("no database.ini%s", how) << "<none>" << "mango rabbit" << false << "" << early;
-            QTest::addRow("file missing%s", how) << "/tidak/ada/klinik.mdb" << "mango rabbit" << false << "<same>" << early;
-            QTest::addRow("empty path%s", how) << "" << "mango rabbit" << false << "" << early;
-            QTest::addRow("wrong password%s", how) << "<good>" << "bukan ini" << false << "<same>" << early;
-            QTest::addRow("good file%s", how) << "<good>" << "mango rabbit" << true << "" << early;
+            QTest::addRow("no database.ini%s", how) << "<none>" << "mango rabbit" << false << "" << early << false;
+            QTest::addRow("file missing%s", how) << "/tidak/ada/klinik.mdb" << "mango rabbit" << false << "<same>" << early
+                                                 << false;
+            QTest::addRow("empty path%s", how) << "" << "mango rabbit" << false << "" << early << false;
+            QTest::addRow("wrong password%s", how) << "<good>" << "bukan ini" << false << "<same>" << early << true;
+            QTest::addRow("good file%s", how) << "<good>" << "mango rabbit" << true << "" << early << false;
         }
     }
 
@@ -103,6 +139,7 @@ private slots:
         QFETCH(bool, signIn);
         QFETCH(QString, box);
         QFETCH(bool, early);
+        QFETCH(bool, told);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
         testing::TempDatabase good;
@@ -119,7 +156,15 @@ private slots:
         QVERIFY(shell.paletteLoaded);
         QCOMPARE(core::identitas.JudulProgram, QStringLiteral("KLINIVA (ORV)"));
         QCOMPARE(shell.signedIn(), signIn);
-        QVERIFY(env.messages.shown.empty()); // the start itself shows no message
+        // Without a file to open the location dialog itself is the notice; a file that is there
+        // but does not open is named, with why, before it.
+        QCOMPARE(int(env.messages.shown.size()), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(env.messages.shown[0].text, core::pesanGagalBuka(core::DatabaseError(core::DatabaseError::OpenFailed, {}), path));
+            QVERIFY(env.messages.shown[0].text.startsWith(QStringLiteral("File ini tidak dapat dibuka sebagai database:\r\n")
+                                                         + path + QStringLiteral("\r\n\r\nIsinya rusak")));
+            QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
+        }
         FrmLokasiDatabase* dlg = FrmLokasiDatabase::instance();
         QCOMPARE(dlg != nullptr, !signIn);
         if (dlg) {
@@ -235,10 +280,11 @@ private slots:
     // open, so no location dialog either), and the program ends once the operator read it.
     void startWithAPasswordSettingThatCannotServe_data()
     {
-        QTest::addColumn<QString>("setting"); // "empty", "unreadable"
+        QTest::addColumn<QString>("setting"); // "empty", "unreadable", "misplaced"
         QTest::addColumn<QString>("starts");
         QTest::newRow("empty password") << "empty" << "Password database di ";
         QTest::newRow("kliniva.conf cannot be read") << "unreadable" << "File ";
+        QTest::newRow("password outside its section") << "misplaced" << "Baris 2 di ";
     }
     void startWithAPasswordSettingThatCannotServe()
     {
@@ -248,10 +294,10 @@ private slots:
         ShellRecorder shell;
         testing::TempDatabase good;
         writeIni(good.path());
-        if (setting == QLatin1String("empty")) {
+        if (setting == QLatin1String("empty") || setting == QLatin1String("misplaced")) {
             QFile f(core::passwordSettingPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Database]\r\nPassword=\r\n");
+            f.write(setting == QLatin1String("empty") ? "[Database]\r\nPassword=\r\n" : "[Umum]\r\nPassword=mango rabbit\r\n");
         } else {
             QVERIFY(QDir().mkpath(core::passwordSettingPath())); // a folder in its place
         }
@@ -358,14 +404,16 @@ private slots:
     void okWithBadFile_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("blanks only") << "   ";
-        QTest::newRow("missing file") << "/tidak/ada.mdb";
-        QTest::newRow("not a database") << "<text>";
+        QTest::addColumn<bool>("named"); // the message names the file and why
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("missing file") << "/tidak/ada.mdb" << false;
+        QTest::newRow("not a database") << "<text>" << true;
     }
 
     void okWithBadFile()
     {
         QFETCH(QString, text);
+        QFETCH(bool, named);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
         writeIni(QStringLiteral("/lama/klinik.mdb"));
@@ -383,7 +431,11 @@ private slots:
         click(dlg->CmdOK());
         QCOMPARE(int(env.messages.shown.size()), 1);
         QCOMPARE(env.messages.shown[0].text,
-                 QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "));
+                 named ? QStringLiteral("File ini tidak dapat dibuka sebagai database:\r\n") + text
+                             + QStringLiteral("\r\n\r\nIsinya rusak, file itu bukan database program ini, atau database itu "
+                                              "dibuat dengan password lain (kliniva.conf di komputer tempat database itu "
+                                              "dibuat). Pilih file database yang benar.")
+                       : QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "));
         QCOMPARE(env.messages.shown[0].style, 48);
         QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
         QCOMPARE(env.process.ends, 0); // waits for the operator's OK
@@ -391,6 +443,81 @@ private slots:
         QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
         QCOMPARE(readIni(), before);
         QVERIFY(!shell.signedIn());
+    }
+
+    // A new operator's database.ini names a file this user may not read, or a file of
+    // garbage: the start names the file and why, then offers the location dialog; its "Ok"
+    // on the same file says the same, then the program starts anew.
+    void startWithAFileThatDoesNotOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("no permission to read it") << "permission"
+                                                  << "File database tidak boleh dibaca oleh pengguna komputer ini:\r\n";
+        QTest::newRow("garbage bytes") << "garbage" << "File ini tidak dapat dibuka sebagai database:\r\n";
+        QTest::newRow("its first page overwritten") << "firstpage" << "File ini tidak dapat dibuka sebagai database:\r\n";
+    }
+    void startWithAFileThatDoesNotOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, starts);
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase file;
+        file.createSchema();
+        if (kind == QLatin1String("garbage")) {
+            QFile f(file.path());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray sampah(64 * 1024, '\0');
+            for (int i = 0; i < sampah.size(); ++i)
+                sampah[i] = char((i * 131 + 7) % 251);
+            f.write(sampah);
+        } else if (kind == QLatin1String("firstpage")) {
+            QFile f(file.path());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(100));
+            f.write(QByteArray(1000, '\x5a'));
+        }
+        writeIni(file.path());
+        std::unique_ptr<PenggunaLain> lain;
+        if (kind == QLatin1String("permission")) {
+            // Root reads every file whatever its mode: the start runs as another user, who may
+            // reach the folders but not read the file.
+            for (const QString& folder : {env.folder.folder, file.folder()})
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(core::lokasiIniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                      | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(file.path(), {}));
+            lain = std::make_unique<PenggunaLain>();
+            if (!lain->ok())
+                QSKIP("this process cannot act as another user");
+        }
+        env.messages.holdAnswers = true;
+        core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(env.messages.shown[0].style, 48);
+        QVERIFY2(env.messages.shown[0].text.startsWith(starts + file.path() + QStringLiteral("\r\n\r\n")),
+                 qPrintable(env.messages.shown[0].text));
+        QVERIFY(!FrmLokasiDatabase::instance()); // the dialog waits for the message to be read
+        env.messages.answerPending(platform::AnswerOk);
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::instance();
+        QVERIFY(dlg && dlg->isVisible());
+        QCOMPARE(dlg->TxtLokasi()->text(), file.path());
+        QCOMPARE(env.process.ends, 0);
+
+        // "Ok" on the same file: the same message, not the general one, then a new start.
+        click(dlg->CmdOK());
+        QCOMPARE(int(env.messages.shown.size()), 2);
+        QCOMPARE(env.messages.shown[1].text, env.messages.shown[0].text);
+        QCOMPARE(env.messages.shown[1].title, QStringLiteral("Koneksi Gagal"));
+        env.messages.answerPending(platform::AnswerOk);
+        QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
+        lain.reset();
+        QVERIFY(!shell.signedIn());
+        QCOMPARE(readIni(), file.path() + QStringLiteral("\r\n"));
+        QFile::setPermissions(file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void okWithGoodFile()

@@ -325,8 +325,10 @@ private slots:
         QVERIFY(picker);
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
-        QVERIFY2(box->text().startsWith(QStringLiteral("Daftar pasien tidak dapat dibaca: ")), qPrintable(box->text()));
-        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Gagal"), QMessageBox::Warning, picker), QString());
+        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n")),
+                 qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, picker),
+                 QString());
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(picker && picker->isVisible());
@@ -372,6 +374,14 @@ private slots:
         QCOMPARE(testing::differs(box, teks, QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
+        if (!antri) {
+            // After the call the desk reads its queue again, which cannot be read either.
+            QMessageBox* baca = testing::waitForBox();
+            QVERIFY(baca);
+            QVERIFY2(baca->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")),
+                     qPrintable(baca->text()));
+            QVERIFY(testing::press(baca, QStringLiteral("OK")));
+        }
         QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(shell::utamaMenerimaMasukan());
         core::ModeAutoKode = mode;

@@ -62,7 +62,8 @@ private slots:
         auto* p = new PemilihPasien(&kotak, QStringLiteral("CcTransaksiPasien"));
         QCOMPARE(p->model()->rowCount(), 0);
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
-        QVERIFY(f.platform.messages.lastText().startsWith(QLatin1String("Daftar pasien tidak dapat dibaca: ")));
+        QVERIFY(f.platform.messages.lastText().startsWith(
+            QLatin1String("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
         QCOMPARE(f.platform.messages.shown[0].style, 48);
         delete p;
     }

@@ -218,7 +218,7 @@ private slots:
     {
         // Years of queue rows stay in the table; the desk reads one day of them.
         RegistrasiFixture f;
-        visits::bacaAntrian(f.hari(), QStringLiteral("belum"));
+        visits::bacaAntrian(f.hari(), QStringLiteral("belum"), nullptr);
         const stores::Perintah q = stores::antrian::perintahHari(f.hari(), QStringLiteral("belum"));
         const QString rencana = testing::rencanaQuery(core::Koneksi(), q.sql, q.params);
         QVERIFY2(rencana.contains(QLatin1String("USING INDEX ix_registrasipasien_tanggal")), qPrintable(rencana));

@@ -94,13 +94,13 @@ private slots:
         QVERIFY(server.henti());
         h = visits::simpanKunjungan(kunjungan(QStringLiteral("P3")), hari);
         QVERIFY(!h.ok);
-        QVERIFY2(h.kesalahan.startsWith(QLatin1String("Server database tidak dapat dihubungi. (")),
-                 qPrintable(h.kesalahan));
+        QCOMPARE(h.kesalahan, QStringLiteral("Server database tidak dapat dihubungi."));
         QLineEdit kotak;
         auto* pemilih = new visits::PemilihPasien(&kotak, QStringLiteral("CcTransaksiPasien"));
         QCOMPARE(pemilih->model()->rowCount(), 0);
         QVERIFY(platform.messages.lastText().startsWith(
-            QLatin1String("Daftar pasien tidak dapat dibaca: Server database tidak dapat dihubungi.")));
+            QLatin1String("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n"
+                          "Server database tidak dapat dihubungi.\r\n")));
         delete pemilih;
 
         // Back again: the next save connects anew and is stored once, with its cash-book row.
