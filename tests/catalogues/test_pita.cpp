@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -99,14 +101,25 @@ private slots:
     {
         KatalogFixture f;
         bukaUtama();
+        int dibuat = 0;
+        shell::daftarkanModul(QStringLiteral("AaDiagnosisImport"), [&dibuat] {
+            ++dibuat;
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("AaDiagnosisImport"));
+            return w;
+        });
         auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
         QVERIFY(w);
         testing::klik(w->tombol("CmdImport"));
         QWidget* imp = shell::modulTerbuka(QStringLiteral("AaDiagnosisImport"));
         QVERIFY(imp);
         // A second press brings the same window to the front.
+        shell::bukaModul(QStringLiteral("diagnosis"));
         testing::klik(w->tombol("CmdImport"));
         QCOMPARE(shell::modulTerbuka(QStringLiteral("AaDiagnosisImport")), imp);
+        QCOMPARE(shell::FrmUtama::instance()->mdi()->activeSubWindow()->widget(), imp);
+        QCOMPARE(dibuat, 1);
+        shell::daftarkanModul(QStringLiteral("AaDiagnosisImport"), {});
     }
 };
 
