@@ -11,6 +11,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
+#include "support/mainwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -102,12 +103,7 @@ private slots:
         KatalogFixture f;
         bukaUtama();
         int dibuat = 0;
-        shell::daftarkanModul(QStringLiteral("AaDiagnosisImport"), [&dibuat] {
-            ++dibuat;
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("AaDiagnosisImport"));
-            return w;
-        });
+        testing::registerStandIn(QStringLiteral("AaDiagnosisImport"), dibuat);
         auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
         QVERIFY(w);
         testing::klik(w->tombol("CmdImport"));

@@ -200,12 +200,7 @@ private slots:
         PasienFixture f;
         patients::pasangPasien();
         int dibuat = 0;
-        shell::daftarkanModul(QStringLiteral("AaPasienImport"), [&dibuat] {
-            ++dibuat;
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("AaPasienImport"));
-            return w;
-        });
+        testing::registerStandIn(QStringLiteral("AaPasienImport"), dibuat);
         auto* w = testing::openModule<patients::AaPasien>(QStringLiteral("pasien"));
         QVERIFY(w);
         QMetaObject::invokeMethod(w->tombol("CmdImport"), "Click");
