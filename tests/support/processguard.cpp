@@ -8,18 +8,33 @@
 #include <csignal>
 #include <vector>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace kliniva::testing {
 
+namespace {
+
+// Runs in a new process before its program starts (only async-signal-safe calls): a process
+// group of its own, and an end with the test program (`induk`) when that one goes without
+// running its guards (killed, crashed, interrupted).
+void pisahkan(pid_t induk)
+{
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != induk)
+        ::_exit(127);
+}
+
+} // namespace
+
 ProcessGuard::ProcessGuard(QProcess& process)
     : process_(&process)
 {
     const std::function<void()> sebelum = process.childProcessModifier();
-    process.setChildProcessModifier([sebelum] {
-        // In the new process before its program starts: only async-signal-safe calls.
-        ::setpgid(0, 0);
+    process.setChildProcessModifier([sebelum, induk = ::getpid()] {
+        pisahkan(induk);
         if (sebelum)
             sebelum();
     });
@@ -95,9 +110,10 @@ pid_t startChild(const QString& program, const QStringList& arguments, const QSt
     for (QByteArray& a : teks)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    const pid_t induk = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::setpgid(0, 0);
+        pisahkan(induk);
         if (::chdir(dir.constData()) != 0)
             ::_exit(127);
         ::execv(argv[0], argv.data());

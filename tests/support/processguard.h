@@ -3,7 +3,8 @@
 // returns from the test function at once; a process the test started and left running would
 // hold the test program's output open, and ctest would wait on it long after the failure was
 // reported. The guard ends the process (SIGKILL) and waits for it, and with it whatever that
-// process started in turn: the process runs in a process group of its own.
+// process started in turn: the process runs in a process group of its own. Should the test
+// program itself go without running its guards (killed, crashed), the process ends with it.
 
 #include <QProcess>
 #include <QString>

@@ -1,9 +1,11 @@
 // The guard of the processes a test starts: a test function that a failed check leaves early
 // leaves no process running, neither the one it started nor what that one started in turn,
-// and none unreaped; a process that ends by itself is waited for with its status.
+// and none unreaped; nor does a test program killed outright; a process that ends by itself
+// is waited for with its status.
 
 #include "support/processguard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +58,28 @@ pid_t cucu(const QString& berkas)
         return 0;
     const QByteArray isi = f.readAll();
     return isi.endsWith('\n') ? pid_t(isi.trimmed().toInt()) : 0;
+}
+
+// Run with this variable in its environment (naming a file), the program starts two sleeping
+// programs under guards, one of each kind, writes their process ids into that file and waits
+// to be killed, which runs none of its guards.
+constexpr char kTandaInduk[] = "KLINIVA_UJI_INDUK_TERBUNUH";
+
+int jadiInduk(const QString& berkas)
+{
+    QProcess p;
+    ProcessGuard jagaProses(p);
+    p.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    if (!p.waitForStarted())
+        return 1;
+    ProcessGuard jagaAnak(testing::startChild(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, QDir::tempPath()));
+    QFile f(berkas);
+    if (jagaAnak.pid() <= 0 || !f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QByteArray::number(p.processId()) + ' ' + QByteArray::number(jagaAnak.pid()) + '\n');
+    f.close();
+    for (;;)
+        ::pause();
 }
 
 } // namespace
@@ -145,6 +169,36 @@ private slots:
         QCOMPARE(WEXITSTATUS(*status), 127);
     }
 
+    // A test program killed outright runs no guard: what it started ends with it all the same.
+    void aKilledTestProgramLeavesNothingRunning()
+    {
+        QTemporaryDir folder;
+        const QString berkas = folder.filePath(QStringLiteral("anak"));
+        QProcess induk;
+        ProcessGuard jaga(induk);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kTandaInduk), berkas);
+        induk.setProcessEnvironment(env);
+        induk.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(induk.waitForStarted());
+        QList<QByteArray> pid;
+        const auto baca = [&] {
+            QFile f(berkas);
+            const QByteArray isi = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            pid = isi.trimmed().split(' ');
+            return isi.endsWith('\n') && pid.size() == 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(baca(), 30000);
+        const pid_t proses = pid_t(pid[0].toInt());
+        const pid_t anak = pid_t(pid[1].toInt());
+        QVERIFY(proses > 0 && anak > 0 && !berakhir(proses) && !berakhir(anak));
+
+        ::kill(pid_t(induk.processId()), SIGKILL);
+        QVERIFY(induk.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(berakhir(proses), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(berakhir(anak), 5000);
+    }
+
     // A QProcess runs in a process group of its own, and a modifier set before the guard
     // still runs in it.
     void qprocessInAGroupOfItsOwn()
@@ -168,5 +222,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProcessGuard)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kTandaInduk))
+        return jadiInduk(qEnvironmentVariable(kTandaInduk));
+    TestProcessGuard uji;
+    return QTest::qExec(&uji, argc, argv);
+}
 #include "test_processguard.moc"
