@@ -9,15 +9,6 @@ function(kliniva_library folder)
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  set(_compiled ${_src})
-  list(FILTER _compiled INCLUDE REGEX "\\.(cpp|qrc)$")
-  if(NOT _compiled)
-    # A folder whose module is not built yet.
-    add_library(kliniva_${folder} INTERFACE)
-    target_include_directories(kliniva_${folder} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(kliniva_${folder} INTERFACE ${ARG_DEPS})
-    return()
-  endif()
   add_library(kliniva_${folder} STATIC ${_src})
   target_include_directories(kliniva_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(kliniva_${folder} PRIVATE ${KLINIVA_WARNINGS})

@@ -3,7 +3,6 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "listwindow/jendelaimportsementara.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
@@ -134,8 +133,6 @@ listwindow::EksporBertahap* eksporDiagnosis(const QString& kategori)
 
 void bukaImportDiagnosis()
 {
-    if (!shell::kunciBerjendela(kKunciImport))
-        shell::daftarkanModul(kKunciImport, [] { return new listwindow::JendelaImportSementara(kKunciImport, QStringLiteral("IMPORT DATA DIAGNOSIS")); });
     shell::bukaModul(kKunciImport);
 }
 

@@ -38,7 +38,8 @@ private:
 // It runs on after the return; the operator is told where the file is when it cannot be opened.
 listwindow::EksporBertahap* eksporDiagnosis(const QString& kategori);
 
-// The window that the "Import xls" button brings to the front.
+// "Import xls": brings the window registered under "AaDiagnosisImport" (the import module's) to the front,
+// loading it first when it is not loaded.
 void bukaImportDiagnosis();
 
 } // namespace kliniva::catalogues

@@ -69,12 +69,6 @@ QString pitaThemeTypeName(int theme)
     }
 }
 
-bool pitaHasSkinPicture(int id, const QString& type)
-{
-    bool vector = false;
-    return !resourcePath(id, type, &vector).isEmpty();
-}
-
 int pitaBackgroundId(int theme)
 {
     switch (theme) {

@@ -21,9 +21,6 @@ QString pitaThemeTypeName(int theme);
 bool pitaLoadSkinPicture(int id, const QString& type, QPixmap& picture, PitaError& error,
                          const QSize& bagian = QSize());
 
-// Whether the program holds resource `id` of type `type`.
-bool pitaHasSkinPicture(int id, const QString& type);
-
 // The resource id of a theme's background picture (0, none, outside 0 to 2).
 int pitaBackgroundId(int theme);
 

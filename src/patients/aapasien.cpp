@@ -1,31 +1,19 @@
 #include "patients/aapasien.h"
 
-#include "controls/tata.h"
-#include "controls/tombolkilau.h"
-#include "listwindow/jendelaimportsementara.h"
 #include "patients/aapasieninput.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "shell/aaaatheme.h"
 #include "shell/dialog.h"
-#include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/pasien.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPointer>
 
 #include <cmath>
 
 namespace kliniva::patients {
 
-using controls::px;
-
 namespace {
 
 const QString kKunciImport = QStringLiteral("AaPasienImport");
-const QString kJudulImport = QStringLiteral("IMPORT DATA PASIEN");
 
 } // namespace
 
@@ -101,18 +89,7 @@ void pasangPasien()
 
 void bukaImportPasien()
 {
-    if (!shell::kunciBerjendela(kKunciImport))
-        shell::daftarkanModul(kKunciImport, [] { return new listwindow::JendelaImportSementara(kKunciImport, kJudulImport); });
-    if (shell::FrmUtama::instance()) {
-        shell::bukaModul(kKunciImport);
-        return;
-    }
-    // Without a main window the import window stands alone.
-    static QPointer<QWidget> sendiri;
-    if (!sendiri)
-        sendiri = new listwindow::JendelaImportSementara(kKunciImport, kJudulImport);
-    sendiri->show();
-    sendiri->raise();
+    shell::bukaModul(kKunciImport);
 }
 
 listwindow::EksporBertahap* eksporPasien()

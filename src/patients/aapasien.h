@@ -40,7 +40,8 @@ void pasangPasien();
 // is when it cannot be opened). It runs on after the return.
 listwindow::EksporBertahap* eksporPasien();
 
-// The window that the "Import xls" button brings to the front.
+// "Import xls": brings the window registered under "AaPasienImport" (the import module's) to the front,
+// loading it first when it is not loaded.
 void bukaImportPasien();
 
 } // namespace kliniva::patients

@@ -10,10 +10,11 @@ namespace kliniva::stores::kunjungan {
 
 namespace {
 
-const QString kRiwayat = QStringLiteral(
-    "SELECT Faktur, Tanggal, PasienKode, PasienNama, PemeriksaanFisikNama, PemeriksaanFisikBiaya, "
-    "DiagnosisNama, DiagNosisBiaya, TindakanNama, TindakanBiaya, LayananTambahanNama, LayananTambahanBiaya, "
-    "TotalBiaya FROM TRANSAKSILAYANAN");
+// The columns of the visit history, in order.
+const char* const kKolomRiwayat[] = {
+    "Faktur",        "Tanggal",        "PasienKode",   "PasienNama",    "PemeriksaanFisikNama", "PemeriksaanFisikBiaya",
+    "DiagnosisNama", "DiagNosisBiaya", "TindakanNama", "TindakanBiaya", "LayananTambahanNama",  "LayananTambahanBiaya",
+    "TotalBiaya"};
 
 const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "PemeriksaanFisikNama",
                                   "DiagnosisNama", "TindakanNama", "LayananTambahanNama", "Keterangan"};
@@ -23,13 +24,6 @@ const char* const kKolomCari[] = {"Faktur", "PasienKode", "PasienNama", "Pemerik
 // index on the number.
 const QString kOperatorKunjungan =
     QStringLiteral("(SELECT MIN(k.Operator) FROM Kas k WHERE k.Faktur = t.Faktur)");
-
-// Newest visit first. On the file, "+Tanggal" sorts the rows read rather than walking the
-// date index backwards, which would turn visits of the same day round.
-QString urutanRiwayat()
-{
-    return core::identitas.isMySql() ? QStringLiteral(" ORDER BY Tanggal DESC") : QStringLiteral(" ORDER BY +Tanggal DESC");
-}
 
 // The columns of a visit but its photographs, as the statements spell them.
 struct Kolom {
@@ -107,35 +101,15 @@ daftar::Urutan urutanTanggalTurun()
     return daftar::Urutan(QStringLiteral("Tanggal DESC"));
 }
 
-void riwayat(const PerBaris& perBaris)
-{
-    core::Koneksi().forEach(kRiwayat + urutanRiwayat(), {}, perBaris);
-}
-
-void cariRiwayat(const QString& kata, const PerBaris& perBaris)
-{
-    // The keyword is searched as typed, its "%" and "_" as wildcards.
-    QStringList bagian;
-    for (const char* c : kKolomCari)
-        bagian.append(QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(c)));
-    core::Database& db = core::Koneksi();
-    const QString gabung = db.backend() == core::Backend::MariaDB
-                               ? QStringLiteral("CONCAT(%1)").arg(bagian.join(QStringLiteral(", ")))
-                               : bagian.join(QStringLiteral(" || "));
-    db.forEach(kRiwayat + QStringLiteral(" WHERE (%1) LIKE ? ESCAPE '!'").arg(gabung) + urutanRiwayat(),
-               {polaKataKunci(kata)}, perBaris);
-}
-
 namespace {
 
-// The history as a list read in parts: the columns of kRiwayat, the search's columns.
+// The history as a list read in parts: its columns, the search's columns.
 daftar::Tabel tabelRiwayat()
 {
     daftar::Tabel t;
     t.tabel = QStringLiteral("TRANSAKSILAYANAN");
-    const QString kolom = kRiwayat.mid(7, kRiwayat.indexOf(QLatin1String(" FROM ")) - 7);
-    for (const QString& k : kolom.split(QLatin1Char(',')))
-        t.kolom.append(k.trimmed());
+    for (const char* k : kKolomRiwayat)
+        t.kolom.append(QLatin1String(k));
     t.kunci = QStringLiteral("Faktur");
     for (const char* c : kKolomCari)
         t.kolomCari.append(QLatin1String(c));

@@ -40,17 +40,14 @@ daftar::Urutan urutanTanggalTurun();
 // Each row read; returns false to stop.
 using PerBaris = std::function<bool(const QVariantList& baris)>;
 
-// The visit history, newest visit first. Each row: Faktur, Tanggal, PasienKode,
-// PasienNama, then name and fee of the examination, the diagnosis, the procedure and the
-// additional service, then TotalBiaya (13 columns).
-void riwayat(const PerBaris& perBaris);
+// The visit history, newest visit first, a part at a time (see daftar::bacaSebagian). Each
+// row: Faktur, Tanggal, PasienKode, PasienNama, then name and fee of the examination, the
+// diagnosis, the procedure and the additional service, then TotalBiaya (13 columns), then
+// its position.
+bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris);
 // The same rows whose number, patient, the four names and the note, joined (a column
 // without value adding nothing), hold the keyword `kata` anywhere ("%" and "_" in it as
-// wildcards).
-void cariRiwayat(const QString& kata, const PerBaris& perBaris);
-// The same two a part at a time (see daftar::bacaSebagian): the 13 columns of each row,
-// then its position.
-bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris);
+// wildcards), read as daftar::cariSebagian reads.
 bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris);
 
 // The visits of a period (both days included, the whole last day) of an operator ("semua":

@@ -35,17 +35,6 @@ const QString kKolom = QStringLiteral(
     "Kode, Nama, Alamat, Alergi, Umur, Kelamin, LahirTempat, LahirTanggal, Telpon, Pekerjaan, StatusNikah, "
     "GolonganDarah, Keterangan, TanggalRegistrasi, BiayaRegistrasi");
 
-QVector<Ringkas> ringkas(const QString& sql, const QVariantList& params)
-{
-    const core::Rows r = core::Koneksi().query(sql, params);
-    QVector<Ringkas> out;
-    out.reserve(r.size());
-    for (int i = 0; i < r.size(); ++i)
-        out.append({r.text(i, QStringLiteral("Kode")), r.text(i, QStringLiteral("Nama")),
-                    r.text(i, QStringLiteral("Alamat"))});
-    return out;
-}
-
 } // namespace
 
 QString namaTabel()
@@ -112,23 +101,6 @@ qint64 hitungNomor(const QString& nomor)
 
 namespace {
 
-// Latest registration first. On the file "+" sorts the rows read rather than walking the
-// registration-date index backwards, which would turn patients of the same day round.
-QString urutanRegistrasi()
-{
-    return core::Koneksi().backend() == core::Backend::MariaDB ? QStringLiteral(" ORDER BY TanggalRegistrasi DESC")
-                                                               : QStringLiteral(" ORDER BY +TanggalRegistrasi DESC");
-}
-
-} // namespace
-
-QVector<Ringkas> daftarPemilih()
-{
-    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN") + urutanRegistrasi(), {});
-}
-
-namespace {
-
 // The picker's search: number, name and address joined, letters of either case alike.
 QString syaratCariPemilih()
 {
@@ -149,13 +121,6 @@ daftar::Tabel tabelPemilih()
 }
 
 } // namespace
-
-QVector<Ringkas> cariPemilih(const QString& kata)
-{
-    return ringkas(QStringLiteral("SELECT Kode, Nama, Alamat FROM MASTERPASIEN WHERE ") + syaratCariPemilih() +
-                       urutanRegistrasi(),
-                   {polaMemuat(kata)});
-}
 
 bool pemilihSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris)
 {

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QVariant>
-#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -42,16 +41,11 @@ bool ada(const QString& kode);
 // How many patients hold `nomor` once blanks at both ends are dropped and letters made capital.
 qint64 hitungNomor(const QString& nomor);
 
-// Number, name and address of the patients for the pickers, newest registration first;
-// with `kata` only those whose number, name and address, joined, hold it anywhere.
-struct Ringkas {
-    QString kode, nama, alamat;
-};
-QVector<Ringkas> daftarPemilih();
-QVector<Ringkas> cariPemilih(const QString& kata);
-// The same two a part at a time (see daftar::bacaSebagian): Kode, Nama, Alamat, then the
-// row's position.
+// Number, name and address of the patients for the pickers, newest registration first, a
+// part at a time (see daftar::bacaSebagian): Kode, Nama, Alamat, then the row's position.
 bool pemilihSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
+// The same for those whose number, name and address, joined, hold `kata` anywhere (every
+// character as itself, letters of either case alike), read as daftar::saringSebagian reads.
 bool cariPemilihSebagian(const QString& kata, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris);
 
 // Every patient with a number, ordered by number, a part at a time (see daftar::bacaSebagian):

@@ -11,6 +11,7 @@
 #include "core/sqlcipherdatabase.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmlogin.h"
+#include "support/processguard.h"
 #include "support/tanpautas.h"
 #include "support/testdb.h"
 
@@ -101,6 +102,7 @@ private slots:
         QFETCH(bool, adaOperator);
         Instalasi f(adaOperator);
         QProcess p;
+        testing::ProcessGuard jaga(p);
         f.mulai(p);
         const QString pertama = f.gambar(0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pertama) || p.state() == QProcess::NotRunning, 60000);
@@ -133,6 +135,7 @@ private slots:
         QProcess p;
         if (!testing::tanpaUtas(p))
             QSKIP("no way to refuse threads to a process here");
+        testing::ProcessGuard jaga(p);
         f.mulai(p);
         QVERIFY(p.waitForFinished(60000));
         const QByteArray galat = p.readAllStandardError();

@@ -2,6 +2,8 @@
 // dump would hold the database password. A program that does not switch dumps off, run
 // the same way, shows that this computer writes them.
 
+#include "support/processguard.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,30 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+using namespace kliniva;
 
-// Starts `program` with `args` in `folder`, with the test's own core-size limit.
-pid_t mulai(const QString& program, const QStringList& args, const QString& folder)
-{
-    const QByteArray prog = QFile::encodeName(program);
-    const QByteArray dir = QFile::encodeName(folder);
-    std::vector<QByteArray> simpan;
-    simpan.push_back(prog);
-    for (const QString& a : args)
-        simpan.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : simpan)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(dir.constData()) != 0)
-            ::_exit(127);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
+namespace {
 
 // The core-size limit the process runs with, as its /proc entry shows it; -1 while unknown.
 long long batasCore(pid_t pid)
@@ -57,12 +38,11 @@ long long batasCore(pid_t pid)
 }
 
 // Ends the process with a crash; true when the system wrote its core dump.
-bool crashDenganDump(pid_t pid)
+bool crashDenganDump(testing::ProcessGuard& proses)
 {
-    ::kill(pid, SIGSEGV);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WCOREDUMP(status);
+    ::kill(proses.pid(), SIGSEGV);
+    const std::optional<int> status = proses.wait(60000);
+    return status && WIFSIGNALED(*status) && WCOREDUMP(*status);
 }
 
 } // namespace
@@ -85,8 +65,9 @@ private slots:
         QCOMPARE(::setrlimit(RLIMIT_CORE, &batas), 0);
         // The same crash of a program that keeps dumps on.
         QTemporaryDir pembanding;
-        const pid_t tidur = mulai(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, pembanding.path());
-        QVERIFY(tidur > 0);
+        testing::ProcessGuard tidur(
+            testing::startChild(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, pembanding.path()));
+        QVERIFY(tidur.pid() > 0);
         QTest::qWait(200);
         if (!crashDenganDump(tidur))
             QSKIP("this computer writes no core dumps (see /proc/sys/kernel/core_pattern)");
@@ -96,7 +77,9 @@ private slots:
         QTemporaryDir folder;
         const QString salinan = folder.filePath(QStringLiteral("kliniva"));
         QVERIFY(QFile::copy(program, salinan));
-        const pid_t pid = mulai(salinan, {}, folder.path());
+        // Ended on every way out of this function, a failed check included.
+        testing::ProcessGuard jalan(testing::startChild(salinan, {}, folder.path()));
+        const pid_t pid = jalan.pid();
         QVERIFY(pid > 0);
         QElapsedTimer t;
         t.start();
@@ -104,7 +87,7 @@ private slots:
             QTest::qWait(20);
         QCOMPARE(batasCore(pid), 0LL);
         QTest::qWait(500); // well into its start
-        QVERIFY(!crashDenganDump(pid));
+        QVERIFY(!crashDenganDump(jalan));
         QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("core*")}, QDir::Files), QStringList());
     }
 };

@@ -9,6 +9,7 @@
 #include "core/schema.h"
 #include "core/sqlcipherdatabase.h"
 #include "fixture.h"
+#include "support/processguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -375,6 +376,7 @@ private slots:
             f.write(QStringLiteral("[client]\npassword=\"%1\"\n").arg(login.password).toUtf8());
         }
         QProcess pulih;
+        testing::ProcessGuard jaga(pulih);
         pulih.setStandardInputFile(hasil);
         pulih.start(klien, {QStringLiteral("--defaults-file=") + opsi, QStringLiteral("--host=") + login.host,
                             QStringLiteral("--port=%1").arg(login.port), QStringLiteral("-u"), login.user,

@@ -11,9 +11,12 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/shell.h"
+#include "support/mainwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -99,14 +102,20 @@ private slots:
     {
         KatalogFixture f;
         bukaUtama();
+        int dibuat = 0;
+        testing::registerStandIn(QStringLiteral("AaDiagnosisImport"), dibuat);
         auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
         QVERIFY(w);
         testing::klik(w->tombol("CmdImport"));
         QWidget* imp = shell::modulTerbuka(QStringLiteral("AaDiagnosisImport"));
         QVERIFY(imp);
         // A second press brings the same window to the front.
+        shell::bukaModul(QStringLiteral("diagnosis"));
         testing::klik(w->tombol("CmdImport"));
         QCOMPARE(shell::modulTerbuka(QStringLiteral("AaDiagnosisImport")), imp);
+        QCOMPARE(shell::FrmUtama::instance()->mdi()->activeSubWindow()->widget(), imp);
+        QCOMPARE(dibuat, 1);
+        shell::daftarkanModul(QStringLiteral("AaDiagnosisImport"), {});
     }
 };
 

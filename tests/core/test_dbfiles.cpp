@@ -1,6 +1,7 @@
 // Files around the database: owner-only creation and the hidden temporary files of copies.
 
 #include "core/dbfiles.h"
+#include "support/processguard.h"
 #include "support/testdb.h"
 
 #include <QDateTime>
@@ -33,6 +34,7 @@ void touch(const QString& path, int hoursAgo = 0)
 qint64 endedPid()
 {
     QProcess p;
+    testing::ProcessGuard jaga(p);
     p.start(QStringLiteral("/bin/true"));
     p.waitForStarted();
     const qint64 pid = p.processId();

@@ -5,6 +5,7 @@
 #include "core/instalasi.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
+#include "support/processguard.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ struct ProgramInstalasi {
     int run(const QString& databasePath, QString* out = nullptr, QString* err = nullptr)
     {
         QProcess p;
+        testing::ProcessGuard jaga(p);
         p.start(program, {databasePath});
         if (!p.waitForFinished(30000))
             return -1;
@@ -314,6 +316,7 @@ private slots:
         const QString copy = dir.filePath(QStringLiteral("kliniva-siapkan"));
         QVERIFY(QFile::copy(program, copy));
         QProcess p;
+        testing::ProcessGuard jaga(p);
         p.start(copy, {dir.filePath(QStringLiteral("data/klinik.mdb"))});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);

@@ -7,10 +7,15 @@
 #include "fixture.h"
 #include "patients/aapasien.h"
 #include "platform/workbookreader.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "support/mainwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -188,17 +193,28 @@ private slots:
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("x"));
     }
 
-    void importButtonOpensOneImportWindow()
+    // "Import xls" brings the import window registered under its key: built at the first
+    // press, brought to the front at the second, the list staying open behind it.
+    void importButtonBringsTheRegisteredImportWindow()
     {
         PasienFixture f;
-        patients::AaPasien w;
-        QMetaObject::invokeMethod(w.tombol("CmdImport"), "Click");
-        QMetaObject::invokeMethod(w.tombol("CmdImport"), "Click");
-        int jumlah = 0;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == "AaPasienImport" && t->isVisible())
-                ++jumlah;
-        QCOMPARE(jumlah, 1);
+        patients::pasangPasien();
+        int dibuat = 0;
+        testing::registerStandIn(QStringLiteral("AaPasienImport"), dibuat);
+        auto* w = testing::openModule<patients::AaPasien>(QStringLiteral("pasien"));
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol("CmdImport"), "Click");
+        QWidget* imp = shell::modulTerbuka(QStringLiteral("AaPasienImport"));
+        QVERIFY(imp);
+        QCOMPARE(shell::FrmUtama::instance()->mdi()->activeSubWindow()->widget(), imp);
+        shell::bukaModul(QStringLiteral("pasien"));
+        QMetaObject::invokeMethod(w->tombol("CmdImport"), "Click");
+        QCOMPARE(dibuat, 1);
+        QCOMPARE(shell::modulTerbuka(QStringLiteral("AaPasienImport")), imp);
+        QCOMPARE(shell::FrmUtama::instance()->mdi()->activeSubWindow()->widget(), imp);
+        QCOMPARE(shell::modulTerbuka(QStringLiteral("pasien")), w);
+        shell::daftarkanModul(QStringLiteral("AaPasienImport"), {});
+        testing::closeMainWindow();
     }
 };
 

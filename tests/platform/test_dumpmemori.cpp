@@ -2,6 +2,7 @@
 // starts, and the process marked not dumpable.
 
 #include "platform/dumpmemori.h"
+#include "support/processguard.h"
 
 #include <QProcess>
 #include <QTest>
@@ -24,6 +25,7 @@ private slots:
         QCOMPARE(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
         // A program it starts (the dump program, holding the server password) dumps no core either.
         QProcess anak;
+        testing::ProcessGuard jaga(anak);
         anak.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -c; ulimit -H -c")});
         QVERIFY(anak.waitForFinished(10000));
         QCOMPARE(anak.readAllStandardOutput(), QByteArray("0\n0\n"));

@@ -112,12 +112,23 @@ private slots:
         kunjungan::tambah(visit("T4", QDate(2026, 4, 1), "P2", "100% sehat"));
         // Found through the wildcards only.
         kunjungan::tambah(visit("T0", QDate(2025, 1, 1), "P3", "axb 1000"));
-        QStringList ada = fakturDari([&](const kunjungan::PerBaris& p) {
-            kata.isEmpty() ? kunjungan::riwayat(p) : kunjungan::cariRiwayat(kata, p);
-        });
-        if (kata.isEmpty())
-            ada.removeAll(QStringLiteral("T0"));
-        QCOMPARE(ada, faktur);
+        // The whole list in one part or a row a part: the same rows in the same order.
+        for (const int batas : {1000, 1}) {
+            bool sesuai = false;
+            const QList<QVariantList> baris = testing::bacaSemuaBagian(
+                [&](QVariantList& posisi, int n, const kunjungan::PerBaris& p) {
+                    return kata.isEmpty() ? kunjungan::riwayatSebagian(posisi, n, p)
+                                          : kunjungan::cariRiwayatSebagian(kata, posisi, n, p);
+                },
+                batas, 13, sesuai);
+            QVERIFY(sesuai);
+            QStringList ada;
+            for (const QVariantList& b : baris)
+                ada << b.at(0).toString();
+            if (kata.isEmpty())
+                ada.removeAll(QStringLiteral("T0"));
+            QCOMPARE(ada, faktur);
+        }
     }
 
     // The report holds its days whole and the visits of several days; visits of one

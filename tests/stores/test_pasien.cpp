@@ -23,14 +23,6 @@ pasien::Baris baru(const QString& kode, const QVariant& nama, const QVariant& al
     return b;
 }
 
-QStringList kode(const QVector<pasien::Ringkas>& daftar)
-{
-    QStringList out;
-    for (const pasien::Ringkas& r : daftar)
-        out << r.kode;
-    return out;
-}
-
 } // namespace
 
 class TestPasien : public QObject {
@@ -107,15 +99,27 @@ private slots:
         pasien::tambah(baru("P4", "Ca_bi", "Jl. Mawar a_b", QDate(2026, 4, 1)));
         pasien::tambah(baru("P5", "Dedi d'Arc", "mawar 502", QVariant())); // no date: last
         pasien::tambah(baru("P6", QVariant(), "王 !x", QVariant()));
-        const QVector<pasien::Ringkas> hasil = kata.isEmpty() ? pasien::daftarPemilih() : pasien::cariPemilih(kata);
-        QStringList ada = ::kode(hasil);
-        // Rows without a date come last, in no fixed order between them.
-        if (ada.size() > 4 && kata.isEmpty())
-            std::sort(ada.begin() + 4, ada.end());
-        QCOMPARE(ada, kode);
-        for (const pasien::Ringkas& r : hasil)
-            if (r.kode == QLatin1String("P6"))
-                QCOMPARE(r.nama, QString()); // NULL name shown empty
+        // The whole list in one part or a row a part: the same rows in the same order.
+        for (const int batas : {1000, 1}) {
+            bool sesuai = false;
+            const QList<QVariantList> hasil = testing::bacaSemuaBagian(
+                [&](QVariantList& posisi, int n, const stores::daftar::PerBaris& p) {
+                    return kata.isEmpty() ? pasien::pemilihSebagian(posisi, n, p)
+                                          : pasien::cariPemilihSebagian(kata, posisi, n, p);
+                },
+                batas, 3, sesuai);
+            QVERIFY(sesuai);
+            QStringList ada;
+            for (const QVariantList& b : hasil)
+                ada << b.at(0).toString();
+            // Rows without a date come last, in no fixed order between them.
+            if (ada.size() > 4 && kata.isEmpty())
+                std::sort(ada.begin() + 4, ada.end());
+            QCOMPARE(ada, kode);
+            for (const QVariantList& b : hasil)
+                if (b.at(0).toString() == QLatin1String("P6"))
+                    QCOMPARE(stores::teks(b.at(1)), QString()); // NULL name shown empty
+        }
     }
 
     void numberIgnoresCaseAndBlanks_data() { testing::barisUjung(); }

@@ -11,6 +11,7 @@
 #include "support/realdialogs.h"
 
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 namespace kliniva::testing {
@@ -38,6 +39,16 @@ QWidget* openModule(const QString& key, bool secondLayout)
     QWidget* w = shell::bukaModul(key);
     settle();
     return w;
+}
+
+void registerStandIn(const QString& key, int& built)
+{
+    shell::daftarkanModul(key, [key, &built] {
+        ++built;
+        auto* w = new QWidget;
+        w->setObjectName(key);
+        return w;
+    });
 }
 
 bool clickRibbonButton(const QString& id)

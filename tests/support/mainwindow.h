@@ -31,6 +31,10 @@ W* openModule(const QString& key, bool secondLayout = false)
 // button. False when the ribbon has no such button.
 bool clickRibbonButton(const QString& id);
 
+// Registers under the key `key` a bare window named `key` that counts in `built` how often
+// it is built: a stand-in for the window another module registers there in the program.
+void registerStandIn(const QString& key, int& built);
+
 // Unloads the main window with every window in it, lets deferred deletions run and puts
 // the build's identity values back.
 void closeMainWindow();

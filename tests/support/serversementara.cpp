@@ -1,5 +1,7 @@
 #include "support/serversementara.h"
 
+#include "support/processguard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +28,7 @@ ServerSementara::~ServerSementara()
 bool ServerSementara::jalankan(const QString& perintah, QString* keluaran)
 {
     QProcess p;
+    ProcessGuard jaga(p);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("bash"), {script(), perintah, envFile_});
     const bool selesaiBaik = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;

@@ -1,5 +1,7 @@
 #include "support/tanpautas.h"
 
+#include "support/processguard.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -77,13 +79,20 @@ bool tanpaUtas(QProcess& p)
     // nothing.
     static const bool bisa = [] {
         QProcess coba;
+        ProcessGuard jaga(coba);
         coba.setChildProcessModifier(batasi);
         coba.start(QStringLiteral("/bin/true"), {});
         return coba.waitForFinished(10000) && coba.exitStatus() == QProcess::NormalExit && coba.exitCode() == 0;
     }();
     if (!bisa)
         return false;
-    p.setChildProcessModifier(batasi);
+    // A modifier set before (ProcessGuard's) is kept and runs first.
+    const std::function<void()> sebelum = p.childProcessModifier();
+    p.setChildProcessModifier([sebelum] {
+        if (sebelum)
+            sebelum();
+        batasi();
+    });
     return true;
 }
 
@@ -98,13 +107,13 @@ std::optional<QString> ulangiTanpaUtas()
     QProcess p;
     if (!tanpaUtas(p))
         return std::nullopt;
+    ProcessGuard jaga(p);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kTandaTanpaUtas), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(), {});
     if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
+        jaga.end();
         return QStringLiteral("did not end within two minutes: ") + QString::fromLocal8Bit(p.readAllStandardError());
     }
     if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)

@@ -1,5 +1,7 @@
 #include "support/testdb.h"
 
+#include "support/processguard.h"
+
 #include "core/globals.h"
 #include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
@@ -234,6 +236,7 @@ namespace {
 bool chattr(const QString& flag, const QString& path, QString* why = nullptr)
 {
     QProcess p;
+    ProcessGuard jaga(p);
     p.start(QStringLiteral("chattr"), {flag, path});
     if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (why)

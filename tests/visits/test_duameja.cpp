@@ -9,6 +9,7 @@
 #include "core/sqlcipherdatabase.h"
 #include "core/startup.h"
 #include "platform/doubles.h"
+#include "support/processguard.h"
 #include "support/testdb.h"
 #include "visits/cctransaksi_simpan.h"
 
@@ -107,6 +108,7 @@ int mejaLain(const QStringList& args)
 class Meja {
 public:
     explicit Meja(const QStringList& args)
+        : jaga_(p_)
     {
         p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p_.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--meja")} + args);
@@ -131,13 +133,8 @@ public:
             out << l;
         return out;
     }
-    void bunuh()
-    {
-        if (p_.state() != QProcess::NotRunning) {
-            p_.kill(); // SIGKILL: no handler, no clean-up
-            p_.waitForFinished();
-        }
-    }
+    // SIGKILL: no handler, no clean-up.
+    void bunuh() { jaga_.end(); }
     bool berjalan() const { return p_.state() == QProcess::Running; }
     bool selesai(int ms = 60000)
     {
@@ -149,6 +146,7 @@ public:
 
 private:
     QProcess p_;
+    testing::ProcessGuard jaga_; // after p_: ends it before it goes
 };
 
 std::unique_ptr<core::SqlCipherDatabase> buka(const QString& path)
