@@ -104,6 +104,14 @@ private:
     bool keyboard_ = false;
 };
 
+// Watching from the application's start: the key that opens the first window with a
+// button (Alt+F4 for the exit dialog) already counts.
+void watchLastInput()
+{
+    LastInput::watch();
+}
+Q_COREAPP_STARTUP_FUNCTION(watchLastInput)
+
 bool focusFromKeyboard(Qt::FocusReason reason)
 {
     switch (reason) {

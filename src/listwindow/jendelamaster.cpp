@@ -628,8 +628,9 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
         close();
     });
     connect(cmdBatal_, &controls::TombolKilau::Click, this, [this] { close(); });
-    // It opens on "Batal": Enter keeps the record.
+    // It opens on "Batal": Enter keeps the record, and so does Esc.
     cmdBatal_->setFocus(Qt::OtherFocusReason);
+    shell::aturTombolEsc(this, cmdBatal_);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());

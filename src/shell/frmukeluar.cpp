@@ -6,6 +6,7 @@
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "desktop/jendela.h"
 
 #include <QGuiApplication>
@@ -59,6 +60,8 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
     tidak_ = tombol(QStringLiteral("Tidak"), 3360, this);
     connect(ya_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmdYa_Click);
     connect(tidak_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmDTidak_Click);
+    // It opens on "Ya", the first of its buttons; Esc stays in the program.
+    aturTombolEsc(this, tidak_);
 }
 
 void FrmUKeluar::showEvent(QShowEvent* event)
