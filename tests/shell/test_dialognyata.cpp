@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/regional.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
 #include "shell/frmpassword.h"
@@ -117,6 +118,35 @@ private slots:
         QVERIFY(!shell::utamaMenerimaMasukan());
         d->close();
         QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The questions that delete (the cash book's) and the program's other questions: Esc
+    // answers with the harmless button, whichever button is the default.
+    void escAnswersABoxHarmlessly_data()
+    {
+        QTest::addColumn<int>("gaya");
+        QTest::addColumn<int>("jawaban");
+        QTest::newRow("Yes/No, No the default") << int(platform::StyleQuestionYesNo + 256) << int(platform::AnswerNo);
+        QTest::newRow("Yes/No, Yes the default") << int(platform::StyleQuestionYesNo) << int(platform::AnswerNo);
+        QTest::newRow("OK only") << int(platform::StyleOkOnly) << int(platform::AnswerOk);
+    }
+    void escAnswersABoxHarmlessly()
+    {
+        QFETCH(int, gaya);
+        QFETCH(int, jawaban);
+        ShellFixture f;
+        testing::RealDialogs real;
+        shell::FrmUtama* u = testing::openMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(u));
+        int dijawab = -1;
+        platform::messages().show(QStringLiteral("Hapus Data Kas Sebagai Berikut ?"), gaya, QStringLiteral("Konfirmasi"),
+                                  [&dijawab](int j) { dijawab = j; });
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isActiveWindow());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(dijawab, jawaban);
     }
 
     void signInRefusalStandsOverTheSignIn()
