@@ -4,6 +4,7 @@
 #include "controls/tombolshape.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,6 +60,72 @@ bool isEnterKey(const QKeyEvent* e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
+// Which hand the operator used last: a key pressed, or a mouse button. A window that opens
+// or comes back gives its button the focus without saying why; the button shows it as the
+// keyboard's when the operator was typing.
+class LastInput final : public QObject {
+public:
+    static bool keyboard()
+    {
+        return instance_ && instance_->keyboard_;
+    }
+    static void watch()
+    {
+        if (instance_ || !QCoreApplication::instance())
+            return;
+        instance_ = new LastInput;
+        QCoreApplication::instance()->installEventFilter(instance_);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            keyboard_ = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            keyboard_ = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    LastInput()
+        : QObject(QCoreApplication::instance())
+    {
+    }
+    static inline QPointer<LastInput> instance_;
+    bool keyboard_ = false;
+};
+
+// Watching from the application's start: the key that opens the first window with a
+// button (Alt+F4 for the exit dialog) already counts.
+void watchLastInput()
+{
+    LastInput::watch();
+}
+Q_COREAPP_STARTUP_FUNCTION(watchLastInput)
+
+bool focusFromKeyboard(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    case Qt::MouseFocusReason:
+        return false;
+    default:
+        return LastInput::keyboard();
+    }
+}
+
 } // namespace
 
 TombolKilau::TombolKilau(QWidget* parent)
@@ -74,6 +141,7 @@ TombolKilau::TombolKilau(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    LastInput::watch();
     readProperties(stored);
 }
 
@@ -83,6 +151,7 @@ TombolKilau::TombolKilau(const DesignProperties& stored, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    LastInput::watch();
     readProperties(stored);
 }
 
@@ -372,8 +441,14 @@ void TombolKilau::mousePressEvent(QMouseEvent* e)
     e->accept();
     pressedHere_ = true;
     suppressClick_ = false;
-    if (!enabled_)
+    // The mouse has the button now: the keyboard's ring goes.
+    const bool hadMark = keyboardFocus_;
+    keyboardFocus_ = false;
+    if (!enabled_) {
+        if (hadMark)
+            RedrawButton(StateNormal);
         return;
+    }
     const QPointF p = e->position();
     inputPress(buttonBits(e->button()), shiftBits(e->modifiers()), float(p.x()), float(p.y()));
 }
@@ -459,8 +534,11 @@ void TombolKilau::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
     hasFocus_ = true;
+    keyboardFocus_ = focusFromKeyboard(e->reason());
     if (enabled_ && !checked_ && !mouseInside_)
         RedrawButton(StateFocused);
+    else if (keyboardFocus_) // the look stays; the ring comes over it
+        RedrawButton(mouseInside_ ? StateHover : StateNormal);
 }
 
 void TombolKilau::focusOutEvent(QFocusEvent* e)
@@ -468,8 +546,12 @@ void TombolKilau::focusOutEvent(QFocusEvent* e)
     QWidget::focusOutEvent(e);
     hasFocus_ = false;
     enterPressed_ = false;
+    const bool hadMark = keyboardFocus_;
+    keyboardFocus_ = false;
     if (enabled_ && !checked_)
         RedrawButton(StateNormal);
+    else if (hadMark)
+        RedrawButton(mouseInside_ ? StateHover : StateNormal);
 }
 
 void TombolKilau::resizeEvent(QResizeEvent* e)

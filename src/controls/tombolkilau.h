@@ -7,6 +7,11 @@
 // what differs with the setters. Windows handle `Click` and set `setEnabled` and
 // `setCaption` at run time. Colours are colour numbers (see colors.h: rgbNumber()).
 //
+// With the focus from the keyboard (Tab, Shift+Tab, or a window that opens or comes back while
+// the operator is typing) the button shows a dotted ring inside its edge in the caption's
+// colour, whatever the look of its state; focus from a mouse click shows none, so the mouse
+// sees the looks of the styles only.
+//
 // `setEnabled(false)` leaves the widget itself enabled: a disabled button still takes the
 // focus, shows the hover look and raises MouseEnter/MouseLeave, but raises no click,
 // mouse or key events and changes its look on no input. Call it through a TombolKilau
@@ -129,6 +134,8 @@ public:
     const QRegion& innerRegion() const { return innerRegion_; }
     bool MouseInside() const { return mouseInside_; }
     bool HasFocus() const { return hasFocus_; }
+    // The dotted ring of the keyboard's focus is shown.
+    bool FocusMarkShown() const { return keyboardFocus_; }
     bool CanPaint() const { return canPaint_; }
     // The state of the last repaint and the number of repaints so far (for tests and tools).
     ButtonState lastPaintedState() const { return lastPainted_; }
@@ -188,6 +195,7 @@ private:
     void PaintFlatStyle(ButtonState state);
     void PaintGlossStyle(ButtonState state);
     void PaintShadedStyle(ButtonState state);
+    void drawFocusMark();
     ColorNumber bodyColor(ButtonState state, bool* ok) const;
 
     bool enabled_ = false;
@@ -210,6 +218,7 @@ private:
     QString caption_;
     bool mouseInside_ = false;
     bool hasFocus_ = false;
+    bool keyboardFocus_ = false;
     bool canPaint_ = false;
     int cornerRadius_ = 0;
     QRegion innerRegion_;

@@ -339,6 +339,44 @@ void TombolKilau::RedrawButton(ButtonState& state)
         break;
     }
     DrawIconWCaption(state);
+    if (keyboardFocus_)
+        drawFocusMark();
+}
+
+// The keyboard's focus: a ring of dots, every other pixel, three pixels inside the button's
+// edge and following its rounded shape, in the caption's colour.
+void TombolKilau::drawFocusMark()
+{
+    constexpr int kInset = 3;
+    const int W = surface_.width();
+    const int H = surface_.height();
+    if (surface_.isNull() || W <= 2 * kInset || H <= 2 * kInset)
+        return;
+    const int r = ShapeRadius(style_, W, H);
+    // The rounded shape's test leaves its left and top lines out: the ring's shape starts one
+    // pixel before its first column and row.
+    const QRegion ring = r < 0 ? QRegion(kInset, kInset, W - 2 * kInset, H - 2 * kInset)
+                               : BuildRoundRegion(kInset - 1, kInset - 1, W - 2 * kInset + 1,
+                                                  H - 2 * kInset + 1, qMax(1, cornerRadius_ - kInset));
+    std::vector<char> inside(size_t(W) * size_t(H), 0);
+    for (const QRect& run : ring) {
+        const QRect c = run.intersected(QRect(0, 0, W, H));
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                inside[size_t(y) * size_t(W) + size_t(x)] = 1;
+    }
+    const auto in = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < W && y < H && inside[size_t(y) * size_t(W) + size_t(x)];
+    };
+    const QRgb dot = toRgb(enabled_ ? foreColor_ : systemColorNumber(SysButtonShadow));
+    for (int y = 0; y < H; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+        for (int x = y % 2; x < W; x += 2) { // the corners (x + y even) dotted
+            if (in(x, y) && !(in(x - 1, y) && in(x + 1, y) && in(x, y - 1) && in(x, y + 1)))
+                row[x] = dot;
+        }
+    }
+    update();
 }
 
 void TombolKilau::paintEvent(QPaintEvent* e)

@@ -623,8 +623,9 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
         close();
     });
     connect(cmdBatal_, &controls::TombolKilau::Click, this, [this] { close(); });
-    // It opens on "Batal": Enter keeps the record.
+    // It opens on "Batal": Enter keeps the record, and so does Esc.
     cmdBatal_->setFocus(Qt::OtherFocusReason);
+    shell::aturTombolEsc(this, cmdBatal_);
 
     // A pink of its own, whatever the theme; no connection of its own.
     shell::muatDialog(this, nullptr, QColor(250, 176, 205));

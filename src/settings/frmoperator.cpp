@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 namespace kliniva::settings {
 
@@ -117,6 +119,22 @@ FrmOperator::FrmOperator(FrmPengaturan* daftar)
         c->setPalette(pal);
         c->setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
         kotak_.push_back(c);
+    }
+    // Tab goes through the boxes as they are seen: down each column, the left one first.
+    // (The columns start at 240, 2880 and 6120 twips; their boxes under a window box are
+    // indented.)
+    const auto& hak = kotakHak();
+    const auto kolomLayar = [](const KotakHak& k) { return k.left < 2880 ? 0 : k.left < 6120 ? 1 : 2; };
+    std::vector<size_t> diLayar(hak.size());
+    for (size_t i = 0; i < diLayar.size(); ++i)
+        diLayar[i] = i;
+    std::stable_sort(diLayar.begin(), diLayar.end(), [&](size_t a, size_t b) {
+        return std::pair(kolomLayar(hak[a]), hak[a].top) < std::pair(kolomLayar(hak[b]), hak[b].top);
+    });
+    QWidget* sebelum = TxtPassword2;
+    for (size_t i : diLayar) {
+        setTabOrder(sebelum, kotak_[i]);
+        sebelum = kotak_[i];
     }
 
     t.hurufTombol = huruf("Tahoma", 9);

@@ -1,11 +1,13 @@
 #include "shell/dialog.h"
 
 #include "controls/penata.h"
+#include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 namespace kliniva::shell {
@@ -32,6 +34,19 @@ void muatDialog(QWidget* dialog, const char* tempatKoneksi, const QColor& warna)
     bukaKoneksiDialog(tempatKoneksi);
     aturWarnaLatar(dialog, warna);
     controls::keTengahLayar(dialog);
+}
+
+void aturTombolEsc(QWidget* dialog, controls::TombolKilau* tombol)
+{
+    if (!dialog || !tombol)
+        return;
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), dialog);
+    esc->setContext(Qt::WindowShortcut);
+    QPointer<controls::TombolKilau> t(tombol);
+    QObject::connect(esc, &QShortcut::activated, dialog, [t] {
+        if (t && t->Enabled())
+            emit t->Click();
+    });
 }
 
 bool tolakIsian(const QString& pesan, QWidget* fokus)

@@ -7,6 +7,10 @@ class QColor;
 class QString;
 class QWidget;
 
+namespace kliniva::controls {
+class TombolKilau;
+}
+
 namespace kliniva::shell {
 
 // The end of a dialog's loading: a new connection when `tempatKoneksi` names the step (a
@@ -20,6 +24,10 @@ void muatDialog(QWidget* dialog, const char* tempatKoneksi, const QColor& warna)
 // Refuses a dialog's save for a field not filled in: the message `pesan`, and the focus on
 // `fokus` now and again once the message is answered. Returns false.
 bool tolakIsian(const QString& pesan, QWidget* fokus);
+
+// Esc in `dialog` answers with `tombol`, the dialog's harmless button ("Tidak", "Batal"), as
+// a click on it does.
+void aturTombolEsc(QWidget* dialog, controls::TombolKilau* tombol);
 
 // Shows `dialog` with the main window as its owner, modal to it but without a loop of its
 // own: while it is open the main window's ribbon and module windows take no input, and they

@@ -7,6 +7,7 @@
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
+#include "shell/dialog.h"
 #include "desktop/jendela.h"
 
 #include <QLabel>
@@ -58,6 +59,8 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
     tidak_ = tombol(QStringLiteral("Tidak"), 3360, this);
     connect(ya_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmdYa_Click);
     connect(tidak_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmDTidak_Click);
+    // It opens on "Ya", the first of its buttons; Esc stays in the program.
+    aturTombolEsc(this, tidak_);
 }
 
 void FrmUKeluar::showEvent(QShowEvent* event)

@@ -16,11 +16,13 @@
 #include "shell/modul.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -547,7 +549,32 @@ void FrmUtama::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FrmLogin::unload();
         setWindowTitle(core::identitas.JudulProgram);
+        // A click on this window while a dialog holds it makes it the active window, yet it
+        // takes no key: the dialog comes to the front again with the keyboard.
+        if (!menerimaMasukan())
+            QTimer::singleShot(0, this, [this] { kembalikanKeDialog(); });
     }
+}
+
+void FrmUtama::kembalikanKeDialog()
+{
+    if (!isActiveWindow() || menerimaMasukan())
+        return;
+    // The window that holds the input: the last one shown modal (a message box over a
+    // dialog before the dialog), else the last dialog still open.
+    QWidget* depan = nullptr;
+    if (QWindow* modal = QGuiApplication::modalWindow()) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == modal && w->isVisible() && w != this)
+                depan = w;
+    }
+    for (auto it = dialog_.rbegin(); !depan && it != dialog_.rend(); ++it)
+        if (it->dialog && it->dialog->isVisible())
+            depan = it->dialog;
+    if (!depan)
+        return;
+    depan->raise();
+    depan->activateWindow();
 }
 
 } // namespace kliniva::shell

@@ -72,6 +72,8 @@ private:
     void AturTAB();
     void AturTAB2();
     void bangunPita(const TataLetakPita& t);
+    // Brings the dialog or message box that holds this window to the front with the keyboard.
+    void kembalikanKeDialog();
 
     controls::PitaMenu* pita_ = nullptr;
     QMdiArea* mdi_ = nullptr;

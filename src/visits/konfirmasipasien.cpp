@@ -48,6 +48,8 @@ KonfirmasiPasien::KonfirmasiPasien(const QString& kode, const QString& nama, std
     CmdBatal = t.tombol("CmdBatal", QStringLiteral("Batal"), 4560, 1320, 1215, 495);
     connect(CmdSetuju, &controls::TombolKilau::Click, this, [this] { setuju(); });
     connect(CmdBatal, &controls::TombolKilau::Click, this, [this] { batal(); });
+    // Esc answers "Batal": nothing is queued.
+    shell::aturTombolEsc(this, CmdBatal);
 
     shell::muatDialog(this, nullptr, shell::JenisTema::Konfirmasi);
 }

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -60,7 +61,7 @@ void sendKey(QWidget* w, QEvent::Type type, int key, bool autoRepeat = false)
 //   move:x,y[:L][:S]       mouse move, L = left button held, S = Shift held
 //   leave                  the mouse has left the window
 //   enterDown enterUp enterRepeat space   keys
-//   focusIn focusOut
+//   focusIn focusOut       focus as a click gives it (the keyboard's ring is tested apart)
 void run(TombolKilau& b, const QString& script)
 {
     const auto point = [](const QString& s) {
@@ -97,7 +98,7 @@ void run(TombolKilau& b, const QString& script)
             sendKey(&b, QEvent::KeyPress, Qt::Key_Space);
             sendKey(&b, QEvent::KeyRelease, Qt::Key_Space);
         } else if (op == QLatin1String("focusIn")) {
-            QFocusEvent e(QEvent::FocusIn, Qt::OtherFocusReason);
+            QFocusEvent e(QEvent::FocusIn, Qt::MouseFocusReason);
             QApplication::sendEvent(&b, &e);
         } else if (op == QLatin1String("focusOut")) {
             QFocusEvent e(QEvent::FocusOut, Qt::OtherFocusReason);
@@ -146,6 +147,8 @@ private slots:
     void input_data();
     void input();
     void autoRepeatedEnter();
+    void keyboardFocusMark_data();
+    void keyboardFocusMark();
 
     void hookReportsDoubleSubclass();
     void hookMessageLists();
@@ -623,6 +626,83 @@ void TestTombolKilau::autoRepeatedEnter()
     run(b, "enterDown enterRepeat enterRepeat enterUp");
     QCOMPARE(rec.events.join(QLatin1Char(' ')),
              QStringLiteral("Down(1,0,0,0) Down(1,0,0,0) Down(1,0,0,0) Up(1,0,0,0) Click"));
+}
+
+void TestTombolKilau::keyboardFocusMark_data()
+{
+    // Steps on a shown window with the buttons A and B (and a box C), through the
+    // application's own delivery: clickA, clickB, clickC (mouse), tab, backtab, key (a letter
+    // typed), otherB (the program gives B the focus), enter, disableB. Then which buttons show
+    // the ring, and B's last look.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("lookB");
+
+    QTest::newRow("click: no ring") << "clickB" << "" << "Focused";
+    QTest::newRow("tab") << "clickA tab" << "B" << "Focused";
+    QTest::newRow("shift+tab") << "clickC backtab" << "B" << "Focused";
+    QTest::newRow("tab on, tab off") << "clickA tab tab" << "" << "Normal";
+    QTest::newRow("tab, then a click on it") << "clickA tab clickB" << "" << "Focused";
+    QTest::newRow("tab, then a click on the other") << "clickA tab clickA" << "" << "Normal";
+    QTest::newRow("tab, then Enter keeps it") << "clickA tab enter" << "B" << "Focused";
+    QTest::newRow("given by the program while typing") << "clickC key otherB" << "B" << "Focused";
+    QTest::newRow("given by the program after a click") << "key clickC otherB" << "" << "Focused";
+    // A disabled button takes the focus: the ring shows where it is, the look stays.
+    QTest::newRow("disabled, tab") << "disableB clickA tab" << "B" << "Normal";
+    QTest::newRow("disabled, tab off") << "disableB clickA tab tab" << "" << "Normal";
+}
+
+void TestTombolKilau::keyboardFocusMark()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, marked);
+    QFETCH(QString, lookB);
+    QWidget form;
+    form.resize(300, 100);
+    auto* a = new TombolKilau(QStringLiteral("A"), &form);
+    a->setGeometry(10, 10, 73, 25);
+    auto* b = new TombolKilau(QStringLiteral("B"), &form);
+    b->setGeometry(100, 10, 73, 25);
+    auto* c = new QLineEdit(&form);
+    c->setGeometry(190, 10, 80, 25);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy clicks(b, &TombolKilau::Click);
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        if (step == QLatin1String("clickA"))
+            QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        else if (step == QLatin1String("clickB"))
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        else if (step == QLatin1String("clickC"))
+            QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        else if (step == QLatin1String("tab"))
+            QTest::keyClick(f, Qt::Key_Tab);
+        else if (step == QLatin1String("backtab"))
+            QTest::keyClick(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (step == QLatin1String("key"))
+            QTest::keyClick(f, Qt::Key_X);
+        else if (step == QLatin1String("otherB"))
+            b->setFocus(Qt::OtherFocusReason);
+        else if (step == QLatin1String("enter"))
+            QTest::keyClick(f, Qt::Key_Return);
+        else if (step == QLatin1String("disableB"))
+            b->setEnabled(false);
+        else
+            QFAIL(qPrintable(step));
+    }
+    QString got;
+    if (a->FocusMarkShown())
+        got += QLatin1Char('A');
+    if (b->FocusMarkShown())
+        got += QLatin1Char('B');
+    QCOMPARE(got, marked);
+    QCOMPARE(QString::fromLatin1(stateName(b->lastPaintedState())), lookB);
+    // The ring is drawn into the button's picture, and goes with the focus.
+    const QRgb ring = toQColor(b->Enabled() ? b->ForeColor() : systemColorNumber(SysButtonShadow)).rgb();
+    QCOMPARE(b->surface().pixel(3, 11) == ring, marked.contains(QLatin1Char('B')));
+    if (steps.endsWith(QLatin1String("enter")))
+        QCOMPARE(clicks.size(), 1);
 }
 
 void TestTombolKilau::hookReportsDoubleSubclass()

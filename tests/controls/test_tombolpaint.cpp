@@ -4,6 +4,8 @@
 #include "controls/tombolkilau.h"
 #include "controls/tombolshape.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QMdiArea>
 #include <QPainter>
@@ -102,8 +104,73 @@ private slots:
     void pictureAlignment();
 
     void tinyAndHugeButtonsDoNotFail();
+    void keyboardFocusRing_data();
+    void keyboardFocusRing();
     void systemColourNumbers();
 };
+
+void TestTombolPaint::keyboardFocusRing_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("cornerDotted"); // (3, 3): the corner of a square or nearly square ring
+    QTest::newRow("0 at rest") << 0 << QSize(73, 25) << int(StateFocused) << true;
+    QTest::newRow("1 flat at rest") << 1 << QSize(49, 17) << int(StateFocused) << true;
+    QTest::newRow("1 flat hovered") << 1 << QSize(49, 17) << int(StateHover) << true;
+    QTest::newRow("5 exit button") << 5 << QSize(121, 33) << int(StateFocused) << false;
+    QTest::newRow("7 delete button") << 7 << QSize(97, 33) << int(StateFocused) << false;
+    QTest::newRow("7 low button") << 7 << QSize(113, 17) << int(StateFocused) << true;
+    QTest::newRow("7 pressed") << 7 << QSize(97, 33) << int(StatePressed) << false;
+    QTest::newRow("2") << 2 << QSize(73, 25) << int(StateFocused) << false;
+    QTest::newRow("6 shaded") << 6 << QSize(73, 25) << int(StateFocused) << false;
+}
+
+void TestTombolPaint::keyboardFocusRing()
+{
+    // The same button in the same state, with the keyboard's focus and without: the only
+    // pixels that differ are the dots of the ring, in the caption's colour, three pixels
+    // inside the edge, every other pixel.
+    QFETCH(int, style);
+    QFETCH(QSize, size);
+    QFETCH(int, state);
+    QFETCH(bool, cornerDotted);
+    const QColor ring(255, 0, 255);
+    Host plain(style, size.width(), size.height());
+    Host marked(style, size.width(), size.height());
+    for (Host* h : {&plain, &marked})
+        h->button->setForeColor(rgbNumber(ring.red(), ring.green(), ring.blue()));
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(marked.button, &in);
+    QVERIFY(marked.button->FocusMarkShown());
+    const QImage a = plain.paint(ButtonState(state));
+    const QImage b = marked.paint(ButtonState(state));
+    const int W = size.width(), H = size.height();
+    int dots = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            ++dots;
+            QCOMPARE(b.pixelColor(x, y), ring);
+            QVERIFY2((x + y) % 2 == 0 && x >= 3 && y >= 3 && x <= W - 4 && y <= H - 4,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    QVERIFY2(dots > (W + H) / 2, qPrintable(QString::number(dots))); // round it, not a few stray pixels
+    // On all four sides, at the middle.
+    const int ym = (H / 2) | 1, xm = (W / 2) | 1;
+    QCOMPARE(b.pixelColor(3, ym), ring);
+    QCOMPARE(b.pixelColor(xm, 3), ring);
+    QCOMPARE(b.pixelColor(W - 4, (W - 4 + ym) % 2 ? ym + 1 : ym), ring);
+    QCOMPARE(b.pixelColor((xm + H - 4) % 2 ? xm + 1 : xm, H - 4), ring);
+    QCOMPARE(b.pixelColor(3, 3) == ring, cornerDotted);
+
+    // Gone with the focus.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(marked.button, &out);
+    QVERIFY(!marked.button->FocusMarkShown());
+    QCOMPARE(marked.paint(ButtonState(state)), a);
+}
 
 void TestTombolPaint::blendColors_data()
 {

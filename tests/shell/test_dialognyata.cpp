@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/regional.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmlogin.h"
 #include "shell/frmpassword.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace kliniva;
 using testing::ShellFixture;
@@ -80,6 +82,71 @@ private slots:
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), w->TxtPasswordLama());
+    }
+
+    // A dialog over the main window and a box over both: a click into the main window
+    // (the window manager activates it) gives the keyboard back to the box, and once the box
+    // is answered the dialog has it, so what is typed reaches the dialog's field.
+    void clickBehindADialogAndItsBox()
+    {
+        ShellFixture f;
+        testing::RealDialogs real;
+        shell::FrmUtama* u = testing::openMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(u));
+        QPointer<QWidget> d = new QWidget;
+        d->resize(240, 100);
+        auto* isian = new QLineEdit(d);
+        shell::TampilkanDialog(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        shell::tolakIsian(QStringLiteral("     Nama harus diisi    "), isian);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isActiveWindow());
+
+        u->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(testing::openBoxes().isEmpty());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), d->windowHandle());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(isian));
+
+        u->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), d->windowHandle());
+        for (char c : {'a', 'b'})
+            QTest::keyClick(QGuiApplication::focusWindow(), c);
+        QCOMPARE(isian->text(), QStringLiteral("ab"));
+        QVERIFY(!shell::utamaMenerimaMasukan());
+        d->close();
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The questions that delete (the cash book's) and the program's other questions: Esc
+    // answers with the harmless button, whichever button is the default.
+    void escAnswersABoxHarmlessly_data()
+    {
+        QTest::addColumn<int>("gaya");
+        QTest::addColumn<int>("jawaban");
+        QTest::newRow("Yes/No, No the default") << int(platform::StyleQuestionYesNo + 256) << int(platform::AnswerNo);
+        QTest::newRow("Yes/No, Yes the default") << int(platform::StyleQuestionYesNo) << int(platform::AnswerNo);
+        QTest::newRow("OK only") << int(platform::StyleOkOnly) << int(platform::AnswerOk);
+    }
+    void escAnswersABoxHarmlessly()
+    {
+        QFETCH(int, gaya);
+        QFETCH(int, jawaban);
+        ShellFixture f;
+        testing::RealDialogs real;
+        shell::FrmUtama* u = testing::openMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(u));
+        int dijawab = -1;
+        platform::messages().show(QStringLiteral("Hapus Data Kas Sebagai Berikut ?"), gaya, QStringLiteral("Konfirmasi"),
+                                  [&dijawab](int j) { dijawab = j; });
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isActiveWindow());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(dijawab, jawaban);
     }
 
     void signInRefusalStandsOverTheSignIn()

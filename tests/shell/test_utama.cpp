@@ -18,7 +18,9 @@
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMdiArea>
@@ -91,6 +93,10 @@ private slots:
     void exitDialogNo_data();
     void exitDialogNo();
     void exitDialogYesStartsProgramsAndEnds();
+    void exitDialogKeys_data();
+    void exitDialogKeys();
+    void clickOnHeldWindowGivesDialogTheKeyboard_data();
+    void clickOnHeldWindowGivesDialogTheKeyboard();
     void closeGoesAheadWhenNotHeld();
 
     void homeScreenBuiltInPicture();
@@ -526,6 +532,114 @@ void TestUtama::exitDialogYesStartsProgramsAndEnds()
     QCOMPARE(f.platform.process.ends, 1);
     QVERIFY(!core::Koneksi().isOpen());
     QVERIFY(f.platform.messages.shown.empty());
+}
+
+void TestUtama::exitDialogKeys_data()
+{
+    // How the close came (Alt+F4 from the keyboard, or the close box after a click in the
+    // window), the keys then typed in the exit dialog, whether the program ends, and where
+    // the focus is when the dialog opens, with or without the keyboard's ring.
+    QTest::addColumn<bool>("dariPapanKetik");
+    QTest::addColumn<QString>("tombol");
+    QTest::addColumn<bool>("berakhir");
+    QTest::addColumn<bool>("cincin");
+    QTest::newRow("Alt+F4, Esc: Tidak") << true << "esc" << false << true;
+    QTest::newRow("Alt+F4, Enter: Ya, the first button") << true << "enter" << true << true;
+    QTest::newRow("Alt+F4, Tab, Enter: Tidak") << true << "tab enter" << false << true;
+    QTest::newRow("Alt+F4, Tab, Esc: Tidak") << true << "tab esc" << false << true;
+    QTest::newRow("click, Esc: Tidak") << false << "esc" << false << false;
+    QTest::newRow("click, Enter: Ya") << false << "enter" << true << false;
+}
+
+void TestUtama::exitDialogKeys()
+{
+    QFETCH(bool, dariPapanKetik);
+    QFETCH(QString, tombol);
+    QFETCH(bool, berakhir);
+    QFETCH(bool, cincin);
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY(QTest::qWaitForWindowActive(u));
+    if (dariPapanKetik) {
+        // The Alt reaches the program; the window manager then closes the window.
+        QTest::keyPress(u->windowHandle(), Qt::Key_Alt);
+        QTest::keyRelease(u->windowHandle(), Qt::Key_Alt);
+    } else {
+        QTest::mouseClick(u->windowHandle(), Qt::LeftButton, {}, QPoint(u->width() / 2, u->height() / 2));
+    }
+    u->close();
+    QPointer<shell::FrmUKeluar> k = u->dialogKeluar();
+    QVERIFY(k);
+    QVERIFY(QTest::qWaitForWindowActive(k));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->CmdYa()));
+    QCOMPARE(k->CmdYa()->FocusMarkShown(), cincin);
+    for (const QString& t : tombol.split(QLatin1Char(' '))) {
+        QVERIFY(k);
+        if (t == QLatin1String("tab")) {
+            QTest::keyClick(k->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->CmDTidak()));
+            QVERIFY(k->CmDTidak()->FocusMarkShown());
+            QVERIFY(!k->CmdYa()->FocusMarkShown());
+        } else {
+            QTest::keyClick(k->windowHandle(), t == QLatin1String("esc") ? Qt::Key_Escape : Qt::Key_Return);
+        }
+    }
+    testing::prosesAcara();
+    QCOMPARE(f.platform.process.ends, berakhir ? 1 : 0);
+    QCOMPARE(f.platform.launcher.started.size(), berakhir ? 3 : 0);
+    if (!berakhir) {
+        QVERIFY(k.isNull());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        QCOMPARE(aktif(u)->widget(), static_cast<QWidget*>(u->muka()));
+        QVERIFY(core::Koneksi().isOpen());
+    }
+}
+
+void TestUtama::clickOnHeldWindowGivesDialogTheKeyboard_data()
+{
+    QTest::addColumn<bool>("keluar"); // the exit dialog, else a dialog with a field
+    QTest::newRow("dialog") << false;
+    QTest::newRow("exit dialog") << true;
+}
+
+void TestUtama::clickOnHeldWindowGivesDialogTheKeyboard()
+{
+    QFETCH(bool, keluar);
+    ShellFixture f;
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY(QTest::qWaitForWindowActive(u));
+    QPointer<QWidget> d;
+    QLineEdit* isian = nullptr;
+    if (keluar) {
+        u->close();
+        d = u->dialogKeluar();
+    } else {
+        d = new QWidget;
+        d->resize(200, 100);
+        isian = new QLineEdit(d);
+        shell::TampilkanDialog(d);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    // A click into the main window: the window manager makes it the active window, and Qt
+    // holds the click itself. The dialog takes the keyboard back.
+    QTest::mouseClick(u->windowHandle(), Qt::LeftButton, {}, QPoint(u->width() / 2, u->height() / 2));
+    u->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), d->windowHandle());
+    QVERIFY(d->isActiveWindow());
+    QVERIFY(!shell::utamaMenerimaMasukan());
+    // What is typed next reaches it.
+    QWindow* fokus = QGuiApplication::focusWindow();
+    QCOMPARE(fokus, d->windowHandle());
+    if (keluar) {
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        testing::prosesAcara();
+        QVERIFY(d.isNull());
+        QCOMPARE(f.platform.process.ends, 0);
+    } else {
+        for (char c : {'a', 'b', 'c'})
+            QTest::keyClick(fokus, c);
+        QCOMPARE(isian->text(), QStringLiteral("abc"));
+    }
 }
 
 void TestUtama::closeGoesAheadWhenNotHeld()

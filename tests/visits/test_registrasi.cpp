@@ -15,12 +15,14 @@
 #include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 using namespace kliniva;
 using testing::RegistrasiFixture;
@@ -318,6 +320,54 @@ private slots:
         QVERIFY(d);
         d->close();
         QTRY_VERIFY(!d);
+    }
+
+    // The confirmation from the keyboard: the number typed into the desk opens it on
+    // "Setuju", shown with the keyboard's ring; Esc answers "Batal" wherever the focus is.
+    void confirmationKeys_data()
+    {
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<bool>("antri");
+        QTest::newRow("Enter: Setuju") << "enter" << true;
+        QTest::newRow("Esc: Batal") << "esc" << false;
+        QTest::newRow("Tab, Enter: Batal") << "tab enter" << false;
+        QTest::newRow("Tab, Esc: Batal") << "tab esc" << false;
+    }
+    void confirmationKeys()
+    {
+        QFETCH(QString, tombol);
+        QFETCH(bool, antri);
+        RegistrasiFixture f;
+        isiPasien(f);
+        shell::pasangShell();
+        shell::AaaaTheme::muat();
+        visits::pasangRegistrasi();
+        shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+        QVERIFY(QTest::qWaitForWindowActive(u));
+        QPointer<CcRegistrasi> w = qobject_cast<CcRegistrasi*>(shell::bukaModul("registrasi"));
+        QVERIFY(w);
+        w->TxtKodePasien->setFocus();
+        QTest::keyClicks(w->TxtKodePasien, QStringLiteral("P1"));
+        QPointer<visits::KonfirmasiPasien> k = w->konfirmasi();
+        QVERIFY(k);
+        QVERIFY(QTest::qWaitForWindowActive(k));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->CmdSetuju));
+        QVERIFY(k->CmdSetuju->FocusMarkShown());
+        for (const QString& t : tombol.split(QLatin1Char(' '))) {
+            QVERIFY(k);
+            if (t == QLatin1String("tab")) {
+                QTest::keyClick(k->windowHandle(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->CmdBatal));
+                QVERIFY(k->CmdBatal->FocusMarkShown());
+            } else {
+                QTest::keyClick(k->windowHandle(), t == QLatin1String("esc") ? Qt::Key_Escape : Qt::Key_Return);
+            }
+        }
+        QTRY_VERIFY(!k);
+        QVERIFY(shell::utamaMenerimaMasukan());
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), antri ? 1 : 0);
+        // "Batal" empties the desk's number box; "Setuju" queues, and the box is emptied too.
+        QCOMPARE(w->TxtKodePasien->text(), QString());
     }
 
     void dialogsOverTheMainWindow()
