@@ -2,12 +2,12 @@
 
 #include "core/mysql_backend.h"
 #include "core/schema.h"
+#include "platform/filegambar.h"
 
 #include <errmsg.h>
 #include <mysql.h>
 #include <mysqld_error.h>
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <chrono>
@@ -146,11 +146,6 @@ DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
 bool losesConnection(unsigned int err)
 {
     return kindOf(err) == DatabaseError::ConnectionLost || err == ER_NET_PACKET_TOO_LARGE;
-}
-
-QString megabyte(qint64 bytes)
-{
-    return QLocale(QLocale::Indonesian).toString(double(bytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
 }
 
 // The Indonesian text of a failed connect.
@@ -581,7 +576,7 @@ QString pesanTerlaluBesar(qint64 batas)
         return DatabaseError::summaryOf(DatabaseError::TooLarge);
     return QStringLiteral("Data terlalu besar untuk diterima server database: server menerima paling besar %1 "
                           "per nilai (max_allowed_packet).")
-        .arg(megabyte(batas));
+        .arg(platform::teksMegabyte(batas) + QStringLiteral(" MB"));
 }
 
 void MariaDbDatabase::simple(const QString& sql)

@@ -17,12 +17,12 @@ QString teksGalat(int nomor, const QString& uraian)
            + crlf + QStringLiteral("Err Description: ") + uraian + crlf;
 }
 
-QString megabyte(qint64 bytes)
+} // namespace
+
+QString teksMegabyte(qint64 bytes)
 {
     return QLocale(QLocale::Indonesian).toString(double(bytes) / (1024 * 1024), 'f', 1);
 }
-
-} // namespace
 
 QString judulGalatGambar()
 {
@@ -44,7 +44,7 @@ FileGambar bacaFileGambar(const QString& path, qint64 batasServer)
     const qint64 ukuran = file.ukuran();
     if (ukuran > kBatasUkuranGambar) {
         f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
-                                       .arg(megabyte(ukuran))
+                                       .arg(teksMegabyte(ukuran))
                                        .arg(kBatasUkuranGambar / (1024 * 1024))
                                    + path);
         return f;
@@ -52,7 +52,7 @@ FileGambar bacaFileGambar(const QString& path, qint64 batasServer)
     if (batasServer > 0 && ukuran > batasServer) {
         f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar untuk server database (%1 MB); server menerima "
                                               "paling besar %2 MB per foto (max_allowed_packet): ")
-                                       .arg(megabyte(ukuran), megabyte(batasServer))
+                                       .arg(teksMegabyte(ukuran), teksMegabyte(batasServer))
                                    + path);
         return f;
     }

@@ -24,6 +24,9 @@ struct FileGambar {
     QString pesan; // the "ErrorException" text (Err Number, Err Source, Err Description) when not ok
 };
 
+// A size in MB with one decimal, as the Indonesian messages write it ("16,0").
+QString teksMegabyte(qint64 bytes);
+
 // The message-box style of the refusal: OK and Cancel, critical icon; its title.
 constexpr int kGayaGalatGambar = 1 + 16;
 QString judulGalatGambar();

@@ -50,7 +50,7 @@ private slots:
         QVERIFY2(f.pesan().last().contains(QStringLiteral("File foto terlalu besar untuk server database (%1 MB); "
                                                           "server menerima paling besar 16,0 MB per foto "
                                                           "(max_allowed_packet): ")
-                                               .arg(QLocale(QLocale::Indonesian).toString(double(ukuran) / (1024 * 1024), 'f', 1))),
+                                               .arg(platform::teksMegabyte(ukuran))),
                  qPrintable(f.pesan().last()));
         QCOMPARE(w.slotFoto(2)->data(), kecil); // the slot keeps what it had
     }
