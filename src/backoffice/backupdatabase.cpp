@@ -227,7 +227,12 @@ void BackupMySQL(const QString& path, std::function<void()> selesai)
     p.program = program;
     p.hasil = QDir::current().absoluteFilePath(path);
     // Everything but the password on the command line: the server the program itself uses.
-    p.argumen = {QStringLiteral("--host=") + core::ServerMySQL, QStringLiteral("--port=") + core::PortMySQL,
+    // The practice's tables are InnoDB tables (the schema makes every one so): they are read
+    // as one consistent snapshot in one transaction, without the table locks the dump
+    // program takes by default, which would keep every desk's save waiting until the
+    // whole dump, photographs and all, is written. Rows are read one at a time.
+    p.argumen = {QStringLiteral("--single-transaction"), QStringLiteral("--skip-lock-tables"), QStringLiteral("--quick"),
+                 QStringLiteral("--host=") + core::ServerMySQL, QStringLiteral("--port=") + core::PortMySQL,
                  QStringLiteral("-u"), core::UserMySQL, core::NamaDatabaseMySQL};
     // The dump program reads its options, the password among them, from its standard input
     // (the only option file it reads: the user's own could name another server). They reach

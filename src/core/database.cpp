@@ -61,6 +61,8 @@ QString DatabaseError::summaryOf(Kind kind)
         return QStringLiteral("Database rusak; sebagian isinya tidak dapat dibaca.");
     case PermissionDenied:
         return QStringLiteral("Akses ke database ditolak: tidak ada izin untuk tindakan ini.");
+    case TooLarge:
+        return QStringLiteral("Data terlalu besar untuk diterima server database.");
     case Other:
         break;
     }

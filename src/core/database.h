@@ -29,6 +29,7 @@ public:
         IoError,        // the disk or the network failed while reading or writing
         Damaged,        // the database's content is damaged
         PermissionDenied, // the system or the server refuses access
+        TooLarge,       // a value or a statement is larger than the server takes (max_allowed_packet)
         Other,
     };
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
@@ -114,6 +115,9 @@ public:
     virtual std::vector<ColumnInfo> columns(const QString& table) = 0;
     // The dialect's spelling of a catalogue column type.
     virtual QString typeName(ColumnType type) const = 0;
+    // The most bytes one value of a statement may hold (a server's max_allowed_packet); 0
+    // when the database sets no limit below the program's own.
+    virtual qint64 maxValueBytes() { return 0; }
 
     // Convenience: the first column of the first row, or an invalid QVariant.
     QVariant scalar(const QString& sql, const QVariantList& params = {});

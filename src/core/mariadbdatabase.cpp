@@ -2,6 +2,7 @@
 
 #include "core/mysql_backend.h"
 #include "core/schema.h"
+#include "platform/filegambar.h"
 
 #include <errmsg.h>
 #include <mysql.h>
@@ -21,6 +22,10 @@ namespace {
 constexpr int kCacheLimit = 64;
 constexpr unsigned int kConnectTimeoutSeconds = 5;
 constexpr unsigned int kBinaryCharset = 63;
+// Values longer than this go to the server ahead of their statement, in pieces, so that no
+// packet of a statement with pictures comes near the server's packet limit.
+constexpr qsizetype kLongValue = 64 * 1024;
+constexpr qsizetype kLongPiece = 1024 * 1024;
 
 // The kind of a number that the server puts into the text of a file or engine failure: the
 // system's error number of a file, or the storage engine's own failure code.
@@ -71,6 +76,12 @@ DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
     case ER_LOCK_DEADLOCK:
     case ER_LOCK_WAIT_TIMEOUT:
         return DatabaseError::Busy;
+    case ER_NET_PACKET_TOO_LARGE:
+    case CR_NET_PACKET_TOO_LARGE:
+        return DatabaseError::TooLarge;
+    case ER_UNKNOWN_ERROR:
+        // A value sent in pieces that grew past the server's limit.
+        return text.contains(QLatin1String("max_allowed_packet")) ? DatabaseError::TooLarge : DatabaseError::Other;
     case CR_SERVER_GONE_ERROR:
     case CR_SERVER_LOST:
     case CR_SERVER_LOST_EXTENDED:
@@ -130,10 +141,11 @@ DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
     return err >= 120 && err < 200 ? kindOfCode(int(err)) : DatabaseError::Other;
 }
 
-// The connection is gone with this error: the next statement starts on a new one.
+// The connection is gone with this error: the next statement starts on a new one. The
+// server also closes the connection after a packet larger than it takes.
 bool losesConnection(unsigned int err)
 {
-    return kindOf(err) == DatabaseError::ConnectionLost;
+    return kindOf(err) == DatabaseError::ConnectionLost || err == ER_NET_PACKET_TOO_LARGE;
 }
 
 // The Indonesian text of a failed connect.
@@ -438,6 +450,7 @@ void MariaDbDatabase::dropConnection()
         mysql_close(conn_);
     conn_ = nullptr;
     lost_ = false;
+    maxPacket_ = 0;
 }
 
 bool MariaDbDatabase::socketQuiet() const
@@ -521,7 +534,7 @@ void MariaDbDatabase::failConn(const QString& what)
     if (losesConnection(err))
         lost_ = true;
     const QString text = QString::fromUtf8(mysql_error(conn_));
-    throw DatabaseError(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
+    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
@@ -530,7 +543,40 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
     if (losesConnection(err))
         lost_ = true;
     const QString text = QString::fromUtf8(mysql_stmt_error(st));
-    throw DatabaseError(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
+    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
+}
+
+void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail) const
+{
+    if (kind == DatabaseError::TooLarge)
+        throw DatabaseError(kind, detail, pesanTerlaluBesar(maxPacket_));
+    throw DatabaseError(kind, detail);
+}
+
+qint64 MariaDbDatabase::maxValueBytes()
+{
+    if (maxPacket_ <= 0) {
+        ensureConnection();
+        const char q[] = "SELECT @@max_allowed_packet";
+        if (mysql_real_query(conn_, q, sizeof q - 1) != 0)
+            failConn(QStringLiteral("Reading the packet limit failed"));
+        MYSQL_RES* r = mysql_store_result(conn_);
+        if (!r)
+            failConn(QStringLiteral("Reading the packet limit failed"));
+        const MYSQL_ROW row = mysql_fetch_row(r);
+        maxPacket_ = row && row[0] ? QByteArray(row[0]).toLongLong() : 0;
+        mysql_free_result(r);
+    }
+    return maxPacket_;
+}
+
+QString pesanTerlaluBesar(qint64 batas)
+{
+    if (batas <= 0)
+        return DatabaseError::summaryOf(DatabaseError::TooLarge);
+    return QStringLiteral("Data terlalu besar untuk diterima server database: server menerima paling besar %1 "
+                          "per nilai (max_allowed_packet).")
+        .arg(platform::teksMegabyte(batas) + QStringLiteral(" MB"));
 }
 
 void MariaDbDatabase::simple(const QString& sql)
@@ -563,7 +609,7 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
             return nullptr; // the caller sends it as plain text
         if (losesConnection(err))
             lost_ = true;
-        throw DatabaseError(kindOf(err, msg), QStringLiteral("Prepare failed: %1").arg(msg));
+        fail(kindOf(err, msg), QStringLiteral("Prepare failed: %1").arg(msg));
     }
     auto* p = new Prepared;
     p->stmt = st;
@@ -640,6 +686,7 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
         std::vector<long long> ints(static_cast<size_t>(np));
         std::vector<double> reals(static_cast<size_t>(np));
         std::vector<unsigned long> lengths(static_cast<size_t>(np));
+        std::vector<qsizetype> longValues; // positions of the values sent in pieces
         for (qsizetype i = 0; i < np; ++i) {
             MYSQL_BIND& b = binds[size_t(i)];
             std::memset(&b, 0, sizeof b);
@@ -655,6 +702,8 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
                 b.buffer = const_cast<char*>(buffers[size_t(i)].constData());
                 b.buffer_length = lengths[size_t(i)];
                 b.length = &lengths[size_t(i)];
+                if (bytes.size() > kLongValue)
+                    longValues.push_back(i);
             };
             switch (v.metaType().id()) {
             case QMetaType::QByteArray:
@@ -698,8 +747,34 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
                 break;
             }
         }
+        if (!longValues.empty()) {
+            // The server keeps no value larger than its packet limit, also when it comes in
+            // pieces: such a statement is refused here, before any of it is sent.
+            const qint64 limit = maxValueBytes();
+            for (const qsizetype i : longValues)
+                if (limit > 0 && qint64(buffers[size_t(i)].size()) > limit)
+                    fail(DatabaseError::TooLarge,
+                         QStringLiteral("Value %1 of %2 bytes is larger than max_allowed_packet (%3 bytes)")
+                             .arg(i + 1)
+                             .arg(buffers[size_t(i)].size())
+                             .arg(limit));
+        }
         if (np > 0 && mysql_stmt_bind_param(st, binds.data()) != 0)
             failStmt(st, QStringLiteral("Binding values failed"));
+        if (!longValues.empty()) {
+            // Each piece well inside the server's packet limit.
+            const qsizetype piece =
+                maxPacket_ > 0 ? qBound<qsizetype>(1024, qsizetype(maxPacket_ / 2), kLongPiece) : kLongPiece;
+            for (const qsizetype i : longValues) {
+                const QByteArray& value = buffers[size_t(i)];
+                for (qsizetype at = 0; at < value.size(); at += piece) {
+                    const qsizetype n = qMin(piece, value.size() - at);
+                    if (mysql_stmt_send_long_data(st, unsigned(i), value.constData() + at, static_cast<unsigned long>(n))
+                        != 0)
+                        failStmt(st, QStringLiteral("Sending a value failed"));
+                }
+            }
+        }
         if (mysql_stmt_execute(st) != 0)
             failStmt(st, QStringLiteral("Statement failed"));
 

@@ -30,6 +30,10 @@ unsigned int parsePort(const QString& text);
 // "Server database tidak dapat dihubungi."
 QString pesanServerTakDapatDihubungi();
 
+// The Indonesian text of a value or statement larger than the server takes, naming its
+// limit `batas` in bytes (0: not known).
+QString pesanTerlaluBesar(qint64 batas);
+
 class MariaDbDatabase final : public Database {
 public:
     MariaDbDatabase();
@@ -70,6 +74,10 @@ public:
     QStringList tables() override;
     std::vector<ColumnInfo> columns(const QString& table) override;
     QString typeName(ColumnType type) const override;
+    // The server's max_allowed_packet, read once per connection. A value up to this size is
+    // taken: values of some size travel in pieces ahead of their statement, and a statement
+    // with a larger value fails with TooLarge before anything of it is sent.
+    qint64 maxValueBytes() override;
 
     // Table names of the program spelled the one way the server stores them. The server
     // may compare table names case-sensitively (lower_case_table_names = 0, the default on
@@ -92,6 +100,7 @@ private:
     void simple(const QString& sql);
     [[noreturn]] void failConn(const QString& what);
     [[noreturn]] void failStmt(st_mysql_stmt* st, const QString& what);
+    [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail) const;
 
     st_mysql* conn_ = nullptr;
     ServerLogin login_;
@@ -99,6 +108,7 @@ private:
     bool lost_ = false;          // the last statement found the connection gone
     bool inTransaction_ = false;
     int reconnects_ = 0;
+    qint64 maxPacket_ = 0; // the server's max_allowed_packet; 0 until read on this connection
     QString lastFailure_;
     std::optional<std::chrono::steady_clock::time_point> lastSlowFailure_;
     QHash<QString, Prepared*> cache_;

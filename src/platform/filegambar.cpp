@@ -19,12 +19,17 @@ QString teksGalat(int nomor, const QString& uraian)
 
 } // namespace
 
+QString teksMegabyte(qint64 bytes)
+{
+    return QLocale(QLocale::Indonesian).toString(double(bytes) / (1024 * 1024), 'f', 1);
+}
+
 QString judulGalatGambar()
 {
     return QStringLiteral("ErrorException");
 }
 
-FileGambar bacaFileGambar(const QString& path)
+FileGambar bacaFileGambar(const QString& path, qint64 batasServer)
 {
     FileGambar f;
     FileBiasa file(path);
@@ -39,8 +44,15 @@ FileGambar bacaFileGambar(const QString& path)
     const qint64 ukuran = file.ukuran();
     if (ukuran > kBatasUkuranGambar) {
         f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
-                                       .arg(QLocale(QLocale::Indonesian).toString(double(ukuran) / (1024 * 1024), 'f', 1))
+                                       .arg(teksMegabyte(ukuran))
                                        .arg(kBatasUkuranGambar / (1024 * 1024))
+                                   + path);
+        return f;
+    }
+    if (batasServer > 0 && ukuran > batasServer) {
+        f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar untuk server database (%1 MB); server menerima "
+                                              "paling besar %2 MB per foto (max_allowed_packet): ")
+                                       .arg(teksMegabyte(ukuran), teksMegabyte(batasServer))
                                    + path);
         return f;
     }

@@ -24,6 +24,9 @@ struct FileGambar {
     QString pesan; // the "ErrorException" text (Err Number, Err Source, Err Description) when not ok
 };
 
+// A size in MB with one decimal, as the Indonesian messages write it ("16,0").
+QString teksMegabyte(qint64 bytes);
+
 // The message-box style of the refusal: OK and Cancel, critical icon; its title.
 constexpr int kGayaGalatGambar = 1 + 16;
 QString judulGalatGambar();
@@ -32,7 +35,8 @@ QString judulGalatGambar();
 // (a folder, a device such as /dev/zero, a named pipe), a file larger than
 // kBatasUkuranGambar, a file that cannot be read completely, an empty one, one that is no
 // picture, and a picture larger than kBatasPikselGambar (told by its header, before it is
-// decoded).
-FileGambar bacaFileGambar(const QString& path);
+// decoded). `batasServer`, when not 0, is the most bytes the database server takes in one
+// value (its max_allowed_packet): a larger file is refused too, naming that limit.
+FileGambar bacaFileGambar(const QString& path, qint64 batasServer = 0);
 
 } // namespace kliniva::platform

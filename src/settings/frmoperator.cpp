@@ -36,6 +36,15 @@ const QString kBerhasil = QStringLiteral("     Data operator baru berhasil disim
 
 constexpr int kStyleCritical = 16;
 
+// A name the column cannot hold is refused whole, never stored shortened.
+bool namaMuat(QLineEdit* nama)
+{
+    const int batas = stores::pengguna::batasNama();
+    if (nama->text().toUcs4().size() <= batas)
+        return true;
+    return shell::tolakIsian(QStringLiteral("Nama operator terlalu panjang: paling banyak %1 karakter.").arg(batas), nama);
+}
+
 } // namespace
 
 const std::vector<KotakHak>& kotakHak()
@@ -221,13 +230,8 @@ bool FrmOperator::periksa(const QString& pesanNama, const QString& pesanSandi)
 
 void FrmOperator::TambahUserBaruFresh()
 {
-    if (selesai_ || !periksa(kNamaKosongTambah, kSandiBedaTambah))
+    if (selesai_ || !periksa(kNamaKosongTambah, kSandiBedaTambah) || !namaMuat(TxtNama))
         return;
-    // A name the column cannot hold is refused whole, never stored shortened.
-    if (TxtNama->text().size() > core::kTextLimit) {
-        gagal();
-        return;
-    }
     const std::optional<QString> sandi = shell::Encrypt(TxtPassword1->text());
     if (!sandi)
         return; // the failure is shown by Encrypt; nothing is written
@@ -250,12 +254,8 @@ void FrmOperator::TambahUserBaruFresh()
 
 void FrmOperator::SimpanUserEdit()
 {
-    if (selesai_ || !periksa(kNamaKosongEdit, kSandiBedaEdit))
+    if (selesai_ || !periksa(kNamaKosongEdit, kSandiBedaEdit) || !namaMuat(TxtNama))
         return;
-    if (TxtNama->text().size() > core::kTextLimit) {
-        gagal();
-        return;
-    }
     // The stored password is a one-way hash: the boxes start empty, and left empty they
     // keep the stored password; typed twice the same, they replace it.
     std::optional<QString> sandi;

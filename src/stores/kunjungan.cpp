@@ -238,6 +238,15 @@ bool semuaSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris)
     return daftar::bacaSebagian(t, {}, {}, daftar::Urutan(QStringLiteral("Faktur")), posisi, batas, perBaris);
 }
 
+qint64 batasFoto()
+{
+    try {
+        return core::Koneksi().maxValueBytes();
+    } catch (const core::DatabaseError&) {
+        return 0;
+    }
+}
+
 void tambah(const Baris& b)
 {
     QStringList nama;

@@ -80,6 +80,10 @@ std::optional<Baris> cari(const QString& faktur);
 // ..., Catatan, TotalBiaya, Keterangan: 23 columns), then its position.
 bool semuaSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris);
 
+// The most bytes one photograph may have on this database: the server's limit of one
+// value; 0 on the file, or when the limit cannot be read (the save then tells).
+qint64 batasFoto();
+
 // Adds the visit.
 void tambah(const Baris& b);
 

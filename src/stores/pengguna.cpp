@@ -120,6 +120,22 @@ std::optional<Masuk> cariMasuk(const QString& diketik)
     return Masuk{rows.value(pilih, 0).toString(), rows.value(pilih, 1)};
 }
 
+int batasNama()
+{
+    core::Database& db = core::Koneksi();
+    if (db.backend() != core::Backend::MariaDB)
+        return core::kTextLimit;
+    try {
+        const QVariant n = db.scalar(QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                                                    "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = 'Nama'"),
+                                     {db.findTable(QStringLiteral("MASTERUSER"))});
+        const qint64 panjang = n.toLongLong();
+        return panjang > 0 && panjang < core::kTextLimit ? int(panjang) : core::kTextLimit;
+    } catch (const core::DatabaseError&) {
+        return core::kTextLimit;
+    }
+}
+
 void tambah(const Baris& b)
 {
     QStringList nama;

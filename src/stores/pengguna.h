@@ -42,6 +42,11 @@ struct Masuk {
 };
 std::optional<Masuk> cariMasuk(const QString& diketik);
 
+// The most characters an operator's name may have: the length of the name column (on the
+// server a shorter one than the file's, the key of its own table); the text limit when
+// the column cannot be read.
+int batasNama();
+
 // Adds the operator.
 void tambah(const Baris& b);
 

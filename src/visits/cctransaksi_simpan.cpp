@@ -41,35 +41,38 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
 {
     HasilSimpan hasil;
     try {
-        core::Transaction trx(core::Koneksi());
-        hasil.faktur = ambilNomor(JenisNomor::Faktur, hari).trimmed();
-        stores::kunjungan::Baris k;
-        k.faktur = hasil.faktur;
-        k.tanggal = hari;
-        k.pasienKode = d.pasienKode;
-        k.pasienNama = d.pasienNama;
-        k.anamnesaNama = d.anamnesa;
-        k.anamnesaBiaya = QStringLiteral("0");
-        k.pemeriksaanFisikKode = d.fisikKode;
-        k.pemeriksaanFisikNama = d.fisikNama;
-        k.pemeriksaanFisikBiaya = angkaKolom(d.fisikBiaya);
-        k.diagnosisKode = d.diagnosisKode;
-        k.diagnosisNama = d.diagnosisNama;
-        k.diagnosisBiaya = angkaKolom(d.diagnosisBiaya);
-        k.tindakanKode = d.tindakanKode;
-        k.tindakanNama = d.tindakanNama;
-        k.tindakanBiaya = angkaKolom(d.tindakanBiaya);
-        k.layananTambahanKode = d.layananKode;
-        k.layananTambahanNama = d.layananNama;
-        k.layananTambahanBiaya = angkaKolom(d.layananBiaya);
-        k.catatan = d.catatan;
-        k.totalBiaya = angkaKolom(d.totalBiaya);
-        for (size_t i = 0; i < k.foto.size(); ++i)
-            k.foto[i] = foto(d.foto[i]);
-        stores::kunjungan::tambah(k);
-        tulisBarisKas({hasil.faktur, hari, core::angkaBiaya(d.totalBiaya),
-                       keteranganKas(hasil.faktur, d.pasienKode, d.pasienNama)});
-        trx.commit();
+        // Drawn and written anew when the draw met another desk's.
+        ulangiBilaBentrok([&] {
+            core::Transaction trx(core::Koneksi());
+            hasil.faktur = ambilNomor(JenisNomor::Faktur, hari).trimmed();
+            stores::kunjungan::Baris k;
+            k.faktur = hasil.faktur;
+            k.tanggal = hari;
+            k.pasienKode = d.pasienKode;
+            k.pasienNama = d.pasienNama;
+            k.anamnesaNama = d.anamnesa;
+            k.anamnesaBiaya = QStringLiteral("0");
+            k.pemeriksaanFisikKode = d.fisikKode;
+            k.pemeriksaanFisikNama = d.fisikNama;
+            k.pemeriksaanFisikBiaya = angkaKolom(d.fisikBiaya);
+            k.diagnosisKode = d.diagnosisKode;
+            k.diagnosisNama = d.diagnosisNama;
+            k.diagnosisBiaya = angkaKolom(d.diagnosisBiaya);
+            k.tindakanKode = d.tindakanKode;
+            k.tindakanNama = d.tindakanNama;
+            k.tindakanBiaya = angkaKolom(d.tindakanBiaya);
+            k.layananTambahanKode = d.layananKode;
+            k.layananTambahanNama = d.layananNama;
+            k.layananTambahanBiaya = angkaKolom(d.layananBiaya);
+            k.catatan = d.catatan;
+            k.totalBiaya = angkaKolom(d.totalBiaya);
+            for (size_t i = 0; i < k.foto.size(); ++i)
+                k.foto[i] = foto(d.foto[i]);
+            stores::kunjungan::tambah(k);
+            tulisBarisKas({hasil.faktur, hari, core::angkaBiaya(d.totalBiaya),
+                           keteranganKas(hasil.faktur, d.pasienKode, d.pasienNama)});
+            trx.commit();
+        });
         hasil.ok = true;
     } catch (const core::DatabaseError& e) {
         hasil.ok = false;

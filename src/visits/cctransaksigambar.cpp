@@ -11,6 +11,7 @@
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/aaaatheme.h"
+#include "stores/kunjungan.h"
 #include "desktop/jendela.h"
 
 #include <QFileInfo>
@@ -81,7 +82,8 @@ bool SlotFoto::muatFile(const QString& path)
 {
     if (form_)
         form_->setCursor(Qt::WaitCursor);
-    const platform::FileGambar f = platform::bacaFileGambar(path);
+    // A picture the server could not store is refused now, not at the save.
+    const platform::FileGambar f = platform::bacaFileGambar(path, stores::kunjungan::batasFoto());
     if (form_)
         form_->unsetCursor();
     if (!f.ok) {

@@ -214,14 +214,15 @@ private slots:
         }
         QCOMPARE(fx.platform.launcher.started, QStringList{QStringLiteral("/usr/bin/mysqldump")});
         const QStringList arg = fx.platform.launcher.arguments.value(0);
-        QCOMPARE(arg, (QStringList{"--defaults-file=/dev/stdin", "--host=db.klinik.lan", "--port=3307", "-u", "klinik",
-                                   "klinik_uji"}));
+        QCOMPARE(arg, (QStringList{"--defaults-file=/dev/stdin", "--single-transaction", "--skip-lock-tables", "--quick",
+                                   "--host=db.klinik.lan", "--port=3307", "-u", "klinik", "klinik_uji"}));
         for (const QString& t : arg + teksPesan(fx.platform.messages))
             QVERIFY(!t.contains(QStringLiteral("r4h")));
         QCOMPARE(teksPesan(fx.platform.messages),
                  (QStringList{QStringLiteral("/usr/bin/mysqldump"),
-                              QStringLiteral("/usr/bin/mysqldump --defaults-file=/dev/stdin --host=db.klinik.lan "
-                                             "--port=3307 -u klinik klinik_uji > \"%1\"")
+                              QStringLiteral("/usr/bin/mysqldump --defaults-file=/dev/stdin --single-transaction "
+                                             "--skip-lock-tables --quick --host=db.klinik.lan --port=3307 -u klinik "
+                                             "klinik_uji > \"%1\"")
                                   .arg(hasil)}));
         QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
         auto& dump = fx.platform.launcher.runs.front();
@@ -405,6 +406,76 @@ private slots:
                  qPrintable(fx.platform.messages.lastText()));
         QVERIFY(fx.platform.messages.lastText().contains(QLatin1String("Access denied")));
         QVERIFY(!QFile::exists(gagal));
+    }
+
+    // Another desk saves while a dump of a large database runs: its save completes while
+    // the dump is still in the middle of the photographs (held there: nothing of its output
+    // is read while the save runs, so it cannot get past a full pipe), and the dump then
+    // completes as one snapshot, without the row saved meanwhile. Every table of the
+    // program is one the snapshot covers.
+    void dumpTidakMenahanMejaLain()
+    {
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        if (!server)
+            QSKIP(TANPA_SERVER_UJI);
+        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty())
+            QSKIP("no mysqldump program here");
+        const testing::TempServerDatabase asal;
+        const std::unique_ptr<core::Database> sumber = asal.connect();
+        QCOMPARE(sumber->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+                                               "AND ENGINE <> 'InnoDB'"),
+                                {asal.nama()})
+                     .toInt(),
+                 0);
+        QByteArray foto(8 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < foto.size(); ++i)
+            foto[i] = char((i * 2654435761u) >> 13);
+        for (int i = 0; i < 8; ++i)
+            sumber->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Foto1, Foto2) VALUES (?, ?, ?)"),
+                            {QStringLiteral("LAMA%1").arg(i), foto, foto});
+
+        testing::BackOfficeFixture fx;
+        platform::setLauncher(nullptr); // the real dump program
+        testing::NilaiServer nilaiServer(server->host, QString::number(server->port), server->user, server->password,
+                                         asal.nama());
+        QTemporaryDir tujuan;
+        const QString hasil = tujuan.filePath(QStringLiteral("dump.sql"));
+        bool selesai = false;
+        BackupMySQL(hasil, [&] { selesai = true; });
+        // Until the photographs are being written.
+        auto sementara = [&] {
+            const QStringList f = QDir(tujuan.path()).entryList({QStringLiteral(".dump.sql.*.tmp")}, QDir::Files | QDir::Hidden);
+            return f.isEmpty() ? QString() : tujuan.filePath(f.first());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!sementara().isEmpty() && QFileInfo(sementara()).size() > 4 * 1024 * 1024, 60000);
+        QVERIFY(!selesai);
+
+        // The other desk's save, with the event loop held: the dump cannot go on meanwhile.
+        const std::unique_ptr<core::Database> lain = asal.connect();
+        lain->execute(QStringLiteral("SET SESSION lock_wait_timeout = 5"));
+        lain->execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5"));
+        try {
+            core::Transaction t(*lain);
+            lain->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Foto1) VALUES ('BARU', ?)"), {QByteArray(70000, 'b')});
+            lain->execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('BARU', '1000')"));
+            t.commit();
+        } catch (const core::DatabaseError& e) {
+            QFAIL(qPrintable(QStringLiteral("the save waited for the dump: ") + e.message()));
+        }
+        QVERIFY(!selesai);
+        {
+            QFile f(sementara());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(!f.readAll().contains("-- Dump completed"));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 120000);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        QFile dump(hasil);
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray isi = dump.readAll();
+        QVERIFY(isi.contains("'LAMA7'"));
+        QVERIFY(!isi.contains("'BARU'"));
     }
 };
 

@@ -228,6 +228,73 @@ private slots:
         db->execute(QStringLiteral("DROP TABLE roundtrip"));
     }
 
+    // Values up to the server's packet limit are stored, four of them in one statement and
+    // one transaction; a larger one is refused before anything is sent, with its own text
+    // naming the limit, and the connection stays usable. A statement whose own text is too
+    // large is told the same way, never as a broken connection.
+    void valuesUpToThePacketLimit()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        const qint64 limit = db->maxValueBytes();
+        QCOMPARE(limit, admin_->scalar(QStringLiteral("SELECT @@GLOBAL.max_allowed_packet")).toLongLong());
+        QVERIFY2(limit == 16 * 1024 * 1024, "the test server runs with the default max_allowed_packet");
+        db->execute(QStringLiteral("CREATE TABLE paket (k VARCHAR(20) PRIMARY KEY, f1 LONGBLOB, f2 LONGBLOB, "
+                                   "f3 LONGBLOB, f4 LONGBLOB, catatan LONGTEXT) ENGINE=InnoDB"));
+        db->execute(QStringLiteral("CREATE TABLE paketkas (k VARCHAR(20) PRIMARY KEY) ENGINE=InnoDB"));
+        auto isi = [](qint64 n, int benih) {
+            QByteArray b(qsizetype(n), Qt::Uninitialized);
+            for (qsizetype i = 0; i < b.size(); ++i)
+                b[i] = char((i * 131 + benih) >> 3);
+            return b;
+        };
+        const QVariantList foto{isi(limit, 1), isi(limit - 1, 2), isi(limit, 3), isi(6 * 1024 * 1024, 4)};
+        const QString teks(300000, QChar(0x00fc)); // a long text travels the same way
+        {
+            core::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO paket (k, f1, f2, f3, f4, catatan) VALUES (?, ?, ?, ?, ?, ?)"),
+                        QVariantList{QStringLiteral("a")} + foto + QVariantList{teks});
+            db->execute(QStringLiteral("INSERT INTO paketkas (k) VALUES ('a')"));
+            t.commit();
+        }
+        auto lain = connect();
+        const core::Rows r = lain->query(QStringLiteral("SELECT f1, f2, f3, f4, catatan FROM paket WHERE k = 'a'"));
+        QCOMPARE(r.size(), 1);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(r.value(0, i).toByteArray() == foto[i].toByteArray(), qPrintable(QString::number(i)));
+        QCOMPARE(r.text(0, QStringLiteral("catatan")), teks);
+
+        // One byte more: refused, the transaction's earlier row goes with it.
+        const int reconnects = db->reconnects();
+        try {
+            core::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO paketkas (k) VALUES ('b')"));
+            db->execute(QStringLiteral("INSERT INTO paket (k, f1) VALUES ('b', ?)"), {isi(limit + 1, 5)});
+            t.commit();
+            QFAIL("a value larger than the limit must be refused");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::TooLarge);
+            QVERIFY2(e.message().startsWith(QStringLiteral("Data terlalu besar untuk diterima server database: server "
+                                                           "menerima paling besar 16,0 MB per nilai (max_allowed_packet).")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(lain->scalar(QStringLiteral("SELECT COUNT(*) FROM paketkas")).toInt(), 1);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM paket")).toInt(), 1);
+        QCOMPARE(db->reconnects(), reconnects);
+
+        // The server's own refusal of a packet (here the statement's text) has the same kind.
+        try {
+            db->execute(QStringLiteral("SELECT LENGTH('%1')").arg(QString(int(limit), QLatin1Char('x'))));
+            QFAIL("a statement larger than the limit must be refused");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.kind() == DatabaseError::TooLarge, qPrintable(e.message()));
+            QVERIFY(e.message().startsWith(QStringLiteral("Data terlalu besar")));
+        }
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM paket")).toInt(), 1);
+        db->execute(QStringLiteral("DROP TABLE paket"));
+        db->execute(QStringLiteral("DROP TABLE paketkas"));
+    }
+
     void duplicateKeyIsReported()
     {
         REQUIRE_SERVER();

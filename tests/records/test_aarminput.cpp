@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "support/testdb.h"
 #include "records/aarm.h"
 #include "records/aarminput.h"
 #include "visits/cctransaksigambar.h"
@@ -346,6 +347,46 @@ private slots:
         d->TxtFaktur->setText("RM-1");
         klik(d->CmdSimpan);
         QCOMPARE(f.kolom("RM-1", "Foto1").toByteArray(), lama);
+    }
+
+    // Four photographs up to the server's packet limit are stored whole, added and edited,
+    // on the server with its default settings as on the file.
+    void photosNearTheServerLimit_data() { testing::barisUjung(); }
+    void photosNearTheServerLimit()
+    {
+        FIXTURE_UJUNG(RekamMedisFixture, f);
+        constexpr qint64 mb = 1024 * 1024;
+        const qint64 ukuran[4] = {6 * mb, 6 * mb, 16 * mb - 1, 16 * mb};
+        QByteArray foto[4];
+        AaRM w;
+        w.tambah();
+        QPointer<AaRMInput> d = w.dialogInput();
+        QVERIFY(d);
+        d->TxtFaktur->setText("RM-BESAR");
+        for (int i = 0; i < 4; ++i) {
+            const QString path = f.folder.filePath(QStringLiteral("foto%1.jpg").arg(i + 1));
+            foto[i] = testing::fotoBerukuran(path, ukuran[i], i);
+            f.platform.files.script.push_back(path);
+            klik(d->CmdFoto(i + 1));
+        }
+        klik(d->CmdSimpan);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(f.kolom("RM-BESAR", QStringLiteral("Foto%1").arg(i + 1)).toByteArray() == foto[i],
+                     qPrintable(QString::number(i + 1)));
+        QTRY_VERIFY(!d);
+
+        w.edit();
+        d = w.dialogInput();
+        QVERIFY(d && d->modeEditAktif());
+        const QString path = f.folder.filePath(QStringLiteral("ganti.jpg"));
+        const QByteArray ganti = testing::fotoBerukuran(path, 16 * mb, 9);
+        f.platform.files.script.push_back(path);
+        klik(d->CmdFoto(1));
+        klik(d->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QVERIFY(f.kolom("RM-BESAR", "Foto1").toByteArray() == ganti);
+        QVERIFY(f.kolom("RM-BESAR", "Foto4").toByteArray() == foto[3]);
     }
 
     void photoChosenTwiceStoresTheSecond()

@@ -30,10 +30,21 @@ const QStringList& semuaKolomHak()
 
 SettingsFixture::SettingsFixture(bool utama)
 {
+    siapkan(utama);
+}
+
+SettingsFixture::SettingsFixture(Ujung ujung, bool utama)
+    : DatabaseFixture(ujung)
+{
+    siapkan(utama);
+}
+
+void SettingsFixture::siapkan(bool utama)
+{
     core::identitas.Tema = 1;
     core::identitas.JudulProgram = QStringLiteral("KLINIVA (ORV)");
     core::identitas.JenisEdisi = QStringLiteral("kavesta");
-    core::identitas.JenisDatabase = QStringLiteral("access");
+    core::identitas.JenisDatabase = ujung() == Ujung::Server ? QStringLiteral("mysql") : QStringLiteral("access");
     core::identitas.JenisTampilan = QStringLiteral("varunesa");
     core::NamaUser.clear();
     core::TahanTutup = 0;

@@ -16,6 +16,8 @@ namespace kliniva::testing {
 class SettingsFixture : public DatabaseFixture {
 public:
     explicit SettingsFixture(bool utama = false);
+    // On the back-end `ujung` (see DatabaseFixture).
+    explicit SettingsFixture(Ujung ujung, bool utama = false);
     ~SettingsFixture() override;
 
     // An operator whose password is stored as the program stores it, holding the rights
@@ -29,6 +31,9 @@ public:
 
     // Closes every window and lets deferred deletions run.
     static void bersihkan();
+
+private:
+    void siapkan(bool utama);
 };
 
 // The 34 rights columns in the order of the table.

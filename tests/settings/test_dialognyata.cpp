@@ -232,8 +232,9 @@ private slots:
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'").toInt(), 0);
     }
 
-    // The operator dialog's refusals stand over it, and it stays open: an empty name (the
-    // focus then in the name box), passwords that differ, a name already taken.
+    // The operator dialog's refusals stand over it, and it stays open: an empty name or one
+    // longer than its column (the focus then in the name box), passwords that differ, a
+    // name already taken.
     void operatorDialogRefusals_data()
     {
         QTest::addColumn<QString>("namaBaru");
@@ -246,6 +247,9 @@ private slots:
         QTest::newRow("name taken")
             << "ana" << "rahasia" << "Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     "
             << int(QMessageBox::Critical);
+        QTest::newRow("name longer than the column") << QString(251, QLatin1Char('n')) << "rahasia"
+                                                     << "Nama operator terlalu panjang: paling banyak 250 karakter."
+                                                     << int(QMessageBox::NoIcon);
     }
     void operatorDialogRefusals()
     {
@@ -270,7 +274,7 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        if (namaBaru.isEmpty())
+        if (namaBaru.isEmpty() || namaBaru.size() > 250)
             QTRY_COMPARE(QApplication::focusWidget(), d->TxtNama);
         QCOMPARE(f.hitung("MASTERUSER"), 1);
         d->close();

@@ -1,6 +1,7 @@
 // The operator dialog: adding and changing operators with their passwords and rights.
 
 #include "fixture.h"
+#include "stores/pengguna.h"
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -28,6 +29,7 @@ const QString kNamaKosongEdit = QStringLiteral("    Isikan nama operator   ");
 const QString kSandiBedaEdit = QStringLiteral("   Password harus diketik 2 kali yang sama      ");
 const QString kGagal =
     QStringLiteral("Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     ");
+const QString kNamaPanjang = QStringLiteral("Nama operator terlalu panjang: paling banyak %1 karakter.");
 const QString kBerhasil = QStringLiteral("     Data operator baru berhasil disimpan        ");
 
 int barisDenganNama(settings::FrmPengaturan* w, const QString& nama)
@@ -53,6 +55,8 @@ private slots:
 
     void add_data();
     void add();
+    void nameAsLongAsTheColumn_data();
+    void nameAsLongAsTheColumn();
     void addStoresEachTickedRightAndOnlyTicked();
     void addSuccessRefillsListAndUnloads();
     void duplicateNameKeepsDialogOpen();
@@ -81,7 +85,7 @@ void TestOperator::add_data()
     QTest::newRow("empty name") << "" << "x" << "x" << kNamaKosongTambah << false;
     QTest::newRow("passwords differ in case") << "Ani" << "abc" << "ABC" << kSandiBedaTambah << false;
     QTest::newRow("empty password") << "Ani" << "" << "" << kBerhasil << true;
-    QTest::newRow("name longer than the column") << QString(251, 'n') << "x" << "x" << kGagal << false;
+    QTest::newRow("name longer than the column") << QString(251, 'n') << "x" << "x" << kNamaPanjang.arg(250) << false;
     QTest::newRow("name of 250") << QString(250, 'n') << "x" << "x" << kBerhasil << true;
 }
 
@@ -120,6 +124,63 @@ void TestOperator::add()
     }
     if (pesan == kNamaKosongTambah)
         QCOMPARE(f.platform.messages.shown.back().style, 0);
+}
+
+// A name as long as the name column is stored, added or renamed to; one character more
+// is refused with its own message, the focus in the name box, nothing stored. The
+// server's name column (its table's key) is shorter than the file's.
+void TestOperator::nameAsLongAsTheColumn_data()
+{
+    testing::kolomUjung();
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("tambahan");
+    for (const testing::Ujung u : testing::semuaUjung) {
+        testing::barisUjung(u, "add, as long as the column") << false << 0;
+        testing::barisUjung(u, "add, one more") << false << 1;
+        testing::barisUjung(u, "rename, as long as the column") << true << 0;
+        testing::barisUjung(u, "rename, one more (four bytes each)") << true << 1;
+    }
+}
+
+void TestOperator::nameAsLongAsTheColumn()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, tambahan);
+    QFETCH(testing::Ujung, ujung);
+    SettingsFixture f(ujung);
+    if (!f.siap())
+        QSKIP(TANPA_SERVER_UJI);
+    const int batas = ujung == testing::Ujung::Server ? 100 : 250;
+    QCOMPARE(stores::pengguna::batasNama(), batas);
+    const QString huruf = QString(QTest::currentDataTag()).contains(QLatin1String("four bytes")) ? QStringLiteral("😀")
+                                                                                                 : QStringLiteral("n");
+    QString nama;
+    for (int i = 0; i < batas + tambahan; ++i)
+        nama += huruf;
+    if (edit)
+        f.tambahOperator("Ani", "lama");
+    settings::FrmPengaturan* w = f.buka();
+    QPointer<settings::FrmOperator> d;
+    if (edit) {
+        d = editBaris(w, "Ani");
+    } else {
+        w->tambahOperator();
+        d = w->dialogOperator();
+    }
+    QVERIFY(d);
+    d->TxtNama->setText(nama);
+    QMetaObject::invokeMethod(edit ? d->CmdSimpanEdit : d->CmdSimpan, "Click");
+    if (tambahan == 0) {
+        QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+        QCOMPARE(f.baris(nama).value("nama").toString(), nama);
+        QCOMPARE(f.hitung("MASTERUSER"), 1);
+        return;
+    }
+    QCOMPARE(f.platform.messages.lastText(), kNamaPanjang.arg(batas));
+    QCOMPARE(f.platform.messages.shown.back().style, 0);
+    QCOMPARE(f.hitung("MASTERUSER"), edit ? 1 : 0);
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(d->TxtNama->text(), nama);
 }
 
 void TestOperator::addStoresEachTickedRightAndOnlyTicked()
@@ -239,7 +300,7 @@ void TestOperator::edit_data()
     QTest::newRow("empty name") << "" << "" << "" << kNamaKosongEdit << "lama";
     QTest::newRow("passwords differ") << "Ani" << "baru" << "Baru" << kSandiBedaEdit << "lama";
     QTest::newRow("one box empty") << "Ani" << "baru" << "" << kSandiBedaEdit << "lama";
-    QTest::newRow("name longer than the column") << QString(251, 'x') << "" << "" << kGagal << "lama";
+    QTest::newRow("name longer than the column") << QString(251, 'x') << "" << "" << kNamaPanjang.arg(250) << "lama";
 }
 
 void TestOperator::edit()

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -221,6 +222,26 @@ QString engineOpenFailure(const QString& path, const QString& password)
     const QString failure = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close_v2(db);
     return failure;
+}
+
+QByteArray fotoBerukuran(const QString& path, qint64 ukuran, int benih)
+{
+    QImage g(64, 48, QImage::Format_RGB32);
+    g.fill(QColor::fromHsv((benih * 47) % 360, 200, 220));
+    if (!g.save(path, "JPG"))
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return {};
+    QByteArray isi = f.readAll();
+    QByteArray ekor(qsizetype(ukuran - isi.size()), Qt::Uninitialized);
+    for (qsizetype i = 0; i < ekor.size(); ++i)
+        ekor[i] = char((i * 7 + benih) ^ (i >> 9));
+    isi += ekor;
+    f.seek(0);
+    f.write(isi);
+    f.close();
+    return isi;
 }
 
 int fileMode(const QString& path)

@@ -82,6 +82,11 @@ void hapusIndeks(core::Database& db);
 // and reads it, past the program's own open; empty when that succeeds.
 QString engineOpenFailure(const QString& path, const QString& password);
 
+// Writes a photograph of exactly `ukuran` bytes at `path`: a real JPEG picture of the colour
+// `benih` stands for, followed by bytes of no meaning up to the size (as a camera's file
+// with its large trailer). Returns its bytes.
+QByteArray fotoBerukuran(const QString& path, qint64 ukuran, int benih = 0);
+
 // The permission bits of a file (0600 for owner-only), -1 when it cannot be read.
 int fileMode(const QString& path);
 

@@ -9,6 +9,7 @@
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksi_simpan.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kliniva;
@@ -102,6 +103,52 @@ private slots:
         QCOMPARE(lagi.faktur, QStringLiteral("TRS20261214-0002"));
         QCOMPARE(f.hitung(QStringLiteral("KAS")), 1);
         QCOMPARE(stores::kunjungan::cari(lagi.faktur)->catatan.toString(), QStringLiteral("lagi"));
+    }
+
+    // Photographs near the server's packet limit (16 MB by default): three of 6 MB and one
+    // of exactly the limit are stored whole with the visit and its income row; one larger
+    // than the server takes fails the save with its own message, and nothing of the visit
+    // is written. The file takes either.
+    void fotoBesar_data()
+    {
+        QTest::addColumn<testing::Ujung>("ujung");
+        QTest::addColumn<QList<qint64>>("ukuran");
+        QTest::addColumn<bool>("tersimpanDiServer");
+        constexpr qint64 mb = 1024 * 1024;
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "three of 6 MB") << QList<qint64>{6 * mb, 6 * mb, 6 * mb, 0} << true;
+            testing::barisUjung(u, "four near the limit")
+                << QList<qint64>{6 * mb, 6 * mb, 16 * mb - 1, 16 * mb} << true;
+            testing::barisUjung(u, "one of 18.6 MB") << QList<qint64>{qint64(18.6 * mb), 0, 0, 0} << false;
+        }
+    }
+    void fotoBesar()
+    {
+        QFETCH(QList<qint64>, ukuran);
+        QFETCH(bool, tersimpanDiServer);
+        FIXTURE_UJUNG(testing::TransaksiFixture, f);
+        const bool tersimpan = tersimpanDiServer || f.ujung() == testing::Ujung::Berkas;
+        QTemporaryDir dir;
+        visits::DataKunjungan d = data("foto");
+        for (int i = 0; i < 4; ++i)
+            d.foto[size_t(i)] = ukuran[i] ? testing::fotoBerukuran(dir.filePath(QStringLiteral("%1.jpg").arg(i)), ukuran[i], i)
+                                          : QByteArray();
+        const visits::HasilSimpan h = visits::simpanKunjungan(d, kHari);
+        QVERIFY2(h.ok == tersimpan, qPrintable(h.kesalahan));
+        if (!tersimpan) {
+            QVERIFY2(h.kesalahan.startsWith(QStringLiteral("Data terlalu besar untuk diterima server database: server "
+                                                           "menerima paling besar 16,0 MB per nilai")),
+                     qPrintable(h.kesalahan));
+            QVERIFY(!h.kesalahan.contains(QStringLiteral("terputus")));
+            QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
+            QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
+            return;
+        }
+        const std::optional<std::array<QVariant, 4>> foto = stores::kunjungan::foto(h.faktur);
+        QVERIFY(foto);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2((*foto)[size_t(i)].toByteArray() == d.foto[size_t(i)], qPrintable(QString::number(i)));
+        QCOMPARE(kasHari(kHari), QStringList{h.faktur + QStringLiteral("|65000|")});
     }
 };
 
