@@ -1,6 +1,7 @@
 #include "import/jendelaimport.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -69,31 +70,6 @@ namespace {
 
 using controls::px;
 
-QLabel* label(QWidget* parent, const QString& nama, const QString& teks, const QFont& font, const QColor& warna,
-              int left, int top)
-{
-    auto* l = new QLabel(teks, parent);
-    l->setObjectName(nama);
-    l->setFont(font);
-    l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;")
-                         .arg(warna.red())
-                         .arg(warna.green())
-                         .arg(warna.blue()));
-    l->move(px(left), px(top));
-    l->adjustSize();
-    return l;
-}
-
-controls::TombolKilau* tombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
-                              int width, int height)
-{
-    auto* b = new controls::TombolKilau(teks, parent);
-    b->setObjectName(nama);
-    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->setGeometry(px(left), px(top), px(width), px(height));
-    return b;
-}
-
 // The question before an import: Yes and No, the question icon, No the default button.
 constexpr int kGayaTanya = platform::StyleQuestionYesNo + 256;
 
@@ -108,49 +84,53 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     resize(px(15240), px(4080));
 
     const QColor biru(0, 0, 255);
+    controls::Penata penata(this);
     QFont judulFont(QStringLiteral("Arial Black"));
     judulFont.setPointSizeF(26.25);
     judulFont.setBold(true);
-    txtJudul_ = label(this, QStringLiteral("TxtJudul"), QStringLiteral("IMPORT "), judulFont, QColor(0, 0, 192), 120, 0);
+    penata.hurufLabel = judulFont;
+    txtJudul_ = penata.label(QStringLiteral("TxtJudul"), QStringLiteral("IMPORT "), 120, 0, QColor(0, 0, 192));
 
     QFont langkah(QStringLiteral("Verdana"));
     langkah.setPointSizeF(8.25);
-    label(this, QStringLiteral("Label4"), QStringLiteral("PROSES IMPORT DATA EXCEL:"), langkah, biru, 8640, 840);
-    label(this, QStringLiteral("Label6"),
-          QStringLiteral("1. Buat dan simpanlah template file Excel untuk di copy paste data anda"), langkah, biru,
-          8640, 1080);
-    label(this, QStringLiteral("Label7"), QStringLiteral("2. Buka file excel anda yang sudah ada data yang akan diimport"),
-          langkah, biru, 8640, 1320);
-    label(this, QStringLiteral("Label8"), QStringLiteral("3. Pilih Sheet yang berisi data anda"), langkah, biru, 8640,
-          1560);
-    label(this, QStringLiteral("Label9"), QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"),
-          langkah, biru, 8640, 1800);
-    label(this, QStringLiteral("Label10"), QStringLiteral("5. Klik Proses untuk memulai Import data."), langkah, biru,
-          8640, 2040);
+    penata.hurufLabel = langkah;
+    penata.label(QStringLiteral("Label4"), QStringLiteral("PROSES IMPORT DATA EXCEL:"), 8640, 840, biru);
+    penata.label(QStringLiteral("Label6"),
+                 QStringLiteral("1. Buat dan simpanlah template file Excel untuk di copy paste data anda"), 8640, 1080,
+                 biru);
+    penata.label(QStringLiteral("Label7"),
+                 QStringLiteral("2. Buka file excel anda yang sudah ada data yang akan diimport"), 8640, 1320, biru);
+    penata.label(QStringLiteral("Label8"), QStringLiteral("3. Pilih Sheet yang berisi data anda"), 8640, 1560, biru);
+    penata.label(QStringLiteral("Label9"),
+                 QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"), 8640, 1800, biru);
+    penata.label(QStringLiteral("Label10"), QStringLiteral("5. Klik Proses untuk memulai Import data."), 8640, 2040,
+                 biru);
 
     QFont angka(QStringLiteral("Arial Black"));
     angka.setPointSizeF(21.75);
     angka.setBold(true);
-    label(this, QStringLiteral("Label5"), QStringLiteral("1"), angka, biru, 6360, 915);
-    label(this, QStringLiteral("Label1"), QStringLiteral("2"), angka, biru, 240, 960);
-    label(this, QStringLiteral("Label2"), QStringLiteral("3"), angka, biru, 240, 1560);
-    label(this, QStringLiteral("Label3"), QStringLiteral("4"), angka, biru, 240, 2280);
-    txt4_ = label(this, QStringLiteral("Txt4"), QStringLiteral("5"), angka, biru, 240, 2880);
+    penata.hurufLabel = angka;
+    penata.label(QStringLiteral("Label5"), QStringLiteral("1"), 6360, 915, biru);
+    penata.label(QStringLiteral("Label1"), QStringLiteral("2"), 240, 960, biru);
+    penata.label(QStringLiteral("Label2"), QStringLiteral("3"), 240, 1560, biru);
+    penata.label(QStringLiteral("Label3"), QStringLiteral("4"), 240, 2280, biru);
+    txt4_ = penata.label(QStringLiteral("Txt4"), QStringLiteral("5"), 240, 2880, biru);
 
-    cmdTemplate_ = tombol(this, QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), 6720, 1080, 1575, 375);
+    penata.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    cmdTemplate_ = penata.tombol(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), 6720, 1080, 1575, 375);
 
     frame1_ = new QFrame(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setFrameShape(QFrame::NoFrame);
     frame1_->setAutoFillBackground(true);
     frame1_->setGeometry(px(720), px(960), px(5205), px(615));
-    txtExcelFile_ = new QLineEdit(frame1_);
-    txtExcelFile_->setObjectName(QStringLiteral("txtExcelFile"));
+    const controls::Penata diFrame = penata.pada(frame1_);
+    txtExcelFile_ = diFrame.isian(QStringLiteral("txtExcelFile"), 120, 120, 2715, 405);
     txtExcelFile_->setStyleSheet(QStringLiteral("background: white;"));
-    txtExcelFile_->setGeometry(px(120), px(120), px(2715), px(405));
-    cmdCari_ = tombol(frame1_, QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls)"), 2880, 120, 2175,
-                      375);
+    cmdCari_ =
+        diFrame.tombol(QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls)"), 2880, 120, 2175, 375);
 
+    // The sheet list only offers the workbook's sheets: no typed text.
     cmbSheets_ = new QComboBox(this);
     cmbSheets_->setObjectName(QStringLiteral("cmbSheets"));
     cmbSheets_->setEditable(false);
@@ -170,20 +150,17 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     lv1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv1_->setGeometry(px(720), px(2325), px(10095), px(330));
 
-    cmdProses_ = tombol(this, QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), 720, 3000, 2415, 375);
+    cmdProses_ =
+        penata.tombol(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), 720, 3000, 2415, 375);
 
-    txtMode_ = new QComboBox(this);
-    txtMode_->setObjectName(QStringLiteral("TxtMode"));
-    txtMode_->setEditable(true);
-    txtMode_->addItems({QStringLiteral("NORMAL"), QStringLiteral("UPDATE COLOM 1 BASED"),
-                        QStringLiteral("UPDATE COLOM 2 BASED")});
-    txtMode_->setInsertPolicy(QComboBox::NoInsert);
+    txtMode_ = penata.pilihan(
+        QStringLiteral("TxtMode"), 3720, 3000, 2655, 315,
+        {QStringLiteral("NORMAL"), QStringLiteral("UPDATE COLOM 1 BASED"), QStringLiteral("UPDATE COLOM 2 BASED")});
     txtMode_->setCurrentIndex(-1);
     txtMode_->setEditText(QStringLiteral("normal"));
-    txtMode_->setGeometry(px(3720), px(3000), px(2655), px(315));
     txtMode_->setVisible(def.denganMode);
 
-    cmdKeluar_ = tombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 6000, 3360, 1095, 375);
+    cmdKeluar_ = penata.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 6000, 3360, 1095, 375);
 
     connect(cmdTemplate_, &controls::TombolKilau::Click, this, [this] { TEMPLATE(); });
     connect(cmdCari_, &controls::TombolKilau::Click, this, [this] { cariFile(); });

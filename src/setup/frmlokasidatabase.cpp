@@ -9,7 +9,6 @@
 #include "core/teskon.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
-#include "setup/frmlokasiserver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,14 +23,6 @@ namespace {
 QPointer<FrmLokasiDatabase> g_dialog;
 
 using controls::px;
-
-controls::TombolKilau* tombol(QWidget* parent, const QString& caption, int x, int y, int w, int h)
-{
-    auto* b = buatTombol(caption, parent);
-    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->setGeometry(px(x), px(y), px(w), px(h));
-    return b;
-}
 
 const char* const kCatatan =
     "Software ini menggunakan file Access (*.mdb) sebagai penyimpanan databasenya. Lokasi file database bisa anda "
@@ -75,9 +66,11 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     txtLokasi_->setGeometry(px(120), px(360), px(8055), px(360));
     txtLokasi_->setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
 
-    cmdCari_ = tombol(this, QStringLiteral("Cari..."), 8280, 360, 975, 345);
-    cmdKeluar_ = tombol(this, QStringLiteral("Batal"), 2160, 1200, 1215, 375);
-    cmdOK_ = tombol(this, QStringLiteral("Ok"), 4680, 1200, 1215, 375);
+    controls::Penata penata(this);
+    penata.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    cmdCari_ = penata.tombol(QStringLiteral("CmdCari"), QStringLiteral("Cari..."), 8280, 360, 975, 345);
+    cmdKeluar_ = penata.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Batal"), 2160, 1200, 1215, 375);
+    cmdOK_ = penata.tombol(QStringLiteral("CmdOK"), QStringLiteral("Ok"), 4680, 1200, 1215, 375);
 
     label2_ = new QLabel(QString::fromUtf8(kCatatan), this);
     label2_->setGeometry(px(120), px(2160), px(8055), px(855));

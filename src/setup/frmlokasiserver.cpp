@@ -27,42 +27,7 @@ using controls::px;
 
 using controls::aturWarnaLatar;
 
-void setFore(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-QLabel* label(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(px(left), px(top));
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int width, int height)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setFont(QFont(QStringLiteral("Verdana"), 12));
-    e->setGeometry(px(left), px(top), px(width), px(height));
-    return e;
-}
-
 } // namespace
-
-controls::TombolKilau* buatTombol(const QString& caption, QWidget* parent)
-{
-    auto* b = new controls::TombolKilau(caption, parent);
-    b->setColorButtonHover(controls::rgbNumber(144, 192, 255));
-    b->setColorButtonUp(controls::rgbNumber(80, 153, 233));
-    b->setColorButtonDown(controls::rgbNumber(80, 153, 233));
-    b->setColorBright(controls::rgbNumber(176, 237, 255));
-    b->setBorderBrightness(0);
-    b->setColorScheme(0);
-    return b;
-}
 
 FrmLokasiServer::FrmLokasiServer(QWidget* parent)
     : QWidget(parent, platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint)
@@ -70,67 +35,59 @@ FrmLokasiServer::FrmLokasiServer(QWidget* parent)
     setWindowTitle(QStringLiteral("Lokasi Server"));
     setFixedSize(px(7230), px(4080));
 
-    const QFont labelFont(QStringLiteral("Verdana"), 9, QFont::Bold);
+    controls::Penata penata(this);
+    QFont labelFont(QStringLiteral("Verdana"));
+    labelFont.setPointSizeF(9.75);
+    labelFont.setBold(true);
+    penata.hurufLabel = labelFont;
     const QColor labelColor(0, 0, 192);
-    Label1 = label(this, QStringLiteral("Server"), 1080, 240);
-    Label2 = label(this, QStringLiteral("Port"), 1080, 720);
-    Label3 = label(this, QStringLiteral("User"), 1080, 1200);
-    Label4 = label(this, QStringLiteral("Password"), 1080, 1680);
-    for (QLabel* l : {Label1, Label2, Label3, Label4}) {
-        QFont f = labelFont;
-        f.setPointSizeF(9.75);
-        l->setFont(f);
-        setFore(l, labelColor);
-        l->adjustSize();
-    }
+    Label1 = penata.label(QStringLiteral("Server"), 1080, 240, labelColor);
+    Label2 = penata.label(QStringLiteral("Port"), 1080, 720, labelColor);
+    Label3 = penata.label(QStringLiteral("User"), 1080, 1200, labelColor);
+    Label4 = penata.label(QStringLiteral("Password"), 1080, 1680, labelColor);
 
-    TxtDatabaseServer = box(this, QStringLiteral("Localhost"), 2280, 240, 2895, 375);
-    TxtDatabasePort = box(this, QStringLiteral("3306"), 2280, 720, 1215, 375);
-    TxtDatabaseUser = box(this, QStringLiteral("root"), 2280, 1200, 2055, 375);
-    TxtDatabasePassword = box(this, QString(), 2280, 1680, 2055, 375);
+    penata.hurufIsian = QFont(QStringLiteral("Verdana"), 12);
+    TxtDatabaseServer = penata.isian(QStringLiteral("TxtDatabaseServer"), 2280, 240, 2895, 375);
+    TxtDatabaseServer->setText(QStringLiteral("Localhost"));
+    TxtDatabasePort = penata.isian(QStringLiteral("TxtDatabasePort"), 2280, 720, 1215, 375);
+    TxtDatabasePort->setText(QStringLiteral("3306"));
+    TxtDatabaseUser = penata.isian(QStringLiteral("TxtDatabaseUser"), 2280, 1200, 2055, 375);
+    TxtDatabaseUser->setText(QStringLiteral("root"));
+    TxtDatabasePassword = penata.isian(QStringLiteral("TxtDatabasePassword"), 2280, 1680, 2055, 375);
     platform::aturKarakterSandi(TxtDatabasePassword, QLatin1Char('#'));
-    TxtDatabaseServer->setObjectName(QStringLiteral("TxtDatabaseServer"));
-    TxtDatabasePort->setObjectName(QStringLiteral("TxtDatabasePort"));
-    TxtDatabaseUser->setObjectName(QStringLiteral("TxtDatabaseUser"));
-    TxtDatabasePassword->setObjectName(QStringLiteral("TxtDatabasePassword"));
 
-    Label15 = label(this, QStringLiteral("Contoh: localhost"), 5280, 360);
-    Label16 = label(this, QStringLiteral("Contoh: 3306"), 5280, 840);
-    Label17 = label(this, QStringLiteral("Contoh: root"), 5280, 1320);
-    Label18 = label(this, QStringLiteral("Contoh: "), 5280, 1800);
-    for (QLabel* l : {Label15, Label16, Label17, Label18})
-        setFore(l, QColor(192, 192, 255));
+    penata.hurufLabel.reset();
+    const QColor contohColor(192, 192, 255);
+    Label15 = penata.label(QStringLiteral("Contoh: localhost"), 5280, 360, contohColor);
+    Label16 = penata.label(QStringLiteral("Contoh: 3306"), 5280, 840, contohColor);
+    Label17 = penata.label(QStringLiteral("Contoh: root"), 5280, 1320, contohColor);
+    Label18 = penata.label(QStringLiteral("Contoh: "), 5280, 1800, contohColor);
 
     QFont buttonFont(QStringLiteral("Tahoma"));
     buttonFont.setPointSizeF(9.75);
     buttonFont.setBold(true);
-    CmdOk = buatTombol(QStringLiteral("Ok"), this);
-    CmdOk->setGeometry(px(2280), px(2280), px(855), px(375));
-    CmdCancel = buatTombol(QStringLiteral("Cancel"), this);
-    CmdCancel->setGeometry(px(3480), px(2280), px(855), px(375));
-    for (controls::TombolKilau* b : {CmdOk, CmdCancel}) {
-        b->setFont(buttonFont);
+    penata.hurufTombol = buttonFont;
+    CmdOk = penata.tombol(QStringLiteral("CmdOk"), QStringLiteral("Ok"), 2280, 2280, 855, 375);
+    CmdCancel = penata.tombol(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), 3480, 2280, 855, 375);
+    for (controls::TombolKilau* b : {CmdOk, CmdCancel})
         b->setForeColor(controls::rgbNumber(0, 0, 192));
-    }
     connect(CmdOk, &controls::TombolKilau::Click, this, &FrmLokasiServer::klikOk);
     connect(CmdCancel, &controls::TombolKilau::Click, this, &FrmLokasiServer::klikCancel);
 
     Picture1 = new QWidget(this);
     Picture1->setGeometry(px(240), px(2880), px(6735), px(1095));
+    const controls::Penata diPicture = penata.pada(Picture1);
     const QColor darkBlue(0, 0, 128);
-    Label5 = new QLabel(QStringLiteral("Software ini memerlukan server database MySQL yang bisa diinstal di komputer ini "
-                                       "sendiri atau dalam komputer jaringan yang dijadikan server"),
-                        Picture1);
-    Label5->setGeometry(px(120), px(120), px(6480), px(555));
-    Label6 = new QLabel(QStringLiteral("Di komputer ini harus terinstal MariaDB Connector/C (libmariadb), "
-                                       "bisa diunduh di https://mariadb.com/downloads/connectors/"),
-                        Picture1);
-    Label6->setGeometry(px(120), px(600), px(5430), px(555));
-    for (QLabel* l : {Label5, Label6}) {
+    const Qt::Alignment rata = Qt::AlignLeft | Qt::AlignTop;
+    Label5 =
+        diPicture.label(QStringLiteral("Software ini memerlukan server database MySQL yang bisa diinstal di komputer "
+                                       "ini sendiri atau dalam komputer jaringan yang dijadikan server"),
+                        120, 120, 6480, 555, rata, darkBlue);
+    Label6 = diPicture.label(QStringLiteral("Di komputer ini harus terinstal MariaDB Connector/C (libmariadb), "
+                                            "bisa diunduh di https://mariadb.com/downloads/connectors/"),
+                             120, 600, 5430, 555, rata, darkBlue);
+    for (QLabel* l : {Label5, Label6})
         l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setFore(l, darkBlue);
-    }
 
     // Loading.
     aturWarnaLatar(this, QColor(140, 170, 220));

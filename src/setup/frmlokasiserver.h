@@ -59,7 +59,4 @@ void tampilkanFrmLokasiServer();
 // Unloads the dialog where it is loaded (safe from inside its own handlers).
 void tutupFrmLokasiServer();
 
-// The push buttons of the database set-up dialogs.
-controls::TombolKilau* buatTombol(const QString& caption, QWidget* parent);
-
 } // namespace kliniva::setup

@@ -5,7 +5,6 @@
 #include "controls/tombolkilau.h"
 #include "desktop/jendela.h"
 #include "platform/services.h"
-#include "setup/frmlokasiserver.h"
 
 #include <QFrame>
 #include <QLinearGradient>
@@ -34,11 +33,10 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
     Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 18));
     Label1->setGeometry(px(120), px(0), px(4215), px(495));
 
-    CmdBackup = buatTombol(QString(), this);
-    CmdBackup->setGeometry(px(120), px(600), px(1335), px(975));
+    controls::Penata penata(this);
+    CmdBackup = penata.tombol(QStringLiteral("CmdBackup"), QString(), 120, 600, 1335, 975);
     CmdBackup->hide();
-    Command2 = buatTombol(QString(), this);
-    Command2->setGeometry(px(1680), px(600), px(1335), px(975));
+    Command2 = penata.tombol(QStringLiteral("Command2"), QString(), 1680, 600, 1335, 975);
     Command2->hide();
     connect(CmdBackup, &controls::TombolKilau::Click, this, &FrmPengaturanDBHapus::FungsiBackUpDatabase);
     connect(Command2, &controls::TombolKilau::Click, this, &FrmPengaturanDBHapus::FungsiRestoreDatabase);
@@ -95,9 +93,8 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
         *l.field = label;
     }
 
-    CmdClose = buatTombol(QStringLiteral("Close"), this);
-    CmdClose->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    CmdClose->setGeometry(px(2520), px(3840), px(1335), px(495));
+    penata.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    CmdClose = penata.tombol(QStringLiteral("CmdClose"), QStringLiteral("Close"), 2520, 3840, 1335, 495);
     connect(CmdClose, &controls::TombolKilau::Click, this, &QWidget::close);
 
     controls::keTengahLayar(this);

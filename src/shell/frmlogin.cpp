@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -35,15 +34,6 @@ using controls::huruf;
 using controls::px;
 
 const QString kHuruf = QStringLiteral("MS Sans Serif");
-
-QLabel* label(const QString& teks, int x, int y, int w, int h, QWidget* induk)
-{
-    auto* l = new QLabel(teks, induk);
-    l->setFont(huruf(kHuruf, 9.75, true));
-    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
-    l->setGeometry(px(x), px(y), px(w), px(h));
-    return l;
-}
 
 // Enter in the password box signs in.
 class EnterMasuk final : public QObject {
@@ -138,20 +128,18 @@ FrmLogin::FrmLogin()
     picture2_->setGeometry(0, px(240), px(6375), px(1335));
     picture2_->setAutoFillBackground(true);
 
-    label(QStringLiteral("User Name"), 480, 240, 1335, 375, picture2_);
-    nama_ = new QComboBox(picture2_);
-    nama_->setObjectName(QStringLiteral("TxtNama"));
-    nama_->setEditable(true);
-    nama_->setInsertPolicy(QComboBox::NoInsert);
-    nama_->setFont(huruf(kHuruf, 12, true));
-    nama_->setGeometry(px(1920), px(120), px(2775), px(420));
+    controls::Penata penata(picture2_);
+    penata.hurufLabel = huruf(kHuruf, 9.75, true);
+    const QColor biruTua(0, 0, 128);
+    const Qt::Alignment rata = Qt::AlignLeft | Qt::AlignVCenter;
+    penata.label(QStringLiteral("User Name"), 480, 240, 1335, 375, rata, biruTua);
+    penata.hurufIsian = huruf(kHuruf, 12, true);
+    nama_ = penata.pilihan(QStringLiteral("TxtNama"), 1920, 120, 2775, 420);
 
-    label(QStringLiteral("Password"), 480, 720, 1215, 375, picture2_);
-    sandi_ = new QLineEdit(picture2_);
-    sandi_->setObjectName(QStringLiteral("TxtPassword"));
+    penata.label(QStringLiteral("Password"), 480, 720, 1215, 375, rata, biruTua);
+    penata.hurufIsian = huruf(kHuruf, 13.5);
+    sandi_ = penata.isian(QStringLiteral("TxtPassword"), 1920, 720, 2775, 400);
     platform::aturKarakterSandi(sandi_, QLatin1Char('*'));
-    sandi_->setFont(huruf(kHuruf, 13.5));
-    sandi_->setGeometry(px(1920), px(720), px(2775), px(400));
     sandi_->installEventFilter(new EnterMasuk(this));
 
     login_ = new QPushButton(QStringLiteral("Login"), picture1_);

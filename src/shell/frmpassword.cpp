@@ -1,6 +1,7 @@
 #include "shell/frmpassword.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -16,7 +17,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -26,83 +26,50 @@ namespace {
 
 using controls::px;
 
-QLabel* label(const QString& teks, int x, int y, QWidget* induk)
-{
-    auto* l = new QLabel(teks, induk);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(9.75);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    l->setGeometry(px(x), px(y), px(1455), px(375));
-    return l;
-}
-
-QLineEdit* kotakSandi(const QString& nama, int y, QWidget* induk)
-{
-    auto* e = new QLineEdit(induk);
-    e->setObjectName(nama);
-    platform::aturKarakterSandi(e, QLatin1Char('*'));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(18);
-    f.setBold(true);
-    e->setFont(f);
-    e->setGeometry(px(1800), px(y), px(2895), px(375));
-    return e;
-}
-
-controls::TombolKilau* tombol(const QString& judul, QWidget* induk)
-{
-    using controls::rgbNumber;
-    auto* b = new controls::TombolKilau(judul, induk);
-    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->setColorButtonHover(rgbNumber(144, 192, 255));
-    b->setColorButtonUp(rgbNumber(80, 153, 233));
-    b->setColorButtonDown(rgbNumber(80, 153, 233));
-    b->setColorBright(rgbNumber(176, 237, 255));
-    b->setBorderBrightness(0);
-    b->setColorScheme(0);
-    b->resize(px(1095), px(375));
-    return b;
-}
-
 } // namespace
 
 FrmPassword::FrmPassword(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmPassword"));
-    auto* judul = new QLabel(QStringLiteral("PASSWORD"), this);
+    controls::Penata penata(this);
+    const Qt::Alignment rata = Qt::AlignLeft | Qt::AlignVCenter;
     QFont fj(QStringLiteral("Arial Black"));
     fj.setPointSizeF(26.25);
     fj.setBold(true);
-    judul->setFont(fj);
-    judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    judul->setGeometry(px(120), 0, px(5535), px(735));
+    penata.hurufLabel = fj;
+    penata.label(QStringLiteral("PASSWORD"), 120, 0, 5535, 735, rata, QColor(0, 0, 192));
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("FrameNama"));
     frame_->setGeometry(px(1680), px(1440), px(5295), px(3255));
 
-    label(QStringLiteral("Nama"), 240, 600, frame_);
-    nama_ = new QComboBox(frame_);
-    nama_->setObjectName(QStringLiteral("TxtNama"));
-    nama_->setEditable(true);
-    nama_->setInsertPolicy(QComboBox::NoInsert);
-    nama_->setFont(QFont(QStringLiteral("Verdana"), 10));
-    nama_->setGeometry(px(1800), px(480), px(2895), px(360));
-    label(QStringLiteral("Password Lama"), 240, 1080, frame_);
-    lama_ = kotakSandi(QStringLiteral("TxtPasswordLama"), 1080, frame_);
-    label(QStringLiteral("Password Baru"), 240, 1560, frame_);
-    baru1_ = kotakSandi(QStringLiteral("TxtPasswordBaru1"), 1560, frame_);
-    label(QStringLiteral("Password Baru"), 240, 2040, frame_);
-    baru2_ = kotakSandi(QStringLiteral("TxtPasswordBaru2"), 2040, frame_);
+    QFont fl(QStringLiteral("MS Sans Serif"));
+    fl.setPointSizeF(9.75);
+    penata.hurufLabel = fl;
+    penata.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    controls::Penata diFrame = penata.pada(frame_);
+    const QColor biru(0, 0, 255);
+    diFrame.label(QStringLiteral("Nama"), 240, 600, 1455, 375, rata, biru);
+    diFrame.hurufIsian = QFont(QStringLiteral("Verdana"), 10);
+    nama_ = diFrame.pilihan(QStringLiteral("TxtNama"), 1800, 480, 2895, 360);
 
-    rubah_ = tombol(QStringLiteral("Rubah"), frame_);
-    rubah_->move(px(1800), px(2520));
-    batal_ = tombol(QStringLiteral("Batal"), frame_);
-    batal_->move(px(3600), px(2520));
-    keluar_ = tombol(QStringLiteral("Keluar"), this);
-    keluar_->move(px(8280), px(7200));
+    QFont fs(QStringLiteral("MS Sans Serif"));
+    fs.setPointSize(18);
+    fs.setBold(true);
+    diFrame.hurufIsian = fs;
+    diFrame.label(QStringLiteral("Password Lama"), 240, 1080, 1455, 375, rata, biru);
+    lama_ = diFrame.isian(QStringLiteral("TxtPasswordLama"), 1800, 1080, 2895, 375);
+    diFrame.label(QStringLiteral("Password Baru"), 240, 1560, 1455, 375, rata, biru);
+    baru1_ = diFrame.isian(QStringLiteral("TxtPasswordBaru1"), 1800, 1560, 2895, 375);
+    diFrame.label(QStringLiteral("Password Baru"), 240, 2040, 1455, 375, rata, biru);
+    baru2_ = diFrame.isian(QStringLiteral("TxtPasswordBaru2"), 1800, 2040, 2895, 375);
+    for (QLineEdit* e : {lama_, baru1_, baru2_})
+        platform::aturKarakterSandi(e, QLatin1Char('*'));
+
+    rubah_ = diFrame.tombol(QStringLiteral("CmdRubah"), QStringLiteral("Rubah"), 1800, 2520, 1095, 375);
+    batal_ = diFrame.tombol(QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 3600, 2520, 1095, 375);
+    keluar_ = penata.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 8280, 7200, 1095, 375);
 
     connect(rubah_, &controls::TombolKilau::Click, this, &FrmPassword::CekPasswordLamaApakahBenar);
     connect(batal_, &controls::TombolKilau::Click, this, &FrmPassword::CmdBatal_Click);
