@@ -1,7 +1,6 @@
 #include "controls/aturanpapanketik.h"
 
 #include <QAbstractItemView>
-#include <QTableView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -13,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextEdit>
 
 namespace kliniva::controls {
@@ -144,8 +144,10 @@ protected:
             if (daftar && !qobject_cast<QHeaderView*>(daftar)
                 && (alasan == Qt::TabFocusReason || alasan == Qt::BacktabFocusReason)) {
                 // After the list took the focus (and chose its current row).
+                const QPointer<QAbstractItemView> hidup(daftar);
                 antarkan(o, e);
-                tampakkanBarisKini(daftar);
+                if (hidup)
+                    tampakkanBarisKini(daftar);
                 return true;
             }
             return false;
@@ -157,9 +159,9 @@ protected:
             QDateTimeEdit* kotak = kotakTanggalDari(o);
             if (!kotak || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
                 return false;
+            const QPointer<QLineEdit> baris(static_cast<QLineEdit*>(o));
             antarkan(o, e);
-            const auto* baris = static_cast<QLineEdit*>(o);
-            if (kotak->hasFocus() && !baris->hasSelectedText())
+            if (baris && kotak->hasFocus() && !baris->hasSelectedText())
                 kotak->setSelectedSection(kotak->currentSection());
             return true;
         }
@@ -183,7 +185,8 @@ protected:
     }
 
 private:
-    // Hands `e` to `o` now, past the filters before this one's turn again, to the control.
+    // Hands `e` to `o` at once (through the other filters to the control itself), so that this
+    // filter can act on what the control made of it; the caller then spends the event.
     void antarkan(QObject* o, QEvent* e)
     {
         QEvent* sebelumnya = diantar_;

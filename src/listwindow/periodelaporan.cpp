@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -183,7 +184,17 @@ bool PeriodeLaporan::eventFilter(QObject* obj, QEvent* e)
         break;
     }
     case QEvent::KeyPress:
-        pemilihDiAtas(i, true);
+        // A key that types or steps, not Shift, Ctrl or Alt held for the next one.
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+            break;
+        default:
+            pemilihDiAtas(i, true);
+        }
         break;
     case QEvent::FocusOut:
         // The calendar taking the focus for a while leaves the picker where it is.

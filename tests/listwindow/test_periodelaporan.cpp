@@ -101,6 +101,12 @@ private slots:
             {"Tab", [](QDateEdit* d) { d->setFocus(Qt::TabFocusReason); }, true},
             {"Shift+Tab", [](QDateEdit* d) { d->setFocus(Qt::BacktabFocusReason); }, true},
             {"mouse", [](QDateEdit* d) { d->setFocus(Qt::MouseFocusReason); }, false},
+            {"mouse, then Shift held", [](QDateEdit* d) {
+                 d->setFocus(Qt::MouseFocusReason);
+                 QTest::keyPress(d, Qt::Key_Shift);
+                 QTest::keyRelease(d, Qt::Key_Shift);
+             },
+             false},
             {"mouse, then a key", [](QDateEdit* d) {
                  d->setFocus(Qt::MouseFocusReason);
                  QTest::keyClick(d, Qt::Key_Up);
