@@ -49,13 +49,13 @@ void JendelaKas::bangunPeriode(QWidget* bingkai, int atas1, int atas2, int kiri,
     labelBiru(QStringLiteral("MULAI TANGGAL"), bingkai, 120, atas1);
     labelBiru(QStringLiteral("S/D TANGGAL"), bingkai, 120, atas2);
     // The period texts for the printouts lie under the pickers.
-    listwindow::PeriodeLaporan::Letak letak;
-    letak.kiri = kiri;
-    letak.atas1 = atas1;
-    letak.atas2 = atas2;
-    letak.lebarPemilih = lebarPemilih;
-    letak.lebarTeks = 2175;
-    periode_->bangunTanggal(bingkai, letak);
+    periode_->bangunTanggal(bingkai, {.kiri = kiri,
+                                      .atas1 = atas1,
+                                      .atas2 = atas2,
+                                      .lebarPemilih = lebarPemilih,
+                                      .lebarTeks = 2175,
+                                      .teksDiAtas = false,
+                                      .hurufTeks = std::nullopt});
 }
 
 void JendelaKas::bangunPilihan(int atas, const QStringList& operatorAwal)

@@ -198,15 +198,13 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     label(frame1, "Label2", "S/D TANGGAL", 120, 720);
 
     periode_ = new listwindow::PeriodeLaporan(this, [this] { IsiLV1(); });
-    listwindow::PeriodeLaporan::Letak letak;
-    letak.kiri = 1920;
-    letak.atas1 = 240;
-    letak.atas2 = 720;
-    letak.lebarPemilih = 2415;
-    letak.lebarTeks = 2055;
-    letak.teksDiAtas = true;
-    letak.hurufTeks = sansSerif;
-    periode_->bangunTanggal(frame1, letak);
+    periode_->bangunTanggal(frame1, {.kiri = 1920,
+                                     .atas1 = 240,
+                                     .atas2 = 720,
+                                     .lebarPemilih = 2415,
+                                     .lebarTeks = 2055,
+                                     .teksDiAtas = true,
+                                     .hurufTeks = sansSerif});
 
     label(this, "LblOperator", "OPERATOR", 4800, 1200);
     controls::Penata isian(this);

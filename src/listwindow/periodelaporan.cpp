@@ -41,7 +41,7 @@ QString PeriodeLaporan::tanggalPanjang(const QDate& tanggal)
 void PeriodeLaporan::bangunTanggal(QWidget* bingkai, const Letak& letak)
 {
     teksDiAtas_ = letak.teksDiAtas;
-    const double atas[2] = {letak.atas1, letak.atas2};
+    const int atas[2] = {letak.atas1, letak.atas2};
     const QString namaPemilih[2] = {QStringLiteral("TxtTanggal1"), QStringLiteral("TxtTanggal2")};
     const QString namaTeks[2] = {QStringLiteral("TxtTgl1"), QStringLiteral("TxtTgl2")};
     auto bangunPemilih = [&] {

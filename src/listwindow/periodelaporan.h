@@ -39,13 +39,13 @@ class PeriodeLaporan final : public QObject {
 public:
     // Where the dates lie in their frame, in twips.
     struct Letak {
-        double kiri = 0;          // pickers and texts
-        double atas1 = 0;         // the start date's row
-        double atas2 = 0;         // the end date's row
-        double lebarPemilih = 0;
-        double lebarTeks = 0;
+        int kiri = 0;             // pickers and texts
+        int atas1 = 0;            // the start date's row
+        int atas2 = 0;            // the end date's row
+        int lebarPemilih = 0;
+        int lebarTeks = 0;
         bool teksDiAtas = false;  // the texts lie over the pickers (else under them)
-        std::optional<QFont> hurufTeks;
+        std::optional<QFont> hurufTeks; // unset: the window's face
     };
 
     // For `jendela`: `isi` refills it from the dates and the operator's text; `aktivasi` runs at

@@ -34,14 +34,13 @@ struct Jendela {
         auto* bingkai = new QWidget(jendela.get());
         bingkai->setGeometry(0, 0, 400, 200);
         periode = new PeriodeLaporan(jendela.get(), [this] { ++isi; }, [this] { ++aktivasi; });
-        PeriodeLaporan::Letak letak;
-        letak.kiri = 1920;
-        letak.atas1 = 240;
-        letak.atas2 = 720;
-        letak.lebarPemilih = 2415;
-        letak.lebarTeks = 2055;
-        letak.teksDiAtas = teksDiAtas;
-        periode->bangunTanggal(bingkai, letak);
+        periode->bangunTanggal(bingkai, {.kiri = 120,
+                                         .atas1 = 120,
+                                         .atas2 = 600,
+                                         .lebarPemilih = 2655,
+                                         .lebarTeks = 2295,
+                                         .teksDiAtas = teksDiAtas,
+                                         .hurufTeks = std::nullopt});
         periode->bangunOperator(controls::Penata(jendela.get()), 4800, 1440, 2055, 360,
                                 {QStringLiteral("SEMUA"), QStringLiteral("ani")});
         tombol = new QPushButton(QStringLiteral("Keluar"), jendela.get());
