@@ -4,13 +4,11 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/globals.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/kas.h"
-#include "stores/pengguna.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,9 +87,8 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
     TampilkanUserName();
 
     connect(arah_, &QComboBox::editTextChanged, this, &EeLaporanKas::IsiLV1);
-    connect(operator_, &QComboBox::editTextChanged, this, &EeLaporanKas::IsiLV1);
     connect(arah_, &QComboBox::activated, this, &EeLaporanKas::dipilih);
-    connect(operator_, &QComboBox::activated, this, &EeLaporanKas::dipilih);
+    connect(operator_, &QComboBox::activated, this, [this](int i) { periode_->operatorDipilih(i, cmdKeluar_); });
     ikutiPeriode(100);
 }
 
@@ -117,19 +114,7 @@ void EeLaporanKas::Header()
 
 void EeLaporanKas::TampilkanUserName()
 {
-    QStringList nama;
-    try {
-        nama = stores::pengguna::daftarNama();
-    } catch (const std::exception&) {
-        platform::catatGagal("EeLaporanKas.TampilkanUserName", platform::alasanGagal());
-        nama.clear();
-    }
-    const QSignalBlocker blok(operator_);
-    operator_->clear();
-    operator_->addItem(QStringLiteral("SEMUA"));
-    operator_->addItems(nama);
-    operator_->setCurrentIndex(0);
-    operator_->setEditText(QStringLiteral("SEMUA"));
+    periode_->isiOperator("EeLaporanKas.TampilkanUserName");
 }
 
 void EeLaporanKas::dipilih()

@@ -136,7 +136,6 @@ FrmKas::FrmKas(QWidget* parent)
     AturKetersediaanTombol();
 
     connect(arah_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
-    connect(operator_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
     ikutiPeriode(300);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "listwindow/jendelamaster.h"
+#include "listwindow/periodelaporan.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
@@ -12,13 +13,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTableView>
-#include <QTimer>
 
 namespace kliniva::cashbook {
 
@@ -29,6 +27,7 @@ JendelaKas::JendelaKas(const QString& nama, const char* tempatIsi, bool laporan,
 {
     setObjectName(nama);
     setWindowTitle(nama);
+    periode_ = new listwindow::PeriodeLaporan(this, [this] { IsiLV1(); }, [this] { aktivasi(); });
 }
 
 JendelaKas::~JendelaKas() = default;
@@ -49,14 +48,14 @@ void JendelaKas::bangunPeriode(QWidget* bingkai, int atas1, int atas2, int kiri,
 {
     labelBiru(QStringLiteral("MULAI TANGGAL"), bingkai, 120, atas1);
     labelBiru(QStringLiteral("S/D TANGGAL"), bingkai, 120, atas2);
-    // The period texts for the printouts lie under the pickers: never a stop of Tab.
-    const controls::Penata t(bingkai);
-    tgl1_ = t.isian(QStringLiteral("TxtTgl1"), kiri, atas1, 2175, 375);
-    tgl2_ = t.isian(QStringLiteral("TxtTgl2"), kiri, atas2, 2175, 375);
-    for (QLineEdit* teks : {tgl1_, tgl2_})
-        teks->setFocusPolicy(Qt::NoFocus);
-    tanggal1_ = pemilihTanggalKas(bingkai, QStringLiteral("TxtTanggal1"), kiri, atas1, lebarPemilih);
-    tanggal2_ = pemilihTanggalKas(bingkai, QStringLiteral("TxtTanggal2"), kiri, atas2, lebarPemilih);
+    // The period texts for the printouts lie under the pickers.
+    periode_->bangunTanggal(bingkai, {.kiri = kiri,
+                                      .atas1 = atas1,
+                                      .atas2 = atas2,
+                                      .lebarPemilih = lebarPemilih,
+                                      .lebarTeks = 2175,
+                                      .teksDiAtas = false,
+                                      .hurufTeks = std::nullopt});
 }
 
 void JendelaKas::bangunPilihan(int atas, const QStringList& operatorAwal)
@@ -66,7 +65,7 @@ void JendelaKas::bangunPilihan(int atas, const QStringList& operatorAwal)
     arah_ = t.pilihan(QStringLiteral("TxtPemasukanPengeluaran"), 4800, atas + 240, 2055, 315,
                       {QStringLiteral("SEMUA"), QStringLiteral("PEMASUKAN"), QStringLiteral("PENGELUARAN")});
     labelBiru(QStringLiteral("OPERATOR"), this, 6960, atas)->setObjectName(QStringLiteral("LblOperator"));
-    operator_ = t.pilihan(QStringLiteral("TxtOperator"), 6960, atas + 240, 2055, 315, operatorAwal);
+    operator_ = periode_->bangunOperator(t, 6960, atas + 240, 2055, 315, operatorAwal);
 }
 
 void JendelaKas::bangunDaftar(int atas, int sisaBawah)
@@ -112,30 +111,12 @@ void JendelaKas::muatPeriode(QWidget* bingkai, const char* tempat, int hariMundu
     bingkai->setPalette(palette());
     platform::jalankanDiam(tempat, [] { core::BukaKoneksi(); });
     const QDate hari = platform::clock().now().date();
-    tanggal1_->setDate(hari.addDays(-hariMundur));
-    tanggal2_->setDate(hari);
-    salinTanggal();
+    periode_->aturTanggal(hari.addDays(-hariMundur), hari);
 }
 
 void JendelaKas::ikutiPeriode(int selang)
 {
-    connect(tanggal1_, &QDateEdit::dateChanged, this, &JendelaKas::IsiLV1);
-    connect(tanggal2_, &QDateEdit::dateChanged, this, &JendelaKas::IsiLV1);
-
-    timer_ = new QTimer(this);
-    timer_->setInterval(selang);
-    connect(timer_, &QTimer::timeout, this, &JendelaKas::salinTanggal);
-    timer_->start();
-
-    if (shell::FrmUtama::instance())
-        shell::padaAktivasi(this, [this] { aktivasi(); });
-    dimuat_ = true;
-}
-
-void JendelaKas::salinTanggal()
-{
-    tgl1_->setText(tanggalPanjang(tanggal1_->date()));
-    tgl2_->setText(tanggalPanjang(tanggal2_->date()));
+    periode_->ikuti(selang, false);
 }
 
 void JendelaKas::aktivasi()
@@ -143,20 +124,12 @@ void JendelaKas::aktivasi()
     IsiLV1();
 }
 
-bool JendelaKas::event(QEvent* e)
-{
-    // A window of its own (not a child of the main window) is activated by the desktop.
-    if (e->type() == QEvent::WindowActivate && dimuat_ && isWindow()
-        && !qobject_cast<QMdiSubWindow*>(parentWidget()))
-        aktivasi();
-    return QWidget::event(e);
-}
-
 void JendelaKas::IsiLV1()
 {
     const QString arah = arah_->currentText().trimmed();
     kosongkanTotal();
-    const stores::kas::Periode periode{tanggal1_->date(), tanggal2_->date(), arah, operator_->currentText(), laporan_};
+    const stores::kas::Periode periode{TxtTanggal1()->date(), TxtTanggal2()->date(), arah, operator_->currentText(),
+                                       laporan_};
     model_->isiPeriode(periode, tempatIsi_);
 
     int pilihan = -1;
@@ -190,8 +163,8 @@ SumberCetak JendelaKas::sumberCetak() const
     SumberCetak s;
     for (int i = 0; i < model_->rowCount(); ++i)
         s.baris.push_back(model_->selBaris(i));
-    s.tgl1 = tgl1_->text();
-    s.tgl2 = tgl2_->text();
+    s.tgl1 = TxtTgl1()->text();
+    s.tgl2 = TxtTgl2()->text();
     s.operatorKas = operator_->currentText();
     s.pemasukan = totalMasuk_->text();
     s.pengeluaran = totalKeluar_->text();
@@ -201,6 +174,7 @@ SumberCetak JendelaKas::sumberCetak() const
 
 void JendelaKas::keluar()
 {
+    periode_->berhenti();
     shell::tutupModul(this);
 }
 

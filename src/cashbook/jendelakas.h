@@ -1,11 +1,12 @@
 #pragma once
 // JendelaKas: what the cash book and the cash report share. The period (two date pickers
-// over the boxes that keep their long texts for the printouts, copied by a timer), the
-// direction and operator boxes, the list of the period's cash rows with its totals, the
-// three print buttons of which the direction shows one, "Keluar", and a refill at every
-// activation.
+// over the boxes that keep their long texts for the printouts, copied by a timer) and the
+// operator box, with the refills, as all period windows have them (listwindow::PeriodeLaporan);
+// the direction box, the list of the period's cash rows with its totals, the three print
+// buttons of which the direction shows one, and "Keluar".
 
 #include "cashbook/cetakkas.h"
+#include "listwindow/periodelaporan.h"
 
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class QTimer;
 
 namespace kliniva::controls {
 class TombolKilau;
@@ -42,10 +42,10 @@ public:
     // first), the period texts, the operator and the totals.
     SumberCetak sumberCetak() const;
 
-    QDateEdit* TxtTanggal1() const { return tanggal1_; }
-    QDateEdit* TxtTanggal2() const { return tanggal2_; }
-    QLineEdit* TxtTgl1() const { return tgl1_; }
-    QLineEdit* TxtTgl2() const { return tgl2_; }
+    QDateEdit* TxtTanggal1() const { return periode_->TxtTanggal1(); }
+    QDateEdit* TxtTanggal2() const { return periode_->TxtTanggal2(); }
+    QLineEdit* TxtTgl1() const { return periode_->TxtTgl1(); }
+    QLineEdit* TxtTgl2() const { return periode_->TxtTgl2(); }
     QComboBox* TxtPemasukanPengeluaran() const { return arah_; }
     QComboBox* TxtOperator() const { return operator_; }
     QLabel* TxtPemasukan() const { return totalMasuk_; }
@@ -85,8 +85,8 @@ protected:
     // under `tempat` when it cannot be opened: the fills then fail); the period from
     // `hariMundur` days before today to today.
     void muatPeriode(QWidget* bingkai, const char* tempat, int hariMundur);
-    // Then: a change of a date refills, the period texts are copied every `selang` ms, and
-    // each activation refills (aktivasi).
+    // Then: a change of a date or of the operator's text refills, the period texts are copied
+    // every `selang` ms, and each activation refills (aktivasi).
     void ikutiPeriode(int selang);
 
     // The totals are emptied at a refill and shown when the fill has read its last row.
@@ -99,13 +99,9 @@ protected:
     // What a window's printouts take besides.
     virtual void lengkapiCetak(SumberCetak& sumber) const;
 
-    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-    QDateEdit* tanggal1_ = nullptr;
-    QDateEdit* tanggal2_ = nullptr;
-    QLineEdit* tgl1_ = nullptr;
-    QLineEdit* tgl2_ = nullptr;
+    listwindow::PeriodeLaporan* periode_ = nullptr;
     QComboBox* arah_ = nullptr;
     QComboBox* operator_ = nullptr;
     QLabel* totalMasuk_ = nullptr;
@@ -118,15 +114,11 @@ protected:
     controls::TombolKilau* cmdKeluar_ = nullptr;
 
 private:
-    void salinTanggal();
-
     const char* tempatIsi_;
     bool laporan_;
     // Where resizeEvent keeps the list (twips).
     int atasDaftar_ = 0;
     int sisaBawah_ = 0;
-    QTimer* timer_ = nullptr;
-    bool dimuat_ = false;
 };
 
 } // namespace kliniva::cashbook

@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "core/angka.h"
 #include "core/database.h"
+#include "listwindow/periodelaporan.h"
 
 #include <QDateEdit>
 #include <QLocale>
@@ -40,7 +41,7 @@ double bulatGenap(double angka)
 
 QString tanggalPanjang(const QDate& d)
 {
-    return inggris().toString(d, QStringLiteral("dd MMMM yyyy"));
+    return listwindow::PeriodeLaporan::tanggalPanjang(d);
 }
 
 QString tanggalNota(const QDate& d)

@@ -5,9 +5,14 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextEdit>
 
 namespace kliniva::controls {
@@ -66,6 +71,42 @@ bool kunciTanggal(QDateTimeEdit* kotak, const QKeyEvent* k)
     return false;
 }
 
+// A list entered from the keyboard shows its current row selected, so that the first Down goes
+// on from a row the operator saw: when nothing is selected, the current row is (the first row,
+// when there is none yet).
+void tampakkanBarisKini(QAbstractItemView* daftar)
+{
+    QItemSelectionModel* pilihan = daftar->selectionModel();
+    QAbstractItemModel* model = daftar->model();
+    if (!pilihan || !model || pilihan->hasSelection() || daftar->selectionMode() == QAbstractItemView::NoSelection)
+        return;
+    QModelIndex kini = daftar->currentIndex();
+    if (!kini.isValid()) {
+        const QModelIndex akar = daftar->rootIndex();
+        for (int kolom = 0; kolom < model->columnCount(akar) && !kini.isValid(); ++kolom) {
+            if (auto* tabel = qobject_cast<QTableView*>(daftar); tabel && tabel->isColumnHidden(kolom))
+                continue;
+            kini = model->index(0, kolom, akar);
+        }
+        if (!kini.isValid())
+            return;
+        pilihan->setCurrentIndex(kini, QItemSelectionModel::NoUpdate);
+    }
+    QItemSelectionModel::SelectionFlags cara = QItemSelectionModel::ClearAndSelect;
+    if (daftar->selectionBehavior() == QAbstractItemView::SelectRows)
+        cara |= QItemSelectionModel::Rows;
+    else if (daftar->selectionBehavior() == QAbstractItemView::SelectColumns)
+        cara |= QItemSelectionModel::Columns;
+    pilihan->select(kini, cara);
+}
+
+// The date box whose typing line `o` is.
+QDateTimeEdit* kotakTanggalDari(QObject* o)
+{
+    auto* baris = qobject_cast<QLineEdit*>(o);
+    return baris ? qobject_cast<QDateTimeEdit*>(baris->parentWidget()) : nullptr;
+}
+
 // An Alt+letter (Shift may be added; not with Ctrl, which makes AltGr on some keyboards).
 bool altHuruf(const QKeyEvent* k)
 {
@@ -81,6 +122,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // The event that this filter is handing on itself, to act after the control had it.
+        if (e == diantar_)
+            return false;
         switch (e->type()) {
         case QEvent::Polish:
             aturKontrol(o);
@@ -95,7 +139,31 @@ protected:
                 QCoreApplication::sendEvent(kotak, &maju);
                 return true;
             }
+            auto* daftar = qobject_cast<QAbstractItemView*>(o);
+            const Qt::FocusReason alasan = static_cast<QFocusEvent*>(e)->reason();
+            if (daftar && !qobject_cast<QHeaderView*>(daftar)
+                && (alasan == Qt::TabFocusReason || alasan == Qt::BacktabFocusReason)) {
+                // After the list took the focus (and chose its current row).
+                const QPointer<QAbstractItemView> hidup(daftar);
+                antarkan(o, e);
+                if (hidup)
+                    tampakkanBarisKini(daftar);
+                return true;
+            }
             return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            // A click into a date box's line places the cursor in a part: the part is then
+            // chosen whole, so that digits typed replace it as after Tab. A stretch chosen by
+            // dragging or a double click stays as it is.
+            QDateTimeEdit* kotak = kotakTanggalDari(o);
+            if (!kotak || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+                return false;
+            const QPointer<QLineEdit> baris(static_cast<QLineEdit*>(o));
+            antarkan(o, e);
+            if (baris && kotak->hasFocus() && !baris->hasSelectedText())
+                kotak->setSelectedSection(kotak->currentSection());
+            return true;
         }
         case QEvent::KeyPress: {
             // A key reaches the desktop window first and then the focused control: only the
@@ -115,6 +183,19 @@ protected:
             return false;
         }
     }
+
+private:
+    // Hands `e` to `o` at once (through the other filters to the control itself), so that this
+    // filter can act on what the control made of it; the caller then spends the event.
+    void antarkan(QObject* o, QEvent* e)
+    {
+        QEvent* sebelumnya = diantar_;
+        diantar_ = e;
+        QCoreApplication::sendEvent(o, e);
+        diantar_ = sebelumnya;
+    }
+
+    QEvent* diantar_ = nullptr;
 };
 
 QPointer<AturanPapanKetik> aturan;

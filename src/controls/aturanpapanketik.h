@@ -4,8 +4,11 @@
 //
 // - Tab and Shift+Tab leave a date box at once. Entering one, by either key (or from code),
 //   starts at its first part; Left and Right move from part to part, and a part typed full
-//   moves on to the next one.
+//   moves on to the next one. A click into its line chooses the part under the mouse, so
+//   that digits typed replace it.
 // - Tab and Shift+Tab leave a list for the next or previous control: they never walk its cells.
+//   A list entered by either key shows its current row selected (the first row when it has
+//   none), so that Down goes on from a row the operator saw.
 // - Tab and Shift+Tab leave a box of several lines: no tab character is typed.
 // - An editable drop-down keeps the text as typed: no entry is completed inline, and leaving
 //   the box does not swap the text for an entry that differs only in letter case.

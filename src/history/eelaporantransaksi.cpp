@@ -1,6 +1,6 @@
 #include "history/eelaporantransaksi.h"
 
-#include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
+#include "listwindow/periodelaporan.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
@@ -19,14 +20,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTableView>
-#include <QTimer>
 
 namespace kliniva::history {
 
@@ -34,9 +32,7 @@ namespace {
 
 using controls::px;
 
-const QString kBiru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
 const QString kJudul = QStringLiteral("LAPORAN TRANSAKSI LAYANAN");
-const QString kSemua = QStringLiteral("SEMUA");
 
 const struct {
     const char* judul;
@@ -177,59 +173,43 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15240), px(8430));
 
-    header_ = new QLabel(kJudul, this);
+    const QColor biru(0, 0, 255);
+    const QFont sansSerif = controls::huruf("MS Sans Serif", 9.75);
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Arial Black", 15.75, true);
+    header_ = t.label(kJudul, 120, 0, QColor(0, 0, 192));
     header_->setObjectName(QStringLiteral("TxtHeader"));
-    header_->setFont(controls::huruf("Arial Black", 15.75, true));
-    header_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    header_->move(px(120), 0);
-    header_->adjustSize();
 
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setFrameShape(QFrame::Box);
     frame1->setGeometry(px(120), px(480), px(4575), px(1335));
 
-    auto label = [](QWidget* induk, const QString& nama, const QString& teks, int left, int top) {
-        auto* l = new QLabel(teks, induk);
-        l->setObjectName(nama);
-        l->setFont(controls::huruf("MS Sans Serif", 9.75));
-        l->setStyleSheet(kBiru);
+    // The labels in "MS Sans Serif" unless told otherwise.
+    auto label = [&](QWidget* induk, const char* nama, const char* teks, int kiri, int atas) {
+        controls::Penata di(induk);
+        di.hurufLabel = sansSerif;
+        QLabel* l = di.label(QString::fromLatin1(teks), kiri, atas, biru);
+        l->setObjectName(QString::fromLatin1(nama));
         l->setTextFormat(Qt::PlainText);
-        l->move(px(left), px(top));
-        l->adjustSize();
         return l;
     };
-    label(frame1, QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240);
-    label(frame1, QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720);
+    label(frame1, "Label1", "MULAI TANGGAL", 120, 240);
+    label(frame1, "Label2", "S/D TANGGAL", 120, 720);
 
-    auto picker = [frame1](const QString& nama, int top) {
-        auto* d = new QDateEdit(frame1);
-        d->setObjectName(nama);
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-        d->setGeometry(px(1920), px(top), px(2415), px(375));
-        return d;
-    };
-    tanggal1_ = picker(QStringLiteral("TxtTanggal1"), 240);
-    tanggal2_ = picker(QStringLiteral("TxtTanggal2"), 720);
-    auto teksTgl = [frame1](const QString& nama, int top) {
-        auto* t = new QLineEdit(frame1);
-        t->setObjectName(nama);
-        t->setFont(controls::huruf("MS Sans Serif", 9.75));
-        t->setGeometry(px(1920), px(top), px(2055), px(375));
-        t->raise();
-        return t;
-    };
-    tgl1_ = teksTgl(QStringLiteral("TxtTgl1"), 240);
-    tgl2_ = teksTgl(QStringLiteral("TxtTgl2"), 720);
+    periode_ = new listwindow::PeriodeLaporan(this, [this] { IsiLV1(); });
+    periode_->bangunTanggal(frame1, {.kiri = 1920,
+                                     .atas1 = 240,
+                                     .atas2 = 720,
+                                     .lebarPemilih = 2415,
+                                     .lebarTeks = 2055,
+                                     .teksDiAtas = true,
+                                     .hurufTeks = sansSerif});
 
-    label(this, QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), 4800, 1200);
-    operator_ = new QComboBox(this);
-    operator_->setObjectName(QStringLiteral("TxtOperator"));
-    operator_->setEditable(true);
-    operator_->setInsertPolicy(QComboBox::NoInsert);
-    operator_->setFont(controls::huruf("MS Sans Serif", 9.75));
-    operator_->setGeometry(px(4800), px(1440), px(2055), px(360));
+    label(this, "LblOperator", "OPERATOR", 4800, 1200);
+    controls::Penata isian(this);
+    isian.hurufIsian = sansSerif;
+    periode_->bangunOperator(isian, 4800, 1440, 2055, 360);
 
     const char* const captions[5] = {"TOTAL BIAYA PEMERIKSAAN", "TOTAL BIAYA DIAGNOSIS", "TOTAL BIAYA TINDAKAN",
                                      "TOTAL BIAYA LAYANAN TAMBAHAN", "TOTAL BIAYA"};
@@ -237,22 +217,20 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     const char* const namaTotal[5] = {"TxtPemeriksaanFisikBiaya", "TxtDiagnosisBiaya", "TxtTindakanBiaya",
                                       "TxtLayananTambahanBiaya", "TxtTotalBiaya"};
     const int atas[5] = {480, 720, 960, 1200, 1560};
+    controls::Penata totalPenata(this);
+    totalPenata.hurufLabel = controls::huruf("MS Sans Serif", 8.25, true);
     for (int i = 0; i < 5; ++i) {
-        auto* c = label(this, QString::fromLatin1(namaCaption[i]), QString::fromLatin1(captions[i]), 9480, atas[i]);
+        auto* c = label(this, namaCaption[i], captions[i], 9480, atas[i]);
         c->setFont(QFont());
         c->adjustSize();
-        total_[i] = new QLabel(this);
+        total_[i] = totalPenata.label(QString(), 11595, atas[i], 1995, 195, Qt::AlignRight | Qt::AlignVCenter, biru);
         total_[i]->setObjectName(QString::fromLatin1(namaTotal[i]));
-        total_[i]->setFont(controls::huruf("MS Sans Serif", 8.25, true));
-        total_[i]->setStyleSheet(kBiru);
-        total_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        total_[i]->setGeometry(px(11595), px(atas[i]), px(1995), px(195));
     }
     auto* line1 = new QFrame(this);
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     line1->setGeometry(px(9480), px(1440), px(4200), 1);
-    auto* plus = label(this, QStringLiteral("Label10"), QStringLiteral("+"), 13800, 1200);
+    auto* plus = label(this, "Label10", "+", 13800, 1200);
     plus->setFont(controls::huruf("MS Sans Serif", 13.5, true));
     plus->adjustSize();
 
@@ -264,21 +242,12 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     listwindow::aturDaftarBaris(lv_);
     lv_->setGeometry(px(120), px(1920), px(14000), px(5000));
 
-    cmdCetak_ = new controls::TombolKilau(QStringLiteral("Cetak"), this);
-    cmdCetak_->setObjectName(QStringLiteral("CmdCetak"));
-    cmdCetak_->setGeometry(px(4800), px(7400), px(1215), px(375));
-    cmdKeluar_ = new controls::TombolKilau(QStringLiteral("Keluar"), this);
-    cmdKeluar_->setObjectName(QStringLiteral("CmdKeluar"));
-    cmdKeluar_->setGeometry(px(13600), px(7400), px(1095), px(375));
-    for (auto* b : {cmdCetak_, cmdKeluar_})
-        b->setFont(controls::huruf("Tahoma", 9));
+    controls::Penata tombol(this);
+    tombol.hurufTombol = controls::huruf("Tahoma", 9);
+    cmdCetak_ = tombol.tombol(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), 4800, 7400, 1215, 375);
+    cmdKeluar_ = tombol.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 13600, 7400, 1095, 375);
     connect(cmdCetak_, &controls::TombolKilau::Click, this, [this] { CetakLAPORAN(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, [this] { tikTimer(); });
 
     // Loading.
     Header();
@@ -291,26 +260,10 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     // Every fill then leaves the list empty.
     platform::jalankanDiam("EeLaporanTransaksi.EeLaporanTransaksi", [&] { core::BukaKoneksi(); });
     const QDate hariIni = platform::clock().now().date();
-    for (QDateEdit* d : {tanggal1_, tanggal2_}) {
-        QSignalBlocker blok(d);
-        d->setDate(hariIni);
-    }
+    periode_->aturTanggal(hariIni, hariIni);
     TampilkanUserName();
-    tikTimer();
-    timer_->start();
-
-    connect(tanggal1_, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
-    connect(tanggal2_, &QDateEdit::dateChanged, this, [this] { IsiLV1(); });
-    connect(operator_, &QComboBox::editTextChanged, this, [this] { IsiLV1(); });
-    connect(operator_, &QComboBox::activated, this, [this](int i) { pilihOperator(i); });
-    tanggal1_->installEventFilter(this);
-    tanggal2_->installEventFilter(this);
-
-    if (shell::FrmUtama::instance())
-        shell::padaAktivasi(this, [this] {
-            if (!tertutup_)
-                IsiLV1();
-        });
+    periode_->ikuti(100, true);
+    connect(TxtOperator(), &QComboBox::activated, this, [this](int i) { pilihOperator(i); });
 }
 
 void EeLaporanTransaksi::Header()
@@ -325,15 +278,7 @@ void EeLaporanTransaksi::Header()
 
 void EeLaporanTransaksi::TampilkanUserName()
 {
-    QSignalBlocker blok(operator_);
-    QStringList nama;
-    // "SEMUA" alone.
-    platform::jalankanDiam("EeLaporanTransaksi.TampilkanUserName", [&] { nama = stores::pengguna::daftarNama(); });
-    operator_->clear();
-    operator_->addItem(kSemua);
-    operator_->addItems(nama);
-    operator_->setCurrentIndex(0);
-    operator_->setEditText(kSemua);
+    periode_->isiOperator("EeLaporanTransaksi.TampilkanUserName");
 }
 
 void EeLaporanTransaksi::IsiLV1()
@@ -345,9 +290,9 @@ void EeLaporanTransaksi::IsiLV1()
         t->clear();
     header_->setText(kJudul);
     header_->adjustSize();
-    const QDate mulai = tanggal1_->date();
-    const QDate sampai = tanggal2_->date();
-    const QString op = operator_->currentText();
+    const QDate mulai = TxtTanggal1()->date();
+    const QDate sampai = TxtTanggal2()->date();
+    const QString op = TxtOperator()->currentText();
     model_->isiBertahap(
         [mulai, sampai, op](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
             return stores::kunjungan::laporanSebagian(mulai, sampai, op, posisi, batas, perBaris);
@@ -379,18 +324,12 @@ void EeLaporanTransaksi::tampilkanTotal()
 
 void EeLaporanTransaksi::tikTimer()
 {
-    tgl1_->setText(teksTanggalPanjang(tanggal1_->date()));
-    tgl2_->setText(teksTanggalPanjang(tanggal2_->date()));
+    periode_->salinTanggal();
 }
 
 void EeLaporanTransaksi::pilihOperator(int indeks)
 {
-    if (indeks >= 0 && operator_->currentText() != operator_->itemText(indeks)) {
-        QSignalBlocker blok(operator_);
-        operator_->setEditText(operator_->itemText(indeks));
-    }
-    IsiLV1();
-    cmdKeluar_->setFocus();
+    periode_->operatorDipilih(indeks, cmdKeluar_);
 }
 
 IsiLaporan EeLaporanTransaksi::isiCetak() const
@@ -411,9 +350,9 @@ IsiLaporan EeLaporanTransaksi::isiCetak() const
             s.append(model_->sel(b, k));
         isi.baris.append(s);
     }
-    isi.tanggal1 = tgl1_->text();
-    isi.tanggal2 = tgl2_->text();
-    isi.operatorTeks = operator_->currentText();
+    isi.tanggal1 = TxtTgl1()->text();
+    isi.tanggal2 = TxtTgl2()->text();
+    isi.operatorTeks = TxtOperator()->currentText();
     for (QLabel* t : total_)
         isi.total.append(t->text());
     isi.saatCetak = platform::clock().now();
@@ -437,24 +376,8 @@ void EeLaporanTransaksi::keluar()
     if (tertutup_)
         return;
     tertutup_ = true;
-    timer_->stop();
+    periode_->berhenti();
     shell::tutupModul(this);
-}
-
-bool EeLaporanTransaksi::event(QEvent* e)
-{
-    // A window of its own (not a child of the main window) is activated by the desktop.
-    if (e->type() == QEvent::WindowActivate && isWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()) &&
-        !tertutup_)
-        IsiLV1();
-    return QWidget::event(e);
-}
-
-bool EeLaporanTransaksi::eventFilter(QObject* obj, QEvent* e)
-{
-    if ((obj == tanggal1_ || obj == tanggal2_) && e->type() == QEvent::MouseButtonRelease)
-        IsiLV1();
-    return QWidget::eventFilter(obj, e);
 }
 
 void EeLaporanTransaksi::resizeEvent(QResizeEvent* e)

@@ -2,6 +2,7 @@
 // EeLaporanTransaksi: the visit report on screen for a range of visit dates and one or
 // every operator, with the five fee totals, and its printout.
 
+#include "listwindow/periodelaporan.h"
 #include "platform/print.h"
 
 #include <QDate>
@@ -66,12 +67,12 @@ public:
 
     listwindow::ModelMaster* model() const { return model_; }
     QTableView* LV1() const { return lv_; }
-    QDateEdit* TxtTanggal1() const { return tanggal1_; }
-    QDateEdit* TxtTanggal2() const { return tanggal2_; }
-    QLineEdit* TxtTgl1() const { return tgl1_; }
-    QLineEdit* TxtTgl2() const { return tgl2_; }
-    QComboBox* TxtOperator() const { return operator_; }
-    QTimer* Timer1() const { return timer_; }
+    QDateEdit* TxtTanggal1() const { return periode_->TxtTanggal1(); }
+    QDateEdit* TxtTanggal2() const { return periode_->TxtTanggal2(); }
+    QLineEdit* TxtTgl1() const { return periode_->TxtTgl1(); }
+    QLineEdit* TxtTgl2() const { return periode_->TxtTgl2(); }
+    QComboBox* TxtOperator() const { return periode_->TxtOperator(); }
+    QTimer* Timer1() const { return periode_->Timer1(); }
     QLabel* TxtHeader() const { return header_; }
     // Totals 0 to 4: examination, diagnosis, procedure, additional service, all fees.
     QLabel* total(int i) const { return total_[i]; }
@@ -79,8 +80,6 @@ public:
     controls::TombolKilau* CmdKeluar() const { return cmdKeluar_; }
 
 protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -89,12 +88,8 @@ private:
 
     listwindow::ModelMaster* model_ = nullptr;
     QTableView* lv_ = nullptr;
-    QDateEdit* tanggal1_ = nullptr;
-    QDateEdit* tanggal2_ = nullptr;
-    QLineEdit* tgl1_ = nullptr;
-    QLineEdit* tgl2_ = nullptr;
-    QComboBox* operator_ = nullptr;
-    QTimer* timer_ = nullptr;
+    // The dates, their texts and timer, the operator box, the refills.
+    listwindow::PeriodeLaporan* periode_ = nullptr;
     QLabel* header_ = nullptr;
     QLabel* total_[5] = {};
     double jumlah_[5] = {}; // the totals of the fill so far

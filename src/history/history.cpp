@@ -95,9 +95,4 @@ QString teksTotal(double jumlah)
     return localeInggris().toString(bulat, 'f', 0);
 }
 
-QString teksTanggalPanjang(const QDate& tanggal)
-{
-    return localeInggris().toString(tanggal, QStringLiteral("dd MMMM yyyy"));
-}
-
 } // namespace kliniva::history

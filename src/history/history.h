@@ -26,7 +26,4 @@ QString selBiayaBulat(const QVariant& nilai);
 // A report total: a whole number with its thousands grouped by commas (1,234,500).
 QString teksTotal(double jumlah);
 
-// A date as the report's date texts show it: "dd MMMM yyyy" with English month names.
-QString teksTanggalPanjang(const QDate& tanggal);
-
 } // namespace kliniva::history

@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -34,6 +36,7 @@ struct Hasil {
     QStringList gagal;
     QSet<QString> tanggal;  // date boxes driven
     QSet<QString> daftar;   // lists driven
+    QSet<QString> daftarBerbaris; // lists driven that held rows
     QSet<QString> banyak;   // boxes of several lines driven
     QSet<QString> pilihan;  // editable drop-downs driven
     int kotakAlt = 0;       // boxes given Alt+letters
@@ -114,8 +117,19 @@ void keluarMasuk(QWidget* kontrol, QStringList& gagal, const std::function<QStri
     }
 }
 
-// Covered by a later sibling that holds it whole, or outside the window: where the operator
-// cannot see what is typed.
+// Where what is typed into `w` shows, in its parent's coordinates: the line of a date box or
+// of an editable drop-down (its buttons left out), else the whole control.
+QRect bidangKetik(QWidget* w)
+{
+    auto* baris = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (baris && (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)))
+        return QRect(baris->mapTo(w->parentWidget(), QPoint(0, 0)), baris->size());
+    return w->geometry();
+}
+
+// Covered by later siblings (drawn over it) so that no piece of its typing line two characters
+// wide stays in sight, or outside the window: where the operator cannot see what is typed. A
+// drop-down button left free is no help.
 QString takTampak(QWidget* w)
 {
     QWidget* jendela = w->window();
@@ -125,13 +139,26 @@ QString takTampak(QWidget* w)
     QWidget* induk = w->parentWidget();
     if (!induk)
         return {};
+    const QRect bidang = bidangKetik(w);
+    QRegion tampak(bidang);
+    QStringList penutup;
     const QObjectList& saudara = induk->children();
     for (qsizetype i = saudara.indexOf(w) + 1; i < saudara.size(); ++i) {
         auto* s = qobject_cast<QWidget*>(saudara.at(i));
-        if (s && s->isVisible() && !s->isWindow() && s->geometry().contains(w->geometry()))
-            return QStringLiteral("under ") + namaKontrol(s);
+        if (!s || !s->isVisible() || s->isWindow() || !s->geometry().intersects(bidang))
+            continue;
+        tampak -= s->geometry();
+        penutup << namaKontrol(s);
     }
-    return {};
+    if (penutup.isEmpty())
+        return {};
+    const QFontMetrics fm(w->font());
+    const int lebar = qMin(2 * fm.averageCharWidth(), bidang.width());
+    const int tinggi = qMin(fm.height(), bidang.height());
+    for (const QRect& r : tampak)
+        if (r.width() >= lebar && r.height() >= tinggi)
+            return {};
+    return QStringLiteral("under ") + penutup.join(QStringLiteral(", "));
 }
 
 // Tab from the window's first focus round to it again: never caught in a control, never
@@ -192,10 +219,28 @@ void ujiTanggal(QDateTimeEdit* d, Hasil& h)
     h.tanggal << namaKontrol(d);
 }
 
+// Entered by Tab or Shift+Tab, a list that holds rows shows its current row selected; from
+// the first row Down selects the second.
 void ujiDaftar(QAbstractItemView* v, Hasil& h)
 {
-    keluarMasuk(v, h.gagal);
+    const bool berbaris = v->model() && v->model()->rowCount(v->rootIndex()) > 0;
+    keluarMasuk(v, h.gagal, [v, berbaris]() -> QString {
+        if (!berbaris)
+            return {};
+        const QModelIndex kini = v->currentIndex();
+        if (!kini.isValid() || !v->selectionModel()->isSelected(kini))
+            return QStringLiteral("no row is shown selected");
+        return {};
+    });
+    if (berbaris && diDalam(v) && v->currentIndex().row() == 0 && v->model()->rowCount(v->rootIndex()) > 1) {
+        tekan(v, Qt::Key_Down);
+        const QModelIndex kini = v->currentIndex();
+        if (kini.row() != 1 || !v->selectionModel()->isSelected(kini))
+            h.gagal << namaKontrol(v) + QStringLiteral(": Down from the first row went to row %1").arg(kini.row());
+    }
     h.daftar << namaKontrol(v);
+    if (berbaris)
+        h.daftarBerbaris << namaKontrol(v);
 }
 
 template <typename T>
@@ -407,6 +452,9 @@ private slots:
                                      << QStringList{"TxtTanggal", "TxtFaktur", "TxtJumlah", "TxtKeterangan",
                                                     "CmdSimpan"};
         QTest::newRow("earlier visits") << "CcTransaksiDetailKunjungan" << QStringList{"LV1", "CmdOk", "LV1"};
+        QTest::newRow("visit report") << "EeLaporanTransaksi"
+                                      << QStringList{"TxtTanggal1", "TxtTanggal2", "TxtOperator", "LV1", "CmdCetak",
+                                                     "CmdKeluar"};
     }
     void jalurTab()
     {
@@ -416,6 +464,19 @@ private slots:
         const QStringList jalur = hasil_[nama].jalur + hasil_[nama].jalur;
         const QString semua = jalur.join(QStringLiteral(" > "));
         QVERIFY2(semua.contains(urutan.join(QStringLiteral(" > "))), qPrintable(semua));
+    }
+
+    // The lists whose rows the walk checked after Tab: the desk's waiting list, a list window
+    // and the visit report.
+    void daftarBerbarisDitemui()
+    {
+        const struct {
+            const char* jendela;
+            const char* daftar;
+        } kasus[] = {{"CcRegistrasi", "LV1"}, {"AaPasien", "LV1"}, {"EeLaporanTransaksi", "LV1"}};
+        for (const auto& k : kasus)
+            QVERIFY2(hasil_.value(QString::fromLatin1(k.jendela)).daftarBerbaris.contains(QString::fromLatin1(k.daftar)),
+                     k.jendela);
     }
 
     void kontrolDitemui()

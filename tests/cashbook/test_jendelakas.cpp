@@ -6,10 +6,15 @@
 #include "cashbook/eelaporankas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/kasumum.h"
+#include "controls/aturanpapanketik.h"
+#include "support/ketikan.h"
 
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <functional>
@@ -64,6 +69,53 @@ private slots:
         // Hidden under the pickers, never a stop of Tab.
         QCOMPARE(w->TxtTgl1()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->TxtTgl2()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void klikMemilihBagian_data() { kedua(); }
+
+    // A click into a picker's line chooses the part under the mouse, so digits typed replace
+    // it, as after Tab: the day, then the year.
+    void klikMemilihBagian()
+    {
+        QFETCH(Buat, buat);
+        testing::KasFixture f;
+        controls::pasangAturanPapanKetik();
+        std::unique_ptr<JendelaKas> w(buat());
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QDateEdit* d = w->TxtTanggal1();
+        d->setDate(QDate(2026, 11, 14)); // "11/14/2026"
+        auto* baris = d->findChild<QLineEdit*>();
+        QVERIFY(baris);
+        const QFontMetrics fm(baris->font());
+        const int kiri = baris->contentsRect().left() + baris->textMargins().left() + 2;
+        auto klikPada = [&](const QString& sebelum, const QString& bagian) {
+            const int x = kiri + fm.horizontalAdvance(sebelum) + fm.horizontalAdvance(bagian) / 2;
+            QTest::mouseClick(baris, Qt::LeftButton, Qt::NoModifier, QPoint(x, baris->height() / 2));
+        };
+
+        klikPada(QStringLiteral("11/"), QStringLiteral("14"));
+        QVERIFY(d->hasFocus());
+        QCOMPARE(d->currentSection(), QDateTimeEdit::DaySection);
+        QCOMPARE(baris->selectedText(), QStringLiteral("14"));
+        testing::ketik(d, QStringLiteral("20"));
+        QCOMPARE(d->date(), QDate(2026, 11, 20));
+
+        klikPada(QStringLiteral("11/20/"), QStringLiteral("2026"));
+        QCOMPARE(baris->selectedText(), QStringLiteral("2026"));
+        testing::ketik(d, QStringLiteral("2025"));
+        QCOMPARE(d->date(), QDate(2025, 11, 20));
+
+        // Dragging over a stretch keeps what was dragged over.
+        const int x0 = kiri + 1;
+        const int x1 = kiri + fm.horizontalAdvance(QStringLiteral("11/20/20"));
+        QTest::mousePress(baris, Qt::LeftButton, Qt::NoModifier, QPoint(x0, baris->height() / 2));
+        QMouseEvent geser(QEvent::MouseMove, QPointF(x1, baris->height() / 2), baris->mapToGlobal(QPointF(x1, baris->height() / 2)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(baris, &geser);
+        QTest::mouseRelease(baris, Qt::LeftButton, Qt::NoModifier, QPoint(x1, baris->height() / 2));
+        QCOMPARE(baris->selectedText(), QStringLiteral("11/20/20"));
     }
 
     void diaktifkanMengisiUlang_data() { kedua(); }

@@ -1,6 +1,7 @@
 // The visit report window: date range, operator filter, rounded fee cells, totals,
 // the date texts of its timer, and the printout through the window.
 
+#include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -12,6 +13,7 @@
 #include "stores/kunjungan.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/ketikan.h"
 #include "support/tunggudaftar.h"
 
 using namespace kliniva;
@@ -420,6 +423,60 @@ private slots:
         w.TxtTgl1()->setText("ketikan");
         QTRY_COMPARE(w.TxtTgl1()->text(), QStringLiteral("05 January 2016"));
         QCOMPARE(w.TxtTgl2()->text(), QStringLiteral("14 December 2026"));
+    }
+
+    // The date texts lie over the pickers and are no stops of Tab. A picker entered from the
+    // keyboard comes up over its text, so the digits typed show there, set its date and refill
+    // the list; when the focus leaves it its text, renewed, lies over it again. The mouse still
+    // finds the texts over the pickers.
+    void datesFromTheKeyboard()
+    {
+        HistoryFixture f;
+        controls::pasangAturanPapanKetik();
+        f.kunjungan("A", QDate(2026, 11, 15));
+        EeLaporanTransaksi w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDateEdit* pemilih[2] = {w.TxtTanggal1(), w.TxtTanggal2()};
+        QLineEdit* teks[2] = {w.TxtTgl1(), w.TxtTgl2()};
+        // Drawn later among the frame's controls: over the other.
+        auto diAtas = [](QWidget* a, QWidget* b) {
+            const QObjectList& urutan = a->parentWidget()->children();
+            return urutan.indexOf(a) > urutan.indexOf(b);
+        };
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!(teks[i]->focusPolicy() & Qt::TabFocus));
+            QVERIFY(diAtas(teks[i], pemilih[i]));
+        }
+
+        w.CmdKeluar()->setFocus(Qt::OtherFocusReason);
+        testing::tekan(w.CmdKeluar(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pemilih[0]));
+        QVERIFY(diAtas(pemilih[0], teks[0]));
+        testing::ketik(pemilih[0], QStringLiteral("11152026"));
+        QCOMPARE(pemilih[0]->date(), QDate(2026, 11, 15));
+        QCOMPARE(pemilih[0]->text(), QStringLiteral("11/15/2026"));
+        QCOMPARE(w.model()->rowCount(), 1);
+
+        testing::tekan(pemilih[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pemilih[1]));
+        QVERIFY(diAtas(teks[0], pemilih[0]));
+        QCOMPARE(teks[0]->text(), QStringLiteral("15 November 2026"));
+        QVERIFY(diAtas(pemilih[1], teks[1]));
+        testing::tekan(pemilih[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.TxtOperator()));
+        QVERIFY(diAtas(teks[1], pemilih[1]));
+        testing::tekan(w.TxtOperator(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pemilih[1]));
+        QVERIFY(diAtas(pemilih[1], teks[1]));
+
+        // A click on a text still gives it the cursor; what is typed there is overwritten.
+        QTest::mouseClick(teks[0], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(teks[0]));
+        QVERIFY(diAtas(teks[1], pemilih[1]));
+        QTest::keyClicks(teks[0], "x");
+        QTRY_COMPARE(teks[0]->text(), QStringLiteral("15 November 2026"));
     }
 
     void brokenConnectionLeavesAnEmptyReport()
