@@ -2,6 +2,7 @@
 // pixel size of large texts, titles, title-bar buttons and password characters.
 
 #include "controls/tombolkilau.h"
+#include "fixture.h"
 #include "platform/fonts.h"
 #include "semuajendela/semuajendela.h"
 
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace kliniva;
+using testing::namaKontrol;
 
 namespace {
 
@@ -55,11 +57,6 @@ QString tanpaMnemonik(QString s)
     s.remove(QLatin1Char('&'));
     s.replace(QChar(0x1), QLatin1Char('&'));
     return s;
-}
-
-QString namaKontrol(const QWidget* w)
-{
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
 // Labels and buttons whose caption is wider than they are at the font they draw with,

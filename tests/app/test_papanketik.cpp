@@ -4,7 +4,7 @@
 // drop-down, and Alt+letters into every kind of box. Each window is a row, so a window that
 // does not follow the rules fails by its name.
 
-#include "semuajendela/semuajendela.h"
+#include "fixture.h"
 #include "support/ketikan.h"
 
 #include <QAbstractItemView>
@@ -26,30 +26,22 @@
 #include <functional>
 
 using namespace kliniva;
-using testing::ketik;
-using testing::tekan;
+using namespace kliniva::testing;
 
 namespace {
 
-// What the walk found in one window.
-struct Hasil {
-    QStringList gagal;
+// What the walk found in one window besides its faults and Tab's round.
+struct Hasil : HasilJendela {
     QSet<QString> tanggal;  // date boxes driven
     QSet<QString> daftar;   // lists driven
     QSet<QString> daftarBerbaris; // lists driven that held rows
     QSet<QString> banyak;   // boxes of several lines driven
     QSet<QString> pilihan;  // editable drop-downs driven
     int kotakAlt = 0;       // boxes given Alt+letters
-    QStringList jalur;      // the stops of Tab from the first focus round to it again
 };
 
 // The letters no window answers: K, S, T, E, H and P are the windows' own keys.
 const QString kHurufBebas = QStringLiteral("ABCDFGIJLMNOQRUVWXYZ");
-
-QString namaKontrol(const QWidget* w)
-{
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
 
 QString namaFokus()
 {
@@ -165,24 +157,14 @@ QString takTampak(QWidget* w)
 // stopping where the operator cannot see.
 void ujiJalurTab(QWidget* jendela, Hasil& h)
 {
-    QWidget* awal = QApplication::focusWidget();
-    if (!awal || awal->window() != jendela)
-        return;
-    for (int i = 0; i < 100; ++i) {
-        tekan(awal, Qt::Key_Tab);
-        QWidget* f = QApplication::focusWidget();
-        if (!f || f->window() != jendela) {
-            h.gagal << QStringLiteral("Tab left the window from ") + (h.jalur.isEmpty() ? namaKontrol(awal) : h.jalur.last());
-            return;
-        }
+    const QString awal = namaFokus();
+    const AkhirTab akhir = jalanTab(jendela, h, [&h](QWidget* f) {
         const QString salah = takTampak(f);
         if (!salah.isEmpty())
             h.gagal << namaKontrol(f) + QStringLiteral(": a stop of Tab, ") + salah;
-        h.jalur << namaKontrol(f);
-        if (f == awal)
-            return;
-    }
-    h.gagal << QStringLiteral("Tab does not come round: ") + h.jalur.mid(0, 20).join(QStringLiteral(" > "));
+    });
+    if (akhir == AkhirTab::Keluar)
+        h.gagal << QStringLiteral("Tab left the window from ") + (h.jalur.isEmpty() ? awal : h.jalur.last());
 }
 
 void ujiTanggal(QDateTimeEdit* d, Hasil& h)
@@ -339,11 +321,7 @@ class TestPapanKetik : public QObject {
 private slots:
     void initTestCase()
     {
-        alat::SemuaJendela semua;
-        semua.jalankan([this](const QString& nama, QWidget* w) {
-            if (!w->isActiveWindow())
-                return;
-            Hasil h;
+        hasil_ = jelajahiSemuaJendela<Hasil>([](QWidget* w, Hasil& h) {
             QPointer<QWidget> hidup(w);
             ujiJalurTab(w, h);
             for (QDateTimeEdit* d : terjangkau<QDateTimeEdit>(w))
@@ -360,24 +338,16 @@ private slots:
                     ujiPilihan(c, h);
             if (hidup)
                 ujiAlt(w, h);
-            hasil_.insert(nama, h);
         });
         QVERIFY(hasil_.size() > 50);
     }
 
     // Every window that was walked follows every rule.
-    void setiapJendela_data()
-    {
-        QTest::addColumn<QString>("nama");
-        for (auto it = hasil_.cbegin(); it != hasil_.cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key();
-    }
+    void setiapJendela_data() { barisSetiapJendela(hasil_.keys()); }
     void setiapJendela()
     {
         QFETCH(QString, nama);
-        const Hasil& h = hasil_[nama];
-        if (!h.gagal.isEmpty())
-            QFAIL(qPrintable(h.gagal.join(QLatin1Char('\n'))));
+        periksaJendela(hasil_[nama]);
     }
 
     // The walk met the controls the rules are about in the windows that hold them, so the
@@ -460,10 +430,7 @@ private slots:
     {
         QFETCH(QString, nama);
         QFETCH(QStringList, urutan);
-        QVERIFY2(hasil_.contains(nama), qPrintable(nama));
-        const QStringList jalur = hasil_[nama].jalur + hasil_[nama].jalur;
-        const QString semua = jalur.join(QStringLiteral(" > "));
-        QVERIFY2(semua.contains(urutan.join(QStringLiteral(" > "))), qPrintable(semua));
+        periksaUrutan(hasil_, nama, urutan);
     }
 
     // The lists whose rows the walk checked after Tab: the desk's waiting list, a list window

@@ -6,28 +6,16 @@
 // with a stop that cannot be seen fails by its name.
 
 #include "controls/tombolkilau.h"
-#include "semuajendela/semuajendela.h"
-#include "support/ketikan.h"
+#include "fixture.h"
 
-#include <QApplication>
 #include <QMap>
 #include <QPointer>
 #include <QTest>
 
 using namespace kliniva;
-using testing::tekan;
+using namespace kliniva::testing;
 
 namespace {
-
-struct Hasil {
-    QStringList gagal;
-    QStringList jalur; // the stops of Tab from the first focus round to it again
-};
-
-QString namaKontrol(const QWidget* w)
-{
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
 
 // Why the operator cannot see `w` where it stands, or empty.
 QString takTerlihat(QWidget* w)
@@ -51,18 +39,11 @@ QString takTerlihat(QWidget* w)
     return {};
 }
 
-void jalan(QWidget* jendela, Hasil& h)
+void jalan(QWidget* jendela, HasilJendela& h)
 {
-    QWidget* awal = QApplication::focusWidget();
-    if (!awal || awal->window() != jendela)
-        return;
     QPointer<controls::TombolKilau> sebelumnya;
-    for (int i = 0; i < 100; ++i) {
-        tekan(awal, Qt::Key_Tab);
-        QWidget* f = QApplication::focusWidget();
-        if (!f || f->window() != jendela)
-            return; // leaving the window is the keyboard rules' concern
-        h.jalur << namaKontrol(f);
+    // A Tab out of the window ends the walk: that is the keyboard rules' concern.
+    jalanTab(jendela, h, [&h, &sebelumnya](QWidget* f) {
         const QString salah = takTerlihat(f);
         if (!salah.isEmpty())
             h.gagal << namaKontrol(f) + QStringLiteral(": a stop of Tab, ") + salah;
@@ -71,10 +52,7 @@ void jalan(QWidget* jendela, Hasil& h)
         sebelumnya = qobject_cast<controls::TombolKilau*>(f);
         if (sebelumnya && !sebelumnya->FocusMarkShown())
             h.gagal << namaKontrol(f) + QStringLiteral(": reached by Tab without the ring");
-        if (f == awal)
-            return;
-    }
-    h.gagal << QStringLiteral("Tab does not come round: ") + h.jalur.mid(0, 20).join(QStringLiteral(" > "));
+    });
 }
 
 } // namespace
@@ -82,34 +60,20 @@ void jalan(QWidget* jendela, Hasil& h)
 class TestTandaFokus : public QObject {
     Q_OBJECT
 
-    QMap<QString, Hasil> hasil_;
+    QMap<QString, HasilJendela> hasil_;
 
 private slots:
     void initTestCase()
     {
-        alat::SemuaJendela semua;
-        semua.jalankan([this](const QString& nama, QWidget* w) {
-            if (!w->isActiveWindow())
-                return;
-            Hasil h;
-            jalan(w, h);
-            hasil_.insert(nama, h);
-        });
+        hasil_ = jelajahiSemuaJendela<HasilJendela>(jalan);
         QVERIFY(hasil_.size() > 50);
     }
 
-    void setiapJendela_data()
-    {
-        QTest::addColumn<QString>("nama");
-        for (auto it = hasil_.cbegin(); it != hasil_.cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key();
-    }
+    void setiapJendela_data() { barisSetiapJendela(hasil_.keys()); }
     void setiapJendela()
     {
         QFETCH(QString, nama);
-        const Hasil& h = hasil_[nama];
-        if (!h.gagal.isEmpty())
-            QFAIL(qPrintable(h.gagal.join(QLatin1Char('\n'))));
+        periksaJendela(hasil_[nama]);
     }
 
     // A list window's Tab from "Keluar" goes round the flat buttons of its top row (which at
@@ -131,10 +95,7 @@ private slots:
     {
         QFETCH(QString, nama);
         QFETCH(QStringList, urutan);
-        QVERIFY2(hasil_.contains(nama), qPrintable(nama));
-        const Hasil& h = hasil_[nama];
-        const QString semua = (h.jalur + h.jalur).join(QStringLiteral(" > "));
-        QVERIFY2(semua.contains(urutan.join(QStringLiteral(" > "))), qPrintable(semua));
+        periksaUrutan(hasil_, nama, urutan);
     }
 };
 
