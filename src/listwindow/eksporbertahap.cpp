@@ -1,10 +1,13 @@
 #include "listwindow/eksporbertahap.h"
 
 #include "core/database.h"
+#include "listwindow/gagalbaca.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace kliniva::listwindow {
 
@@ -18,6 +21,8 @@ EksporBertahap::EksporBertahap(Susunan susunan)
     pengisi_ = new PengisiBertahap({[this](const QVariantList& baris) { tulis(baris); }, [] {},
                                     [this] { gagal_ = true; }, false},
                                    this);
+    // Told before the fill ends: the reason the operator reads when the export is given up.
+    connect(pengisi_, &PengisiBertahap::gagalBaca, this, [this](const QString& pesan) { alasanGagal_ = pesan; });
     connect(pengisi_, &PengisiBertahap::isiSelesai, this, &EksporBertahap::akhiri);
     if (!susunan_.kolom.isEmpty()) {
         buatWorkbook(susunan_.kolom, platform::EksporWorkbook::BarisJudul::Ada);
@@ -43,8 +48,6 @@ void EksporBertahap::tungguTutup()
 
 void EksporBertahap::buatWorkbook(const QList<platform::KolomEkspor>& kolom, platform::EksporWorkbook::BarisJudul judul)
 {
-    if (wb_)
-        buang_ = std::move(wb_);
     wb_ = std::make_unique<platform::EksporWorkbook>(kolom, susunan_.namaBerkas, judul);
     siap_ = wb_->mulai();
 }
@@ -63,13 +66,13 @@ void EksporBertahap::akhiri()
 {
     if (tutup_ || selesai_)
         return;
-    if (gagal_ || !wb_) {
-        // Nothing read, or a part could not be read: a workbook without rows.
+    if (!gagal_ && !wb_) {
+        // Nothing read: a workbook without rows (a part that could not be read gives none).
         buatWorkbook(susunan_.kolom, susunan_.kolom.isEmpty() ? platform::EksporWorkbook::BarisJudul::Tanpa
                                                               : platform::EksporWorkbook::BarisJudul::Ada);
     }
     // Compressing the sheet takes long on many rows: the workbook goes wholly to a thread
-    // of its own, which ends it.
+    // of its own, which ends it (or, after a failed read, drops it).
     tutup_.reset(QThread::create([this] { tutupWorkbook(); }));
     connect(tutup_.get(), &QThread::finished, this, &EksporBertahap::serahkan);
     tutup_->start();
@@ -83,7 +86,17 @@ void EksporBertahap::akhiri()
 
 void EksporBertahap::tutupWorkbook()
 {
-    buang_.reset();
+    if (gagal_) {
+        // The rows before a failed read are no export of the table: the workbook goes with
+        // the folder made for it, and the export counts as failed.
+        const QString path = wb_ ? wb_->path() : QString();
+        wb_.reset();
+        if (!path.isEmpty())
+            QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        hasil_ = {};
+        hasil_.galat = alasanGagal_;
+        return;
+    }
     hasil_ = wb_->tutup();
     wb_.reset();
 }
@@ -96,7 +109,11 @@ void EksporBertahap::serahkan()
     if (hasil_.tertulis)
         hasil_.terbuka = platform::spreadsheetOpener().open(hasil_.path);
     QApplication::restoreOverrideCursor();
-    platform::laporkanEkspor(hasil_);
+    // A failed read is told as every list tells it, not as a workbook that could not be made.
+    if (gagal_)
+        beritahuGagalBaca(nullptr, hasil_.galat);
+    else
+        platform::laporkanEkspor(hasil_);
     selesai_ = true;
     emit selesai();
     deleteLater();

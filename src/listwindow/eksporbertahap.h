@@ -3,8 +3,10 @@
 // at a time in turns of the event loop (the first part at once) and go straight into the
 // workbook, under the wait cursor; after the last part the workbook is finished (compressed
 // and written) on a thread of its own (on the window's thread where no thread can be made),
-// and back on the window's thread handed to the spreadsheet program and reported. The object
-// goes once that is done.
+// and back on the window's thread handed to the spreadsheet program and reported. A part
+// that cannot be read gives up the export: the workbook is dropped with its folder, nothing
+// is opened, and the operator reads the failed-read message of every list (gagalbaca.h).
+// The object goes once that is done.
 
 #include "listwindow/pengisibertahap.h"
 #include "platform/eksporworkbook.h"
@@ -44,13 +46,14 @@ public:
 
     // True once the workbook was handed on and reported.
     bool sudahSelesai() const { return selesai_; }
-    // What became of the workbook, once sudahSelesai.
+    // What became of the workbook, once sudahSelesai; after a failed read nothing was
+    // written and `galat` holds the reason told.
     const platform::HasilEkspor& hasil() const { return hasil_; }
     // Finishes the export now: reads the rest, waits for the workbook and reports it.
     platform::HasilEkspor tunggu();
 
 signals:
-    // The workbook was finished and handed on (or its failure told).
+    // The workbook was finished and handed on (or its failure, or a failed read, told).
     void selesai();
 
 private:
@@ -63,12 +66,12 @@ private:
 
     Susunan susunan_;
     std::unique_ptr<platform::EksporWorkbook> wb_;
-    std::unique_ptr<platform::EksporWorkbook> buang_; // the rows before a failed read
     bool siap_ = false;   // the workbook's file was made
-    bool gagal_ = false;  // a part could not be read: the workbook holds no rows
+    bool gagal_ = false;  // a part could not be read: no workbook is handed on
+    QString alasanGagal_; // why, in the program's words
     bool selesai_ = false;
     PengisiBertahap* pengisi_ = nullptr;
-    // Finishes the workbook; while it runs, only it touches wb_, buang_ and hasil_. Where it
+    // Finishes the workbook; while it runs, only it touches wb_ and hasil_. Where it
     // could not be started, the workbook was finished on the window's thread.
     std::unique_ptr<QThread> tutup_;
     platform::HasilEkspor hasil_;

@@ -425,6 +425,10 @@ bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QStrin
                               : QLatin1Char('"') + nama.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'));
     }
     if (t.kolom.isEmpty()) {
+        // A table the database does not have holds no rows; any other table whose columns
+        // cannot be named fails as a statement on it does.
+        if (core::Koneksi().findTable(tabel).isEmpty())
+            return false;
         core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(tabel));
         return false;
     }

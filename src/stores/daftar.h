@@ -122,7 +122,7 @@ bool bacaRentangSebagian(const Tabel& t, const QString& kolomTanggal, const QVar
 // order (the row id of the file, the key `kunci` on the server): every row, or with `saring`
 // (a condition of the program, its values in `paramsSaring`) the rows that meet it, read as
 // saringSebagian reads. Each row handed on holds its columns alone. A table that does not
-// exist fails as a statement on it does.
+// exist holds no rows (the catalogue-lending tables a practice database never has).
 bool semuaKolomSebagian(const QString& tabel, const QString& kunci, const QString& saring,
                         const QVariantList& paramsSaring, QVariantList& posisi, int batas, const PerBaris& perBaris);
 // For each column of `tabel`, in the order semuaKolomSebagian reads them, whether the table

@@ -23,7 +23,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTableView>
@@ -40,8 +39,7 @@ const QString kAwal = QStringLiteral("Data tidak dapat dibaca; berkas database m
 const QString kRusak = QStringLiteral("Database rusak; sebagian isinya tidak dapat dibaca.");
 
 // The rows every window reads, dated today, and then the first page of each of their tables
-// overwritten in the file; the table list and the indexes stay whole, so the file opens and
-// each read fails only on reaching the rows.
+// overwritten in the file (DatabaseFixture::rusakkan).
 struct FixtureRusak : testing::DatabaseFixture {
     FixtureRusak()
     {
@@ -68,29 +66,6 @@ struct FixtureRusak : testing::DatabaseFixture {
         }
         rusakkan({"MASTERPASIEN", "MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN",
                   "MASTERLAYANANTAMBAHAN", "TRANSAKSILAYANAN", "KAS", "REGISTRASIPASIEN"});
-    }
-
-    void rusakkan(std::initializer_list<const char*> tabel)
-    {
-        const qint64 halaman = nilai(QStringLiteral("PRAGMA page_size")).toLongLong();
-        QList<qint64> akar;
-        for (const char* t : tabel)
-            akar << nilai(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                          {QString::fromLatin1(t)})
-                        .toLongLong();
-        core::TutupKoneksi();
-        QFile f(db.path());
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        for (const qint64 a : std::as_const(akar)) {
-            QVERIFY(a > 1);
-            QVERIFY(f.seek((a - 1) * halaman));
-            QByteArray sampah(int(halaman), '\0');
-            for (int i = 0; i < sampah.size(); ++i)
-                sampah[i] = char((i * 131 + 7) % 251);
-            QCOMPARE(f.write(sampah), qint64(sampah.size()));
-        }
-        f.close();
-        core::BukaKoneksi();
     }
 
     // The failed-read messages shown so far.

@@ -1,11 +1,13 @@
 // The export a part at a time: the rows of every part in order in the workbook, the click
 // returning before the workbook is finished, the wait cursor held until the report, a failed
-// read or a workbook that cannot be finished told as such, two exports side by side, an
+// read giving no workbook and told as the lists tell it, a workbook that cannot be finished
+// told as such, two exports side by side, an
 // export ended while its workbook is being finished leaving a whole file, and the same
 // export where no thread can be made.
 
 #include "core/database.h"
 #include "listwindow/eksporbertahap.h"
+#include "listwindow/gagalbaca.h"
 #include "platform/doubles.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
@@ -22,9 +24,14 @@
 using namespace kliniva;
 using listwindow::EksporBertahap;
 
+constexpr int PengisiBertahapPertama = listwindow::PengisiBertahap::kBagianPertama;
+
 namespace {
 
-// A source of `jumlah` rows ("K0001", n), failing with a database error when it is asked for
+// The engine's own words of the failed read.
+const QString kMesin = QStringLiteral("database disk image is malformed");
+
+// A source of `jumlah` rows ("K0001", n), failing as a damaged file does when it is asked for
 // the row `gagalDi` (-1: never).
 listwindow::PengisiBertahap::BacaBagian sumber(int jumlah, int gagalDi = -1)
 {
@@ -32,7 +39,7 @@ listwindow::PengisiBertahap::BacaBagian sumber(int jumlah, int gagalDi = -1)
         int i = posisi.value(0, 0).toInt();
         for (int n = 0; n < batas && i < jumlah; ++n, ++i) {
             if (i == gagalDi)
-                throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("rusak"));
+                throw core::DatabaseError(core::DatabaseError::Damaged, kMesin);
             perBaris({QStringLiteral("K%1").arg(i, 4, 10, QChar('0')), i});
         }
         posisi = {i};
@@ -136,9 +143,6 @@ private slots:
         QTest::newRow("values only, many parts") << 9500 << false << -1 << 9500;
         QTest::newRow("header, nothing to read") << 0 << true << -1 << 1;
         QTest::newRow("values only, nothing to read") << 0 << false << -1 << 0;
-        // A failed read in a later part: the rows before it are not kept.
-        QTest::newRow("header, read fails") << 9500 << true << 6000 << 1;
-        QTest::newRow("values only, read fails") << 9500 << false << 6000 << 0;
     }
     void rowsOfEveryPartInOrder()
     {
@@ -168,6 +172,66 @@ private slots:
                 || rows.at(i).value(1).toInt() != n)
                 QFAIL(qPrintable(QStringLiteral("row %1 holds %2").arg(i).arg(rows.at(i).value(0).toString())));
         }
+    }
+
+    // A part that cannot be read gives the export up: no workbook is opened and none is left
+    // behind, the operator reads the failed-read message once (the engine's words in the
+    // event log only), the wait cursor comes back, and the result says nothing was written.
+    void failedReadHandsNoWorkbookOn_data()
+    {
+        QTest::addColumn<bool>("judul");
+        QTest::addColumn<int>("gagalDi");
+        QTest::addColumn<bool>("sekaligus"); // finished at once through tunggu()
+        QTest::newRow("header, first part") << true << 0 << false;
+        QTest::newRow("values only, first part") << false << 500 << false;
+        QTest::newRow("header, second read") << true << PengisiBertahapPertama << false;
+        QTest::newRow("values only, a later part") << false << 6000 << false;
+        QTest::newRow("header, a later part, at once") << true << 6000 << true;
+        QTest::newRow("values only, first part, at once") << false << 0 << true;
+    }
+    void failedReadHandsNoWorkbookOn()
+    {
+        QFETCH(bool, judul);
+        QFETCH(int, gagalDi);
+        QFETCH(bool, sekaligus);
+        Fixture f;
+        QPointer<EksporBertahap> x = new EksporBertahap(susunan(9500, judul, gagalDi));
+        platform::HasilEkspor h;
+        int selesai = 0;
+        connect(x, &EksporBertahap::selesai, this, [&] {
+            ++selesai;
+            h = x->hasil();
+        });
+        if (sekaligus) {
+            QCOMPARE(x->tunggu().galat, h.galat);
+        } else {
+            // Told from the event loop, never within the click.
+            QVERIFY(x && !x->sudahSelesai());
+            QVERIFY(f.platform.messages.shown.empty());
+            QVERIFY(QApplication::overrideCursor());
+            QTRY_VERIFY_WITH_TIMEOUT(!f.platform.messages.shown.empty(), 30000);
+        }
+        QCOMPARE(selesai, 1);
+        QVERIFY(!h.tertulis);
+        QVERIFY(!h.terbuka);
+        QCOMPARE(h.path, QString());
+        QCOMPARE(h.galat, core::DatabaseError::summaryOf(core::DatabaseError::Damaged));
+        QTRY_VERIFY(!x);
+        QCoreApplication::processEvents();
+
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(f.berkas(QStringLiteral("*")), QStringList());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        const auto& m = f.platform.messages.shown.front();
+        QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(m.text, listwindow::pesanGagalBaca(h.galat));
+        QCOMPARE(m.style, int(platform::StyleExclamation));
+        QVERIFY(!m.text.contains(kMesin));
+        bool dicatat = false;
+        for (const auto& [sumber, teks] : f.platform.eventLog.entries)
+            dicatat = dicatat || (teks.startsWith(QStringLiteral("ekspor: ")) && teks.contains(QStringLiteral("(%1)").arg(kMesin)));
+        QVERIFY(dicatat);
     }
 
     // Two exports at once: two whole files; the cursor comes back after the second.

@@ -3,7 +3,9 @@
 // answer goes on with the flow.
 
 #include "controls/tombolkilau.h"
+#include "core/database.h"
 #include "fixture.h"
+#include "listwindow/gagalbaca.h"
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
@@ -13,6 +15,7 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -249,6 +252,35 @@ private slots:
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The export whose rows cannot be read (the file damaged after the list was filled): one
+    // box over the main window says so, and no workbook reaches the spreadsheet program.
+    void exportThatCannotReadIsTold()
+    {
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani");
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        f.rusakkan({"MASTERPASIEN"});
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
+        QMessageBox* box = testing::waitForBox(30000);
+        QCOMPARE(testing::differs(box,
+                                  listwindow::pesanGagalBaca(
+                                      core::DatabaseError::summaryOf(core::DatabaseError::Damaged)),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(shell::utamaMenerimaMasukan());
     }
 };

@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "fixture.h"
+#include "listwindow/eksporbertahap.h"
 #include "patients/aapasien.h"
 #include "platform/workbookreader.h"
 #include "shell/frmutama.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -122,14 +124,53 @@ private slots:
         QCOMPARE(wb.sheets[0].rows[0].value(12), QVariant(QStringLiteral("keterangan")));
     }
 
-    void unreadableTableGivesHeaderOnly()
+    // Rows that cannot be read give no workbook: an empty one would pass for a practice
+    // without patients. The failed read is told once, the database's own words go to the
+    // event log, and the result says nothing was written.
+    void unreadableTableGivesNoWorkbook_data()
     {
+        QTest::addColumn<bool>("rusak"); // the file damaged, or the connection closed
+        QTest::newRow("damaged file") << true;
+        QTest::newRow("connection closed") << false;
+    }
+    void unreadableTableGivesNoWorkbook()
+    {
+        QFETCH(bool, rusak);
         PasienFixture f;
         f.pasien("P1", "Ani");
-        core::TutupKoneksi();
+        f.pasien("P2", "Budi");
+        if (rusak)
+            f.rusakkan({"MASTERPASIEN"});
+        else
+            core::TutupKoneksi();
+        QPointer<listwindow::EksporBertahap> x = patients::eksporPasien();
+        QTRY_COMPARE_WITH_TIMEOUT(f.platform.messages.shown.size(), size_t(1), 30000);
+        QTRY_VERIFY(!x);
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const auto m = f.platform.messages.shown.front();
+        QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(m.style, 48);
+        QVERIFY2(m.text.startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")),
+                 qPrintable(m.text));
+        QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text));
+        const QString rusakTeks = core::DatabaseError::summaryOf(core::DatabaseError::Damaged);
+        if (rusak)
+            QVERIFY(m.text.contains(rusakTeks));
+        bool dicatat = false;
+        for (const auto& [sumber, teks] : f.platform.eventLog.entries)
+            dicatat = dicatat || (teks.startsWith(QStringLiteral("eksporPasien: "))
+                                  && (!rusak || teks.contains(rusakTeks + QStringLiteral(" ("))));
+        QVERIFY(dicatat);
+
+        // Finished at once: the result says no workbook was written, and why.
         const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
-        QVERIFY(h.tertulis);
-        QCOMPARE(platform::readWorkbook(h.path).sheets.value(0).rows.size(), 1);
+        QVERIFY(!h.tertulis);
+        QCOMPARE(h.path, QString());
+        QVERIFY(m.text.contains(h.galat));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(2));
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void twoExportsTwoWorkbooks()

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTest>
 
 namespace kliniva::testing {
@@ -108,6 +109,30 @@ QVariant DatabaseFixture::nilai(const QString& statement, const QVariantList& pa
 qint64 DatabaseFixture::hitung(const QString& tabel)
 {
     return nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toLongLong();
+}
+
+void DatabaseFixture::rusakkan(std::initializer_list<const char*> tabel)
+{
+    QVERIFY(ujung_ == Ujung::Berkas);
+    const qint64 halaman = nilai(QStringLiteral("PRAGMA page_size")).toLongLong();
+    QList<qint64> akar;
+    for (const char* t : tabel)
+        akar << nilai(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                      {QString::fromLatin1(t)})
+                    .toLongLong();
+    core::TutupKoneksi();
+    QFile f(db.path());
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    for (const qint64 a : std::as_const(akar)) {
+        QVERIFY(a > 1);
+        QVERIFY(f.seek((a - 1) * halaman));
+        QByteArray sampah(int(halaman), '\0');
+        for (int i = 0; i < sampah.size(); ++i)
+            sampah[i] = char((i * 131 + 7) % 251);
+        QCOMPARE(f.write(sampah), qint64(sampah.size()));
+    }
+    f.close();
+    core::BukaKoneksi();
 }
 
 QStringList DatabaseFixture::pesan() const

@@ -20,6 +20,7 @@
 #include <QTestData>
 #include <QVariant>
 
+#include <initializer_list>
 #include <memory>
 
 namespace kliniva::testing {
@@ -53,6 +54,10 @@ public:
     qint64 hitung(const QString& tabel);
     // The texts of the messages shown so far.
     QStringList pesan() const;
+    // Damages the file inside (the file back-end only): the first page of each table named
+    // is overwritten; the table list and the indexes stay whole, so the file opens and each
+    // read fails only on reaching the rows. The shared connection is opened again on it.
+    void rusakkan(std::initializer_list<const char*> tabel);
 
     platform::testing::ScopedPlatform platform;
     platform::RecordingPrinter printer;
