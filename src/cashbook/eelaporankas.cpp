@@ -1,6 +1,7 @@
 #include "cashbook/eelaporankas.h"
 
 #include "cashbook/kasumum.h"
+#include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/globals.h"
@@ -39,15 +40,12 @@ QString selBulat(const QVariant& v)
 EeLaporanKas::EeLaporanKas(QWidget* parent)
     : JendelaKas(QStringLiteral("EeLaporanKas"), "EeLaporanKas.IsiLV1", true, parent)
 {
-    header_ = new QLabel(QStringLiteral("LAPORAN KAS"), this);
-    header_->setObjectName(QStringLiteral("TxtHeader"));
+    controls::Penata t(this);
     QFont fj(QStringLiteral("Arial Black"));
     fj.setPointSizeF(15.75);
     fj.setBold(true);
-    header_->setFont(fj);
-    header_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
-    header_->move(px(120), 0);
-    header_->adjustSize();
+    t.hurufLabel = fj;
+    header_ = t.label(QStringLiteral("TxtHeader"), QStringLiteral("LAPORAN KAS"), 120, 0, QColor(0, 0, 128));
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -58,18 +56,11 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
     labelBiru(QStringLiteral("TOTAL PEMASUKAN"), this, 9240, 240);
     labelBiru(QStringLiteral("TOTAL PENGELUARAN"), this, 9000, 600);
     // Sized to their text when they are filled.
-    totalMasuk_ = new QLabel(this);
-    totalMasuk_->setObjectName(QStringLiteral("TxtPemasukan"));
-    totalKeluar_ = new QLabel(this);
-    totalKeluar_->setObjectName(QStringLiteral("TxtPengeluaran"));
-    QFont tebal = totalMasuk_->font();
+    QFont tebal = font();
     tebal.setBold(true);
-    for (QLabel* l : {totalMasuk_, totalKeluar_}) {
-        l->setFont(tebal);
-        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    }
-    totalMasuk_->move(px(11520), px(240));
-    totalKeluar_->move(px(11400), px(600));
+    t.hurufLabel = tebal;
+    totalMasuk_ = t.label(QStringLiteral("TxtPemasukan"), QString(), 11520, 240, QColor(0, 0, 255));
+    totalKeluar_ = t.label(QStringLiteral("TxtPengeluaran"), QString(), 11400, 600, QColor(0, 0, 255));
 
     bangunDaftar(1920, 3100);
     bangunTombolCetak();

@@ -65,21 +65,18 @@ FrmKas::FrmKas(QWidget* parent)
     bangunPeriode(frame, 120, 600, 1800, 2655);
     bangunPilihan(600, {QStringLiteral("SEMUA")});
 
-    auto* judul = new QLabel(QStringLiteral("Cash Flow"), this);
+    controls::Penata t(this);
     QFont fj(QStringLiteral("Arial Black"));
     fj.setPointSizeF(15.75);
     fj.setBold(true);
-    judul->setFont(fj);
-    judul->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
-    judul->move(px(5280), px(120));
-    judul->adjustSize();
+    t.hurufLabel = fj;
+    t.label(QStringLiteral("Cash Flow"), 5280, 120, QColor(0, 0, 128));
 
     labelBiru(QStringLiteral("PEMASUKAN KAS"), this, 9480, 360);
     labelBiru(QStringLiteral("PENGELUARAN KAS"), this, 9480, 600);
     labelBiru(QStringLiteral("SALDO (SELISIH)"), this, 9480, 960);
     QFont tebal = font();
     tebal.setBold(true);
-    controls::Penata t(this);
     t.hurufLabel = tebal;
     totalMasuk_ = t.label(QString(), 11595, 360, 1995, 255, Qt::AlignRight | Qt::AlignVCenter);
     totalKeluar_ = t.label(QString(), 11595, 600, 1995, 255, Qt::AlignRight | Qt::AlignVCenter);
@@ -89,14 +86,11 @@ FrmKas::FrmKas(QWidget* parent)
     saldo_->setObjectName(QStringLiteral("TxtSaldo"));
     auto* garis = new GarisMerah(this);
     garis->setGeometry(px(9480), px(840) - 2, px(13680 - 9480), 5);
-    auto* minus = new QLabel(QStringLiteral("-"), this);
-    QFont fm = minus->font();
+    QFont fm = font();
     fm.setPointSizeF(13.5);
     fm.setBold(true);
-    minus->setFont(fm);
-    minus->setStyleSheet(QStringLiteral("background: transparent;"));
-    minus->move(px(13875), px(600));
-    minus->adjustSize();
+    t.hurufLabel = fm;
+    t.label(QStringLiteral("-"), 13875, 600);
 
     auto* model = new ModelKas({QStringLiteral("No."), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
                                 QStringLiteral("Pemasukan"), QStringLiteral("Pengeluaran"), QStringLiteral("Keterangan"),

@@ -75,25 +75,22 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
     platform::aturJudul(this, QString());
     setFixedSize(px(11115), px(3525));
 
-    judul_ = new QLabel(masuk ? QStringLiteral("PEMASUKAN") : QStringLiteral("PENGELUARAN"), this);
-    judul_->setObjectName(QStringLiteral("Label7"));
+    controls::Penata t(this);
     QFont fj(QStringLiteral("Arial Black"));
     fj.setPointSizeF(21.75);
     fj.setBold(true);
-    judul_->setFont(fj);
-    judul_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    judul_->setGeometry(px(120), 0, px(3735), px(615));
+    t.hurufLabel = fj;
+    judul_ = t.label(masuk ? QStringLiteral("PEMASUKAN") : QStringLiteral("PENGELUARAN"), 120, 0, 3735, 615,
+                     Qt::AlignLeft | Qt::AlignVCenter, QColor(0, 0, 192));
+    judul_->setObjectName(QStringLiteral("Label7"));
 
-    tampil_ = new QLabel(this);
-    tampil_->setObjectName(QStringLiteral("LblTampil"));
     QFont ft(QStringLiteral("Arial Black"));
     ft.setPointSize(36);
     ft.setBold(true);
-    tampil_->setFont(ft);
-    tampil_->setStyleSheet(QStringLiteral("background: transparent;"));
-    tampil_->setGeometry(px(5040), px(120), px(5775), px(975));
+    t.hurufLabel = ft;
+    tampil_ = t.label(QString(), 5040, 120, 5775, 975, Qt::AlignLeft | Qt::AlignVCenter);
+    tampil_->setObjectName(QStringLiteral("LblTampil"));
 
-    controls::Penata t(this);
     t.hurufLabel = QFont(QStringLiteral("MS Sans Serif"), 9);
     t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
     t.label(QStringLiteral("Tanggal"), 120, 1080);

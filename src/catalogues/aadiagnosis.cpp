@@ -1,5 +1,6 @@
 #include "catalogues/aadiagnosis.h"
 
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
@@ -62,20 +63,15 @@ AaDiagnosis::AaDiagnosis(QWidget* parent)
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(9.75);
 
-    label6_ = new QLabel(QStringLiteral("Kategori"), this);
+    controls::Penata t(this);
+    t.hurufLabel = f;
+    t.hurufIsian = f;
+    label6_ = t.label(QStringLiteral("Kategori"), 4440, 0, 1695, 255, Qt::AlignLeft | Qt::AlignVCenter,
+                      QColor(0, 0, 255));
     label6_->setObjectName(QStringLiteral("Label6"));
-    label6_->setFont(f);
-    label6_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-    label6_->setGeometry(px(4440), 0, px(1695), px(255));
 
-    kategori_ = new QComboBox(this);
-    kategori_->setObjectName(QStringLiteral("TxtKategori"));
-    kategori_->setFont(f);
-    kategori_->setEditable(true);
-    kategori_->setInsertPolicy(QComboBox::NoInsert);
+    kategori_ = t.pilihan(QStringLiteral("TxtKategori"), 4440, 240, 1575, 360, {kSemua});
     kategori_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(142, 176, 218); }"));
-    kategori_->setGeometry(px(4440), px(240), px(1575), px(360));
-    kategori_->addItem(kSemua);
     kategori_->setEditText(kSemua);
 
     // Every change of the text refills the list; a pick that leaves the text as it was

@@ -31,8 +31,6 @@ namespace {
 
 using controls::px;
 
-const QString kLabel = QStringLiteral("color: rgb(0, 0, 192); background: transparent;");
-
 // Captions and widths (twips) of the 14 columns.
 const struct {
     const char* judul;
@@ -65,30 +63,22 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     setMouseTracking(true);
     resize(px(15240), px(8430));
 
-    judul_ = new QLabel(QStringLiteral("HISTORY TRANSAKSI"), this);
-    judul_->setObjectName(QStringLiteral("Label7"));
-    judul_->setFont(controls::huruf("Arial Black", 26.25, true));
-    judul_->move(px(120), 0);
-
-    fullScreen_ = new QLabel(QStringLiteral("FULL SCREEN"), this);
+    controls::Penata t(this);
+    const QColor biru(0, 0, 192);
+    t.hurufLabel = controls::huruf("Arial Black", 26.25, true);
+    judul_ = t.label(QStringLiteral("Label7"), QStringLiteral("HISTORY TRANSAKSI"), 120, 0, biru);
+    t.hurufLabel = controls::huruf("Verdana", 9.75);
+    fullScreen_ = t.label(QStringLiteral("FULL SCREEN"), 13680, 0, 1545, 240, Qt::AlignLeft | Qt::AlignVCenter, biru);
     fullScreen_->setObjectName(QStringLiteral("TxtFullScreen"));
-    fullScreen_->setFont(controls::huruf("Verdana", 9.75));
-    fullScreen_->setGeometry(px(13680), 0, px(1545), px(240));
     fullScreen_->setMouseTracking(true);
     fullScreen_->installEventFilter(this);
+    t.hurufLabel = controls::huruf("Verdana", 9.75, true);
+    t.label(QStringLiteral("Label1"), QStringLiteral("KATA KUNCI"), 240, 960, biru);
 
-    auto* label1 = new QLabel(QStringLiteral("KATA KUNCI"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(controls::huruf("Verdana", 9.75, true));
-    label1->move(px(240), px(960));
-
-    cari_ = new QLineEdit(this);
-    cari_->setObjectName(QStringLiteral("TxtCari"));
-    cari_->setFont(controls::huruf("MS Sans Serif", 13.5));
-    cari_->setGeometry(px(1560), px(960), px(4980), px(405));
+    t.hurufIsian = controls::huruf("MS Sans Serif", 13.5);
+    cari_ = t.isian(QStringLiteral("TxtCari"), 1560, 960, 4980, 405);
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
 
-    controls::Penata t(this);
     t.hurufTombol = controls::huruf("Tahoma", 9);
     cmdCari_ = t.tombol(QStringLiteral("CmdCari"), QStringLiteral("Search"), 6600, 960, 855, 375);
     cmdSemua_ = t.tombol(QStringLiteral("CmdSemua"), QStringLiteral("Tampilkan Semua"), 7560, 960, 1575, 375);
@@ -107,25 +97,15 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     // A double click anywhere in the list, also below the last row, opens the detail.
     lv_->viewport()->installEventFilter(this);
 
-    ket1_ = new QLabel(QStringLiteral("Ketikkan kata kunci data transaksi yang Anda cari lalu tekan ENTER atau klik "
-                                      "tombol Search"),
-                       this);
-    ket1_->setObjectName(QStringLiteral("Ket1"));
-    ket1_->move(px(240), px(7200));
-    ket2_ = new QLabel(QStringLiteral("Kata kunci yang anda masukkan bisa berupa: Kode Transaksi, Nomor Rekam Medis, "
-                                      "Nama, Alamat pasien serta data layanan yg diberikan"),
-                       this);
-    ket2_->setObjectName(QStringLiteral("Ket2"));
-    ket2_->move(px(240), px(7440));
-
-    for (QLabel* l : {judul_, fullScreen_, label1, ket1_, ket2_}) {
-        l->setStyleSheet(kLabel);
-        l->setTextFormat(Qt::PlainText);
-    }
-    for (QLabel* l : {ket1_, ket2_})
-        l->setFont(controls::huruf("Verdana", 8.25));
-    for (QLabel* l : {judul_, label1, ket1_, ket2_})
-        l->adjustSize();
+    t.hurufLabel = controls::huruf("Verdana", 8.25);
+    ket1_ = t.label(QStringLiteral("Ket1"),
+                    QStringLiteral("Ketikkan kata kunci data transaksi yang Anda cari lalu tekan ENTER atau klik "
+                                   "tombol Search"),
+                    240, 7200, biru);
+    ket2_ = t.label(QStringLiteral("Ket2"),
+                    QStringLiteral("Kata kunci yang anda masukkan bisa berupa: Kode Transaksi, Nomor Rekam Medis, "
+                                   "Nama, Alamat pasien serta data layanan yg diberikan"),
+                    240, 7440, biru);
 
     // Loading: the columns, the look, a new connection. Nothing is read until asked.
     Header();

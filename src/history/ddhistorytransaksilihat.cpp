@@ -68,16 +68,12 @@ DdHistoryTransaksiLihatGambar::DdHistoryTransaksiLihatGambar(QWidget* parent)
     image1_->setScaledContents(true);
     image1_->setGeometry(0, 0, px(975), px(855));
 
-    cmdPrint_ = new controls::TombolKilau(QStringLiteral("Print"), this);
-    cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
-    cmdPrint_->setGeometry(px(120), px(120), px(1215), px(375));
-    cmdClose_ = new controls::TombolKilau(QStringLiteral("Close"), this);
-    cmdClose_->setObjectName(QStringLiteral("CmdClose"));
-    cmdClose_->setGeometry(px(1560), px(120), px(1215), px(375));
-    for (auto* b : {cmdPrint_, cmdClose_}) {
-        b->setFont(controls::huruf("Tahoma", 9));
+    controls::Penata t(this);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    cmdPrint_ = t.tombol(QStringLiteral("CmdPrint"), QStringLiteral("Print"), 120, 120, 1215, 375);
+    cmdClose_ = t.tombol(QStringLiteral("CmdClose"), QStringLiteral("Close"), 1560, 120, 1215, 375);
+    for (auto* b : {cmdPrint_, cmdClose_})
         b->raise();
-    }
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
     connect(cmdClose_, &controls::TombolKilau::Click, this, [this] { close(); });
 
@@ -125,12 +121,11 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(7650), px(5490));
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(controls::huruf("Times New Roman", 11.25));
+    controls::Penata t(this);
+    t.hurufIsian = controls::huruf("Times New Roman", 11.25);
+    text1_ = t.isianPanjang(QStringLiteral("Text1"), 240, 120, 7335, 4695, true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text1_->setGeometry(px(240), px(120), px(7335), px(4695));
 
     const int kiri[4] = {240, 840, 1440, 2040};
     for (int i = 0; i < 4; ++i) {
@@ -142,16 +137,12 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
         img_[i]->installEventFilter(this);
     }
 
-    tombolClose_ = new controls::TombolKilau(QStringLiteral("Close"), this);
-    tombolClose_->setObjectName(QStringLiteral("TombolKilau1"));
-    tombolClose_->setFont(controls::huruf("Verdana", 12, true));
+    t.hurufTombol = controls::huruf("Verdana", 12, true);
+    tombolClose_ = t.tombol(QStringLiteral("TombolKilau1"), QStringLiteral("Close"), 3000, 4920, 1695, 495);
     tombolClose_->setForeColor(controls::rgbNumber(0, 0, 255));
-    tombolClose_->setGeometry(px(3000), px(4920), px(1695), px(495));
-    cmdPrint_ = new controls::TombolKilau(QStringLiteral("Print"), this);
-    cmdPrint_->setObjectName(QStringLiteral("CmdPrint"));
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    cmdPrint_ = t.tombol(QStringLiteral("CmdPrint"), QStringLiteral("Print"), 6840, 4920, 735, 255);
     cmdPrint_->setButtonStyle(1);
-    cmdPrint_->setFont(controls::huruf("Tahoma", 9));
-    cmdPrint_->setGeometry(px(6840), px(4920), px(735), px(255));
     connect(tombolClose_, &controls::TombolKilau::Click, this, [this] { close(); });
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
 

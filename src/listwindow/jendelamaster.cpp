@@ -1,6 +1,7 @@
 #include "listwindow/jendelamaster.h"
 
 #include "controls/colors.h"
+#include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -33,15 +34,6 @@ namespace {
 using controls::px;
 
 const QString kPlaceholder = QStringLiteral("Cari...");
-
-controls::TombolKilau* buatTombol(QWidget* parent, const QString& nama, const QString& teks, int left, int top,
-                                  int width, int height)
-{
-    auto* b = new controls::TombolKilau(teks, parent);
-    b->setObjectName(nama);
-    b->setGeometry(px(left), px(top), px(width), px(height));
-    return b;
-}
 
 } // namespace
 
@@ -210,38 +202,35 @@ void JendelaMaster::bangun()
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    judul_ = new QLabel(k_.judul, this);
-    judul_->setObjectName(QStringLiteral("TxtJudul"));
-    judul_->setFont(controls::huruf("Arial Black", 26.25, true));
-    judul_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-    judul_->move(px(120), 0);
-    judul_->adjustSize();
+    controls::Penata t(this);
+    t.hurufLabel = controls::huruf("Arial Black", 26.25, true);
+    judul_ = t.label(QStringLiteral("TxtJudul"), k_.judul, 120, 0, QColor(0, 0, 192));
 
-    for (const TombolTambahan& t : k_.tambahan) {
-        auto* b = buatTombol(this, t.nama, t.teks, t.left, t.top, t.width, t.height);
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    for (const TombolTambahan& tb : k_.tambahan) {
+        auto* b = t.tombol(tb.nama, tb.teks, tb.left, tb.top, tb.width, tb.height);
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(0, 0, 255));
-        b->setFont(controls::huruf("Tahoma", 9));
-        const auto aksi = t.aksi;
+        const auto aksi = tb.aksi;
         connect(b, &controls::TombolKilau::Click, this, [this, aksi] {
             if (aksi)
                 aksi(this);
         });
-        tambahan_.append({b, t.ikutHakTambah});
+        tambahan_.append({b, tb.ikutHakTambah});
     }
     for (const TombolUrut& u : k_.urut) {
-        auto* b = buatTombol(this, u.nama, u.teks, u.left, u.top, u.width, u.height);
+        auto* b = t.tombol(u.nama, u.teks, u.left, u.top, u.width, u.height);
         b->setButtonStyle(1);
         b->setForeColor(controls::rgbNumber(128, 128, 255));
-        b->setFont(controls::huruf("Tahoma", 9));
         const stores::daftar::Urutan urutan = u.urutan;
         connect(b, &controls::TombolKilau::Click, this, [this, urutan] { isiUrut(urutan); });
     }
 
-    cmdRefresh_ = buatTombol(this, QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), 1920, 240, 735, 375);
+    controls::Penata kecil = t;
+    kecil.hurufTombol = controls::huruf("Microsoft Sans Serif", 8.25);
+    cmdRefresh_ = kecil.tombol(QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), 1920, 240, 735, 375);
     cmdRefresh_->setButtonStyle(1);
     cmdRefresh_->setForeColor(controls::rgbNumber(0, 0, 255));
-    cmdRefresh_->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
     connect(cmdRefresh_, &controls::TombolKilau::Click, this, [this] { IsiLV1(); });
 
     model_ = new ModelMaster(this);
@@ -256,23 +245,20 @@ void JendelaMaster::bangun()
             edit();
     });
 
-    cari_ = new QLineEdit(kPlaceholder, this);
-    cari_->setObjectName(QStringLiteral("TxtCari"));
+    controls::Penata cari = t;
+    cari.hurufIsian = controls::huruf("MS Sans Serif", 12);
+    cari_ = cari.isian(QStringLiteral("TxtCari"), 5640, 1680, 2415, 345);
+    cari_->setText(kPlaceholder);
     // Emptied by the focus, the box still shows what it is for.
     cari_->setPlaceholderText(kPlaceholder);
-    cari_->setFont(controls::huruf("MS Sans Serif", 12));
     cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
-    cari_->setGeometry(px(5640), px(1680), px(2415), px(345));
     cari_->installEventFilter(this);
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
 
-    cmdTambah_ = buatTombol(this, QStringLiteral("CmdTambah"), QStringLiteral("&Tambah"), 120, 1800, 735, 375);
-    cmdRubah_ = buatTombol(this, QStringLiteral("CmdRubah"), QStringLiteral("&Edit"), 960, 1800, 735, 375);
-    cmdHapus_ = buatTombol(this, QStringLiteral("CmdHapus"), QStringLiteral("&Hapus"), 1800, 1800, 735, 375);
-    for (auto* b : {cmdTambah_, cmdRubah_, cmdHapus_})
-        b->setFont(controls::huruf("Microsoft Sans Serif", 8.25));
-    cmdKeluar_ = buatTombol(this, QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 5160, 2280, 1095, 375);
-    cmdKeluar_->setFont(controls::huruf("Tahoma", 9));
+    cmdTambah_ = kecil.tombol(QStringLiteral("CmdTambah"), QStringLiteral("&Tambah"), 120, 1800, 735, 375);
+    cmdRubah_ = kecil.tombol(QStringLiteral("CmdRubah"), QStringLiteral("&Edit"), 960, 1800, 735, 375);
+    cmdHapus_ = kecil.tombol(QStringLiteral("CmdHapus"), QStringLiteral("&Hapus"), 1800, 1800, 735, 375);
+    cmdKeluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 5160, 2280, 1095, 375);
     connect(cmdTambah_, &controls::TombolKilau::Click, this, [this] { tambah(); });
     connect(cmdRubah_, &controls::TombolKilau::Click, this, [this] { edit(); });
     connect(cmdHapus_, &controls::TombolKilau::Click, this, [this] { hapus(); });
@@ -585,36 +571,25 @@ DialogHapusMaster::DialogHapusMaster(JendelaMaster* daftar, const QString& kode,
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6720), px(1875));
 
-    const QString biru = QStringLiteral("color: rgb(0, 0, 255); background: transparent;");
+    const QColor biru(0, 0, 255);
     const KonfigurasiMaster kDefault;
     const KonfigurasiMaster& kh = daftar ? daftar->konfigurasi() : kDefault;
-    auto* label1 = new QLabel(kh.labelKodeHapus, this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->move(px(240), px(120));
-    auto* label2 = new QLabel(kh.labelJudulHapus, this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->move(px(240), px(480));
-    lblKode_ = new QLabel(kode, this);
+    controls::Penata t(this);
+    t.label(QStringLiteral("Label1"), kh.labelKodeHapus, 240, 120, biru);
+    t.label(QStringLiteral("Label2"), kh.labelJudulHapus, 240, 480, biru);
+    // The code and the name as they are stored.
+    t.hurufLabel = controls::huruf("MS Sans Serif", 13.5);
+    lblKode_ = t.label(kode, kh.kiriIsiHapus, 120, 5055, 375, Qt::AlignLeft | Qt::AlignVCenter, biru);
     lblKode_->setObjectName(QStringLiteral("LblKode"));
-    lblKode_->setGeometry(px(kh.kiriIsiHapus), px(120), px(5055), px(375));
-    lblKode_->setFont(controls::huruf("MS Sans Serif", 13.5));
-    lblNama_ = new QLabel(judul, this);
+    t.hurufLabel = controls::huruf("MS Sans Serif", 12, true);
+    lblNama_ = t.label(judul, kh.kiriIsiHapus, 480, 5055, 375, Qt::AlignLeft | Qt::AlignVCenter, biru);
     lblNama_->setObjectName(QStringLiteral("LblNama"));
-    lblNama_->setGeometry(px(kh.kiriIsiHapus), px(480), px(5055), px(375));
-    lblNama_->setFont(controls::huruf("MS Sans Serif", 12, true));
-    for (QLabel* l : {label1, label2, lblKode_, lblNama_}) {
-        l->setStyleSheet(biru);
-        l->setTextFormat(Qt::PlainText);
-    }
-    label1->adjustSize();
-    label2->adjustSize();
 
-    cmdHapus_ = buatTombol(this, QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), 1440, 1320, 1455, 495);
-    cmdBatal_ = buatTombol(this, QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 4080, 1320, 1455, 495);
-    for (auto* b : {cmdHapus_, cmdBatal_}) {
+    t.hurufTombol = controls::huruf("Tahoma", 9);
+    cmdHapus_ = t.tombol(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), 1440, 1320, 1455, 495);
+    cmdBatal_ = t.tombol(QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 4080, 1320, 1455, 495);
+    for (auto* b : {cmdHapus_, cmdBatal_})
         b->setButtonStyle(7);
-        b->setFont(controls::huruf("Tahoma", 9));
-    }
     cmdHapus_->setColorButtonUp(controls::rgbNumber(255, 128, 128));
     cmdBatal_->setColorButtonUp(controls::rgbNumber(0, 128, 0));
     connect(cmdHapus_, &controls::TombolKilau::Click, this, [this] {

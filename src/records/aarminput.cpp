@@ -55,11 +55,9 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
     t.label(QStringLiteral("Tanggal"), 120, 120);
     // The date box keeps the window's face.
     TxtTanggal = t.tanggal("TxtTanggal", 2040, 120, 2055, 375, platform::clock().now().date());
-    auto* petunjuk = new QLabel(QStringLiteral("Klik pada kotak foto untuk menampilkan foto"), this);
-    petunjuk->setFont(controls::huruf("Arial", 8.25, false, true));
-    petunjuk->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255); background: transparent;"));
-    petunjuk->move(px(5040), px(120));
-    petunjuk->adjustSize();
+    controls::Penata petunjuk = t;
+    petunjuk.hurufLabel = controls::huruf("Arial", 8.25, false, true);
+    petunjuk.label(QStringLiteral("Klik pada kotak foto untuk menampilkan foto"), 5040, 120, QColor(128, 128, 255));
 
     t.hurufIsian = controls::huruf("MS Sans Serif", 9.75);
     t.label(QStringLiteral("No Transaksi"), 120, 600);

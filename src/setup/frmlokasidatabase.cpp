@@ -58,31 +58,22 @@ FrmLokasiDatabase::FrmLokasiDatabase()
     setWindowTitle(QStringLiteral("Pilih Lokasi Database"));
     setFixedSize(px(9435), px(3180));
 
-    label1_ = new QLabel(QStringLiteral("Lokasi Database"), this);
-    label1_->move(px(120), px(120));
-    label1_->adjustSize();
-
-    txtLokasi_ = new QLineEdit(this);
-    txtLokasi_->setGeometry(px(120), px(360), px(8055), px(360));
-    txtLokasi_->setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
-
     controls::Penata penata(this);
+    label1_ = penata.label(QStringLiteral("Lokasi Database"), 120, 120);
+    penata.hurufIsian = QFont(QStringLiteral("MS Sans Serif"), 9.75);
+    txtLokasi_ = penata.isian(QString(), 120, 360, 8055, 360);
+
     penata.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
     cmdCari_ = penata.tombol(QStringLiteral("CmdCari"), QStringLiteral("Cari..."), 8280, 360, 975, 345);
     cmdKeluar_ = penata.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Batal"), 2160, 1200, 1215, 375);
     cmdOK_ = penata.tombol(QStringLiteral("CmdOK"), QStringLiteral("Ok"), 4680, 1200, 1215, 375);
 
-    label2_ = new QLabel(QString::fromUtf8(kCatatan), this);
-    label2_->setGeometry(px(120), px(2160), px(8055), px(855));
-    label2_->setWordWrap(true);
-    label2_->setAutoFillBackground(true);
-    QPalette lp = label2_->palette();
-    lp.setColor(QPalette::Window, Qt::white);
-    label2_->setPalette(lp);
-    label2_->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
     // The note reads from its top; where this desktop's face needs one line more than the
     // design's height, the note takes the room below it.
-    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    penata.hurufLabel = QFont(QStringLiteral("Microsoft Sans Serif"), 8.25);
+    label2_ = penata.label(QString::fromUtf8(kCatatan), 120, 2160, 8055, 855, Qt::AlignLeft | Qt::AlignTop);
+    label2_->setWordWrap(true);
+    label2_->setStyleSheet(QStringLiteral("background: white;"));
     label2_->resize(label2_->width(), std::max(label2_->height(), label2_->heightForWidth(label2_->width())));
 
     connect(cmdCari_, &controls::TombolKilau::Click, this, &FrmLokasiDatabase::cari);

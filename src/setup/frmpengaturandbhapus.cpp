@@ -29,11 +29,10 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
     setFixedSize(px(6645), px(4485));
     aturWarnaLatar(this, QColor(224, 224, 224));
 
-    Label1 = new QLabel(QStringLiteral("Pengaturan Database"), this);
-    Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 18));
-    Label1->setGeometry(px(120), px(0), px(4215), px(495));
-
     controls::Penata penata(this);
+    penata.hurufLabel = QFont(QStringLiteral("MS Sans Serif"), 18);
+    Label1 = penata.label(QStringLiteral("Pengaturan Database"), 120, 0, 4215, 495, Qt::AlignLeft | Qt::AlignVCenter);
+
     CmdBackup = penata.tombol(QStringLiteral("CmdBackup"), QString(), 120, 600, 1335, 975);
     CmdBackup->hide();
     Command2 = penata.tombol(QStringLiteral("Command2"), QString(), 1680, 600, 1335, 975);
@@ -60,14 +59,10 @@ FrmPengaturanDBHapus::FrmPengaturanDBHapus(QWidget* owner)
         Header->setPixmap(strip);
     }
 
-    Label5 = new QLabel(QStringLiteral("Clear Database"), Frame1);
-    Label5->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    {
-        QPalette p = Label5->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 192));
-        Label5->setPalette(p);
-    }
-    Label5->setGeometry(px(120), px(120), px(2295), px(375));
+    controls::Penata diFrame = penata.pada(Frame1);
+    diFrame.hurufLabel = QFont(QStringLiteral("Verdana"), 12, QFont::Bold);
+    Label5 = diFrame.label(QStringLiteral("Clear Database"), 120, 120, 2295, 375, Qt::AlignLeft | Qt::AlignVCenter,
+                           QColor(0, 0, 192));
 
     struct Link {
         controls::LabelTautan** field;

@@ -14,25 +14,6 @@
 
 namespace kliniva::shell {
 
-namespace {
-
-controls::TombolKilau* tombol(const QString& judul, int kiri, QWidget* induk)
-{
-    using controls::rgbNumber;
-    using controls::twipsToPixels;
-    auto* b = new controls::TombolKilau(judul, induk);
-    b->setButtonStyle(5);
-    b->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    b->setColorButtonUp(rgbNumber(80, 153, 233));
-    b->setColorButtonDown(rgbNumber(80, 153, 233));
-    b->setColorButtonHover(rgbNumber(144, 192, 255));
-    b->setColorBright(rgbNumber(176, 237, 255));
-    b->setGeometry(twipsToPixels(kiri), twipsToPixels(840), twipsToPixels(1815), twipsToPixels(495));
-    return b;
-}
-
-} // namespace
-
 QStringList FrmUKeluar::programLuar()
 {
     return {QStringLiteral("VadoVezezeD.exe"), QStringLiteral("VadoVezezeE.exe"), QStringLiteral("VadoVezezeF.exe")};
@@ -47,16 +28,22 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
     setFixedSize(twipsToPixels(5655), twipsToPixels(1455));
     TerapkanTemaForm(this, JenisTema::Konfirmasi);
 
-    label1_ = new QLabel(QStringLiteral("Keluar dari program ini ?"), this);
+    controls::Penata t(this);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSize(18);
-    label1_->setFont(f);
-    label1_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
-    label1_->move(twipsToPixels(480), twipsToPixels(120));
-    label1_->adjustSize();
-
-    ya_ = tombol(QStringLiteral("Ya"), 480, this);
-    tidak_ = tombol(QStringLiteral("Tidak"), 3360, this);
+    t.hurufLabel = f;
+    t.hurufTombol = QFont(QStringLiteral("Tahoma"), 9);
+    label1_ = t.label(QStringLiteral("Keluar dari program ini ?"), 480, 120, QColor(255, 0, 0));
+    ya_ = t.tombol(QStringLiteral("CmdYa"), QStringLiteral("Ya"), 480, 840, 1815, 495);
+    tidak_ = t.tombol(QStringLiteral("CmDTidak"), QStringLiteral("Tidak"), 3360, 840, 1815, 495);
+    for (controls::TombolKilau* b : {ya_, tidak_}) {
+        using controls::rgbNumber;
+        b->setButtonStyle(5);
+        b->setColorButtonUp(rgbNumber(80, 153, 233));
+        b->setColorButtonDown(rgbNumber(80, 153, 233));
+        b->setColorButtonHover(rgbNumber(144, 192, 255));
+        b->setColorBright(rgbNumber(176, 237, 255));
+    }
     connect(ya_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmdYa_Click);
     connect(tidak_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmDTidak_Click);
     // It opens on "Ya", the first of its buttons; Esc stays in the program.

@@ -56,18 +56,15 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
             pilih();
     });
 
-    Label2 = new QLabel(QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), this);
+    controls::Penata t(this);
+    Label2 = t.label(QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 4680, 3975, 255,
+                     Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setStyleSheet(QStringLiteral("background: transparent;"));
-    Label2->setGeometry(px(120), px(4680), px(3975), px(255));
 
-    TxtCari = new QLineEdit(this);
-    TxtCari->setObjectName(QStringLiteral("TxtCari"));
-    TxtCari->setFont(huruf("MS Sans Serif", 12));
-    TxtCari->setGeometry(px(4080), px(4560), px(3015), px(420));
+    t.hurufIsian = huruf("MS Sans Serif", 12);
+    TxtCari = t.isian(QStringLiteral("TxtCari"), 4080, 4560, 3015, 420);
     connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
 
-    controls::Penata t(this);
     t.hurufTombol = huruf("Tahoma", 9);
     CmdPilih = t.tombol("CmdPilih", QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 7920, 4560, 2415, 375);
     CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("Keluar (Esc)"), 10560, 4560, 1215, 375);
