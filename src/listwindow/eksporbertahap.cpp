@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace kliniva::listwindow {
 
@@ -89,10 +87,9 @@ void EksporBertahap::tutupWorkbook()
     if (gagal_) {
         // The rows before a failed read are no export of the table: the workbook goes with
         // the folder made for it, and the export counts as failed.
-        const QString path = wb_ ? wb_->path() : QString();
+        if (wb_)
+            wb_->buang();
         wb_.reset();
-        if (!path.isEmpty())
-            QDir(QFileInfo(path).absolutePath()).removeRecursively();
         hasil_ = {};
         hasil_.galat = alasanGagal_;
         return;

@@ -3,6 +3,8 @@
 #include "platform/services.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace kliniva::platform {
 
@@ -97,6 +99,15 @@ HasilEkspor EksporWorkbook::tutup()
         hasil_.galat = writer_.error();
     hasil_.baris = judul_ == BarisJudul::Ada ? baris_ : baris_ + 1;
     return hasil_;
+}
+
+void EksporWorkbook::buang()
+{
+    if (writer_.isOpen())
+        writer_.close();
+    if (!hasil_.path.isEmpty())
+        QDir(QFileInfo(hasil_.path).absolutePath()).removeRecursively();
+    hasil_ = {};
 }
 
 HasilEkspor EksporWorkbook::selesai()

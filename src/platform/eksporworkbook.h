@@ -33,8 +33,6 @@ public:
 
     // Makes the file and writes the formatted header row. False when no file could be made.
     bool mulai();
-    // The workbook's file in its private folder (empty before mulai or without a folder).
-    const QString& path() const { return hasil_.path; }
     // Writes one record: values by column, texts as text cells whatever they hold;
     // null leaves the cell empty; a date column takes QDate/QDateTime values.
     void tambahBaris(const QVariantList& nilai);
@@ -42,6 +40,8 @@ public:
     HasilEkspor selesai();
     // Finishes the file without opening it (header-only templates kept by the caller).
     HasilEkspor tutup();
+    // Drops the workbook: what was written goes, with the private folder made for it.
+    void buang();
 
     // The header format of the convention.
     static CellStyle gayaJudul();
