@@ -230,8 +230,10 @@ void BackupMySQL(const QString& path, std::function<void()> selesai)
     // The practice's tables are InnoDB tables (the schema makes every one so): they are read
     // as one consistent snapshot in one transaction, without the table locks the dump
     // program takes by default, which would keep every desk's save waiting until the
-    // whole dump, photographs and all, is written. Rows are read one at a time.
+    // whole dump, photographs and all, is written. Rows are read one at a time; a visit's
+    // row with its four photographs can be larger than the dump program takes by default.
     p.argumen = {QStringLiteral("--single-transaction"), QStringLiteral("--skip-lock-tables"), QStringLiteral("--quick"),
+                 QStringLiteral("--max-allowed-packet=1G"),
                  QStringLiteral("--host=") + core::ServerMySQL, QStringLiteral("--port=") + core::PortMySQL,
                  QStringLiteral("-u"), core::UserMySQL, core::NamaDatabaseMySQL};
     // The dump program reads its options, the password among them, from its standard input

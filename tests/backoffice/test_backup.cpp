@@ -408,6 +408,47 @@ private slots:
         QVERIFY(!QFile::exists(gagal));
     }
 
+    // A visit whose four photographs together pass the dump program's default packet (16 MiB)
+    // is stored one value at a time; its row is still dumped whole, and the dump says
+    // "berhasil".
+    void dumpBarisBesar()
+    {
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        if (!server)
+            QSKIP(TANPA_SERVER_UJI);
+        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty())
+            QSKIP("no mysqldump program here");
+        const core::ServerLogin login = *server;
+        const testing::TempServerDatabase asal;
+        const std::unique_ptr<core::Database> sumber = asal.connect();
+        QList<QVariant> foto;
+        for (int k = 0; k < 4; ++k) {
+            QByteArray b(6 * 1024 * 1024, '\0');
+            for (int i = 0; i < b.size(); ++i)
+                b[i] = char(i * (k + 3));
+            foto << b;
+        }
+        sumber->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, Foto1, Foto2, Foto3, Foto4) "
+                                      "VALUES ('BESAR', ?, ?, ?, ?, ?)"),
+                       {QDateTime(QDate(2026, 12, 14), QTime(8, 0)), foto.at(0), foto.at(1), foto.at(2), foto.at(3)});
+
+        testing::BackOfficeFixture fx;
+        platform::setLauncher(nullptr); // the real dump program
+        testing::NilaiServer nilaiServer(login.host, QString::number(login.port), login.user, login.password,
+                                         asal.nama());
+        QTemporaryDir tujuan;
+        const QString hasil = tujuan.filePath(QStringLiteral("besar.sql"));
+        bool selesai = false;
+        BackupMySQL(hasil, [&] { selesai = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 120000);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        QFile f(hasil);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.size() > 4 * 6 * 1024 * 1024);
+        const QByteArray isi = f.readAll();
+        QVERIFY(isi.contains("'BESAR'"));
+    }
+
     // Another desk saves while a dump of a large database runs: its save completes while
     // the dump is still in the middle of the photographs (held there: nothing of its output
     // is read while the save runs, so it cannot get past a full pipe), and the dump then
