@@ -148,15 +148,13 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
 
     // Loading: a new connection, the dialog colours, the thumbnails; then the text.
     // The thumbnails then stay empty.
-    platform::jalankanDiam("DdHistoryTransaksiLihat.DdHistoryTransaksiLihat", [&] { core::BukaKoneksi(); });
-    shell::aturWarnaLatar(this, shell::AaaaTheme::warna(core::Palet::Input));
+    shell::muatDialog(this, "DdHistoryTransaksiLihat.DdHistoryTransaksiLihat",
+                      shell::AaaaTheme::warna(core::Palet::Input));
     QPalette pal = text1_->palette();
     pal.setColor(QPalette::Base, shell::AaaaTheme::warna(core::Palet::Konfirmasi));
     text1_->setPalette(pal);
     TampilFoto();
     text1_->setPlainText(teks);
-
-    controls::keTengahLayar(this);
 }
 
 QLabel* DdHistoryTransaksiLihat::ImgFoto(int nomor) const

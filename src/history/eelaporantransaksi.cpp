@@ -191,7 +191,6 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
         di.hurufLabel = sansSerif;
         QLabel* l = di.label(QString::fromLatin1(teks), kiri, atas, biru);
         l->setObjectName(QString::fromLatin1(nama));
-        l->setTextFormat(Qt::PlainText);
         return l;
     };
     label(frame1, "Label1", "MULAI TANGGAL", 120, 240);
@@ -320,11 +319,6 @@ void EeLaporanTransaksi::tampilkanTotal()
 {
     for (int i = 0; i < 5; ++i)
         total_[i]->setText(model_->rowCount() > 0 ? teksTotal(jumlah_[i]) : QString());
-}
-
-void EeLaporanTransaksi::tikTimer()
-{
-    periode_->salinTanggal();
 }
 
 void EeLaporanTransaksi::pilihOperator(int indeks)

@@ -55,8 +55,6 @@ public:
     void TampilkanUserName();
     void IsiLV1();
     void CetakLAPORAN();
-    // A tick of Timer1: the two date texts follow the pickers.
-    void tikTimer();
     // An entry chosen from the operator list.
     void pilihOperator(int indeks);
     // "Keluar".
