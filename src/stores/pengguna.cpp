@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "stores/daftar.h"
 
+#include <QRegularExpression>
+
 namespace kliniva::stores::pengguna {
 
 namespace {
@@ -122,18 +124,22 @@ std::optional<Masuk> cariMasuk(const QString& diketik)
 
 int batasNama()
 {
+    // The server holds a name to its column's declared length ("varchar(100)": the name is the
+    // key there); the file holds any text up to the program's limit.
     core::Database& db = core::Koneksi();
     if (db.backend() != core::Backend::MariaDB)
         return core::kTextLimit;
     try {
-        const QVariant n = db.scalar(QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
-                                                    "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = 'Nama'"),
-                                     {db.findTable(QStringLiteral("MASTERUSER"))});
-        const qint64 panjang = n.toLongLong();
-        return panjang > 0 && panjang < core::kTextLimit ? int(panjang) : core::kTextLimit;
+        static const QRegularExpression panjang(QStringLiteral("\\((\\d+)\\)"));
+        for (const core::ColumnInfo& c : db.columns(QStringLiteral("MASTERUSER"))) {
+            if (c.name.compare(QLatin1String("Nama"), Qt::CaseInsensitive) != 0)
+                continue;
+            const qint64 n = panjang.match(c.declaredType).captured(1).toLongLong();
+            return n > 0 && n < core::kTextLimit ? int(n) : core::kTextLimit;
+        }
     } catch (const core::DatabaseError&) {
-        return core::kTextLimit;
     }
+    return core::kTextLimit;
 }
 
 void tambah(const Baris& b)
