@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -483,6 +484,17 @@ private slots:
         const QString hasil = tujuan.filePath(QStringLiteral("dump.sql"));
         bool selesai = false;
         BackupMySQL(hasil, [&] { selesai = true; });
+        // A check that fails while the dump is held ends the dump first: its transaction would
+        // keep the temporary database from being dropped, and the test would wait for ever.
+        // The launcher's processes are children of the application.
+        const auto dumpBerakhir = qScopeGuard([] {
+            for (QProcess* p : QCoreApplication::instance()->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+                if (p->state() != QProcess::NotRunning) {
+                    p->kill();
+                    p->waitForFinished(10000);
+                }
+            }
+        });
         // Until the photographs are being written.
         auto sementara = [&] {
             const QStringList f = QDir(tujuan.path()).entryList({QStringLiteral(".dump.sql.*.tmp")}, QDir::Files | QDir::Hidden);

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kliniva;
@@ -104,6 +105,7 @@ private slots:
         bukaUtama();
         int dibuat = 0;
         testing::registerStandIn(QStringLiteral("AaDiagnosisImport"), dibuat);
+        const auto lepas = qScopeGuard([] { shell::daftarkanModul(QStringLiteral("AaDiagnosisImport"), {}); });
         auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
         QVERIFY(w);
         testing::klik(w->tombol("CmdImport"));
@@ -115,7 +117,6 @@ private slots:
         QCOMPARE(shell::modulTerbuka(QStringLiteral("AaDiagnosisImport")), imp);
         QCOMPARE(shell::FrmUtama::instance()->mdi()->activeSubWindow()->widget(), imp);
         QCOMPARE(dibuat, 1);
-        shell::daftarkanModul(QStringLiteral("AaDiagnosisImport"), {});
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -242,6 +243,7 @@ private slots:
         patients::pasangPasien();
         int dibuat = 0;
         testing::registerStandIn(QStringLiteral("AaPasienImport"), dibuat);
+        const auto lepas = qScopeGuard([] { shell::daftarkanModul(QStringLiteral("AaPasienImport"), {}); });
         auto* w = testing::openModule<patients::AaPasien>(QStringLiteral("pasien"));
         QVERIFY(w);
         QMetaObject::invokeMethod(w->tombol("CmdImport"), "Click");
@@ -254,7 +256,6 @@ private slots:
         QCOMPARE(shell::modulTerbuka(QStringLiteral("AaPasienImport")), imp);
         QCOMPARE(shell::FrmUtama::instance()->mdi()->activeSubWindow()->widget(), imp);
         QCOMPARE(shell::modulTerbuka(QStringLiteral("pasien")), w);
-        shell::daftarkanModul(QStringLiteral("AaPasienImport"), {});
         testing::closeMainWindow();
     }
 };

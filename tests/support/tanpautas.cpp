@@ -76,17 +76,19 @@ void batasi()
 bool tanpaUtas(QProcess& p)
 {
     // Whether the limit can be put in place here at all, tried once on a program that does
-    // nothing.
+    // nothing. The guard comes after the limit: it keeps a modifier set before it, where one
+    // set after it would take the place of its own.
     static const bool bisa = [] {
         QProcess coba;
-        ProcessGuard jaga(coba);
         coba.setChildProcessModifier(batasi);
+        ProcessGuard jaga(coba);
         coba.start(QStringLiteral("/bin/true"), {});
         return coba.waitForFinished(10000) && coba.exitStatus() == QProcess::NormalExit && coba.exitCode() == 0;
     }();
     if (!bisa)
         return false;
-    // A modifier set before (ProcessGuard's) is kept and runs first.
+    // A modifier set before (a ProcessGuard's) is kept and runs first; a ProcessGuard built
+    // after this call keeps this one in turn.
     const std::function<void()> sebelum = p.childProcessModifier();
     p.setChildProcessModifier([sebelum] {
         if (sebelum)
