@@ -475,6 +475,9 @@ private slots:
         for (int i = 0; i < 8; ++i)
             sumber->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Foto1, Foto2) VALUES (?, ?, ?)"),
                             {QStringLiteral("LAMA%1").arg(i), foto, foto});
+        // A table the dump reaches only after the photographs: a row written to it while the
+        // dump is held is left out only when the dump reads one snapshot taken at its start.
+        sumber->execute(QStringLiteral("CREATE TABLE zz_sesudah (Kode VARCHAR(20)) ENGINE=InnoDB"));
 
         testing::BackOfficeFixture fx;
         platform::setLauncher(nullptr); // the real dump program
@@ -511,6 +514,7 @@ private slots:
             core::Transaction t(*lain);
             lain->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Foto1) VALUES ('BARU', ?)"), {QByteArray(70000, 'b')});
             lain->execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('BARU', '1000')"));
+            lain->execute(QStringLiteral("INSERT INTO zz_sesudah (Kode) VALUES ('SESUDAH')"));
             t.commit();
         } catch (const core::DatabaseError& e) {
             QFAIL(qPrintable(QStringLiteral("the save waited for the dump: ") + e.message()));
@@ -529,6 +533,8 @@ private slots:
         const QByteArray isi = dump.readAll();
         QVERIFY(isi.contains("'LAMA7'"));
         QVERIFY(!isi.contains("'BARU'"));
+        QVERIFY(isi.contains("CREATE TABLE `zz_sesudah`"));
+        QVERIFY(!isi.contains("'SESUDAH'"));
     }
 };
 
