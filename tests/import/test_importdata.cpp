@@ -706,11 +706,12 @@ private slots:
         QTest::addColumn<bool>("xls");
         QTest::addColumn<int>("baris");
         QTest::addColumn<int>("panjang");
+        QTest::addColumn<bool>("dibaca");
         for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, ".xls, 200 rows") << true << 200 << 60000;
-            testing::barisUjung(u, ".xls, 20,000 rows") << true << 20000 << 60000;
-            testing::barisUjung(u, ".xlsx, 200 rows") << false << 200 << 32767;
-            testing::barisUjung(u, ".xlsx, 20,000 rows") << false << 20000 << 32767;
+            testing::barisUjung(u, ".xls, 200 rows") << true << 200 << 60000 << true;
+            testing::barisUjung(u, ".xls, 20,000 rows") << true << 20000 << 60000 << false;
+            testing::barisUjung(u, ".xlsx, 200 rows") << false << 200 << 32767 << true;
+            testing::barisUjung(u, ".xlsx, 20,000 rows") << false << 20000 << 32767 << false;
         }
     }
     void longSharedTextStaysBounded()
@@ -718,11 +719,13 @@ private slots:
         QFETCH(bool, xls);
         QFETCH(int, baris);
         QFETCH(int, panjang);
+        QFETCH(bool, dibaca);
         FIXTURE_UJUNG(ImportFixture, f);
         const QString path = f.workbookTeksBersama(xls, baris, panjang);
         QVERIFY(!path.isEmpty());
         const qint64 anggaran = platform::workbookLimits::textBudget(QFileInfo(path).size());
         const bool terbaca = qint64(baris) * panjang <= anggaran;
+        QCOMPARE(terbaca, dibaca);
         QString galat;
         QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
         TabelPratinjau tabel;

@@ -134,11 +134,12 @@ void TestOperator::nameAsLongAsTheColumn_data()
     testing::kolomUjung();
     QTest::addColumn<bool>("edit");
     QTest::addColumn<int>("tambahan");
+    QTest::addColumn<QString>("huruf");
     for (const testing::Ujung u : testing::semuaUjung) {
-        testing::barisUjung(u, "add, as long as the column") << false << 0;
-        testing::barisUjung(u, "add, one more") << false << 1;
-        testing::barisUjung(u, "rename, as long as the column") << true << 0;
-        testing::barisUjung(u, "rename, one more (four bytes each)") << true << 1;
+        testing::barisUjung(u, "add, as long as the column") << false << 0 << QStringLiteral("n");
+        testing::barisUjung(u, "add, one more") << false << 1 << QStringLiteral("n");
+        testing::barisUjung(u, "rename, as long as the column") << true << 0 << QStringLiteral("n");
+        testing::barisUjung(u, "rename, one more (four bytes each)") << true << 1 << QStringLiteral("😀");
     }
 }
 
@@ -146,14 +147,13 @@ void TestOperator::nameAsLongAsTheColumn()
 {
     QFETCH(bool, edit);
     QFETCH(int, tambahan);
+    QFETCH(QString, huruf);
     QFETCH(testing::Ujung, ujung);
     SettingsFixture f(ujung);
     if (!f.siap())
         QSKIP(TANPA_SERVER_UJI);
     const int batas = ujung == testing::Ujung::Server ? 100 : 250;
     QCOMPARE(stores::pengguna::batasNama(), batas);
-    const QString huruf = QString(QTest::currentDataTag()).contains(QLatin1String("four bytes")) ? QStringLiteral("😀")
-                                                                                                 : QStringLiteral("n");
     QString nama;
     for (int i = 0; i < batas + tambahan; ++i)
         nama += huruf;
