@@ -257,13 +257,21 @@ private slots:
         QVERIFY(shell.signIns.isEmpty());
     }
 
-    // An empty password in kliniva.conf: the box stands alone, and its OK ends the program.
-    void startWithAnEmptyPassword()
+    // An empty password in kliniva.conf, or none at all: the box stands alone, and its OK
+    // ends the program.
+    void startWithoutAPassword_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty password") << QByteArray("[Database]\nPassword=\n");
+        QTest::newRow("no password line") << QByteArray("[Database]\n;Password=mango rabbit\n");
+    }
+    void startWithoutAPassword()
+    {
+        QFETCH(QByteArray, content);
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
-        testing::writeFile(core::passwordSettingPath(), "[Database]\nPassword=\n");
+        testing::writeFile(core::passwordSettingPath(), content);
         core::Main();
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);

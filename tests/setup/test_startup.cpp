@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -277,39 +278,55 @@ private slots:
     }
 
     // A password setting that cannot serve is told in the program's words (no file would
-    // open, so no location dialog either), and the program ends once the operator read it.
+    // open, so no location dialog either), and the program ends once the operator read it. A
+    // kliniva.conf that gives no password is such a setting: the database keyed with the
+    // built-in default beside it is not opened in its place.
     void startWithAPasswordSettingThatCannotServe_data()
     {
-        QTest::addColumn<QString>("setting"); // "empty", "unreadable", "misplaced"
+        QTest::addColumn<QByteArray>("content"); // kliniva.conf; "<folder>": a folder in its place
         QTest::addColumn<QString>("starts");
-        QTest::newRow("empty password") << "empty" << "Password database di ";
-        QTest::newRow("kliniva.conf cannot be read") << "unreadable" << "File ";
-        QTest::newRow("password outside its section") << "misplaced" << "Baris 2 di ";
+        const QString tanpa = QStringLiteral("File %1 tidak memberi password database: ");
+        QTest::newRow("empty password") << QByteArray("[Database]\r\nPassword=\r\n") << "Password database di %1";
+        QTest::newRow("kliniva.conf cannot be read") << QByteArray("<folder>") << "File %1, tempat password";
+        QTest::newRow("password outside its section") << QByteArray("[Umum]\r\nPassword=mango rabbit\r\n")
+                                                      << "Baris 2 di %1";
+        QTest::newRow("empty file") << QByteArray() << tanpa;
+        QTest::newRow("only the section") << QByteArray("[Database]\r\n") << tanpa;
+        QTest::newRow("put out with ;") << QByteArray("[Database]\r\n;Password=mango rabbit\r\n") << tanpa;
+        QTest::newRow("put out with #") << QByteArray("[Database]\r\n# Password=mango rabbit\r\n") << tanpa;
+        QTest::newRow("misspelt") << QByteArray("[Database]\r\nPasword=mango rabbit\r\n") << tanpa;
+        QTest::newRow("colon for equals") << QByteArray("[Database]\r\nPassword: mango rabbit\r\n") << tanpa;
+        QTest::newRow("saved as UTF-16")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringConverter::Flag::WriteBom)(
+                   QStringLiteral("[Database]\r\nPassword=mango rabbit\r\n")))
+            << "File %1, tempat password database, tidak tersimpan sebagai teks biasa";
     }
     void startWithAPasswordSettingThatCannotServe()
     {
-        QFETCH(QString, setting);
+        QFETCH(QByteArray, content);
         QFETCH(QString, starts);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
-        testing::TempDatabase good;
+        testing::TempDatabase good; // keyed with the built-in default
         writeIni(good.path());
-        if (setting == QLatin1String("empty") || setting == QLatin1String("misplaced")) {
+        if (content == "<folder>") {
+            QVERIFY(QDir().mkpath(core::passwordSettingPath()));
+        } else {
             QFile f(core::passwordSettingPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(setting == QLatin1String("empty") ? "[Database]\r\nPassword=\r\n" : "[Umum]\r\nPassword=mango rabbit\r\n");
-        } else {
-            QVERIFY(QDir().mkpath(core::passwordSettingPath())); // a folder in its place
+            f.write(content);
         }
         env.messages.holdAnswers = true;
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 1);
         const auto& m = env.messages.shown[0];
-        QVERIFY2(m.text.startsWith(starts + core::passwordSettingPath()), qPrintable(m.text));
+        QVERIFY2(m.text.startsWith(starts.arg(core::passwordSettingPath())), qPrintable(m.text));
         QVERIFY(m.text.endsWith(QStringLiteral("lalu buka program ini lagi.")));
+        QVERIFY(!m.text.contains(QLatin1String("mango")));
         QCOMPARE(m.title, QStringLiteral("Password Database"));
         QCOMPARE(m.style, 48);
         QCOMPARE(env.process.ends, 0);
+        QVERIFY(!core::Koneksi().isOpen());
         env.messages.answerPending(platform::AnswerOk);
         QCOMPARE(env.process.ends, 1);
         QVERIFY(!shell.signedIn());
