@@ -47,6 +47,29 @@ QString passwordDari(const SettingPassword& s)
     case SettingPassword::Kosong:
     case SettingPassword::TakTerbaca:
     case SettingPassword::DiLuarBagian:
+    case SettingPassword::TanpaPassword:
+    case SettingPassword::BukanTeks:
+        break;
+    }
+    return {};
+}
+
+// The short text of a password setting that cannot serve (the failure's summary).
+QString ringkasanSettingPassword(SettingPassword::Keadaan keadaan)
+{
+    switch (keadaan) {
+    case SettingPassword::Kosong:
+        return QStringLiteral("Password database di kliniva.conf kosong.");
+    case SettingPassword::DiLuarBagian:
+        return QStringLiteral("Baris Password di kliniva.conf ada di luar bagian [Database].");
+    case SettingPassword::TanpaPassword:
+        return QStringLiteral("kliniva.conf tidak memberi password database.");
+    case SettingPassword::BukanTeks:
+        return QStringLiteral("kliniva.conf tidak tersimpan sebagai teks biasa.");
+    case SettingPassword::TakTerbaca:
+        return QStringLiteral("File kliniva.conf tidak dapat dibaca.");
+    case SettingPassword::TidakAda:
+    case SettingPassword::Ada:
         break;
     }
     return {};
@@ -142,10 +165,7 @@ void BukaKoneksiAccess()
         g_koneksi = std::make_unique<SqlCipherDatabase>();
         throw DatabaseError(DatabaseError::OpenFailed,
                             QStringLiteral("%1: no usable database password").arg(passwordSettingPath()),
-                            setting.keadaan == SettingPassword::Kosong ? QStringLiteral("Password database di kliniva.conf kosong.")
-                            : setting.keadaan == SettingPassword::DiLuarBagian
-                                ? QStringLiteral("Baris Password di kliniva.conf ada di luar bagian [Database].")
-                                : QStringLiteral("File kliniva.conf tidak dapat dibaca."));
+                            ringkasanSettingPassword(setting.keadaan));
     }
 
     const QString path = QFileInfo(LokasiDatabase).absoluteFilePath();
@@ -248,14 +268,23 @@ QString configuredPassword()
 
 namespace {
 
-// kliniva.conf as lines of text, each without its line end; nothing when it cannot be read.
+// kliniva.conf as lines of text, each without its line end; nothing when it cannot be read,
+// and then `bukanTeks` tells a file that was read but is no plain text (a UTF-16 byte order
+// mark or zero bytes: saved as "Unicode", its lines are not what they look like in an editor).
 // A setting is a few lines: anything larger is not a kliniva.conf.
-std::optional<QStringList> barisSetting(const QString& path, QString* akhirBaris = nullptr)
+std::optional<QStringList> barisSetting(const QString& path, QString* akhirBaris = nullptr, bool* bukanTeks = nullptr)
 {
+    if (bukanTeks)
+        *bukanTeks = false;
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024)
         return std::nullopt;
     const QByteArray bytes = f.readAll();
+    if (bytes.contains('\0') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        if (bukanTeks)
+            *bukanTeks = true;
+        return std::nullopt;
+    }
     QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter))
         text = QString::fromLatin1(bytes);
@@ -305,9 +334,10 @@ SettingPassword bacaSettingPassword(const QString& path)
     SettingPassword s;
     if (!QFileInfo::exists(path))
         return s;
-    const std::optional<QStringList> lines = barisSetting(path);
+    bool bukanTeks = false;
+    const std::optional<QStringList> lines = barisSetting(path, nullptr, &bukanTeks);
     if (!lines) {
-        s.keadaan = SettingPassword::TakTerbaca;
+        s.keadaan = bukanTeks ? SettingPassword::BukanTeks : SettingPassword::TakTerbaca;
         return s;
     }
     bool inDatabase = false;
@@ -335,10 +365,10 @@ SettingPassword bacaSettingPassword(const QString& path)
         s.nilai = *value;
         s.keadaan = s.nilai.isEmpty() ? SettingPassword::Kosong : SettingPassword::Ada;
     }
-    // A password written in the wrong place is no absent one: the default would key or open
-    // the file in its place without a word.
-    if (s.keadaan == SettingPassword::TidakAda && misplaced > 0) {
-        s.keadaan = SettingPassword::DiLuarBagian;
+    // A kliniva.conf that gives no password is no absent one: the default would key or open
+    // the file in its place without a word. A password written in the wrong place is named.
+    if (s.keadaan == SettingPassword::TidakAda) {
+        s.keadaan = misplaced > 0 ? SettingPassword::DiLuarBagian : SettingPassword::TanpaPassword;
         s.baris = misplaced;
         s.bagian = misplacedUnder;
     }
@@ -365,6 +395,19 @@ QString pesanSettingPassword(const SettingPassword& setting, const QString& path
             .arg(QDir::toNativeSeparators(path),
                  setting.bagian.isEmpty() ? QStringLiteral("ada sebelum bagian mana pun")
                                           : QStringLiteral("ada di bagian [%1]").arg(setting.bagian));
+    case SettingPassword::TanpaPassword:
+        return QStringLiteral("File %1 tidak memberi password database: di bagian [Database] tidak ada baris "
+                              "\"Password=...\".\r\n\r\n"
+                              "Tulis password database di bawah baris [Database] sebagai \"Password=\" diikuti "
+                              "passwordnya (sama seperti di komputer lain yang memakai database ini), lalu buka "
+                              "program ini lagi.")
+            .arg(QDir::toNativeSeparators(path));
+    case SettingPassword::BukanTeks:
+        return QStringLiteral("File %1, tempat password database, tidak tersimpan sebagai teks biasa (misalnya "
+                              "tersimpan sebagai Unicode/UTF-16), sehingga password database di dalamnya tidak "
+                              "terbaca.\r\n\r\n"
+                              "Simpan file itu lagi sebagai teks biasa (UTF-8 atau ANSI), lalu buka program ini lagi.")
+            .arg(QDir::toNativeSeparators(path));
     case SettingPassword::TidakAda:
     case SettingPassword::Ada:
         break;

@@ -47,16 +47,19 @@ QString lokasiIniPath();
 // "[Database]". The value is the text after the first "=" to the end of the line, as it
 // stands: only the blanks before and after it are dropped, and no character has a meaning
 // of its own (commas, semicolons, "#", quotes and backslashes are part of the password).
-// Lines that begin with ";" or "#" are remarks; other lines and sections are left alone,
-// except a "Password=" line outside "[Database]" when that section gives none: such a
-// setting is refused rather than the default taken in its place.
+// Lines that begin with ";" or "#" are remarks; other lines and sections are left alone.
+// The built-in default serves only where there is no kliniva.conf at all (installations
+// older than the file); a kliniva.conf that gives no password is refused rather than the
+// default taken in its place.
 struct SettingPassword {
     enum Keadaan {
-        TidakAda,   // no kliniva.conf, or no Password line in it: the built-in default serves
+        TidakAda,   // no kliniva.conf: the built-in default serves
         Ada,        // a password
         Kosong,     // "Password=" with nothing after it: refused
         TakTerbaca, // kliniva.conf is there but cannot be read: refused
         DiLuarBagian, // the only Password lines are outside "[Database]": refused
+        TanpaPassword, // kliniva.conf gives no "Password=" line under "[Database]" at all: refused
+        BukanTeks,  // kliniva.conf is not plain text (saved as UTF-16, or holds zero bytes): refused
     } keadaan = TidakAda;
     QString nilai;
     // DiLuarBagian: the first such line (counted from 1) and the section it is under (empty:
@@ -69,8 +72,8 @@ SettingPassword bacaSettingPassword(const QString& settingPath);
 // What the operator reads about a setting that cannot serve; empty for one that can.
 QString pesanSettingPassword(const SettingPassword& setting, const QString& settingPath);
 
-// The password of the setting; "mango rabbit" when the setting is absent, so files made
-// without one still open; empty when it cannot serve (no file opens with it).
+// The password of the setting; "mango rabbit" where there is no kliniva.conf, so files made
+// before there was one still open; empty when it cannot serve (no file opens with it).
 QString passwordSettingPath();
 QString configuredPassword();
 QString passwordDalam(const QString& settingPath);

@@ -39,6 +39,39 @@ std::optional<QStringList> buatFolder(const QString& folder)
     return made;
 }
 
+// Why the step refuses a password setting that cannot serve, for the person who runs it.
+QString alasanSettingDitolak(const SettingPassword& setting, const QString& conf)
+{
+    switch (setting.keadaan) {
+    case SettingPassword::Kosong:
+        return QStringLiteral("%1: the password after \"Password=\" is empty. Write the database password there, "
+                              "or remove the file to have a new password made; nothing changed.")
+            .arg(conf);
+    case SettingPassword::DiLuarBagian:
+        return QStringLiteral("%1, line %2: a \"Password=\" line %3, not in the [Database] section, so no "
+                              "password is set there. Move the line under [Database]; nothing changed.")
+            .arg(conf)
+            .arg(setting.baris)
+            .arg(setting.bagian.isEmpty() ? QStringLiteral("before any section")
+                                          : QStringLiteral("in the [%1] section").arg(setting.bagian));
+    case SettingPassword::TanpaPassword:
+        return QStringLiteral("%1 gives no database password: there is no \"Password=...\" line in its [Database] "
+                              "section. Write the database password there, or remove the file to have a new "
+                              "password made; nothing changed.")
+            .arg(conf);
+    case SettingPassword::BukanTeks:
+        return QStringLiteral("%1 is not plain text (saved as UTF-16, or it holds zero bytes), so no password can be "
+                              "read from it. Save it again as UTF-8 text; nothing changed.")
+            .arg(conf);
+    case SettingPassword::TakTerbaca:
+        return QStringLiteral("cannot read %1; nothing changed.").arg(conf);
+    case SettingPassword::TidakAda:
+    case SettingPassword::Ada:
+        break;
+    }
+    return {};
+}
+
 void hapusFolder(const QStringList& made)
 {
     for (qsizetype i = made.size() - 1; i >= 0; --i)
@@ -62,24 +95,11 @@ HasilInstalasi siapkanInstalasi(const QString& pathAsGiven)
         h.pesan = QStringLiteral("database.ini exists already; nothing changed.");
         return h;
     }
+    // Where kliniva.conf is there, the new file is keyed with its password or not made at all:
+    // never with the built-in default in place of a password it fails to give.
     const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
-    if (setting.keadaan == SettingPassword::Kosong) {
-        h.pesan = QStringLiteral("%1: the password after \"Password=\" is empty. Write the database password there, "
-                                 "or remove the file to have a new password made; nothing changed.")
-                      .arg(passwordSettingPath());
-        return h;
-    }
-    if (setting.keadaan == SettingPassword::DiLuarBagian) {
-        h.pesan = QStringLiteral("%1, line %2: a \"Password=\" line %3, not in the [Database] section, so no "
-                                 "password is set there. Move the line under [Database]; nothing changed.")
-                      .arg(passwordSettingPath())
-                      .arg(setting.baris)
-                      .arg(setting.bagian.isEmpty() ? QStringLiteral("before any section")
-                                                    : QStringLiteral("in the [%1] section").arg(setting.bagian));
-        return h;
-    }
-    if (setting.keadaan == SettingPassword::TakTerbaca) {
-        h.pesan = QStringLiteral("cannot read %1; nothing changed.").arg(passwordSettingPath());
+    if (!setting.dapatDipakai()) {
+        h.pesan = alasanSettingDitolak(setting, passwordSettingPath());
         return h;
     }
     const QString path = QFileInfo(pathAsGiven).absoluteFilePath();

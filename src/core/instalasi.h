@@ -15,7 +15,8 @@ struct HasilInstalasi {
 // Puts a new, empty encrypted database file at `path` and a database.ini naming it beside
 // the program, unless a database.ini is there already. A new database file gets a password
 // of its own, made at random and written to kliniva.conf (readable by its owner only),
-// unless kliniva.conf exists already; then its password serves (an empty one is refused).
+// unless kliniva.conf exists already; then its password serves, and a kliniva.conf that
+// gives no usable password is refused with nothing made (never the built-in default).
 // The new file and the folders the step makes are readable by their owner only; folders
 // that exist already keep their modes. An existing file at `path` is only named in
 // database.ini, and the message says whether it opens with the password here. The

@@ -10,6 +10,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <sys/stat.h>
@@ -182,6 +183,12 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     const QFileInfo fi(path);
     if (path.isEmpty())
         throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("No database file given"));
+    // A folder on the way that this user may not enter hides the file: that is no missing file.
+    struct stat sb {};
+    const int found = ::stat(QFile::encodeName(fi.absoluteFilePath()).constData(), &sb) == 0 ? 0 : errno;
+    if (found == EACCES || found == EPERM)
+        throw DatabaseError(DatabaseError::PermissionDenied,
+                            QStringLiteral("Cannot reach %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(found))));
     if (!fi.exists())
         throw DatabaseError(DatabaseError::OpenFailed, QStringLiteral("Database file not found: %1").arg(path));
     if (!fi.isFile())

@@ -23,9 +23,10 @@ public:
 
     // Opens an existing file read-write (never creates one), keys it with the password
     // and reads it once, so a missing file, a file that is not a database and a wrong
-    // password all fail here with DatabaseError(OpenFailed); a file that another connection
-    // holds locked for longer than busyTimeoutMs fails with DatabaseError(Busy). The object
-    // then stays unopened.
+    // password all fail here with DatabaseError(OpenFailed); a file that the system does not
+    // let this user reach (a folder on its path that may not be entered) or read fails with
+    // DatabaseError(PermissionDenied); a file that another connection holds locked for longer
+    // than busyTimeoutMs fails with DatabaseError(Busy). The object then stays unopened.
     void open(const QString& path, const QString& password);
 
     // Makes a new, empty encrypted database file, readable by its owner only. Fails when

@@ -99,9 +99,10 @@ void MulaiAccess()
                                       [](int) { platform::process().endNow(0); });
             return;
         }
-        // A file that is there but may not be read, or does not open as a database, is named
-        // with why before the location dialog, so the operator knows what to change. For no path
-        // or no file the location dialog itself is the notice.
+        // A path that names something that does not open (a folder that may not be entered, a
+        // file that may not be read, a folder, an empty file, no database) is named with why
+        // before the location dialog, so the operator knows what to change. For no path or no
+        // file the location dialog itself is the notice.
         platform::catatGagal("MulaiAccess", QString::fromUtf8(e.what()));
         const QString pesan = pesanGagalBuka(e, LokasiDatabase);
         if (!pesan.isEmpty()) {

@@ -39,8 +39,10 @@ QColor paletteColor(Palet holder);
 void Main(const Identitas& values = identitasBuild());
 void AturIdentitas(const Identitas& values = identitasBuild());
 // The embedded database's start: database.ini, the connection and the sign-in,
-// or the location dialog when any of these fails; a file that is there but may not be read
-// or does not open as a database is first told with why (pesanGagalBuka, core/teskon.h). A database file that another desk
+// or the location dialog when any of these fails; a path that names something that does not
+// open (a folder that may not be entered, a file that may not be read, a folder in the file's
+// place, an empty file, a file that is no database) is first told with why (pesanGagalBuka,
+// core/teskon.h). A database file that another desk
 // holds for longer than the wait is not treated as missing: pesanDatabaseSibuk() then.
 // A password setting that cannot serve is told, and the program ends (no file would
 // open). A file that can only be read (the file, or its folder, refuses changes) is told

@@ -17,11 +17,12 @@ bool TesKon();
 // (see pesanGagalBuka).
 void PesanKoneksiGagal(const QString& pesan = {});
 
-// What the operator reads when the database file at `path` is there but did not open, by
-// why: the system refuses this user access to it, or its content is not a database this
-// program opens with its password (damaged, another kind of file, made with another
-// kliniva.conf), or the password setting cannot serve. Empty for any other failure (no
-// path, no file there), for which the location dialog itself is the notice.
+// What the operator reads when the database file at `path` did not open, by why: a folder
+// on its way that this user may not enter, the file that this user may not read, a folder
+// in the file's place, a file of no bytes, content that is not a database this program
+// opens with its password (damaged, another kind of file, made with another kliniva.conf),
+// or the password setting cannot serve. Empty for any other failure (no path, no file
+// there), for which the location dialog itself is the notice.
 QString pesanGagalBuka(const DatabaseError& e, const QString& path);
 
 } // namespace kliniva::core

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace kliniva;
@@ -166,7 +168,8 @@ private slots:
 
     // A kliniva.conf written by hand: the password is the text after "Password=", every
     // character of it; the file is keyed with exactly that and opens through the program's
-    // own open. An empty one is refused in the program's words.
+    // own open. An empty one, and a kliniva.conf that gives none at all, is refused in the
+    // program's words: the built-in default serves only where there is no kliniva.conf.
     void handWrittenPasswordSetting_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -174,7 +177,6 @@ private slots:
         QTest::addColumn<QString>("password");
         const int ada = core::SettingPassword::Ada;
         const int kosong = core::SettingPassword::Kosong;
-        const int tidakAda = core::SettingPassword::TidakAda;
         QTest::newRow("comma") << QByteArray("[Database]\nPassword=my,secret\n") << ada << "my,secret";
         QTest::newRow("semicolon") << QByteArray("[Database]\nPassword=abc;def\n") << ada << "abc;def";
         QTest::newRow("hash") << QByteArray("[Database]\nPassword=#1 rahasia #2\n") << ada << "#1 rahasia #2";
@@ -195,7 +197,25 @@ private slots:
                                << QString::fromUtf8("kunci \xC3\xB1 \xE6\x97\xA5");
         QTest::newRow("empty") << QByteArray("[Database]\nPassword=\n") << kosong << "";
         QTest::newRow("blanks only") << QByteArray("[Database]\r\nPassword=   \r\n") << kosong << "";
-        QTest::newRow("no password line") << QByteArray("[Database]\n") << tidakAda << "mango rabbit";
+        // Present, but giving no password under [Database]: refused, not the default.
+        const int tanpa = core::SettingPassword::TanpaPassword;
+        QTest::newRow("empty file") << QByteArray() << tanpa << "";
+        QTest::newRow("only the section") << QByteArray("[Database]\n") << tanpa << "";
+        QTest::newRow("line put out with ;") << QByteArray("[Database]\n;Password=rahasia7\n") << tanpa << "";
+        QTest::newRow("line put out with #") << QByteArray("[Database]\r\n# Password=rahasia7\r\n") << tanpa << "";
+        QTest::newRow("misspelt") << QByteArray("[Database]\nPasword=rahasia7\n") << tanpa << "";
+        QTest::newRow("colon for equals") << QByteArray("[Database]\nPassword: rahasia7\n") << tanpa << "";
+        QTest::newRow("other lines only") << QByteArray("; catatan\n[Lain]\nKunci=rahasia7\n") << tanpa << "";
+        // Saved as UTF-16 ("Unicode" in an editor): its lines are no text this reads.
+        const int bukanTeks = core::SettingPassword::BukanTeks;
+        const QString teks = QStringLiteral("[Database]\r\nPassword=rahasia7\r\n");
+        using Bom = QStringConverter::Flag;
+        QTest::newRow("utf-16 with byte order mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, Bom::WriteBom)(teks)) << bukanTeks << "";
+        QTest::newRow("utf-16 without byte order mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(teks)) << bukanTeks << "";
+        QTest::newRow("utf-16 big-endian")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16BE, Bom::WriteBom)(teks)) << bukanTeks << "";
         // Written outside its section, the password is not taken, and neither is the default
         // in its place: the setting is refused, naming the line.
         const int diLuar = core::SettingPassword::DiLuarBagian;
@@ -224,20 +244,34 @@ private slots:
             // Not even a file keyed with the built-in default opens.
             testing::TempDatabase db;
             core::LokasiDatabase = db.path();
-            const bool kosong = state == core::SettingPassword::Kosong;
+            const QMap<int, QString> ringkasan{
+                {core::SettingPassword::Kosong, QStringLiteral("Password database di kliniva.conf kosong.")},
+                {core::SettingPassword::DiLuarBagian,
+                 QStringLiteral("Baris Password di kliniva.conf ada di luar bagian [Database].")},
+                {core::SettingPassword::TanpaPassword, QStringLiteral("kliniva.conf tidak memberi password database.")},
+                {core::SettingPassword::BukanTeks, QStringLiteral("kliniva.conf tidak tersimpan sebagai teks biasa.")},
+            };
             try {
                 core::BukaKoneksi();
                 QFAIL("a setting that cannot serve was taken");
             } catch (const DatabaseError& e) {
                 QCOMPARE(e.kind(), DatabaseError::OpenFailed);
-                QCOMPARE(e.summary(), kosong ? QStringLiteral("Password database di kliniva.conf kosong.")
-                                             : QStringLiteral("Baris Password di kliniva.conf ada di luar bagian [Database]."));
+                QCOMPARE(e.summary(), ringkasan.value(state));
             }
             QVERIFY(!core::Koneksi().isOpen());
             const QString pesan = core::pesanSettingPassword(s, core::passwordSettingPath());
-            if (kosong) {
-                QVERIFY(pesan.startsWith(QStringLiteral("Password database di ") + core::passwordSettingPath()
-                                         + QStringLiteral(" kosong")));
+            // The file is named, and what was written as a password is never repeated.
+            QVERIFY(!pesan.contains(QLatin1String("rahasia7")));
+            const QMap<int, QString> awal{
+                {core::SettingPassword::Kosong, QStringLiteral("Password database di %1 kosong")},
+                {core::SettingPassword::TanpaPassword,
+                 QStringLiteral("File %1 tidak memberi password database: di bagian [Database] tidak ada baris "
+                                "\"Password=...\".")},
+                {core::SettingPassword::BukanTeks,
+                 QStringLiteral("File %1, tempat password database, tidak tersimpan sebagai teks biasa")},
+            };
+            if (awal.contains(state)) {
+                QVERIFY2(pesan.startsWith(awal.value(state).arg(core::passwordSettingPath())), qPrintable(pesan));
                 return;
             }
             const QStringList baris = password.split(QLatin1Char('|'));

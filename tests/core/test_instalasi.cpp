@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -249,44 +250,71 @@ private slots:
     }
 
     // The password the person wrote into kliniva.conf is the new file's password, every
-    // character of it, for the step and the program alike; an empty one, or one written
-    // outside the [Database] section, is refused and nothing is made (not with the default).
+    // character of it, for the step and the program alike. A kliniva.conf that gives no
+    // usable password (empty, outside the [Database] section, put out as a remark, misspelt,
+    // written with a colon, saved as UTF-16, no line at all) is refused and nothing is made,
+    // not with the built-in default; a database file already at the path is not recorded
+    // either. The refusal names the file and never repeats what was written.
     void handWrittenPasswordOnTheStep_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("password"); // empty: refused
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("comma") << QByteArray("[Database]\nPassword=my,secret\n") << "my,secret" << "";
-        QTest::newRow("semicolon") << QByteArray("[Database]\nPassword=abc;def\n") << "abc;def" << "";
+        QTest::addColumn<bool>("existing"); // a database file is at the path already
+        QTest::newRow("comma") << QByteArray("[Database]\nPassword=my,secret\n") << "my,secret" << "" << false;
+        QTest::newRow("semicolon") << QByteArray("[Database]\nPassword=abc;def\n") << "abc;def" << "" << false;
         QTest::newRow("hash, quotes, blanks inside")
-            << QByteArray("[Database]\nPassword= #satu \"dua\" 'tiga' \r\n") << "#satu \"dua\" 'tiga'" << "";
+            << QByteArray("[Database]\nPassword= #satu \"dua\" 'tiga' \r\n") << "#satu \"dua\" 'tiga'" << "" << false;
         QTest::newRow("empty") << QByteArray("[Database]\nPassword=\n") << ""
-                               << "the password after \"Password=\" is empty";
+                               << "the password after \"Password=\" is empty" << false;
         QTest::newRow("before any section") << QByteArray("Password=geser\n[Database]\n") << ""
-                                            << "line 1: a \"Password=\" line before any section";
+                                            << "line 1: a \"Password=\" line before any section" << false;
         QTest::newRow("under another section") << QByteArray("[Database]\n[Umum]\nPassword=geser\n") << ""
-                                               << "line 3: a \"Password=\" line in the [Umum] section";
+                                               << "line 3: a \"Password=\" line in the [Umum] section" << false;
+        const QString tanpa = QStringLiteral("gives no database password: there is no \"Password=...\" line");
+        QTest::newRow("empty file") << QByteArray() << "" << tanpa << false;
+        QTest::newRow("only the section") << QByteArray("[Database]\r\n") << "" << tanpa << false;
+        QTest::newRow("put out with ;") << QByteArray("[Database]\n;Password=rahasia7\n") << "" << tanpa << false;
+        QTest::newRow("put out with #") << QByteArray("[Database]\n# Password=rahasia7\n") << "" << tanpa << false;
+        QTest::newRow("misspelt") << QByteArray("[Database]\nPasword=rahasia7\n") << "" << tanpa << false;
+        QTest::newRow("colon for equals") << QByteArray("[Database]\nPassword: rahasia7\n") << "" << tanpa << false;
+        QTest::newRow("saved as UTF-16")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringConverter::Flag::WriteBom)(
+                   QStringLiteral("[Database]\r\nPassword=rahasia7\r\n")))
+            << "" << "is not plain text (saved as UTF-16" << false;
+        QTest::newRow("only the section, a database at the path")
+            << QByteArray("[Database]\n") << "" << tanpa << true;
     }
     void handWrittenPasswordOnTheStep()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, password);
         QFETCH(QString, refusal);
+        QFETCH(bool, existing);
         ProgramInstalasi step;
         if (!step.ada)
             QSKIP("kliniva-siapkan is not built");
         writeFile(step.file(QStringLiteral("kliniva.conf")), content);
         const QString path = step.file(QStringLiteral("data/klinik.mdb"));
+        QByteArray before;
+        if (existing) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            core::SqlCipherDatabase::create(path, QStringLiteral("mango rabbit"));
+            before = bytesOf(path);
+        }
         QString out;
         QString err;
         const int code = step.run(path, &out, &err);
         if (password.isEmpty()) {
             QCOMPARE(code, 1);
+            QVERIFY2(err.contains(step.file(QStringLiteral("kliniva.conf"))), qPrintable(err));
             QVERIFY2(err.contains(refusal), qPrintable(err));
             QVERIFY2(err.contains(QLatin1String("nothing changed")), qPrintable(err));
-            QVERIFY(!QFile::exists(path));
-            QVERIFY(!QFile::exists(QFileInfo(path).absolutePath()));
+            QVERIFY(!(out + err).contains(QLatin1String("rahasia7")));
+            QCOMPARE(bytesOf(path), before);
+            QCOMPARE(QFile::exists(QFileInfo(path).absolutePath()), existing);
             QVERIFY(!QFile::exists(step.file(QStringLiteral("database.ini"))));
+            QCOMPARE(bytesOf(step.file(QStringLiteral("kliniva.conf"))), content);
             return;
         }
         QCOMPARE(code, 0);

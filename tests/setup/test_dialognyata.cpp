@@ -18,6 +18,7 @@
 #include "support/realdialogs.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -231,18 +232,34 @@ private slots:
         QCOMPARE(env.process.ends, 0);
     }
 
-    // database.ini names a file of garbage: the start's box stands alone and names the file;
-    // its OK brings the location dialog with that path, which has the keyboard.
-    void startWithAGarbageFile()
+    // database.ini names a file of garbage, a file of no bytes or a folder: the start's box
+    // stands alone and names it; its OK brings the location dialog with that path, which has
+    // the keyboard.
+    void startWithAFileThatDoesNotOpen_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("garbage") << "garbage" << "File ini tidak dapat dibuka sebagai database:";
+        QTest::newRow("no bytes") << "zero length" << "File database ini kosong (0 byte), tidak berisi data apa pun:";
+        QTest::newRow("a folder") << "folder" << "Lokasi database ini sebuah folder, bukan file:";
+    }
+    void startWithAFileThatDoesNotOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, starts);
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
-        const QString sampah = testing::writeFile(env.folder.file(QStringLiteral("klinik.mdb")), QByteArray(8192, '\x5a'));
+        const QString sampah = env.folder.file(QStringLiteral("klinik.mdb"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(sampah));
+        else
+            testing::writeFile(sampah, kind == QLatin1String("garbage") ? QByteArray(8192, '\x5a') : QByteArray());
         testing::writeFile(core::lokasiIniPath(), sampah.toUtf8() + "\r\n");
         core::Main();
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
+        QVERIFY2(box->text().startsWith(starts + QStringLiteral("\r\n") + sampah), qPrintable(box->text()));
         QCOMPARE(testing::differs(box, core::pesanGagalBuka(core::DatabaseError(core::DatabaseError::OpenFailed, {}), sampah),
                                   QStringLiteral("Koneksi Gagal"), QMessageBox::Warning, nullptr),
                  QString());
@@ -257,13 +274,21 @@ private slots:
         QVERIFY(shell.signIns.isEmpty());
     }
 
-    // An empty password in kliniva.conf: the box stands alone, and its OK ends the program.
-    void startWithAnEmptyPassword()
+    // An empty password in kliniva.conf, or none at all: the box stands alone, and its OK
+    // ends the program.
+    void startWithoutAPassword_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty password") << QByteArray("[Database]\nPassword=\n");
+        QTest::newRow("no password line") << QByteArray("[Database]\n;Password=mango rabbit\n");
+    }
+    void startWithoutAPassword()
+    {
+        QFETCH(QByteArray, content);
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
-        testing::writeFile(core::passwordSettingPath(), "[Database]\nPassword=\n");
+        testing::writeFile(core::passwordSettingPath(), content);
         core::Main();
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);

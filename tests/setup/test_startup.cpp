@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -277,39 +278,55 @@ private slots:
     }
 
     // A password setting that cannot serve is told in the program's words (no file would
-    // open, so no location dialog either), and the program ends once the operator read it.
+    // open, so no location dialog either), and the program ends once the operator read it. A
+    // kliniva.conf that gives no password is such a setting: the database keyed with the
+    // built-in default beside it is not opened in its place.
     void startWithAPasswordSettingThatCannotServe_data()
     {
-        QTest::addColumn<QString>("setting"); // "empty", "unreadable", "misplaced"
+        QTest::addColumn<QByteArray>("content"); // kliniva.conf; "<folder>": a folder in its place
         QTest::addColumn<QString>("starts");
-        QTest::newRow("empty password") << "empty" << "Password database di ";
-        QTest::newRow("kliniva.conf cannot be read") << "unreadable" << "File ";
-        QTest::newRow("password outside its section") << "misplaced" << "Baris 2 di ";
+        const QString tanpa = QStringLiteral("File %1 tidak memberi password database: ");
+        QTest::newRow("empty password") << QByteArray("[Database]\r\nPassword=\r\n") << "Password database di %1";
+        QTest::newRow("kliniva.conf cannot be read") << QByteArray("<folder>") << "File %1, tempat password";
+        QTest::newRow("password outside its section") << QByteArray("[Umum]\r\nPassword=mango rabbit\r\n")
+                                                      << "Baris 2 di %1";
+        QTest::newRow("empty file") << QByteArray() << tanpa;
+        QTest::newRow("only the section") << QByteArray("[Database]\r\n") << tanpa;
+        QTest::newRow("put out with ;") << QByteArray("[Database]\r\n;Password=mango rabbit\r\n") << tanpa;
+        QTest::newRow("put out with #") << QByteArray("[Database]\r\n# Password=mango rabbit\r\n") << tanpa;
+        QTest::newRow("misspelt") << QByteArray("[Database]\r\nPasword=mango rabbit\r\n") << tanpa;
+        QTest::newRow("colon for equals") << QByteArray("[Database]\r\nPassword: mango rabbit\r\n") << tanpa;
+        QTest::newRow("saved as UTF-16")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringConverter::Flag::WriteBom)(
+                   QStringLiteral("[Database]\r\nPassword=mango rabbit\r\n")))
+            << "File %1, tempat password database, tidak tersimpan sebagai teks biasa";
     }
     void startWithAPasswordSettingThatCannotServe()
     {
-        QFETCH(QString, setting);
+        QFETCH(QByteArray, content);
         QFETCH(QString, starts);
         platform::testing::ScopedPlatform env;
         ShellRecorder shell;
-        testing::TempDatabase good;
+        testing::TempDatabase good; // keyed with the built-in default
         writeIni(good.path());
-        if (setting == QLatin1String("empty") || setting == QLatin1String("misplaced")) {
+        if (content == "<folder>") {
+            QVERIFY(QDir().mkpath(core::passwordSettingPath()));
+        } else {
             QFile f(core::passwordSettingPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(setting == QLatin1String("empty") ? "[Database]\r\nPassword=\r\n" : "[Umum]\r\nPassword=mango rabbit\r\n");
-        } else {
-            QVERIFY(QDir().mkpath(core::passwordSettingPath())); // a folder in its place
+            f.write(content);
         }
         env.messages.holdAnswers = true;
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 1);
         const auto& m = env.messages.shown[0];
-        QVERIFY2(m.text.startsWith(starts + core::passwordSettingPath()), qPrintable(m.text));
+        QVERIFY2(m.text.startsWith(starts.arg(core::passwordSettingPath())), qPrintable(m.text));
         QVERIFY(m.text.endsWith(QStringLiteral("lalu buka program ini lagi.")));
+        QVERIFY(!m.text.contains(QLatin1String("mango")));
         QCOMPARE(m.title, QStringLiteral("Password Database"));
         QCOMPARE(m.style, 48);
         QCOMPARE(env.process.ends, 0);
+        QVERIFY(!core::Koneksi().isOpen());
         env.messages.answerPending(platform::AnswerOk);
         QCOMPARE(env.process.ends, 1);
         QVERIFY(!shell.signedIn());
@@ -445,17 +462,25 @@ private slots:
         QVERIFY(!shell.signedIn());
     }
 
-    // A new operator's database.ini names a file this user may not read, or a file of
-    // garbage: the start names the file and why, then offers the location dialog; its "Ok"
-    // on the same file says the same, then the program starts anew.
+    // database.ini names a file this user may not read, a file in a folder this user may not
+    // enter (the owner-only folder the installation step makes, the program run by another
+    // user), a file of garbage or of no bytes at all, or a folder: the start names it and why,
+    // then offers the location dialog; its "Ok" on the same path says the same, then the
+    // program starts anew.
     void startWithAFileThatDoesNotOpen_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("starts");
+        QTest::addColumn<QString>("starts"); // %1 the file, %2 its folder
         QTest::newRow("no permission to read it") << "permission"
-                                                  << "File database tidak boleh dibaca oleh pengguna komputer ini:\r\n";
-        QTest::newRow("garbage bytes") << "garbage" << "File ini tidak dapat dibuka sebagai database:\r\n";
-        QTest::newRow("its first page overwritten") << "firstpage" << "File ini tidak dapat dibuka sebagai database:\r\n";
+                                                  << "File database tidak boleh dibaca oleh pengguna komputer ini:\r\n%1\r\n\r\n";
+        QTest::newRow("its folder may not be entered")
+            << "closed folder"
+            << "Folder database tidak boleh dibuka oleh pengguna komputer ini:\r\n%2\r\n\r\nFile database %1 tidak dapat dicapai.";
+        QTest::newRow("garbage bytes") << "garbage" << "File ini tidak dapat dibuka sebagai database:\r\n%1\r\n\r\n";
+        QTest::newRow("its first page overwritten") << "firstpage" << "File ini tidak dapat dibuka sebagai database:\r\n%1\r\n\r\n";
+        QTest::newRow("no bytes at all") << "zero length"
+                                         << "File database ini kosong (0 byte), tidak berisi data apa pun:\r\n%1\r\n\r\n";
+        QTest::newRow("a folder in its place") << "folder" << "Lokasi database ini sebuah folder, bukan file:\r\n%1\r\n\r\n";
     }
     void startWithAFileThatDoesNotOpen()
     {
@@ -477,29 +502,41 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.seek(100));
             f.write(QByteArray(1000, '\x5a'));
+        } else if (kind == QLatin1String("zero length")) {
+            QVERIFY(QFile::resize(file.path(), 0));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(file.path()));
+            QVERIFY(QDir().mkdir(file.path()));
         }
         writeIni(file.path());
         std::unique_ptr<PenggunaLain> lain;
-        if (kind == QLatin1String("permission")) {
+        const bool closedFolder = kind == QLatin1String("closed folder");
+        if (kind == QLatin1String("permission") || closedFolder) {
             // Root reads every file whatever its mode: the start runs as another user, who may
-            // reach the folders but not read the file.
+            // reach the program's folder, and the database's unless it is the one closed, but
+            // may not read the file.
             for (const QString& folder : {env.folder.folder, file.folder()})
                 QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
             QVERIFY(QFile::setPermissions(core::lokasiIniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                       | QFileDevice::ReadOther));
-            QVERIFY(QFile::setPermissions(file.path(), {}));
+            if (closedFolder) // the installation step's folder: its owner's only (no one's for an owner who is not root)
+                QVERIFY(QFile::setPermissions(file.folder(), ::geteuid() == 0 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                                    | QFileDevice::ExeOwner
+                                                                              : QFileDevice::Permissions()));
+            else
+                QVERIFY(QFile::setPermissions(file.path(), {}));
             lain = std::make_unique<PenggunaLain>();
             if (!lain->ok())
                 QSKIP("this process cannot act as another user");
         }
+        const QString expected = starts.arg(file.path(), file.folder());
         env.messages.holdAnswers = true;
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 1);
         QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
         QCOMPARE(env.messages.shown[0].style, 48);
-        QVERIFY2(env.messages.shown[0].text.startsWith(starts + file.path() + QStringLiteral("\r\n\r\n")),
-                 qPrintable(env.messages.shown[0].text));
+        QVERIFY2(env.messages.shown[0].text.startsWith(expected), qPrintable(env.messages.shown[0].text));
         QVERIFY(!FrmLokasiDatabase::instance()); // the dialog waits for the message to be read
         env.messages.answerPending(platform::AnswerOk);
         FrmLokasiDatabase* dlg = FrmLokasiDatabase::instance();
@@ -517,7 +554,10 @@ private slots:
         lain.reset();
         QVERIFY(!shell.signedIn());
         QCOMPARE(readIni(), file.path() + QStringLiteral("\r\n"));
-        QFile::setPermissions(file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (closedFolder)
+            QFile::setPermissions(file.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        else if (kind == QLatin1String("permission"))
+            QFile::setPermissions(file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void okWithGoodFile()
