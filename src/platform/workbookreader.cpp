@@ -1346,28 +1346,26 @@ struct OpenedWorkbook::Held {
         xlsx.reset();
         try {
             switch (kindOf(path, why)) {
-            case Kind::Xlsx: {
-                auto book = std::make_unique<XlsxBook>();
-                if (!book->open(path, why))
-                    return false;
-                names = book->sheetNames();
-                xlsx = std::move(book);
-                return true;
-            }
-            case Kind::Xls: {
-                auto book = std::make_unique<XlsFile>();
-                if (!book->open(path, why))
-                    return false;
-                names = book->sheetNames();
-                xls = std::move(book);
-                return true;
-            }
+            case Kind::Xlsx: return take(xlsx, why);
+            case Kind::Xls: return take(xls, why);
             case Kind::Refused: break;
             }
         } catch (const Refusal& r) {
             why = refusalMessage(path, r);
         }
         return false;
+    }
+
+private:
+    template <typename Book>
+    bool take(std::unique_ptr<Book>& into, QString& why)
+    {
+        auto book = std::make_unique<Book>();
+        if (!book->open(path, why))
+            return false;
+        names = book->sheetNames();
+        into = std::move(book);
+        return true;
     }
 };
 
