@@ -3,7 +3,16 @@
 // preview, and of the import into an empty patient table; the whole under 5 s and the peak
 // memory of the process under 150 MB.
 //
-//   bench_import
+// Then the large workbooks a practice could have (made by the tests' support, kept in
+// $KLINIVA_BENCH_DATA): 100,000 patients with an address and a note of 250 to 550
+// characters each in the shared-strings table, a filled-down template of 20,000 rows and
+// 65,535 rows naming one note of 1,500 characters, as .xlsx and .xls, and a table of
+// 3,000,000 short shared strings that 1,000 rows hardly name. For each: the text the
+// workbook holds (its shared strings) and the text the import writes, the window's steps
+// (the sheet chosen twice) with their time per million characters written, and the peak
+// memory next to the text held.
+//
+//   bench_import [besar]
 
 #include "bench_support.h"
 #include "klinik.h"
@@ -18,6 +27,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "platform/xmlscanner.h"
+#include "support/largeworkbooks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTreeView>
@@ -32,6 +43,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <xlsxwriter.h>
 #include <zip.h>
 #include <ctime>
@@ -179,14 +192,95 @@ double pemindaiSaja(const QByteArray& xml)
     return cpuMs() - cpu;
 }
 
+// The large workbooks, made once and kept between runs: file name and how it is made.
+struct BukuBesar {
+    const char* berkas;
+    const char* apa;
+    std::function<testing::SharedStringsBook()> buat;
+};
+
+const std::vector<BukuBesar>& bukuBesar()
+{
+    static const std::vector<BukuBesar> semua{
+        {"pasien-100k-teks-panjang.xlsx", "100,000 patients, address and note of 250-550 characters",
+         [] { return testing::patientsWithLongTexts(kPasien); }},
+        {"pasien-20k-isian.xlsx", "filled-down template, 20,000 rows", [] { return testing::filledDownPatients(20000); }},
+        {"pasien-20k-isian.xls", "the same as .xls", [] { return testing::filledDownPatients(20000); }},
+        {"pasien-65535-catatan.xlsx", "65,535 rows naming one note of 1,500 characters",
+         [] { return testing::longNotePatients(65535, 1500); }},
+        {"pasien-65535-catatan.xls", "the same as .xls", [] { return testing::longNotePatients(65535, 1500); }},
+        {"pasien-1000-3jt-teks.xlsx", "1,000 rows, 3,000,000 short shared strings", [] {
+             testing::SharedStringsBook b = testing::filledDownPatients(1000);
+             const auto teks = b.text;
+             const qint64 lama = b.strings;
+             b.strings = lama + 3000000;
+             b.text = [teks, lama](qint64 i) {
+                 return i < lama ? teks(i) : QStringLiteral("catatan %1").arg(i);
+             };
+             return b;
+         }},
+    };
+    return semua;
+}
+
+QString berkasBesar(const BukuBesar& b)
+{
+    const QString folder = qEnvironmentVariable("KLINIVA_BENCH_DATA", QStringLiteral("/tmp/kliniva-bench"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QString::fromLatin1(b.berkas));
+    if (QFileInfo::exists(path))
+        return path;
+    const testing::SharedStringsBook buku = b.buat();
+    const bool ok = QByteArray(b.berkas).endsWith(".xls") ? testing::writeSharedStringsXls(path, buku)
+                                                         : testing::writeSharedStringsXlsx(path, buku);
+    return ok ? path : QString();
+}
+
+// The characters of the workbook's shared strings (held once) and of the cells the
+// patient import takes (each cell writes its text).
+std::pair<qint64, qint64> teksBuku(const testing::SharedStringsBook& b)
+{
+    qint64 tabel = 0;
+    QHash<qint64, qint64> panjang;
+    for (qint64 i = 0; i < b.strings; ++i) {
+        const qint64 n = b.text(i).size();
+        tabel += n;
+        panjang.insert(i, n);
+    }
+    qint64 ditulis = 0;
+    for (int r = 0; r < b.rows; ++r)
+        for (int k = 0; k < b.header.size(); ++k)
+            if (const qint64 i = b.cell(r, k); i >= 0)
+                ditulis += panjang.value(i);
+    return {tabel, ditulis};
+}
+
+// The bytes of the archive's parts, unpacked.
+qint64 takTerkompresi(const QString& buku)
+{
+    int err = 0;
+    zip_t* zip = zip_open(QFile::encodeName(buku).constData(), ZIP_RDONLY, &err);
+    if (!zip)
+        return 0;
+    qint64 n = 0;
+    for (zip_int64_t i = 0, k = zip_get_num_entries(zip, 0); i < k; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) == 0)
+            n += qint64(st.size);
+    }
+    zip_discard(zip);
+    return n;
+}
+
 struct Hasil {
     double buka = 0, pratinjau = 0, impor = 0;
+    double pratinjauLagi = 0; // the same sheet chosen again
     double cpuBuka = 0, cpuPratinjau = 0, cpuImpor = 0;
     int baris = 0, ditambah = 0;
 };
 
 // Chooses the workbook, shows its first sheet and imports it, as the operator does.
-Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env)
+Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env, bool lagi = false)
 {
     Hasil h;
     cerita("start");
@@ -208,6 +302,11 @@ Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env)
     h.cpuPratinjau = cpuMs() - cpu;
     h.baris = w.tabelPratinjau().baris();
     cerita("preview");
+    if (lagi) {
+        t.restart();
+        w.ShowExcelFields();
+        h.pratinjauLagi = t.nsecsElapsed() / 1e6;
+    }
     env.messages.script = {platform::AnswerYes};
     t.restart();
     cpu = cpuMs();
@@ -227,7 +326,10 @@ int main(int argc, char** argv)
     bench::siapkanProses();
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
-    const QString bukuKerja = bukuKerjaPasien();
+    const bool besar = app.arguments().value(1) == QLatin1String("besar")
+                       || (app.arguments().value(1) == QLatin1String("memori")
+                           && QFileInfo(app.arguments().value(2)).isAbsolute());
+    const QString bukuKerja = besar ? QString() : bukuKerjaPasien();
 
     const QString target = env.folder.file(QStringLiteral("klinik.mdb"));
     bench::databaseBaru(target);
@@ -250,6 +352,47 @@ int main(int argc, char** argv)
         std::printf("%s\n  opening %.0f ms, preview %.0f ms (%d rows), import %.0f ms (%d added), whole %.0f ms\n",
                     qPrintable(app.arguments().value(2)), h.buka, h.pratinjau, h.baris, h.impor, h.ditambah,
                     h.buka + h.pratinjau + h.impor);
+        return 0;
+    }
+    if (app.arguments().value(1) == QLatin1String("memori") && app.arguments().size() > 2
+        && QFileInfo(app.arguments().value(2)).isAbsolute()) {
+        jalankan(app.arguments().value(2), env);
+        std::printf("%ld\n", puncakMemoriKb());
+        return 0;
+    }
+    if (app.arguments().value(1) == QLatin1String("besar")) {
+        std::printf("%-58s %7s %8s %9s %9s %8s %8s %8s %8s %8s %7s %9s %8s\n", "workbook", "file MB", "XML MB",
+                    "held Mch", "taken Mch", "open ms", "prev ms", "again ms", "imp ms", "whole ms", "ms/Mch",
+                    "peak MB", "MB/Mch");
+        for (const BukuBesar& b : bukuBesar()) {
+            const QString path = berkasBesar(b);
+            if (path.isEmpty()) {
+                std::printf("%s: could not be made\n", b.berkas);
+                continue;
+            }
+            const auto [tabel, ditulis] = teksBuku(b.buat());
+            core::Koneksi().execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
+            const Hasil h = jalankan(path, env, true);
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("memori"), path});
+            p.waitForFinished(-1);
+            const double puncak =
+                QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().toLong() / 1024.0;
+            const double semua = h.buka + h.pratinjau + h.impor;
+            std::printf("%-58s %7.1f %8.1f %9.1f %9.1f %8.0f %8.0f %8.0f %8.0f %8.0f %7.0f %9.0f %8.2f%s\n",
+                        qPrintable(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(b.apa),
+                                                                QString::fromLatin1(b.berkas).section('.', -1))),
+                        QFileInfo(path).size() / 1e6, takTerkompresi(path) / 1e6, tabel / 1e6, ditulis / 1e6, h.buka,
+                        h.pratinjau, h.pratinjauLagi, h.impor, semua, semua / (ditulis / 1e6), puncak,
+                        puncak / (tabel / 1e6),
+                        h.ditambah == b.buat().rows ? "" : "  [not all imported]");
+            // Why the preview stayed short: the message shown before the import's question.
+            if (h.ditambah != b.buat().rows && !env.messages.shown.empty())
+                std::printf("    %s\n",
+                            qPrintable(env.messages.shown.front().text.section(QStringLiteral("\r\n\r\n"), -1)));
+            env.messages.shown.clear();
+        }
+        core::TutupKoneksi();
         return 0;
     }
     const QString tersimpan = bukuKerjaTersimpan(bukuKerja);

@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/workbookrefusal.h"
 #include "stores/impor.h"
 #include "stores/kunjungan.h"
 #include "stores/pasien.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -308,126 +310,143 @@ void TabelPratinjau::potong(int banyak)
     panjang_.removeIf([sel](const auto& it) { return it.key() >= sel; });
 }
 
-QList<QStringList> TabelPratinjau::semua() const
+// ---- The preview read from a sheet ----
+
+namespace {
+
+// The text the import takes from a sheet, in characters, the cells of its columns together:
+// as much as a workbook holds when each of those cells holds a text of its own. A text that
+// many cells name (a filled-down template) counts at every cell, as every row writes it;
+// the sheet's other columns do not count.
+constexpr qint64 kTeksDiambil = platform::workbookLimits::maxTextChars;
+
+} // namespace
+
+PembacaPratinjau::PembacaPratinjau(const DefinisiImport& def, const QString& sheet, TabelPratinjau& hasil)
+    : def_(def)
+    , nama_(sheet)
+    , hasil_(hasil)
 {
-    QList<QStringList> out;
-    out.reserve(baris());
-    for (int b = 0; b < baris(); ++b)
-        out << barisTeks(b);
-    return out;
+    hasil_ = TabelPratinjau(int(def.kolom.size()));
+}
+
+bool PembacaPratinjau::sheet(const QString& name)
+{
+    aktif_ = !ketemu_ && name.compare(nama_, Qt::CaseInsensitive) == 0;
+    ketemu_ = ketemu_ || aktif_;
+    return aktif_;
+}
+
+void PembacaPratinjau::cell(int row, int col, const QVariant& value)
+{
+    if (!aktif_ || tidakUrut_ || row < 0 || (value.isValid() && col < 0))
+        return;
+    if (row < kini_) {
+        // A row already made is written again: only the sheet's cells put in order give it.
+        tidakUrut_ = true;
+        return;
+    }
+    while (kini_ < row) {
+        tutupBaris();
+        ++kini_;
+    }
+    if (!value.isValid())
+        return;
+    const QString teks = teksSel(value);
+    if (int(isi_.size()) <= col)
+        isi_.resize(size_t(col) + 1, false);
+    isi_[size_t(col)] = !teks.isEmpty();
+    if (kini_ == 0) {
+        while (judul_.size() <= col)
+            judul_.append(QString());
+        judul_[col] = teks.trimmed();
+        return;
+    }
+    for (int k = 0; k < posisi_.size(); ++k)
+        if (posisi_.at(k) == col) {
+            diambil_ += teks.size();
+            if (diambil_ > kTeksDiambil)
+                throw platform::WorkbookRefusal(
+                    QStringLiteral("Kolom-kolom yang diimpor dari sheet \"%1\" bersama-sama memuat lebih dari %2 "
+                                   "karakter teks, lebih banyak daripada yang dapat diimpor sekaligus; sheet ini "
+                                   "tidak dibaca.")
+                        .arg(nama_, QLocale(QLocale::Indonesian).toString(kTeksDiambil)));
+            sel_[k] = teks;
+            jenis_[k] = isiSel(value);
+        }
+}
+
+void PembacaPratinjau::selesai()
+{
+    if (kini_ >= 0)
+        tutupBaris();
+    hasil_.potong(terakhirBerisi_);
+}
+
+void PembacaPratinjau::tutupBaris()
+{
+    if (kini_ == 0) {
+        for (const KolomImport& k : def_.kolom) {
+            int ketemu = -1;
+            for (int j = 0; j < judul_.size() && ketemu < 0; ++j)
+                if (judul_.at(j).compare(k.bacaan, Qt::CaseInsensitive) == 0)
+                    ketemu = j;
+            posisi_ << ketemu;
+        }
+    } else if (kini_ > 0) {
+        hasil_.tambah(sel_, jenis_);
+        if (std::find(isi_.begin(), isi_.end(), true) != isi_.end())
+            terakhirBerisi_ = kini_;
+    }
+    sel_ = QStringList();
+    jenis_ = QList<IsiSel>();
+    for (int k = 0; k < def_.kolom.size(); ++k) {
+        sel_ << QString();
+        jenis_ << IsiSel::Nilai;
+    }
+    std::fill(isi_.begin(), isi_.end(), false);
 }
 
 namespace {
 
-// The preview of one sheet, made from its cells in the order they are read: row 1 gives
-// the columns' places by their names, every later row the texts of those columns.
-class PembacaPratinjau final : public platform::WorkbookSink {
+// The cells of one sheet as they come, for a sheet whose rows the file lists out of order.
+// A text that many cells name is held once between them.
+class SelSheet final : public platform::WorkbookSink {
 public:
-    PembacaPratinjau(const DefinisiImport& def, const QString& sheet, TabelPratinjau& hasil)
-        : def_(def)
-        , nama_(sheet)
-        , hasil_(hasil)
+    explicit SelSheet(const QString& nama)
+        : nama_(nama)
     {
-        hasil_ = TabelPratinjau(int(def.kolom.size()));
     }
-
-    // The first sheet of that name; the others are passed over.
     bool sheet(const QString& name) override
     {
         aktif_ = !ketemu_ && name.compare(nama_, Qt::CaseInsensitive) == 0;
         ketemu_ = ketemu_ || aktif_;
         return aktif_;
     }
-
     void cell(int row, int col, const QVariant& value) override
     {
-        if (!aktif_ || tidakUrut_ || row < 0 || (value.isValid() && col < 0))
-            return;
-        if (row < kini_) {
-            // A row already made is written again: only reading the sheet whole gives it.
-            tidakUrut_ = true;
-            return;
-        }
-        while (kini_ < row) {
-            tutupBaris();
-            ++kini_;
-        }
-        if (!value.isValid())
-            return;
-        const QString teks = teksSel(value);
-        if (int(isi_.size()) <= col)
-            isi_.resize(size_t(col) + 1, false);
-        isi_[size_t(col)] = !teks.isEmpty();
-        if (kini_ == 0) {
-            while (judul_.size() <= col)
-                judul_.append(QString());
-            judul_[col] = teks.trimmed();
-            return;
-        }
-        for (int k = 0; k < posisi_.size(); ++k)
-            if (posisi_.at(k) == col) {
-                sel_[k] = teks;
-                jenis_[k] = isiSel(value);
-            }
+        if (aktif_)
+            sel.push_back({row, col, value});
     }
-
-    // The last row made; rows after the last one holding anything are left out.
-    void selesai()
+    // The cells in the order of their rows and columns; of a cell listed twice the later.
+    void urutkan()
     {
-        if (kini_ >= 0)
-            tutupBaris();
-        hasil_.potong(terakhirBerisi_);
+        std::stable_sort(sel.begin(), sel.end(),
+                         [](const Sel& a, const Sel& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
     }
 
-    bool ketemu() const { return ketemu_; }
-    bool tidakUrut() const { return tidakUrut_; }
+    struct Sel {
+        int row;
+        int col;
+        QVariant value;
+    };
+    std::vector<Sel> sel;
 
 private:
-    void tutupBaris()
-    {
-        if (kini_ == 0) {
-            for (const KolomImport& k : def_.kolom) {
-                int ketemu = -1;
-                for (int j = 0; j < judul_.size() && ketemu < 0; ++j)
-                    if (judul_.at(j).compare(k.bacaan, Qt::CaseInsensitive) == 0)
-                        ketemu = j;
-                posisi_ << ketemu;
-            }
-        } else if (kini_ > 0) {
-            hasil_.tambah(sel_, jenis_);
-            if (std::find(isi_.begin(), isi_.end(), true) != isi_.end())
-                terakhirBerisi_ = kini_;
-        }
-        sel_ = QStringList();
-        jenis_ = QList<IsiSel>();
-        for (int k = 0; k < def_.kolom.size(); ++k) {
-            sel_ << QString();
-            jenis_ << IsiSel::Nilai;
-        }
-        std::fill(isi_.begin(), isi_.end(), false);
-    }
-
-    const DefinisiImport& def_;
     QString nama_;
-    TabelPratinjau& hasil_;
     bool aktif_ = false;
     bool ketemu_ = false;
-    bool tidakUrut_ = false;
-    int kini_ = -1;            // the row being read
-    QStringList judul_;        // row 1's texts by column
-    QList<int> posisi_;        // each definition column's place in the sheet (-1: none)
-    QStringList sel_;          // the texts of the row being read
-    QList<IsiSel> jenis_;      // what each of them stands for
-    std::vector<bool> isi_;    // the row being read holds a text in that column
-    int terakhirBerisi_ = 0;   // the last row from row 2 on that holds anything
 };
-
-void isiDariSheet(PembacaPratinjau& p, const platform::WorkbookSheet& sheet)
-{
-    p.sheet(sheet.name);
-    platform::replaySheet(sheet, p);
-    p.selesai();
-}
 
 // The workbook chosen last, shared by every import window.
 platform::OpenedWorkbook& bersama()
@@ -437,14 +456,6 @@ platform::OpenedWorkbook& bersama()
 }
 
 } // namespace
-
-QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const DefinisiImport& def)
-{
-    TabelPratinjau hasil;
-    PembacaPratinjau p(def, sheet.name, hasil);
-    isiDariSheet(p, sheet);
-    return hasil.semua();
-}
 
 // ---- The shared workbook ----
 
@@ -492,26 +503,35 @@ bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& h
     if (galat)
         galat->clear();
     bool ok = false;
-    PembacaPratinjau p(def, nama, hasil);
+    bool ketemu = false;
     try {
+        PembacaPratinjau p(def, nama, hasil);
         ok = bersama().read(p, galat);
         p.selesai();
+        ketemu = p.ketemu();
         if (ok && p.tidakUrut()) {
-            // Rows listed out of order: the sheet is read whole, as it is kept otherwise.
-            const platform::WorkbookContent isi = platform::readWorkbook(bersama().path());
-            const platform::WorkbookSheet* sheet = isi.ok ? isi.sheet(nama) : nullptr;
-            if (!sheet)
-                return false;
-            PembacaPratinjau utuh(def, nama, hasil);
-            isiDariSheet(utuh, *sheet);
+            // Rows listed out of order: the sheet's cells are read again and put in order.
+            SelSheet sel(nama);
+            ok = bersama().read(sel, galat);
+            if (ok) {
+                sel.urutkan();
+                PembacaPratinjau urut(def, nama, hasil);
+                urut.sheet(nama);
+                for (const SelSheet::Sel& c : sel.sel)
+                    urut.cell(c.row, c.col, c.value);
+                urut.selesai();
+            }
         }
+    } catch (const platform::WorkbookRefusal& r) {
+        ok = false;
+        if (galat)
+            *galat = r.message;
     } catch (...) {
-        hasil = TabelPratinjau(int(def.kolom.size()));
+        ok = false;
         if (galat)
             *galat = QStringLiteral("file tidak dapat dibaca");
-        return false;
     }
-    if (!ok || !p.ketemu()) {
+    if (!ok || !ketemu) {
         hasil = TabelPratinjau(int(def.kolom.size()));
         return false;
     }
@@ -852,12 +872,6 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
 }
 
 } // namespace
-
-HasilImport jalankanImport(const DefinisiImport& def, const QList<QStringList>& barisPratinjau, ModeImport mode)
-{
-    return jalankanBaris(
-        def, int(barisPratinjau.size()), [&](int i) { return BarisPratinjau{barisPratinjau.at(i), {}}; }, mode);
-}
 
 HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& barisPratinjau, ModeImport mode)
 {

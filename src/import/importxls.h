@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace kliniva::import_ {
 
@@ -82,7 +83,6 @@ public:
     void tambah(const QStringList& sel, const QList<IsiSel>& isi = {});
     // Keeps the first `banyak` rows.
     void potong(int banyak);
-    QList<QStringList> semua() const;
 
     // From this many characters on a cell's text is kept as it came.
     static constexpr qsizetype kTeksPanjang = 256;
@@ -110,10 +110,44 @@ QString teksTanpaNilai(const QString& galat);
 // galat #N/A", ...); nothing for a value.
 std::optional<QString> selTanpaNilai(IsiSel isi, const QString& teks);
 
-// The sheet's rows from row 2 on, each the texts of the definition's columns in order,
-// found by the header names of row 1 (any case, any order; a missing column is empty).
-// Empty rows after the last row holding anything are left out.
-QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const DefinisiImport& def);
+// The preview of one sheet made from its cells as a reading hands them on: row 1 gives the
+// places of the definition's columns by their header names (any case, any order; a missing
+// column reads empty), every later row the texts of those columns, in order; empty rows
+// after the last row holding anything are left out (selesai()). The first sheet of that
+// name (compared without regard to case) is read, the others passed over. More text in the
+// definition's columns than an import takes (a text that many cells name counts at each of
+// them, as each row writes it) stops the reading with a WorkbookRefusal.
+class PembacaPratinjau final : public platform::WorkbookSink {
+public:
+    // Empties `hasil` to the definition's columns.
+    PembacaPratinjau(const DefinisiImport& def, const QString& sheet, TabelPratinjau& hasil);
+    bool sheet(const QString& name) override;
+    void cell(int row, int col, const QVariant& value) override;
+    // The last row made; the empty rows after the last one holding anything are left out.
+    void selesai();
+    bool ketemu() const { return ketemu_; }
+    // A cell came for a row already made: the rows are listed out of order, and only the
+    // sheet's cells put in order give the preview.
+    bool tidakUrut() const { return tidakUrut_; }
+
+private:
+    void tutupBaris();
+
+    const DefinisiImport& def_;
+    QString nama_;
+    TabelPratinjau& hasil_;
+    bool aktif_ = false;
+    bool ketemu_ = false;
+    bool tidakUrut_ = false;
+    int kini_ = -1;          // the row being read
+    QStringList judul_;      // row 1's texts by column
+    QList<int> posisi_;      // each definition column's place in the sheet (-1: none)
+    QStringList sel_;        // the texts of the row being read
+    QList<IsiSel> jenis_;    // what each of them stands for
+    std::vector<bool> isi_;  // the row being read holds a text in that column
+    int terakhirBerisi_ = 0; // the last row from row 2 on that holds anything
+    qint64 diambil_ = 0;     // characters of text taken into the preview
+};
 
 // ---- The workbook chosen last in any import window ----
 
@@ -127,9 +161,9 @@ bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
 const QStringList& daftarSheet();
 // Whether the shared workbook has a sheet of that name (compared without regard to case).
 bool adaSheet(const QString& nama);
-// The preview of the shared workbook's sheet of that name, read from its file row by row
-// (bacaPratinjau's rows without holding the sheet). False, with `galat`, when the file
-// can no longer be read.
+// The preview of the shared workbook's sheet of that name (PembacaPratinjau), its part
+// read as it is unpacked, without holding the sheet. False, with `galat`, when the sheet
+// cannot be read or takes more text than an import takes.
 bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat = nullptr);
 void tutupBukuKerja();
 
@@ -164,8 +198,6 @@ struct HasilImport {
 // reported, the others are kept. Every value reaches the statements as a parameter.
 // A table that the database lacks, or that lacks a target column, takes nothing: the
 // result's galatTotal says what is missing.
-// Rows given as texts alone are values, every cell of them.
-HasilImport jalankanImport(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode);
 HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& baris, ModeImport mode);
 
 // The text of the completion message: `awal` ("Import sudah dilakukan    " unless the

@@ -293,11 +293,6 @@ void JendelaImport::ShowExcelFields()
                                   platform::StyleExclamation, QStringLiteral("Import xls"));
 }
 
-QList<QStringList> JendelaImport::barisPratinjau() const
-{
-    return pratinjau_.semua();
-}
-
 void JendelaImport::IMPORT()
 {
     const ModeImport mode = def_.denganMode ? bacaMode(txtMode_->currentText()) : ModeImport::Normal;

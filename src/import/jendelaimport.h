@@ -44,7 +44,6 @@ public:
     void IMPORT();
 
     // The preview's rows as the import reads them (the cells after "NO").
-    QList<QStringList> barisPratinjau() const;
     const TabelPratinjau& tabelPratinjau() const { return pratinjau_; }
 
     QLineEdit* txtExcelFile() const { return txtExcelFile_; }

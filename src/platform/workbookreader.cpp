@@ -1,6 +1,7 @@
 #include "platform/workbookreader.h"
 
 #include "platform/filebiasa.h"
+#include "platform/jalankandiam.h"
 #include "platform/workbookrefusal.h"
 #include "platform/xlsbook.h"
 #include "platform/xmlscanner.h"
@@ -17,7 +18,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace kliniva::platform {
@@ -37,11 +40,11 @@ void refuseBeyondSheet(const QString& sheet)
             .arg(workbookLimits::maxColumns)};
 }
 
-void refuseTooMuchText(qint64 budget)
+void refuseTooMuchText()
 {
-    throw WorkbookRefusal{QStringLiteral("Sel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, "
-                                         "terlalu banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
-                              .arg(QLocale(QLocale::Indonesian).toString(budget))};
+    throw WorkbookRefusal{QStringLiteral("Workbook ini memuat lebih dari %1 karakter teks, lebih banyak daripada "
+                                         "yang dapat dibaca; berkas ini tidak dibaca.")
+                              .arg(QLocale(QLocale::Indonesian).toString(workbookLimits::maxTextChars))};
 }
 
 namespace {
@@ -51,46 +54,63 @@ namespace lim = workbookLimits;
 // A reason to stop reading a workbook at once.
 using Refusal = WorkbookRefusal;
 
-// The text one reading hands over, counted against the budget of a file of its size.
-class TextMeter {
-public:
-    explicit TextMeter(qint64 fileBytes)
-        : budget_(lim::textBudget(fileBytes))
-    {
-    }
-    // Counts the text of a value about to be handed over.
-    void take(const QVariant& value)
-    {
-        const QMetaType type = value.metaType();
-        if (type == QMetaType::fromType<QString>())
-            used_ += static_cast<const QString*>(value.constData())->size();
-        else if (type == QMetaType::fromType<CellWithoutValue>())
-            used_ += static_cast<const CellWithoutValue*>(value.constData())->error.size();
-        if (used_ > budget_)
-            refuseTooMuchText(budget_);
-    }
-
-private:
-    qint64 budget_;
-    qint64 used_ = 0;
-};
+// The refusal's message for the operator; what a library or the scanner said goes to the
+// event log, with the file it was said of.
+QString refusalMessage(const QString& path, const Refusal& r)
+{
+    if (!r.detail.isEmpty())
+        catatGagal("WorkbookReader", path + QStringLiteral(": ") + r.detail);
+    return r.message;
+}
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(bytes >> 20);
+    return QLocale(QLocale::Indonesian).toString(bytes >> 20);
 }
 
+// The parts unpack to more than any workbook within the bounds takes: far beyond what a
+// practice's workbook holds, however large.
 [[noreturn]] void refuseTooLarge()
 {
-    throw Refusal{QStringLiteral("Isi workbook ini lebih dari %1 MB setelah dibuka (berkas terkompresi yang "
-                                 "terlalu besar); berkas ini tidak dibaca.")
-                      .arg(megabytes(lim::maxUnpackedBytes))};
+    const QLocale id(QLocale::Indonesian);
+    throw Refusal{QStringLiteral("Isi workbook ini lebih dari %1 MB setelah dibuka, lebih besar daripada workbook "
+                                 "mana pun dalam batas yang dapat dibaca (%2 sel, %3 karakter teks); berkas ini "
+                                 "tidak dibaca.")
+                      .arg(megabytes(lim::maxUnpackedBytes), id.toString(lim::maxCells), id.toString(lim::maxTextChars))};
+}
+
+enum class Kind { Refused, Xlsx, Xls };
+
+// The kind of workbook the file holds, told from its content; Refused, with `why`, when it
+// cannot be opened (a folder, a device or a named pipe is not opened at all) or is too large
+// to read: a file too large to be a workbook that a practice fills by hand is not read at
+// all. Every reading of a file passes here first.
+Kind kindOf(const QString& path, QString& why)
+{
+    FileBiasa f(path);
+    if (!f.terbuka()) {
+        why = QStringLiteral("Berkas tidak dapat dibuka");
+        return Kind::Refused;
+    }
+    if (f.ukuran() > lim::maxFileBytes) {
+        why = QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.").arg(megabytes(lim::maxFileBytes));
+        return Kind::Refused;
+    }
+    return f.baca(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
 }
 
 // What is read so far of the whole workbook.
 struct Budget {
     qint64 unpacked = 0; // bytes unpacked from the archive
     qint64 cells = 0;    // cells holding a value
+    qint64 text = 0;     // characters of text held: each shared string once, each cell's own text
+
+    void holdText(qint64 chars)
+    {
+        text += chars;
+        if (text > lim::maxTextChars)
+            refuseTooMuchText();
+    }
 };
 
 // A sheet as read: only the cells that hold a value, and how far they reach.
@@ -262,9 +282,12 @@ private:
     zip_t* zip_ = nullptr;
 };
 
+// A part that is no well-formed XML: the operator reads which part, the log what the
+// scanner found wrong with it.
 [[noreturn]] void refuseMalformed(const QString& part, const QString& why)
 {
-    throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (%2).").arg(part, why)};
+    throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap; berkas ini tidak dibaca.").arg(part),
+                  part + QStringLiteral(": ") + why};
 }
 
 // The text of a cell gathered by a handler: never longer than a run without markup may be.
@@ -603,8 +626,70 @@ private:
     QString text_;
 };
 
+// The shared strings of an .xlsx, held for as long as the workbook is open in little more
+// memory than their text: the short ones one after another in blocks, each long one (a text
+// that many cells may name) as a text of its own, which every cell naming it shares. A
+// million short strings cost no million allocations.
+class SharedStrings {
+public:
+    // From this length on a string is kept as a text of its own.
+    static constexpr qsizetype kLong = 256;
+
+    qsizetype size() const { return qsizetype(entries_.size()); }
+
+    void append(const QString& s)
+    {
+        if (s.size() >= kLong) {
+            entries_.push_back(kLongBit | quint64(long_.size()));
+            long_.push_back(s);
+            return;
+        }
+        if (blocks_.empty() || blocks_.back().size() + s.size() > kBlock) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlock);
+        }
+        QString& block = blocks_.back();
+        const quint64 at = quint64(blocks_.size() - 1) * quint64(kBlock) + quint64(block.size());
+        block.append(s);
+        entries_.push_back((at << 8) | quint64(s.size()));
+    }
+
+    // The string at `index` (a copy of a short one, the shared text of a long one).
+    QString at(qsizetype index) const
+    {
+        const quint64 e = entries_[size_t(index)];
+        if (e & kLongBit)
+            return long_[size_t(e & ~kLongBit)];
+        const quint64 at = (e & ~kLongBit) >> 8;
+        return QString(blocks_[size_t(at / kBlock)].constData() + at % kBlock, qsizetype(e & 0xFF));
+    }
+
+    // Room for the strings a table declares (never more than a workbook's cells).
+    void reserve(qint64 count) { entries_.reserve(size_t(std::clamp<qint64>(count, 0, lim::maxCells))); }
+
+    // Room left unused at the end of the blocks, or for strings declared and not given, is
+    // given back.
+    void squeeze()
+    {
+        if (!blocks_.empty())
+            blocks_.back().squeeze();
+        if (entries_.capacity() > entries_.size() + entries_.size() / 4)
+            entries_.shrink_to_fit();
+    }
+
+private:
+    static constexpr quint64 kLongBit = quint64(1) << 63;
+    static constexpr qsizetype kBlock = 1 << 20; // characters
+
+    // Short: where it begins among the blocks' characters, and its length (below kLong);
+    // long: kLongBit and its place in long_.
+    std::vector<quint64> entries_;
+    std::vector<QString> blocks_;
+    std::vector<QString> long_;
+};
+
 struct XlsxContext {
-    QStringList sharedStrings;
+    SharedStrings sharedStrings;
     QList<NumberKind> styleKinds; // by cellXfs index
     bool date1904 = false;
 };
@@ -636,6 +721,17 @@ QVariant numberCell(std::string_view v, NumberKind kind, bool date1904)
     if (!ok)
         return fromUtf8(v);
     return numberValue(d, kind, date1904);
+}
+
+// The characters of text a cell's value holds.
+qint64 textLength(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<QString>())
+        return static_cast<const QString*>(value.constData())->size();
+    if (type == QMetaType::fromType<CellWithoutValue>())
+        return static_cast<const CellWithoutValue*>(value.constData())->error.size();
+    return 0;
 }
 
 // One worksheet part: every cell that holds a value, with the place it names, handed to
@@ -764,6 +860,7 @@ private:
     void endCell()
     {
         QVariant cell;
+        bool shared = false;
         if (hasFormula_ && !hasValue_ && !hasInline_) {
             // A formula saved without its result (some programs write only the formula).
             cell = QVariant::fromValue(CellWithoutValue{});
@@ -772,6 +869,7 @@ private:
             const int idx = toInt(value_, &ok);
             if (ok && idx >= 0 && idx < ctx_.sharedStrings.size())
                 cell = ctx_.sharedStrings.at(idx);
+            shared = true;
         } else if (type_ == "inlineStr") {
             if (hasInline_)
                 cell = inline_;
@@ -793,6 +891,9 @@ private:
         if (cell.isValid() && row_ >= 0) {
             if (++budget_.cells > lim::maxCells)
                 refuseTooManyCells();
+            // A cell's own text is held by whoever takes it; a shared string's is held once.
+            if (!shared)
+                budget_.holdText(textLength(cell));
             put_(row_, col_, std::move(cell));
         }
     }
@@ -820,18 +921,26 @@ private:
     std::string scratch_;
 };
 
-// The shared strings: never more of them than cells a workbook may hold.
+// The shared strings: never more of them than cells a workbook may hold, their text held
+// once within the workbook's text.
 class SharedStringsReader final : public XmlHandler {
 public:
-    SharedStringsReader(const QString& part, QStringList& strings)
+    SharedStringsReader(const QString& part, SharedStrings& strings, Budget& budget)
         : strings_(strings)
+        , budget_(budget)
         , rich_(part)
     {
     }
-    void startElement(std::string_view name, const XmlAttributes&) override
+    void startElement(std::string_view name, const XmlAttributes& attrs) override
     {
         if (inside_) {
             rich_.start(name);
+        } else if (name == "sst") {
+            std::string v;
+            bool ok = false;
+            const qint64 declared = attrs.value("uniqueCount", v) ? toLongLong(v, &ok) : 0;
+            if (ok)
+                strings_.reserve(declared);
         } else if (name == "si") {
             if (strings_.size() >= lim::maxCells)
                 refuseTooManyCells();
@@ -842,6 +951,7 @@ public:
     void endElement(std::string_view name) override
     {
         if (inside_ && rich_.end(name, "si")) {
+            budget_.holdText(rich_.result().size());
             strings_.append(rich_.result());
             inside_ = false;
         }
@@ -853,7 +963,8 @@ public:
     }
 
 private:
-    QStringList& strings_;
+    SharedStrings& strings_;
+    Budget& budget_;
     RichText rich_;
     bool inside_ = false;
 };
@@ -895,56 +1006,116 @@ void readSheet(const ZipArchive& zip, const QString& part, const QString& name, 
     readPart(zip, part, budget, false, reader);
 }
 
-// The workbook's sheets handed to `sink`, each wanted one read as it is handed on. False,
-// with `error`, when the file is no workbook; a refusal is thrown.
-bool readXlsxInto(const QString& path, WorkbookSink& sink, QString& error)
-{
-    ZipArchive zip(path);
-    if (!zip.ok()) {
-        error = QStringLiteral("Berkas bukan workbook yang dapat dibaca");
-        return false;
+// What tells a file apart from the same name holding other content: a file changed in
+// place or replaced has another.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 modified = 0; // ns
+    qint64 changed = 0;  // ns
+    bool operator==(const FileStamp&) const = default;
+
+    static FileStamp of(const QString& path)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return {};
+        return {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
     }
-    Budget budget;
-    XlsxContext ctx;
+};
 
-    // Relationships: id -> part name.
-    QHash<QString, QString> targets;
-    StartElements rels([&](std::string_view name, const XmlAttributes& attrs) {
-        if (name == "Relationship")
-            targets.insert(attribute(attrs, "Id"), resolveTarget(attribute(attrs, "Target")));
-    });
-    readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), budget, false, rels);
-
-    // Sheets in workbook order.
-    QList<QPair<QString, QString>> sheets; // name, part
-    StartElements book([&](std::string_view name, const XmlAttributes& attrs) {
-        if (name == "workbookPr") {
-            const QString v = attribute(attrs, "date1904").toLower();
-            ctx.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
-        } else if (name == "sheet") {
-            // The relationship's id under whatever prefix the workbook gives it.
-            QString rid;
-            std::string v;
-            for (int i = 0; i < attrs.count(); ++i) {
-                const std::string_view q = attrs.qualifiedName(i);
-                const size_t colon = q.find(':');
-                if ((colon == std::string_view::npos ? q : q.substr(colon + 1)) == "id") {
-                    attrs.valueAt(i, v);
-                    rid = fromUtf8(v);
-                }
-            }
-            sheets.append({attribute(attrs, "name"), targets.value(rid)});
+// An .xlsx opened: its archive, its sheet list and, once a sheet's cells were wanted, its
+// shared strings and cell styles, kept for every later reading of the same file.
+class XlsxBook {
+public:
+    // The sheet list. False, with `error`, when the file is no workbook; throws a Refusal
+    // for a workbook beyond the bounds.
+    bool open(const QString& path, QString& error)
+    {
+        *this = XlsxBook();
+        stamp_ = FileStamp::of(path);
+        zip_ = std::make_unique<ZipArchive>(path);
+        if (!zip_->ok()) {
+            error = QStringLiteral("Berkas bukan workbook yang dapat dibaca");
+            return false;
         }
-    });
-    readPart(zip, QStringLiteral("xl/workbook.xml"), budget, true, book);
+        // Relationships: id -> part name.
+        QHash<QString, QString> targets;
+        StartElements rels([&](std::string_view name, const XmlAttributes& attrs) {
+            if (name == "Relationship")
+                targets.insert(attribute(attrs, "Id"), resolveTarget(attribute(attrs, "Target")));
+        });
+        readPart(*zip_, QStringLiteral("xl/_rels/workbook.xml.rels"), read_, false, rels);
 
-    // Shared strings and the cell styles are read once a sheet's cells are wanted.
-    const auto readContext = [&] {
+        // Sheets in workbook order.
+        StartElements book([&](std::string_view name, const XmlAttributes& attrs) {
+            if (name == "workbookPr") {
+                const QString v = attribute(attrs, "date1904").toLower();
+                ctx_.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            } else if (name == "sheet") {
+                // The relationship's id under whatever prefix the workbook gives it.
+                QString rid;
+                std::string v;
+                for (int i = 0; i < attrs.count(); ++i) {
+                    const std::string_view q = attrs.qualifiedName(i);
+                    const size_t colon = q.find(':');
+                    if ((colon == std::string_view::npos ? q : q.substr(colon + 1)) == "id") {
+                        attrs.valueAt(i, v);
+                        rid = fromUtf8(v);
+                    }
+                }
+                sheets_.append({attribute(attrs, "name"), targets.value(rid)});
+            }
+        });
+        readPart(*zip_, QStringLiteral("xl/workbook.xml"), read_, true, book);
+        return true;
+    }
+
+    QStringList sheetNames() const
+    {
+        QStringList names;
+        for (const auto& s : sheets_)
+            names << s.first;
+        return names;
+    }
+
+    // The sheets in the workbook's order to `sink`, each wanted one read as it is handed on.
+    // Throws a Refusal when the parts or the cells read pass the bounds.
+    bool read(WorkbookSink& sink)
+    {
+        // What this reading takes: the parts read at the opening and for the context, and
+        // the sheets' parts it unpacks now.
+        std::optional<Budget> budget;
+        for (const auto& [name, part] : sheets_) {
+            if (!sink.sheet(name) || part.isEmpty())
+                continue;
+            if (!contextRead_)
+                readContext();
+            if (!budget)
+                budget = read_;
+            readSheet(*zip_, part, name, ctx_, *budget,
+                      [&sink](int row, int col, QVariant value) { sink.cell(row, col, value); });
+        }
+        return true;
+    }
+
+    // The file still holds what was opened: neither changed in place nor replaced since.
+    bool unchanged(const QString& path) const { return stamp_.size >= 0 && FileStamp::of(path) == stamp_; }
+
+private:
+    // The shared strings and the number formats of the cell styles.
+    void readContext()
+    {
+        XlsxContext ctx;
+        ctx.date1904 = ctx_.date1904;
+        Budget budget = read_;
         const QString sharedPart = QStringLiteral("xl/sharedStrings.xml");
-        SharedStringsReader shared(sharedPart, ctx.sharedStrings);
-        readPart(zip, sharedPart, budget, false, shared);
+        SharedStringsReader shared(sharedPart, ctx.sharedStrings, budget);
+        readPart(*zip_, sharedPart, budget, false, shared);
+        ctx.sharedStrings.squeeze();
 
-        // Number formats of the cell styles.
         QHash<int, QString> codes;
         bool inCellXfs = false;
         StartElements styles(
@@ -962,25 +1133,19 @@ bool readXlsxInto(const QString& path, WorkbookSink& sink, QString& error)
                 if (name == "cellXfs")
                     inCellXfs = false;
             });
-        readPart(zip, QStringLiteral("xl/styles.xml"), budget, false, styles);
-    };
-
-    bool contextRead = false;
-    TextMeter text(QFileInfo(path).size());
-    for (const auto& [name, part] : sheets) {
-        if (!sink.sheet(name) || part.isEmpty())
-            continue;
-        if (!contextRead) {
-            readContext();
-            contextRead = true;
-        }
-        readSheet(zip, part, name, ctx, budget, [&sink, &text](int row, int col, QVariant value) {
-            text.take(value);
-            sink.cell(row, col, value);
-        });
+        readPart(*zip_, QStringLiteral("xl/styles.xml"), budget, false, styles);
+        ctx_ = std::move(ctx);
+        read_ = budget;
+        contextRead_ = true;
     }
-    return true;
-}
+
+    FileStamp stamp_;
+    std::unique_ptr<ZipArchive> zip_;
+    QList<QPair<QString, QString>> sheets_; // name, part
+    XlsxContext ctx_;
+    bool contextRead_ = false;
+    Budget read_; // what the opening and the context took
+};
 
 // The sink of a whole reading: every sheet's cells, made into rows once all are read.
 class SparseSheets final : public WorkbookSink {
@@ -997,8 +1162,9 @@ public:
 WorkbookContent readXlsxParts(const QString& path)
 {
     WorkbookContent out;
+    XlsxBook book;
     SparseSheets sheets;
-    if (!readXlsxInto(path, sheets, out.error))
+    if (!book.open(path, out.error) || !book.read(sheets))
         return out;
     materialise(sheets.sparse, out);
     out.ok = true;
@@ -1035,8 +1201,8 @@ public:
     // Refusal when the cells read pass the bounds.
     bool read(WorkbookSink& sink, QString& error) const
     {
-        qint64 cells = 0;
-        TextMeter text(book_.fileSize());
+        Budget budget;
+        budget.holdText(book_.sharedTextChars());
         const auto& sheets = book_.sheets();
         for (size_t i = 0; i < sheets.size(); ++i) {
             if (!sink.sheet(sheets[i].name))
@@ -1044,10 +1210,12 @@ public:
             const bool ok = book_.cells(
                 int(i),
                 [&](const XlsCell& c) {
-                    if (++cells > lim::maxCells)
+                    if (++budget.cells > lim::maxCells)
                         refuseTooManyCells();
                     const QVariant v = value(c);
-                    text.take(v);
+                    // A cell's own text is held by whoever takes it; a shared string's is held once.
+                    if (!c.shared)
+                        budget.holdText(textLength(v));
                     sink.cell(c.row, c.col, v);
                 },
                 error);
@@ -1089,26 +1257,6 @@ WorkbookContent readXlsSheets(const QString& path)
     return out;
 }
 
-enum class Kind { Refused, Xlsx, Xls };
-
-// The kind of workbook the file holds, told from its content; Refused, with `why`, when it
-// cannot be opened (a folder, a device or a named pipe is not opened at all) or is too large
-// to read: a file too large to be a workbook that a practice fills by hand is not read at
-// all. Every reading of a file passes here first.
-Kind kindOf(const QString& path, QString& why)
-{
-    FileBiasa f(path);
-    if (!f.terbuka()) {
-        why = QStringLiteral("Berkas tidak dapat dibuka");
-        return Kind::Refused;
-    }
-    if (f.ukuran() > lim::maxFileBytes) {
-        why = QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.").arg(megabytes(lim::maxFileBytes));
-        return Kind::Refused;
-    }
-    return f.baca(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
-}
-
 template <typename Read>
 WorkbookContent refusingWith(const QString& path, Read read)
 {
@@ -1119,7 +1267,7 @@ WorkbookContent refusingWith(const QString& path, Read read)
         return read(path);
     } catch (const Refusal& r) {
         out = {};
-        out.error = r.message;
+        out.error = refusalMessage(path, r);
         return out;
     }
 }
@@ -1187,7 +1335,38 @@ WorkbookContent readWorkbook(const QString& path)
 struct OpenedWorkbook::Held {
     QString path;
     QStringList names;
-    std::unique_ptr<XlsFile> xls; // null for an .xlsx, which is read from its file each time
+    std::unique_ptr<XlsFile> xls;   // an .xls, or
+    std::unique_ptr<XlsxBook> xlsx; // an .xlsx
+
+    // Reads the file's sheet list (an .xls whole). False, with `why`, when it cannot be
+    // read or is refused; it then holds no workbook (the names listed before stay).
+    bool open(QString& why)
+    {
+        xls.reset();
+        xlsx.reset();
+        try {
+            switch (kindOf(path, why)) {
+            case Kind::Xlsx: return take(xlsx, why);
+            case Kind::Xls: return take(xls, why);
+            case Kind::Refused: break;
+            }
+        } catch (const Refusal& r) {
+            why = refusalMessage(path, r);
+        }
+        return false;
+    }
+
+private:
+    template <typename Book>
+    bool take(std::unique_ptr<Book>& into, QString& why)
+    {
+        auto book = std::make_unique<Book>();
+        if (!book->open(path, why))
+            return false;
+        names = book->sheetNames();
+        into = std::move(book);
+        return true;
+    }
 };
 
 OpenedWorkbook::OpenedWorkbook() = default;
@@ -1195,60 +1374,19 @@ OpenedWorkbook::~OpenedWorkbook() = default;
 OpenedWorkbook::OpenedWorkbook(OpenedWorkbook&&) noexcept = default;
 OpenedWorkbook& OpenedWorkbook::operator=(OpenedWorkbook&&) noexcept = default;
 
-namespace {
-
-// The sheet names, without reading any sheet.
-class SheetNames final : public WorkbookSink {
-public:
-    bool sheet(const QString& name) override
-    {
-        names << name;
-        return false;
-    }
-    void cell(int, int, const QVariant&) override {}
-    QStringList names;
-};
-
-bool streamXlsx(const QString& path, WorkbookSink& sink, QString& why)
-{
-    try {
-        return readXlsxInto(path, sink, why);
-    } catch (const Refusal& r) {
-        why = r.message;
-        return false;
-    }
-}
-
-} // namespace
-
 bool OpenedWorkbook::open(const QString& path, QString* error)
 {
     held_.reset();
-    QString why;
-    bool ok = false;
     auto held = std::make_unique<Held>();
     held->path = path;
-    const Kind kind = kindOf(path, why);
-    if (kind == Kind::Xlsx) {
-        SheetNames names;
-        ok = streamXlsx(path, names, why);
-        held->names = names.names;
-    } else if (kind == Kind::Xls) {
-        held->xls = std::make_unique<XlsFile>();
-        try {
-            ok = held->xls->open(path, why);
-        } catch (const Refusal& r) {
-            why = r.message;
-            ok = false;
-        }
-        if (ok)
-            held->names = held->xls->sheetNames();
+    QString why;
+    if (!held->open(why)) {
+        if (error)
+            *error = why;
+        return false;
     }
-    if (ok)
-        held_ = std::move(held);
-    else if (error)
-        *error = why;
-    return ok;
+    held_ = std::move(held);
+    return true;
 }
 
 const QStringList& OpenedWorkbook::sheetNames() const
@@ -1257,26 +1395,21 @@ const QStringList& OpenedWorkbook::sheetNames() const
     return held_ ? held_->names : none;
 }
 
-QString OpenedWorkbook::path() const
-{
-    return held_ ? held_->path : QString();
-}
-
 bool OpenedWorkbook::read(WorkbookSink& sink, QString* error) const
 {
-    if (!held_) {
-        if (error)
-            *error = QStringLiteral("Berkas tidak dapat dibuka");
-        return false;
-    }
-    if (!held_->xls)
-        return readWorkbook(held_->path, sink, error);
-    QString why;
+    QString why = QStringLiteral("Berkas tidak dapat dibuka");
     bool ok = false;
-    try {
-        ok = held_->xls->read(sink, why);
-    } catch (const Refusal& r) {
-        why = r.message;
+    if (held_) {
+        // An .xlsx whose file changed since it was read is read as the file is now (and kept
+        // so); an .xls is held as it was opened.
+        ok = held_->xls || (held_->xlsx && held_->xlsx->unchanged(held_->path)) || held_->open(why);
+        try {
+            if (ok)
+                ok = held_->xls ? held_->xls->read(sink, why) : held_->xlsx->read(sink);
+        } catch (const Refusal& r) {
+            why = refusalMessage(held_->path, r);
+            ok = false;
+        }
     }
     if (!ok && error)
         *error = why;
@@ -1285,20 +1418,8 @@ bool OpenedWorkbook::read(WorkbookSink& sink, QString* error) const
 
 bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error)
 {
-    QString why;
-    bool ok = false;
-    switch (kindOf(path, why)) {
-    case Kind::Xlsx: ok = streamXlsx(path, sink, why); break;
-    case Kind::Xls: {
-        OpenedWorkbook xls;
-        ok = xls.open(path, &why) && xls.read(sink, &why);
-        break;
-    }
-    case Kind::Refused: break;
-    }
-    if (!ok && error)
-        *error = why;
-    return ok;
+    OpenedWorkbook book;
+    return book.open(path, error) && book.read(sink, error);
 }
 
 void replaySheet(const WorkbookSheet& sheet, WorkbookSink& sink)

@@ -10,9 +10,13 @@
 // value is an error, or a formula saved without its result, comes back as CellWithoutValue.
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
-// than the bounds below; a workbook beyond any of them is refused with a message, before
-// much time or memory is spent on it. XML parts holding a document type definition
-// (and with it entity expansion or outside entities) are refused as well.
+// than the bounds below, which a workbook that a practice fills never reaches; a workbook
+// beyond any of them is refused with a message that says which bound it passes, before much
+// time or memory is spent on it. The time of a reading follows the bytes it unpacks and
+// scans, its memory the text it holds: a sheet part is scanned as it is unpacked, never held
+// whole. XML parts holding a document type definition (and with it entity expansion or
+// outside entities) are refused as well. A refusal's message is for the operator; what a
+// library or the XML scanner said of a broken part goes to the event log.
 
 #include <QList>
 #include <QString>
@@ -26,23 +30,21 @@ namespace kliniva::platform {
 namespace workbookLimits {
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
-constexpr qint64 maxCells = 4000000;              // the used ranges of all sheets together
-constexpr qint64 maxUnpackedBytes = 128LL << 20;  // the parts of an .xlsx, unpacked, together
-constexpr qint64 maxFileBytes = 128LL << 20;      // the workbook file
+constexpr qint64 maxCells = 4000000;         // the used ranges of all sheets together
+constexpr qint64 maxFileBytes = 128LL << 20; // the workbook file
 
-// The text that one reading hands over, in characters, all cells together: a cell that
-// names a shared string counts its whole text, as whoever takes the cells may copy it for
-// every cell. Any workbook may hand over the floor; a larger file more, in proportion to its
-// size, up to the cap. So a small file whose cells all name one long text is refused, and
-// no reading gives more text than the cap, whatever the file repeats or compresses.
-constexpr qint64 textFloorChars = 16LL << 20;
-constexpr qint64 textCharsPerFileByte = 16;
+// The text a workbook holds, in characters: the shared strings, each counted once (cells
+// that name one share its text), and the texts that cells hold of their own. As much as an
+// .xls file of maxFileBytes can hold; what one reading holds of it is no more.
 constexpr qint64 maxTextChars = 128LL << 20;
-constexpr qint64 textBudget(qint64 fileBytes)
-{
-    const qint64 budget = textFloorChars + textCharsPerFileByte * (fileBytes > 0 ? fileBytes : 0);
-    return budget < maxTextChars ? budget : maxTextChars;
-}
+
+// The parts of an .xlsx that are read, unpacked, together: the most that a workbook within
+// the bounds above takes in its XML, however well it compresses. Every cell with its
+// markup, its share of its row's and a shared string's item (128 bytes each), and every
+// character of text in UTF-8 or written as a reference (4 bytes each): about 1,000 MB.
+constexpr qint64 cellMarkupBytes = 128;
+constexpr qint64 textCharBytes = 4;
+constexpr qint64 maxUnpackedBytes = maxCells * cellMarkupBytes + maxTextChars * textCharBytes;
 } // namespace workbookLimits
 
 // A cell that shows no value that could be taken: an error value (`error` holds the text
@@ -77,7 +79,10 @@ WorkbookContent readXlsx(const QString& path);
 // The cells of a workbook as they are read, for a caller that keeps only part of them.
 // Sheets come in the workbook's order, the cells of a sheet in the order the file lists
 // them (rows and columns counted from 0), each value as readWorkbook holds it; only cells
-// that hold a value. The bounds above apply as to readWorkbook.
+// that hold a value. The bounds above apply as to readWorkbook. Cells that name one shared
+// string hand over one text between them (copies of one QString). A sink that takes more
+// than it can hold stops the reading by throwing a WorkbookRefusal
+// (platform/workbookrefusal.h): its message becomes the reading's error.
 class WorkbookSink {
 public:
     virtual ~WorkbookSink() = default;
@@ -93,8 +98,11 @@ bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error = null
 
 // A workbook chosen once and read as often as wanted: its sheet list at the choice, then one
 // sheet or another. An .xls is held in memory from its opening (its workbook stream is
-// taken in whole); an .xlsx is read from its file again each time, as it is streamed. The
-// bounds above apply as to readWorkbook.
+// taken in whole), as it was then. An .xlsx keeps its archive open and, from the first
+// reading that wants a sheet, its shared strings and cell styles (read once, however many
+// strings), and unpacks a sheet's part again at each reading, as it is scanned; when its
+// file was changed or replaced since, it is opened again as the file is now. The bounds
+// above apply as to readWorkbook.
 class OpenedWorkbook {
 public:
     OpenedWorkbook();
@@ -106,7 +114,6 @@ public:
     // workbook held before is let go either way.
     bool open(const QString& path, QString* error = nullptr);
     const QStringList& sheetNames() const;
-    QString path() const;
     // As readWorkbook(path, sink, error), with the .xls as it was at its opening.
     bool read(WorkbookSink& sink, QString* error = nullptr) const;
 

@@ -1,13 +1,22 @@
 #pragma once
-// Why a workbook from outside is not read: thrown inside the workbook reader as soon as a
-// bound is passed, and handed to the caller as the reading's error message.
+// Why a workbook from outside is not read: thrown inside the workbook reader (or by a sink
+// that takes its cells) as soon as a bound is passed, and handed to the caller as the
+// reading's error message.
 
 #include <QString>
+
+#include <utility>
 
 namespace kliniva::platform {
 
 struct WorkbookRefusal {
-    QString message;
+    explicit WorkbookRefusal(QString message, QString detail = {})
+        : message(std::move(message))
+        , detail(std::move(detail))
+    {
+    }
+    QString message; // for the operator
+    QString detail;  // what a library or the XML scanner said, for the event log only
 };
 
 // More cells than the reader takes for a whole workbook.
@@ -15,8 +24,7 @@ struct WorkbookRefusal {
 // A cell outside the largest sheet a spreadsheet program has; `sheet` may be empty when
 // the sheet is not known by name yet.
 [[noreturn]] void refuseBeyondSheet(const QString& sheet);
-// More text in the cells handed over than a reading takes from a file of that size
-// (workbookLimits::textBudget, `budget`).
-[[noreturn]] void refuseTooMuchText(qint64 budget);
+// More text held than a workbook holds (workbookLimits::maxTextChars).
+[[noreturn]] void refuseTooMuchText();
 
 } // namespace kliniva::platform

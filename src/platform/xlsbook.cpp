@@ -390,7 +390,6 @@ bool XlsBook::open(const QString& path, QString& error)
         }
     }
     const qint64 fileSize = bytes.size();
-    fileSize_ = fileSize;
     GObjectRef<GsfInput> input;
     input.p = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), fileSize, FALSE);
     if (!input.p) {
@@ -529,6 +528,9 @@ bool XlsBook::open(const QString& path, QString& error)
                     return false;
                 }
                 text.squeeze(); // a text carried on through records may have grown room to spare
+                sharedChars_ += text.size();
+                if (sharedChars_ > lim::maxTextChars)
+                    refuseTooMuchText();
                 sst_.push_back(std::move(text));
             }
             break;
@@ -732,7 +734,9 @@ bool XlsBook::cells(int index, const std::function<void(const XlsCell&)>& cell, 
                 break;
             c.text = *text;
             c.kind = XlsCell::Kind::Text;
+            c.shared = true;
             cell(c);
+            c.shared = false;
             break;
         }
         case kLabel:

@@ -32,6 +32,7 @@ struct XlsCell {
     bool boolean = false;
     quint8 error = 0;
     QString text;
+    bool shared = false; // `text` is a shared string's, held once by the book
 };
 
 // The text a spreadsheet program shows for an error code of a cell ("#DIV/0!"; "#N/A" for
@@ -54,8 +55,8 @@ public:
     // WorkbookRefusal (platform/workbookrefusal.h) for a workbook beyond the reader's bounds.
     bool open(const QString& path, QString& error);
 
-    // The size of the file read at the opening.
-    qint64 fileSize() const { return fileSize_; }
+    // The characters of the shared strings, each counted once.
+    qint64 sharedTextChars() const { return sharedChars_; }
     const std::vector<Sheet>& sheets() const { return sheets_; }
     bool date1904() const { return date1904_; }
     // The number format of each cell style, by the style's index, and the codes of the
@@ -74,7 +75,6 @@ private:
     QString decode8(const char* data, qsizetype n) const;
 
     QByteArray stream_;
-    qint64 fileSize_ = 0;
     bool biff8_ = true;
     quint16 codepage_ = 1252;
     bool date1904_ = false;
@@ -83,6 +83,7 @@ private:
     QHash<int, QString> formatCodes_;
     // The shared strings, each held once: a cell that names one shares its text.
     std::vector<QString> sst_;
+    qint64 sharedChars_ = 0;
 };
 
 } // namespace kliniva::platform

@@ -22,6 +22,33 @@ qint64 heapTerpakai()
     return qint64(m.uordblks + m.hblkhd);
 }
 
+QList<QStringList> semuaBaris(const import_::TabelPratinjau& tabel)
+{
+    QList<QStringList> out;
+    for (int b = 0; b < tabel.baris(); ++b)
+        out << tabel.barisTeks(b);
+    return out;
+}
+
+QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const import_::DefinisiImport& def)
+{
+    import_::TabelPratinjau tabel;
+    import_::PembacaPratinjau p(def, sheet.name, tabel);
+    p.sheet(sheet.name);
+    platform::replaySheet(sheet, p);
+    p.selesai();
+    return semuaBaris(tabel);
+}
+
+import_::HasilImport imporBaris(const import_::DefinisiImport& def, const QList<QStringList>& baris,
+                                import_::ModeImport mode)
+{
+    import_::TabelPratinjau tabel(int(def.kolom.size()));
+    for (const QStringList& b : baris)
+        tabel.tambah(b);
+    return import_::jalankanImport(def, tabel, mode);
+}
+
 ImportFixture::ImportFixture(Ujung ujung)
     : DatabaseFixture(ujung)
 {
@@ -149,12 +176,12 @@ QString ImportFixture::teksBersama(int panjang)
     return QString(panjang, QLatin1Char('a'));
 }
 
-QString ImportFixture::workbookTeksBersama(bool xls, int baris, int panjang)
+QString ImportFixture::workbookTeksBersama(bool xls, int baris, int panjang, const QString& kolom)
 {
     const QString teks = teksBersama(panjang);
     if (xls) {
         BiffBook book;
-        book.globals = biffSst({QStringLiteral("Kode"), QStringLiteral("Alamat"), teks});
+        book.globals = biffSst({QStringLiteral("Kode"), kolom, teks});
         QByteArray sel = biffLabelSst(0, 0, 0) + biffLabelSst(0, 1, 1);
         for (int r = 1; r <= baris; ++r)
             sel += biffLabel8(r, 0, QStringLiteral("P%1").arg(r)) + biffLabelSst(r, 1, 2);
@@ -169,7 +196,8 @@ QString ImportFixture::workbookTeksBersama(bool xls, int baris, int panjang)
                + "</t></is></c><c r=\"B" + n + "\" t=\"s\"><v>2</v></c></row>";
     }
     const QString path = folder.filePath(QStringLiteral("teks-bersama-%1.xlsx").arg(baris));
-    const QByteArray daftar = "<sst><si><t>Kode</t></si><si><t>Alamat</t></si><si><t>" + teks.toLatin1() + "</t></si></sst>";
+    const QByteArray daftar =
+        "<sst><si><t>Kode</t></si><si><t>" + kolom.toUtf8() + "</t></si><si><t>" + teks.toLatin1() + "</t></si></sst>";
     return writeXlsx(path, {{QStringLiteral("xl/sharedStrings.xml"), daftar},
                             {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(isi)}})
                ? path

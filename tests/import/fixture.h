@@ -1,6 +1,8 @@
 #pragma once
 // The import in the base fixture's throw-away database, and workbooks written on the spot.
 
+#include "import/importxls.h"
+#include "platform/workbookreader.h"
 #include "support/databasefixture.h"
 
 #include <QList>
@@ -13,6 +15,15 @@ namespace kliniva::testing {
 
 // The bytes the process's heap holds in use now (small blocks and blocks of their own).
 qint64 heapTerpakai();
+
+// The preview's rows as texts.
+QList<QStringList> semuaBaris(const import_::TabelPratinjau& tabel);
+// The preview of a sheet held in memory: its cells handed to the window's preview reader as
+// a reading of its file hands them on.
+QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const import_::DefinisiImport& def);
+// Imports rows given as texts, every cell a value, as a preview holding them is imported.
+import_::HasilImport imporBaris(const import_::DefinisiImport& def, const QList<QStringList>& baris,
+                                import_::ModeImport mode = import_::ModeImport::Normal);
 
 class ImportFixture : public DatabaseFixture {
 public:
@@ -32,9 +43,9 @@ public:
     // and 5 cells without value in the same places (error values, a formula saved without
     // its result, a date before 1 March 1900).
     QString workbookTanpaNilai(bool xls);
-    // A sheet "Data" headed Kode and Alamat, as .xls (`xls`) or .xlsx, of `baris` rows: each
-    // row's Kode its own ("P1", "P2", ...), its Alamat the one shared string teksBersama(panjang).
-    QString workbookTeksBersama(bool xls, int baris, int panjang);
+    // A sheet "Data" headed Kode and `kolom`, as .xls (`xls`) or .xlsx, of `baris` rows: each
+    // row's Kode its own ("P1", "P2", ...), its `kolom` the one shared string teksBersama(panjang).
+    QString workbookTeksBersama(bool xls, int baris, int panjang, const QString& kolom = QStringLiteral("Alamat"));
     static QString teksBersama(int panjang);
 
     QTemporaryDir folder;

@@ -128,7 +128,7 @@ private slots:
         const QString takTerbaca = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
         QTest::newRow("removed") << "hapus" << takTerbaca;
         QTest::newRow("no longer a workbook") << "rusak" << takTerbaca;
-        QTest::newRow("more text than its size allows") << "teks" << takTerbaca;
+        QTest::newRow("more text than an import takes") << "teks" << takTerbaca;
         QTest::newRow("the sheet renamed")
             << "ganti" << "Sheet \"Data\" tidak ada pada file Excel yang dipilih terakhir:\r\n";
     }
@@ -148,7 +148,8 @@ private slots:
         else if (ubah == QLatin1String("rusak"))
             testing::writeFile(buku, "bukan workbook lagi\n");
         else if (ubah == QLatin1String("teks"))
-            QVERIFY(QFile::remove(buku) && QFile::copy(f.workbookTeksBersama(false, 20000, 30000), buku));
+            QVERIFY(QFile::remove(buku)
+                    && QFile::copy(f.workbookTeksBersama(false, 20000, 30000, QStringLiteral("Keterangan")), buku));
         else
             QCOMPARE(f.workbook("diag.xlsx", "Lain", {{"Kode", "Nama"}, {"B1", "Batuk"}}), buku);
         pilihSheet(w, "Data");
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(box);
         QVERIFY2(box->text().startsWith(awal + buku), qPrintable(box->text()));
         if (ubah == QLatin1String("teks"))
-            QVERIFY2(box->text().contains(QStringLiteral("karakter teks, terlalu banyak untuk berkas sebesar ini")),
+            QVERIFY2(box->text().contains(QStringLiteral("karakter teks, lebih banyak daripada yang dapat diimpor")),
                      qPrintable(box->text()));
         QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Import xls"), QMessageBox::Warning,
                                   shell::FrmUtama::instance()),

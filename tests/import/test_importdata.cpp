@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "import/importxls.h"
 #include "platform/workbookreader.h"
+#include "support/largeworkbooks.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -20,7 +21,7 @@ const QString kNull = QStringLiteral("<null>");
 
 HasilImport impor(const DefinisiImport& def, const QList<QStringList>& baris, ModeImport mode = ModeImport::Normal)
 {
-    return jalankanImport(def, baris, mode);
+    return testing::imporBaris(def, baris, mode);
 }
 
 // The rows as a preview holds them, the cell `kolom` (from 0) of every row standing for `isi`.
@@ -170,7 +171,7 @@ private slots:
         tutupBukuKerja();
 
         // Kode, Nama, Alamat, LahirTanggal, Alergi of each preview row.
-        const QList<QStringList> pratinjau = tabel.semua();
+        const QList<QStringList> pratinjau = testing::semuaBaris(tabel);
         QCOMPARE(pratinjau.size(), 4);
         const auto pilih = [](const QStringList& b) { return QStringList{b[0], b[1], b[2], b[7], b[3]}; };
         QCOMPARE(pilih(pratinjau[0]), (QStringList{"P1", galatNA, rumus, lama, galatDiv}));
@@ -314,7 +315,7 @@ private slots:
             {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
             {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
         };
-        const QList<QStringList> r = bacaPratinjau(s, definisiDiagnosis());
+        const QList<QStringList> r = testing::bacaPratinjau(s, definisiDiagnosis());
         QCOMPARE(r.size(), 2);
         QCOMPARE(r.at(0), diag("B1", "Batuk", "kering", "1500", "Umum"));
         QCOMPARE(r.at(1), diag("C2", ""));
@@ -325,7 +326,7 @@ private slots:
             v.rows = {{QStringLiteral("Faktur"), ejaan, QStringLiteral("Keterangan"), QStringLiteral("Tanggal")},
                       {QStringLiteral("F1"), 25000.0, QStringLiteral("catat"),
                        QDateTime(QDate(2024, 1, 2), QTime(0, 0))}};
-            const QList<QStringList> rv = bacaPratinjau(v, definisiRekamMedik());
+            const QList<QStringList> rv = testing::bacaPratinjau(v, definisiRekamMedik());
             QCOMPARE(rv.size(), 1);
             QCOMPARE(rv.at(0).at(0), QStringLiteral("F1"));
             QCOMPARE(rv.at(0).at(1), QStringLiteral("1/2/2024"));
@@ -374,13 +375,13 @@ private slots:
                                                               {QStringLiteral("DATA"), QByteArray()}});
         const platform::WorkbookContent whole = platform::readWorkbook(path);
         QVERIFY(whole.ok);
-        const QList<QStringList> harap = bacaPratinjau(*whole.sheet(QStringLiteral("data")), definisiDiagnosis());
+        const QList<QStringList> harap = testing::bacaPratinjau(*whole.sheet(QStringLiteral("data")), definisiDiagnosis());
 
         QVERIFY(bukaBukuKerja(path));
         QCOMPARE(daftarSheet(), (QStringList{"Lain", "Data", "DATA"}));
         TabelPratinjau baca;
         QVERIFY(bacaSheet(QStringLiteral("data"), definisiDiagnosis(), baca));
-        QCOMPARE(baca.semua(), harap);
+        QCOMPARE(testing::semuaBaris(baca), harap);
     }
 
     // Add, update with non-blank cells only, trimmed values, Harga into Biaya, a blank
@@ -528,7 +529,7 @@ private slots:
         QVERIFY2(bukaBukuKerja(data + QStringLiteral("pasien.xls"), &galat), qPrintable(galat));
         TabelPratinjau pasien;
         QVERIFY(bacaSheet(QStringLiteral("Pasien"), definisiPasien(), pasien));
-        HasilImport h = impor(definisiPasien(), pasien.semua());
+        HasilImport h = impor(definisiPasien(), testing::semuaBaris(pasien));
         QCOMPARE(h.gagal, QStringList());
         QCOMPARE(h.catatan, QStringList());
         QCOMPARE(h.ditambah, 3);
@@ -541,7 +542,7 @@ private slots:
         QVERIFY2(bukaBukuKerja(data + QStringLiteral("tanggal-lama.xls"), &galat), qPrintable(galat));
         TabelPratinjau lama;
         QVERIFY(bacaSheet(daftarSheet().first(), definisiPasien(), lama));
-        const QList<QStringList> pratinjau = lama.semua();
+        const QList<QStringList> pratinjau = testing::semuaBaris(lama);
         QCOMPARE(pratinjau.value(0).value(7), teksTanggalTakPasti());
         h = jalankanImport(definisiPasien(), lama, ModeImport::Normal);
         QCOMPARE(h.gagal, QStringList());
@@ -634,7 +635,7 @@ private slots:
                      qPrintable(galat));
             TabelPratinjau tabel;
             QVERIFY(bacaSheet(QStringLiteral("Pasien"), definisiPasien(), tabel));
-            pratinjau[i] = tabel.semua();
+            pratinjau[i] = testing::semuaBaris(tabel);
             hasil[i] = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
             QVariantList kode;
             core::Koneksi().forEach(QStringLiteral("SELECT Kode FROM MASTERPASIEN ORDER BY Kode"), {},
@@ -697,21 +698,26 @@ private slots:
     }
 
     // A long text that every row names (a shared string of the workbook) is held once by the
-    // preview, and written whole into each row; a small file whose rows name it so often that
-    // the reading would hand over more text than its size allows is refused at the sheet
-    // pick, before the preview holds much of it, with the reader's reason.
+    // preview, and written whole into each row. What the import takes counts that text at
+    // every cell of its columns, as every row writes it: a sheet whose rows name it so often
+    // that the import would write more text than a workbook holds is refused at the sheet
+    // pick, before the preview holds much of it; naming it in a column the import leaves
+    // costs nothing.
     void longSharedTextStaysBounded_data()
     {
         testing::kolomUjung();
         QTest::addColumn<bool>("xls");
         QTest::addColumn<int>("baris");
         QTest::addColumn<int>("panjang");
+        QTest::addColumn<QString>("kolom");
         QTest::addColumn<bool>("dibaca");
         for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, ".xls, 200 rows") << true << 200 << 60000 << true;
-            testing::barisUjung(u, ".xls, 20,000 rows") << true << 20000 << 60000 << false;
-            testing::barisUjung(u, ".xlsx, 200 rows") << false << 200 << 32767 << true;
-            testing::barisUjung(u, ".xlsx, 20,000 rows") << false << 20000 << 32767 << false;
+            testing::barisUjung(u, ".xls, 200 rows") << true << 200 << 60000 << "Alamat" << true;
+            testing::barisUjung(u, ".xls, 20,000 rows") << true << 20000 << 60000 << "Alamat" << false;
+            testing::barisUjung(u, ".xlsx, 200 rows") << false << 200 << 32767 << "Alamat" << true;
+            testing::barisUjung(u, ".xlsx, 20,000 rows") << false << 20000 << 32767 << "Alamat" << false;
+            testing::barisUjung(u, ".xlsx, 20,000 rows, a column the import leaves")
+                << false << 20000 << 32767 << "Lain" << true;
         }
     }
     void longSharedTextStaysBounded()
@@ -719,41 +725,105 @@ private slots:
         QFETCH(bool, xls);
         QFETCH(int, baris);
         QFETCH(int, panjang);
+        QFETCH(QString, kolom);
         QFETCH(bool, dibaca);
         FIXTURE_UJUNG(ImportFixture, f);
-        const QString path = f.workbookTeksBersama(xls, baris, panjang);
+        const QString path = f.workbookTeksBersama(xls, baris, panjang, kolom);
         QVERIFY(!path.isEmpty());
-        const qint64 anggaran = platform::workbookLimits::textBudget(QFileInfo(path).size());
-        const bool terbaca = qint64(baris) * panjang <= anggaran;
-        QCOMPARE(terbaca, dibaca);
+        const bool diambil = kolom == QLatin1String("Alamat");
+        QCOMPARE(!diambil || qint64(baris) * panjang <= platform::workbookLimits::maxTextChars, dibaca);
         QString galat;
         QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
         TabelPratinjau tabel;
         const qint64 sebelum = testing::heapTerpakai();
-        QCOMPARE(bacaSheet(QStringLiteral("Data"), definisiPasien(), tabel, &galat), terbaca);
+        QCOMPARE(bacaSheet(QStringLiteral("Data"), definisiPasien(), tabel, &galat), dibaca);
         const qint64 dipakai = testing::heapTerpakai() - sebelum;
         tutupBukuKerja();
-        if (!terbaca) {
-            QCOMPARE(galat, QStringLiteral("Sel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, terlalu "
-                                           "banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
-                                .arg(QLocale(QLocale::Indonesian).toString(anggaran)));
+        if (!dibaca) {
+            QCOMPARE(galat, QStringLiteral("Kolom-kolom yang diimpor dari sheet \"Data\" bersama-sama memuat lebih dari "
+                                           "134.217.728 karakter teks, lebih banyak daripada yang dapat diimpor "
+                                           "sekaligus; sheet ini tidak dibaca."));
             QCOMPARE(tabel.baris(), 0);
             return;
         }
         QCOMPARE(tabel.baris(), baris);
-        const QString teks = ImportFixture::teksBersama(panjang);
+        const QString teks = diambil ? ImportFixture::teksBersama(panjang) : QString();
         for (int b = 0; b < baris; ++b) {
             QCOMPARE(tabel.sel(b, 0), QStringLiteral("P%1").arg(b + 1));
             QCOMPARE(tabel.sel(b, 2).constData(), tabel.sel(0, 2).constData());
         }
         QCOMPARE(tabel.sel(baris - 1, 2), teks);
         // One copy of the text, not one per row (that would be baris * panjang bytes).
-        QVERIFY2(dipakai < 4 * panjang + (1 << 20), qPrintable(QString::number(dipakai)));
+        QVERIFY2(dipakai < 4 * panjang + baris * 256 + (1 << 20), qPrintable(QString::number(dipakai)));
+        if (!diambil)
+            return;
 
         const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
         QCOMPARE(h.gagal, QStringList());
         QCOMPARE(h.ditambah, baris);
         QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE Alamat = ?"), {teks}).toInt(), baris);
+    }
+
+    // The large workbooks a practice could have, as a spreadsheet program saves them (every
+    // text in the shared-strings table), are read whole and imported: 100,000 patients with
+    // an address and a note of 250 to 550 characters each (about 140 MB unpacked), a
+    // filled-down template of 20,000 rows, and 65,535 rows naming one note of 1,500
+    // characters. The preview holds a text that many rows name once.
+    void largeWorkbooksReadWholeAndImported_data()
+    {
+        QTest::addColumn<QString>("bentuk");
+        QTest::addColumn<bool>("xls");
+        QTest::newRow("100,000 patients with long texts, .xlsx") << "panjang" << false;
+        QTest::newRow("filled-down template, .xlsx") << "isian" << false;
+        QTest::newRow("filled-down template, .xls") << "isian" << true;
+        QTest::newRow("65,535 rows of a note of 1,500, .xlsx") << "catatan" << false;
+        QTest::newRow("65,535 rows of a note of 1,500, .xls") << "catatan" << true;
+    }
+    void largeWorkbooksReadWholeAndImported()
+    {
+        QFETCH(QString, bentuk);
+        QFETCH(bool, xls);
+        ImportFixture f;
+        const testing::SharedStringsBook buku = bentuk == QLatin1String("panjang") ? testing::patientsWithLongTexts(100000)
+                                                : bentuk == QLatin1String("isian") ? testing::filledDownPatients(20000)
+                                                                                   : testing::longNotePatients(65535, 1500);
+        const QString path = f.folder.filePath(xls ? QStringLiteral("besar.xls") : QStringLiteral("besar.xlsx"));
+        QVERIFY(xls ? testing::writeSharedStringsXls(path, buku) : testing::writeSharedStringsXlsx(path, buku));
+        // The text of a cell as the sheet holds it.
+        const auto sel = [&buku](int baris, int kolom) {
+            const qint64 i = buku.cell(baris, kolom);
+            return i < 0 ? QString() : buku.text(i);
+        };
+
+        QString galat;
+        QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
+        TabelPratinjau tabel;
+        const qint64 sebelum = testing::heapTerpakai();
+        QVERIFY2(bacaSheet(QStringLiteral("Data"), definisiPasien(), tabel, &galat), qPrintable(galat));
+        const qint64 dipakai = testing::heapTerpakai() - sebelum;
+        QCOMPARE(tabel.baris(), buku.rows);
+        for (const int b : {0, 1, 2, 3, 4, buku.rows / 2, buku.rows - 1})
+            for (const int k : {0, 2, 12})
+                QCOMPARE(tabel.sel(b, k), sel(b, k));
+        if (bentuk != QLatin1String("panjang")) {
+            // The filled-down texts are held once, not once per row (that would be hundreds of MB).
+            QVERIFY2(dipakai < qint64(buku.rows) * 512, qPrintable(QString::number(dipakai)));
+            // The last row's note is the one an early row names, in the same buffer.
+            const int awal = bentuk == QLatin1String("isian") ? (buku.rows - 1) % 3 : 0;
+            QCOMPARE(buku.cell(awal, 12), buku.cell(buku.rows - 1, 12));
+            QCOMPARE(tabel.sel(buku.rows - 1, 12).constData(), tabel.sel(awal, 12).constData());
+        }
+        tutupBukuKerja();
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.ditambah, buku.rows);
+        QCOMPARE(f.hitung(QStringLiteral("MASTERPASIEN")), qint64(buku.rows));
+        const int akhir = buku.rows - 1;
+        QCOMPARE(f.baris(QStringLiteral("MASTERPASIEN"), QStringLiteral("Kode"), sel(akhir, 0),
+                         {QStringLiteral("Alamat"), QStringLiteral("Keterangan")}),
+                 (QStringList{sel(akhir, 2).isEmpty() ? QStringLiteral("<null>") : sel(akhir, 2).trimmed(),
+                              sel(akhir, 12).trimmed()}));
     }
 
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number

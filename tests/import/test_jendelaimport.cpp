@@ -168,7 +168,7 @@ private slots:
         pilihSheet(w, "Data");
         QCOMPARE(barisDaftar(w.lv1()), 2);
         QCOMPARE(selDaftar(w.lv1(), 0, 0), QStringLiteral("1"));
-        QCOMPARE(w.barisPratinjau().at(0), (QStringList{"B1", "Batuk", "", "150000", "Umum"}));
+        QCOMPARE(testing::semuaBaris(w.tabelPratinjau()).at(0), (QStringList{"B1", "Batuk", "", "150000", "Umum"}));
 
         // "No" (the default button) writes nothing.
         emit w.cmdProses()->Click();
@@ -359,9 +359,9 @@ private slots:
     }
 
     // A long text that every row of the sheet names: through the patient window the preview
-    // holds one copy of it and the import writes it into every row; a small file naming it
-    // so often that its reading would hand over more text than its size allows is told at
-    // the sheet pick, with the reader's reason, and the preview stays empty.
+    // holds one copy of it and the import writes it into every row; a sheet naming it so
+    // often that the import would take more text than a workbook holds is told at the
+    // sheet pick, with the reason, and the preview stays empty.
     void longSharedTextThroughTheWindow_data()
     {
         QTest::addColumn<bool>("xls");
@@ -380,13 +380,11 @@ private slots:
         QVERIFY(f.platform.messages.shown.empty());
         pilihSheet(w, "Data");
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
-        const QString anggaran =
-            QLocale(QLocale::Indonesian).toString(platform::workbookLimits::textBudget(QFileInfo(banyak).size()));
         QCOMPARE(f.platform.messages.lastText(),
                  QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + banyak
-                     + QStringLiteral("\r\n\r\nSel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, "
-                                      "terlalu banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
-                           .arg(anggaran));
+                     + QStringLiteral("\r\n\r\nKolom-kolom yang diimpor dari sheet \"Data\" bersama-sama memuat lebih "
+                                      "dari 134.217.728 karakter teks, lebih banyak daripada yang dapat diimpor "
+                                      "sekaligus; sheet ini tidak dibaca."));
         QCOMPARE(barisDaftar(w.lv1()), 0);
 
         pilihFile(f, w, sedikit);

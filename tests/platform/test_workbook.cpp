@@ -1,5 +1,6 @@
 // Writing workbooks and reading them back.
 
+#include "platform/doubles.h"
 #include "platform/eksporworkbook.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
@@ -339,7 +340,6 @@ private slots:
             QString error;
             QVERIFY2(book.open(path, &error), qPrintable(error));
             QCOMPARE(book.sheetNames(), whole.sheetNames());
-            QCOMPARE(book.path(), path);
             QVERIFY(QFile::remove(path));
             for (int pass = 0; pass < 2; ++pass) {
                 Cells cells;
@@ -349,7 +349,7 @@ private slots:
             }
         }
 
-        // An .xlsx is read from its file each time.
+        // An .xlsx is read again from its file.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("buku.xlsx"));
         WorkbookWriter w;
@@ -532,27 +532,58 @@ private slots:
         }
     }
 
-    // A malformed sheet refuses the workbook and says which part is broken.
+    // A malformed sheet refuses the workbook and says which part is broken, in Indonesian
+    // only: what the XML scanner (or the general XML reader) found goes to the event log,
+    // with the file and the part.
     void malformedSheets_data()
     {
         QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QString>("logged"); // what the scanner said
         using kliniva::testing::sheetXml;
-        QTest::newRow("a cell left open") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></row>");
-        QTest::newRow("an element inside a value") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1<b/></v></c></row>");
-        QTest::newRow("an entity not declared") << sheetXml("<row r=\"1\"><c t=\"inlineStr\"><is><t>&nbsp;</t></is></c></row>");
-        QTest::newRow("the part cut off") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>").chopped(20);
-        QTest::newRow("broken UTF-8") << sheetXml("<row r=\"1\"><c t=\"str\"><v>\xC3\x28</v></c></row>");
+        QTest::newRow("a cell left open") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></row>")
+                                          << "Opening and ending tag mismatch.";
+        QTest::newRow("an element inside a value") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1<b/></v></c></row>")
+                                                   << "Expected character data.";
+        QTest::newRow("an entity not declared")
+            << sheetXml("<row r=\"1\"><c t=\"inlineStr\"><is><t>&nbsp;</t></is></c></row>") << "Entity not declared.";
+        QTest::newRow("the part cut off") << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>").chopped(20)
+                                          << "Premature end of document.";
+        QTest::newRow("broken UTF-8") << sheetXml("<row r=\"1\"><c t=\"str\"><v>\xC3\x28</v></c></row>")
+                                      << "Encountered incorrectly encoded content.";
+        QTest::newRow("elements nested deeper than any workbook")
+            << sheetXml(QByteArray("<x>").repeated(10001) + QByteArray("</x>").repeated(10001))
+            << "Elements nested deeper than any workbook nests them.";
+        const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData><row>");
+        QTest::newRow("a part in UTF-16 cut off (the general XML reader)")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
+            << "Premature end of document.";
     }
     void malformedSheets()
     {
         QFETCH(QByteArray, sheet);
+        QFETCH(QString, logged);
+        kliniva::platform::testing::ScopedPlatform env;
         QTemporaryDir dir;
         const QString path = dir.filePath("rusak.xlsx");
         QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", sheet}}));
+        const QString said =
+            QStringLiteral("Bagian xl/worksheets/sheet1.xml workbook ini rusak atau tidak lengkap; berkas ini tidak dibaca.");
+        const QString log = QStringLiteral("WorkbookReader: %1: xl/worksheets/sheet1.xml: %2").arg(path, logged);
         const WorkbookContent c = readWorkbook(path);
         QVERIFY(!c.ok);
-        QVERIFY2(c.error.contains(QStringLiteral("xl/worksheets/sheet1.xml workbook ini rusak atau tidak lengkap")),
-                 qPrintable(c.error));
+        QCOMPARE(c.error, said);
+        // The same through a workbook chosen once.
+        OpenedWorkbook book;
+        QString why;
+        Counter cells;
+        QVERIFY(book.open(path, &why));
+        QVERIFY(!book.read(cells, &why));
+        QCOMPARE(why, said);
+        QCOMPARE(env.eventLog.entries.size(), size_t(2));
+        for (const auto& [source, text] : env.eventLog.entries) {
+            QCOMPARE(source, QStringLiteral("kliniva"));
+            QCOMPARE(text, log);
+        }
     }
 
     // Hostile workbooks are refused with a message that says why (the benchmark
@@ -864,30 +895,33 @@ private slots:
     }
 
     // A long text that many cells name (a shared string) is held once, however many cells
-    // name it; and what a reading hands over is bounded by the file's size: a small file
-    // whose cells all name one long text, or whose compressed cells each hold a long text of
-    // their own, is refused before it hands over more than its budget. Whatever takes the
-    // cells (copying each text, as a preview might) so never takes more than that.
-    void textHandedOverIsBounded_data()
+    // name it, and a reading hands it to them all, whatever the file's size: it costs no
+    // more memory for them. The text a workbook holds (its shared strings, each once, and its
+    // cells' own texts) is bounded by what an .xls of the largest file holds, however well
+    // it compresses.
+    void textHeldIsBounded_data()
     {
         QTest::addColumn<bool>("xls");
-        QTest::addColumn<bool>("shared"); // the cells name one shared string; else each holds its own
+        QTest::addColumn<bool>("shared"); // the cells name shared strings; else each holds its own
         QTest::addColumn<int>("cells");
+        QTest::addColumn<int>("texts");   // different shared strings, each `length` long
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("read");
-        QTest::newRow(".xls, 200 cells naming one text of 65,535") << true << true << 200 << 65535 << true;
-        QTest::newRow(".xls, 20,000 cells naming it") << true << true << 20000 << 65535 << false;
-        QTest::newRow(".xls, 200,000 cells naming it") << true << true << 200000 << 65535 << false;
-        QTest::newRow(".xlsx, 200 cells naming one text of 32,767") << false << true << 200 << 32767 << true;
-        QTest::newRow(".xlsx, 20,000 cells naming it") << false << true << 20000 << 32767 << false;
-        QTest::newRow(".xlsx, 400 cells of their own texts of 32,767") << false << false << 400 << 32767 << true;
-        QTest::newRow(".xlsx, 600 cells of their own texts of 32,767") << false << false << 600 << 32767 << false;
+        QTest::newRow(".xls, 200 cells naming one text of 65,535") << true << true << 200 << 1 << 65535 << true;
+        QTest::newRow(".xls, 20,000 cells naming it") << true << true << 20000 << 1 << 65535 << true;
+        QTest::newRow(".xlsx, 200 cells naming one text of 32,767") << false << true << 200 << 1 << 32767 << true;
+        QTest::newRow(".xlsx, 20,000 cells naming it") << false << true << 20000 << 1 << 32767 << true;
+        QTest::newRow(".xlsx, 600 cells of their own texts of 32,767") << false << false << 600 << 0 << 32767 << true;
+        // 4,097 texts of 32,767 characters are 134,250,399 characters, beyond 134,217,728.
+        QTest::newRow(".xlsx, 4,097 cells of their own texts of 32,767") << false << false << 4097 << 0 << 32767 << false;
+        QTest::newRow(".xlsx, a table of 4,097 shared strings of 32,767") << false << true << 1 << 4097 << 32767 << false;
     }
-    void textHandedOverIsBounded()
+    void textHeldIsBounded()
     {
         QFETCH(bool, xls);
         QFETCH(bool, shared);
         QFETCH(int, cells);
+        QFETCH(int, texts);
         QFETCH(int, length);
         QFETCH(bool, read);
         using namespace kliniva::testing;
@@ -903,17 +937,21 @@ private slots:
             path = dir.filePath("teks-bersama.xls");
             QVERIFY(writeXls(path, book));
         } else {
-            QByteArray rows;
+            // Made as the archive is written: the largest are over a hundred megabytes unpacked.
             const QByteArray own = "<is><t>" + text.toLatin1() + "</t></is>";
-            for (int r = 1; r <= cells; ++r)
-                rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r)
-                        + (shared ? "\" t=\"s\"><v>0</v></c></row>" : "\" t=\"inlineStr\">" + own + "</c></row>");
-            path = dir.filePath("teks-bersama.xlsx");
-            QVERIFY(writeXlsx(path, {{"xl/sharedStrings.xml", "<sst><si><t>" + text.toLatin1() + "</t></si></sst>"},
-                                     {"xl/worksheets/sheet1.xml", sheetXml(rows)}}));
+            LargePart rows{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml("").chopped(24), cells, ' ',
+                           "</sheetData></worksheet>", [&](qint64 i) {
+                               const QByteArray n = QByteArray::number(i + 1);
+                               return "<row r=\"" + n + "\"><c r=\"A" + n
+                                      + (shared ? "\" t=\"s\"><v>0</v></c></row>" : "\" t=\"inlineStr\">" + own + "</c></row>");
+                           }};
+            LargePart table{QStringLiteral("xl/sharedStrings.xml"), "<sst>", texts, ' ', "</sst>",
+                            [&](qint64) { return "<si><t>" + text.toLatin1() + "</t></si>"; }};
+            path = dir.filePath("teks.xlsx");
+            QVERIFY(writeXlsx(path, {}, {rows, table}));
         }
-        const qint64 budget = workbookLimits::textBudget(QFileInfo(path).size());
-        QVERIFY2(qint64(cells) * length > budget == !read, qPrintable(QString::number(QFileInfo(path).size())));
+        const qint64 held = qint64(shared ? texts : cells) * length;
+        QCOMPARE(held <= workbookLimits::maxTextChars, read);
 
         // The texts handed over, and the room they take: one buffer however many cells share it.
         class Texts final : public WorkbookSink {
@@ -923,7 +961,8 @@ private slots:
             {
                 const QString t = value.toString();
                 handed += t.size();
-                held.insert(t.constData(), t);
+                if (held.size() < 1000)
+                    held.insert(t.constData(), t);
             }
             qint64 room() const
             {
@@ -934,28 +973,89 @@ private slots:
             }
             qint64 handed = 0;
             QHash<const QChar*, QString> held;
-        } texts;
+        } handed;
         QString why;
-        QCOMPARE(readWorkbook(path, texts, &why), read);
-        const WorkbookContent whole = readWorkbook(path);
-        QCOMPARE(whole.ok, read);
+        QCOMPARE(readWorkbook(path, handed, &why), read);
         if (!read) {
-            const QString refused = QStringLiteral("Sel-sel workbook ini bersama-sama memuat lebih dari %1 karakter teks, "
-                                                   "terlalu banyak untuk berkas sebesar ini; berkas ini tidak dibaca.")
-                                        .arg(QLocale(QLocale::Indonesian).toString(budget));
-            QCOMPARE(why, refused);
-            QCOMPARE(whole.error, refused);
-            QVERIFY(texts.handed <= budget);
+            QCOMPARE(why, QStringLiteral("Workbook ini memuat lebih dari 134.217.728 karakter teks, lebih banyak "
+                                         "daripada yang dapat dibaca; berkas ini tidak dibaca."));
+            QVERIFY(handed.handed <= workbookLimits::maxTextChars);
             return;
         }
-        QCOMPARE(texts.handed, qint64(cells) * length);
-        QCOMPARE(texts.room(), shared ? qint64(length) : qint64(cells) * length);
+        QCOMPARE(handed.handed, qint64(cells) * length);
+        QCOMPARE(handed.room(), shared ? qint64(length) : qint64(cells) * length);
         // The whole workbook in memory likewise.
+        const WorkbookContent whole = readWorkbook(path);
+        QVERIFY2(whole.ok, qPrintable(whole.error));
         Texts kept;
         kept.sheet(QString());
         replaySheet(whole.sheets.at(0), kept);
         QCOMPARE(kept.handed, qint64(cells) * length);
         QCOMPARE(kept.room(), shared ? qint64(length) : qint64(cells) * length);
+    }
+
+    // A workbook chosen once holds its shared strings from the first reading that wants a
+    // sheet: a later reading hands over the very texts held since (no second reading of a
+    // table that may hold millions of strings). An .xlsx whose file changed meanwhile is
+    // read as it is now.
+    void sharedStringsReadOncePerOpening()
+    {
+        using namespace kliniva::testing;
+        QTemporaryDir dir;
+        const auto xlsx = [&](const QString& name, const QString& text) {
+            const QString path = dir.filePath(name);
+            const QByteArray sheet = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>";
+            return writeXlsx(path, {{"xl/sharedStrings.xml", "<sst><si><t>" + text.toUtf8() + "</t></si><si><t>pendek"
+                                                                 "</t></si></sst>"},
+                                    {"xl/worksheets/sheet1.xml", sheetXml(sheet)}})
+                       ? path
+                       : QString();
+        };
+        const QString panjang(400, QLatin1Char('p'));
+        BiffBook book;
+        book.globals = biffSst({panjang, QStringLiteral("pendek")});
+        book.sheets << BiffSheet{QStringLiteral("Data"), biffLabelSst(0, 0, 0) + biffLabelSst(0, 1, 1)};
+        const QString xls = dir.filePath(QStringLiteral("sekali.xls"));
+        QVERIFY(writeXls(xls, book));
+        for (const QString& path : {xlsx(QStringLiteral("sekali.xlsx"), panjang), xls}) {
+            OpenedWorkbook opened;
+            QString why;
+            QVERIFY2(opened.open(path, &why), qPrintable(why));
+            QList<QVariant> kept;
+            class Keep final : public WorkbookSink {
+            public:
+                explicit Keep(QList<QVariant>& into)
+                    : into_(into)
+                {
+                }
+                bool sheet(const QString&) override { return true; }
+                void cell(int, int, const QVariant& value) override { into_ << value; }
+
+            private:
+                QList<QVariant>& into_;
+            };
+            Keep one(kept), two(kept);
+            QVERIFY2(opened.read(one, &why), qPrintable(why));
+            QVERIFY2(opened.read(two, &why), qPrintable(why));
+            QCOMPARE(kept.size(), 4);
+            QCOMPARE(kept.at(0).toString(), panjang);
+            QCOMPARE(kept.at(2).toString(), panjang);
+            QCOMPARE(kept.at(2).toString().constData(), kept.at(0).toString().constData());
+            QCOMPARE(kept.at(3).toString(), QStringLiteral("pendek"));
+        }
+
+        // The .xlsx written anew with other texts after its first reading.
+        const QString path = xlsx(QStringLiteral("berubah.xlsx"), panjang);
+        OpenedWorkbook opened;
+        QVERIFY(opened.open(path));
+        Cells before;
+        QVERIFY(opened.read(before));
+        QCOMPARE(before.cells.value(0).value(0), QStringLiteral("0,0=") + panjang);
+        QCOMPARE(xlsx(QStringLiteral("berubah.xlsx"), QStringLiteral("lain")), path);
+        Cells after;
+        QString why;
+        QVERIFY2(opened.read(after, &why), qPrintable(why));
+        QCOMPARE(after.cells.value(0), (QStringList{"0,0=lain", "0,1=pendek"}));
     }
 
     void rowsAndColumnsAtTheBounds_data()

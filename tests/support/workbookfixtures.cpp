@@ -16,9 +16,50 @@ namespace {
 
 struct Lazy {
     LargePart part;
-    qint64 pos = 0;
+    int stage = 0;       // the head, the middle, the tail, done
+    qint64 made = 0;     // pieces (or filler bytes) of the middle made so far
+    QByteArray current;  // what is being handed out
+    qsizetype at = 0;
     zip_error_t error;
+
+    bool knownSize() const { return !part.piece; }
     qint64 total() const { return part.head.size() + part.count + part.tail.size(); }
+
+    void start()
+    {
+        stage = 0;
+        made = 0;
+        current = part.head;
+        at = 0;
+    }
+    // The next bytes into `current`; false once all is handed out.
+    bool next()
+    {
+        while (at >= current.size()) {
+            at = 0;
+            if (stage == 0) {
+                stage = 1;
+                current.clear();
+            } else if (stage == 1 && made < part.count) {
+                if (part.piece) {
+                    current = part.piece(made++);
+                } else {
+                    const qint64 n = std::min<qint64>(part.count - made, 1 << 20);
+                    if (current.size() != n)
+                        current = QByteArray(n, part.filler);
+                    made += n;
+                }
+            } else if (stage == 1) {
+                stage = 2;
+                current = part.tail;
+            } else {
+                stage = 3;
+                current.clear();
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 zip_int64_t lazySource(void* userdata, void* data, zip_uint64_t len, zip_source_cmd_t cmd)
@@ -26,30 +67,16 @@ zip_int64_t lazySource(void* userdata, void* data, zip_uint64_t len, zip_source_
     auto* l = static_cast<Lazy*>(userdata);
     switch (cmd) {
     case ZIP_SOURCE_OPEN:
-        l->pos = 0;
+        l->start();
         return 0;
     case ZIP_SOURCE_READ: {
         auto* out = static_cast<char*>(data);
         zip_uint64_t n = 0;
-        const qint64 headEnd = l->part.head.size();
-        const qint64 fillEnd = headEnd + l->part.count;
-        while (n < len && l->pos < l->total()) {
-            if (l->pos < headEnd) {
-                const qint64 k = std::min<qint64>(headEnd - l->pos, qint64(len - n));
-                memcpy(out + n, l->part.head.constData() + l->pos, size_t(k));
-                n += zip_uint64_t(k);
-                l->pos += k;
-            } else if (l->pos < fillEnd) {
-                const qint64 k = std::min<qint64>(fillEnd - l->pos, qint64(len - n));
-                memset(out + n, l->part.filler, size_t(k));
-                n += zip_uint64_t(k);
-                l->pos += k;
-            } else {
-                const qint64 k = std::min<qint64>(l->total() - l->pos, qint64(len - n));
-                memcpy(out + n, l->part.tail.constData() + (l->pos - fillEnd), size_t(k));
-                n += zip_uint64_t(k);
-                l->pos += k;
-            }
+        while (n < len && l->next()) {
+            const qsizetype k = std::min<qsizetype>(l->current.size() - l->at, qsizetype(len - n));
+            memcpy(out + n, l->current.constData() + l->at, size_t(k));
+            n += zip_uint64_t(k);
+            l->at += k;
         }
         return zip_int64_t(n);
     }
@@ -58,8 +85,10 @@ zip_int64_t lazySource(void* userdata, void* data, zip_uint64_t len, zip_source_
     case ZIP_SOURCE_STAT: {
         auto* st = static_cast<zip_stat_t*>(data);
         zip_stat_init(st);
-        st->size = zip_uint64_t(l->total());
-        st->valid |= ZIP_STAT_SIZE;
+        if (l->knownSize()) {
+            st->size = zip_uint64_t(l->total());
+            st->valid |= ZIP_STAT_SIZE;
+        }
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR:
@@ -111,11 +140,13 @@ QByteArray sheetXml(const QByteArray& sheetData)
            + sheetData + "</sheetData></worksheet>";
 }
 
-bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& given, const LargePart& large)
+bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& given, const QList<LargePart>& large)
 {
     QMap<QString, QByteArray> parts = given;
-    const auto fill = [&parts](const char* name, const QByteArray& content) {
-        if (!parts.contains(QLatin1String(name)))
+    const auto fill = [&](const char* name, const QByteArray& content) {
+        const bool large_ = std::any_of(large.begin(), large.end(),
+                                        [name](const LargePart& l) { return l.name == QLatin1String(name); });
+        if (!parts.contains(QLatin1String(name)) && !large_)
             parts.insert(QLatin1String(name), content);
     };
     fill("xl/workbook.xml",
@@ -148,11 +179,11 @@ bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& given, cons
             return false;
         }
     }
-    if (!large.name.isEmpty()) {
-        auto* lazy = new Lazy{large, 0, {}};
+    for (const LargePart& part : large) {
+        auto* lazy = new Lazy{part, 0, 0, {}, 0, {}};
         zip_error_init(&lazy->error);
         zip_source_t* src = zip_source_function(z, lazySource, lazy);
-        const zip_int64_t index = src ? zip_file_add(z, large.name.toUtf8().constData(), src, ZIP_FL_OVERWRITE) : -1;
+        const zip_int64_t index = src ? zip_file_add(z, part.name.toUtf8().constData(), src, ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
             if (src)
                 zip_source_free(src);
@@ -201,7 +232,7 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
     auto add = [&](const QString& what, const QString& file, const QMap<QString, QByteArray>& parts,
                    const QString& expected, const LargePart& large = {}) {
         const QString path = folder + QLatin1Char('/') + file;
-        if (writeXlsx(path, parts, large))
+        if (writeXlsx(path, parts, large.name.isEmpty() ? QList<LargePart>{} : QList<LargePart>{large}))
             out.append({what, path, expected});
         return path;
     };
@@ -222,7 +253,7 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
         {{sheet, sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"400000\"><c r=\"L400000\"><v>2</v></c></row>")}},
         QStringLiteral("terbentang 400.000 baris × 12 kolom"));
     const LargePart bomb{sheet, "<?xml version=\"1.0\"?><worksheet><sheetData>", bombBytes, ' ',
-                         "</sheetData></worksheet>"};
+                         "</sheetData></worksheet>", {}};
     add(QStringLiteral("a compressed bomb (its unpacked size declared)"), QStringLiteral("bom.xlsx"), {},
         QStringLiteral("setelah dibuka"), bomb);
     const QString liar = add(QStringLiteral("a compressed bomb declaring a small size"), QStringLiteral("bom-bohong.xlsx"),
@@ -232,7 +263,7 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
     // Within the bounds and honest about its size, but one run of blanks of 100 MB: the XML
     // reader would gather it whole.
     add(QStringLiteral("a part of one 100 MB run without markup"), QStringLiteral("bom-satu-teks.xlsx"), {},
-        QStringLiteral("teks tanpa tanda"), {sheet, bomb.head, 100 << 20, ' ', bomb.tail});
+        QStringLiteral("teks tanpa tanda"), {sheet, bomb.head, 100 << 20, ' ', bomb.tail, {}});
     add(QStringLiteral("entity expansion (billion laughs)"), QStringLiteral("entitas.xlsx"), {{sheet, kBillionLaughs}},
         QStringLiteral("DTD"));
     add(QStringLiteral("an entity from outside (a local file)"), QStringLiteral("entitas-luar.xlsx"),

@@ -8,22 +8,27 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace kliniva::testing {
 
-// A part far larger than memory should hold: `head`, then `count` copies of `filler`, then
-// `tail`; it is compressed as it is made.
+// A part far larger than memory should hold: `head`, then `count` copies of `filler` (or,
+// when `piece` is given, its pieces 0 to count - 1 one after another), then `tail`; it is
+// made and compressed as the archive is written.
 struct LargePart {
     QString name;
     QByteArray head;
     qint64 count = 0;
     char filler = ' ';
     QByteArray tail;
+    std::function<QByteArray(qint64)> piece;
 };
 
 // Writes an .xlsx with one sheet "Data" (part xl/worksheets/sheet1.xml) from `parts`
-// (name -> content); the workbook, its relationships and a styles part with a general (0)
-// and a date (1) cell style are added unless `parts` gives them. False when it could not be written.
-bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& parts, const LargePart& large = {});
+// (name -> content) and `large`; the workbook, its relationships and a styles part with a
+// general (0) and a date (1) cell style are added unless they are given. False when it
+// could not be written.
+bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& parts, const QList<LargePart>& large = {});
 
 // A worksheet part around the given sheetData content.
 QByteArray sheetXml(const QByteArray& sheetData);
