@@ -5,6 +5,7 @@
 #include "core/maintenance.h"
 #include "core/mysql_backend.h"
 #include "core/sqlcipherdatabase.h"
+#include "platform/filegambar.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
@@ -15,7 +16,9 @@
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -77,12 +80,105 @@ QByteArray isiOpsiDump()
 // The last line a dump program writes when it has written everything.
 constexpr char kAkhirDump[] = "-- Dump completed";
 
+// The packet limit of a server with its default settings (max_allowed_packet).
+constexpr qint64 kPaketBawaan = 16 * 1024 * 1024;
+
+// The largest statement of a dump, measured as its lines pass: what a restore sends the
+// server in one packet. The dump program writes each statement on lines of its own (a row
+// of values on one line, since it writes no line break inside a value) and ends it with
+// ";" at the end of a line. What the client does not send is left out: comment lines
+// ("-- ..."), and between statements blank lines and lines that are one comment alone (the
+// client's own command "/*M!999999\- enable the sandbox mode */"). A statement's packet
+// holds its text, the line breaks inside it included, with one byte for the command in
+// place of the closing ";".
+class UkuranPernyataan {
+public:
+    void baca(const QByteArray& bytes)
+    {
+        const char* p = bytes.constData();
+        const char* const akhir = p + bytes.size();
+        while (p < akhir) {
+            const char* const nl = static_cast<const char*>(std::memchr(p, '\n', size_t(akhir - p)));
+            const char* const ujung = nl ? nl : akhir;
+            for (const char* c = p; c < ujung && awal_.size() < 2; ++c)
+                awal_ += *c;
+            for (const char* c = p; c < ujung; ++c) {
+                if (*c != ' ' && *c != '\t' && *c != '\r') {
+                    ekor_[0] = ekor_[1];
+                    ekor_[1] = *c;
+                }
+            }
+            panjang_ += ujung - p;
+            if (!nl)
+                return;
+            akhiriBaris();
+            p = nl + 1;
+        }
+    }
+    // The largest statement so far, in bytes of its packet.
+    qint64 terbesar() const { return terbesar_; }
+
+private:
+    void akhiriBaris()
+    {
+        const bool komentar = awal_ == "--";
+        const bool sela = pernyataan_ == 0
+            && (panjang_ == 0 || (awal_ == "/*" && ekor_[0] == '*' && ekor_[1] == '/'));
+        if (!komentar && !sela) {
+            if (ekor_[1] == ';') {
+                terbesar_ = std::max(terbesar_, pernyataan_ + panjang_);
+                pernyataan_ = 0;
+            } else {
+                pernyataan_ += panjang_ + 1;
+            }
+        }
+        panjang_ = 0;
+        awal_.clear();
+        ekor_[0] = ekor_[1] = 0;
+    }
+
+    qint64 pernyataan_ = 0; // the lines of the statement being written so far
+    qint64 panjang_ = 0;    // the line being written so far
+    QByteArray awal_;       // its first two bytes
+    char ekor_[2] = {0, 0}; // its last two bytes that are no blank
+    qint64 terbesar_ = 0;
+};
+
+// The most bytes one packet may hold on the server the program uses (its
+// max_allowed_packet); the default one where it cannot be asked.
+qint64 batasPaketServer()
+{
+    try {
+        if (const qint64 batas = core::Koneksi().maxValueBytes(); batas > 0)
+            return batas;
+    } catch (const core::DatabaseError&) {
+    }
+    return kPaketBawaan;
+}
+
+// What the operator is told of a dump holding a statement larger than the server takes in
+// one packet: it is restored only where the server, and the client that sends it, take a
+// packet of that size. The size named is the next whole MB (the setting counts in steps of
+// 1024 bytes).
+QString catatanPaketBesar(qint64 terbesar, qint64 batas)
+{
+    constexpr qint64 mb = 1024 * 1024;
+    const QString perlu = QString::number((terbesar + mb - 1) / mb) + QLatin1Char('M');
+    const platform::DuaUkuran t = platform::teksDuaUkuran(terbesar, batas);
+    return QStringLiteral("Perhatian: dump ini memuat baris sebesar %1, lebih besar dari yang diterima server ini "
+                          "(max_allowed_packet %2). Untuk memulihkannya, server tujuan harus diatur dengan "
+                          "max_allowed_packet=%3 atau lebih, dan program pemulihannya dijalankan dengan batas yang "
+                          "sama (mariadb --max-allowed-packet=%3).")
+        .arg(t.pertama, t.kedua, perlu);
+}
+
 // One running dump, from the program's first output to its end.
 struct DumpBerjalan {
     PerintahDump perintah;
     QString sementara; // the output file beside the target, renamed onto it when complete
     std::unique_ptr<QFile> keluaran;
     QByteArray ekor;   // the last bytes written, to see the end of the dump
+    UkuranPernyataan ukuran;
     QString galatTulis;
     std::function<void()> selesai;
 
@@ -95,6 +191,7 @@ struct DumpBerjalan {
             return;
         }
         ekor = (ekor + bytes).right(256);
+        ukuran.baca(bytes);
     }
     // Why the dump cannot be used; empty when it is complete.
     QString alasan(const platform::Launcher::Ended& e) const
@@ -135,7 +232,11 @@ void selesaiDump(const std::shared_ptr<DumpBerjalan>& d, const platform::Launche
         tampil(QStringLiteral("gagal\n") + alasan, platform::StyleOkOnly, judulAplikasi(), d->selesai);
         return;
     }
-    tampil(QStringLiteral("berhasil"), platform::StyleOkOnly, judulAplikasi(), d->selesai);
+    QString pesan = QStringLiteral("berhasil");
+    const qint64 batas = batasPaketServer();
+    if (d->ukuran.terbesar() > batas)
+        pesan += QStringLiteral("\n\n") + catatanPaketBesar(d->ukuran.terbesar(), batas);
+    tampil(pesan, platform::StyleOkOnly, judulAplikasi(), d->selesai);
 }
 
 } // namespace

@@ -36,7 +36,10 @@ struct PerintahDump {
 // to it as its option file on its standard input, through a pipe, never in a file) without
 // waiting for it, and, once it has ended, says "berhasil" when it ended well and its output
 // is a complete dump, or "gagal" with the reason. The output goes to a file beside `path`
-// and replaces `path` only when it is complete.
+// and replaces `path` only when it is complete. A dump holding a statement larger than the
+// server takes in one packet (a visit whose photographs together pass its
+// max_allowed_packet) says so with its "berhasil", naming the max_allowed_packet a restore
+// needs.
 void BackupMySQL(const QString& path, std::function<void()> selesai = {});
 
 // The dump's save dialog with the proposed name, then BackupMySQL.

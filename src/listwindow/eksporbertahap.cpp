@@ -103,9 +103,13 @@ void EksporBertahap::serahkan()
     if (selesai_)
         return;
     tungguTutup();
-    if (hasil_.tertulis)
-        hasil_.terbuka = platform::spreadsheetOpener().open(hasil_.path);
     QApplication::restoreOverrideCursor();
+    // Handed on without waiting: the desktop's answer, when it could not open the workbook,
+    // tells the operator where the file is whenever it comes.
+    if (hasil_.tertulis) {
+        platform::bukaWorkbook(hasil_.path);
+        hasil_.terbuka = true;
+    }
     // A failed read is told as every list tells it, not as a workbook that could not be made.
     if (gagal_)
         beritahuGagalBaca(nullptr, hasil_.galat);

@@ -113,20 +113,26 @@ void EksporWorkbook::buang()
 HasilEkspor EksporWorkbook::selesai()
 {
     tutup();
-    if (hasil_.tertulis)
-        hasil_.terbuka = spreadsheetOpener().open(hasil_.path);
+    if (hasil_.tertulis) {
+        bukaWorkbook(hasil_.path);
+        hasil_.terbuka = true;
+    }
     return hasil_;
+}
+
+void bukaWorkbook(const QString& path)
+{
+    spreadsheetOpener().open(path, [path](bool terbuka) {
+        if (!terbuka)
+            messages().show(QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n") + path,
+                            StyleInformation, QStringLiteral("Eksport xls"));
+    });
 }
 
 void laporkanEkspor(const HasilEkspor& hasil)
 {
-    if (!hasil.tertulis) {
+    if (!hasil.tertulis)
         messages().show(QStringLiteral("Eksport gagal: ") + hasil.galat, StyleExclamation, QStringLiteral("Gagal"));
-        return;
-    }
-    if (!hasil.terbuka)
-        messages().show(QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n") + hasil.path,
-                        StyleInformation, QStringLiteral("Eksport xls"));
 }
 
 } // namespace kliniva::platform

@@ -18,7 +18,7 @@ struct KolomEkspor {
 
 struct HasilEkspor {
     bool tertulis = false;  // the workbook file was written
-    bool terbuka = false;   // the spreadsheet program was asked to open it
+    bool terbuka = false;   // handed to the spreadsheet program (bukaWorkbook)
     QString path;
     int baris = 0;          // data rows written
     QString galat;
@@ -36,7 +36,8 @@ public:
     // Writes one record: values by column, texts as text cells whatever they hold;
     // null leaves the cell empty; a date column takes QDate/QDateTime values.
     void tambahBaris(const QVariantList& nilai);
-    // Fits the columns, finishes the file and hands it to the spreadsheet program.
+    // Fits the columns, finishes the file and hands it to the spreadsheet program
+    // (bukaWorkbook).
     HasilEkspor selesai();
     // Finishes the file without opening it (header-only templates kept by the caller).
     HasilEkspor tutup();
@@ -55,8 +56,12 @@ private:
     int baris_ = 0;
 };
 
-// Tells the operator what became of an export: nothing when it was opened; where the
-// file is when it could not be opened; why it failed when it was not written.
+// Hands a written workbook to the spreadsheet program without waiting for it; when the
+// desktop answers that it could not open it, the operator is told where the file is.
+void bukaWorkbook(const QString& path);
+
+// Tells the operator why an export failed when its workbook was not written (what became
+// of one that was written is told by bukaWorkbook).
 void laporkanEkspor(const HasilEkspor& hasil);
 
 } // namespace kliniva::platform

@@ -24,6 +24,17 @@ QString teksMegabyte(qint64 bytes)
     return QLocale(QLocale::Indonesian).toString(double(bytes) / (1024 * 1024), 'f', 1);
 }
 
+DuaUkuran teksDuaUkuran(qint64 pertama, qint64 kedua)
+{
+    DuaUkuran t{teksMegabyte(pertama) + QStringLiteral(" MB"), teksMegabyte(kedua) + QStringLiteral(" MB")};
+    if (pertama != kedua && t.pertama == t.kedua) {
+        const QLocale id(QLocale::Indonesian);
+        t.pertama = id.toString(pertama) + QStringLiteral(" byte");
+        t.kedua = id.toString(kedua) + QStringLiteral(" byte");
+    }
+    return t;
+}
+
 QString judulGalatGambar()
 {
     return QStringLiteral("ErrorException");
@@ -43,16 +54,16 @@ FileGambar bacaFileGambar(const QString& path, qint64 batasServer)
     }
     const qint64 ukuran = file.ukuran();
     if (ukuran > kBatasUkuranGambar) {
-        f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar (%1 MB); batasnya %2 MB per foto: ")
-                                       .arg(teksMegabyte(ukuran))
-                                       .arg(kBatasUkuranGambar / (1024 * 1024))
-                                   + path);
+        const DuaUkuran t = teksDuaUkuran(ukuran, kBatasUkuranGambar);
+        f.pesan = teksGalat(
+            7, QStringLiteral("File foto terlalu besar (%1); batasnya %2 per foto: ").arg(t.pertama, t.kedua) + path);
         return f;
     }
     if (batasServer > 0 && ukuran > batasServer) {
-        f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar untuk server database (%1 MB); server menerima "
-                                              "paling besar %2 MB per foto (max_allowed_packet): ")
-                                       .arg(teksMegabyte(ukuran), teksMegabyte(batasServer))
+        const DuaUkuran t = teksDuaUkuran(ukuran, batasServer);
+        f.pesan = teksGalat(7, QStringLiteral("File foto terlalu besar untuk server database (%1); server menerima "
+                                              "paling besar %2 per foto (max_allowed_packet): ")
+                                       .arg(t.pertama, t.kedua)
                                    + path);
         return f;
     }

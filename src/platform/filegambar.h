@@ -27,6 +27,15 @@ struct FileGambar {
 // A size in MB with one decimal, as the Indonesian messages write it ("16,0").
 QString teksMegabyte(qint64 bytes);
 
+// Two sizes a message sets side by side (what was given and its limit), unit included:
+// in MB with one decimal ("18,6 MB", "16,0 MB"), or, where those read the same for sizes
+// that differ, both in bytes with their digit groups ("16.777.217 byte", "16.777.216 byte").
+struct DuaUkuran {
+    QString pertama;
+    QString kedua;
+};
+DuaUkuran teksDuaUkuran(qint64 pertama, qint64 kedua);
+
 // The message-box style of the refusal: OK and Cancel, critical icon; its title.
 constexpr int kGayaGalatGambar = 1 + 16;
 QString judulGalatGambar();

@@ -1,13 +1,15 @@
 #include "platform/workbook.h"
 
-#include <QDesktopServices>
+#include "platform/services.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QVector>
 
 #include <cstdlib>
@@ -22,11 +24,6 @@ constexpr int kMaxCellText = 32767;
 constexpr double kMaxColumnWidth = 255.0;
 
 SpreadsheetOpener* g_opener = nullptr;
-
-class DesktopSpreadsheetOpener final : public SpreadsheetOpener {
-public:
-    bool open(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-};
 
 lxw_color_t toLxw(const QColor& c)
 {
@@ -260,6 +257,55 @@ QString newExportPath(const QString& baseName)
         return {};
     ::chmod(templ.constData(), S_IRWXU);
     return QDir(QFile::decodeName(templ)).filePath(baseName);
+}
+
+DesktopSpreadsheetOpener::DesktopSpreadsheetOpener(QString program)
+    : program_(std::move(program))
+{
+}
+
+void DesktopSpreadsheetOpener::open(const QString& path, Answered answered)
+{
+    // Each answer no is written to the event log with the opener's reason.
+    auto jawab = [program = program_, path, answered](bool opened, const QString& why) {
+        if (!opened)
+            eventLog().write(QStringLiteral("DesktopSpreadsheetOpener"),
+                             QStringLiteral("%1 did not open %2: %3").arg(program, path, why));
+        if (answered)
+            answered(opened);
+    };
+    const QString program = QFileInfo(program_).isAbsolute() ? program_ : QStandardPaths::findExecutable(program_);
+    if (program.isEmpty() || !QCoreApplication::instance()) {
+        jawab(false, program.isEmpty() ? QStringLiteral("not found on the search path")
+                                       : QStringLiteral("no application object"));
+        return;
+    }
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setProgram(program);
+    p->setArguments({path});
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->setStandardInputFile(QProcess::nullDevice());
+    auto sekali = [p, jawab, done = std::make_shared<bool>(false)](bool opened, const QString& why) {
+        if (*done)
+            return;
+        *done = true;
+        p->deleteLater();
+        // An opener whose object goes with the application (the opener is then killed; the
+        // spreadsheet program it started goes on) answers nobody: the windows are gone.
+        if (!QCoreApplication::closingDown())
+            jawab(opened, why);
+    };
+    QObject::connect(p, &QProcess::finished, p, [sekali](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::CrashExit)
+            sekali(false, QStringLiteral("it was killed"));
+        else
+            sekali(code == 0, QStringLiteral("it ended with exit status %1").arg(code));
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [p, sekali](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            sekali(false, p->errorString());
+    });
+    p->start();
 }
 
 SpreadsheetOpener& spreadsheetOpener()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace kliniva::platform {
@@ -62,20 +63,43 @@ QString newExportPath(const QString& baseName);
 // Hands a finished workbook to the spreadsheet program of the desktop.
 class SpreadsheetOpener {
 public:
+    // Whether the desktop opened the workbook.
+    using Answered = std::function<void(bool opened)>;
     virtual ~SpreadsheetOpener() = default;
-    // False when no program could be asked to open it.
-    virtual bool open(const QString& path) = 0;
+    // Asks the desktop to open the workbook, without waiting for it (no nested event loop);
+    // `answered` runs once with the desktop's own answer, which may come long after, or
+    // before open() returns (no opener at all; a test double), and never once the program
+    // is ending.
+    virtual void open(const QString& path, Answered answered) = 0;
 };
 
 class RecordingSpreadsheetOpener final : public SpreadsheetOpener {
 public:
-    bool open(const QString& path) override
+    void open(const QString& path, Answered answered) override
     {
         opened.append(path);
-        return !fail;
+        if (answered)
+            answered(!fail);
     }
     QStringList opened;
     bool fail = false;
+};
+
+// The desktop's opener of documents ("xdg-open", or another program by name or path), run
+// with the workbook as its only argument. Its exit status is the answer: it opened the
+// workbook when it ended with 0; it did not when it could not be started (none on the
+// search path), ended with another status (xdg-open with no program for the file: 3) or
+// was killed. A generic desktop's opener ends only when the spreadsheet program it started
+// ends: the answer then comes when the operator closes it. The opener writes where the
+// program writes (its console), so the spreadsheet program it starts never writes into a
+// pipe that ends with this program; its failures go to the event log.
+class DesktopSpreadsheetOpener final : public SpreadsheetOpener {
+public:
+    explicit DesktopSpreadsheetOpener(QString program = QStringLiteral("xdg-open"));
+    void open(const QString& path, Answered answered) override;
+
+private:
+    QString program_;
 };
 
 SpreadsheetOpener& spreadsheetOpener();

@@ -10,10 +10,12 @@
 #include "core/sqlcipherdatabase.h"
 #include "fixture.h"
 #include "support/processguard.h"
+#include "support/serversementara.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +40,32 @@ QStringList teksPesan(const platform::testing::FakeMessages& m)
     for (const auto& s : m.shown)
         t << s.text;
     return t;
+}
+
+// Restores a dump with the server's own client into `login`'s database; empty when that went
+// well, else what the client said.
+QString pulihkan(const QString& dump, const core::ServerLogin& login, const QStringList& opsi = {})
+{
+    const QString klien = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
+    QTemporaryDir rahasia;
+    const QString berkasOpsi = rahasia.filePath(QStringLiteral("klien.cnf"));
+    {
+        QFile f(berkasOpsi);
+        if (!f.open(QIODevice::WriteOnly))
+            return QStringLiteral("no option file");
+        f.write(QStringLiteral("[client]\npassword=\"%1\"\n").arg(login.password).toUtf8());
+    }
+    QProcess pulih;
+    testing::ProcessGuard jaga(pulih);
+    pulih.setStandardInputFile(dump);
+    pulih.start(klien, QStringList{QStringLiteral("--defaults-file=") + berkasOpsi, QStringLiteral("--host=") + login.host,
+                                   QStringLiteral("--port=%1").arg(login.port), QStringLiteral("-u"), login.user}
+                           + opsi + QStringList{login.database});
+    if (!pulih.waitForFinished(120000))
+        return QStringLiteral("the client did not end");
+    const QString galat = QString::fromLocal8Bit(pulih.readAllStandardError()).right(300);
+    return pulih.exitStatus() == QProcess::NormalExit && pulih.exitCode() == 0 ? QString()
+                                                                                 : QStringLiteral("failed: ") + galat;
 }
 
 int mode(const QString& path)
@@ -307,6 +335,76 @@ private slots:
         cariProgramDump = nullptr;
     }
 
+    // The largest statement of a dump is measured as its output comes, in pieces that end
+    // anywhere: a statement of its lines (what a restore sends in one packet, the closing ";"
+    // standing for the packet's command byte), without the comments and blank lines before
+    // it. Only one larger than the server takes (here the default 16 MiB: the file back-end
+    // has no server to ask) is told, with the size a restore needs.
+    void dumpMengukurPernyataanTerbesar_data()
+    {
+        QTest::addColumn<QList<qint64>>("paket"); // the statements' packets, in order
+        QTest::addColumn<int>("potongan");       // the size of the output's pieces
+        QTest::addColumn<QString>("catatan");    // empty: "berhasil" alone
+        constexpr qint64 mb = 1024 * 1024;
+        const QString lebihSatu = QStringLiteral(
+            "Perhatian: dump ini memuat baris sebesar 16.777.217 byte, lebih besar dari yang diterima server ini "
+            "(max_allowed_packet 16.777.216 byte). Untuk memulihkannya, server tujuan harus diatur dengan "
+            "max_allowed_packet=17M atau lebih, dan program pemulihannya dijalankan dengan batas yang sama "
+            "(mariadb --max-allowed-packet=17M).");
+        QTest::newRow("exactly the limit") << QList<qint64>{200, 16 * mb, 300} << 65536 << QString();
+        QTest::newRow("one byte more") << QList<qint64>{200, 16 * mb + 1, 300} << 65536 << lebihSatu;
+        QTest::newRow("one byte more, in odd pieces") << QList<qint64>{16 * mb + 1} << 4093 << lebihSatu;
+        QTest::newRow("one byte more, a byte at a time at its ends") << QList<qint64>{16 * mb + 1} << 1 << lebihSatu;
+        QTest::newRow("small statements that together pass it")
+            << QList<qint64>(40, mb) << 65536 << QString();
+        QTest::newRow("far over it") << QList<qint64>{300, qint64(24.6 * mb)} << 65536
+                                    << QStringLiteral(
+                                           "Perhatian: dump ini memuat baris sebesar 24,6 MB, lebih besar dari yang "
+                                           "diterima server ini (max_allowed_packet 16,0 MB). Untuk memulihkannya, "
+                                           "server tujuan harus diatur dengan max_allowed_packet=25M atau lebih, dan "
+                                           "program pemulihannya dijalankan dengan batas yang sama "
+                                           "(mariadb --max-allowed-packet=25M).");
+    }
+    void dumpMengukurPernyataanTerbesar()
+    {
+        QFETCH(QList<qint64>, paket);
+        QFETCH(int, potongan);
+        QFETCH(QString, catatan);
+        testing::BackOfficeFixture fx;
+        testing::NilaiServer server(QStringLiteral("127.0.0.1"), QStringLiteral("3306"), QStringLiteral("root"),
+                                    QStringLiteral("rahasia"), QStringLiteral("klinik_uji"));
+        cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
+        const auto kembalikan = qScopeGuard([] { cariProgramDump = nullptr; });
+        // A statement as the dump program writes a table's rows: the statement's head on a
+        // line of its own, a row on each line after it.
+        QByteArray keluaran = "/*M!999999\\- enable the sandbox mode */ \n-- MariaDB dump 10.19\n--\n\n";
+        for (const qint64 p : paket) {
+            keluaran += "--\n-- Dumping data for table `t`\n--\n\n";
+            const QByteArray kepala = "INSERT INTO `t` VALUES\n(1,'a'),\n(2,'";
+            const QByteArray ekor = "');";
+            keluaran += kepala + QByteArray(p - kepala.size() - ekor.size(), 'x') + ekor + "\n";
+        }
+        keluaran += "/*!40101 SET SQL_MODE=@OLD_SQL_MODE */;\n\n-- Dump completed on 2026-12-14  9:30:01\n";
+        QTemporaryDir tujuan;
+        const QString hasil = tujuan.filePath(QStringLiteral("dump.sql"));
+        BackupMySQL(hasil);
+        QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
+        auto& dump = fx.platform.launcher.runs.front();
+        // The first and the last bytes of a large statement in pieces of their own.
+        for (qsizetype i = 0; i < keluaran.size();) {
+            const qsizetype n = i < 64 * 1024 || keluaran.size() - i < 64 * 1024 ? potongan : 65536;
+            dump.output(keluaran.mid(i, n));
+            i += n;
+        }
+        platform::Launcher::Ended akhir;
+        akhir.started = true;
+        akhir.exitCode = 0;
+        dump.finished(akhir);
+        QCOMPARE(fx.platform.messages.lastText(),
+                 catatan.isEmpty() ? QStringLiteral("berhasil") : QStringLiteral("berhasil\n\n") + catatan);
+        QCOMPARE(QFileInfo(hasil).size(), keluaran.size());
+    }
+
     // An option file left behind by a program that crashed goes at the next dump or start;
     // those of running programs stay.
     void berkasOpsiSisaDihapus()
@@ -371,21 +469,7 @@ private slots:
                  QStringList());
 
         // Restored with the server's own client into the fresh database.
-        QTemporaryDir rahasia;
-        const QString opsi = rahasia.filePath(QStringLiteral("klien.cnf"));
-        {
-            QFile f(opsi);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral("[client]\npassword=\"%1\"\n").arg(login.password).toUtf8());
-        }
-        QProcess pulih;
-        testing::ProcessGuard jaga(pulih);
-        pulih.setStandardInputFile(hasil);
-        pulih.start(klien, {QStringLiteral("--defaults-file=") + opsi, QStringLiteral("--host=") + login.host,
-                            QStringLiteral("--port=%1").arg(login.port), QStringLiteral("-u"), login.user,
-                            pulihan.nama()});
-        QVERIFY(pulih.waitForFinished(60000));
-        QVERIFY2(pulih.exitCode() == 0, pulih.readAllStandardError().constData());
+        QCOMPARE(pulihkan(hasil, pulihan.login()), QString());
 
         const QStringList tabel = sumber->tables();
         QCOMPARE(tabel.size(), 26);
@@ -410,19 +494,23 @@ private slots:
         QVERIFY(!QFile::exists(gagal));
     }
 
-    // A visit whose four photographs together pass the dump program's default packet (16 MiB)
-    // is stored one value at a time; its row is still dumped whole, and the dump says
-    // "berhasil".
+    // A visit whose four photographs together pass the server's packet limit (16 MiB, its
+    // default) is stored one value at a time, and its row is dumped whole, as one statement
+    // that a server with its default settings refuses to take. "berhasil" says so, naming the
+    // max_allowed_packet a restore needs: a server with its default settings refuses the
+    // restore ("Server has gone away"), one set a MB below the size named refuses it too, one
+    // set to it (with its client) restores the row. A dump of a server whose limit takes the
+    // row says "berhasil" alone.
     void dumpBarisBesar()
     {
-        const std::optional<core::ServerLogin> server = testing::serverUji();
-        if (!server)
+        if (!testing::serverUji())
             QSKIP(TANPA_SERVER_UJI);
-        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty())
-            QSKIP("no mysqldump program here");
-        const core::ServerLogin login = *server;
-        const testing::TempServerDatabase asal;
-        const std::unique_ptr<core::Database> sumber = asal.connect();
+        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
+            QSKIP("no mysqldump and mariadb client programs here");
+        testing::BackOfficeFixture fx(testing::Ujung::Server);
+        QVERIFY(fx.siap());
+        QCOMPARE(core::Koneksi().maxValueBytes(), qint64(16 * 1024 * 1024));
         QList<QVariant> foto;
         for (int k = 0; k < 4; ++k) {
             QByteArray b(6 * 1024 * 1024, '\0');
@@ -430,25 +518,67 @@ private slots:
                 b[i] = char(i * (k + 3));
             foto << b;
         }
-        sumber->execute(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, Foto1, Foto2, Foto3, Foto4) "
-                                      "VALUES ('BESAR', ?, ?, ?, ?, ?)"),
-                       {QDateTime(QDate(2026, 12, 14), QTime(8, 0)), foto.at(0), foto.at(1), foto.at(2), foto.at(3)});
-
-        testing::BackOfficeFixture fx;
+        fx.sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, Foto1, Foto2, Foto3, Foto4) "
+                              "VALUES ('BESAR', ?, ?, ?, ?, ?)"),
+               {QDateTime(QDate(2026, 12, 14), QTime(8, 0)), foto.at(0), foto.at(1), foto.at(2), foto.at(3)});
+        fx.sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal) VALUES ('KECIL', ?)"),
+               {QDateTime(QDate(2026, 12, 14), QTime(9, 0))});
         platform::setLauncher(nullptr); // the real dump program
-        testing::NilaiServer nilaiServer(login.host, QString::number(login.port), login.user, login.password,
-                                         asal.nama());
         QTemporaryDir tujuan;
         const QString hasil = tujuan.filePath(QStringLiteral("besar.sql"));
         bool selesai = false;
         BackupMySQL(hasil, [&] { selesai = true; });
         QTRY_VERIFY_WITH_TIMEOUT(selesai, 120000);
+        const QString pesan = fx.platform.messages.lastText();
+        static const QRegularExpression catatan(QStringLiteral(
+            "^berhasil\n\nPerhatian: dump ini memuat baris sebesar (24,\\d) MB, lebih besar dari yang diterima "
+            "server ini \\(max_allowed_packet 16,0 MB\\)\\. Untuk memulihkannya, server tujuan harus diatur dengan "
+            "max_allowed_packet=(\\d+)M atau lebih, dan program pemulihannya dijalankan dengan batas yang sama "
+            "\\(mariadb --max-allowed-packet=\\2M\\)\\.$"));
+        const QRegularExpressionMatch m = catatan.match(pesan);
+        QVERIFY2(m.hasMatch(), qPrintable(pesan));
+        const qint64 perlu = m.captured(2).toLongLong() * 1024 * 1024;
+        QVERIFY2(perlu > 4 * 6 * 1024 * 1024, qPrintable(pesan));
+        const QByteArray checksum =
+            fx.nilai(QStringLiteral("SELECT MD5(CONCAT_WS('|', Faktur, MD5(Foto1), MD5(Foto2), MD5(Foto3), MD5(Foto4))) "
+                                    "FROM TRANSAKSILAYANAN WHERE Faktur = 'BESAR'"))
+                .toByteArray();
+
+        // The restore into a server of the test's own, with its default settings.
+        testing::ServerSementara server;
+        QString why;
+        if (!server.mulai(&why))
+            QSKIP(qPrintable(QStringLiteral("no server of the test's own: ") + why));
+        core::MariaDbDatabase admin;
+        admin.open(server.login());
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT @@GLOBAL.max_allowed_packet")).toLongLong(), qint64(16 * 1024 * 1024));
+        admin.execute(QStringLiteral("CREATE DATABASE kliniva_pulihan"));
+        core::ServerLogin pulihan = server.login();
+        pulihan.database = QStringLiteral("kliniva_pulihan");
+        const QString bawaan = pulihkan(hasil, pulihan);
+        QVERIFY2(bawaan.contains(QLatin1String("Server has gone away")), qPrintable(bawaan));
+        auto aturBatas = [&](qint64 batas) {
+            admin.execute(QStringLiteral("SET GLOBAL max_allowed_packet = %1").arg(batas));
+            return QStringLiteral("--max-allowed-packet=%1").arg(batas);
+        };
+        const QString kurang = pulihkan(hasil, pulihan, {aturBatas(perlu - 1024 * 1024)});
+        QVERIFY2(!kurang.isEmpty(), "a MB less than the size named restored the dump");
+        QCOMPARE(pulihkan(hasil, pulihan, {aturBatas(perlu)}), QString());
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT MD5(CONCAT_WS('|', Faktur, MD5(Foto1), MD5(Foto2), MD5(Foto3), "
+                                             "MD5(Foto4))) FROM kliniva_pulihan.TRANSAKSILAYANAN WHERE Faktur = 'BESAR'"))
+                     .toByteArray(),
+                 checksum);
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM kliniva_pulihan.TRANSAKSILAYANAN")).toInt(), 2);
+
+        // That server takes the row: its dump is told as before.
+        core::gantiKoneksi(std::make_unique<core::MariaDbDatabase>());
+        static_cast<core::MariaDbDatabase&>(core::Koneksi()).open(pulihan);
+        testing::NilaiServer nilaiPulihan(pulihan);
+        selesai = false;
+        BackupMySQL(tujuan.filePath(QStringLiteral("pulihan.sql")), [&] { selesai = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 120000);
         QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
-        QFile f(hasil);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.size() > 4 * 6 * 1024 * 1024);
-        const QByteArray isi = f.readAll();
-        QVERIFY(isi.contains("'BESAR'"));
+        core::gantiKoneksi(nullptr);
     }
 
     // Another desk saves while a dump of a large database runs: its save completes while
@@ -528,7 +658,8 @@ private slots:
         }
 
         QTRY_VERIFY_WITH_TIMEOUT(selesai, 120000);
-        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+        // (Its rows of two photographs pass the server's packet limit: the outcome says so.)
+        QCOMPARE(fx.platform.messages.lastText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("berhasil"));
         QFile dump(hasil);
         QVERIFY(dump.open(QIODevice::ReadOnly));
         const QByteArray isi = dump.readAll();

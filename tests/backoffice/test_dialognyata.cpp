@@ -90,8 +90,24 @@ private slots:
         QCOMPARE(salinan.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("Ani"));
     }
 
+    // The outcome of a dump whose largest statement the server takes, and of one holding a
+    // row larger than that, which is told in the same box with the size a restore needs.
+    void serverDumpWithAChosenName_data()
+    {
+        QTest::addColumn<qint64>("baris"); // the packet of the dump's row statement
+        QTest::addColumn<QString>("hasil");
+        QTest::newRow("rows the server takes") << qint64(1000) << "berhasil";
+        QTest::newRow("a row larger than the server takes")
+            << qint64(20 * 1024 * 1024)
+            << "berhasil\n\nPerhatian: dump ini memuat baris sebesar 20,0 MB, lebih besar dari yang diterima server "
+               "ini (max_allowed_packet 16,0 MB). Untuk memulihkannya, server tujuan harus diatur dengan "
+               "max_allowed_packet=20M atau lebih, dan program pemulihannya dijalankan dengan batas yang sama "
+               "(mariadb --max-allowed-packet=20M).";
+    }
     void serverDumpWithAChosenName()
     {
+        QFETCH(qint64, baris);
+        QFETCH(QString, hasil);
         BackOfficeFixture f;
         testing::RealDialogs real;
         backoffice::cariProgramDump = [] { return QStringLiteral("/usr/bin/mysqldump"); };
@@ -109,12 +125,14 @@ private slots:
         QCOMPARE(f.platform.launcher.started, QStringList{"/usr/bin/mysqldump"});
         QCOMPARE(f.platform.launcher.runs.size(), size_t(1));
         auto& dump = f.platform.launcher.runs.front();
-        dump.output("CREATE TABLE x (k INT);\n-- Dump completed on 2026-12-14  9:30:01\n");
+        const QByteArray kepala = "INSERT INTO x VALUES ('";
+        dump.output("CREATE TABLE x (k LONGBLOB);\n" + kepala + QByteArray(baris - kepala.size() - 3, 'x')
+                    + "');\n-- Dump completed on 2026-12-14  9:30:01\n");
         platform::Launcher::Ended akhir;
         akhir.started = true;
         akhir.exitCode = 0;
         dump.finished(akhir);
-        QCOMPARE(jawabSemua(1), QStringList{"berhasil"});
+        QCOMPARE(jawabSemua(1), QStringList{hasil});
         QVERIFY(QFile::exists(target));
         QVERIFY(testing::openBoxes().isEmpty());
         backoffice::cariProgramDump = nullptr;

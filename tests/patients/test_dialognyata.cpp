@@ -9,18 +9,22 @@
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
+#include "platform/workbook.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
+#include "support/pembukaskrip.h"
 #include "support/realdialogs.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -232,22 +236,42 @@ private slots:
         d->close();
     }
 
-    // The export whose spreadsheet program does not open: the operator is told where the
-    // file is, over the main window.
+    // The export handed to the desktop's opener (a script in xdg-open's place): when it says
+    // it could not open the workbook, the operator is told where the file is, over the main
+    // window; when it opened it, nothing is told.
+    void exportNotOpenedIsTold_data()
+    {
+        QTest::addColumn<QString>("pembuka");
+        QTest::addColumn<bool>("terbuka");
+        QTest::newRow("no program for the file") << "echo 'xdg-open: no method available' >&2; exit 3" << false;
+        QTest::newRow("opened") << "exit 0" << true;
+    }
     void exportNotOpenedIsTold()
     {
+        QFETCH(QString, pembuka);
+        QFETCH(bool, terbuka);
         PasienFixture f;
         testing::RealDialogs real;
         f.pasien("P1", "Ani");
-        f.opener.fail = true;
+        const testing::PembukaSkrip skrip(pembuka);
+        QVERIFY(skrip.ok());
+        platform::DesktopSpreadsheetOpener desktop(skrip.program());
+        platform::setSpreadsheetOpener(&desktop);
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
         QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
-        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!skrip.diberi().isEmpty(), 30000);
+        const QString workbook = skrip.diberi().mid(2);
+        QVERIFY(QFileInfo(workbook).isFile());
+        if (terbuka) {
+            QTRY_VERIFY(qApp->findChildren<QProcess*>(Qt::FindDirectChildrenOnly).isEmpty());
+            testing::settle();
+            QVERIFY(testing::openBoxes().isEmpty());
+            QVERIFY(shell::utamaMenerimaMasukan());
+            return;
+        }
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box,
-                                  QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n")
-                                      + f.opener.opened.at(0),
+        QCOMPARE(testing::differs(box, QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n") + workbook,
                                   QStringLiteral("Eksport xls"), QMessageBox::Information, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

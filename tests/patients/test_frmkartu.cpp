@@ -161,7 +161,7 @@ private slots:
         QTest::addColumn<QString>("uraian");
         QTest::newRow("a named pipe nobody writes") << "pipa" << "Bukan file gambar biasa (folder, perangkat atau pipa)";
         QTest::newRow("a folder") << "folder" << "Bukan file gambar biasa (folder, perangkat atau pipa)";
-        QTest::newRow("a file over the size limit") << "besar" << "File foto terlalu besar (300,0 MB); batasnya 20 MB";
+        QTest::newRow("a file over the size limit") << "besar" << "File foto terlalu besar (300,0 MB); batasnya 20,0 MB";
         QTest::newRow("a picture over the pixel limit") << "piksel" << "Gambar terlalu besar (9000 x 9000 piksel)";
     }
     void photographRefused()

@@ -58,8 +58,12 @@ private slots:
         QTest::newRow("a PNG under a .jpg name") << "png" << true << QString() << QSize(40, 30);
         QTest::newRow("a BMP") << "bmp" << true << QString() << QSize(40, 30);
         QTest::newRow("a file of exactly the size limit") << "pas" << true << QString() << QSize(40, 30);
+        // The two sizes of a refusal read apart: in bytes where one decimal of MB makes them equal.
         QTest::newRow("one byte over the size limit")
-            << "lebih" << false << "File foto terlalu besar (20,0 MB); batasnya 20 MB per foto: " << QSize();
+            << "lebih" << false << "File foto terlalu besar (20.971.521 byte); batasnya 20.971.520 byte per foto: "
+            << QSize();
+        QTest::newRow("well over the size limit")
+            << "jauh" << false << "File foto terlalu besar (25,5 MB); batasnya 20,0 MB per foto: " << QSize();
         QTest::newRow("a picture of exactly the pixel limit") << "piksel-pas" << true << QString() << QSize(8192, 4096);
         QTest::newRow("a picture one row over the pixel limit")
             << "piksel-lebih" << false << "Gambar terlalu besar (8192 x 4097 piksel); batasnya 32 megapiksel: "
@@ -85,13 +89,16 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("pilihan.jpg"));
         std::unique_ptr<testing::PipaTanpaPenulis> pipa;
-        if (jenis == QLatin1String("jpg") || jenis == QLatin1String("pas") || jenis == QLatin1String("lebih")) {
+        if (jenis == QLatin1String("jpg") || jenis == QLatin1String("pas") || jenis == QLatin1String("lebih")
+            || jenis == QLatin1String("jauh")) {
             QVERIFY(!simpanGambar(warna(40, 30), path, "JPG").isEmpty());
             // A JPEG reader stops at the picture's end: what follows it is never decoded.
             if (jenis == QLatin1String("pas"))
                 QVERIFY(QFile::resize(path, platform::kBatasUkuranGambar));
             else if (jenis == QLatin1String("lebih"))
                 QVERIFY(QFile::resize(path, platform::kBatasUkuranGambar + 1));
+            else if (jenis == QLatin1String("jauh"))
+                QVERIFY(QFile::resize(path, qint64(25.5 * 1024 * 1024)));
         } else if (jenis == QLatin1String("png")) {
             QVERIFY(!simpanGambar(warna(40, 30), path, "PNG").isEmpty());
         } else if (jenis == QLatin1String("bmp")) {
@@ -146,6 +153,33 @@ private slots:
         QVERIFY(f.pesan.startsWith(QStringLiteral("Err Number: ")));
         QVERIFY(f.pesan.contains(QStringLiteral("\r\nErr Source: KLINIVA\r\nErr Description: ")));
         QVERIFY(f.pesan.endsWith(QStringLiteral("\r\n")));
+    }
+
+    // A size beside its limit: one decimal of MB where that tells them apart, else bytes.
+    void duaUkuran_data()
+    {
+        QTest::addColumn<qint64>("pertama");
+        QTest::addColumn<qint64>("kedua");
+        QTest::addColumn<QString>("teksPertama");
+        QTest::addColumn<QString>("teksKedua");
+        constexpr qint64 mb = 1024 * 1024;
+        QTest::newRow("one byte over") << 16 * mb + 1 << 16 * mb << "16.777.217 byte" << "16.777.216 byte";
+        QTest::newRow("under a tenth over") << 16 * mb + 50 * 1024 << 16 * mb << "16.828.416 byte" << "16.777.216 byte";
+        QTest::newRow("a tenth apart") << 16 * mb + 60 * 1024 << 16 * mb << "16,1 MB" << "16,0 MB";
+        QTest::newRow("far apart") << qint64(18.6 * mb) << 16 * mb << "18,6 MB" << "16,0 MB";
+        QTest::newRow("the same size") << 16 * mb << 16 * mb << "16,0 MB" << "16,0 MB";
+        QTest::newRow("a gigabyte and a byte") << 1024 * mb + 1 << 1024 * mb << "1.073.741.825 byte"
+                                                << "1.073.741.824 byte";
+    }
+    void duaUkuran()
+    {
+        QFETCH(qint64, pertama);
+        QFETCH(qint64, kedua);
+        QFETCH(QString, teksPertama);
+        QFETCH(QString, teksKedua);
+        const platform::DuaUkuran t = platform::teksDuaUkuran(pertama, kedua);
+        QCOMPARE(t.pertama, teksPertama);
+        QCOMPARE(t.kedua, teksKedua);
     }
 };
 

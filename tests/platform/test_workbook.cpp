@@ -5,14 +5,19 @@
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "platform/xlsbook.h"
+#include "support/pembukaskrip.h"
 #include "support/pipatanpapenulis.h"
 #include "support/workbookfixtures.h"
 #include "support/xlsfixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1157,6 +1162,65 @@ private slots:
             QVERIFY(!c.ok);
             QCOMPARE(c.error.contains(QStringLiteral("lebih dari 128 MB")), refused);
         }
+    }
+
+    // The desktop's opener (here a script in its place) is run with the workbook as its only
+    // argument, and its exit status is the desktop's answer. Nothing waits for it: the answer
+    // comes from the event loop after the workbook was handed on, and only a "no" tells the
+    // operator where the file is (the opener's reason in the event log).
+    void pembukaDesktop_data()
+    {
+        QTest::addColumn<QString>("skrip"); // the opener's body; empty: no such program
+        QTest::addColumn<bool>("terbuka");
+        QTest::addColumn<QString>("alasan"); // in the event log when not opened
+        QTest::newRow("opened") << "exit 0" << true << QString();
+        QTest::newRow("opened once the spreadsheet program ends") << "sleep 1; exit 0" << true << QString();
+        QTest::newRow("no program for the file")
+            << "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3" << false
+            << "it ended with exit status 3";
+        QTest::newRow("no program for the file, after a while") << "sleep 1; exit 3" << false
+                                                                << "it ended with exit status 3";
+        QTest::newRow("killed") << "kill -9 $$" << false << "it was killed";
+        QTest::newRow("no opener at that path") << QString() << false << "";
+        QTest::newRow("no opener on the search path") << "?" << false << "not found on the search path";
+    }
+    void pembukaDesktop()
+    {
+        QFETCH(QString, skrip);
+        QFETCH(bool, terbuka);
+        QFETCH(QString, alasan);
+        testing::ScopedPlatform platform;
+        QTemporaryDir dir;
+        const kliniva::testing::PembukaSkrip skripPembuka(skrip);
+        QVERIFY(skripPembuka.ok());
+        QString program = skripPembuka.program();
+        if (skrip == QLatin1String("?"))
+            program = QStringLiteral("kliniva-pembuka-yang-tidak-ada");
+        else if (skrip.isEmpty())
+            program = dir.filePath(QStringLiteral("tidak ada"));
+        const QString workbook = dir.filePath(QStringLiteral("Data Pasien 'baru'.xlsx"));
+        DesktopSpreadsheetOpener pembuka(program);
+        setSpreadsheetOpener(&pembuka);
+        const auto kembalikan = qScopeGuard([] { setSpreadsheetOpener(nullptr); });
+        bukaWorkbook(workbook);
+        if (!skrip.isEmpty() && skrip != QLatin1String("?"))
+            QVERIFY(platform.messages.shown.empty()); // handed on: nothing is told while the opener runs
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QCoreApplication::instance()->findChildren<QProcess*>(Qt::FindDirectChildrenOnly).isEmpty(), 10000);
+        if (!skrip.isEmpty() && skrip != QLatin1String("?"))
+            QCOMPARE(skripPembuka.diberi(), QStringLiteral("1|") + workbook);
+        if (terbuka) {
+            QVERIFY(platform.messages.shown.empty());
+            QVERIFY(platform.eventLog.entries.empty());
+            return;
+        }
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        QCOMPARE(platform.messages.shown[0].text,
+                 QStringLiteral("Program spreadsheet tidak dapat dibuka. File tersimpan di:\r\n") + workbook);
+        QCOMPARE(platform.messages.shown[0].title, QStringLiteral("Eksport xls"));
+        QCOMPARE(platform.messages.shown[0].style, int(StyleInformation));
+        QCOMPARE(platform.eventLog.entries.size(), size_t(1));
+        QVERIFY2(platform.eventLog.entries[0].second.contains(alasan), qPrintable(platform.eventLog.entries[0].second));
     }
 };
 

@@ -20,17 +20,21 @@ private slots:
         testing::kolomUjung();
         QTest::addColumn<qint64>("ukuran");
         QTest::addColumn<bool>("diterimaServer");
+        QTest::addColumn<QString>("ukuranDitolak"); // the refusal's two sizes
         constexpr qint64 mb = 1024 * 1024;
         for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, "exactly the server's limit") << 16 * mb << true;
-            testing::barisUjung(u, "one byte more") << 16 * mb + 1 << false;
-            testing::barisUjung(u, "18.6 MB") << qint64(18.6 * mb) << false;
+            testing::barisUjung(u, "exactly the server's limit") << 16 * mb << true << QString();
+            testing::barisUjung(u, "one byte more")
+                << 16 * mb + 1 << false << "(16.777.217 byte); server menerima paling besar 16.777.216 byte";
+            testing::barisUjung(u, "18.6 MB") << qint64(18.6 * mb) << false
+                                              << "(18,6 MB); server menerima paling besar 16,0 MB";
         }
     }
     void fotoDiatasBatasServer()
     {
         QFETCH(qint64, ukuran);
         QFETCH(bool, diterimaServer);
+        QFETCH(QString, ukuranDitolak);
         FIXTURE_UJUNG(testing::TransaksiFixture, f);
         const bool diterima = diterimaServer || f.ujung() == testing::Ujung::Berkas;
         QTemporaryDir dir;
@@ -47,10 +51,8 @@ private slots:
         QCOMPARE(f.pesan().size(), 1);
         QCOMPARE(f.platform.messages.shown.back().title, platform::judulGalatGambar());
         QCOMPARE(f.platform.messages.shown.back().style, platform::kGayaGalatGambar);
-        QVERIFY2(f.pesan().last().contains(QStringLiteral("File foto terlalu besar untuk server database (%1 MB); "
-                                                          "server menerima paling besar 16,0 MB per foto "
-                                                          "(max_allowed_packet): ")
-                                               .arg(platform::teksMegabyte(ukuran))),
+        QVERIFY2(f.pesan().last().contains(QStringLiteral("File foto terlalu besar untuk server database ") + ukuranDitolak
+                                           + QStringLiteral(" per foto (max_allowed_packet): ")),
                  qPrintable(f.pesan().last()));
         QCOMPARE(w.slotFoto(2)->data(), kecil); // the slot keeps what it had
     }

@@ -370,7 +370,7 @@ private slots:
         QTest::newRow("a device that never ends") << "/dev/zero" << "Bukan file gambar biasa";
         QTest::newRow("a folder") << "folder" << "Bukan file gambar biasa";
         QTest::newRow("a named pipe nobody writes") << "pipa" << "Bukan file gambar biasa";
-        QTest::newRow("a picture over the size limit") << "besar" << "terlalu besar (200,0 MB); batasnya 20 MB";
+        QTest::newRow("a picture over the size limit") << "besar" << "terlalu besar (200,0 MB); batasnya 20,0 MB";
     }
     void fotoDitolak()
     {
