@@ -162,6 +162,19 @@ private:
     std::atomic<bool> berhenti_{false};
 };
 
+// The two draws of a desk: the visit save's and the queue's ("kunjungan": the visit save).
+void barisMeja()
+{
+    QTest::addColumn<bool>("kunjungan");
+    QTest::newRow("visit save") << true;
+    QTest::newRow("queue number") << false;
+}
+
+QString tabelHitung(bool kunjungan)
+{
+    return kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
+}
+
 } // namespace
 
 class TestNomor : public QObject {
@@ -264,12 +277,7 @@ private slots:
     // written, and both are stored under numbers of their own. The other desk here is a
     // connection of the test's, the heavier one of the two, so that the server undoes the
     // program's draw.
-    void hariBaruDiDuaMeja_data()
-    {
-        QTest::addColumn<bool>("kunjungan");
-        QTest::newRow("visit save") << true;
-        QTest::newRow("queue number") << false;
-    }
+    void hariBaruDiDuaMeja_data() { barisMeja(); }
     void hariBaruDiDuaMeja()
     {
         QFETCH(bool, kunjungan);
@@ -277,7 +285,7 @@ private slots:
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
         const QDate hari(2026, 12, 14);
-        const QString tabel = kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
+        const QString tabel = tabelHitung(kunjungan);
         const QString awalan = kunjungan ? QStringLiteral("TRS20261214-") : QStringLiteral("20261214-");
         const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
         const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
@@ -361,12 +369,7 @@ private slots:
     // connection that would wait much longer for a lock. The visit save and the queue draw
     // each wait the draw's own short wait once, then tell; nothing is written, and the
     // connection waits as before for its later statements.
-    void kunciDitahanMejaLain_data()
-    {
-        QTest::addColumn<bool>("kunjungan");
-        QTest::newRow("visit save") << true;
-        QTest::newRow("queue number") << false;
-    }
+    void kunciDitahanMejaLain_data() { barisMeja(); }
     void kunciDitahanMejaLain()
     {
         QFETCH(bool, kunjungan);
@@ -374,7 +377,7 @@ private slots:
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
         const QDate hari(2026, 12, 14);
-        const QString tabel = kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
+        const QString tabel = tabelHitung(kunjungan);
         f.sql(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, '7')").arg(tabel), {QVariant(hari)});
         constexpr int tungguSambungan = 8;
         static_assert(tungguSambungan > visits::kTungguNomor.count());
