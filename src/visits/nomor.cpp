@@ -33,7 +33,7 @@ NomorTerkunci::NomorTerkunci(JenisNomor jenis, const QString& detail)
     : core::DatabaseError(Busy, detail,
                           jenis == JenisNomor::Faktur
                               ? QStringLiteral("Nomor transaksi hari ini tidak dapat diambil: komputer lain sedang "
-                                               "memakai penghitungnya. Coba simpan lagi sebentar lagi.")
+                                               "memakai penghitungnya. Coba simpan kembali sebentar lagi.")
                               : QStringLiteral("Nomor antrian hari ini tidak dapat diambil: komputer lain sedang "
                                                "memakai penghitungnya. Coba lagi sebentar lagi."))
 {

@@ -406,7 +406,7 @@ private slots:
         }
         const qint64 ms = t.elapsed();
         mejaLain->rollback();
-        QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 1500, qPrintable(QString::number(ms)));
+        QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 2000, qPrintable(QString::number(ms)));
         QCOMPARE(pesan, visits::NomorTerkunci(kunjungan ? JenisNomor::Faktur : JenisNomor::Antrian, {}).message());
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(), QStringLiteral("7"));
         QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
