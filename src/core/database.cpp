@@ -6,6 +6,23 @@ namespace kliniva::core {
 
 namespace {
 
+// The file's prepared write: the statement runs whole when run() is called.
+class WriteWhole final : public PreparedWrite {
+public:
+    WriteWhole(Database& db, const QString& sql, const QVariantList& first)
+        : db_(db)
+        , sql_(sql)
+        , first_(first)
+    {
+    }
+    qint64 run(const QVariantList& rest) override { return db_.execute(sql_, first_ + rest); }
+
+private:
+    Database& db_;
+    QString sql_;
+    QVariantList first_;
+};
+
 QString composed(const QString& summary, const QString& detail)
 {
     if (summary.isEmpty())
@@ -17,11 +34,12 @@ QString composed(const QString& summary, const QString& detail)
 
 } // namespace
 
-DatabaseError::DatabaseError(Kind kind, const QString& detail, const QString& summary)
+DatabaseError::DatabaseError(Kind kind, const QString& detail, const QString& summary, bool deadlock)
     : std::runtime_error(composed(summary.isEmpty() ? summaryOf(kind) : summary, detail).toStdString())
     , kind_(kind)
     , detail_(detail)
     , summary_(summary.isEmpty() ? summaryOf(kind) : summary)
+    , deadlock_(deadlock)
 {
 }
 
@@ -95,6 +113,11 @@ QString Rows::text(int row, const QString& name) const
     if (v.isNull())
         return {};
     return v.toString();
+}
+
+std::unique_ptr<PreparedWrite> Database::prepareWrite(const QString& sql, const QVariantList& first)
+{
+    return std::make_unique<WriteWhole>(*this, sql, first);
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)

@@ -33,7 +33,8 @@ public:
         Other,
     };
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
-    DatabaseError(Kind kind, const QString& detail, const QString& summary = {});
+    // `deadlock`: see deadlock().
+    DatabaseError(Kind kind, const QString& detail, const QString& summary = {}, bool deadlock = false);
     Kind kind() const { return kind_; }
     // What the operator reads: the Indonesian text alone (a general one for an uncommon
     // failure). The driver's text is for the event log: what() holds both, the Indonesian
@@ -47,6 +48,10 @@ public:
     // The Indonesian text alone; empty for an uncommon failure.
     QString summary() const { return summary_; }
     bool isDuplicateKey() const { return kind_ == DuplicateKey; }
+    // A Busy failure on a server that undid the whole transaction to end a deadlock with
+    // another connection: the transaction may be run anew from its start. A lock wait that
+    // ran out is no deadlock: it undoes only its own statement.
+    bool deadlock() const { return deadlock_; }
 
     // The Indonesian text of a kind (empty for Other).
     static QString summaryOf(Kind kind);
@@ -55,6 +60,7 @@ private:
     Kind kind_;
     QString detail_;
     QString summary_;
+    bool deadlock_ = false;
 };
 
 // A client-side snapshot of a query's rows, like a disconnected recordset.
@@ -83,6 +89,17 @@ struct ColumnInfo {
 };
 
 enum class Backend { SQLCipher, MariaDB };
+
+// A write prepared ahead of the moment it runs (Database::prepareWrite): the values of its
+// first placeholders are given when it is made, the rest when it runs.
+class PreparedWrite {
+public:
+    virtual ~PreparedWrite() = default;
+    // Runs the statement with `rest`, the values of its remaining placeholders (short
+    // values such as a key or a number: on a server they travel as text of at most 1,000
+    // bytes); returns the number of rows changed. May run again after a failure.
+    virtual qint64 run(const QVariantList& rest) = 0;
+};
 
 class Database {
 public:
@@ -118,6 +135,15 @@ public:
     // The most bytes one value of a statement may hold (a server's max_allowed_packet); 0
     // when the database sets no limit below the program's own.
     virtual qint64 maxValueBytes() { return 0; }
+
+    // Prepares the write `sql` (an INSERT or UPDATE) with `first`, the values of its first
+    // placeholders; run() gives the rest. A server receives the long values among `first`
+    // (pictures) now, ahead of the statement, so that a later run() inside a transaction
+    // sends only its short values, and the locks the transaction holds by then are not
+    // held while the pictures travel. A value larger than the server takes fails here
+    // (TooLarge), before any of it is sent. The file writes everything when it runs.
+    // The write lives no longer than this connection.
+    virtual std::unique_ptr<PreparedWrite> prepareWrite(const QString& sql, const QVariantList& first);
 
     // Convenience: the first column of the first row, or an invalid QVariant.
     QVariant scalar(const QString& sql, const QVariantList& params = {});

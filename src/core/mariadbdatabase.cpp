@@ -244,6 +244,227 @@ struct MariaDbDatabase::Prepared {
     unsigned long paramCount = 0;
 };
 
+// The values of one statement, bound where the client library reads them when the
+// statement runs.
+struct MariaDbDatabase::Bound {
+    // `params` for the first placeholders of `count`; the rest are left for later values
+    // (setLate). `ahead`: every picture (byte value) goes ahead of the statement, whatever
+    // its size; otherwise only values longer than kLongValue do.
+    Bound(const QVariantList& params, qsizetype count, bool ahead);
+    Bound(const Bound&) = delete;
+    Bound& operator=(const Bound&) = delete;
+
+    // Gives the later values, as text, into the places bound for them.
+    void setLate(const QVariantList& late);
+
+    std::vector<MYSQL_BIND> binds;
+    std::vector<QByteArray> buffers;
+    std::vector<long long> ints;
+    std::vector<double> reals;
+    std::vector<unsigned long> lengths;
+    std::vector<my_bool> nulls;
+    std::vector<qsizetype> longValues; // positions of the values sent ahead, in pieces
+    qsizetype firstLate = 0;
+};
+
+namespace {
+
+// The room of one later value: a key, a number, a date.
+constexpr qsizetype kLateBytes = 4 * kTextLimit;
+
+// A value as the text the server reads; null when it has none.
+std::optional<QByteArray> asText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    QString t;
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        t = toDbDateTime(v.toDateTime());
+        break;
+    case QMetaType::QDate:
+        t = toDbDate(v.toDate());
+        break;
+    case QMetaType::QByteArray:
+        return v.toByteArray();
+    default:
+        return utf8(v.toString());
+    }
+    if (t.isEmpty())
+        return std::nullopt;
+    return utf8(t);
+}
+
+} // namespace
+
+MariaDbDatabase::Bound::Bound(const QVariantList& params, qsizetype count, bool ahead)
+    : binds(static_cast<size_t>(count))
+    , buffers(static_cast<size_t>(count))
+    , ints(static_cast<size_t>(count))
+    , reals(static_cast<size_t>(count))
+    , lengths(static_cast<size_t>(count))
+    , nulls(static_cast<size_t>(count))
+    , firstLate(params.size())
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        MYSQL_BIND& b = binds[size_t(i)];
+        std::memset(&b, 0, sizeof b);
+        if (i >= firstLate) {
+            // Room that keeps its place until the statement runs; filled by setLate.
+            buffers[size_t(i)] = QByteArray(kLateBytes, '\0');
+            b.buffer_type = MYSQL_TYPE_STRING;
+            b.buffer = buffers[size_t(i)].data();
+            b.buffer_length = static_cast<unsigned long>(kLateBytes);
+            b.length = &lengths[size_t(i)];
+            b.is_null = &nulls[size_t(i)];
+            nulls[size_t(i)] = 1;
+            continue;
+        }
+        const QVariant& v = params[i];
+        auto text = [&](const QByteArray& bytes, enum_field_types type) {
+            buffers[size_t(i)] = bytes;
+            lengths[size_t(i)] = static_cast<unsigned long>(bytes.size());
+            b.buffer_type = type;
+            b.buffer = const_cast<char*>(buffers[size_t(i)].constData());
+            b.buffer_length = lengths[size_t(i)];
+            b.length = &lengths[size_t(i)];
+            if (bytes.size() > kLongValue || (ahead && type == MYSQL_TYPE_BLOB && !bytes.isEmpty()))
+                longValues.push_back(i);
+        };
+        switch (v.isValid() && !v.isNull() ? v.metaType().id() : QMetaType::UnknownType) {
+        case QMetaType::UnknownType:
+            b.buffer_type = MYSQL_TYPE_NULL;
+            break;
+        case QMetaType::QByteArray:
+            text(v.toByteArray(), MYSQL_TYPE_BLOB);
+            break;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            ints[size_t(i)] = v.toLongLong();
+            b.buffer_type = MYSQL_TYPE_LONGLONG;
+            b.buffer = &ints[size_t(i)];
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            reals[size_t(i)] = v.toDouble();
+            b.buffer_type = MYSQL_TYPE_DOUBLE;
+            b.buffer = &reals[size_t(i)];
+            break;
+        default:
+            if (const std::optional<QByteArray> t = asText(v))
+                text(*t, MYSQL_TYPE_STRING);
+            else
+                b.buffer_type = MYSQL_TYPE_NULL;
+            break;
+        }
+    }
+}
+
+void MariaDbDatabase::Bound::setLate(const QVariantList& late)
+{
+    if (firstLate + late.size() != qsizetype(binds.size()))
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement takes %1 later values, %2 given")
+                                                      .arg(qsizetype(binds.size()) - firstLate)
+                                                      .arg(late.size()));
+    for (qsizetype k = 0; k < late.size(); ++k) {
+        const size_t i = size_t(firstLate + k);
+        const std::optional<QByteArray> t = asText(late[k]);
+        if (t && t->size() > kLateBytes)
+            throw DatabaseError(DatabaseError::Other, QStringLiteral("A later value of %1 bytes is longer than %2 bytes")
+                                                          .arg(t->size())
+                                                          .arg(kLateBytes));
+        nulls[i] = t ? 0 : 1;
+        lengths[i] = t ? static_cast<unsigned long>(t->size()) : 0;
+        if (t)
+            std::memcpy(buffers[i].data(), t->constData(), size_t(t->size()));
+    }
+}
+
+// A write whose pictures went to the server when it was made (Database::prepareWrite).
+class MariaDbDatabase::WriteAhead final : public PreparedWrite {
+public:
+    WriteAhead(MariaDbDatabase& db, const QString& sql, const QVariantList& first)
+        : db_(db)
+        , sql_(sql)
+        , first_(first)
+    {
+        try {
+            prepareAndSend();
+        } catch (...) {
+            drop();
+            throw;
+        }
+    }
+    ~WriteAhead() override { drop(); }
+
+    qint64 run(const QVariantList& rest) override
+    {
+        db_.ensureConnection();
+        if (!p_ || generation_ != db_.generation_) {
+            // The connection the pictures went on is gone: they go again on this one.
+            drop();
+            prepareAndSend();
+        } else if (!sent_) {
+            // The server forgets the pictures once the statement has run, also when it failed.
+            db_.sendLongValues(p_->stmt, *bound_);
+            sent_ = true;
+        }
+        bound_->setLate(rest);
+        MYSQL_STMT* st = p_->stmt;
+        sent_ = false;
+        if (mysql_stmt_execute(st) != 0)
+            db_.failStmt(st, QStringLiteral("Statement failed"));
+        return qint64(mysql_stmt_affected_rows(st));
+    }
+
+private:
+    void prepareAndSend()
+    {
+        p_ = db_.prepare(sql_);
+        if (!p_)
+            throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement cannot be prepared"));
+        generation_ = db_.generation_;
+        if (qsizetype(p_->paramCount) < first_.size())
+            throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement takes %1 values, %2 given")
+                                                          .arg(p_->paramCount)
+                                                          .arg(first_.size()));
+        bound_ = std::make_unique<Bound>(first_, qsizetype(p_->paramCount), true);
+        db_.checkLongValues(*bound_);
+        if (!bound_->binds.empty() && mysql_stmt_bind_param(p_->stmt, bound_->binds.data()) != 0)
+            db_.failStmt(p_->stmt, QStringLiteral("Binding values failed"));
+        db_.sendLongValues(p_->stmt, *bound_);
+        sent_ = true;
+    }
+
+    void drop()
+    {
+        if (!p_)
+            return;
+        if (generation_ == db_.generation_) {
+            // Forgets what was sent ahead, and keeps the statement for the next time.
+            db_.release(sql_, p_);
+        } else {
+            // Its connection was closed: the handle only waits to be freed.
+            mysql_stmt_close(p_->stmt);
+            delete p_;
+        }
+        p_ = nullptr;
+    }
+
+    MariaDbDatabase& db_;
+    QString sql_;
+    QVariantList first_;
+    Prepared* p_ = nullptr;
+    quint64 generation_ = 0;
+    std::unique_ptr<Bound> bound_;
+    bool sent_ = false;
+};
+
 unsigned int parsePort(const QString& text)
 {
     if (text.isEmpty() || text.size() > 5)
@@ -446,8 +667,10 @@ void MariaDbDatabase::dropConnection()
         delete p;
     }
     cache_.clear();
-    if (conn_)
+    if (conn_) {
         mysql_close(conn_);
+        ++generation_;
+    }
     conn_ = nullptr;
     lost_ = false;
     maxPacket_ = 0;
@@ -534,7 +757,7 @@ void MariaDbDatabase::failConn(const QString& what)
     if (losesConnection(err))
         lost_ = true;
     const QString text = QString::fromUtf8(mysql_error(conn_));
-    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
+    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text), err == ER_LOCK_DEADLOCK);
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
@@ -543,14 +766,14 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
     if (losesConnection(err))
         lost_ = true;
     const QString text = QString::fromUtf8(mysql_stmt_error(st));
-    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text));
+    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text), err == ER_LOCK_DEADLOCK);
 }
 
-void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail) const
+void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail, bool deadlock) const
 {
     if (kind == DatabaseError::TooLarge)
         throw DatabaseError(kind, detail, pesanTerlaluBesar(maxPacket_));
-    throw DatabaseError(kind, detail);
+    throw DatabaseError(kind, detail, {}, deadlock);
 }
 
 qint64 MariaDbDatabase::maxValueBytes()
@@ -636,6 +859,42 @@ void MariaDbDatabase::release(const QString& sql, Prepared* p)
     cache_.insert(sql, p);
 }
 
+void MariaDbDatabase::checkLongValues(const Bound& bound)
+{
+    if (bound.longValues.empty())
+        return;
+    // The server keeps no value larger than its packet limit, also when it comes in
+    // pieces: such a statement is refused here, before any of it is sent.
+    const qint64 limit = maxValueBytes();
+    for (const qsizetype i : bound.longValues)
+        if (limit > 0 && qint64(bound.buffers[size_t(i)].size()) > limit)
+            fail(DatabaseError::TooLarge, QStringLiteral("Value %1 of %2 bytes is larger than max_allowed_packet (%3 bytes)")
+                                              .arg(i + 1)
+                                              .arg(bound.buffers[size_t(i)].size())
+                                              .arg(limit));
+}
+
+void MariaDbDatabase::sendLongValues(MYSQL_STMT* st, const Bound& bound)
+{
+    if (bound.longValues.empty())
+        return;
+    // Each piece well inside the server's packet limit.
+    const qsizetype piece = maxPacket_ > 0 ? qBound<qsizetype>(1024, qsizetype(maxPacket_ / 2), kLongPiece) : kLongPiece;
+    for (const qsizetype i : bound.longValues) {
+        const QByteArray& value = bound.buffers[size_t(i)];
+        for (qsizetype at = 0; at < value.size(); at += piece) {
+            const qsizetype n = qMin(piece, value.size() - at);
+            if (mysql_stmt_send_long_data(st, unsigned(i), value.constData() + at, static_cast<unsigned long>(n)) != 0)
+                failStmt(st, QStringLiteral("Sending a value failed"));
+        }
+    }
+}
+
+std::unique_ptr<PreparedWrite> MariaDbDatabase::prepareWrite(const QString& sql, const QVariantList& first)
+{
+    return std::make_unique<WriteAhead>(*this, sql, first);
+}
+
 void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStringList* columns,
                           const std::function<bool(const QVariantList& row)>* row, qint64* affected)
 {
@@ -680,101 +939,11 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
             throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement takes %1 values, %2 given")
                                                           .arg(p->paramCount)
                                                           .arg(params.size()));
-        const qsizetype np = params.size();
-        std::vector<MYSQL_BIND> binds(static_cast<size_t>(np));
-        std::vector<QByteArray> buffers(static_cast<size_t>(np));
-        std::vector<long long> ints(static_cast<size_t>(np));
-        std::vector<double> reals(static_cast<size_t>(np));
-        std::vector<unsigned long> lengths(static_cast<size_t>(np));
-        std::vector<qsizetype> longValues; // positions of the values sent in pieces
-        for (qsizetype i = 0; i < np; ++i) {
-            MYSQL_BIND& b = binds[size_t(i)];
-            std::memset(&b, 0, sizeof b);
-            const QVariant& v = params[i];
-            if (!v.isValid() || v.isNull()) {
-                b.buffer_type = MYSQL_TYPE_NULL;
-                continue;
-            }
-            auto text = [&](const QByteArray& bytes, enum_field_types type) {
-                buffers[size_t(i)] = bytes;
-                lengths[size_t(i)] = static_cast<unsigned long>(bytes.size());
-                b.buffer_type = type;
-                b.buffer = const_cast<char*>(buffers[size_t(i)].constData());
-                b.buffer_length = lengths[size_t(i)];
-                b.length = &lengths[size_t(i)];
-                if (bytes.size() > kLongValue)
-                    longValues.push_back(i);
-            };
-            switch (v.metaType().id()) {
-            case QMetaType::QByteArray:
-                text(v.toByteArray(), MYSQL_TYPE_BLOB);
-                break;
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Long:
-            case QMetaType::ULong:
-                ints[size_t(i)] = v.toLongLong();
-                b.buffer_type = MYSQL_TYPE_LONGLONG;
-                b.buffer = &ints[size_t(i)];
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                reals[size_t(i)] = v.toDouble();
-                b.buffer_type = MYSQL_TYPE_DOUBLE;
-                b.buffer = &reals[size_t(i)];
-                break;
-            case QMetaType::QDateTime: {
-                const QString t = toDbDateTime(v.toDateTime());
-                if (t.isEmpty())
-                    b.buffer_type = MYSQL_TYPE_NULL;
-                else
-                    text(utf8(t), MYSQL_TYPE_STRING);
-                break;
-            }
-            case QMetaType::QDate: {
-                const QString t = toDbDate(v.toDate());
-                if (t.isEmpty())
-                    b.buffer_type = MYSQL_TYPE_NULL;
-                else
-                    text(utf8(t), MYSQL_TYPE_STRING);
-                break;
-            }
-            default:
-                text(utf8(v.toString()), MYSQL_TYPE_STRING);
-                break;
-            }
-        }
-        if (!longValues.empty()) {
-            // The server keeps no value larger than its packet limit, also when it comes in
-            // pieces: such a statement is refused here, before any of it is sent.
-            const qint64 limit = maxValueBytes();
-            for (const qsizetype i : longValues)
-                if (limit > 0 && qint64(buffers[size_t(i)].size()) > limit)
-                    fail(DatabaseError::TooLarge,
-                         QStringLiteral("Value %1 of %2 bytes is larger than max_allowed_packet (%3 bytes)")
-                             .arg(i + 1)
-                             .arg(buffers[size_t(i)].size())
-                             .arg(limit));
-        }
-        if (np > 0 && mysql_stmt_bind_param(st, binds.data()) != 0)
+        Bound bound(params, params.size(), false);
+        checkLongValues(bound);
+        if (!bound.binds.empty() && mysql_stmt_bind_param(st, bound.binds.data()) != 0)
             failStmt(st, QStringLiteral("Binding values failed"));
-        if (!longValues.empty()) {
-            // Each piece well inside the server's packet limit.
-            const qsizetype piece =
-                maxPacket_ > 0 ? qBound<qsizetype>(1024, qsizetype(maxPacket_ / 2), kLongPiece) : kLongPiece;
-            for (const qsizetype i : longValues) {
-                const QByteArray& value = buffers[size_t(i)];
-                for (qsizetype at = 0; at < value.size(); at += piece) {
-                    const qsizetype n = qMin(piece, value.size() - at);
-                    if (mysql_stmt_send_long_data(st, unsigned(i), value.constData() + at, static_cast<unsigned long>(n))
-                        != 0)
-                        failStmt(st, QStringLiteral("Sending a value failed"));
-                }
-            }
-        }
+        sendLongValues(st, bound);
         if (mysql_stmt_execute(st) != 0)
             failStmt(st, QStringLiteral("Statement failed"));
 

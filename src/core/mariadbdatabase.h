@@ -78,6 +78,10 @@ public:
     // taken: values of some size travel in pieces ahead of their statement, and a statement
     // with a larger value fails with TooLarge before anything of it is sent.
     qint64 maxValueBytes() override;
+    // The pictures (every byte value among `first`) go to the server now, as the prepared
+    // statement's long data, in pieces; run() then sends the statement with its short values.
+    // When the connection was renewed meanwhile, run() sends them again first.
+    std::unique_ptr<PreparedWrite> prepareWrite(const QString& sql, const QVariantList& first) override;
 
     // Table names of the program spelled the one way the server stores them. The server
     // may compare table names case-sensitively (lower_case_table_names = 0, the default on
@@ -89,6 +93,8 @@ public:
 
 private:
     struct Prepared;
+    struct Bound;
+    class WriteAhead;
     static st_mysql* connect(const ServerLogin& login, unsigned int* err, QString* detail);
     void ensureConnection();
     void dropConnection();
@@ -98,9 +104,11 @@ private:
     void run(const QString& sql, const QVariantList& params, QStringList* columns,
              const std::function<bool(const QVariantList& row)>* row, qint64* affected);
     void simple(const QString& sql);
+    void checkLongValues(const Bound& bound);
+    void sendLongValues(st_mysql_stmt* st, const Bound& bound);
     [[noreturn]] void failConn(const QString& what);
     [[noreturn]] void failStmt(st_mysql_stmt* st, const QString& what);
-    [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail) const;
+    [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail, bool deadlock = false) const;
 
     st_mysql* conn_ = nullptr;
     ServerLogin login_;
@@ -108,6 +116,7 @@ private:
     bool lost_ = false;          // the last statement found the connection gone
     bool inTransaction_ = false;
     int reconnects_ = 0;
+    quint64 generation_ = 0; // counts the connections closed: a statement handle of an earlier one is dead
     qint64 maxPacket_ = 0; // the server's max_allowed_packet; 0 until read on this connection
     QString lastFailure_;
     std::optional<std::chrono::steady_clock::time_point> lastSlowFailure_;

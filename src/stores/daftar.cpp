@@ -13,14 +13,18 @@ QString teks(const QVariant& nilai)
     return nilai.toString();
 }
 
-void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
+QString perintahSisip(const QString& tabel, const QStringList& kolom)
 {
     QStringList tanda;
     for (qsizetype i = 0; i < kolom.size(); ++i)
         tanda << QStringLiteral("?");
-    core::Koneksi().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", "))),
-                            nilai);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabel, kolom.join(QStringLiteral(", ")), tanda.join(QStringLiteral(", ")));
+}
+
+void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
+{
+    core::Koneksi().execute(perintahSisip(tabel, kolom), nilai);
 }
 
 qint64 perbarui(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,

@@ -28,6 +28,8 @@ QString teks(const QVariant& nilai);
 // Adds one row to `tabel` with `nilai` in `kolom` (table and column names are fixed texts
 // of the program; the values go in bound).
 void sisipkan(const QString& tabel, const QStringList& kolom, const QVariantList& nilai);
+// The statement sisipkan runs: one placeholder per column.
+QString perintahSisip(const QString& tabel, const QStringList& kolom);
 
 // Writes `nilai` into `kolom` of the rows of `tabel` whose `kolomKunci` is `kunci`; returns
 // how many rows it wrote (names are fixed texts of the program; the values go in bound).

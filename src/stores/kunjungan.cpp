@@ -255,6 +255,17 @@ void tambah(const Baris& b)
     sisipkan(QStringLiteral("TRANSAKSILAYANAN"), nama, nilai);
 }
 
+std::unique_ptr<core::PreparedWrite> siapkanTambah(const Baris& b)
+{
+    Baris tanpaNomor = b;
+    tanpaNomor.faktur = QVariant();
+    QStringList nama;
+    QVariantList nilai;
+    bernilai(tanpaNomor, nama, nilai);
+    nama << QStringLiteral("Faktur");
+    return core::Koneksi().prepareWrite(perintahSisip(QStringLiteral("TRANSAKSILAYANAN"), nama), nilai);
+}
+
 HasilUbah ubah(const QString& kunci, const Baris& baru)
 {
     core::Database& db = core::Koneksi();

@@ -2,6 +2,7 @@
 // The store of the visits (TRANSAKSILAYANAN): one row per visit and per medical-record
 // entry, key `Faktur` (the visit number).
 
+#include "core/database.h"
 #include "stores/daftar.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kliniva::stores::kunjungan {
@@ -86,6 +88,11 @@ qint64 batasFoto();
 
 // Adds the visit.
 void tambah(const Baris& b);
+// Prepares the addition of `b` under a number given later: the photographs go to the
+// database now (a server takes them ahead of the row), and run({faktur}) on the result then
+// adds the row with that number in `Faktur`, inside the caller's transaction. `b.faktur` is
+// not used.
+std::unique_ptr<core::PreparedWrite> siapkanTambah(const Baris& b);
 
 enum class HasilUbah {
     Berhasil,

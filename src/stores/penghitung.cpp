@@ -3,6 +3,9 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
+#include "platform/jalankandiam.h"
+
+#include <QScopeGuard>
 
 namespace kliniva::stores::penghitung {
 
@@ -15,11 +18,28 @@ QString tabel(Harian jenis)
 
 } // namespace
 
-qint64 ambilHarian(Harian jenis, const QDate& hari)
+qint64 ambilHarian(Harian jenis, const QDate& hari, std::optional<std::chrono::seconds> tunggu)
 {
     const QString t = tabel(jenis);
     core::Database& db = core::Koneksi();
     core::Transaction trx(db);
+    // The draw's own wait for the row: the connection's wait is put back after it, also
+    // when the draw fails.
+    QVariant tungguSemula;
+    if (tunggu && db.backend() == core::Backend::MariaDB) {
+        tungguSemula = db.scalar(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout"));
+        const qint64 detik = qMax<qint64>(0, qMin<qint64>(tunggu->count(), tungguSemula.toLongLong()));
+        if (detik < tungguSemula.toLongLong())
+            db.execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(detik));
+        else
+            tungguSemula = QVariant();
+    }
+    const auto pulihkan = qScopeGuard([&] {
+        if (tungguSemula.isValid())
+            platform::jalankanDiam("penghitung.ambilHarian", [&] {
+                db.execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(tungguSemula.toLongLong()));
+            });
+    });
     QString sql = QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ?").arg(t);
     if (db.backend() == core::Backend::MariaDB)
         sql += QStringLiteral(" FOR UPDATE");

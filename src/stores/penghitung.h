@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace kliniva::stores::penghitung {
@@ -22,7 +23,12 @@ enum class Harian {
 // carries it are written together), else in its own. On a server the day's row is locked
 // as it is read; the file back-end's transaction holds the write lock from its start: two
 // workstations never draw the same count.
-qint64 ambilHarian(Harian jenis, const QDate& hari);
+//
+// `tunggu`: on a server, how long the draw waits at most for the day's row while another
+// connection holds it (whole seconds, never longer than the connection's own lock wait);
+// it then fails as Busy, and the connection waits as before for every later statement.
+// Without it the draw waits as long as the connection does.
+qint64 ambilHarian(Harian jenis, const QDate& hari, std::optional<std::chrono::seconds> tunggu = std::nullopt);
 
 // Reads the code of `jenis` to change it: takes the row's write lock first, so a second
 // draw at the same moment waits until the caller's transaction ends and then reads what

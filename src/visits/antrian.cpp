@@ -1,5 +1,6 @@
 #include "visits/antrian.h"
 
+#include "core/connection.h"
 #include "core/database.h"
 #include "listwindow/gagalbaca.h"
 #include "platform/jalankandiam.h"
@@ -12,12 +13,19 @@ namespace kliniva::visits {
 
 QString ambilNomorAntrian(const QDate& hari)
 {
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     try {
         return ambilNomor(JenisNomor::Antrian, hari);
-    } catch (...) {
+    } catch (const core::DatabaseError&) {
+        if (server)
+            throw;
         platform::catatGagal("ambilNomorAntrian", platform::alasanGagal());
-        return formatNomor(awalanNomor(JenisNomor::Antrian), hari, 1);
+    } catch (...) {
+        if (server)
+            throw core::DatabaseError(core::DatabaseError::Other, platform::alasanGagal());
+        platform::catatGagal("ambilNomorAntrian", platform::alasanGagal());
     }
+    return formatNomor(awalanNomor(JenisNomor::Antrian), hari, 1);
 }
 
 // ---- queue rows ---------------------------------------------------------------------

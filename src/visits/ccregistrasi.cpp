@@ -315,7 +315,17 @@ void CcRegistrasi::MenampilkanDataPenyewa()
 
 void CcRegistrasi::AturFaktur()
 {
-    isi(TxtNoAntri, ambilNomorAntrian(hariIni()));
+    QString nomor;
+    try {
+        nomor = ambilNomorAntrian(hariIni());
+    } catch (const core::DatabaseError& e) {
+        // On a server: no number, so nothing is queued; the number box keeps the patient.
+        platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n")
+                                      + e.loggedMessage("CcRegistrasi.AturFaktur"),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
+        return;
+    }
+    isi(TxtNoAntri, nomor);
     SimpanRegistrasiPasien();
 }
 

@@ -40,35 +40,41 @@ void tulisBarisKas(const BarisKas& baris)
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
 {
     HasilSimpan hasil;
+    const BatasTunggu batas = batasTungguBaru();
+    bool nomorDiambil = false; // the attempt that failed drew a number
     try {
+        stores::kunjungan::Baris k;
+        k.tanggal = hari;
+        k.pasienKode = d.pasienKode;
+        k.pasienNama = d.pasienNama;
+        k.anamnesaNama = d.anamnesa;
+        k.anamnesaBiaya = QStringLiteral("0");
+        k.pemeriksaanFisikKode = d.fisikKode;
+        k.pemeriksaanFisikNama = d.fisikNama;
+        k.pemeriksaanFisikBiaya = angkaKolom(d.fisikBiaya);
+        k.diagnosisKode = d.diagnosisKode;
+        k.diagnosisNama = d.diagnosisNama;
+        k.diagnosisBiaya = angkaKolom(d.diagnosisBiaya);
+        k.tindakanKode = d.tindakanKode;
+        k.tindakanNama = d.tindakanNama;
+        k.tindakanBiaya = angkaKolom(d.tindakanBiaya);
+        k.layananTambahanKode = d.layananKode;
+        k.layananTambahanNama = d.layananNama;
+        k.layananTambahanBiaya = angkaKolom(d.layananBiaya);
+        k.catatan = d.catatan;
+        k.totalBiaya = angkaKolom(d.totalBiaya);
+        for (size_t i = 0; i < k.foto.size(); ++i)
+            k.foto[i] = foto(d.foto[i]);
+        // The photographs go first; the day's counter, which every other desk's save and
+        // queueing waits for, is locked last and held only for the two rows and the commit.
+        const std::unique_ptr<core::PreparedWrite> baris = stores::kunjungan::siapkanTambah(k);
         // Drawn and written anew when the draw met another desk's.
-        ulangiBilaBentrok([&] {
+        ulangiBilaBentrok(batas, [&] {
             core::Transaction trx(core::Koneksi());
-            hasil.faktur = ambilNomor(JenisNomor::Faktur, hari).trimmed();
-            stores::kunjungan::Baris k;
-            k.faktur = hasil.faktur;
-            k.tanggal = hari;
-            k.pasienKode = d.pasienKode;
-            k.pasienNama = d.pasienNama;
-            k.anamnesaNama = d.anamnesa;
-            k.anamnesaBiaya = QStringLiteral("0");
-            k.pemeriksaanFisikKode = d.fisikKode;
-            k.pemeriksaanFisikNama = d.fisikNama;
-            k.pemeriksaanFisikBiaya = angkaKolom(d.fisikBiaya);
-            k.diagnosisKode = d.diagnosisKode;
-            k.diagnosisNama = d.diagnosisNama;
-            k.diagnosisBiaya = angkaKolom(d.diagnosisBiaya);
-            k.tindakanKode = d.tindakanKode;
-            k.tindakanNama = d.tindakanNama;
-            k.tindakanBiaya = angkaKolom(d.tindakanBiaya);
-            k.layananTambahanKode = d.layananKode;
-            k.layananTambahanNama = d.layananNama;
-            k.layananTambahanBiaya = angkaKolom(d.layananBiaya);
-            k.catatan = d.catatan;
-            k.totalBiaya = angkaKolom(d.totalBiaya);
-            for (size_t i = 0; i < k.foto.size(); ++i)
-                k.foto[i] = foto(d.foto[i]);
-            stores::kunjungan::tambah(k);
+            nomorDiambil = false;
+            hasil.faktur = ambilNomor(JenisNomor::Faktur, hari, batas).trimmed();
+            nomorDiambil = true;
+            baris->run({hasil.faktur});
             tulisBarisKas({hasil.faktur, hari, core::angkaBiaya(d.totalBiaya),
                            keteranganKas(hasil.faktur, d.pasienKode, d.pasienNama)});
             trx.commit();
@@ -80,7 +86,12 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
                               ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
                               : e.loggedMessage("simpanKunjungan");
         // The number of the failed attempt stays used: the next save draws the next one.
-        platform::jalankanDiam("simpanKunjungan", [&] { ambilNomor(JenisNomor::Faktur, hari); });
+        // One draw, waiting what is left of the save's wait (a second at least); a draw
+        // that failed itself used no number up.
+        if (nomorDiambil)
+            platform::jalankanDiam("simpanKunjungan", [&] {
+                ambilNomor(JenisNomor::Faktur, hari, std::max(batas, std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+            });
     }
     return hasil;
 }

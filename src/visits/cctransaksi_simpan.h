@@ -45,8 +45,11 @@ struct HasilSimpan {
 };
 
 // Draws the visit number of `hari` and writes the visit row and its income row in one
-// transaction on the shared connection. On failure nothing of the visit is written; the
-// number drawn is then used up all the same, so the next save draws the next one.
+// transaction on the shared connection; the photographs travel to the database before the
+// number is drawn. On failure nothing of the visit is written; a number drawn is then used
+// up all the same, so the next save draws the next one. On a server the save waits for a
+// day's counter that another desk holds kTungguNomor at most (visits/nomor.h) and then
+// fails saying so.
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari);
 
 } // namespace kliniva::visits

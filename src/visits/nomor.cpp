@@ -4,6 +4,19 @@
 
 namespace kliniva::visits {
 
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::steady_clock;
+
+// What is left of the wait until `batas`, to the nearest second.
+seconds sisaTunggu(BatasTunggu batas)
+{
+    return std::chrono::round<seconds>(batas - steady_clock::now());
+}
+
+} // namespace
+
 QString awalanNomor(JenisNomor jenis)
 {
     return jenis == JenisNomor::Faktur ? QStringLiteral("TRS") : QString();
@@ -16,36 +29,58 @@ QString formatNomor(const QString& awalan, const QDate& hari, qint64 n)
     return awalan + hari.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') + hitung;
 }
 
-QString ambilNomor(JenisNomor jenis, const QDate& hari)
+NomorTerkunci::NomorTerkunci(JenisNomor jenis, const QString& detail)
+    : core::DatabaseError(Busy, detail,
+                          jenis == JenisNomor::Faktur
+                              ? QStringLiteral("Nomor transaksi hari ini tidak dapat diambil: komputer lain sedang "
+                                               "memakai penghitungnya. Coba simpan kembali sebentar lagi.")
+                              : QStringLiteral("Nomor antrian hari ini tidak dapat diambil: komputer lain sedang "
+                                               "memakai penghitungnya. Coba lagi sebentar lagi."))
+{
+}
+
+BatasTunggu batasTungguBaru()
+{
+    return steady_clock::now() + kTungguNomor;
+}
+
+QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas)
 {
     core::Database& db = core::Koneksi();
-    auto ambil = [&] {
-        try {
-            return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari));
-        } catch (const core::DatabaseError& e) {
-            // On the server, two desks that draw the first number of a day each hold the
-            // gap of the missing row and wait for the other's: the server undoes one of the
-            // two. The file's transaction holds its lock from the start and meets none.
-            if (e.kind() == core::DatabaseError::Busy && db.backend() == core::Backend::MariaDB)
-                throw BentrokNomor(e.kind(), e.detail(), e.summary());
+    try {
+        const seconds tunggu = std::max(sisaTunggu(batas), seconds(1));
+        return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari, tunggu));
+    } catch (const core::DatabaseError& e) {
+        // The file's transaction holds its lock from the start and meets neither.
+        if (e.kind() != core::DatabaseError::Busy || db.backend() != core::Backend::MariaDB)
             throw;
-        }
-    };
-    if (db.inTransaction())
-        return ambil();
+        // Two desks that draw the first number of a day each hold the gap of the missing
+        // row and wait for the other's: the server undoes one of the two.
+        if (e.deadlock())
+            throw BentrokNomor(e.kind(), e.detail(), e.summary(), true);
+        // The wait ran out while another desk held the day's row.
+        throw NomorTerkunci(jenis, e.detail());
+    }
+}
+
+QString ambilNomor(JenisNomor jenis, const QDate& hari)
+{
+    const BatasTunggu batas = batasTungguBaru();
+    if (core::Koneksi().inTransaction())
+        return ambilNomor(jenis, hari, batas);
     QString nomor;
-    ulangiBilaBentrok([&] { nomor = ambil(); });
+    ulangiBilaBentrok(batas, [&] { nomor = ambilNomor(jenis, hari, batas); });
     return nomor;
 }
 
-void ulangiBilaBentrok(const std::function<void()>& transaksi)
+void ulangiBilaBentrok(BatasTunggu batas, const std::function<void()>& transaksi)
 {
     for (int coba = 1;; ++coba) {
         try {
             transaksi();
             return;
         } catch (const BentrokNomor&) {
-            if (coba >= kCobaNomor)
+            if (coba >= kCobaNomor || sisaTunggu(batas) < seconds(1))
                 throw;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace kliniva::visits {
@@ -21,27 +22,53 @@ QString awalanNomor(JenisNomor jenis);
 // digits; from 10,000 on "(^_^)" stands in place of the count.
 QString formatNomor(const QString& awalan, const QDate& hari, qint64 n);
 
-// Draws the next count of `hari` and returns the number text. Runs inside the caller's
-// transaction when there is one (so the count and the document that carries it are
-// written together), else in its own. Throws core::DatabaseError when the counter cannot
-// be read or written; BentrokNomor when, on a server, the draw met another desk's draw of
-// the same moment (a deadlock, or a lock wait that ran out). A draw in its own transaction
-// is then drawn anew, up to kCobaNomor times in all.
+// How long, in all, the draws of one save or one queueing wait on a server for the day's
+// counter while another desk holds it. Another desk holds it only for its own row's
+// insert and commit, a moment; past this the operator is told.
+constexpr std::chrono::seconds kTungguNomor{5};
+
+// The moment a draw stops waiting for the counter.
+using BatasTunggu = std::chrono::steady_clock::time_point;
+
+// The end of a wait of kTungguNomor from now.
+BatasTunggu batasTungguBaru();
+
+// Draws the next count of `hari` and returns the number text, once. Runs inside the
+// caller's transaction when there is one (so the count and the document that carries it
+// are written together), else in its own. On a server it waits for the counter until
+// `batas`, at least a second. Throws NomorTerkunci when another desk held the counter all
+// that time; BentrokNomor when, on a server, the draw met another desk's draw of the same
+// moment in a deadlock (the server has undone the whole transaction); core::DatabaseError
+// when the counter cannot be read or written.
+QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas);
+
+// The same with a wait of kTungguNomor; a draw in its own transaction that met a deadlock
+// is drawn anew (ulangiBilaBentrok).
 QString ambilNomor(JenisNomor jenis, const QDate& hari);
 
-// A draw that met another desk's draw: the transaction that drew is to be run anew.
+// A draw that met another desk's draw in a deadlock: the transaction that drew is to be
+// run anew.
 class BentrokNomor : public core::DatabaseError {
 public:
     using core::DatabaseError::DatabaseError;
 };
 
+// A draw that found the counter held by another desk for its whole wait. Nothing was
+// drawn; message() says so in the operator's words.
+class NomorTerkunci : public core::DatabaseError {
+public:
+    NomorTerkunci(JenisNomor jenis, const QString& detail);
+};
+
 // How many times in all a transaction whose draw met another desk's is run.
 constexpr int kCobaNomor = 4;
 
-// Runs `transaksi`, one whole transaction that draws a number with ambilNomor, and runs
-// it anew when its draw met another desk's (the server has then undone it, or it is
-// undone here), up to kCobaNomor times in all; the last BentrokNomor, and every other
-// failure, reach the caller. Call it outside any transaction.
-void ulangiBilaBentrok(const std::function<void()>& transaksi);
+// Runs `transaksi`, one whole transaction that draws a number with ambilNomor(.., batas),
+// and runs it anew when its draw met another desk's in a deadlock (the server has then
+// undone it, or it is undone here), up to kCobaNomor times in all and only while a second
+// of the wait until `batas` is left; the last BentrokNomor, and every other failure (a
+// counter held past the wait among them), reach the caller. Call it outside any
+// transaction.
+void ulangiBilaBentrok(BatasTunggu batas, const std::function<void()>& transaksi);
 
 } // namespace kliniva::visits

@@ -228,6 +228,71 @@ private slots:
         db->execute(QStringLiteral("DROP TABLE roundtrip"));
     }
 
+    // A write prepared ahead: its pictures reach the server when it is made, and its run
+    // later sends only the statement with its short values, inside a transaction whose
+    // other statements ran in between. A run the server refused sends the pictures again,
+    // once; so does a run on a connection renewed since.
+    void writeAheadSendsPicturesFirst()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE ahead (k VARCHAR(250) PRIMARY KEY, catatan LONGTEXT, f1 LONGBLOB, "
+                                   "f2 LONGBLOB, n INT) ENGINE=InnoDB"));
+        auto diterima = [&] {
+            return db->scalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                             "WHERE VARIABLE_NAME = 'BYTES_RECEIVED'"))
+                .toLongLong();
+        };
+        QByteArray f1(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+        for (qsizetype i = 0; i < f1.size(); ++i)
+            f1[i] = char((i * 131) >> 3);
+        const QByteArray f2(1000, 'k'); // a small picture goes ahead as well
+        auto tersimpan = [&](const QString& k) {
+            const core::Rows r = admin_->query(
+                QStringLiteral("SELECT catatan, f1, f2, n FROM %1.ahead WHERE k = ?").arg(database_), {k});
+            return r.size() == 1 && r.text(0, QStringLiteral("catatan")) == QStringLiteral("satu")
+                && r.value(0, QStringLiteral("f1")).toByteArray() == f1
+                && r.value(0, QStringLiteral("f2")).toByteArray() == f2 && r.value(0, QStringLiteral("n")).toInt() == 5;
+        };
+
+        const qint64 awal = diterima();
+        const std::unique_ptr<core::PreparedWrite> tulis =
+            db->prepareWrite(QStringLiteral("INSERT INTO ahead (catatan, f1, f2, n, k) VALUES (?, ?, ?, ?, ?)"),
+                             {QStringLiteral("satu"), f1, f2, 5});
+        QVERIFY(diterima() - awal >= f1.size() + f2.size());
+        {
+            core::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO ahead (k) VALUES ('lain')"));
+            const qint64 sebelum = diterima();
+            QCOMPARE(tulis->run({QStringLiteral("a")}), 1);
+            QVERIFY2(diterima() - sebelum < 4096, qPrintable(QString::number(diterima() - sebelum)));
+            t.commit();
+        }
+        QVERIFY(tersimpan(QStringLiteral("a")));
+
+        // Refused (the key is taken): the next run stores the pictures whole, not twice.
+        try {
+            tulis->run({QStringLiteral("A")});
+            QFAIL("a taken key must be refused");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.isDuplicateKey());
+        }
+        QCOMPARE(tulis->run({QStringLiteral("b")}), 1);
+        QVERIFY(tersimpan(QStringLiteral("b")));
+
+        // The connection went away after the pictures were sent: they go again on the new one.
+        admin_->execute(QStringLiteral("KILL CONNECTION %1").arg(db->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong()));
+        QTRY_VERIFY(!db->healthy());
+        QCOMPARE(tulis->run({QStringLiteral("c")}), 1);
+        QCOMPARE(db->reconnects(), 1);
+        QVERIFY(tersimpan(QStringLiteral("c")));
+
+        // A later value is a short one.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, tulis->run({QString(1001, QLatin1Char('x'))}));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ahead")).toInt(), 4);
+        db->execute(QStringLiteral("DROP TABLE ahead"));
+    }
+
     // Values up to the server's packet limit are stored, four of them in one statement and
     // one transaction; a larger one is refused before anything is sent, with its own text
     // naming the limit, and the connection stays usable. A statement whose own text is too

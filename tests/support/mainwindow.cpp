@@ -21,7 +21,10 @@ shell::FrmUtama* openMainWindow(bool secondLayout)
     core::identitas.Tema = 1;
     core::identitas.JudulProgram = QStringLiteral("KLINIVA (ORV)");
     core::identitas.JenisEdisi = QStringLiteral("kavesta");
-    core::identitas.JenisDatabase = QStringLiteral("access");
+    // The back-end of the open connection: the file, unless a fixture put the program on
+    // the server.
+    if (core::identitas.JenisDatabase != QLatin1String("mysql"))
+        core::identitas.JenisDatabase = QStringLiteral("access");
     core::identitas.JenisTampilan = secondLayout ? QStringLiteral("lontarvo") : QStringLiteral("varunesa");
     core::NamaUser.clear();
     core::TahanTutup = 0;

@@ -17,6 +17,7 @@
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksigambar.h"
 #include "visits/modeldaftar.h"
+#include "visits/nomor.h"
 #include "visits/pasienbaru.h"
 
 #include <QDateEdit>
@@ -339,26 +340,44 @@ private slots:
     }
 
     // The queue the database refuses: a patient queued through the confirmation dialog
-    // (the box comes as that dialog closes, so it stands over the main window), and a call.
+    // (the box comes as that dialog closes, so it stands over the main window), and a call;
+    // on a server also a queue number whose counter another desk holds.
     void deskQueueRefused_data()
     {
+        testing::kolomUjung();
         QTest::addColumn<bool>("antri");
+        QTest::addColumn<bool>("ditahan"); // the counter held by another desk, else the queue's table gone
         QTest::addColumn<QString>("teks");
-        QTest::newRow("queueing") << true << "Pasien gagal dimasukkan ke dalam antrian!";
-        QTest::newRow("calling") << false << "Pasien gagal dipanggil!";
+        testing::barisUjung(testing::Ujung::Berkas, "queueing") << true << false << "Pasien gagal dimasukkan ke dalam antrian!";
+        testing::barisUjung(testing::Ujung::Berkas, "calling") << false << false << "Pasien gagal dipanggil!";
+        testing::barisUjung(testing::Ujung::Server, "queue number held")
+            << true << true
+            << "Pasien gagal dimasukkan ke dalam antrian!\n"
+                   + visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message();
     }
     void deskQueueRefused()
     {
         QFETCH(bool, antri);
+        QFETCH(bool, ditahan);
         QFETCH(QString, teks);
-        TransaksiFixture f;
+        FIXTURE_UJUNG(TransaksiFixture, f);
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P1"), QStringLiteral("Ani"), QDate(1992, 7, 9), QDate(2024, 1, 5));
         const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
         visits::pasangRegistrasi();
         auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
         QVERIFY(w);
-        f.sql("DROP TABLE REGISTRASIPASIEN");
+        std::unique_ptr<core::Database> mejaLain;
+        if (ditahan) {
+            const QDate hari = f.platform.clock.current.date();
+            f.sql("INSERT INTO REGISTRASIPASIENurut (TANGGAL, Nilai) VALUES (?, '4')", {hari});
+            testing::DatabaseFixture::tungguKunciSebentar(core::Koneksi());
+            mejaLain = f.sambunganLain();
+            mejaLain->begin();
+            mejaLain->query("SELECT Nilai FROM REGISTRASIPASIENurut WHERE TANGGAL = ? FOR UPDATE", {hari});
+        } else {
+            f.sql("DROP TABLE REGISTRASIPASIEN");
+        }
         if (antri) {
             w->TxtKodePasien->setText(QStringLiteral("P1"));
             w->MenampilkanKonfirmasiPasien();
@@ -384,6 +403,10 @@ private slots:
         }
         QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(shell::utamaMenerimaMasukan());
+        if (ditahan) {
+            mejaLain->rollback();
+            QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
+        }
         core::ModeAutoKode = mode;
     }
 };

@@ -1,3 +1,5 @@
+#include "core/mariadbdatabase.h"
+#include "stores/kunjungan.h"
 #include "test_transaksi_fixture.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksi_simpan.h"
@@ -7,10 +9,173 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kliniva;
 using visits::JenisNomor;
+
+namespace {
+
+// A relay between the program and the test server that can hold back what the program
+// sends: once tahanSetelah(n) bytes have passed toward the server, the rest waits until
+// lepas(). A test so stops the program in the middle of sending its pictures.
+class Perantara {
+public:
+    explicit Perantara(const core::ServerLogin& server)
+    {
+        dengar_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(dengar_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(dengar_, 4) != 0
+            || ::getsockname(dengar_, reinterpret_cast<sockaddr*>(&a), &n) != 0 || ::pipe(bangun_) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        tujuan_.sin_family = AF_INET;
+        tujuan_.sin_port = htons(quint16(server.port));
+        ::inet_pton(AF_INET, server.host == QLatin1String("localhost") ? "127.0.0.1" : qPrintable(server.host),
+                    &tujuan_.sin_addr);
+        t_ = std::thread([this] { jalan(); });
+    }
+    ~Perantara()
+    {
+        berhenti_ = true;
+        bangunkan();
+        if (t_.joinable())
+            t_.join();
+        for (int fd : {dengar_, bangun_[0], bangun_[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    Perantara(const Perantara&) = delete;
+    Perantara& operator=(const Perantara&) = delete;
+
+    unsigned int port() const { return port_; }
+    void tahanSetelah(qint64 bita)
+    {
+        batas_ = terkirim_ + bita;
+        bangunkan();
+    }
+    // True once it holds back what the program sends.
+    bool menahan() const { return batas_ >= 0 && terkirim_ >= batas_; }
+    void lepas()
+    {
+        batas_ = -1;
+        bangunkan();
+    }
+
+private:
+    struct Pasangan {
+        int program = -1, server = -1;
+    };
+
+    void bangunkan()
+    {
+        const char c = 0;
+        [[maybe_unused]] const ssize_t w = ::write(bangun_[1], &c, 1);
+    }
+
+    // Copies at most `paling` bytes of what one side has; -1 when that side closed.
+    static qint64 salin(int dari, int ke, qint64 paling)
+    {
+        char buf[65536];
+        const ssize_t r = ::read(dari, buf, size_t(std::min<qint64>(paling, qint64(sizeof buf))));
+        if (r <= 0)
+            return -1;
+        for (ssize_t at = 0; at < r;) {
+            const ssize_t w = ::write(ke, buf + at, size_t(r - at));
+            if (w <= 0)
+                return -1;
+            at += w;
+        }
+        return r;
+    }
+
+    void jalan()
+    {
+        std::vector<Pasangan> pasangan;
+        while (!berhenti_) {
+            std::vector<pollfd> fds{{dengar_, POLLIN, 0}, {bangun_[0], POLLIN, 0}};
+            for (const Pasangan& p : pasangan) {
+                const bool tahan = batas_ >= 0 && terkirim_ >= batas_;
+                fds.push_back({p.program, short(tahan ? 0 : POLLIN), 0});
+                fds.push_back({p.server, POLLIN, 0});
+            }
+            if (::poll(fds.data(), fds.size(), 200) <= 0)
+                continue;
+            if (fds[1].revents & POLLIN) {
+                char c[64];
+                [[maybe_unused]] const ssize_t r = ::read(bangun_[0], c, sizeof c);
+            }
+            if (fds[0].revents & POLLIN) {
+                Pasangan p;
+                p.program = ::accept(dengar_, nullptr, nullptr);
+                p.server = ::socket(AF_INET, SOCK_STREAM, 0);
+                if (::connect(p.server, reinterpret_cast<const sockaddr*>(&tujuan_), sizeof tujuan_) == 0)
+                    pasangan.push_back(p);
+                else
+                    ::close(p.program), ::close(p.server);
+                continue;
+            }
+            for (size_t i = 0; i < pasangan.size(); ++i) {
+                const short dariProgram = fds[2 + 2 * i].revents;
+                const short dariServer = fds[3 + 2 * i].revents;
+                const qint64 batas = batas_;
+                const qint64 boleh = batas >= 0 ? batas - terkirim_ : qint64(1) << 30;
+                bool terbuka = true;
+                if (boleh > 0 && (dariProgram & (POLLIN | POLLHUP))) {
+                    const qint64 n = salin(pasangan[i].program, pasangan[i].server, boleh);
+                    terbuka = n > 0;
+                    if (terbuka)
+                        terkirim_ += n;
+                }
+                if (terbuka && (dariServer & (POLLIN | POLLHUP)))
+                    terbuka = salin(pasangan[i].server, pasangan[i].program, qint64(1) << 30) > 0;
+                if (!terbuka) {
+                    ::close(pasangan[i].program);
+                    ::close(pasangan[i].server);
+                    pasangan[i] = {};
+                }
+            }
+            std::erase_if(pasangan, [](const Pasangan& p) { return p.program < 0; });
+        }
+        for (const Pasangan& p : pasangan)
+            ::close(p.program), ::close(p.server);
+    }
+
+    int dengar_ = -1;
+    int bangun_[2] = {-1, -1};
+    unsigned int port_ = 0;
+    sockaddr_in tujuan_{};
+    std::thread t_;
+    std::atomic<qint64> batas_{-1};
+    std::atomic<qint64> terkirim_{0};
+    std::atomic<bool> berhenti_{false};
+};
+
+// The two draws of a desk: the visit save's and the queue's ("kunjungan": the visit save).
+void barisMeja()
+{
+    QTest::addColumn<bool>("kunjungan");
+    QTest::newRow("visit save") << true;
+    QTest::newRow("queue number") << false;
+}
+
+QString tabelHitung(bool kunjungan)
+{
+    return kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
+}
+
+} // namespace
 
 class TestNomor : public QObject {
     Q_OBJECT
@@ -112,12 +277,7 @@ private slots:
     // written, and both are stored under numbers of their own. The other desk here is a
     // connection of the test's, the heavier one of the two, so that the server undoes the
     // program's draw.
-    void hariBaruDiDuaMeja_data()
-    {
-        QTest::addColumn<bool>("kunjungan");
-        QTest::newRow("visit save") << true;
-        QTest::newRow("queue number") << false;
-    }
+    void hariBaruDiDuaMeja_data() { barisMeja(); }
     void hariBaruDiDuaMeja()
     {
         QFETCH(bool, kunjungan);
@@ -125,7 +285,7 @@ private slots:
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
         const QDate hari(2026, 12, 14);
-        const QString tabel = kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
+        const QString tabel = tabelHitung(kunjungan);
         const QString awalan = kunjungan ? QStringLiteral("TRS20261214-") : QStringLiteral("20261214-");
         const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
         const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
@@ -181,7 +341,7 @@ private slots:
             QCOMPARE(f.hitung(QStringLiteral("KAS")), 1);
     }
 
-    // A counter that another desk keeps locked: the save draws a few times, then tells the
+    // A counter that another desk keeps locked: the save draws once, then tells the
     // operator and writes nothing.
     void kunciTakLepasDiberitahukan()
     {
@@ -199,10 +359,119 @@ private slots:
         const visits::HasilSimpan h = visits::simpanKunjungan(d, hari);
         mejaLain->rollback();
         QVERIFY(!h.ok);
-        QVERIFY2(h.kesalahan.startsWith(core::DatabaseError::summaryOf(core::DatabaseError::Busy)), qPrintable(h.kesalahan));
+        QCOMPARE(h.kesalahan, visits::NomorTerkunci(JenisNomor::Faktur, {}).message());
         QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
         QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
+    }
+
+    // The longest wait at a desk: another desk holds the day's counter for good, on a
+    // connection that would wait much longer for a lock. The visit save and the queue draw
+    // each wait the draw's own short wait once, then tell; nothing is written, and the
+    // connection waits as before for its later statements.
+    void kunciDitahanMejaLain_data() { barisMeja(); }
+    void kunciDitahanMejaLain()
+    {
+        QFETCH(bool, kunjungan);
+        testing::TransaksiFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const QDate hari(2026, 12, 14);
+        const QString tabel = tabelHitung(kunjungan);
+        f.sql(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, '7')").arg(tabel), {QVariant(hari)});
+        constexpr int tungguSambungan = 8;
+        static_assert(tungguSambungan > visits::kTungguNomor.count());
+        f.sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(tungguSambungan));
+        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
+        mejaLain->begin();
+        mejaLain->query(QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ? FOR UPDATE").arg(tabel), {QVariant(hari)});
+
+        QElapsedTimer t;
+        t.start();
+        QString pesan;
+        if (kunjungan) {
+            visits::DataKunjungan d;
+            d.pasienKode = QStringLiteral("P1");
+            d.foto[0] = QByteArray(200000, 'f');
+            const visits::HasilSimpan h = visits::simpanKunjungan(d, hari);
+            QVERIFY(!h.ok);
+            pesan = h.kesalahan;
+        } else {
+            try {
+                visits::ambilNomorAntrian(hari);
+                QFAIL("a queue number drawn without its counter");
+            } catch (const core::DatabaseError& e) {
+                pesan = e.message();
+            }
+        }
+        const qint64 ms = t.elapsed();
+        mejaLain->rollback();
+        QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 2000, qPrintable(QString::number(ms)));
+        QCOMPARE(pesan, visits::NomorTerkunci(kunjungan ? JenisNomor::Faktur : JenisNomor::Antrian, {}).message());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(), QStringLiteral("7"));
+        QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
+        QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
+        QCOMPARE(f.hitung(QStringLiteral("REGISTRASIPASIEN")), 0);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt(), tungguSambungan);
+    }
+
+    // Another desk draws while this desk's photographs are on their way to the server:
+    // its draw goes through at once, and this desk's visit is stored under the number
+    // after it, its photographs whole. The photographs are held up half-way by a relay
+    // between this desk and the server.
+    void nomorLainSelagiFotoDikirim()
+    {
+        testing::TransaksiFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const QDate hari(2026, 12, 14);
+        f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, '7')"), {QVariant(hari)});
+        Perantara perantara(f.server->login());
+        QVERIFY(perantara.port() > 0);
+        core::ServerLogin lewat = f.server->login();
+        lewat.host = QStringLiteral("127.0.0.1");
+        lewat.port = perantara.port();
+        auto sambungan = std::make_unique<core::MariaDbDatabase>();
+        sambungan->open(lewat);
+        core::gantiKoneksi(std::move(sambungan));
+        const auto kembali = qScopeGuard([&] { core::gantiKoneksi(f.server->connect()); });
+
+        visits::DataKunjungan d;
+        d.pasienKode = QStringLiteral("P1");
+        d.totalBiaya = QStringLiteral("1000");
+        for (int i = 0; i < 4; ++i)
+            d.foto[size_t(i)] = QByteArray(3 * 1024 * 1024, char('a' + i));
+        perantara.tahanSetelah(6 * 1024 * 1024);
+        visits::HasilSimpan hasil;
+        std::thread meja([&] { hasil = visits::simpanKunjungan(d, hari); });
+        auto selesai = qScopeGuard([&] {
+            perantara.lepas();
+            meja.join();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(perantara.menahan(), 30000);
+
+        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
+        testing::DatabaseFixture::tungguKunciSebentar(*mejaLain);
+        try {
+            core::Transaction trx(*mejaLain);
+            QCOMPARE(mejaLain->query(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE"),
+                                     {QVariant(hari)}).text(0, QStringLiteral("Nilai")),
+                     QStringLiteral("7"));
+            mejaLain->execute(QStringLiteral("UPDATE FAKTURTRANSAKSI SET Nilai = '8' WHERE TANGGAL = ?"), {QVariant(hari)});
+            trx.commit();
+        } catch (const core::DatabaseError& e) {
+            QFAIL(qPrintable(QStringLiteral("the other desk waited for this one's photographs: ") + e.message()));
+        }
+        QVERIFY(perantara.menahan());
+        selesai.dismiss();
+        perantara.lepas();
+        meja.join();
+        QVERIFY2(hasil.ok, qPrintable(hasil.kesalahan));
+        QCOMPARE(hasil.faktur, QStringLiteral("TRS20261214-0009"));
+        const std::optional<std::array<QVariant, 4>> foto = stores::kunjungan::foto(hasil.faktur);
+        QVERIFY(foto);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2((*foto)[size_t(i)].toByteArray() == d.foto[size_t(i)], qPrintable(QString::number(i)));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "visits/antrian.h"
 #include "visits/ccregistrasi.h"
 #include "visits/konfirmasipasien.h"
+#include "visits/nomor.h"
 #include "visits/pasienbaru.h"
 #include "visits/pemilihpasien.h"
 
@@ -291,6 +292,59 @@ private slots:
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!"));
         // Not refilled: the box keeps the number of the failed queueing.
         QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+    }
+
+    // A queue number that cannot be drawn. On the file the patient is queued under the
+    // day's first number all the same, without a word; on a server nothing is queued and
+    // the desk says why, the patient staying in the number box.
+    void queueNumberNotDrawn_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<bool>("ditahan"); // the counter held by another desk, else its table gone
+        QTest::addColumn<QString>("alasan");
+        testing::barisUjung(testing::Ujung::Berkas, "counter table missing") << false << QString();
+        testing::barisUjung(testing::Ujung::Server, "counter table missing")
+            << false << core::DatabaseError(core::DatabaseError::Other, {}).message();
+        testing::barisUjung(testing::Ujung::Server, "counter held by another desk")
+            << true << visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message();
+    }
+    void queueNumberNotDrawn()
+    {
+        QFETCH(bool, ditahan);
+        QFETCH(QString, alasan);
+        FIXTURE_UJUNG(RegistrasiFixture, f);
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        std::unique_ptr<core::Database> mejaLain;
+        if (ditahan) {
+            f.sql("INSERT INTO REGISTRASIPASIENurut (TANGGAL, Nilai) VALUES (?, '4')", {f.hari()});
+            testing::DatabaseFixture::tungguKunciSebentar(core::Koneksi());
+            mejaLain = f.sambunganLain();
+            mejaLain->begin();
+            mejaLain->query("SELECT Nilai FROM REGISTRASIPASIENurut WHERE TANGGAL = ? FOR UPDATE", {f.hari()});
+        } else {
+            f.sql("DROP TABLE REGISTRASIPASIENurut");
+        }
+        const auto dilihat = f.platform.messages.shown.size();
+        antrikan(&w, QStringLiteral("P1"));
+        if (mejaLain)
+            mejaLain->rollback();
+        if (alasan.isNull()) {
+            QCOMPARE(f.platform.messages.shown.size(), dilihat);
+            QCOMPARE(f.nilai("SELECT NomorRegistrasi FROM REGISTRASIPASIEN").toString(), kHari + "-0001");
+            QCOMPARE(w.TxtNoAntri->text(), kHari + "-0001");
+            return;
+        }
+        QCOMPARE(f.platform.messages.shown.size(), dilihat + 1);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + alasan);
+        QCOMPARE(f.platform.messages.shown.back().style, 48);
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
+        QCOMPARE(w.TxtNoAntri->text(), QStringLiteral("    "));
+        QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        if (ditahan)
+            QCOMPARE(f.nilai("SELECT Nilai FROM REGISTRASIPASIENurut").toString(), QStringLiteral("4"));
     }
 
     void detailNeedsAPatient()
