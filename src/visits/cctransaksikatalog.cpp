@@ -153,8 +153,10 @@ void CcTransaksiKatalog::LakukanPencarian()
 
 void CcTransaksiKatalog::pilih()
 {
-    const QModelIndex i = lv_->currentIndex();
-    const int r = i.isValid() ? i.row() : -1;
+    // The row shown selected; none (an empty list, or a row unselected with Ctrl and a click)
+    // picks nothing.
+    const QModelIndexList terpilih = lv_->selectionModel()->selectedRows();
+    const int r = terpilih.isEmpty() ? -1 : terpilih.first().row();
     if (r >= 0 && r < model_->rowCount()) {
         const int kolomBiaya = diagnosis() ? 5 : 3;
         const QString kode = model_->sel(r, 1);
