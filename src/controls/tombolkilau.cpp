@@ -102,7 +102,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::KeyPress: {
@@ -125,7 +125,9 @@ protected:
             heldModifier_ = 0;
             break;
         case QEvent::Close:
-            if (e->spontaneous() && heldModifier_ == 0)
+            // As the widget has it: its window's own event comes from the window system also
+            // when the program closes the window.
+            if (o->isWidgetType() && e->spontaneous() && heldModifier_ == 0)
                 keyboard_ = false;
             break;
         default:

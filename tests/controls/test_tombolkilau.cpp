@@ -635,7 +635,8 @@ void TestTombolKilau::keyboardFocusMark_data()
     // application's own delivery: clickA, clickB, clickC (mouse), tab, backtab, key (a letter
     // typed), altDown, altUp, otherB (the program gives B the focus), enter, disableB, closeBox
     // (a close request of the window system to another window, as its close box or the window
-    // manager's Alt+F4 brings it). Then which buttons show the ring, and B's last look.
+    // manager's Alt+F4 brings it), closeOther (the program closes another window). Then which
+    // buttons show the ring, and B's last look.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("lookB");
@@ -654,6 +655,9 @@ void TestTombolKilau::keyboardFocusMark_data()
                                                                 << "Focused";
     QTest::newRow("Alt tapped, then the close box") << "clickC altDown altUp closeBox otherB" << ""
                                                      << "Focused";
+    // A window the program closes while the operator types is no close box.
+    QTest::newRow("given by the program after it closed a window") << "clickC key closeOther otherB" << "B"
+                                                                    << "Focused";
     // The window manager's Alt+F4: of it the program sees the Alt, held while the request comes.
     QTest::newRow("given by the program after Alt+F4") << "clickC altDown closeBox altUp otherB" << "B"
                                                         << "Focused";
@@ -707,6 +711,13 @@ void TestTombolKilau::keyboardFocusMark()
             QCloseEvent request;
             QSpontaneKeyEvent::setSpontaneous(&request);
             qApp->notify(&other, &request); // sendEvent would make it the program's own
+        } else if (step == QLatin1String("closeOther")) {
+            QWidget other;
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.close();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
         } else
             QFAIL(qPrintable(step));
     }
