@@ -79,6 +79,8 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
                          d ? 10920 : 7920, bawah, 2415, 375);
     cmdKeluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), d ? 13440 : 10560, bawah,
                           1215, 375);
+    // From the search box, where the focus starts, to the list above it, then the buttons.
+    controls::urutanTab({cari_, lv_, cmdPilih_, cmdKeluar_});
     connect(cmdPilih_, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
