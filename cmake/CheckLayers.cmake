@@ -12,7 +12,8 @@
 # kliniva_<folder>; a folder that names its targets itself (add_library / add_executable with
 # their files, target_link_libraries) gives each file the links of every target that compiles
 # it. Only links to our own libraries (kliniva_<folder>) count; a file that no target of its
-# folder names may include its own folder only.
+# folder names may include its own folder only. An include whose path holds a . or ..
+# part is refused in every file: the folder it names first need not be the one it reaches.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -193,6 +194,15 @@ foreach(_f IN LISTS _folders)
         continue()
       endif()
       set(_path "${CMAKE_MATCH_2}")
+      # A path that steps through . or .. reaches another folder than the one it starts with
+      # ("../shell/dialog.h" from core, "core/../shell/dialog.h"): an include names the
+      # folder of its header first, so such a path is refused whatever it reaches.
+      if(_path MATCHES "(^|/)\\.\\.?(/|$)")
+        string(STRIP "${_line}" _shown)
+        message(NOTICE "${_shown_root}/${_f}/${_s}:${_nr}: ${_shown} (${_f} may include: a folder's header by its folder, without . or ..)")
+        math(EXPR _failures "${_failures} + 1")
+        continue()
+      endif()
       if(NOT _path MATCHES "^([^/]+)/")
         continue()
       endif()

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace kliniva::controls {
 
@@ -71,9 +72,9 @@ bool kunciTanggal(QDateTimeEdit* kotak, const QKeyEvent* k)
     return false;
 }
 
-// A list entered from the keyboard shows its current row selected, so that the first Down goes
-// on from a row the operator saw: when nothing is selected, the current row is (the first row,
-// when there is none yet).
+// A list that takes the focus shows its current row selected, so that Enter acts on, and the
+// first Down goes on from, a row the operator saw: when nothing is selected, the current row is
+// (the first row, when there is none yet).
 void tampakkanBarisKini(QAbstractItemView* daftar)
 {
     QItemSelectionModel* pilihan = daftar->selectionModel();
@@ -99,6 +100,55 @@ void tampakkanBarisKini(QAbstractItemView* daftar)
         cara |= QItemSelectionModel::Columns;
     pilihan->select(kini, cara);
 }
+
+// A list of a drop-down's or another popup's: it keeps the selection its owner gives it.
+bool daftarPopup(const QAbstractItemView* daftar)
+{
+    return daftar->window()->windowType() == Qt::Popup;
+}
+
+// Keeps a list that has the focus while it is empty to the rule: when its first rows come (a
+// search whose first matches come with a later part of the fill), the first is shown
+// selected. One for each list, watching the list's model of the moment.
+class PenjagaBaris final : public QObject {
+public:
+    static void pasang(QAbstractItemView* daftar)
+    {
+        PenjagaBaris* penjaga = nullptr;
+        for (QObject* anak : daftar->children())
+            if ((penjaga = dynamic_cast<PenjagaBaris*>(anak)))
+                break;
+        if (!penjaga)
+            penjaga = new PenjagaBaris(daftar);
+        penjaga->awasi(daftar->model());
+    }
+
+private:
+    explicit PenjagaBaris(QAbstractItemView* daftar)
+        : QObject(daftar)
+        , daftar_(daftar)
+    {
+    }
+
+    void awasi(QAbstractItemModel* model)
+    {
+        if (model == model_)
+            return;
+        disconnect(sambungan_);
+        model_ = model;
+        if (model)
+            sambungan_ = connect(model, &QAbstractItemModel::rowsInserted, this,
+                                 [this](const QModelIndex& induk, int pertama, int terakhir) {
+                                     if (!induk.isValid() && pertama == 0 && daftar_->model() == model_
+                                         && model_->rowCount() == terakhir + 1 && daftar_->hasFocus())
+                                         tampakkanBarisKini(daftar_);
+                                 });
+    }
+
+    QAbstractItemView* daftar_;
+    QPointer<QAbstractItemModel> model_;
+    QMetaObject::Connection sambungan_;
+};
 
 // The date box whose typing line `o` is.
 QDateTimeEdit* kotakTanggalDari(QObject* o)
@@ -141,16 +191,28 @@ protected:
             }
             auto* daftar = qobject_cast<QAbstractItemView*>(o);
             const Qt::FocusReason alasan = static_cast<QFocusEvent*>(e)->reason();
-            if (daftar && !qobject_cast<QHeaderView*>(daftar)
-                && (alasan == Qt::TabFocusReason || alasan == Qt::BacktabFocusReason)) {
-                // After the list took the focus (and chose its current row).
-                const QPointer<QAbstractItemView> hidup(daftar);
-                antarkan(o, e);
-                if (hidup)
-                    tampakkanBarisKini(daftar);
-                return true;
+            // A window that opens, or comes back, on its list shows the list as it left it.
+            if (!daftar || qobject_cast<QHeaderView*>(daftar) || daftarPopup(daftar)
+                || alasan == Qt::ActiveWindowFocusReason)
+                return false;
+            // Whatever else brought it (Tab, a search, a window's key, a click), a list shows
+            // its current row selected.
+            PenjagaBaris::pasang(daftar);
+            const QPointer<QAbstractItemView> hidup(daftar);
+            if (alasan == Qt::MouseFocusReason) {
+                // The press that brought the focus selects the row under it after this: the
+                // rule is kept once it has, for a press beside the rows.
+                QTimer::singleShot(0, daftar, [hidup] {
+                    if (hidup && hidup->hasFocus())
+                        tampakkanBarisKini(hidup);
+                });
+                return false;
             }
-            return false;
+            // After the list took the focus (and chose its current row).
+            antarkan(o, e);
+            if (hidup)
+                tampakkanBarisKini(daftar);
+            return true;
         }
         case QEvent::MouseButtonRelease: {
             // A click into a date box's line places the cursor in a part: the part is then

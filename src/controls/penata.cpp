@@ -146,4 +146,14 @@ void keTengahLayar(QWidget* w)
     w->move(r.topLeft());
 }
 
+void urutanTab(std::initializer_list<QWidget*> urutan)
+{
+    QWidget* sebelum = nullptr;
+    for (QWidget* w : urutan) {
+        if (sebelum)
+            QWidget::setTabOrder(sebelum, w);
+        sebelum = w;
+    }
+}
+
 } // namespace kliniva::controls

@@ -1,7 +1,7 @@
 #pragma once
 // Penata: builds a window's labels, fields and buttons at their design places, given in
-// twips, each kind in the face the window gives it; and puts a window in the middle of the
-// screen.
+// twips, each kind in the face the window gives it; puts a window in the middle of the
+// screen; sets the order of Tab.
 
 #include <QColor>
 #include <QDate>
@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <qnamespace.h>
 
+#include <initializer_list>
 #include <optional>
 
 class QComboBox;
@@ -80,5 +81,9 @@ private:
 // Puts the window `w` (its frame when it has one) in the middle of the available area of
 // its screen.
 void keTengahLayar(QWidget* w);
+
+// Tab goes through `urutan` in this order (Shift+Tab back); what Tab reached after the last of
+// them before, it still does.
+void urutanTab(std::initializer_list<QWidget*> urutan);
 
 } // namespace kliniva::controls

@@ -60,9 +60,33 @@ bool isEnterKey(const QKeyEvent* e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Which hand the operator used last: a key pressed, or a mouse button. A window that opens
 // or comes back gives its button the focus without saying why; the button shows it as the
 // keyboard's when the operator was typing.
+//
+// A close request from the window system (a window's close box, or the window manager's
+// Alt+F4) brings no input of its own: the click on the title bar never reaches the program,
+// and of Alt+F4 the program sees only the Alt. So the request counts as the keyboard's only
+// while the key the program saw last is a modifier still held down; else the last key was
+// typed before and the close box was clicked since.
 class LastInput final : public QObject {
 public:
     static bool keyboard()
@@ -78,16 +102,33 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(e);
             keyboard_ = true;
+            if (!k->isAutoRepeat())
+                heldModifier_ = isModifierKey(k->key()) ? k->key() : 0;
             break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat() && k->key() == heldModifier_)
+                heldModifier_ = 0;
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
             keyboard_ = false;
+            heldModifier_ = 0;
+            break;
+        case QEvent::Close:
+            // As the widget has it: its window's own event comes from the window system also
+            // when the program closes the window.
+            if (o->isWidgetType() && e->spontaneous() && heldModifier_ == 0)
+                keyboard_ = false;
             break;
         default:
             break;
@@ -102,6 +143,7 @@ private:
     }
     static inline QPointer<LastInput> instance_;
     bool keyboard_ = false;
+    int heldModifier_ = 0; // the modifier key last pressed and not yet released, when it is the last key
 };
 
 // Watching from the application's start: the key that opens the first window with a

@@ -10,7 +10,8 @@
 // With the focus from the keyboard (Tab, Shift+Tab, or a window that opens or comes back while
 // the operator is typing) the button shows a dotted ring inside its edge in the caption's
 // colour, whatever the look of its state; focus from a mouse click shows none, so the mouse
-// sees the looks of the styles only.
+// sees the looks of the styles only. A window's close box counts as the mouse, even though its
+// click never reaches the program; the window manager's Alt+F4 counts as the keyboard.
 //
 // `setEnabled(false)` leaves the widget itself enabled: a disabled button still takes the
 // focus, shows the hover look and raises MouseEnter/MouseLeave, but raises no click,

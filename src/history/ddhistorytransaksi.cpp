@@ -96,6 +96,8 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     lv_->setGeometry(px(120), px(1440), px(14055), px(4815));
     // A double click anywhere in the list, also below the last row, opens the detail.
     lv_->viewport()->installEventFilter(this);
+    // From the keyword box, where the focus starts, to the list below it, then the buttons.
+    controls::urutanTab({cari_, lv_, cmdCari_, cmdSemua_, cmdKeluar_});
 
     t.hurufLabel = controls::huruf("Verdana", 8.25);
     ket1_ = t.label(QStringLiteral("Ket1"),

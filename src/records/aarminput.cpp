@@ -120,20 +120,13 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
 
     new listwindow::PengamatKunci(this, [this](int huruf) { return tekanKunci(huruf); });
 
-    setTabOrder(TxtTanggal, TxtFaktur);
-    setTabOrder(TxtFaktur, TxtPasienKode);
-    setTabOrder(TxtPasienKode, TxtPasienNama);
-    setTabOrder(TxtPasienNama, TxtAnamnesaNama);
-    setTabOrder(TxtAnamnesaNama, TxtPemeriksaanFisikNama);
-    setTabOrder(TxtPemeriksaanFisikNama, TxtPemeriksaanFisikBiaya);
-    setTabOrder(TxtPemeriksaanFisikBiaya, TxtDiagnosisNama);
-    setTabOrder(TxtDiagnosisNama, TxtDiagnosisBiaya);
-    setTabOrder(TxtDiagnosisBiaya, TxtTindakanNama);
-    setTabOrder(TxtTindakanNama, TxtTindakanBiaya);
-    setTabOrder(TxtTindakanBiaya, TxtLayananTambahanNama);
-    setTabOrder(TxtLayananTambahanNama, TxtLayananTambahanBiaya);
-    setTabOrder(TxtLayananTambahanBiaya, TxtCatatan);
-    setTabOrder(TxtCatatan, TxtTotalBiaya);
+    // Tab from the first field down the fields, top to bottom and left to right, then the date
+    // above them, then the buttons: no field is left to after "Keluar".
+    controls::urutanTab({TxtFaktur, TxtPasienKode, TxtPasienNama, TxtAnamnesaNama, TxtPemeriksaanFisikNama,
+                         TxtPemeriksaanFisikBiaya, TxtDiagnosisNama, TxtDiagnosisBiaya, TxtTindakanNama,
+                         TxtTindakanBiaya, TxtLayananTambahanNama, TxtLayananTambahanBiaya, TxtCatatan,
+                         TxtTotalBiaya, TxtTanggal, cmdFoto_[0], cmdFoto_[1], cmdFoto_[2], cmdFoto_[3], CmdSimpan,
+                         CmdSimpanEdit, CmdKeluar});
 
     // Loading.
     shell::muatDialog(this, "AaRMInput.AaRMInput");

@@ -150,6 +150,9 @@ FrmLogin::FrmLogin()
     batal_->setGeometry(px(3360), px(1680), px(1215), px(375));
     login_->setAutoDefault(false);
     batal_->setAutoDefault(false);
+    // From the password, where the focus starts, to the name box above it, then the buttons:
+    // no box is left to after them.
+    controls::urutanTab({sandi_, nama_, login_, batal_});
 
     connect(login_, &QPushButton::clicked, this, &FrmLogin::CekNamaDanPassword);
     connect(batal_, &QPushButton::clicked, this, &FrmLogin::CmdBatal_Click);

@@ -71,6 +71,10 @@ FrmPassword::FrmPassword(QWidget* parent)
     batal_ = diFrame.tombol(QStringLiteral("CmdBatal"), QStringLiteral("Batal"), 3600, 2520, 1095, 375);
     keluar_ = penata.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), 8280, 7200, 1095, 375);
 
+    // From the old password, where the focus starts, down the boxes, then the name box above
+    // them, then the buttons: no box is left to after "Keluar".
+    controls::urutanTab({lama_, baru1_, baru2_, nama_, rubah_, batal_, keluar_});
+
     connect(rubah_, &controls::TombolKilau::Click, this, &FrmPassword::CekPasswordLamaApakahBenar);
     connect(batal_, &controls::TombolKilau::Click, this, &FrmPassword::CmdBatal_Click);
     connect(keluar_, &controls::TombolKilau::Click, this, &FrmPassword::CmdKeluar_Click);

@@ -1,6 +1,5 @@
 #include "shell/frmukeluar.h"
 
-#include "controls/colors.h"
 #include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
@@ -36,14 +35,9 @@ FrmUKeluar::FrmUKeluar(QWidget* parent)
     label1_ = t.label(QStringLiteral("Keluar dari program ini ?"), 480, 120, QColor(255, 0, 0));
     ya_ = t.tombol(QStringLiteral("CmdYa"), QStringLiteral("Ya"), 480, 840, 1815, 495);
     tidak_ = t.tombol(QStringLiteral("CmDTidak"), QStringLiteral("Tidak"), 3360, 840, 1815, 495);
-    for (controls::TombolKilau* b : {ya_, tidak_}) {
-        using controls::rgbNumber;
+    // The buttons keep a new button's colours.
+    for (controls::TombolKilau* b : {ya_, tidak_})
         b->setButtonStyle(5);
-        b->setColorButtonUp(rgbNumber(80, 153, 233));
-        b->setColorButtonDown(rgbNumber(80, 153, 233));
-        b->setColorButtonHover(rgbNumber(144, 192, 255));
-        b->setColorBright(rgbNumber(176, 237, 255));
-    }
     connect(ya_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmdYa_Click);
     connect(tidak_, &controls::TombolKilau::Click, this, &FrmUKeluar::CmDTidak_Click);
     // It opens on "Ya", the first of its buttons; Esc stays in the program.

@@ -79,6 +79,8 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
                          d ? 10920 : 7920, bawah, 2415, 375);
     cmdKeluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), d ? 13440 : 10560, bawah,
                           1215, 375);
+    // From the search box, where the focus starts, to the list above it, then the buttons.
+    controls::urutanTab({cari_, lv_, cmdPilih_, cmdKeluar_});
     connect(cmdPilih_, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(cmdKeluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
@@ -153,8 +155,10 @@ void CcTransaksiKatalog::LakukanPencarian()
 
 void CcTransaksiKatalog::pilih()
 {
-    const QModelIndex i = lv_->currentIndex();
-    const int r = i.isValid() ? i.row() : -1;
+    // The row shown selected; none (an empty list, or a row unselected with Ctrl and a click)
+    // picks nothing.
+    const QModelIndexList terpilih = lv_->selectionModel()->selectedRows();
+    const int r = terpilih.isEmpty() ? -1 : terpilih.first().row();
     if (r >= 0 && r < model_->rowCount()) {
         const int kolomBiaya = diagnosis() ? 5 : 3;
         const QString kode = model_->sel(r, 1);

@@ -68,6 +68,8 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
     t.hurufTombol = huruf("Tahoma", 9);
     CmdPilih = t.tombol("CmdPilih", QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 7920, 4560, 2415, 375);
     CmdKeluar = t.tombol("CmdKeluar", QStringLiteral("Keluar (Esc)"), 10560, 4560, 1215, 375);
+    // From the search box, where the focus starts, to the list above it, then the buttons.
+    controls::urutanTab({TxtCari, LV1, CmdPilih, CmdKeluar});
     connect(CmdPilih, &controls::TombolKilau::Click, this, [this] { pilih(); });
     connect(CmdKeluar, &controls::TombolKilau::Click, this, [this] { close(); });
 

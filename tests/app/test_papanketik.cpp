@@ -4,6 +4,7 @@
 // drop-down, and Alt+letters into every kind of box. Each window is a row, so a window that
 // does not follow the rules fails by its name.
 
+#include "controls/tombolkilau.h"
 #include "fixture.h"
 #include "support/ketikan.h"
 
@@ -18,11 +19,13 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegion>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 
 using namespace kliniva;
@@ -38,6 +41,7 @@ struct Hasil : HasilJendela {
     QSet<QString> banyak;   // boxes of several lines driven
     QSet<QString> pilihan;  // editable drop-downs driven
     int kotakAlt = 0;       // boxes given Alt+letters
+    QString sesudahTombol;  // a control that Tab reaches after the window's last push button
 };
 
 // The letters no window answers: K, S, T, E, H and P are the windows' own keys.
@@ -153,18 +157,32 @@ QString takTampak(QWidget* w)
     return QStringLiteral("under ") + penutup.join(QStringLiteral(", "));
 }
 
+bool tombol(const QWidget* w)
+{
+    return qobject_cast<const controls::TombolKilau*>(w) || qobject_cast<const QPushButton*>(w);
+}
+
 // Tab from the window's first focus round to it again: never caught in a control, never
 // stopping where the operator cannot see.
 void ujiJalurTab(QWidget* jendela, Hasil& h)
 {
     const QString awal = namaFokus();
-    const AkhirTab akhir = jalanTab(jendela, h, [&h](QWidget* f) {
+    QList<QPointer<QWidget>> henti;
+    const AkhirTab akhir = jalanTab(jendela, h, [&h, &henti](QWidget* f) {
+        henti << f;
         const QString salah = takTampak(f);
         if (!salah.isEmpty())
             h.gagal << namaKontrol(f) + QStringLiteral(": a stop of Tab, ") + salah;
     });
     if (akhir == AkhirTab::Keluar)
         h.gagal << QStringLiteral("Tab left the window from ") + (h.jalur.isEmpty() ? awal : h.jalur.last());
+    // The stop from which Tab comes back to the first focus, when a push button is among them.
+    if (akhir == AkhirTab::Kembali && henti.size() >= 2
+        && std::any_of(henti.cbegin(), henti.cend(), [](const QPointer<QWidget>& w) { return w && tombol(w); })) {
+        const QPointer<QWidget>& sebelum = henti.at(henti.size() - 2);
+        if (sebelum && !tombol(sebelum))
+            h.sesudahTombol = namaKontrol(sebelum);
+    }
 }
 
 void ujiTanggal(QDateTimeEdit* d, Hasil& h)
@@ -398,6 +416,34 @@ private slots:
         QTest::newRow("patient import") << "AaPasienImport" << QStringList() << QStringList() << QStringList()
                                         << QStringList{QStringLiteral("TxtMode")};
     }
+    // Tab's round from a window's first focus ends on its push buttons: it goes through the
+    // fields first, those above the first focus included, and no field is left to after
+    // "Keluar". Apart: the windows whose order is made otherwise on purpose.
+    void tombolTerakhir_data()
+    {
+        const QStringList lain = {
+            // The new-patient dialog takes the birth date and place after its buttons.
+            QStringLiteral("CcRegistrasiRegistrasiPasien"), QStringLiteral("CcTransaksiRegistrasiPasien"),
+            // A list window goes from its search box along its bottom row of buttons, round the
+            // flat buttons of its top row and into the list.
+            QStringLiteral("AaPasien"), QStringLiteral("AaPemeriksaanFisik"), QStringLiteral("AaDiagnosis"),
+            QStringLiteral("AaTindakan"), QStringLiteral("AaLayananTambahan"), QStringLiteral("AaRM")};
+        for (const QString& n : lain)
+            QVERIFY2(hasil_.contains(n), qPrintable(n));
+        QStringList nama;
+        for (const QString& n : hasil_.keys())
+            if (!lain.contains(n))
+                nama << n;
+        barisSetiapJendela(nama);
+    }
+    void tombolTerakhir()
+    {
+        QFETCH(QString, nama);
+        const QString sesudah = hasil_.value(nama).sesudahTombol;
+        QVERIFY2(sesudah.isEmpty(), qPrintable(sesudah + QStringLiteral(" comes after the last button: ")
+                                               + hasil_.value(nama).jalur.join(QStringLiteral(" > "))));
+    }
+
     // Where Tab goes in the windows whose order matters most to the keyboard: down the desk
     // as it is seen, and past the date texts that lie hidden under the cash book's pickers.
     void jalurTab_data()
@@ -422,6 +468,17 @@ private slots:
                                      << QStringList{"TxtTanggal", "TxtFaktur", "TxtJumlah", "TxtKeterangan",
                                                     "CmdSimpan"};
         QTest::newRow("earlier visits") << "CcTransaksiDetailKunjungan" << QStringList{"LV1", "CmdOk", "LV1"};
+        QTest::newRow("record entry")
+            << "AaRMInput"
+            << QStringList{"TxtFaktur",       "TxtPasienKode", "TxtPasienNama", "TxtAnamnesaNama",
+                           "TxtPemeriksaanFisikNama", "TxtPemeriksaanFisikBiaya", "TxtDiagnosisNama",
+                           "TxtDiagnosisBiaya", "TxtTindakanNama", "TxtTindakanBiaya", "TxtLayananTambahanNama",
+                           "TxtLayananTambahanBiaya", "TxtCatatan", "TxtTotalBiaya", "TxtTanggal", "CmdFoto1",
+                           "CmdFoto2", "CmdFoto3", "CmdFoto4", "CmdSimpan", "CmdKeluar", "TxtFaktur"};
+        QTest::newRow("password")
+            << "FrmPassword"
+            << QStringList{"TxtPasswordLama", "TxtPasswordBaru1", "TxtPasswordBaru2", "TxtNama", "CmdRubah",
+                           "CmdBatal", "CmdKeluar", "TxtPasswordLama"};
         QTest::newRow("visit report") << "EeLaporanTransaksi"
                                       << QStringList{"TxtTanggal1", "TxtTanggal2", "TxtOperator", "LV1", "CmdCetak",
                                                      "CmdKeluar"};

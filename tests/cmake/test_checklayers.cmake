@@ -131,6 +131,14 @@ _case("every offending include of a file" side/sisi.cpp
       "#include \"top/atas.h\"\n#include \"side/sisi.h\"\n#include \"mid/tengah.h\"\n"
       [=[src/side/sisi.cpp:1: #include "top/atas.h"]=]
       [=[src/side/sisi.cpp:3: #include "mid/tengah.h"]=])
+# A path through . or .. is refused, even where the folder it names first, or the one it
+# reaches, is allowed; a name with dots in it is no such step.
+_case("a path through . or .." top/punto.cpp
+      "#include \"../base/dasar.h\"\n#include \"top/../mid/tengah.h\"\n#include \"./mid/tengah.h\"\n#include <mid/./lain.h>\n#include \"mid/..lain.h\"\n#include \"mid/lain..h\"\n"
+      [=[src/top/punto.cpp:1: #include "../base/dasar.h"]=]
+      [=[src/top/punto.cpp:2: #include "top/../mid/tengah.h"]=]
+      [=[src/top/punto.cpp:3: #include "./mid/tengah.h"]=]
+      [=[src/top/punto.cpp:4: #include <mid/./lain.h>]=])
 
 # ---- The real folders' CMakeLists.txt (without their sources), and files added to them.
 file(GLOB _lists RELATIVE ${SRC} ${SRC}/*/CMakeLists.txt)
@@ -154,6 +162,10 @@ _real("listwindow may not include a module" listwindow/uji.cpp
       [=[src/listwindow/uji.cpp:3: #include "patients/aapasien.h"]=])
 _real("a module reaches every layer below it" patients/uji.cpp
       "#include \"listwindow/jendelamaster.h\"\n#include \"controls/tata.h\"\n#include \"core/database.h\"\n#include \"platform/services.h\"\n#include \"kliniva/identity_values.h\"\n")
+_real("core may not climb out to the shell" core/uji.cpp
+      "#include \"core/database.h\"\n#include \"../shell/dialog.h\"\n#include \"core/../shell/dialog.h\"\n"
+      [=[src/core/uji.cpp:2: #include "../shell/dialog.h"]=]
+      [=[src/core/uji.cpp:3: #include "core/../shell/dialog.h"]=])
 _real("a module may not include another it does not link" catalogues/uji.cpp "#include \"patients/aapasien.h\"\n"
       [=[src/catalogues/uji.cpp:1: #include "patients/aapasien.h"]=])
 _real("the installation step has no widgets" app/siapkan_main.cpp "#include \"core/startup.h\"\n#include \"shell/shell.h\"\n"

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace kliniva::controls;
 using kliniva::platform::testing::ScopedPlatform;
@@ -632,8 +633,10 @@ void TestTombolKilau::keyboardFocusMark_data()
 {
     // Steps on a shown window with the buttons A and B (and a box C), through the
     // application's own delivery: clickA, clickB, clickC (mouse), tab, backtab, key (a letter
-    // typed), otherB (the program gives B the focus), enter, disableB. Then which buttons show
-    // the ring, and B's last look.
+    // typed), altDown, altUp, otherB (the program gives B the focus), enter, disableB, closeBox
+    // (a close request of the window system to another window, as its close box or the window
+    // manager's Alt+F4 brings it), closeOther (the program closes another window). Then which
+    // buttons show the ring, and B's last look.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("lookB");
@@ -647,6 +650,17 @@ void TestTombolKilau::keyboardFocusMark_data()
     QTest::newRow("tab, then Enter keeps it") << "clickA tab enter" << "B" << "Focused";
     QTest::newRow("given by the program while typing") << "clickC key otherB" << "B" << "Focused";
     QTest::newRow("given by the program after a click") << "key clickC otherB" << "" << "Focused";
+    // A window closed by its close box after a typed key: the click never reached the program.
+    QTest::newRow("given by the program after the close box") << "clickC key closeBox otherB" << ""
+                                                                << "Focused";
+    QTest::newRow("Alt tapped, then the close box") << "clickC altDown altUp closeBox otherB" << ""
+                                                     << "Focused";
+    // A window the program closes while the operator types is no close box.
+    QTest::newRow("given by the program after it closed a window") << "clickC key closeOther otherB" << "B"
+                                                                    << "Focused";
+    // The window manager's Alt+F4: of it the program sees the Alt, held while the request comes.
+    QTest::newRow("given by the program after Alt+F4") << "clickC altDown closeBox altUp otherB" << "B"
+                                                        << "Focused";
     // A disabled button takes the focus: the ring shows where it is, the look stays.
     QTest::newRow("disabled, tab") << "disableB clickA tab" << "B" << "Normal";
     QTest::newRow("disabled, tab off") << "disableB clickA tab tab" << "" << "Normal";
@@ -688,7 +702,23 @@ void TestTombolKilau::keyboardFocusMark()
             QTest::keyClick(f, Qt::Key_Return);
         else if (step == QLatin1String("disableB"))
             b->setEnabled(false);
-        else
+        else if (step == QLatin1String("altDown"))
+            QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+        else if (step == QLatin1String("altUp"))
+            QTest::keyRelease(f, Qt::Key_Alt);
+        else if (step == QLatin1String("closeBox")) {
+            QWidget other;
+            QCloseEvent request;
+            QSpontaneKeyEvent::setSpontaneous(&request);
+            qApp->notify(&other, &request); // sendEvent would make it the program's own
+        } else if (step == QLatin1String("closeOther")) {
+            QWidget other;
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.close();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else
             QFAIL(qPrintable(step));
     }
     QString got;

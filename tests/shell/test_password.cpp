@@ -212,12 +212,13 @@ void TestPassword::typedNameKeepsItsCase()
     u->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(u));
     testing::prosesAcara();
-    w->TxtNama()->setFocus();
-    testing::ketik(w, nama);
-    for (const char* isi : {"lama", "baru", "baru"}) {
+    // Down the boxes from the old password, then the name box above them, then Tab out of it.
+    w->TxtPasswordLama()->setFocus();
+    for (const QString& isi : {QStringLiteral("lama"), QStringLiteral("baru"), QStringLiteral("baru"), nama}) {
+        testing::ketik(w, isi);
         testing::tekan(w, Qt::Key_Tab);
-        testing::ketik(w, QString::fromLatin1(isi));
     }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->CmdRubah()));
     QCOMPARE(w->TxtNama()->currentText(), nama);
     QCOMPARE(w->TxtPasswordBaru2()->text(), QStringLiteral("baru"));
     emit w->CmdRubah()->Click();

@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
 
@@ -534,40 +535,70 @@ void TestUtama::exitDialogYesStartsProgramsAndEnds()
     QVERIFY(f.platform.messages.shown.empty());
 }
 
+namespace {
+
+// A close request as the window system brings it: the title bar's close box, or the window
+// manager's Alt+F4 (neither key nor click reaches the program).
+void mintaTutup(QWidget* w)
+{
+    QCloseEvent permintaan;
+    QSpontaneKeyEvent::setSpontaneous(&permintaan);
+    qApp->notify(w->windowHandle(), &permintaan);
+}
+
+} // namespace
+
 void TestUtama::exitDialogKeys_data()
 {
-    // How the close came (Alt+F4 from the keyboard, or the close box after a click in the
-    // window), the keys then typed in the exit dialog, whether the program ends, and where
-    // the focus is when the dialog opens, with or without the keyboard's ring.
-    QTest::addColumn<bool>("dariPapanKetik");
+    // How the close came (the window manager's Alt+F4, of which the program sees the Alt; the
+    // close box after a click in the window; the close box after Tab and Esc answered the exit
+    // dialog the close box had opened), the keys then typed in the exit dialog, whether the
+    // program ends, and where the focus is when the dialog opens, with or without the
+    // keyboard's ring.
+    QTest::addColumn<QString>("cara");
     QTest::addColumn<QString>("tombol");
     QTest::addColumn<bool>("berakhir");
     QTest::addColumn<bool>("cincin");
-    QTest::newRow("Alt+F4, Esc: Tidak") << true << "esc" << false << true;
-    QTest::newRow("Alt+F4, Enter: Ya, the first button") << true << "enter" << true << true;
-    QTest::newRow("Alt+F4, Tab, Enter: Tidak") << true << "tab enter" << false << true;
-    QTest::newRow("Alt+F4, Tab, Esc: Tidak") << true << "tab esc" << false << true;
-    QTest::newRow("click, Esc: Tidak") << false << "esc" << false << false;
-    QTest::newRow("click, Enter: Ya") << false << "enter" << true << false;
+    QTest::newRow("Alt+F4, Esc: Tidak") << "alt+f4" << "esc" << false << true;
+    QTest::newRow("Alt+F4, Enter: Ya, the first button") << "alt+f4" << "enter" << true << true;
+    QTest::newRow("Alt+F4, Tab, Enter: Tidak") << "alt+f4" << "tab enter" << false << true;
+    QTest::newRow("Alt+F4, Tab, Esc: Tidak") << "alt+f4" << "tab esc" << false << true;
+    QTest::newRow("click, Esc: Tidak") << "klik" << "esc" << false << false;
+    QTest::newRow("click, Enter: Ya") << "klik" << "enter" << true << false;
+    QTest::newRow("Tab, Esc in the dialog, the close box, Esc: Tidak") << "esc" << "esc" << false << false;
+    QTest::newRow("Tab, Esc in the dialog, the close box, Enter: Ya") << "esc" << "enter" << true << false;
 }
 
 void TestUtama::exitDialogKeys()
 {
-    QFETCH(bool, dariPapanKetik);
+    QFETCH(QString, cara);
     QFETCH(QString, tombol);
     QFETCH(bool, berakhir);
     QFETCH(bool, cincin);
     ShellFixture f;
     shell::FrmUtama* u = shell::FrmUtama::tampilkan();
     QVERIFY(QTest::qWaitForWindowActive(u));
-    if (dariPapanKetik) {
-        // The Alt reaches the program; the window manager then closes the window.
-        QTest::keyPress(u->windowHandle(), Qt::Key_Alt);
+    if (cara == QLatin1String("alt+f4")) {
+        // The Alt reaches the program; the window manager takes the F4 and asks for the close.
+        QTest::keyPress(u->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        mintaTutup(u);
         QTest::keyRelease(u->windowHandle(), Qt::Key_Alt);
     } else {
         QTest::mouseClick(u->windowHandle(), Qt::LeftButton, {}, QPoint(u->width() / 2, u->height() / 2));
+        mintaTutup(u);
+        if (cara == QLatin1String("esc")) {
+            QPointer<shell::FrmUKeluar> pertama = u->dialogKeluar();
+            QVERIFY(pertama);
+            QVERIFY(QTest::qWaitForWindowActive(pertama));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pertama->CmdYa()));
+            QTest::keyClick(pertama->windowHandle(), Qt::Key_Tab);
+            QVERIFY(pertama->CmDTidak()->FocusMarkShown());
+            QTest::keyClick(pertama->windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(pertama.isNull());
+            QVERIFY(QTest::qWaitForWindowActive(u));
+            mintaTutup(u);
+        }
     }
-    u->close();
     QPointer<shell::FrmUKeluar> k = u->dialogKeluar();
     QVERIFY(k);
     QVERIFY(QTest::qWaitForWindowActive(k));

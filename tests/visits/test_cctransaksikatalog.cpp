@@ -1,14 +1,18 @@
 #include "test_transaksi_fixture.h"
 #include "core/connection.h"
 #include "listwindow/jendelamaster.h"
+#include "support/ketikan.h"
 #include "support/tunggudaftar.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksikatalog.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -44,6 +48,18 @@ void isiKatalog(testing::TransaksiFixture& f, const QString& tabel)
     f.sql(sql, {QStringLiteral("K2"), QStringLiteral("Suhu"), QStringLiteral("Rp 5000")});
     f.sql(sql, {QStringLiteral("K3"), QStringLiteral("Nadi"), QVariant()});
 }
+
+// The rows the list shows selected.
+QList<int> barisTerpilih(const CcTransaksiKatalog& p)
+{
+    QList<int> out;
+    for (const QModelIndex& i : p.LV1()->selectionModel()->selectedRows())
+        out << i.row();
+    return out;
+}
+
+const JenisKatalog kSemuaJenis[] = {JenisKatalog::PemeriksaanFisik, JenisKatalog::Diagnosis, JenisKatalog::Tindakan,
+                                    JenisKatalog::LayananTambahan};
 
 } // namespace
 
@@ -210,6 +226,107 @@ private slots:
         QVERIFY(!p);
         QCOMPARE(b.kode->text(), QStringLiteral("K1"));
         QCOMPARE(b.biaya->text(), QStringLiteral("150"));
+    }
+
+    // Every way into the list, in each picker: the list shows the row it is on selected, Enter
+    // picks the row shown and Down goes on to the next one.
+    void masukDaftar_data()
+    {
+        QTest::addColumn<JenisKatalog>("jenis");
+        QTest::addColumn<QString>("jalan");
+        QTest::addColumn<int>("baris"); // the row shown selected on arrival
+        const struct {
+            const char* jalan;
+            int baris;
+        } jalan[] = {{"Tab", 0},          {"Shift+Tab", 0},         {"Enter in the search box", 0},
+                     {"Ctrl+P", 0},       {"Alt+P", 0},             {"a click on the second row", 1},
+                     {"a click below the rows", 0}};
+        for (JenisKatalog jenis : kSemuaJenis)
+            for (const auto& j : jalan)
+                QTest::newRow(qPrintable(visits::namaPemilih(jenis) + QStringLiteral(", ") + QLatin1String(j.jalan)))
+                    << jenis << QString::fromLatin1(j.jalan) << j.baris;
+    }
+    void masukDaftar()
+    {
+        QFETCH(JenisKatalog, jenis);
+        QFETCH(QString, jalan);
+        QFETCH(int, baris);
+        testing::TransaksiFixture f;
+        isiKatalog(f, catalogues::katalog(jenis).tabel);
+        Baris b;
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(jenis, b.pilihan());
+        const auto tutup = qScopeGuard([&p] { delete p.data(); }); // also after a failed check
+        p->show();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QTRY_VERIFY(p->TxtCari()->hasFocus());
+        QCOMPARE(barisTerpilih(*p), QList<int>());
+        QTableView* lv = p->LV1();
+        if (jalan == QLatin1String("Tab") || jalan == QLatin1String("Shift+Tab")) {
+            const bool maju = jalan == QLatin1String("Tab");
+            for (int i = 0; i < 5 && !lv->hasFocus(); ++i)
+                testing::tekan(p, maju ? Qt::Key_Tab : Qt::Key_Backtab, maju ? Qt::NoModifier : Qt::ShiftModifier);
+        } else if (jalan.startsWith(QLatin1String("Enter"))) {
+            testing::ketik(p, QStringLiteral("k"));
+            testing::tekan(p, Qt::Key_Return);
+        } else if (jalan.endsWith(QLatin1String("+P"))) {
+            testing::tekan(p, Qt::Key_P, jalan.startsWith(QLatin1String("Ctrl")) ? Qt::ControlModifier : Qt::AltModifier);
+        } else {
+            const QRect r = lv->visualRect(p->model()->index(baris, 1));
+            const QPoint titik = jalan.contains(QLatin1String("below"))
+                ? QPoint(r.center().x(), lv->visualRect(p->model()->index(2, 1)).bottom() + 20)
+                : r.center();
+            QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, titik);
+            testing::prosesAcara();
+        }
+        QVERIFY(lv->hasFocus());
+        QCOMPARE(p->model()->rowCount(), 3);
+        QCOMPARE(barisTerpilih(*p), QList<int>{baris});
+        QCOMPARE(lv->currentIndex().row(), baris);
+        testing::tekan(p, Qt::Key_Down);
+        QCOMPARE(barisTerpilih(*p), QList<int>{baris + 1});
+        testing::tekan(p, Qt::Key_Return);
+        testing::prosesAcara();
+        QVERIFY(!p);
+        QCOMPARE(b.kode->text(), QStringLiteral("K%1").arg(baris + 2));
+    }
+
+    // A search whose first matches come with a later part: the list, which took the focus while
+    // empty, shows the first match selected once it comes, and Enter picks it. A row the
+    // operator unselected (Ctrl and a click) is not picked.
+    void pencarianBagianKemudian()
+    {
+        testing::TransaksiFixture f;
+        const int n = listwindow::PengisiBertahap::kBagianPertama + 10;
+        core::Koneksi().begin();
+        for (int i = 0; i < n; ++i)
+            f.sql(QStringLiteral("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Biaya) VALUES (?, ?, '5000')"),
+                  {QStringLiteral("D%1").arg(i, 5, 10, QLatin1Char('0')),
+                   i >= n - 3 ? QStringLiteral("Langka %1").arg(i) : QStringLiteral("Umum %1").arg(i)});
+        core::Koneksi().commit();
+        Baris b;
+        QPointer<CcTransaksiKatalog> p = new CcTransaksiKatalog(JenisKatalog::Diagnosis, b.pilihan());
+        const auto tutup = qScopeGuard([&p] { delete p.data(); });
+        p->show();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QTRY_VERIFY(p->TxtCari()->hasFocus());
+        testing::ketik(p, QStringLiteral("langka"));
+        // As Enter in the box does, without the turns of the event loop that bring the rest.
+        p->LakukanPencarian();
+        QVERIFY(p->LV1()->hasFocus());
+        QCOMPARE(p->model()->rowCount(), 0); // the first part holds no match
+        QVERIFY(testing::tungguIsi(p->model()));
+        QCOMPARE(p->model()->rowCount(), 3);
+        QCOMPARE(barisTerpilih(*p), QList<int>{0});
+
+        // Ctrl and a click on the row shown selected unselects it: Enter then picks nothing.
+        QTest::mouseClick(p->LV1()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          p->LV1()->visualRect(p->model()->index(0, 1)).center());
+        testing::prosesAcara();
+        QCOMPARE(barisTerpilih(*p), QList<int>());
+        testing::tekan(p, Qt::Key_Return);
+        testing::prosesAcara();
+        QVERIFY(!p);
+        QVERIFY(b.kode->text().isEmpty());
     }
 
     void katalogKosong()
