@@ -102,7 +102,9 @@ IsiSimpanan isiSimpanan(const QString& path, const QString& password)
 // program killed in between leaves it, and the engine removes it only when it undoes a
 // journal that names it. Once none of the journals it lists is left, nothing can need it
 // (as long as its transaction runs, the database's own journal is there): it goes. A list
-// that is not written whole (no end mark after its last name) is left alone.
+// that is not written whole (empty, or no end mark after its last name) was cut off while it
+// was written: no journal names it before it is whole, so it goes too, unless the database's
+// own journal is there (a transaction of another desk may be writing it just now).
 int hapusDaftarJurnalYatim(const QString& folder)
 {
     static const QRegularExpression re(QStringLiteral("^(.+)-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
@@ -117,9 +119,8 @@ int hapusDaftarJurnalYatim(const QString& folder)
             continue;
         const QByteArray content = f.readAll();
         f.close();
-        if (content.isEmpty() || !content.endsWith('\0'))
-            continue;
-        bool needed = false;
+        const bool whole = !content.isEmpty() && content.endsWith('\0');
+        bool needed = !whole && QFileInfo::exists(dir.filePath(m.captured(1)) + QStringLiteral("-journal"));
         for (const QByteArray& journal : content.split('\0'))
             needed = needed || (!journal.isEmpty() && QFileInfo::exists(QFile::decodeName(journal)));
         if (!needed && QFile::remove(fi.absoluteFilePath()))

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/dbfiles.h"
 #include "core/globals.h"
+#include "core/maintenance.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
 #include "setup/frmpengaturandbhapus.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 
@@ -390,6 +392,52 @@ private slots:
         core::SqlCipherDatabase old;
         old.open(kept, file_->password());
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 4);
+    }
+
+    // The list of journals that a restore over several files writes just before its commit,
+    // left by a program killed while it wrote or used it: it goes once nothing can need it,
+    // also when the kill cut it off while it was written (empty, or its last name without its
+    // end mark). It stays while a journal it names is there, and a list cut off stays while the
+    // database's own journal is there (another desk may be writing it).
+    void journalListsLeftByAKilledRestore_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("databaseJournal");
+        QTest::addColumn<bool>("namedJournal");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("empty") << QByteArray() << false << false << false;
+        QTest::newRow("cut off in a name") << QByteArrayLiteral("NAMED\0/tmp/x.mdb-jour") << false << false << false;
+        QTest::newRow("whole, its journals gone") << QByteArrayLiteral("NAMED\0") << false << false << false;
+        QTest::newRow("whole, a journal it names there") << QByteArrayLiteral("NAMED\0") << false << true << true;
+        QTest::newRow("empty, the database's journal there") << QByteArray() << true << false << true;
+        QTest::newRow("cut off, the database's journal there") << QByteArrayLiteral("NAMED\0/tmp/x") << true << false << true;
+    }
+    void journalListsLeftByAKilledRestore()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, databaseJournal);
+        QFETCH(bool, namedJournal);
+        QFETCH(bool, stays);
+        const QString folder = file_->folder();
+        const QString journal = folder + QStringLiteral("/.kliniva-other.mdb-journal");
+        content.replace("NAMED", QFile::encodeName(journal));
+        const QString list = file_->path() + QStringLiteral("-mjA1B2C39D4");
+        const QString databaseJournalPath = file_->path() + QStringLiteral("-journal");
+        const auto removeAll = qScopeGuard([&] {
+            for (const QString& p : {list, journal, databaseJournalPath})
+                QFile::remove(p);
+        });
+        auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(list, content));
+        if (namedJournal)
+            QVERIFY(write(journal, QByteArray(512, '\0')));
+        if (databaseJournal)
+            QVERIFY(write(databaseJournalPath, QByteArray(512, '\0')));
+        core::bereskanSisa(folder, file_->password());
+        QCOMPARE(QFileInfo::exists(list), stays);
     }
 
     // A restore settles first what an earlier one that was cut off left beside the database:
