@@ -22,11 +22,9 @@ public:
     QImage gambar() const;
     // A picture drawn at the top left corner behind the drawing (null removes it).
     void aturGambarLatar(const QImage& gambar);
-    QImage gambarLatar() const { return latar_; }
 
     QColor warnaLatar() const { return latarWarna_; }
     void aturWarnaLatar(const QColor& c);
-    QColor warnaTeks() const { return teksWarna_; }
     void aturWarnaTeks(const QColor& c) { teksWarna_ = c; }
 
     // A filled rectangle of the persistent image, corners included (both ends painted).

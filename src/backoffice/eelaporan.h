@@ -21,7 +21,6 @@ public:
     // The link of a caption; nullptr when there is none.
     controls::LabelTautanSorot* tautan(const QString& judul) const;
     const QList<controls::LabelTautanSorot*>& semuaTautan() const { return tautan_.semua(); }
-    controls::TombolKilau* cmdKeluar() const { return keluar_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -77,16 +77,6 @@ listwindow::EksporBertahap* eksporTabel(const TautanEkspor& t)
     return new listwindow::EksporBertahap({t.namaBerkas, {}, t.baca, nilai, "eksporTabel"});
 }
 
-namespace {
-
-struct TautanLetak {
-    const char* judul;
-    double kiri;
-    double atas;
-};
-
-} // namespace
-
 FrmBackOffice::FrmBackOffice(QWidget* parent)
     : QWidget(parent)
 {

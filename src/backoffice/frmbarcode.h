@@ -23,7 +23,6 @@ public:
     QLineEdit* text1() const { return text1_; }
     KotakGambar* picture(int n) const { return picture_[size_t(n - 1)]; }
     controls::TombolKilau* cmdCetak(int n) const { return cetak_[size_t(n - 1)]; }
-    controls::TombolKilau* cmdKeluar() const { return keluar_; }
 
     // The print surface of size n as it goes to the printer.
     QImage permukaanCetak(int n) const;

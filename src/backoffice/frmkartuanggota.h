@@ -38,7 +38,6 @@ public:
     KotakGambar* picture1() const { return picture1_; }
     QLabel* keteranganTabel() const { return ketTabel_; }
     controls::TombolKilau* cmdPrint() const { return cmdPrint_; }
-    controls::TombolKilau* cmdKeluar() const { return keluar_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -48,11 +48,9 @@ public:
     QLineEdit* txtCari() const { return txtCari_; }
     QTableView* lv1() const { return lv1_; }
     listwindow::ModelMaster* model() const { return model_; }
-    QLabel* txtFullScreen() const { return fullScreen_; }
     QLabel* keteranganTabel() const { return ketTabel_; }
     controls::TombolKilau* cmdCari() const { return cari_; }
     controls::TombolKilau* cmdSemua() const { return semua_; }
-    controls::TombolKilau* cmdKeluar() const { return keluar_; }
     // The item view opened last, while it is open.
     FrmKatalogLihat* lihat() const { return lihat_; }
 

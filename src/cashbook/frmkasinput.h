@@ -34,7 +34,6 @@ public:
     explicit FrmKasInput(ArahKas arah, FrmKas* daftar = nullptr, QWidget* parent = nullptr);
     ~FrmKasInput() override;
 
-    ArahKas arah() const { return arah_; }
 
     // The save ("Simpan"); true when the row was written.
     bool SimpanKas();

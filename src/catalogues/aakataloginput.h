@@ -35,7 +35,6 @@ public:
     void simpanTambah() override;
     void simpanEdit() override;
 
-    const Katalog& jenisKatalog() const { return k_; }
 
     QLineEdit* TxtKode;
     QPlainTextEdit* TxtNama;

@@ -40,7 +40,6 @@ listwindow::KonfigurasiMaster konfigurasiKatalog(const Katalog& k);
 class JendelaKatalog : public listwindow::JendelaMaster {
     Q_OBJECT
 public:
-    const Katalog& jenisKatalog() const { return katalog_; }
     // The entry dialog opened from this list, while it is open.
     AaKatalogInput* dialogInput() const;
 

@@ -85,7 +85,6 @@ public:
     // Stored design values.
     void readProperties(const DesignProperties& props, const BingkaiAmbient& ambient);
     void writeProperties(DesignProperties& props, const BingkaiAmbient& ambient) const;
-    const BingkaiAmbient& ambient() const { return ambient_; }
 
     // The persistent image of the last drawing and the number of drawings so far.
     const QImage& surface() const { return surface_; }

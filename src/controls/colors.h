@@ -27,13 +27,9 @@ constexpr bool isSystemColor(ColorNumber c)
 enum SystemColor : int {
     SysButtonFace = 15,
     SysButtonShadow = 16,
-    SysGrayText = 17,
-    SysButtonText = 18,
     SysButtonHighlight = 20,
     SysWindow = 5,
     SysWindowText = 8,
-    SysHighlight = 13,
-    SysHighlightText = 14,
 };
 
 constexpr ColorNumber systemColorNumber(int index)

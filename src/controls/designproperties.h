@@ -21,7 +21,6 @@ public:
     void remove(const QString& key);
     // Keys as first written, in no particular order.
     QStringList keys() const;
-    int size() const { return int(values_.size()); }
     bool isEmpty() const { return values_.isEmpty(); }
 
 private:

@@ -42,8 +42,7 @@ public:
     int GetHookUserParam(QWidget* window);
     void SetHookUserParam(QWidget* window, int value);
 
-    // Whether the table was ever started, and whether `window` is hooked now.
-    bool started() const { return table_.has_value(); }
+    // Whether `window` is hooked now.
     bool isHooked(QWidget* window) const;
     // The message numbers of one list (-1 alone for all messages); for tests.
     QList<int> messages(QWidget* window, int when) const;

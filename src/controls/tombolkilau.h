@@ -134,7 +134,6 @@ public:
     // Pixels one pixel inside the rounded shape (empty for styles 0 and 1).
     const QRegion& innerRegion() const { return innerRegion_; }
     bool MouseInside() const { return mouseInside_; }
-    bool HasFocus() const { return hasFocus_; }
     // The dotted ring of the keyboard's focus is shown.
     bool FocusMarkShown() const { return keyboardFocus_; }
     bool CanPaint() const { return canPaint_; }

@@ -185,16 +185,13 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     frame1->setFrameShape(QFrame::Box);
     frame1->setGeometry(px(120), px(480), px(4575), px(1335));
 
-    // The labels in "MS Sans Serif" unless told otherwise.
-    auto label = [&](QWidget* induk, const char* nama, const char* teks, int kiri, int atas) {
-        controls::Penata di(induk);
-        di.hurufLabel = sansSerif;
-        QLabel* l = di.label(QString::fromLatin1(teks), kiri, atas, biru);
-        l->setObjectName(QString::fromLatin1(nama));
-        return l;
-    };
-    label(frame1, "Label1", "MULAI TANGGAL", 120, 240);
-    label(frame1, "Label2", "S/D TANGGAL", 120, 720);
+    // The labels and the operator box in "MS Sans Serif" unless told otherwise.
+    controls::Penata biasa(this);
+    biasa.hurufLabel = sansSerif;
+    biasa.hurufIsian = sansSerif;
+    const controls::Penata diFrame = biasa.pada(frame1);
+    diFrame.label(QStringLiteral("Label1"), QStringLiteral("MULAI TANGGAL"), 120, 240, biru);
+    diFrame.label(QStringLiteral("Label2"), QStringLiteral("S/D TANGGAL"), 120, 720, biru);
 
     periode_ = new listwindow::PeriodeLaporan(this, [this] { IsiLV1(); });
     periode_->bangunTanggal(frame1, {.kiri = 1920,
@@ -205,10 +202,8 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
                                      .teksDiAtas = true,
                                      .hurufTeks = sansSerif});
 
-    label(this, "LblOperator", "OPERATOR", 4800, 1200);
-    controls::Penata isian(this);
-    isian.hurufIsian = sansSerif;
-    periode_->bangunOperator(isian, 4800, 1440, 2055, 360);
+    biasa.label(QStringLiteral("LblOperator"), QStringLiteral("OPERATOR"), 4800, 1200, biru);
+    periode_->bangunOperator(biasa, 4800, 1440, 2055, 360);
 
     const char* const captions[5] = {"TOTAL BIAYA PEMERIKSAAN", "TOTAL BIAYA DIAGNOSIS", "TOTAL BIAYA TINDAKAN",
                                      "TOTAL BIAYA LAYANAN TAMBAHAN", "TOTAL BIAYA"};
@@ -216,12 +211,12 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     const char* const namaTotal[5] = {"TxtPemeriksaanFisikBiaya", "TxtDiagnosisBiaya", "TxtTindakanBiaya",
                                       "TxtLayananTambahanBiaya", "TxtTotalBiaya"};
     const int atas[5] = {480, 720, 960, 1200, 1560};
+    // The totals' captions in the window's face.
+    const controls::Penata polos(this);
     controls::Penata totalPenata(this);
     totalPenata.hurufLabel = controls::huruf("MS Sans Serif", 8.25, true);
     for (int i = 0; i < 5; ++i) {
-        auto* c = label(this, namaCaption[i], captions[i], 9480, atas[i]);
-        c->setFont(QFont());
-        c->adjustSize();
+        polos.label(QString::fromLatin1(namaCaption[i]), QString::fromLatin1(captions[i]), 9480, atas[i], biru);
         total_[i] = totalPenata.label(QString(), 11595, atas[i], 1995, 195, Qt::AlignRight | Qt::AlignVCenter, biru);
         total_[i]->setObjectName(QString::fromLatin1(namaTotal[i]));
     }
@@ -229,9 +224,9 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     line1->setGeometry(px(9480), px(1440), px(4200), 1);
-    auto* plus = label(this, "Label10", "+", 13800, 1200);
-    plus->setFont(controls::huruf("MS Sans Serif", 13.5, true));
-    plus->adjustSize();
+    controls::Penata plus(this);
+    plus.hurufLabel = controls::huruf("MS Sans Serif", 13.5, true);
+    plus.label(QStringLiteral("Label10"), QStringLiteral("+"), 13800, 1200, biru);
 
     model_ = new listwindow::ModelMaster(this);
     connect(model_, &listwindow::ModelMaster::isiSelesai, this, &EeLaporanTransaksi::tampilkanTotal);

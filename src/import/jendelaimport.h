@@ -26,8 +26,6 @@ class JendelaImport final : public QWidget {
 public:
     explicit JendelaImport(const DefinisiImport& def, QWidget* parent = nullptr);
 
-    const DefinisiImport& definisi() const { return def_; }
-
     // "Buat Tempate": the template workbook, opened in the spreadsheet program.
     void TEMPLATE();
     // "Cari File Excel (*.xls)": the open-file dialog, then the confirmation and the sheet list.

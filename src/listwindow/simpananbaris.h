@@ -37,7 +37,6 @@ public:
 
     // Complete rows stored.
     int jumlahBaris() const { return kolom_ > 0 ? int(nilai_ / kolom_) : 0; }
-    int jumlahKolom() const { return kolom_; }
     // A value as stored (no value: a null QVariant).
     QVariant nilai(int baris, int kolom) const;
     // A value as text (empty for no value).

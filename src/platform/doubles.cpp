@@ -70,15 +70,6 @@ void FakeSecretStore::write(const QString& service, const QString& key, const QS
     answered(available ? Result::Ok : Result::Unavailable);
 }
 
-void FakeSecretStore::remove(const QString& service, const QString& key, Done answered)
-{
-    if (!available) {
-        answered(Result::Unavailable);
-        return;
-    }
-    answered(secrets.remove(service + QLatin1Char('/') + key) > 0 ? Result::Ok : Result::NotFound);
-}
-
 void FakeLauncher::run(const QString& absolutePath, const QStringList& args, const QByteArray& input, Output output,
                        Finished finished)
 {

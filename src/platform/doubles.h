@@ -35,10 +35,6 @@ public:
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
 };
 
-struct OpenFileCall {
-    FileDialogs::OpenRequest request;
-};
-
 class FakeFileDialogs final : public FileDialogs {
 public:
     void open(const OpenRequest& request, Chosen chosen) override;
@@ -105,7 +101,6 @@ class FakeSecretStore final : public SecretStore {
 public:
     void read(const QString& service, const QString& key, Read answered) override;
     void write(const QString& service, const QString& key, const QString& secret, Done answered) override;
-    void remove(const QString& service, const QString& key, Done answered) override;
     bool available = true;
     QMap<QString, QString> secrets; // "service/key" -> secret
 };

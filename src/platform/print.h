@@ -14,9 +14,6 @@
 
 namespace kliniva::platform {
 
-constexpr double twipsToPoints(double twips) { return twips / 20.0; }
-constexpr double pointsToTwips(double points) { return points * 20.0; }
-
 struct PrintFont {
     QString name = QStringLiteral("Arial");
     double size = 10.0; // points
@@ -87,7 +84,6 @@ class PageWriter {
 public:
     explicit PageWriter(PrintPage& page) : page_(page) {}
     void setFont(const PrintFont& font) { font_ = font; }
-    const PrintFont& font() const { return font_; }
     // Moves to print column n; when that lies left of the position, to column n of the next line.
     void tab(int column);
     // Prints text at the position; a line break inside continues at the left edge of the next line.

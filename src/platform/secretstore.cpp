@@ -88,15 +88,6 @@ public:
         run(job, key, doneAnswer(std::move(answered)), false);
     }
 
-    void remove(const QString& service, const QString& key, Done answered) override
-    {
-        if (!QCoreApplication::instance()) {
-            answered(Result::Unavailable);
-            return;
-        }
-        run(new QKeychain::DeletePasswordJob(service), key, doneAnswer(std::move(answered)), false);
-    }
-
 private:
     struct DoneAnswer {
         Once<Done> once;

@@ -22,7 +22,6 @@ public:
     // answer may come before the call returns (test doubles) or later (the desktop store).
     virtual void read(const QString& service, const QString& key, Read answered) = 0;
     virtual void write(const QString& service, const QString& key, const QString& secret, Done answered) = 0;
-    virtual void remove(const QString& service, const QString& key, Done answered) = 0;
 };
 
 // The store in use: the desktop's unless set...(nullptr) was given another.

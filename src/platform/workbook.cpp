@@ -215,11 +215,6 @@ void WorkbookWriter::writeValue(int row, int col, const QVariant& value, const C
     }
 }
 
-void WorkbookWriter::setColumnWidth(int col, double width)
-{
-    d->fixedWidths.insert(col, width);
-}
-
 void WorkbookWriter::fitColumns()
 {
     for (int c = 0; c < d->widths.size(); ++c) {

@@ -16,7 +16,6 @@ struct CellStyle {
     bool bold = false;
     QColor fontColor;  // invalid: the default colour
     QColor fill;       // invalid: no fill
-    bool operator==(const CellStyle&) const = default;
 };
 
 // One new workbook with one sheet. Cells are written row by row, top to bottom
@@ -42,8 +41,6 @@ public:
     // Writes the value by its kind: texts as text, numbers as numbers, dates as dates; null leaves the cell empty.
     void writeValue(int row, int col, const QVariant& value, const CellStyle& style = {});
 
-    // Column width in characters of the default font.
-    void setColumnWidth(int col, double width);
     // Fits every written column to the longest line written into it.
     void fitColumns();
 

@@ -126,7 +126,6 @@ private:
     bool begun_ = false;      // past the byte-order mark and declaration
     bool rootSeen_ = false;
     bool rootClosed_ = false;
-    enum class Inside { Content, Comment, Cdata, Pi } inside_ = Inside::Content;
     std::string open_;                     // the qualified names of the open elements, each ended by '\0'
     std::vector<std::size_t> openStart_;   // where each begins in open_
     std::vector<std::pair<std::string, std::size_t>> prefixes_; // declared prefix, depth it was declared at

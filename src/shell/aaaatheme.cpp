@@ -71,11 +71,6 @@ void AaaaTheme::muat()
     p.dimuat = true;
 }
 
-bool AaaaTheme::dimuat()
-{
-    return palet().dimuat;
-}
-
 int AaaaTheme::temaPitaDari(int tema)
 {
     return (tema >= 0 && tema <= 2) ? tema : 0;

@@ -21,7 +21,6 @@ class AaaaTheme {
 public:
     // Loads the form (once per run; again only when the theme number changed).
     static void muat();
-    static bool dimuat();
     // The theme number as its ribbon keeps it: 0, 1 or 2, and 0 for any other number.
     static int temaPita();
     // The number the ribbon keeps for the theme number `tema`.

@@ -28,7 +28,6 @@ public:
 
     // A column that is missing, NULL or not true counts as refused.
     bool punya(const QString& kolom) const;
-    bool terbaca() const { return semua_ || hak_.has_value(); }
 
 private:
     bool semua_ = false;

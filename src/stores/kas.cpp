@@ -114,12 +114,6 @@ bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, cons
         batas, perBaris, entriCari);
 }
 
-void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris)
-{
-    const Perintah q = perintahPeriode(p);
-    core::Koneksi().forEach(q.sql, q.params, perBaris);
-}
-
 std::optional<Baris> cariSama(const QVariantList& asli)
 {
     QVariantList params;

@@ -11,7 +11,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 
 namespace kliniva::stores::kas {
@@ -38,20 +37,20 @@ struct Periode {
     QString operatorKas;
     bool laporan = false;
 };
-// Each row's columns in the order of KolomKas, in the order the rows are stored; returns
-// false to stop.
-void bacaPeriode(const Periode& p, const std::function<bool(const QVariantList& baris)>& perBaris);
-// The statement bacaPeriode runs.
-Perintah perintahPeriode(const Periode& p);
-// The same rows a part at a time, in the same order (see daftar::bacaSebagian): `posisi`
-// empty starts the read (it then holds the stretch of stored rows the period lies in and
-// where the last part ended), each part hands on at most `batas` rows, each row its columns
-// in the order of KolomKas, then the values of its position. Returns false when complete.
-// `entriCari`: see daftar::bacaRentangSebagian.
+// The rows of the period a part at a time, in the order the rows are stored (see
+// daftar::bacaSebagian): `posisi` empty starts the read (it then holds the stretch of stored
+// rows the period lies in and where the last part ended), each part hands on at most
+// `batas` rows, each row its columns in the order of KolomKas, then the values of its
+// position. Returns false when complete. `entriCari`: see daftar::bacaRentangSebagian.
 bool bacaPeriodeSebagian(const Periode& p, QVariantList& posisi, int batas, const daftar::PerBaris& perBaris,
                          int entriCari = daftar::kEntriCariRentang);
+// The same rows in one statement, without their position: not for a window (a window reads
+// a part at a time); for the benchmarks and the tests, which look at its plan and hold the
+// parts against it.
+Perintah perintahPeriode(const Periode& p);
 
-// The stored row equal in every column to `asli` (a row as bacaPeriode handed it on).
+// The stored row equal in every column to `asli` (a row as bacaPeriodeSebagian handed it on,
+// without its position).
 std::optional<Baris> cariSama(const QVariantList& asli);
 // Deletes exactly one row equal in every column to `asli`, even when equal rows stand
 // beside it; returns how many went (0 or 1).

@@ -185,12 +185,6 @@ Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString&
     return {sql, params};
 }
 
-void laporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas, const PerBaris& perBaris)
-{
-    const Perintah q = perintahLaporan(mulai, sampai, operatorKas);
-    core::Koneksi().forEach(q.sql, q.params, perBaris);
-}
-
 std::optional<std::array<QVariant, 4>> foto(const QVariant& faktur)
 {
     const core::Rows r = core::Koneksi().query(

@@ -53,15 +53,16 @@ bool riwayatSebagian(QVariantList& posisi, int batas, const PerBaris& perBaris);
 bool cariRiwayatSebagian(const QString& kata, QVariantList& posisi, int batas, const PerBaris& perBaris);
 
 // The visits of a period (both days included, the whole last day) of an operator ("semua":
-// every one), the operator being the one of the visit's cash-book income row. Each row:
-// Faktur, Tanggal, PasienKode, PasienNama, the fees of the examination, the diagnosis,
-// the procedure and the additional service, TotalBiaya, the operator (10 columns).
-void laporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas, const PerBaris& perBaris);
-// The same rows a part at a time, in the same order (see daftar::bacaRentangSebagian); each
-// row its 10 columns, then the values of its position.
+// every one), the operator being the one of the visit's cash-book income row, a part at a
+// time in the order a scan of the table gives them (see daftar::bacaRentangSebagian). Each
+// row: Faktur, Tanggal, PasienKode, PasienNama, the fees of the examination, the diagnosis,
+// the procedure and the additional service, TotalBiaya, the operator (10 columns), then
+// the values of its position.
 bool laporanSebagian(const QDate& mulai, const QDate& sampai, const QString& operatorKas, QVariantList& posisi,
                      int batas, const PerBaris& perBaris);
-// The statement laporan runs.
+// The same rows in one statement, without their position: not for a window (a window reads
+// a part at a time); for the benchmarks and the tests, which look at its plan and hold the
+// parts against it.
 Perintah perintahLaporan(const QDate& mulai, const QDate& sampai, const QString& operatorKas);
 
 // The four photographs of the visit `faktur` (null: none in the slot); nothing when no

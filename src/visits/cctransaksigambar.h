@@ -43,7 +43,6 @@ public:
     bool muatFile(const QString& path);
     void kosongkan();
     const QByteArray& data() const { return data_; }
-    GambarMini* mini() const { return mini_; }
 
 private:
     int nomor_;

@@ -63,7 +63,6 @@ public:
     void simpan();
     // "Cetak Kartu".
     void cetakKartu();
-    bool tersimpan() const { return tersimpan_; }
 
     QLineEdit* TxtKode;
     QLineEdit* TxtNama;

@@ -252,7 +252,6 @@ private slots:
             {
                 answered(Result::Ok);
             }
-            void remove(const QString&, const QString&, Done answered) override { answered(Result::Ok); }
         } held;
         platform::testing::ScopedPlatform platform;
         platform::setSecretStore(&held);

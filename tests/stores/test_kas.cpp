@@ -3,6 +3,7 @@
 
 #include "core/connection.h"
 #include "stores/kas.h"
+#include "support/bacasekaligus.h"
 #include "support/databasefixture.h"
 #include "support/tunggudaftar.h"
 
@@ -25,7 +26,7 @@ void tambah(const QString& faktur, const QVariant& tanggal, const QVariant& arah
 QStringList faktur(const kas::Periode& p)
 {
     QStringList out;
-    kas::bacaPeriode(p, [&](const QVariantList& baris) {
+    testing::periodeSekaligus(p, [&](const QVariantList& baris) {
         out << baris.value(kas::KFaktur).toString();
         return true;
     });
@@ -130,10 +131,11 @@ private slots:
         tambah("KOSONG", t, "Pengeluaran", "ANI", QVariant());
         tambah("LAIN", t, "Pemasukan", "ANI", "ket 2");
         QList<QVariantList> daftar;
-        kas::bacaPeriode({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}, [&](const QVariantList& b) {
-            daftar << b;
-            return true;
-        });
+        testing::periodeSekaligus({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
+                                  [&](const QVariantList& b) {
+                                      daftar << b;
+                                      return true;
+                                  });
         QCOMPARE(daftar.size(), 5);
         auto barisFaktur = [&](const QString& nama) {
             for (const QVariantList& b : daftar)
@@ -209,10 +211,11 @@ private slots:
             QTest::qSleep(jeda[i]);
         }
         QStringList dibaca;
-        kas::bacaPeriode({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}, [&](const QVariantList& b) {
-            dibaca << b.value(kas::KFaktur).toString();
-            return true;
-        });
+        testing::periodeSekaligus({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
+                                  [&](const QVariantList& b) {
+                                      dibaca << b.value(kas::KFaktur).toString();
+                                      return true;
+                                  });
         QCOMPARE(dibaca, ditulis);
     }
 
@@ -232,10 +235,11 @@ private slots:
         f.sql(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, Pemasukan) VALUES ('TANPAKUNCI', ?, '1')"),
               {QDateTime(kHari, QTime(10, 0))});
         QStringList dibaca;
-        kas::bacaPeriode({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}, [&](const QVariantList& b) {
-            dibaca << b.value(kas::KFaktur).toString();
-            return true;
-        });
+        testing::periodeSekaligus({kHari, kHari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
+                                  [&](const QVariantList& b) {
+                                      dibaca << b.value(kas::KFaktur).toString();
+                                      return true;
+                                  });
         QCOMPARE(dibaca.mid(0, 3), (QStringList{"LAMA2", "LAMA1", "BARU"}));
         QCOMPARE(dibaca.size(), 4);
         QVERIFY(!f.nilai(QStringLiteral("SELECT kode FROM KAS WHERE Faktur = 'TANPAKUNCI'")).toString().isEmpty());
@@ -298,7 +302,7 @@ private slots:
         kas::Periode p{mulai, sampai, arah, operatorKas};
         p.laporan = laporan;
         QList<QVariantList> semua;
-        kas::bacaPeriode(p, [&](const QVariantList& b) {
+        testing::periodeSekaligus(p, [&](const QVariantList& b) {
             semua << b;
             return true;
         });

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
+#include "support/bacasekaligus.h"
 #include "support/databasefixture.h"
 #include "support/tunggudaftar.h"
 
@@ -143,7 +144,8 @@ private slots:
         kunjungan::tambah(visit("TRS20261214-0001", hari, "P1"));
         kunjungan::tambah(visit("TRS20261215-0001", hari.addDays(1), "P1"));
         auto laporan = [](const QDate& a, const QDate& b) {
-            QStringList out = fakturDari([&](const kunjungan::PerBaris& p) { kunjungan::laporan(a, b, "SEMUA", p); });
+            QStringList out =
+                fakturDari([&](const kunjungan::PerBaris& p) { testing::laporanSekaligus(a, b, "SEMUA", p); });
             out.sort();
             return out;
         };
@@ -219,7 +221,7 @@ private slots:
         const QDate sampai = hari.addDays(hariSampai);
 
         QList<QVariantList> semua;
-        kunjungan::laporan(mulai, sampai, operatorKas, [&](const QVariantList& b) {
+        testing::laporanSekaligus(mulai, sampai, operatorKas, [&](const QVariantList& b) {
             semua << b;
             return true;
         });

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
+#include "support/bacasekaligus.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksi_simpan.h"
 
@@ -34,13 +35,13 @@ visits::DataKunjungan data(const QString& catatan)
 QStringList kasHari(const QDate& hari)
 {
     QStringList out;
-    stores::kas::bacaPeriode({hari, hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
-                             [&](const QVariantList& b) {
-                                 out << b.value(stores::kas::KFaktur).toString() + QLatin1Char('|')
-                                            + b.value(stores::kas::KPemasukan).toString() + QLatin1Char('|')
-                                            + b.value(stores::kas::KOperator).toString();
-                                 return true;
-                             });
+    testing::periodeSekaligus({hari, hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")},
+                              [&](const QVariantList& b) {
+                                  out << b.value(stores::kas::KFaktur).toString() + QLatin1Char('|')
+                                          + b.value(stores::kas::KPemasukan).toString() + QLatin1Char('|')
+                                          + b.value(stores::kas::KOperator).toString();
+                                  return true;
+                              });
     out.sort();
     return out;
 }
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(kasHari(kHari.addDays(-1)), QStringList{});
         QCOMPARE(kasHari(kHari.addDays(1)), QStringList{});
         QStringList laporan;
-        stores::kunjungan::laporan(kHari, kHari, QStringLiteral("ani"), [&](const QVariantList& r) {
+        testing::laporanSekaligus(kHari, kHari, QStringLiteral("ani"), [&](const QVariantList& r) {
             laporan << r.value(0).toString();
             return true;
         });
