@@ -73,12 +73,11 @@ class TabelPratinjau {
 public:
     explicit TabelPratinjau(int kolom = 0);
     int baris() const { return int(teks_.size()); }
-    int kolom() const { return kolom_; }
     QString sel(int baris, int kolom) const;
     IsiSel isi(int baris, int kolom) const;
     QStringList barisTeks(int baris) const;
     QList<IsiSel> barisIsi(int baris) const;
-    // A row of kolom() cells (missing ones empty values, extra ones left out); `isi` says
+    // A row of the table's columns (missing cells empty values, extra ones left out); `isi` says
     // what each cell stands for (a missing one: a value).
     void tambah(const QStringList& sel, const QList<IsiSel>& isi = {});
     // Keeps the first `banyak` rows.
