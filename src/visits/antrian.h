@@ -28,8 +28,8 @@ QString ambilNomorAntrian(const QDate& hari);
 using BarisAntrian = stores::antrian::Ringkas;
 
 // Today's rows with the status "belum" (waiting) or "sudah" (called), earliest queued
-// first. A failed read gives no rows and is told to the operator once for `jendela`'s
-// opening (listwindow/gagalbaca.h).
+// first. A failed read gives no rows and is told to the operator as core/gagalbaca.h says,
+// `jendela` being the window.
 QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status, QObject* jendela);
 
 // Appends a waiting row. Throws core::DatabaseError when the row is refused.

@@ -326,8 +326,7 @@ private slots:
         QVERIFY(picker);
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
-        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n")),
-                 qPrintable(box->text()));
+        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca.\r\n")), qPrintable(box->text()));
         QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, picker),
                  QString());
         QTRY_VERIFY(box->isActiveWindow());
@@ -397,8 +396,7 @@ private slots:
             // After the call the desk reads its queue again, which cannot be read either.
             QMessageBox* baca = testing::waitForBox();
             QVERIFY(baca);
-            QVERIFY2(baca->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")),
-                     qPrintable(baca->text()));
+            QVERIFY2(baca->text().startsWith(QStringLiteral("Data tidak dapat dibaca.\r\n")), qPrintable(baca->text()));
             QVERIFY(testing::press(baca, QStringLiteral("OK")));
         }
         QVERIFY(testing::openBoxes().isEmpty());

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(p->model()->rowCount(), 0);
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QVERIFY(f.platform.messages.lastText().startsWith(
-            QLatin1String("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
+            QLatin1String("Data tidak dapat dibaca.\r\n\r\n")));
         QCOMPARE(f.platform.messages.shown[0].style, 48);
         delete p;
     }
