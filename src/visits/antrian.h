@@ -1,9 +1,8 @@
 #pragma once
-// Queue helpers of the registration desk: the day's queue number, the rows of today's
-// queue, and the plain text model that the desk's lists and the patient pickers show.
+// Queue helpers of the registration desk: the day's queue number and the rows of today's
+// queue.
 
 #include "stores/antrian.h"
-#include "visits/modeldaftar.h"
 
 #include <QDate>
 #include <QDateTime>

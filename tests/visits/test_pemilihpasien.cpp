@@ -2,7 +2,6 @@
 #include "controls/tombolkilau.h"
 #include "listwindow/jendelamaster.h"
 #include "registrasi_fixture.h"
-#include "visits/modeldaftar.h"
 #include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModelTester>

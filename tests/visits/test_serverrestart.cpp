@@ -10,7 +10,6 @@
 #include "platform/doubles.h"
 #include "support/serversementara.h"
 #include "visits/cctransaksi_simpan.h"
-#include "visits/modeldaftar.h"
 #include "visits/pemilihpasien.h"
 
 #include <QLineEdit>
