@@ -56,7 +56,7 @@
 #include "visits/cctransaksi_simpan.h"
 #include "visits/cctransaksidetailkunjungan.h"
 #include "visits/cctransaksikatalog.h"
-#include "visits/modeldaftar.h"
+#include "controls/modeldaftar.h"
 #include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModel>

@@ -7,7 +7,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "desktop/jendela.h"
-#include "listwindow/gagalbaca.h"
+#include "core/gagalbaca.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
@@ -150,10 +150,10 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     shell::padaAktivasi(this, [this] { txtCari_->setFocus(); });
 }
 
-void FrmKatalog::gagalBaca(const QString& pesan)
+void FrmKatalog::gagalBaca(const core::GagalBaca& gagal)
 {
     if (periksaTabel(ketTabel_, stores::barang::kekuranganKatalog())) {
-        ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + pesan);
+        ketTabel_->setText(QStringLiteral("Daftar buku tidak dapat dibaca: ") + gagal.alasan);
         ketTabel_->show();
     }
 }
@@ -172,7 +172,7 @@ void FrmKatalog::isiDari(listwindow::PengisiBertahap::BacaBagian baca)
         });
     } catch (...) {
         // The note above the list says why (also for a table that is not there at all).
-        gagalBaca(listwindow::alasanGagalBaca("FrmKatalog.isiDari"));
+        gagalBaca(core::alasanGagalBaca("FrmKatalog.isiDari"));
         return;
     }
     periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());

@@ -64,7 +64,7 @@ private:
     // read the list keeps what it showed.
     void isiDari(listwindow::PengisiBertahap::BacaBagian baca);
     // Shows why the list could not be read (or what the table lacks).
-    void gagalBaca(const QString& pesan);
+    void gagalBaca(const core::GagalBaca& gagal);
 
     QLineEdit* txtCari_ = nullptr;
     QTableView* lv1_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include "core/dbfiles.h"
 #include "platform/jalankandiam.h"
+#include "platform/services.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
@@ -131,29 +133,24 @@ QVariant columnValue(sqlite3_stmt* st, int i)
     }
 }
 
-// Waits for a lock that another connection holds by trying again every few milliseconds,
-// up to the connection's wait. Short steps matter on a file that other desks write to
-// often: between two of their transactions the lock is free only for moments.
-constexpr int kBusyStepMs = 2;
+// A wait for a lock that ran out is the operator's one wait for the action (the number of
+// platform::currentAction, 0 for none yet): the statements that follow in that action try
+// once and fail at once with Busy, on every connection of the program.
+std::atomic<quint64> waitedOutIn{0};
 
-int waitForLock(void* timeoutMs, int tries)
-{
-    if (qint64(tries) * kBusyStepMs >= qint64(reinterpret_cast<quintptr>(timeoutMs)))
-        return 0;
-    sqlite3_sleep(kBusyStepMs);
-    return 1;
-}
+// The step of a wait for a lock, in milliseconds.
+constexpr int kBusyStepMs = 2;
 
 // Opens the file, keys the connection with the passphrase and reads the schema once; any
 // failure but a lock held by another connection means the file is unusable.
 // The wait for such a lock is set before the read. `*db` is set even when this fails.
-int openKeyed(const QByteArray& file, QByteArrayView key, int busyTimeout, sqlite3** db)
+int openKeyed(const QByteArray& file, QByteArrayView key, int (*waitForLock)(void*, int), void* wait, sqlite3** db)
 {
     int rc = sqlite3_open_v2(file.constData(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         return rc;
     sqlite3_extended_result_codes(*db, 1);
-    sqlite3_busy_handler(*db, waitForLock, reinterpret_cast<void*>(quintptr(busyTimeout)));
+    sqlite3_busy_handler(*db, waitForLock, wait);
     rc = sqlite3_key(*db, key.data(), int(key.size()));
     if (rc != SQLITE_OK)
         return rc;
@@ -201,7 +198,7 @@ void SqlCipherDatabase::open(const QString& path, const QString& password)
     const QByteArray native = QFile::encodeName(fi.absoluteFilePath());
     const quint64 before = identityOf(fi.absoluteFilePath());
     QByteArray pw = password.toUtf8();
-    const int rc = openKeyed(native, pw, busyTimeout_, &db);
+    const int rc = openKeyed(native, pw, &SqlCipherDatabase::waitForLock, this, &db);
     OPENSSL_cleanse(pw.data(), std::size_t(pw.size()));
     if (rc != SQLITE_OK) {
         const QString msg = errorText(db, rc);
@@ -437,6 +434,24 @@ void SqlCipherDatabase::replaceContentFrom(const QString& source, const QString&
     syncFolder(QFileInfo(keepAs).absolutePath());
 }
 
+int SqlCipherDatabase::waitForLock(void* self, int tries)
+{
+    auto* d = static_cast<SqlCipherDatabase*>(self);
+    const quint64 action = platform::currentAction();
+    if (waitedOutIn.load() == action)
+        return 0;
+    if (tries == 0)
+        d->lockWaitSince_.start();
+    if (d->lockWaitSince_.elapsed() >= d->busyTimeout_) {
+        // A connection that does not wait has waited out nothing.
+        if (d->busyTimeout_ > 0)
+            waitedOutIn.store(action);
+        return 0;
+    }
+    sqlite3_sleep(kBusyStepMs);
+    return 1;
+}
+
 bool SqlCipherDatabase::readOnly() const
 {
     return db_ && sqlite3_db_readonly(db_, "main") == 1;
@@ -460,7 +475,7 @@ bool SqlCipherDatabase::healthy()
     // give up a working connection.
     sqlite3_busy_handler(db_, nullptr, nullptr);
     const int rc = sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
-    sqlite3_busy_handler(db_, waitForLock, reinterpret_cast<void*>(quintptr(busyTimeout_)));
+    sqlite3_busy_handler(db_, &SqlCipherDatabase::waitForLock, this);
     return rc == SQLITE_OK || (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
 }
 

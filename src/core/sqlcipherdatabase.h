@@ -3,6 +3,7 @@
 
 #include "core/database.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 struct sqlite3;
@@ -18,7 +19,9 @@ public:
     SqlCipherDatabase& operator=(const SqlCipherDatabase&) = delete;
 
     // How long a statement (and an open) waits for a file that another connection holds
-    // locked before it fails with DatabaseError(Busy), in milliseconds.
+    // locked before it fails with DatabaseError(Busy), in milliseconds. The operator waits so
+    // once for each action (platform::currentAction): after a wait that ran out, the
+    // statements of the same action, on any connection, try once and fail at once with Busy.
     static inline int busyTimeoutMs = 10000;
 
     // Opens an existing file read-write (never creates one), keys it with the password
@@ -97,7 +100,13 @@ private:
     QString path_;
     QString password_;
     quint64 fileId_ = 0;
+    // The engine's busy handler: tries again every few milliseconds, up to busyTimeout_.
+    // Short steps matter on a file that other desks write to often: between two of their
+    // transactions the lock is free only for moments.
+    static int waitForLock(void* self, int tries);
+
     int busyTimeout_ = 0; // the wait of this connection, fixed when it opened
+    QElapsedTimer lockWaitSince_; // the start of the wait running now
     QHash<QString, sqlite3_stmt*> cache_;
 };
 

@@ -440,6 +440,31 @@ public:
     }
 };
 
+// Counts the operator's actions: a key or mouse button pressed in a window of the program
+// begins the next one. Nothing else does: a window activated, a focus moved or a timer's
+// turn belongs to the action that brought it about.
+class ActionCounter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (o->isWidgetType())
+                beginAction();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void pasangDesktop()
@@ -449,6 +474,11 @@ void pasangDesktop()
     static QtPrinter printer;
     setDesktopDialogs(&messages, &files);
     setDesktopPrinter(&printer);
+    static QPointer<ActionCounter> actions;
+    if (!actions && QCoreApplication::instance()) {
+        actions = new ActionCounter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(actions);
+    }
 }
 
 } // namespace kliniva::platform

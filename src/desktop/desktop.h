@@ -5,7 +5,8 @@
 namespace kliniva::platform {
 
 // Makes the desktop's message boxes, file dialogs and default printer the real back ends
-// of the seams. Call once after the application object exists.
+// of the seams, and counts the operator's actions (platform::currentAction) from the keys
+// and mouse buttons pressed. Call after the application object exists.
 void pasangDesktop();
 
 } // namespace kliniva::platform

@@ -1,7 +1,6 @@
 #include "listwindow/eksporbertahap.h"
 
 #include "core/database.h"
-#include "listwindow/gagalbaca.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -20,7 +19,7 @@ EksporBertahap::EksporBertahap(Susunan susunan)
                                     [this] { gagal_ = true; }, false},
                                    this);
     // Told before the fill ends: the reason the operator reads when the export is given up.
-    connect(pengisi_, &PengisiBertahap::gagalBaca, this, [this](const QString& pesan) { alasanGagal_ = pesan; });
+    connect(pengisi_, &PengisiBertahap::gagalBaca, this, [this](const core::GagalBaca& g) { gagalBaca_ = g; });
     connect(pengisi_, &PengisiBertahap::isiSelesai, this, &EksporBertahap::akhiri);
     if (!susunan_.kolom.isEmpty()) {
         buatWorkbook(susunan_.kolom, platform::EksporWorkbook::BarisJudul::Ada);
@@ -91,7 +90,7 @@ void EksporBertahap::tutupWorkbook()
             wb_->buang();
         wb_.reset();
         hasil_ = {};
-        hasil_.galat = alasanGagal_;
+        hasil_.galat = gagalBaca_.alasan;
         return;
     }
     hasil_ = wb_->tutup();
@@ -112,7 +111,7 @@ void EksporBertahap::serahkan()
     }
     // A failed read is told as every list tells it, not as a workbook that could not be made.
     if (gagal_)
-        beritahuGagalBaca(nullptr, hasil_.galat);
+        core::beritahuGagalBaca(nullptr, gagalBaca_);
     else
         platform::laporkanEkspor(hasil_);
     selesai_ = true;

@@ -5,7 +5,7 @@
 // and written) on a thread of its own (on the window's thread where no thread can be made),
 // and back on the window's thread handed to the spreadsheet program and reported. A part
 // that cannot be read gives up the export: the workbook is dropped with its folder, nothing
-// is opened, and the operator reads the failed-read message of every list (gagalbaca.h).
+// is opened, and the operator reads the failed-read message of every list (core/gagalbaca.h).
 // The object goes once that is done.
 
 #include "listwindow/pengisibertahap.h"
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<platform::EksporWorkbook> wb_;
     bool siap_ = false;   // the workbook's file was made
     bool gagal_ = false;  // a part could not be read: no workbook is handed on
-    QString alasanGagal_; // why, in the program's words
+    core::GagalBaca gagalBaca_; // why
     bool selesai_ = false;
     PengisiBertahap* pengisi_ = nullptr;
     // Finishes the workbook; while it runs, only it touches wb_ and hasil_. Where it

@@ -118,7 +118,7 @@ public:
 
 signals:
     // A part of a fill could not be read from the database (the list is then empty).
-    void gagalBaca(const QString& pesan);
+    void gagalBaca(const core::GagalBaca& gagal);
     // A fill has read its last row (also at once, when the first part held them all).
     void isiSelesai();
 

@@ -1,7 +1,5 @@
 #include "listwindow/pengisibertahap.h"
 
-#include "listwindow/gagalbaca.h"
-
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -52,7 +50,7 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
         return true;
     bool lagi = false;
     bool gagal = false;
-    QString pesanGagal;
+    core::GagalBaca sebab;
     membaca_ = true;
     try {
         lagi = baca_(posisi_, batas, [this](const QVariantList& baris) {
@@ -60,7 +58,7 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
             return true;
         });
     } catch (...) {
-        pesanGagal = alasanGagalBaca(tempat_);
+        sebab = core::alasanGagalBaca(tempat_);
         gagal = true;
     }
     if (gagal) {
@@ -71,10 +69,10 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
     }
     membaca_ = false;
     if (gagal) {
-        // An emptied list is no empty table: the operator is told, once for the window.
+        // An emptied list is no empty table: the operator is told.
         if (penerima_.beritahu)
-            beritahuGagalBaca(parent() ? parent() : this, pesanGagal);
-        emit gagalBaca(pesanGagal);
+            core::beritahuGagalBaca(parent() ? parent() : this, sebab);
+        emit gagalBaca(sebab);
     }
     if (gagal || !lagi) {
         hentikan();

@@ -4,9 +4,10 @@
 // never waits long. Each part is a statement of its own; no read stays open between turns.
 // The list model that owns it keeps the rows; it is told of each row read, of the end of each
 // part (to show what came) and of a failed read (to empty itself). A failed read is also told
-// to the operator, once while the owner lives (listwindow/gagalbaca.h), so an emptied list is
-// never taken for an empty table.
+// to the operator as core/gagalbaca.h says (a busy database once for each action, any other
+// failure once while the owner lives), so an emptied list is never taken for an empty table.
 
+#include "core/gagalbaca.h"
 #include "stores/daftar.h"
 
 #include <QObject>
@@ -29,8 +30,8 @@ public:
         std::function<void(const QVariantList& baris)> simpan; // a row read
         std::function<void()> terbitkan;                       // a part is over: show its rows
         std::function<void()> kosongkan;                       // a read failed: drop every row
-        // A failed read is told to the operator (once while the owner, the parent, lives);
-        // false for a reader that reports its failure itself.
+        // A failed read is told to the operator (core::beritahuGagalBaca, the parent as the
+        // owner); false for a reader that reports its failure itself.
         bool beritahu = true;
     };
 
@@ -54,9 +55,8 @@ public:
     static constexpr int kBagian = 4000;
 
 signals:
-    // A part could not be read from the database (the list is then empty); `pesan` is the
-    // reason in the program's words.
-    void gagalBaca(const QString& pesan);
+    // A part could not be read from the database (the list is then empty).
+    void gagalBaca(const core::GagalBaca& gagal);
     // A fill has read its last row (also at once, when the first part held them all), or
     // ended on a failed read.
     void isiSelesai();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,9 @@ EventLog* curEventLog = nullptr;
 Clock* curClock = nullptr;
 ProgramFolder* curFolder = nullptr;
 
+// Read by a database's wait on whatever thread it runs.
+std::atomic<quint64> actionNumber{1};
+
 } // namespace
 
 int defaultAnswer(int style)
@@ -151,6 +155,16 @@ void zonaWaktuSekali()
         qputenv("TZ", ":/etc/localtime");
 }
 void setProgramFolder(ProgramFolder* f) { curFolder = f; }
+
+quint64 currentAction()
+{
+    return actionNumber.load(std::memory_order_relaxed);
+}
+
+void beginAction()
+{
+    actionNumber.fetch_add(1, std::memory_order_relaxed);
+}
 
 QString folderProgramAwal()
 {

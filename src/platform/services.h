@@ -143,6 +143,14 @@ void zonaWaktuSekali();
 // gives the same folder once it exists); empty when it cannot be told.
 QString folderProgramAwal();
 
+// The operator's actions, numbered from 1. Each key or mouse button the operator presses in a
+// window of the program begins the next one; all the program does until the next press (its
+// later turns of the event loop included) belongs to the current one. The desktop counts the
+// presses (desktop/desktop.h). A database waits for a file that another program holds once
+// per action.
+quint64 currentAction();
+void beginAction();
+
 // "Desc|*.a;*.b|Other|*.c" -> "Desc (*.a *.b);;Other (*.c)"
 QString toQtFilter(const QString& filter);
 

@@ -6,6 +6,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
@@ -79,65 +80,6 @@ QGroupBox* bingkai(const QString& judul, const char* nama, QWidget* induk, int l
 
 } // namespace
 
-// ---- the operator list's model ------------------------------------------------------
-
-ModelOperator::ModelOperator(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
-
-void ModelOperator::ganti(QVector<QStringList>&& baris)
-{
-    beginResetModel();
-    baris_ = std::move(baris);
-    endResetModel();
-}
-
-void ModelOperator::kosongkan()
-{
-    ganti({});
-}
-
-QString ModelOperator::sel(int baris, int kolom) const
-{
-    if (baris < 0 || baris >= baris_.size())
-        return {};
-    return baris_.at(baris).value(kolom);
-}
-
-int ModelOperator::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(baris_.size());
-}
-
-int ModelOperator::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kKolom;
-}
-
-QVariant ModelOperator::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid())
-        return {};
-    return sel(index.row(), index.column());
-}
-
-QVariant ModelOperator::headerData(int section, Qt::Orientation o, int role) const
-{
-    if (o != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, o, role);
-    switch (section) {
-    case 0:
-        return QStringLiteral("No");
-    case 1:
-        return QStringLiteral("Nama");
-    case 2:
-        return QStringLiteral("Psw");
-    default:
-        return QString();
-    }
-}
-
 // ---- the window ----------------------------------------------------------------------
 
 FrmPengaturan::FrmPengaturan(QWidget* parent)
@@ -158,7 +100,11 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     // The operator list.
     Frame2 = bingkai(QStringLiteral("Pengaturan Data Operator"), "Frame2", this, 240, 720, 12375, 2415);
     Frame2->setFont(huruf("Verdana", 12, true));
-    model_ = new ModelOperator(this);
+    // Captions over the number, the name and the password's place; the other columns have none.
+    QStringList judul{QStringLiteral("No"), QStringLiteral("Nama"), QStringLiteral("Psw")};
+    while (judul.size() < kKolom)
+        judul.append(QString());
+    model_ = new controls::ModelDaftar(judul, this);
     lv_ = new QTableView(Frame2);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setFont(huruf("MS Sans Serif", 8.25));
@@ -171,7 +117,7 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     lv_->horizontalHeader()->setMinimumSectionSize(0);
     lv_->setWordWrap(false);
     lv_->setGeometry(px(120), px(360), px(12015), px(1575));
-    for (int c = 0; c < ModelOperator::kKolom; ++c)
+    for (int c = 0; c < kKolom; ++c)
         lv_->setColumnWidth(c, (c >= 2 && c <= 4) ? 0 : px(1440));
     connect(lv_, &QTableView::doubleClicked, this, [this] { editOperator(); });
 
@@ -293,22 +239,21 @@ void FrmPengaturan::resizeEvent(QResizeEvent* e)
 void FrmPengaturan::IsiLV1()
 {
     QVector<QStringList> isi;
-    try {
-        const QVector<stores::pengguna::Baris> semua = stores::pengguna::semua();
-        isi.reserve(semua.size());
-        for (const stores::pengguna::Baris& op : semua) {
-            QStringList sel;
-            sel.reserve(ModelOperator::kKolom);
-            sel << QString::number(isi.size() + 1) << stores::teks(op.nama) << kPsw << stores::teks(op.alamat)
-                << stores::teks(op.telpon) << QString();
-            for (const QString& k : kolomHakDaftar())
-                sel << stores::teks(op.hak.value(k.toLower()));
-            isi.append(std::move(sel));
-        }
-    } catch (...) {
-        platform::catatGagal("FrmPengaturan.IsiLV1", platform::alasanGagal());
-        isi.clear(); // the list is left empty
-    }
+    // The list is left empty, and says why: no operator list is no list of operators.
+    if (!core::bacaAtauBeritahu(this, "FrmPengaturan.IsiLV1", [&] {
+            const QVector<stores::pengguna::Baris> semua = stores::pengguna::semua();
+            isi.reserve(semua.size());
+            for (const stores::pengguna::Baris& op : semua) {
+                QStringList sel;
+                sel.reserve(kKolom);
+                sel << QString::number(isi.size() + 1) << stores::teks(op.nama) << kPsw << stores::teks(op.alamat)
+                    << stores::teks(op.telpon) << QString();
+                for (const QString& k : kolomHakDaftar())
+                    sel << stores::teks(op.hak.value(k.toLower()));
+                isi.append(std::move(sel));
+            }
+        }))
+        isi.clear();
     model_->ganti(std::move(isi));
     if (model_->rowCount() > 0)
         pilihBaris(0);
@@ -360,7 +305,7 @@ void FrmPengaturan::editOperator()
     const int b = barisTerpilih();
     if (b < 0)
         return; // no line selected: no row is opened
-    const QString nama = model_->sel(b, ModelOperator::kKolomNama);
+    const QString nama = model_->sel(b, kKolomNama);
     FrmOperator* d = bukaDialogBaru();
     d->modeEdit(nama);
     // The dialog opens empty; its save then cannot reach the row.
@@ -384,7 +329,7 @@ void FrmPengaturan::hapusOperator()
         platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
         return;
     }
-    const QString nama = model_->sel(b, ModelOperator::kKolomNama);
+    const QString nama = model_->sel(b, kKolomNama);
     QString tersimpan;
     try {
         const auto op = stores::pengguna::cari(nama);

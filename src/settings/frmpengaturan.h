@@ -2,13 +2,11 @@
 // FrmPengaturan: the settings window. The operator list with its dialog, the printed
 // header and footer lines, the database location and maintenance, and the wallpaper.
 
+#include "controls/modeldaftar.h"
 #include "settings/frmoperator.h"
 
-#include <QAbstractTableModel>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
-#include <QVector>
 #include <QWidget>
 
 class QFrame;
@@ -25,29 +23,6 @@ namespace kliniva::settings {
 
 class FrmOperator;
 
-
-// The cells of the operator list's last fill: 29 columns per operator.
-class ModelOperator final : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit ModelOperator(QObject* parent = nullptr);
-
-    void ganti(QVector<QStringList>&& baris);
-    void kosongkan();
-    QString sel(int baris, int kolom) const;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
-
-    static constexpr int kKolom = 29;
-    static constexpr int kKolomNama = 1;
-
-private:
-    QVector<QStringList> baris_;
-};
-
 class FrmPengaturan final : public QWidget {
     Q_OBJECT
 public:
@@ -58,7 +33,8 @@ public:
     // The loaded settings window, or null.
     static FrmPengaturan* instance();
 
-    // Fills the operator list from MASTERUSER.
+    // Fills the operator list from MASTERUSER. A failed read leaves it empty and is told to
+    // the operator (core/gagalbaca.h).
     void IsiLV1();
     // Fills the six header and footer boxes from the row "Header".
     void MenampilkanHeader();
@@ -86,7 +62,11 @@ public:
     // The operator dialog while it is loaded.
     FrmOperator* dialogOperator() const { return operator_; }
 
-    ModelOperator* model() const { return model_; }
+    // The cells of the operator list's last fill: 29 columns per operator, the name in
+    // kKolomNama.
+    controls::ModelDaftar* model() const { return model_; }
+    static constexpr int kKolom = 29;
+    static constexpr int kKolomNama = 1;
     QTableView* LV1() const { return lv_; }
     QLineEdit* TxtHeader1 = nullptr;
     QLineEdit* TxtHeader2 = nullptr;
@@ -117,7 +97,7 @@ private:
     FrmOperator* bukaDialogBaru();
     void tampilkanDialog(FrmOperator* d);
 
-    ModelOperator* model_ = nullptr;
+    controls::ModelDaftar* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QPointer<FrmOperator> operator_;
     bool tertutup_ = false;

@@ -2,7 +2,7 @@
 
 #include "core/connection.h"
 #include "core/database.h"
-#include "listwindow/gagalbaca.h"
+#include "core/gagalbaca.h"
 #include "platform/jalankandiam.h"
 #include "stores/antrian.h"
 #include "visits/nomor.h"
@@ -33,7 +33,7 @@ QString ambilNomorAntrian(const QDate& hari)
 QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status, QObject* jendela)
 {
     QVector<BarisAntrian> antri;
-    listwindow::bacaAtauBeritahu(jendela, "bacaAntrian", [&] { antri = stores::antrian::bacaHari(hari, status); });
+    core::bacaAtauBeritahu(jendela, "bacaAntrian", [&] { antri = stores::antrian::bacaHari(hari, status); });
     return antri;
 }
 

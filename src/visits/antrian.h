@@ -1,9 +1,8 @@
 #pragma once
-// Queue helpers of the registration desk: the day's queue number, the rows of today's
-// queue, and the plain text model that the desk's lists and the patient pickers show.
+// Queue helpers of the registration desk: the day's queue number and the rows of today's
+// queue.
 
 #include "stores/antrian.h"
-#include "visits/modeldaftar.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,8 +27,8 @@ QString ambilNomorAntrian(const QDate& hari);
 using BarisAntrian = stores::antrian::Ringkas;
 
 // Today's rows with the status "belum" (waiting) or "sudah" (called), earliest queued
-// first. A failed read gives no rows and is told to the operator once for `jendela`'s
-// opening (listwindow/gagalbaca.h).
+// first. A failed read gives no rows and is told to the operator as core/gagalbaca.h says,
+// `jendela` being the window.
 QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status, QObject* jendela);
 
 // Appends a waiting row. Throws core::DatabaseError when the row is refused.

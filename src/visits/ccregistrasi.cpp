@@ -2,6 +2,7 @@
 
 #include "controls/bingkaihias.h"
 #include "controls/colors.h"
+#include "controls/modeldaftar.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -44,7 +45,7 @@ void isi(QLabel* l, const QString& teks)
     l->adjustSize();
 }
 
-QTableView* daftar(QWidget* induk, const char* nama, ModelDaftar* model, int top, int height)
+QTableView* daftar(QWidget* induk, const char* nama, controls::ModelDaftar* model, int top, int height)
 {
     auto* lv = new QTableView(induk);
     lv->setObjectName(QString::fromLatin1(nama));
@@ -55,6 +56,7 @@ QTableView* daftar(QWidget* induk, const char* nama, ModelDaftar* model, int top
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->verticalHeader()->hide();
     lv->horizontalHeader()->setHighlightSections(false);
+    lv->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a list column's default
     lv->verticalHeader()->setDefaultSectionSize(lv->fontMetrics().height() + 4);
     return lv;
 }
@@ -124,8 +126,8 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
 
     const QStringList kolom{QStringLiteral("ANTRI"), QStringLiteral("REG"), QStringLiteral("NRM"),
                             QStringLiteral("NAMA"), QStringLiteral("ALAMAT")};
-    model1_ = new ModelDaftar(kolom, this);
-    model2_ = new ModelDaftar(kolom, this);
+    model1_ = new controls::ModelDaftar(kolom, this);
+    model2_ = new controls::ModelDaftar(kolom, this);
     LV1 = daftar(BingkaiHias1, "LV1", model1_, 1080 + kTurun, 2295);
     LV2 = daftar(BingkaiHias1, "LV2", model2_, 5160 + kTurun, 2295);
     LV1->installEventFilter(this);
@@ -406,7 +408,7 @@ void CcRegistrasi::HapusLV2()
     hapusDari(LV2, model2_, false);
 }
 
-void CcRegistrasi::hapusDari(QTableView* lv, ModelDaftar* model, bool tunggu)
+void CcRegistrasi::hapusDari(QTableView* lv, controls::ModelDaftar* model, bool tunggu)
 {
     const QModelIndexList terpilih = lv->selectionModel()->selectedRows();
     if (terpilih.isEmpty())

@@ -13,13 +13,13 @@ class QTableView;
 
 namespace kliniva::controls {
 class BingkaiHias;
+class ModelDaftar;
 class TombolKilau;
 }
 
 namespace kliniva::visits {
 
 class KonfirmasiPasien;
-class ModelDaftar;
 class PasienBaru;
 class PemilihPasien;
 
@@ -56,8 +56,8 @@ public:
     PasienBaru* pasienBaru() const;
     void tutupKonfirmasi();
 
-    ModelDaftar* modelLV1() const { return model1_; }
-    ModelDaftar* modelLV2() const { return model2_; }
+    controls::ModelDaftar* modelLV1() const { return model1_; }
+    controls::ModelDaftar* modelLV2() const { return model2_; }
 
     controls::BingkaiHias* BingkaiHias1;
     controls::BingkaiHias* BingkaiHias2;
@@ -95,10 +95,10 @@ protected:
 
 private:
     void kosongkanPanel();
-    void hapusDari(QTableView* lv, ModelDaftar* model, bool tunggu);
+    void hapusDari(QTableView* lv, controls::ModelDaftar* model, bool tunggu);
 
-    ModelDaftar* model1_;
-    ModelDaftar* model2_;
+    controls::ModelDaftar* model1_;
+    controls::ModelDaftar* model2_;
     QPointer<KonfirmasiPasien> konfirmasi_;
     QPointer<PemilihPasien> pemilih_;
     QPointer<PasienBaru> pasienBaru_;

@@ -4,8 +4,8 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
-#include "listwindow/gagalbaca.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/dialog.h"
@@ -91,7 +91,7 @@ void CcTransaksiDetailKunjungan::IsiLV1()
     QVector<QString> sel;
     QVector<QString> kunci;
     // The list stays empty, and says why; the labels still show the patient.
-    listwindow::bacaAtauBeritahu(this, "CcTransaksiDetailKunjungan.IsiLV1", [&] {
+    core::bacaAtauBeritahu(this, "CcTransaksiDetailKunjungan.IsiLV1", [&] {
         for (const stores::kunjungan::Baris& k : stores::kunjungan::untukPasien(pasienKode_.trimmed())) {
             const QDateTime t = core::fromDbDateTime(k.tanggal);
             sel.append(t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy")) : QString());

@@ -9,7 +9,6 @@
 #include "listwindow/pengamatkunci.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "visits/modeldaftar.h"
 #include "desktop/jendela.h"
 
 #include <QHeaderView>

@@ -1,15 +1,22 @@
-// A database file damaged inside (pages of its tables overwritten after the data was made):
-// every window that lists rows says that they could not be read, once for each opening,
-// and never shows the failure as a practice without data.
+// A database file that cannot be read: every window that lists rows says so and never shows
+// the failure as a practice without data. A file damaged inside (pages of its tables
+// overwritten after the data was made) is told once for each opening of the window, with
+// the advice to have the file checked; a file that another program holds (a desk's backup,
+// BEGIN EXCLUSIVE on a connection of its own) is told as busy, once for each action of the
+// operator, after one wait for that action.
 
 #include "app/mulai.h"
 #include "cashbook/jendelakas.h"
+#include "catalogues/aadiagnosis.h"
+#include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/databasefixture.h"
@@ -23,7 +30,10 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
@@ -37,11 +47,11 @@ namespace {
 const QString kJudul = QStringLiteral("Data Tidak Dapat Dibaca");
 const QString kAwal = QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n");
 const QString kRusak = QStringLiteral("Database rusak; sebagian isinya tidak dapat dibaca.");
+const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
 
-// The rows every window reads, dated today, and then the first page of each of their tables
-// overwritten in the file (DatabaseFixture::rusakkan).
-struct FixtureRusak : testing::DatabaseFixture {
-    FixtureRusak()
+// The rows every window reads, dated today.
+struct FixtureBaris : testing::DatabaseFixture {
+    FixtureBaris()
     {
         const QDate hari = platform::clock().now().date();
         for (int i = 1; i <= 3; ++i) {
@@ -64,8 +74,6 @@ struct FixtureRusak : testing::DatabaseFixture {
                 {core::toDbDate(hari), QStringLiteral("%1-%2").arg(hari.toString(QStringLiteral("yyyyMMdd"))).arg(i, 4, 10, QLatin1Char('0')),
                  kode, i == 1 ? QStringLiteral("sudah") : QStringLiteral("belum")});
         }
-        rusakkan({"MASTERPASIEN", "MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN",
-                  "MASTERLAYANANTAMBAHAN", "TRANSAKSILAYANAN", "KAS", "REGISTRASIPASIEN"});
     }
 
     // The failed-read messages shown so far.
@@ -77,6 +85,53 @@ struct FixtureRusak : testing::DatabaseFixture {
                 out << m;
         return out;
     }
+
+    // The operator's next action begins: what was told before is forgotten, and `jam` counts
+    // from here.
+    void mulaiAksi()
+    {
+        platform::beginAction();
+        platform.messages.shown.clear();
+        jam.start();
+    }
+    QElapsedTimer jam;
+};
+
+// The rows, and then the first page of each of their tables overwritten in the file
+// (DatabaseFixture::rusakkan).
+struct FixtureRusak : FixtureBaris {
+    FixtureRusak()
+    {
+        rusakkan({"MASTERPASIEN", "MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN",
+                  "MASTERLAYANANTAMBAHAN", "TRANSAKSILAYANAN", "KAS", "REGISTRASIPASIEN"});
+    }
+};
+
+// How long a statement of this program waits for a file that another one holds.
+constexpr int kTungguMs = 1000;
+
+// The wait of the connections this program opens, for the life of a fixture (set before the
+// fixture opens its connection).
+struct TungguPendek {
+    TungguPendek() { core::SqlCipherDatabase::busyTimeoutMs = kTungguMs; }
+    ~TungguPendek() { core::SqlCipherDatabase::busyTimeoutMs = semula; }
+    int semula = core::SqlCipherDatabase::busyTimeoutMs;
+};
+
+// The rows, and another program that takes the whole file (tahan) until it lets go (lepas).
+struct FixtureSibuk : TungguPendek, FixtureBaris {
+    ~FixtureSibuk() override { lepas(); }
+    void tahan()
+    {
+        lain.open(db.path(), db.password());
+        lain.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    void lepas()
+    {
+        if (lain.isOpen())
+            lain.close(); // its transaction ends without a change
+    }
+    core::SqlCipherDatabase lain;
 };
 
 QWidget* jendelaBernama(const QString& nama)
@@ -96,10 +151,12 @@ QAbstractItemModel* modelDaftar(QWidget* w)
     return nullptr;
 }
 
-// A window of the table: how it is opened (the window that lists, or nullptr; what was told
-// before it opened is forgotten), and how its list is filled again while it is open.
+// A window of the table: what comes before it (the main window, or the desk or form that
+// opens it; their parent, or nullptr), how the operator's action opens it (the window that
+// lists, or nullptr), and how its list is filled again while it is open.
 struct Jendela {
-    std::function<QWidget*(FixtureRusak&)> buka;
+    std::function<QWidget*()> siapkan;
+    std::function<QWidget*(QWidget*)> buka;
     std::function<void(QWidget*)> isiLagi;
 };
 
@@ -107,10 +164,12 @@ struct Jendela {
 template <typename W>
 Jendela modul(const char* kunci, bool keduanya = false, bool diminta = false)
 {
-    return {[kunci, keduanya, diminta](FixtureRusak&) {
-                QWidget* w = testing::openModule(QString::fromLatin1(kunci), keduanya);
+    return {[keduanya]() -> QWidget* { return testing::openMainWindow(keduanya); },
+            [kunci, diminta](QWidget*) {
+                QWidget* w = shell::bukaModul(QString::fromLatin1(kunci));
                 if (auto* j = qobject_cast<W*>(w); j && diminta)
                     j->IsiLV1();
+                testing::settle();
                 return w;
             },
             [](QWidget* w) {
@@ -119,16 +178,13 @@ Jendela modul(const char* kunci, bool keduanya = false, bool diminta = false)
             }};
 }
 
-// A dialog that a desk or the visit form opens: `buka` runs the opening step and the dialog
-// named `nama` is the window. What the desk or form itself told is not the dialog's.
+// A dialog that a desk or the visit form opens: `bukaDari` runs the opening step and the
+// dialog named `nama` is the window.
 template <typename W>
 Jendela dialog(const char* kunci, std::function<void(QWidget*)> bukaDari, const char* nama)
 {
-    return {[=](FixtureRusak& f) {
-                QWidget* induk = testing::openModule(QString::fromLatin1(kunci));
-                if (!induk)
-                    return static_cast<QWidget*>(nullptr);
-                f.platform.messages.shown.clear();
+    return {[kunci] { return testing::openModule(QString::fromLatin1(kunci)); },
+            [=](QWidget* induk) {
                 bukaDari(induk);
                 testing::settle();
                 return jendelaBernama(QString::fromLatin1(nama));
@@ -137,6 +193,48 @@ Jendela dialog(const char* kunci, std::function<void(QWidget*)> bukaDari, const 
                 if (auto* j = qobject_cast<W*>(w))
                     j->IsiLV1();
             }};
+}
+
+// Every window that lists rows.
+void setiapDaftar()
+{
+    QTest::addColumn<Jendela>("jendela");
+    QTest::newRow("patients") << modul<listwindow::JendelaMaster>("pasien");
+    QTest::newRow("examinations") << modul<listwindow::JendelaMaster>("pemerikasaanfisik");
+    QTest::newRow("diagnoses") << modul<listwindow::JendelaMaster>("diagnosis");
+    QTest::newRow("procedures") << modul<listwindow::JendelaMaster>("tindakan");
+    QTest::newRow("additional services") << modul<listwindow::JendelaMaster>("layanantambahan");
+    QTest::newRow("medical records") << modul<listwindow::JendelaMaster>("rm");
+    QTest::newRow("visit history") << modul<history::DdHistoryTransaksi>("historytransaksi", false, true);
+    QTest::newRow("visit report") << modul<history::EeLaporanTransaksi>("laporantransaksi");
+    QTest::newRow("desk queue") << modul<visits::CcRegistrasi>("registrasi");
+    QTest::newRow("cash book") << modul<cashbook::JendelaKas>("kas", true);
+    QTest::newRow("cash report") << modul<cashbook::JendelaKas>("EeLaporanKas", true);
+    QTest::newRow("desk patient picker") << dialog<visits::PemilihPasien>(
+        "registrasi", [](QWidget* w) { qobject_cast<visits::CcRegistrasi*>(w)->cariPasien(); }, "CcRegistrasiPasien");
+    QTest::newRow("visit form patient picker") << dialog<visits::PemilihPasien>(
+        "transaksilayanan", [](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaPemilihPasien(); },
+        "CcTransaksiPasien");
+    const char* const pemilih[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
+                                   "CcTransaksiLayananTambahan"};
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("catalogue picker %s", pemilih[i]) << dialog<visits::CcTransaksiKatalog>(
+            "transaksilayanan", [i](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaKatalog(i); },
+            pemilih[i]);
+    QTest::newRow("earlier visits") << dialog<visits::CcTransaksiDetailKunjungan>(
+        "registrasi", [](QWidget*) { visits::bukaDetailKunjungan(QStringLiteral("PSN0000001"), QStringLiteral("Pasien")); },
+        "CcTransaksiDetailKunjungan");
+}
+
+// The failed-read messages of `f` are one busy message, said in its own words alone.
+QString satuSibuk(const FixtureBaris& f)
+{
+    const auto g = f.gagalBaca();
+    if (g.size() != 1 || f.platform.messages.shown.size() != 1)
+        return QStringLiteral("%1 messages, %2 of them failed reads").arg(f.platform.messages.shown.size()).arg(g.size());
+    if (g.first().text != kSibuk || g.first().style != platform::StyleExclamation)
+        return g.first().text;
+    return {};
 }
 
 } // namespace
@@ -159,40 +257,15 @@ private slots:
         testing::closeMainWindow();
     }
 
-    void everyListSaysItCannotBeRead_data()
-    {
-        QTest::addColumn<Jendela>("jendela");
-        QTest::newRow("patients") << modul<listwindow::JendelaMaster>("pasien");
-        QTest::newRow("examinations") << modul<listwindow::JendelaMaster>("pemerikasaanfisik");
-        QTest::newRow("diagnoses") << modul<listwindow::JendelaMaster>("diagnosis");
-        QTest::newRow("procedures") << modul<listwindow::JendelaMaster>("tindakan");
-        QTest::newRow("additional services") << modul<listwindow::JendelaMaster>("layanantambahan");
-        QTest::newRow("medical records") << modul<listwindow::JendelaMaster>("rm");
-        QTest::newRow("visit history") << modul<history::DdHistoryTransaksi>("historytransaksi", false, true);
-        QTest::newRow("visit report") << modul<history::EeLaporanTransaksi>("laporantransaksi");
-        QTest::newRow("desk queue") << modul<visits::CcRegistrasi>("registrasi");
-        QTest::newRow("cash book") << modul<cashbook::JendelaKas>("kas", true);
-        QTest::newRow("cash report") << modul<cashbook::JendelaKas>("EeLaporanKas", true);
-        QTest::newRow("desk patient picker") << dialog<visits::PemilihPasien>(
-            "registrasi", [](QWidget* w) { qobject_cast<visits::CcRegistrasi*>(w)->cariPasien(); }, "CcRegistrasiPasien");
-        QTest::newRow("visit form patient picker") << dialog<visits::PemilihPasien>(
-            "transaksilayanan", [](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaPemilihPasien(); },
-            "CcTransaksiPasien");
-        const char* const pemilih[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
-                                       "CcTransaksiLayananTambahan"};
-        for (int i = 0; i < 4; ++i)
-            QTest::addRow("catalogue picker %s", pemilih[i]) << dialog<visits::CcTransaksiKatalog>(
-                "transaksilayanan", [i](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaKatalog(i); },
-                pemilih[i]);
-        QTest::newRow("earlier visits") << dialog<visits::CcTransaksiDetailKunjungan>(
-            "registrasi", [](QWidget*) { visits::bukaDetailKunjungan(QStringLiteral("PSN0000001"), QStringLiteral("Pasien")); },
-            "CcTransaksiDetailKunjungan");
-    }
+    void everyListSaysItCannotBeRead_data() { setiapDaftar(); }
     void everyListSaysItCannotBeRead()
     {
         QFETCH(Jendela, jendela);
         FixtureRusak f;
-        QWidget* w = jendela.buka(f);
+        QWidget* induk = jendela.siapkan();
+        QVERIFY(induk);
+        f.mulaiAksi();
+        QWidget* w = jendela.buka(induk);
         QVERIFY(w);
         testing::settle();
         QCOMPARE(f.gagalBaca().size(), 1);
@@ -209,11 +282,99 @@ private slots:
         QVERIFY(model);
         QCOMPARE(model->rowCount(), 0);
 
-        // Filled again while open (an activation, a search, a sort): told no second time.
+        // Filled again while open (an activation, a search, a sort), in a later action too:
+        // told no second time.
+        f.mulaiAksi();
         jendela.isiLagi(w);
         testing::settle();
-        QCOMPARE(f.gagalBaca().size(), 1);
+        QCOMPARE(f.gagalBaca().size(), 0);
         QCOMPARE(model->rowCount(), 0);
+    }
+
+    // Another program holds the file. Opening the window waits once and says the database is
+    // busy, in those words alone; what the window reads more in that action (a second list,
+    // the operator or category box, a refill at its activation) neither waits nor tells
+    // again. The next action (a refresh) waits once and tells once; once the file is free the
+    // rows are there.
+    void everyListSaysTheFileIsBusy_data() { setiapDaftar(); }
+    void everyListSaysTheFileIsBusy()
+    {
+        QFETCH(Jendela, jendela);
+        FixtureSibuk f;
+        QWidget* induk = jendela.siapkan();
+        QVERIFY(induk);
+        f.tahan();
+        f.mulaiAksi();
+        QWidget* w = jendela.buka(induk);
+        QVERIFY(w);
+        testing::settle();
+        const qint64 buka = f.jam.elapsed();
+        QVERIFY2(buka >= kTungguMs && buka < 2 * kTungguMs, qPrintable(QString::number(buka)));
+        QCOMPARE(satuSibuk(f), QString());
+        QAbstractItemModel* model = modelDaftar(w);
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 0);
+
+        // Filled again within the same action: at once, and nothing more told.
+        f.platform.messages.shown.clear();
+        QElapsedTimer jam;
+        jam.start();
+        jendela.isiLagi(w);
+        testing::settle();
+        QVERIFY2(jam.elapsed() < kTungguMs, qPrintable(QString::number(jam.elapsed())));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(0));
+
+        f.mulaiAksi();
+        jendela.isiLagi(w);
+        testing::settle();
+        const qint64 lagi = f.jam.elapsed();
+        QVERIFY2(lagi >= kTungguMs && lagi < 2 * kTungguMs, qPrintable(QString::number(lagi)));
+        QCOMPARE(satuSibuk(f), QString());
+
+        f.lepas();
+        f.mulaiAksi();
+        jendela.isiLagi(w);
+        testing::settle();
+        QVERIFY(f.platform.messages.shown.empty());
+        QVERIFY(model->rowCount() > 0);
+    }
+
+    // The diagnosis list as the operator met it: a refresh, a category typed letter by letter
+    // and a search, each an action of its own, each waits once and says busy once; the
+    // export of the list too, and it hands no workbook on.
+    void busyDiagnosisListStepByStep()
+    {
+        FixtureSibuk f;
+        QVERIFY(testing::openMainWindow());
+        f.tahan();
+        f.mulaiAksi();
+        auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
+        QVERIFY(w);
+        testing::settle();
+        QVERIFY2(f.jam.elapsed() < 2 * kTungguMs, qPrintable(QString::number(f.jam.elapsed())));
+        QCOMPARE(satuSibuk(f), QString());
+
+        const std::pair<const char*, std::function<void()>> langkah[] = {
+            {"refresh", [w] { QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdRefresh")), "Click"); }},
+            {"category U", [w] { w->TxtKategori()->setEditText(QStringLiteral("U")); }},
+            {"category UM", [w] { w->TxtKategori()->setEditText(QStringLiteral("UM")); }},
+            {"search", [w] {
+                 w->TxtCari()->setText(QStringLiteral("Isi"));
+                 w->LakukanPencarian();
+             }},
+            {"export", [] { catalogues::eksporDiagnosis(QStringLiteral("SEMUA")); }},
+        };
+        for (const auto& [nama, aksi] : langkah) {
+            f.mulaiAksi();
+            aksi();
+            QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, 3 * kTungguMs);
+            testing::settle();
+            const qint64 ms = f.jam.elapsed();
+            QVERIFY2(ms < 2 * kTungguMs, qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(nama)).arg(ms)));
+            QVERIFY2(satuSibuk(f).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), satuSibuk(f))));
+            QCOMPARE(w->model()->rowCount(), 0);
+        }
+        QVERIFY(f.opener.opened.isEmpty());
     }
 
     // The report's totals stay empty: an unread list is no list of visits adding up to 0.
@@ -265,6 +426,42 @@ private slots:
         w->IsiLV1();
         testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // With the real message box over the visit report: busy in its own words, after one
+    // wait; answered, no second wait or box follows. The next action (a letter typed into the
+    // operator box) waits and tells once more.
+    void realBusyBoxOverTheVisitReport()
+    {
+        FixtureSibuk f;
+        testing::RealDialogs nyata;
+        QVERIFY(testing::openMainWindow());
+        f.tahan();
+        f.mulaiAksi();
+        auto* w = qobject_cast<history::EeLaporanTransaksi*>(shell::bukaModul(QStringLiteral("laporantransaksi")));
+        QVERIFY(w);
+        QMessageBox* box = testing::waitForBox(3 * kTungguMs);
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, kSibuk, kJudul, QMessageBox::Warning, shell::FrmUtama::instance()), QString());
+        QVERIFY2(f.jam.elapsed() < 2 * kTungguMs, qPrintable(QString::number(f.jam.elapsed())));
+        QElapsedTimer jam;
+        jam.start();
+        testing::enterOn(box);
+        testing::settle();
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY2(jam.elapsed() < kTungguMs, qPrintable(QString::number(jam.elapsed())));
+        QCOMPARE(w->LV1()->model()->rowCount(), 0);
+
+        // A letter typed into the operator box: the report filters again.
+        jam.restart();
+        w->TxtOperator()->setFocus();
+        QTest::keyClick(w->TxtOperator(), Qt::Key_A);
+        box = testing::waitForBox(3 * kTungguMs);
+        QVERIFY(box);
+        QCOMPARE(box->text(), kSibuk);
+        QVERIFY(jam.elapsed() >= kTungguMs);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
     }
 };
 

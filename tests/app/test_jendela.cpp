@@ -124,7 +124,9 @@ class TestJendela : public QObject {
                 continue;
             Kepala k{0, m->columnCount(), false};
             for (int c = 0; c < k.kolom; ++c) {
-                const int rata = m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+                // The model's alignment of the caption, else the header's own, as the header draws it.
+                const QVariant dariModel = m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+                const int rata = dariModel.isValid() ? dariModel.toInt() : int(lv->horizontalHeader()->defaultAlignment());
                 if ((rata & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
                     ++k.rataKiri;
             }

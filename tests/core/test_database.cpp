@@ -3,14 +3,21 @@
 #include "core/database.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
+#include "platform/services.h"
 #include "support/testdb.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
@@ -484,6 +491,60 @@ private slots:
         other.open(t.path(), t.password());
         SqlCipherDatabase::busyTimeoutMs = wait;
         QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
+    }
+
+    // Another program holds the file. The first statement of an action waits its time out
+    // and says "busy"; what follows in the same action, on any connection (an open too),
+    // tries once and fails at once; the next action waits again. A wait that ends with the
+    // lock taken keeps the next statement's wait, and a file set free is read at once.
+    void oneWaitForEachAction()
+    {
+        testing::TempDatabase t;
+        t.createSchema();
+        const int wait = SqlCipherDatabase::busyTimeoutMs;
+        SqlCipherDatabase::busyTimeoutMs = 1000;
+        const auto restore = qScopeGuard([wait] { SqlCipherDatabase::busyTimeoutMs = wait; });
+        SqlCipherDatabase reader;
+        reader.open(t.path(), t.password());
+        SqlCipherDatabase holder;
+        holder.open(t.path(), t.password());
+        holder.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        const auto count = [&reader] { reader.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")); };
+        // How long a step took to fail with Busy; -1 when it did not.
+        const auto busyAfter = [](const std::function<void()>& step) -> qint64 {
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                step();
+            } catch (const DatabaseError& e) {
+                return e.kind() == DatabaseError::Busy ? clock.elapsed() : -1;
+            }
+            return -1;
+        };
+
+        platform::beginAction();
+        QVERIFY(busyAfter(count) >= 1000);
+        const qint64 again = busyAfter(count);
+        QVERIFY2(again >= 0 && again < 500, qPrintable(QString::number(again)));
+        const qint64 open = busyAfter([&t] { SqlCipherDatabase().open(t.path(), t.password()); });
+        QVERIFY2(open >= 0 && open < 500, qPrintable(QString::number(open)));
+
+        platform::beginAction();
+        QVERIFY(busyAfter(count) >= 1000);
+
+        // Set free in the middle of the next action's wait: read, and still waited for after.
+        platform::beginAction();
+        std::unique_ptr<QThread> frees(QThread::create([&holder] {
+            QThread::msleep(300);
+            holder.execute(QStringLiteral("COMMIT"));
+        }));
+        frees->start();
+        count();
+        frees->wait();
+        holder.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(busyAfter(count) >= 1000);
+        holder.execute(QStringLiteral("COMMIT"));
+        count();
     }
 
     void replaceContent()

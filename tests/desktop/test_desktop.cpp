@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -266,6 +267,58 @@ private slots:
         QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
         QVERIFY(guard);
         picker->close();
+    }
+
+    // The operator's actions: a key or a mouse button pressed in a window, a box's button
+    // included, begins the next one; a window activated or a focus moved by the program does
+    // not (what it brings about belongs to the action that caused it).
+    void pressesBeginActions_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("begins");
+        QTest::newRow("key in the window") << "key" << true;
+        QTest::newRow("click in the window") << "click" << true;
+        QTest::newRow("click on a box's button") << "box" << true;
+        QTest::newRow("window activated") << "activate" << false;
+        QTest::newRow("focus moved") << "focus" << false;
+    }
+    void pressesBeginActions()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, begins);
+        Desktop desk;
+        auto* field = new QLineEdit(&desk.main);
+        desk.main.setCentralWidget(field);
+        QPointer<QWidget> dlg;
+        QMessageBox* box = nullptr;
+        if (step == QLatin1String("activate")) {
+            dlg = desk.dialog();
+        } else if (step == QLatin1String("box")) {
+            messages().show(QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                            StyleExclamation, QStringLiteral("Data Tidak Dapat Dibaca"));
+            box = waitForBox();
+            QVERIFY(box);
+            QTRY_VERIFY(box->isActiveWindow());
+        }
+        settle();
+        const quint64 before = currentAction();
+        if (step == QLatin1String("key"))
+            QTest::keyClick(field, Qt::Key_A);
+        else if (step == QLatin1String("click"))
+            QTest::mouseClick(field, Qt::LeftButton);
+        else if (step == QLatin1String("box"))
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        else if (step == QLatin1String("activate"))
+            desk.main.activateWindow();
+        else
+            field->setFocus();
+        if (dlg)
+            QTRY_VERIFY(desk.main.isActiveWindow());
+        settle();
+        QCOMPARE(currentAction() != before, begins);
+        QVERIFY(openBoxes().isEmpty());
+        if (dlg)
+            dlg->close();
     }
 
     // The real file dialog answers once it has closed: a message shown from its answer

@@ -120,7 +120,7 @@ private slots:
         // The empty list is not taken for a history without visits: it says so.
         QCOMPARE(int(f.platform.messages.shown.size()), 1);
         QVERIFY(f.platform.messages.shown[0].text.startsWith(
-            QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
+            QStringLiteral("Data tidak dapat dibaca.\r\n\r\n")));
     }
 
     void cellsShowStoredTextsAndTheLeadingNumberOfTheTotal_data()

@@ -494,7 +494,7 @@ private slots:
         // The empty report says why, rather than look like a period without visits.
         QCOMPARE(int(f.platform.messages.shown.size()), 1);
         QVERIFY(f.platform.messages.shown[0].text.startsWith(
-            QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
+            QStringLiteral("Data tidak dapat dibaca.\r\n\r\n")));
     }
 
     void printButtonPrintsTheListAndReportsFailures()

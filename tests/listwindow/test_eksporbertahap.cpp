@@ -6,8 +6,8 @@
 // export where no thread can be made.
 
 #include "core/database.h"
+#include "core/gagalbaca.h"
 #include "listwindow/eksporbertahap.h"
-#include "listwindow/gagalbaca.h"
 #include "platform/doubles.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         const auto& m = f.platform.messages.shown.front();
         QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
-        QCOMPARE(m.text, listwindow::pesanGagalBaca(h.galat));
+        QCOMPARE(m.text, core::pesanGagalBaca({core::DatabaseError::Damaged, h.galat}));
         QCOMPARE(m.style, int(platform::StyleExclamation));
         QVERIFY(!m.text.contains(kMesin));
         bool dicatat = false;

@@ -469,10 +469,11 @@ private slots:
         QCOMPARE(w.model()->rowCount(), 0);
         // An emptied list is no empty table: said in the program's words, once for the window.
         QCOMPARE(int(f.platform.messages.shown.size()), 1);
+        // No advice to have the file checked: nothing says the file is damaged.
         QCOMPARE(f.platform.messages.shown[0].text,
-                 QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n"
+                 QStringLiteral("Data tidak dapat dibaca.\r\n\r\n"
                                 "Koneksi ke database tidak terbuka.\r\n\r\nYang tampil di jendela ini bukan seluruh "
-                                "isi database. Hubungi pengelola komputer untuk memeriksa berkas database."));
+                                "isi database."));
         QCOMPARE(f.platform.messages.shown[0].title, QStringLiteral("Data Tidak Dapat Dibaca"));
         w.IsiLV1();
         QCOMPARE(int(f.platform.messages.shown.size()), 1);

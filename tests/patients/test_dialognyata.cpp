@@ -4,8 +4,8 @@
 
 #include "controls/tombolkilau.h"
 #include "core/database.h"
+#include "core/gagalbaca.h"
 #include "fixture.h"
-#include "listwindow/gagalbaca.h"
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
@@ -294,8 +294,8 @@ private slots:
         QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
         QMessageBox* box = testing::waitForBox(30000);
         QCOMPARE(testing::differs(box,
-                                  listwindow::pesanGagalBaca(
-                                      core::DatabaseError::summaryOf(core::DatabaseError::Damaged)),
+                                  core::pesanGagalBaca({core::DatabaseError::Damaged,
+                                                        core::DatabaseError::summaryOf(core::DatabaseError::Damaged)}),
                                   QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
                                   shell::FrmUtama::instance()),
                  QString());

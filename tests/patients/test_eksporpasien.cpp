@@ -152,7 +152,8 @@ private slots:
         const auto m = f.platform.messages.shown.front();
         QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
         QCOMPARE(m.style, 48);
-        QVERIFY2(m.text.startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")),
+        QVERIFY2(m.text.startsWith(rusak ? QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")
+                                         : QStringLiteral("Data tidak dapat dibaca.\r\n")),
                  qPrintable(m.text));
         QVERIFY2(!m.text.contains(QLatin1Char('(')), qPrintable(m.text));
         const QString rusakTeks = core::DatabaseError::summaryOf(core::DatabaseError::Damaged);

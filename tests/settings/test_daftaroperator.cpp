@@ -4,12 +4,15 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -40,6 +43,8 @@ private slots:
     void deleteSignedInAndLast();
     void deleteOfVanishedRow();
     void deleteWithoutSelection();
+    void failedReadIsTold_data();
+    void failedReadIsTold();
 };
 
 void TestDaftarOperator::cellsOfEachLine()
@@ -50,7 +55,7 @@ void TestDaftarOperator::cellsOfEachLine()
     f.tambahOperator("Citra", "y");
     f.sql("UPDATE MASTERUSER SET Alamat = 'Jl. 1', telpon = '0812' WHERE Nama = 'Ani'");
     settings::FrmPengaturan* w = f.buka();
-    settings::ModelOperator* m = w->model();
+    controls::ModelDaftar* m = w->model();
     QCOMPARE(m->rowCount(), 3);
     QCOMPARE(m->columnCount(), 29);
     QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("No"));
@@ -166,6 +171,46 @@ void TestDaftarOperator::deleteWithoutSelection()
     QCOMPARE(f.hitung("MASTERUSER"), 1);
     w->editOperator();
     QVERIFY(!w->dialogOperator());
+}
+
+
+// A list that cannot be read is told, never shown as a practice without operators: a damaged
+// file with the advice to have it checked, a file that another program holds as busy.
+void TestDaftarOperator::failedReadIsTold_data()
+{
+    QTest::addColumn<bool>("rusak"); // damaged, else held by another program
+    QTest::newRow("damaged") << true;
+    QTest::newRow("busy") << false;
+}
+
+void TestDaftarOperator::failedReadIsTold()
+{
+    QFETCH(bool, rusak);
+    const int tunggu = core::SqlCipherDatabase::busyTimeoutMs;
+    core::SqlCipherDatabase::busyTimeoutMs = 300;
+    const auto pulih = qScopeGuard([tunggu] { core::SqlCipherDatabase::busyTimeoutMs = tunggu; });
+    SettingsFixture f;
+    f.tambahOperator("Ani", "1");
+    core::SqlCipherDatabase lain;
+    if (rusak) {
+        f.rusakkan({"MASTERUSER"});
+    } else {
+        lain.open(f.db.path(), f.db.password());
+        lain.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    platform::beginAction();
+    settings::FrmPengaturan* w = f.buka();
+    QCOMPARE(w->model()->rowCount(), 0);
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    const auto& m = f.platform.messages.shown.front();
+    QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
+    QCOMPARE(m.style, int(platform::StyleExclamation));
+    if (rusak)
+        QVERIFY2(m.text.startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")) &&
+                     m.text.contains(QStringLiteral("Hubungi pengelola komputer")),
+                 qPrintable(m.text));
+    else
+        QCOMPARE(m.text, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."));
 }
 
 QTEST_MAIN(TestDaftarOperator)

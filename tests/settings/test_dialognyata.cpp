@@ -8,6 +8,8 @@
 #include "controls/tombolkilau.h"
 #include "setup/frmpengaturandbhapus.h"
 #include "core/connection.h"
+#include "core/database.h"
+#include "core/gagalbaca.h"
 #include "core/maintenance.h"
 #include "core/sqlcipherdatabase.h"
 #include "settings/frmoperator.h"
@@ -39,7 +41,7 @@ QStringList nama(settings::FrmPengaturan* w)
 {
     QStringList out;
     for (int r = 0; r < w->LV1()->model()->rowCount(); ++r)
-        out << w->LV1()->model()->index(r, settings::ModelOperator::kKolomNama).data().toString();
+        out << w->LV1()->model()->index(r, settings::FrmPengaturan::kKolomNama).data().toString();
     return out;
 }
 
@@ -318,6 +320,29 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(f.hitung("MASTERUSER"), saat == QLatin1String("tanpa pilihan") ? 1 : 0);
+    }
+
+    // The operator list on a file damaged inside: the real box over the main window says the
+    // rows could not be read and why; the list stays empty.
+    void operatorListOnADamagedFile()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        f.rusakkan({"MASTERUSER"});
+        settings::FrmPengaturan* w = f.buka();
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  core::pesanGagalBaca({core::DatabaseError::Damaged,
+                                                        core::DatabaseError::summaryOf(core::DatabaseError::Damaged)}),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(box->text().contains(QStringLiteral("Hubungi pengelola komputer")));
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(w->model()->rowCount(), 0);
     }
 
     // The wallpaper chosen in the real file dialog over the main window: the picture is

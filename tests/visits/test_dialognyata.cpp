@@ -9,14 +9,13 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
-#include "visits/modeldaftar.h"
 #include "visits/cctransaksigambar.h"
 #include "visits/pemilihpasien.h"
 #include "visits/ccregistrasi.h"
 #include "visits/konfirmasipasien.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksigambar.h"
-#include "visits/modeldaftar.h"
+#include "controls/modeldaftar.h"
 #include "visits/nomor.h"
 #include "visits/pasienbaru.h"
 
@@ -326,8 +325,7 @@ private slots:
         QVERIFY(picker);
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
-        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n")),
-                 qPrintable(box->text()));
+        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca.\r\n")), qPrintable(box->text()));
         QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, picker),
                  QString());
         QTRY_VERIFY(box->isActiveWindow());
@@ -397,8 +395,7 @@ private slots:
             // After the call the desk reads its queue again, which cannot be read either.
             QMessageBox* baca = testing::waitForBox();
             QVERIFY(baca);
-            QVERIFY2(baca->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")),
-                     qPrintable(baca->text()));
+            QVERIFY2(baca->text().startsWith(QStringLiteral("Data tidak dapat dibaca.\r\n")), qPrintable(baca->text()));
             QVERIFY(testing::press(baca, QStringLiteral("OK")));
         }
         QVERIFY(testing::openBoxes().isEmpty());

@@ -6,7 +6,7 @@
 #include "registrasi_fixture.h"
 #include "support/ketikan.h"
 #include "visits/ccregistrasi.h"
-#include "visits/modeldaftar.h"
+#include "controls/modeldaftar.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

@@ -2,7 +2,6 @@
 #include "controls/tombolkilau.h"
 #include "listwindow/jendelamaster.h"
 #include "registrasi_fixture.h"
-#include "visits/modeldaftar.h"
 #include "visits/pemilihpasien.h"
 
 #include <QAbstractItemModelTester>
@@ -63,7 +62,7 @@ private slots:
         QCOMPARE(p->model()->rowCount(), 0);
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QVERIFY(f.platform.messages.lastText().startsWith(
-            QLatin1String("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n")));
+            QLatin1String("Data tidak dapat dibaca.\r\n\r\n")));
         QCOMPARE(f.platform.messages.shown[0].style, 48);
         delete p;
     }

@@ -1,5 +1,6 @@
 // The registration desk: lookup and confirmation, queueing with today's number, calling,
 // deleting, new patients from "Daftar", and the dialogs over the main window.
+#include "controls/modeldaftar.h"
 #include "controls/tombolkilau.h"
 #include "registrasi_fixture.h"
 #include "shell/aaaatheme.h"
@@ -43,7 +44,7 @@ void isiPasien(RegistrasiFixture& f)
     f.sql("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienKode) VALUES ('T2', 'P1')");
 }
 
-QStringList kolom(visits::ModelDaftar* m, int k)
+QStringList kolom(controls::ModelDaftar* m, int k)
 {
     QStringList hasil;
     for (int i = 0; i < m->rowCount(); ++i)

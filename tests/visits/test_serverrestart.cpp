@@ -10,7 +10,6 @@
 #include "platform/doubles.h"
 #include "support/serversementara.h"
 #include "visits/cctransaksi_simpan.h"
-#include "visits/modeldaftar.h"
 #include "visits/pemilihpasien.h"
 
 #include <QLineEdit>
@@ -99,7 +98,7 @@ private slots:
         auto* pemilih = new visits::PemilihPasien(&kotak, QStringLiteral("CcTransaksiPasien"));
         QCOMPARE(pemilih->model()->rowCount(), 0);
         QVERIFY(platform.messages.lastText().startsWith(
-            QLatin1String("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n"
+            QLatin1String("Data tidak dapat dibaca.\r\n\r\n"
                           "Server database tidak dapat dihubungi.\r\n")));
         delete pemilih;
 

@@ -1,8 +1,6 @@
-#include "visits/modeldaftar.h"
+#include "controls/modeldaftar.h"
 
-namespace kliniva::visits {
-
-// ---- model --------------------------------------------------------------------------
+namespace kliniva::controls {
 
 ModelDaftar::ModelDaftar(const QStringList& judul, QObject* parent)
     : QAbstractTableModel(parent)
@@ -19,16 +17,14 @@ void ModelDaftar::ganti(QVector<QStringList>&& baris)
 
 void ModelDaftar::kosongkan()
 {
-    beginResetModel();
-    baris_.clear();
-    endResetModel();
+    ganti({});
 }
 
 QString ModelDaftar::sel(int baris, int kolom) const
 {
     if (baris < 0 || baris >= baris_.size())
         return {};
-    return baris_[baris].value(kolom);
+    return baris_.at(baris).value(kolom);
 }
 
 int ModelDaftar::rowCount(const QModelIndex& parent) const
@@ -43,22 +39,16 @@ int ModelDaftar::columnCount(const QModelIndex& parent) const
 
 QVariant ModelDaftar::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
-        return sel(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
+    return sel(index.row(), index.column());
 }
 
 QVariant ModelDaftar::headerData(int section, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole)
         return judul_.value(section);
-    if (o == Qt::Horizontal && role == Qt::TextAlignmentRole) // a list column's default: left
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, o, role);
 }
 
-} // namespace kliniva::visits
+} // namespace kliniva::controls

@@ -1,14 +1,16 @@
 #pragma once
-// The plain text model of the registration desk's queue lists and the patient pickers.
+// ModelDaftar: a list of plain texts that is read whole at once, under fixed column captions:
+// the registration desk's two queue lists and the operator list of the settings window.
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-namespace kliniva::visits {
+namespace kliniva::controls {
 
-// A table of display texts with fixed column captions.
+// A table of display texts; the captions fix the columns (an empty caption: a column
+// without a caption).
 class ModelDaftar final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -18,6 +20,7 @@ public:
     void ganti(QVector<QStringList>&& baris);
     void kosongkan();
 
+    // The text of a cell; empty outside the rows.
     QString sel(int baris, int kolom) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -30,4 +33,4 @@ private:
     QVector<QStringList> baris_;
 };
 
-} // namespace kliniva::visits
+} // namespace kliniva::controls

@@ -1,0 +1,95 @@
+// What the operator reads when rows cannot be read: a busy database as busy, once for each
+// action; a damaged one with the advice to have it checked; any other failure without it,
+// once for each opening of the window.
+
+#include "core/database.h"
+#include "core/gagalbaca.h"
+#include "platform/doubles.h"
+
+#include <QObject>
+#include <QTest>
+
+using namespace kliniva;
+using core::DatabaseError;
+
+namespace {
+
+const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+const QString kNasihat = QStringLiteral("Hubungi pengelola komputer untuk memeriksa berkas database.");
+
+// Runs a read that fails with `jenis` for `pemilik`'s window.
+void gagal(QObject* pemilik, DatabaseError::Kind jenis)
+{
+    core::bacaAtauBeritahu(pemilik, "uji", [jenis] { throw DatabaseError(jenis, QStringLiteral("engine text")); });
+}
+
+} // namespace
+
+class TestGagalBaca : public QObject {
+    Q_OBJECT
+private slots:
+    void eachKindItsOwnWords_data()
+    {
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<bool>("nasihat"); // the advice to have the file checked
+        QTest::newRow("damaged") << int(DatabaseError::Damaged) << true;
+        QTest::newRow("disk or network") << int(DatabaseError::IoError) << false;
+        QTest::newRow("no access") << int(DatabaseError::PermissionDenied) << false;
+        QTest::newRow("server gone") << int(DatabaseError::ConnectionLost) << false;
+        QTest::newRow("not open") << int(DatabaseError::NotOpen) << false;
+        QTest::newRow("uncommon") << int(DatabaseError::Other) << false;
+    }
+    void eachKindItsOwnWords()
+    {
+        QFETCH(int, jenis);
+        QFETCH(bool, nasihat);
+        platform::testing::ScopedPlatform p;
+        QObject jendela;
+        gagal(&jendela, DatabaseError::Kind(jenis));
+        QCOMPARE(p.messages.shown.size(), size_t(1));
+        const auto& m = p.messages.shown.front();
+        QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(m.style, int(platform::StyleExclamation));
+        QVERIFY2(m.text.startsWith(QStringLiteral("Data tidak dapat dibaca")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(DatabaseError(DatabaseError::Kind(jenis), {}).message()), qPrintable(m.text));
+        QCOMPARE(m.text.contains(kNasihat), nasihat);
+        QCOMPARE(m.text.contains(QStringLiteral("rusak")), nasihat);
+        QVERIFY(!m.text.contains(QStringLiteral("engine text")));
+    }
+
+    // Busy is told in its own words alone, once for each action of the operator whichever
+    // window reads; it leaves the window's one telling of any other failure untouched.
+    void busyOnceForEachAction()
+    {
+        platform::testing::ScopedPlatform p;
+        platform::beginAction();
+        QObject jendela1;
+        QObject jendela2;
+        gagal(&jendela1, DatabaseError::Busy);
+        gagal(&jendela1, DatabaseError::Busy);
+        gagal(&jendela2, DatabaseError::Busy);
+        gagal(nullptr, DatabaseError::Busy);
+        QCOMPARE(p.messages.shown.size(), size_t(1));
+        QCOMPARE(p.messages.shown.front().text, kSibuk);
+        QCOMPARE(p.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+
+        platform::beginAction();
+        gagal(&jendela2, DatabaseError::Busy);
+        QCOMPARE(p.messages.shown.size(), size_t(2));
+        QCOMPARE(p.messages.shown.back().text, kSibuk);
+
+        // The file is free again but damaged: told once for the window, busy or not before.
+        gagal(&jendela1, DatabaseError::Damaged);
+        gagal(&jendela1, DatabaseError::Damaged);
+        QCOMPARE(p.messages.shown.size(), size_t(3));
+        QVERIFY(p.messages.shown.back().text.contains(kNasihat));
+        platform::beginAction();
+        gagal(&jendela1, DatabaseError::Damaged);
+        gagal(&jendela1, DatabaseError::Busy);
+        QCOMPARE(p.messages.shown.size(), size_t(4));
+        QCOMPARE(p.messages.shown.back().text, kSibuk);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGagalBaca)
+#include "test_gagalbaca.moc"
