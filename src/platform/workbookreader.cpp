@@ -644,7 +644,9 @@ public:
             long_.push_back(s);
             return;
         }
-        if (blocks_.empty() || blocks_.back().size() + s.size() > kBlock) {
+        // A block never fills to its end, so that every string, an empty one too, begins
+        // inside the block that holds it.
+        if (blocks_.empty() || blocks_.back().size() + s.size() >= kBlock) {
             blocks_.emplace_back();
             blocks_.back().reserve(kBlock);
         }

@@ -999,6 +999,48 @@ private slots:
         QCOMPARE(kept.room(), shared ? qint64(length) : qint64(cells) * length);
     }
 
+    // Short shared strings are held one after another in pieces of a million (2^20)
+    // characters: every string comes back whole wherever a piece ends, an empty one too,
+    // also when it is the last short string after a piece filled to its end.
+    void sharedStringsWherePiecesEnd_data()
+    {
+        QTest::addColumn<QStringList>("strings");
+        const auto filled = [](int count, int length) {
+            QStringList s;
+            for (int i = 0; i < count; ++i)
+                s << QString::number(i).leftJustified(length, QLatin1Char('a' + i % 26));
+            return s;
+        };
+        QTest::newRow("a piece filled to its end, then an empty text")
+            << filled(8192, 128) + QStringList{QString(), QString(300, QLatin1Char('p'))};
+        QTest::newRow("a piece filled to its end, then a short text") << filled(8192, 128) + QStringList{"x", ""};
+        QStringList mixed;
+        for (int i = 0; i < 9000; ++i)
+            mixed << (i % 7 == 0 ? QString() : QString::number(i).leftJustified(i % 300, QLatin1Char('m')));
+        QTest::newRow("texts of every length, empty ones among them") << mixed;
+    }
+    void sharedStringsWherePiecesEnd()
+    {
+        QFETCH(QStringList, strings);
+        QByteArray table = "<sst>";
+        QByteArray data;
+        for (int i = 0; i < strings.size(); ++i) {
+            table += "<si><t>" + strings[i].toUtf8() + "</t></si>";
+            const QByteArray r = QByteArray::number(i + 1);
+            data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c></row>";
+        }
+        table += "</sst>";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("potongan.xlsx");
+        QVERIFY(kliniva::testing::writeXlsx(
+            path, {{"xl/sharedStrings.xml", table}, {"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(data)}}));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheets.value(0).rows.size(), strings.size());
+        for (int i = 0; i < strings.size(); ++i)
+            QCOMPARE(c.sheets[0].rows[i].value(0).toString(), strings[i]);
+    }
+
     // A workbook chosen once holds its shared strings from the first reading that wants a
     // sheet: a later reading hands over the very texts held since (no second reading of a
     // table that may hold millions of strings). An .xlsx whose file changed meanwhile is
