@@ -37,10 +37,19 @@ find_install_db() {
 }
 
 free_port() {
-    # A port nobody listens on, from a range the usual services leave alone.
-    p=$(( 33000 + $$ % 2000 ))
+    # A port nobody listens on. It lies outside the range the kernel hands out as the local
+    # ports of outgoing connections: the tests keep many connections open, and a server
+    # cannot listen on a port one of them holds. KLINIVA_TEST_MARIADB_FIRST_PORT names the
+    # first port to try; the search goes on from the port after $1 when given.
+    read -r lo hi </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || { lo=32768; hi=60999; }
+    if [ "$lo" -gt 11024 ]; then from=$((lo - 10000)); to=$((lo - 1)); else from=$((hi + 1)); to=65535; fi
+    if [ $((to - from)) -lt 100 ]; then from=33000; to=34999; fi
+    if [ -n "${1:-}" ]; then p=$(( $1 + 1 ))
+    elif [ -n "${KLINIVA_TEST_MARIADB_FIRST_PORT:-}" ]; then p=$KLINIVA_TEST_MARIADB_FIRST_PORT
+    else p=$(( from + $$ % (to - from + 1) )); fi
     i=0
     while [ $i -lt 200 ]; do
+        if [ "$p" -gt "$to" ] && [ -z "${KLINIVA_TEST_MARIADB_FIRST_PORT:-}" ]; then p=$from; fi
         if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then echo $p; return 0; fi
         p=$((p + 1)); i=$((i + 1))
     done
@@ -78,7 +87,12 @@ launch() {
             return 0
         fi
         if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then
-            echo "mariadb-test-server: the server did not start:" >&2; cat "$dir/error.log" >&2; return 1
+            # Its errors first: a caller may show only the beginning of what is printed.
+            echo "mariadb-test-server: the server did not start on port $port:" >&2
+            grep -F '[ERROR]' "$dir/error.log" >&2 || true
+            echo "(the end of $dir/error.log:)" >&2
+            tail -n 5 "$dir/error.log" >&2
+            return 1
         fi
         sleep 0.5; i=$((i + 1))
     done
@@ -127,7 +141,17 @@ start() {
     "$installdb" --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
         --skip-test-db $runas >"$dir/install.log" 2>&1 || {
         echo "mariadb-test-server: creating the data directory failed:" >&2; cat "$dir/install.log" >&2; rm -rf "$dir"; exit 1; }
-    launch "$dir" "$port" || { halt_server "$dir"; rm -rf "$dir"; exit 1; }
+    # Another program may take the port between the search and the start (a connection's
+    # own local port is never seen by the search): the next free port is tried then.
+    tries=0
+    until launch "$dir" "$port"; do
+        halt_server "$dir"
+        tries=$((tries + 1))
+        if [ $tries -ge 5 ] || ! grep -q 'Address already in use' "$dir/error.log"; then rm -rf "$dir"; exit 1; fi
+        port=$(free_port "$port")
+        echo "mariadb-test-server: trying port $port" >&2
+        : >"$dir/error.log"
+    done
     client=$(client_program)
     # The tests sign in over TCP with a password as an ordinary client would.
     "$client" --no-defaults --protocol=socket --socket="$dir/run/mysqld.sock" -uroot <<SQL
