@@ -47,12 +47,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 #include <xlsxwriter.h>
 #include <zip.h>
-#include <ctime>
-#include <malloc.h>
 
 using namespace kliniva;
 
@@ -211,12 +211,14 @@ const std::vector<BukuBesar>& bukuBesar()
     static const std::vector<BukuBesar> semua{
         {"pasien-100k-teks-panjang.xlsx", "100,000 patients, address and note of 250-550 characters",
          [] { return testing::patientsWithLongTexts(kPasien); }},
-        {"pasien-20k-isian.xlsx", "filled-down template, 20,000 rows", [] { return testing::filledDownPatients(20000); }},
+        {"pasien-20k-isian.xlsx", "filled-down template, 20,000 rows",
+         [] { return testing::filledDownPatients(20000); }},
         {"pasien-20k-isian.xls", "the same as .xls", [] { return testing::filledDownPatients(20000); }},
         {"pasien-65535-catatan.xlsx", "65,535 rows naming one note of 1,500 characters",
          [] { return testing::longNotePatients(65535, 1500); }},
         {"pasien-65535-catatan.xls", "the same as .xls", [] { return testing::longNotePatients(65535, 1500); }},
-        {"pasien-1000-3jt-teks.xlsx", "1,000 rows, 3,000,000 short shared strings", [] {
+        {"pasien-1000-3jt-teks.xlsx", "1,000 rows, 3,000,000 short shared strings",
+         [] {
              testing::SharedStringsBook b = testing::filledDownPatients(1000);
              const auto teks = b.text;
              const qint64 lama = b.strings;
@@ -231,11 +233,12 @@ const std::vector<BukuBesar>& bukuBesar()
         {"teks-4jt-28.xlsx", "the same as .xlsx", [] { return testing::distinctShortStrings(3999984, 28, 1000); }},
         {"pasien-65535-bukan-latin.xls", "65,535 patients, texts of 200-1,500 beyond Latin-1",
          [] { return testing::patientsWithNonLatinNotes(65535); }},
-        {"pasien-65535-bukan-latin.xlsx", "the same as .xlsx", [] { return testing::patientsWithNonLatinNotes(65535); }},
-        {"kunjungan-180k.xlsx", "180,000 visits of 23 short columns", [] { return testing::visitsWithShortColumns(180000); },
-         true},
-        {"kunjungan-500k.xlsx", "500,000 visits of 23 short columns", [] { return testing::visitsWithShortColumns(500000); },
-         true},
+        {"pasien-65535-bukan-latin.xlsx", "the same as .xlsx",
+         [] { return testing::patientsWithNonLatinNotes(65535); }},
+        {"kunjungan-180k.xlsx", "180,000 visits of 23 short columns",
+         [] { return testing::visitsWithShortColumns(180000); }, true},
+        {"kunjungan-500k.xlsx", "500,000 visits of 23 short columns",
+         [] { return testing::visitsWithShortColumns(500000); }, true},
     };
     return semua;
 }
@@ -345,9 +348,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const bool besar = app.arguments().value(1) == QLatin1String("besar")
-                       || app.arguments().value(1) == QLatin1String("pembaca")
-                       || (app.arguments().value(1) == QLatin1String("memori")
-                           && QFileInfo(app.arguments().value(2)).isAbsolute());
+        || app.arguments().value(1) == QLatin1String("pembaca")
+        || (app.arguments().value(1) == QLatin1String("memori") && QFileInfo(app.arguments().value(2)).isAbsolute());
     const QString bukuKerja = besar ? QString() : bukuKerjaPasien();
 
     const QString target = env.folder.file(QStringLiteral("klinik.mdb"));
@@ -403,8 +405,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (app.arguments().value(1) == QLatin1String("besar")) {
-        std::printf("%-58s %7s %8s %9s %9s %8s %8s %8s %8s %8s %7s %9s %8s %8s %8s\n", "workbook", "file MB",
-                    "XML MB", "held Mch", "taken Mch", "open ms", "prev ms", "again ms", "imp ms", "whole ms", "ms/Mch",
+        std::printf("%-58s %7s %8s %9s %9s %8s %8s %8s %8s %8s %7s %9s %8s %8s %8s\n", "workbook", "file MB", "XML MB",
+                    "held Mch", "taken Mch", "open ms", "prev ms", "again ms", "imp ms", "whole ms", "ms/Mch",
                     "peak MB", "MB/Mch", "rdr peak", "rdr held");
         const QString saja = app.arguments().value(2);
         for (const BukuBesar& b : bukuBesar()) {
@@ -416,7 +418,8 @@ int main(int argc, char** argv)
                 continue;
             }
             const auto [tabel, ditulis] = teksBuku(b.buat());
-            const import_::DefinisiImport& def = b.kunjungan ? import_::definisiRekamMedik() : import_::definisiPasien();
+            const import_::DefinisiImport& def =
+                b.kunjungan ? import_::definisiRekamMedik() : import_::definisiPasien();
             core::Koneksi().execute(QStringLiteral("DELETE FROM %1").arg(def.tabel));
             const Hasil h = jalankan(path, env, true, def);
             core::Koneksi().execute(QStringLiteral("DELETE FROM %1").arg(def.tabel));
@@ -429,21 +432,23 @@ int main(int argc, char** argv)
             QProcess pembaca;
             pembaca.start(QCoreApplication::applicationFilePath(), {QStringLiteral("pembaca"), path});
             pembaca.waitForFinished(-1);
-            const QStringList r = QString::fromLatin1(pembaca.readAllStandardOutput()).trimmed().split('\n').last().split(' ');
+            const QStringList r =
+                QString::fromLatin1(pembaca.readAllStandardOutput()).trimmed().split('\n').last().split(' ');
             const double pembacaPuncak = r.value(0).toLong() / 1024.0;
             const double pembacaTahan = (r.value(1).toLong() - r.value(2).toLong()) / 1024.0;
             const double semua = h.buka + h.pratinjau + h.impor;
             std::printf("%-58s %7.1f %8.1f %9.1f %9.1f %8.0f %8.0f %8.0f %8.0f %8.0f %7.0f %9.0f %8.2f %8.0f %8.0f%s\n",
                         qPrintable(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(b.apa),
-                                                                QString::fromLatin1(b.berkas).section('.', -1))),
+                                                                 QString::fromLatin1(b.berkas).section('.', -1))),
                         QFileInfo(path).size() / 1e6, takTerkompresi(path) / 1e6, tabel / 1e6, ditulis / 1e6, h.buka,
                         h.pratinjau, h.pratinjauLagi, h.impor, semua, semua / (ditulis / 1e6), puncak,
                         puncak / (tabel / 1e6), pembacaPuncak, pembacaTahan,
                         h.ditambah == b.buat().rows ? "" : "  [not all imported]");
             // Why the preview stayed short: the message shown before the import's question.
             if (h.ditambah != b.buat().rows && !env.messages.shown.empty())
-                std::printf("    %s\n", qPrintable(env.messages.shown.front().text.replace(QStringLiteral("\r\n"),
-                                                                                         QStringLiteral(" | "))));
+                std::printf(
+                    "    %s\n",
+                    qPrintable(env.messages.shown.front().text.replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
             env.messages.shown.clear();
         }
         core::TutupKoneksi();

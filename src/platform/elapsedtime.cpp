@@ -59,7 +59,7 @@ std::optional<std::pair<char, int>> elapsedUnit(QStringView inside)
 
 struct Token {
     enum Kind { Text, Span, Hours, Minutes, Seconds, Fraction } kind = Text;
-    QString text; // Text
+    QString text;  // Text
     char unit = 0; // Span: 'h', 'm' or 's'
     int width = 0; // the digits shown at least (a Fraction: exactly)
 };
@@ -107,9 +107,9 @@ QList<Token> tokens(const QString& section)
             i = stop;
         } else if (lower == QLatin1Char('h') || lower == QLatin1Char('m') || lower == QLatin1Char('s')) {
             const qsizetype n = run(i, lower);
-            const Token::Kind kind = lower == QLatin1Char('h')   ? Token::Hours
-                                     : lower == QLatin1Char('m') ? Token::Minutes
-                                                                 : Token::Seconds;
+            const Token::Kind kind = lower == QLatin1Char('h') ? Token::Hours
+                : lower == QLatin1Char('m')                    ? Token::Minutes
+                                                               : Token::Seconds;
             out.append(Token{kind, {}, 0, int(n)});
             afterSeconds = kind == Token::Seconds;
             i += n - 1;
@@ -186,14 +186,24 @@ std::optional<QString> elapsedText(double days, const QString& code)
     QString out = minus && total > 0 ? QStringLiteral("-") : QString();
     for (const Token& t : shown) {
         switch (t.kind) {
-        case Token::Text: out += t.text; break;
+        case Token::Text:
+            out += t.text;
+            break;
         case Token::Span:
             out += digits(t.unit == 'h' ? seconds / 3600 : t.unit == 'm' ? seconds / 60 : seconds, t.width);
             break;
-        case Token::Hours: out += digits(seconds / 3600 % 24, t.width); break;
-        case Token::Minutes: out += digits(seconds / 60 % 60, std::min(t.width, 2)); break;
-        case Token::Seconds: out += digits(seconds % 60, std::min(t.width, 2)); break;
-        case Token::Fraction: out += QLatin1Char('.') + digits(fraction, t.width); break;
+        case Token::Hours:
+            out += digits(seconds / 3600 % 24, t.width);
+            break;
+        case Token::Minutes:
+            out += digits(seconds / 60 % 60, std::min(t.width, 2));
+            break;
+        case Token::Seconds:
+            out += digits(seconds % 60, std::min(t.width, 2));
+            break;
+        case Token::Fraction:
+            out += QLatin1Char('.') + digits(fraction, t.width);
+            break;
         }
     }
     return out;

@@ -78,7 +78,8 @@ void refuseTooMuchText()
 void refuseUnlessReadable(const FileBiasa& file)
 {
     switch (file.keadaan()) {
-    case FileBiasa::Terbuka: break;
+    case FileBiasa::Terbuka:
+        break;
     case FileBiasa::TakTerbuka:
         throw WorkbookRefusal{WorkbookFault::NotOpened,
                               QStringLiteral("Berkas tidak ada, atau program tidak diizinkan membacanya.")};
@@ -96,12 +97,16 @@ QString pesanWorkbookTakTerbaca(const QString& path, WorkbookFault fault, const 
 {
     QString awal;
     switch (fault) {
-    case WorkbookFault::NotOpened: awal = QStringLiteral("File ini tidak dapat dibuka:"); break;
+    case WorkbookFault::NotOpened:
+        awal = QStringLiteral("File ini tidak dapat dibuka:");
+        break;
     case WorkbookFault::TooLarge:
         awal = QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:");
         break;
     case WorkbookFault::None:
-    case WorkbookFault::Damaged: awal = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:"); break;
+    case WorkbookFault::Damaged:
+        awal = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:");
+        break;
     }
     QString pesan = awal + QStringLiteral("\r\n") + path;
     if (!why.isEmpty())
@@ -432,7 +437,8 @@ void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool r
                           .arg(name));
     case ZipEntry::LongRun: refuseLongText(name);
     case ZipEntry::Broken:
-        refuseDamaged(QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (isi terkompresi rusak).").arg(name));
+        refuseDamaged(
+            QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (isi terkompresi rusak).").arg(name));
     case ZipEntry::None: break;
     }
     switch (result.stop) {
@@ -905,9 +911,8 @@ private:
             const QDateTime dt = QDateTime::fromString(v, Qt::ISODate);
             cell = dt.isValid() ? QVariant(dt) : QVariant(v);
         } else if (!value_.empty()) {
-            const NumberFormat& format = style_ >= 0 && style_ < ctx_.styleFormats.size()
-                                             ? ctx_.styleFormats.at(style_)
-                                             : plainFormat();
+            const NumberFormat& format =
+                style_ >= 0 && style_ < ctx_.styleFormats.size() ? ctx_.styleFormats.at(style_) : plainFormat();
             cell = numberCell(value_, format, ctx_.date1904);
         }
         if (cell.isValid() && row_ >= 0) {
@@ -1348,9 +1353,8 @@ WorkbookContent readXls(const QString& path)
 
 WorkbookContent readWorkbook(const QString& path)
 {
-    return refusingWith(path, [](const QString& p, Kind kind) {
-        return kind == Kind::Xlsx ? readXlsxParts(p) : readXlsSheets(p);
-    });
+    return refusingWith(
+        path, [](const QString& p, Kind kind) { return kind == Kind::Xlsx ? readXlsxParts(p) : readXlsSheets(p); });
 }
 
 struct OpenedWorkbook::Held {

@@ -3,8 +3,9 @@
 // compound file, read through libgsf; platform/xlsbook.h) and .xlsx.
 // A sheet comes back as rows of cells: texts as QString, numbers as double, true and false
 // as bool, dates and date-times as QDateTime, times as QTime, a span of time that an
-// elapsed-time format shows as ElapsedTime; an empty cell is an invalid QVariant. A formula cell gives the result saved with it, as the spreadsheet shows it. A
-// date that cannot be told for sure comes back as an invalid QDate: in the 1900 date
+// elapsed-time format shows as ElapsedTime (platform/elapsedtime.h); an empty cell is an
+// invalid QVariant. A formula cell gives the result saved with it, as the spreadsheet shows
+// it. A date that cannot be told for sure comes back as an invalid QDate: in the 1900 date
 // system, serial numbers before 1 March 1900 mean different days to different spreadsheet
 // programs (one counts a 29 February 1900 that never was, the other does not). A cell whose
 // value is an error, or a formula saved without its result, comes back as CellWithoutValue.
@@ -14,9 +15,11 @@
 // beyond any of them is refused with a message that says which bound it passes, before much
 // time or memory is spent on it. The time of a reading follows the bytes it unpacks and
 // scans, its memory the text and the cells it holds: a sheet part is scanned as it is
-// unpacked, never held whole, and the cells are counted in the sheets read only. XML parts holding a document type definition (and with it entity expansion or
-// outside entities) are refused as well. A refusal's message is for the operator; what a
-// library or the XML scanner said of a broken part goes to the event log.
+// unpacked, never held whole, and the cells are counted in the sheets read only. XML parts
+// holding a document type definition (and with it entity expansion or outside entities) are
+// refused as well. A refusal's message is for the operator, with what is wrong
+// (WorkbookFault); what a library or the XML scanner said of a broken part goes to the event
+// log.
 
 #include "platform/workbookrefusal.h"
 
@@ -140,9 +143,9 @@ QString pesanWorkbookTakTerbaca(const QString& path, WorkbookFault fault, const 
 
 // A workbook chosen once and read as often as wanted: its sheet list at the choice, then one
 // sheet or another. An .xls is held in memory from its opening (its shared strings, and its
-// sheets' records taken in whole), as it was then. An .xlsx keeps its archive open and, from the first
-// reading that wants a sheet, its shared strings and cell styles (read once, however many
-// strings), and unpacks a sheet's part again at each reading, as it is scanned; when its
+// sheets' records taken in whole), as it was then. An .xlsx keeps its archive open and, from
+// the first reading that wants a sheet, its shared strings and cell styles (read once,
+// however many strings), and unpacks a sheet's part again at each reading, as it is scanned; when its
 // file was changed or replaced since, it is opened again as the file is now. The bounds
 // above apply as to readWorkbook.
 class OpenedWorkbook {

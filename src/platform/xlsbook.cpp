@@ -215,8 +215,8 @@ private:
     bool broken_ = false;
     // A stream read from the file:
     GsfInput* input_ = nullptr;
-    qint64 left_ = 0;  // its bytes not yet read
-    qint64 base_ = 0;  // where the bytes at hand begin in it
+    qint64 left_ = 0; // its bytes not yet read
+    qint64 base_ = 0; // where the bytes at hand begin in it
     bool failed_ = false;
     QByteArray window_;
 };
@@ -453,8 +453,7 @@ bool XlsBook::open(const QString& path, QString& error)
     FileBiasa file(path);
     refuseUnlessReadable(file);
     char head[8] = {};
-    const bool compound =
-        ::pread(file.deskriptor(), head, sizeof head, 0) == qint64(sizeof head)
+    const bool compound = ::pread(file.deskriptor(), head, sizeof head, 0) == qint64(sizeof head)
         && std::memcmp(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", sizeof head) == 0;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stdio(
         [&]() -> std::FILE* {
@@ -626,7 +625,8 @@ bool XlsBook::open(const QString& path, QString& error)
     // Each sheet's records lie between its beginning and the next sheet's: sheets that
     // share their records, or overlap, would have the same records read again and again.
     std::sort(starts.begin(), starts.end());
-    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end() || (!starts.empty() && starts.front() < base)) {
+    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end()
+        || (!starts.empty() && starts.front() < base)) {
         error = broken();
         return false;
     }

@@ -143,8 +143,8 @@ private slots:
         QTest::addColumn<QString>("ubah");
         QTest::addColumn<QString>("awal");
         QTest::newRow("removed") << "hapus" << QStringLiteral("File ini tidak dapat dibuka:\r\n");
-        QTest::newRow("no longer a workbook") << "rusak"
-                                              << QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
+        QTest::newRow("no longer a workbook")
+            << "rusak" << QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
         QTest::newRow("more text than an import takes")
             << "teks" << QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:\r\n");
         QTest::newRow("the sheet renamed")

@@ -798,8 +798,8 @@ private slots:
         QFETCH(QString, bentuk);
         QFETCH(bool, xls);
         ImportFixture f;
-        const testing::SharedStringsBook buku =
-            bentuk == QLatin1String("panjang")      ? testing::patientsWithLongTexts(100000)
+        const testing::SharedStringsBook buku = bentuk == QLatin1String("panjang")
+            ? testing::patientsWithLongTexts(100000)
             : bentuk == QLatin1String("isian")      ? testing::filledDownPatients(20000)
             : bentuk == QLatin1String("bukanLatin") ? testing::patientsWithNonLatinNotes(40000)
                                                     : testing::longNotePatients(65535, 1500);
@@ -916,8 +916,8 @@ private slots:
                 sel += biffLabel8(0, k, judul.at(k));
             for (int b = 0; b < kunjungan.size(); ++b) {
                 const auto& [faktur, tanggal, catatan] = kunjungan.at(b);
-                sel += biffLabel8(b + 1, 0, faktur) + biffNumber(b + 1, 1, tanggal, 1) + biffNumber(b + 1, 2, catatan, 1)
-                       + biffLabel8(b + 1, 3, QStringLiteral("durasi"));
+                sel += biffLabel8(b + 1, 0, faktur) + biffNumber(b + 1, 1, tanggal, 1)
+                    + biffNumber(b + 1, 2, catatan, 1) + biffLabel8(b + 1, 3, QStringLiteral("durasi"));
             }
             book.sheets << BiffSheet{QStringLiteral("Data"), sel};
             path = f.folder.filePath(QStringLiteral("durasi.xls"));
@@ -927,20 +927,21 @@ private slots:
                 return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + t.toUtf8() + "</t></is></c>";
             };
             QByteArray isi = "<row r=\"1\">" + teks("A1", "Faktur") + teks("B1", "Tanggal") + teks("C1", "Catatan")
-                             + teks("D1", "Keterangan") + "</row>";
+                + teks("D1", "Keterangan") + "</row>";
             for (int b = 0; b < kunjungan.size(); ++b) {
                 const auto& [faktur, tanggal, catatan] = kunjungan.at(b);
                 const QByteArray n = QByteArray::number(b + 2);
                 isi += "<row r=\"" + n + "\">" + teks(("A" + n).constData(), faktur) + "<c r=\"B" + n + "\" s=\"1\"><v>"
-                       + QByteArray::number(tanggal) + "</v></c><c r=\"C" + n + "\" s=\"1\"><v>"
-                       + QByteArray::number(catatan) + "</v></c>" + teks(("D" + n).constData(), "durasi") + "</row>";
+                    + QByteArray::number(tanggal) + "</v></c><c r=\"C" + n + "\" s=\"1\"><v>"
+                    + QByteArray::number(catatan) + "</v></c>" + teks(("D" + n).constData(), "durasi") + "</row>";
             }
             path = f.folder.filePath(QStringLiteral("durasi.xlsx"));
-            QVERIFY(testing::writeXlsx(
-                path, {{QStringLiteral("xl/styles.xml"),
-                        "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"[hh]:mm\"/></numFmts>"
-                        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"},
-                       {QStringLiteral("xl/worksheets/sheet1.xml"), testing::sheetXml(isi)}}));
+            QVERIFY(
+                testing::writeXlsx(path,
+                                   {{QStringLiteral("xl/styles.xml"),
+                                     "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"[hh]:mm\"/></numFmts>"
+                                     "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"},
+                                    {QStringLiteral("xl/worksheets/sheet1.xml"), testing::sheetXml(isi)}}));
         }
         QString galat;
         QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
@@ -957,8 +958,9 @@ private slots:
         const HasilImport h = jalankanImport(definisiRekamMedik(), tabel, ModeImport::Normal);
         QCOMPARE(h.gagal, QStringList());
         QCOMPARE(h.ditambah, 2);
-        QCOMPARE(h.catatan, (QStringList{"Baris 1: Tanggal \"12:00\" bukan tanggal; kolom itu tidak diisi",
-                                         "Baris 2: Tanggal \"06:00\" bukan tanggal; kolom itu tidak diisi"}));
+        QCOMPARE(h.catatan,
+                 (QStringList{"Baris 1: Tanggal \"12:00\" bukan tanggal; kolom itu tidak diisi",
+                              "Baris 2: Tanggal \"06:00\" bukan tanggal; kolom itu tidak diisi"}));
         QCOMPARE(f.baris(QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Faktur"), QStringLiteral("F2"),
                          {QStringLiteral("Tanggal"), QStringLiteral("Catatan"), QStringLiteral("Keterangan")}),
                  (QStringList{kNull, QStringLiteral("36:00"), QStringLiteral("durasi")}));

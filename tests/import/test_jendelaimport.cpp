@@ -312,11 +312,13 @@ private slots:
         QTest::newRow("missing") << "hilang" << true << tidakDibuka << "Berkas tidak ada";
         QTest::newRow("a folder") << "folder" << true << tidakDibuka << "bukan berkas biasa";
         QTest::newRow("a text under an .xls name") << "teks" << true << rusak << "bukan workbook .xls";
-        QTest::newRow("an archive that is no workbook") << "arsip" << true << rusak << "Workbook tidak memuat daftar sheet";
+        QTest::newRow("an archive that is no workbook")
+            << "arsip" << true << rusak << "Workbook tidak memuat daftar sheet";
         QTest::newRow("a workbook with a password") << "sandi" << true << rusak << "dilindungi kata sandi";
         QTest::newRow("a file beyond 528 MB") << "berkas" << true << besar << "lebih dari 528 MB";
         QTest::newRow("more text than is read") << "teksBesar" << false << besar << "karakter teks, lebih banyak";
-        QTest::newRow("more text than the import takes") << "teksDiambil" << false << besar << "dapat diimpor sekaligus";
+        QTest::newRow("more text than the import takes")
+            << "teksDiambil" << false << besar << "dapat diimpor sekaligus";
     }
     void refusalsSayWhatIsWrong()
     {
@@ -353,8 +355,9 @@ private slots:
             path = f.folder.filePath(QStringLiteral("pilihan.xlsx"));
             const QByteArray teks(32767, 'x');
             QVERIFY(testing::writeXlsx(
-                path, {{QStringLiteral("xl/worksheets/sheet1.xml"),
-                        testing::sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")}},
+                path,
+                {{QStringLiteral("xl/worksheets/sheet1.xml"),
+                  testing::sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")}},
                 {testing::LargePart{QStringLiteral("xl/sharedStrings.xml"), "<sst>", 4097, ' ', "</sst>",
                                     [&](qint64) { return "<si><t>" + teks + "</t></si>"; }}}));
         } else if (bentuk == QLatin1String("teksDiambil")) {
@@ -373,7 +376,8 @@ private slots:
         }
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         const QString pesan = f.platform.messages.lastText();
-        QVERIFY2(pesan.startsWith(awal + QStringLiteral("\r\n") + path + QStringLiteral("\r\n\r\n")), qPrintable(pesan));
+        QVERIFY2(pesan.startsWith(awal + QStringLiteral("\r\n") + path + QStringLiteral("\r\n\r\n")),
+                 qPrintable(pesan));
         QVERIFY2(pesan.contains(alasan), qPrintable(pesan));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Import xls"));
         QCOMPARE(f.platform.messages.shown.back().style, int(platform::StyleExclamation));
@@ -395,10 +399,11 @@ private slots:
         using namespace testing;
         ImportFixture f;
         QByteArray kecil = biffDimensions(16000, 256) + biffLabel8(0, 0, QStringLiteral("Kode"))
-                           + biffLabel8(0, 1, QStringLiteral("Nama")) + biffLabel8(0, 2, QStringLiteral("Harga"))
-                           + biffLabel8(0, 255, QStringLiteral("catatan: harga dalam rupiah"));
+            + biffLabel8(0, 1, QStringLiteral("Nama")) + biffLabel8(0, 2, QStringLiteral("Harga"))
+            + biffLabel8(0, 255, QStringLiteral("catatan: harga dalam rupiah"));
         for (int r = 1; r < 16000; ++r)
-            kecil += biffNumber(r, 0, r) + biffLabel8(r, 1, QStringLiteral("Diagnosis %1").arg(r)) + biffNumber(r, 2, 1000 * r);
+            kecil += biffNumber(r, 0, r) + biffLabel8(r, 1, QStringLiteral("Diagnosis %1").arg(r))
+                + biffNumber(r, 2, 1000 * r);
         QByteArray besar = biffDimensions(1, 1);
         const qint64 sel = platform::workbookLimits::maxCells + 1;
         for (qint64 n = 0, baris = 0; n < sel; ++baris) {

@@ -5,9 +5,9 @@
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "platform/xlsbook.h"
+#include "support/largeworkbooks.h"
 #include "support/pembukaskrip.h"
 #include "support/pipatanpapenulis.h"
-#include "support/largeworkbooks.h"
 #include "support/workbookfixtures.h"
 #include "support/xlsfixtures.h"
 
@@ -22,11 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <malloc.h>
-#include <sys/stat.h>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace kliniva::platform;
 
@@ -246,8 +246,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<WorkbookFault>("fault");
         QTest::newRow("missing") << "tidak-ada.xlsx" << QByteArray() << WorkbookFault::NotOpened;
-        QTest::newRow("a text under an .xls name") << "teks.xls" << QByteArray("ini bukan workbook")
-                                                   << WorkbookFault::Damaged;
+        QTest::newRow("a text under an .xls name")
+            << "teks.xls" << QByteArray("ini bukan workbook") << WorkbookFault::Damaged;
         QTest::newRow("a broken archive") << "rusak.xlsx" << QByteArray("PK\x03\x04 rusak") << WorkbookFault::Damaged;
     }
     void unreadableFiles()
@@ -923,16 +923,22 @@ private slots:
             }
             BiffBook book;
             book.sheets << BiffSheet{QStringLiteral("Besar"), records}
-                        << BiffSheet{QStringLiteral("Kecil"), biffDimensions(1, 3) + biffNumber(0, 0, 1)
-                                                                   + biffNumber(0, 1, 2) + biffNumber(0, 2, 3)};
+                        << BiffSheet{QStringLiteral("Kecil"),
+                                     biffDimensions(1, 3) + biffNumber(0, 0, 1) + biffNumber(0, 1, 2)
+                                         + biffNumber(0, 2, 3)};
             path = dir.filePath("sel-banyak.xls");
             QVERIFY(writeXls(path, book));
         } else {
             // 16,384 cells a row, made as the archive is written.
             const QByteArray one = "<c><v>7</v></c>";
-            LargePart big{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml("").chopped(24), (cells + 16383) / 16384,
-                          ' ', "</sheetData></worksheet>", [&](qint64 row) {
-                              return "<row>" + one.repeated(int(std::min<qint64>(16384, cells - row * 16384))) + "</row>";
+            LargePart big{QStringLiteral("xl/worksheets/sheet1.xml"),
+                          sheetXml("").chopped(24),
+                          (cells + 16383) / 16384,
+                          ' ',
+                          "</sheetData></worksheet>",
+                          [&](qint64 row) {
+                              return "<row>" + one.repeated(int(std::min<qint64>(16384, cells - row * 16384)))
+                                  + "</row>";
                           }};
             path = dir.filePath("sel-banyak.xlsx");
             QVERIFY(writeXlsx(
@@ -988,12 +994,13 @@ private slots:
     // holds, a table more strings than it has.
     void xlsDeclaredSizesRefuseNothing_data()
     {
-        QTest::addColumn<quint32>("rows");    // declared
-        QTest::addColumn<int>("columns");     // declared
+        QTest::addColumn<quint32>("rows"); // declared
+        QTest::addColumn<int>("columns");  // declared
         QTest::addColumn<int>("sheets");
-        QTest::addColumn<qint64>("strings");  // declared, one held
-        QTest::addColumn<int>("filled");      // rows of three values after row 1
-        QTest::newRow("16,000 rows of three values and a note in IV1") << quint32(16000) << 256 << 1 << qint64(1) << 15999;
+        QTest::addColumn<qint64>("strings"); // declared, one held
+        QTest::addColumn<int>("filled");     // rows of three values after row 1
+        QTest::newRow("16,000 rows of three values and a note in IV1")
+            << quint32(16000) << 256 << 1 << qint64(1) << 15999;
         QTest::newRow("1,048,577 rows declared") << quint32(1048577) << 1 << 1 << qint64(1) << 0;
         QTest::newRow("two sheets declaring 65,536 x 256 cells") << quint32(65536) << 256 << 2 << qint64(1) << 10;
         QTest::newRow("4,000,001 shared strings declared") << quint32(1) << 1 << 1 << qint64(4000001) << 0;
@@ -1011,7 +1018,7 @@ private slots:
         book.globals = biffSst({QStringLiteral("catatan")}, strings);
         for (int s = 0; s < sheets; ++s) {
             QByteArray records = biffDimensions(rows, quint16(columns)) + biffNumber(0, 0, 1) + biffNumber(0, 1, 2)
-                                 + biffNumber(0, 2, 3) + biffLabelSst(0, 255, 0);
+                + biffNumber(0, 2, 3) + biffLabelSst(0, 255, 0);
             for (int r = 1; r <= filled; ++r)
                 records += biffNumber(r, 0, r) + biffNumber(r, 1, r * 2) + biffNumber(r, 2, r * 3);
             book.sheets << BiffSheet{QStringLiteral("S%1").arg(s), records};
@@ -1283,7 +1290,8 @@ private slots:
         QList<qint64> held;
         for (const char* name : {"teks.xls", "teks.xlsx"}) {
             const QString path = dir.filePath(QString::fromLatin1(name));
-            QVERIFY(QByteArray(name).endsWith(".xls") ? writeSharedStringsXls(path, b) : writeSharedStringsXlsx(path, b));
+            QVERIFY(QByteArray(name).endsWith(".xls") ? writeSharedStringsXls(path, b)
+                                                      : writeSharedStringsXlsx(path, b));
             const qint64 before = heapInUse();
             {
                 OpenedWorkbook book;
@@ -1335,7 +1343,11 @@ private slots:
             QVERIFY(writeXls(path, book));
         } else {
             const QByteArray empty = QByteArray("<si><t/></si>").repeated(1024);
-            LargePart table{QStringLiteral("xl/sharedStrings.xml"), "<sst>", (strings + 1023) / 1024, ' ', "</sst>",
+            LargePart table{QStringLiteral("xl/sharedStrings.xml"),
+                            "<sst>",
+                            (strings + 1023) / 1024,
+                            ' ',
+                            "</sst>",
                             [&](qint64 piece) {
                                 if ((piece + 1) * 1024 < strings)
                                     return empty;
@@ -1360,8 +1372,9 @@ private slots:
             QCOMPARE(cells.cells.value(0), QStringList{"0,0=akhir"});
             return;
         }
-        QCOMPARE(why, QStringLiteral("Tabel teks (shared strings) workbook ini memuat lebih dari 12.582.912 teks, "
-                                     "lebih banyak daripada yang dapat dibaca sekaligus; berkas ini tidak dibaca."));
+        QCOMPARE(why,
+                 QStringLiteral("Tabel teks (shared strings) workbook ini memuat lebih dari 12.582.912 teks, "
+                                "lebih banyak daripada yang dapat dibaca sekaligus; berkas ini tidak dibaca."));
         QCOMPARE(fault, WorkbookFault::TooLarge);
     }
 
@@ -1385,8 +1398,7 @@ private slots:
         QTest::newRow("[mm]:ss") << "[mm]:ss" << 0.5 << span("720:00");
         QTest::newRow("[ss]") << "[ss]" << 0.5 << span("43200");
         QTest::newRow("[m]") << "[m]" << 1.5 << span("2160");
-        QTest::newRow("rounded to the second, then cut to minutes")
-            << "[hh]:mm" << 100.123456 << span("2402:57");
+        QTest::newRow("rounded to the second, then cut to minutes") << "[hh]:mm" << 100.123456 << span("2402:57");
         QTest::newRow("a second short of a day, to the second") << "[h]:mm:ss" << 0.999999 << span("24:00:00");
         QTest::newRow("the same to hundredths") << "[h]:mm:ss.00" << 0.999999 << span("23:59:59.91");
         QTest::newRow("tenths of a second") << "[mm]:ss.0" << 0.999999 << span("1439:59.9");
@@ -1412,17 +1424,19 @@ private slots:
                                   (format.isEmpty() ? QByteArray() : biffFormat(id, format)) + biffXf(0) + biffXf(id));
         QVERIFY(!xls.isEmpty());
         const QString xlsx = dir.filePath("durasi.xlsx");
-        const QByteArray numFmt = format.isEmpty() ? QByteArray()
-                                                   : "<numFmts><numFmt numFmtId=\"164\" formatCode=\""
-                                                         + format.toHtmlEscaped().toUtf8() + "\"/></numFmts>";
-        QVERIFY(writeXlsx(xlsx, {{"xl/styles.xml", "<styleSheet>" + numFmt + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\""
-                                                       + QByteArray::number(id) + "\"/></cellXfs></styleSheet>"},
-                                 {"xl/worksheets/sheet1.xml",
-                                  sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + QByteArray::number(value, 'g', 17)
-                                           + "</v></c></row>")}}));
+        const QByteArray numFmt = format.isEmpty()
+            ? QByteArray()
+            : "<numFmts><numFmt numFmtId=\"164\" formatCode=\"" + format.toHtmlEscaped().toUtf8() + "\"/></numFmts>";
+        QVERIFY(writeXlsx(xlsx,
+                          {{"xl/styles.xml",
+                            "<styleSheet>" + numFmt + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\""
+                                + QByteArray::number(id) + "\"/></cellXfs></styleSheet>"},
+                           {"xl/worksheets/sheet1.xml",
+                            sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + QByteArray::number(value, 'g', 17)
+                                     + "</v></c></row>")}}));
         const QVariant want = expected.metaType() == QMetaType::fromType<QString>()
-                                  ? QVariant::fromValue(ElapsedTime{value, expected.toString()})
-                                  : expected;
+            ? QVariant::fromValue(ElapsedTime{value, expected.toString()})
+            : expected;
         for (const QString& path : {xls, xlsx}) {
             const WorkbookContent c = readWorkbook(path);
             QVERIFY2(c.ok, qPrintable(c.error));

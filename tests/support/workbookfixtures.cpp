@@ -252,8 +252,9 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
     add(QStringLiteral("more rows without numbers than a sheet has"), QStringLiteral("baris-tanpa-nomor.xlsx"),
         {{sheet, sheetXml(QByteArray("<row/>").repeated(1048577))}}, QStringLiteral("di luar batas sheet"));
     add(QStringLiteral("two values spanning more cells than the bound"), QStringLiteral("rentang.xlsx"),
-        {{sheet, sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"M1048576\"><v>2</v>"
-                          "</c></row>")}},
+        {{sheet,
+          sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"M1048576\"><v>2</v>"
+                   "</c></row>")}},
         QStringLiteral("terbentang 1.048.576 baris × 13 kolom"));
     tooLarge();
     const LargePart bomb{sheet, "<?xml version=\"1.0\"?><worksheet><sheetData>", bombBytes, ' ',

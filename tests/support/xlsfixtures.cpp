@@ -225,7 +225,8 @@ QByteArray biffXf(quint16 format)
 
 QByteArray biffSst(const QStringList& strings, qint64 declared)
 {
-    return biffSst(strings.size(), [&strings](qint64 i) { return strings.at(i); }, declared);
+    return biffSst(
+        strings.size(), [&strings](qint64 i) { return strings.at(i); }, declared);
 }
 
 QByteArray biffSst(qint64 count, const std::function<QString(qint64)>& string, qint64 declared)
@@ -316,8 +317,9 @@ bool writeCompoundPieces(const QString& path, const QList<QByteArray>& pieces, b
         ok = child;
         for (const QByteArray& piece : pieces)
             ok = ok
-                 && (piece.isEmpty()
-                     || gsf_output_write(child, size_t(piece.size()), reinterpret_cast<const guint8*>(piece.constData())));
+                && (piece.isEmpty()
+                    || gsf_output_write(child, size_t(piece.size()),
+                                        reinterpret_cast<const guint8*>(piece.constData())));
         if (child) {
             ok = gsf_output_close(child) && ok;
             g_object_unref(child);
