@@ -29,15 +29,6 @@ void SharedStrings::append(const QString& s)
     entries_.push_back((at << 8) | quint64(s.size()));
 }
 
-QString SharedStrings::at(qsizetype index) const
-{
-    const quint64 e = entries_[size_t(index)];
-    if (e & kLongBit)
-        return long_[size_t(e & ~kLongBit)];
-    const quint64 at = (e & ~kLongBit) >> 8;
-    return QString(blocks_[size_t(at / kBlock)].constData() + at % kBlock, qsizetype(e & 0xFF));
-}
-
 void SharedStrings::reserve(qint64 count, qint64 most)
 {
     entries_.reserve(size_t(std::clamp<qint64>(count, 0, std::min(most, workbookLimits::maxSharedStrings))));

@@ -22,7 +22,14 @@ public:
 
     // The string at `index` (a copy of a short one, the shared text of a long one); the
     // index is below size().
-    QString at(qsizetype index) const;
+    QString at(qsizetype index) const
+    {
+        const quint64 e = entries_[size_t(index)];
+        if (e & kLongBit)
+            return long_[size_t(e & ~kLongBit)];
+        const quint64 at = (e & ~kLongBit) >> 8;
+        return QString(blocks_[size_t(at / kBlock)].constData() + at % kBlock, qsizetype(e & 0xFF));
+    }
 
     // Room for the strings a table declares, never more than a reading takes
     // (workbookLimits::maxSharedStrings) nor `most`.
