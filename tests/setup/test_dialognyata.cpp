@@ -274,13 +274,14 @@ private slots:
         QVERIFY(shell.signIns.isEmpty());
     }
 
-    // An empty password in kliniva.conf, or none at all: the box stands alone, and its OK
-    // ends the program.
+    // An empty password in kliniva.conf, none at all, or a kliniva.conf that is a link to a
+    // share not mounted: the box stands alone, and its OK ends the program.
     void startWithoutAPassword_data()
     {
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("content"); // "<link>": a link to nothing
         QTest::newRow("empty password") << QByteArray("[Database]\nPassword=\n");
         QTest::newRow("no password line") << QByteArray("[Database]\n;Password=mango rabbit\n");
+        QTest::newRow("link to a share not mounted") << QByteArray("<link>");
     }
     void startWithoutAPassword()
     {
@@ -288,7 +289,10 @@ private slots:
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
-        testing::writeFile(core::passwordSettingPath(), content);
+        if (content == "<link>")
+            QVERIFY(QFile::link(env.folder.file(QStringLiteral("share/kliniva.conf")), core::passwordSettingPath()));
+        else
+            testing::writeFile(core::passwordSettingPath(), content);
         core::Main();
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);

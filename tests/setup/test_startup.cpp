@@ -280,14 +280,23 @@ private slots:
     // A password setting that cannot serve is told in the program's words (no file would
     // open, so no location dialog either), and the program ends once the operator read it. A
     // kliniva.conf that gives no password is such a setting: the database keyed with the
-    // built-in default beside it is not opened in its place.
+    // built-in default beside it is not opened in its place. So is a kliniva.conf that is a
+    // link to nothing (the administrator's link to a share that is not mounted), links in a
+    // loop, a folder or a file larger than a setting: each named as what it is, and left as it is.
     void startWithAPasswordSettingThatCannotServe_data()
     {
-        QTest::addColumn<QByteArray>("content"); // kliniva.conf; "<folder>": a folder in its place
-        QTest::addColumn<QString>("starts");
+        QTest::addColumn<QByteArray>("content"); // kliniva.conf, or "<folder>", "<link>", "<loop>", "<big>"
+        QTest::addColumn<QString>("starts");     // %1 kliniva.conf, %2 the link's missing target
         const QString tanpa = QStringLiteral("File %1 tidak memberi password database: ");
         QTest::newRow("empty password") << QByteArray("[Database]\r\nPassword=\r\n") << "Password database di %1";
-        QTest::newRow("kliniva.conf cannot be read") << QByteArray("<folder>") << "File %1, tempat password";
+        QTest::newRow("a folder in its place")
+            << QByteArray("<folder>") << "%1, tempat password database, adalah sebuah folder, bukan file.";
+        QTest::newRow("link to a share not mounted")
+            << QByteArray("<link>") << "File %1, tempat password database, adalah link ke %2, tetapi %2 tidak ada";
+        QTest::newRow("links in a loop") << QByteArray("<loop>")
+                                         << "File %1, tempat password database, adalah link yang berputar";
+        QTest::newRow("larger than a setting")
+            << QByteArray("<big>") << "File %1, tempat password database, berukuran 1048576 byte";
         QTest::newRow("password outside its section") << QByteArray("[Umum]\r\nPassword=mango rabbit\r\n")
                                                       << "Baris 2 di %1";
         QTest::newRow("empty file") << QByteArray() << tanpa;
@@ -309,18 +318,33 @@ private slots:
         ShellRecorder shell;
         testing::TempDatabase good; // keyed with the built-in default
         writeIni(good.path());
+        const QString conf = core::passwordSettingPath();
+        const QString share = env.folder.file(QStringLiteral("share/kliniva.conf"));
         if (content == "<folder>") {
-            QVERIFY(QDir().mkpath(core::passwordSettingPath()));
+            QVERIFY(QDir().mkpath(conf));
+        } else if (content == "<link>") {
+            QVERIFY(QFile::link(share, conf));
+        } else if (content == "<loop>") {
+            QVERIFY(QFile::link(conf + QStringLiteral(".lain"), conf));
+            QVERIFY(QFile::link(conf, conf + QStringLiteral(".lain")));
         } else {
-            QFile f(core::passwordSettingPath());
+            QFile f(conf);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
+            QByteArray isi = content;
+            if (content == "<big>") {
+                isi = "[Database]\nPassword=mango rabbit\n";
+                isi += QByteArray(1024 * 1024 - isi.size(), ';');
+            }
+            f.write(isi);
         }
+        const QString linkSebelum = QFileInfo(conf).isSymLink() ? QFileInfo(conf).symLinkTarget() : QString();
         env.messages.holdAnswers = true;
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 1);
         const auto& m = env.messages.shown[0];
-        QVERIFY2(m.text.startsWith(starts.arg(core::passwordSettingPath())), qPrintable(m.text));
+        QVERIFY2(
+            m.text.startsWith(QString(starts).replace(QLatin1String("%1"), conf).replace(QLatin1String("%2"), share)),
+            qPrintable(m.text));
         QVERIFY(m.text.endsWith(QStringLiteral("lalu buka program ini lagi.")));
         QVERIFY(!m.text.contains(QLatin1String("mango")));
         QCOMPARE(m.title, QStringLiteral("Password Database"));
@@ -331,6 +355,9 @@ private slots:
         QCOMPARE(env.process.ends, 1);
         QVERIFY(!shell.signedIn());
         QVERIFY(!FrmLokasiDatabase::instance());
+        // The setting is as the administrator left it.
+        QCOMPARE(QFileInfo(conf).isSymLink() ? QFileInfo(conf).symLinkTarget() : QString(), linkSebelum);
+        QVERIFY(!QFileInfo::exists(share));
     }
 
     // A database file that can only be read: said before the sign-in, which follows once the
