@@ -112,13 +112,13 @@ bool TesKon()
     }
 }
 
-bool TesSkema()
+bool tesSkema()
 {
     try {
         buatSkema();
         return true;
     } catch (const DatabaseError& e) {
-        platform::catatGagal("TesSkema", QString::fromUtf8(e.what()));
+        platform::catatGagal("tesSkema", QString::fromUtf8(e.what()));
         PesanKoneksiGagal(pesanSkemaGagal(e, Koneksi().target()));
         return false;
     }

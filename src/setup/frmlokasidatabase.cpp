@@ -147,7 +147,7 @@ void FrmLokasiDatabase::ok()
     // The connection the test opened is kept; should it fail now, the next step's first
     // statement fails on it and tells why.
     platform::jalankanDiam("FrmLokasiDatabase.ok", [&] { core::BukaKoneksi(); });
-    if (!core::TesSkema())
+    if (!core::tesSkema())
         return;
     // The sign-in's own loading tells what it cannot read (the operator list). Should it not
     // come up at all, this dialog stays (the reason in the event log), database.ini is not
