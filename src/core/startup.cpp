@@ -106,9 +106,9 @@ QColor paletteColor(Palet holder)
 void AturIdentitas(const Identitas& values)
 {
     identitas.Tema = values.Tema;
-    // The palette form reads the theme while it loads, so the theme comes first. Should it
-    // fail to load, the windows take the theme's colours from the table of paletteColorOf
-    // and its own look only is lost: nothing is read or written by it.
+    // The palette form reads the theme while it loads, so the theme comes first. Its loading
+    // only fills the theme's colours (the palette loads again when first asked for them):
+    // nothing is read from or written to the database, and a failure costs the look alone.
     platform::jalankanDiam("AturIdentitas", [] {
         if (g_hooks.loadPalette)
             g_hooks.loadPalette();
