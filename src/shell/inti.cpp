@@ -24,8 +24,8 @@ void bacaAutoKode(QObject* pemilik)
     // Told: the mode decides whether a desk looks a number up at each keystroke, and looked
     // up at each keystroke a typed 123 stops at patient 12.
     core::bacaAtauBeritahu(pemilik, "bacaAutoKode", [&] {
-        // A new file has no tables yet (the sign-in, finding no operator table, opens the
-        // main window before it makes them): no row to read, and the mode stays.
+        // A file without its tables (the sign-in shown on a new file before they are made
+        // skips itself and opens the main window first): no row to read, the mode stays.
         if (!stores::pengguna::adaTabel())
             return;
         if (const std::optional<QString> mode = stores::pengaturan::bacaAutoKode())
