@@ -166,6 +166,8 @@ FrmBackOffice::FrmBackOffice(QWidget* parent)
     connect(dump, &controls::TombolKilau::Click, this, [] { BackupServer(); });
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 
+    // The window reads nothing itself: a connection that does not open is told by whatever
+    // its links and buttons read or write (exports, copies, imports), which then fail.
     platform::jalankanDiam("FrmBackOffice.FrmBackOffice", [&] { core::BukaKoneksi(); });
     aturFrameEdisi();
     shell::padaAktivasi(this, [this] { aturFrameEdisi(); });

@@ -143,7 +143,9 @@ FrmKatalog::FrmKatalog(QWidget* parent)
     connect(model_, &listwindow::ModelMaster::gagalBaca, this, &FrmKatalog::gagalBaca);
     connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
 
-    // Loading: theme, then a new connection; the list stays empty.
+    // Loading: theme, then a new connection; the list stays empty. A connection that does
+    // not open is said by the note beside the title (the table cannot be read) and told by
+    // the first search, which then fails.
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     platform::jalankanDiam("FrmKatalog.FrmKatalog", [&] { core::BukaKoneksi(); });
     periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
@@ -171,8 +173,15 @@ void FrmKatalog::isiDari(listwindow::PengisiBertahap::BacaBagian baca)
             return true;
         });
     } catch (...) {
-        // The note above the list says why (also for a table that is not there at all).
-        gagalBaca(core::alasanGagalBaca("FrmKatalog.isiDari"));
+        // The note above the list says why. A table that this database lacks (the schema
+        // makes none) is the note's alone; any other failure is told as every list tells it,
+        // and the list keeps what it showed.
+        const core::GagalBaca gagal = core::alasanGagalBaca("FrmKatalog.isiDari");
+        const bool tabelKurang = gagal.jenis == core::DatabaseError::Other
+                                 && !periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
+        if (!tabelKurang)
+            core::beritahuGagalBaca(model_, gagal);
+        gagalBaca(gagal);
         return;
     }
     periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
@@ -213,14 +222,17 @@ void FrmKatalog::LakukanPencarian()
 
 void FrmKatalog::LihatDetail()
 {
-    auto* v = new FrmKatalogLihat;
-    lihat_ = v;
     const QModelIndex item = lv1_->currentIndex();
     const QString kode = item.isValid() ? model_->kunci(item.row()) : QString();
-    platform::jalankanDiam("FrmKatalog.LihatDetail", [&] {
-        const std::optional<stores::barang::Baris> b = stores::barang::cari(kode);
-        if (!b)
-            return;
+    // A book that cannot be read is told (at every double-click, which then opens nothing)
+    // and not shown: a view of "-" would be a book without a title. (A book no longer there
+    // opens the view with its "-".)
+    std::optional<stores::barang::Baris> b;
+    if (!core::bacaAtauBeritahu(nullptr, "FrmKatalog.LihatDetail", [&] { b = stores::barang::cari(kode); }))
+        return;
+    auto* v = new FrmKatalogLihat;
+    lihat_ = v;
+    if (b) {
         const std::pair<const char*, QVariant> nilai[] = {{"Kode", b->kode},
                                                           {"Judul", b->judul},
                                                           {"Pengarang", b->pengarang},
@@ -234,7 +246,7 @@ void FrmKatalog::LihatDetail()
         }
         if (!b->jumlah.isNull() && b->jumlah.isValid())
             v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(b->jumlah.toString())));
-    });
+    }
     shell::TampilkanDialog(v);
 }
 

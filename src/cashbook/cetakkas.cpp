@@ -3,8 +3,8 @@
 #include "cashbook/kasumum.h"
 #include "core/angka.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "stores/pengaturan.h"
 
@@ -149,16 +149,23 @@ Anggota anggota(JenisCetak jenis)
 
 std::optional<BarisHeader> bacaHeader()
 {
-    try {
-        const stores::pengaturan::Header r = stores::pengaturan::bacaHeader();
-        if (!r.ada)
-            return std::nullopt;
-        return BarisHeader{{r.nilai[0], r.nilai[1], r.nilai[2]}, {r.kaki[0], r.kaki[1], r.kaki[2]}};
-    } catch (const std::exception&) {
-        platform::catatGagal("bacaHeader", platform::alasanGagal());
+    const stores::pengaturan::Header r = stores::pengaturan::bacaHeader();
+    if (!r.ada)
         return std::nullopt;
-    }
+    return BarisHeader{{r.nilai[0], r.nilai[1], r.nilai[2]}, {r.kaki[0], r.kaki[1], r.kaki[2]}};
 }
+
+namespace {
+
+// The header row for a printout. One that cannot be read is told (at every print, a busy
+// file once per action), and the printout is not sent: it goes out with the practice's
+// lines or not at all.
+bool headerCetak(std::optional<BarisHeader>& header)
+{
+    return core::bacaAtauBeritahu(nullptr, "bacaHeader", [&] { header = bacaHeader(); });
+}
+
+} // namespace
 
 // ---- receipt -------------------------------------------------------------------------
 
@@ -213,7 +220,10 @@ platform::PrintDocument dokumenNota(const DataNota& nota, const std::optional<Ba
 
 bool cetakNota(const DataNota& nota)
 {
-    return kirim(dokumenNota(nota, bacaHeader(), core::NamaUser));
+    std::optional<BarisHeader> header;
+    if (!headerCetak(header))
+        return false;
+    return kirim(dokumenNota(nota, header, core::NamaUser));
 }
 
 // ---- list printouts ------------------------------------------------------------------
@@ -331,8 +341,11 @@ bool cetakLaporan(JenisCetak jenis, const SumberCetak& sumber)
 {
     if (sumber.baris.isEmpty())
         return true;
+    std::optional<BarisHeader> header;
+    if (!headerCetak(header))
+        return false;
     const platform::PrintDocument doc =
-        dokumenLaporan(jenis, sumber, bacaHeader(), platform::clock().now(), core::NamaUser);
+        dokumenLaporan(jenis, sumber, header, platform::clock().now(), core::NamaUser);
     return kirim(doc);
 }
 

@@ -20,7 +20,8 @@ struct BarisHeader {
     QStringList kepala; // three lines
     QStringList kaki;   // three lines
 };
-// The row read from the shared connection; nothing when there is none or it cannot be read.
+// The row read from the shared connection; nothing when there is none. Throws
+// core::DatabaseError when it cannot be read.
 std::optional<BarisHeader> bacaHeader();
 
 // ---- receipt -------------------------------------------------------------------------
@@ -35,7 +36,8 @@ struct DataNota {
 
 platform::PrintDocument dokumenNota(const DataNota& nota, const std::optional<BarisHeader>& header,
                                     const QString& namaUser);
-// Prints the receipt; a printer failure is told to the operator. True when it went out.
+// Prints the receipt; a printer failure, and header lines that cannot be read (nothing is
+// printed then), are told to the operator. True when it went out.
 bool cetakNota(const DataNota& nota);
 
 // ---- list printouts ------------------------------------------------------------------
@@ -63,7 +65,8 @@ platform::PrintDocument dokumenLaporan(JenisCetak jenis, const SumberCetak& sumb
                                        const std::optional<BarisHeader>& header, const QDateTime& sekarang,
                                        const QString& namaUser);
 // Reads the header row, builds the printout and prints it. An empty list prints nothing;
-// a printer failure is told to the operator. True unless the printer failed.
+// a printer failure, and header lines that cannot be read (nothing is printed then), are
+// told to the operator. True unless one of them failed.
 bool cetakLaporan(JenisCetak jenis, const SumberCetak& sumber);
 
 } // namespace kliniva::cashbook

@@ -5,8 +5,8 @@
 #include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
 #include "shell/dialog.h"
@@ -217,7 +217,11 @@ void FrmKas::hapus()
     // The row as it was listed: the table has no key, so a row is known by all its values.
     const QVariantList asli = model_->asli(baris);
     std::optional<stores::kas::Baris> r;
-    platform::jalankanDiam("FrmKas.hapus", [&] { r = stores::kas::cariSama(asli); });
+    // A row that cannot be read is told, and nothing is asked: the question would show a
+    // row without its values. (A row no longer there is asked about, and its deletion then
+    // finds nothing.)
+    if (!core::bacaAtauBeritahu(nullptr, "FrmKas.hapus", [&] { r = stores::kas::cariSama(asli); }))
+        return;
     QString pesan = QStringLiteral("Hapus Data Kas Sebagai Berikut ?") + QString(20, QLatin1Char(' '));
     if (r) {
         pesan += QStringLiteral("\r\n\r\nFaktur:  ") + stores::teks(r->faktur)

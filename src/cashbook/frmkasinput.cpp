@@ -7,10 +7,10 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "desktop/jendela.h"
@@ -40,29 +40,29 @@ QString nomorPada(ArahKas arah, const QDateTime& saat)
            + saat.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('-') + saat.toString(QStringLiteral("HHmmss"));
 }
 
-bool nomorTerpakai(const QString& nomor)
+// The first number from `saat` on that no dialog of this run was given and, with
+// `periksaKas`, that KAS does not hold (a check that cannot be read throws
+// core::DatabaseError, and no number is given).
+QString nomorBebas(ArahKas arah, const QDateTime& saat, bool periksaKas)
 {
-    try {
-        return stores::kas::fakturTerpakai(nomor);
-    } catch (const std::exception&) {
-        platform::catatGagal("nomorTerpakai", platform::alasanGagal());
-        return false; // unreadable: the save finds out
+    QDateTime t = saat;
+    QString nomor = nomorPada(arah, t);
+    // Bounded: a day's worth of seconds is far more than will ever be taken.
+    for (int i = 0; i < 86400
+                    && (nomorDiberikan().contains(nomor) || (periksaKas && stores::kas::fakturTerpakai(nomor)));
+         ++i) {
+        t = t.addSecs(1);
+        nomor = nomorPada(arah, t);
     }
+    nomorDiberikan().insert(nomor);
+    return nomor;
 }
 
 } // namespace
 
 QString nomorKas(ArahKas arah, const QDateTime& saat)
 {
-    QDateTime t = saat;
-    QString nomor = nomorPada(arah, t);
-    // Bounded: a day's worth of seconds is far more than will ever be taken.
-    for (int i = 0; i < 86400 && (nomorDiberikan().contains(nomor) || nomorTerpakai(nomor)); ++i) {
-        t = t.addSecs(1);
-        nomor = nomorPada(arah, t);
-    }
-    nomorDiberikan().insert(nomor);
-    return nomor;
+    return nomorBebas(arah, saat, true);
 }
 
 FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
@@ -124,12 +124,16 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
     connect(keluar_, &controls::TombolKilau::Click, this, &QWidget::close);
     connect(jumlah_, &QLineEdit::textChanged, this, &FrmKasInput::tampilkanJumlah);
 
-    // Loading: a new connection (a failure is reported by the save, which then fails), the
-    // dialog colour, today, a proposed number.
+    // Loading: a new connection (one that does not open is told by the number's check just
+    // below, which then fails), the dialog colour, today, a proposed number.
     shell::muatDialog(this, "FrmKasInput.FrmKasInput");
     const QDateTime sekarang = platform::clock().now();
     tanggal_->setDate(sekarang.date());
-    nomorUsulan_ = nomorKas(arah_, sekarang);
+    // The opening is the operator's action: a check of the number that cannot be read (the
+    // file held by another desk: after the one wait of this action) is told once, and the
+    // number is proposed unchecked. The save checks it again, in a new action of its own.
+    if (!core::bacaAtauBeritahu(this, "FrmKasInput.FrmKasInput", [&] { nomorUsulan_ = nomorKas(arah_, sekarang); }))
+        nomorUsulan_ = nomorBebas(arah_, sekarang, false);
     faktur_->setText(nomorUsulan_);
     salinTanggal();
 
@@ -175,7 +179,8 @@ bool FrmKasInput::SimpanKas()
     try {
         core::Transaction trx(core::Koneksi());
         // The proposed number was taken meanwhile (another workstation): draw the next free one.
-        if (faktur == nomorUsulan_ && nomorTerpakai(faktur)) {
+        // A check that cannot be read fails the save.
+        if (faktur == nomorUsulan_ && stores::kas::fakturTerpakai(faktur)) {
             faktur = nomorKas(arah_, platform::clock().now());
             nomorUsulan_ = faktur;
         }

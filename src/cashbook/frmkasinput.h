@@ -24,7 +24,8 @@ enum class ArahKas { Pemasukan, Pengeluaran };
 
 // A free document number for a movement: the prefix ("KAS-IN-" or "KAS-OUT-"), the
 // moment as "ddMMyyyy-hhmmss". A number already in KAS or already handed to a dialog of
-// this run moves on to the next second, so two dialogs never get the same number.
+// this run moves on to the next second, so two dialogs never get the same number. Throws
+// core::DatabaseError when KAS cannot be read; no number is given then.
 QString nomorKas(ArahKas arah, const QDateTime& saat);
 
 class FrmKasInput final : public QWidget {

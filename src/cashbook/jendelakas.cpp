@@ -109,6 +109,7 @@ void JendelaKas::muatPeriode(QWidget* bingkai, const char* tempat, int hariMundu
 {
     bingkai->setAutoFillBackground(true);
     bingkai->setPalette(palette());
+    // A connection that does not open is told by the list's first fill, which then fails.
     platform::jalankanDiam(tempat, [] { core::BukaKoneksi(); });
     const QDate hari = platform::clock().now().date();
     periode_->aturTanggal(hari.addDays(-hariMundur), hari);

@@ -112,7 +112,8 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
     // Loading: the columns, the look, a new connection. Nothing is read until asked.
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    // Every fill then leaves the list empty.
+    // Nothing is read here: a connection that does not open is told by the first fill,
+    // which then fails.
     platform::jalankanDiam("DdHistoryTransaksi.DdHistoryTransaksi", [&] { core::BukaKoneksi(); });
     if (shell::FrmUtama::instance())
         shell::padaAktivasi(this, [this] { aktivasi(); });

@@ -5,10 +5,10 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
-#include "platform/jalankandiam.h"
 #include "platform/print.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
@@ -147,7 +147,7 @@ DdHistoryTransaksiLihat::DdHistoryTransaksiLihat(const QString& faktur, const QS
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
 
     // Loading: a new connection, the dialog colours, the thumbnails; then the text.
-    // The thumbnails then stay empty.
+    // A connection that does not open is told by the thumbnails' read, which then fails.
     shell::muatDialog(this, "DdHistoryTransaksiLihat.DdHistoryTransaksiLihat",
                       shell::AaaaTheme::warna(core::Palet::Input));
     QPalette pal = text1_->palette();
@@ -171,8 +171,9 @@ void DdHistoryTransaksiLihat::TampilFoto()
 {
     QPixmap baru[4];
     if (!faktur_.isNull()) {
-        // The thumbnails stay empty.
-        platform::jalankanDiam("DdHistoryTransaksiLihat.TampilFoto", [&] {
+        // Photographs that cannot be read are told, and the thumbnails stay empty: a visit
+        // shown (or printed) without them would look like one that has none.
+        gagalBaca_ = !core::bacaAtauBeritahu(this, "DdHistoryTransaksiLihat.TampilFoto", [&] {
             if (const auto f = stores::kunjungan::foto(faktur_)) {
                 for (int i = 0; i < 4; ++i) {
                     const QVariant& v = (*f)[size_t(i)];
@@ -208,7 +209,10 @@ void DdHistoryTransaksiLihat::cetak()
 
 bool DdHistoryTransaksiLihat::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // After a read that failed the thumbnails are not read again at each activation: the
+    // window comes back active when the operator answers the message that told it, and a
+    // read then would wait once more and tell again. Opened anew, the window reads anew.
+    if (e->type() == QEvent::WindowActivate && !gagalBaca_)
         TampilFoto();
     return QWidget::event(e);
 }

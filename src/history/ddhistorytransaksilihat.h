@@ -53,7 +53,8 @@ public:
     // is selected); `teks` the detail text composed from that row.
     DdHistoryTransaksiLihat(const QString& faktur, const QString& teks, QWidget* parent = nullptr);
 
-    // Binds the four thumbnails to the visit's photographs.
+    // Binds the four thumbnails to the visit's photographs. A read that fails is told (as
+    // core/gagalbaca.h says) and leaves them empty; the window's activations then read no more.
     void TampilFoto();
     // Click on thumbnail 1 to 4: the picture window shows that photograph.
     void klikFoto(int nomor);
@@ -73,6 +74,7 @@ protected:
 
 private:
     QString faktur_;
+    bool gagalBaca_ = false; // the last read of the photographs failed
     QPlainTextEdit* text1_ = nullptr;
     QLabel* img_[4] = {};
     QPixmap foto_[4];

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
@@ -251,7 +252,8 @@ EeLaporanTransaksi::EeLaporanTransaksi(QWidget* parent)
     QPalette pf = frame1->palette();
     pf.setColor(QPalette::Window, palette().color(QPalette::Window));
     frame1->setPalette(pf);
-    // Every fill then leaves the list empty.
+    // A connection that does not open is told by the reads just below (the operator box and
+    // the list), which then fail.
     platform::jalankanDiam("EeLaporanTransaksi.EeLaporanTransaksi", [&] { core::BukaKoneksi(); });
     const QDate hariIni = platform::clock().now().date();
     periode_->aturTanggal(hariIni, hariIni);
@@ -324,12 +326,11 @@ void EeLaporanTransaksi::pilihOperator(int indeks)
 IsiLaporan EeLaporanTransaksi::isiCetak() const
 {
     IsiLaporan isi;
-    // The header lines are left out.
-    platform::jalankanDiam("EeLaporanTransaksi.isiCetak", [&] {
-        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
-        if (h.ada)
-            isi.header = QStringList{h.nilai[0], h.nilai[1], h.nilai[2]};
-    });
+    // Without the row the header lines are left out; a row that cannot be read goes to the
+    // caller.
+    const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+    if (h.ada)
+        isi.header = QStringList{h.nilai[0], h.nilai[1], h.nilai[2]};
     isi.judul = header_->text();
     // A printout lists every visit of the period, with the totals of them all.
     model_->selesaikanIsi();
@@ -351,7 +352,12 @@ IsiLaporan EeLaporanTransaksi::isiCetak() const
 
 void EeLaporanTransaksi::CetakLAPORAN()
 {
-    const platform::PrintDocument doc = dokumenLaporan(isiCetak());
+    // Header lines that cannot be read are told (at every press, which then prints
+    // nothing): the report goes out with the practice's lines or not at all.
+    IsiLaporan isi;
+    if (!core::bacaAtauBeritahu(nullptr, "EeLaporanTransaksi.CetakLAPORAN", [&] { isi = isiCetak(); }))
+        return;
+    const platform::PrintDocument doc = dokumenLaporan(isi);
     if (doc.pages.isEmpty())
         return; // an empty list prints nothing
     const platform::PrintResult r = platform::printer().print(doc);

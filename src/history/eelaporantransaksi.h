@@ -60,7 +60,8 @@ public:
     // "Keluar".
     void keluar();
 
-    // What the printout would show now.
+    // What the printout would show now. Throws core::DatabaseError when the settings row
+    // "Header" cannot be read.
     IsiLaporan isiCetak() const;
 
     listwindow::ModelMaster* model() const { return model_; }

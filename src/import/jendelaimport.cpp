@@ -177,6 +177,8 @@ JendelaImport::JendelaImport(const DefinisiImport& def, QWidget* parent)
     txtJudul_->adjustSize();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     shell::aturWarnaLatar(frame1_, shell::AaaaTheme::warna(core::Palet::Input));
+    // The window reads nothing from the database before the import: a connection that does
+    // not open is told by the import, which then writes nothing and says why.
     platform::jalankanDiam("JendelaImport.JendelaImport", [&] { core::BukaKoneksi(); });
     header();
 }

@@ -1,7 +1,7 @@
 #include "listwindow/periodelaporan.h"
 
 #include "controls/penata.h"
-#include "platform/jalankandiam.h"
+#include "core/gagalbaca.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -83,7 +83,9 @@ QComboBox* PeriodeLaporan::bangunOperator(const controls::Penata& penata, double
 void PeriodeLaporan::isiOperator(const char* tempat)
 {
     QStringList nama;
-    platform::jalankanDiam(tempat, [&] { nama = stores::pengguna::daftarNama(); });
+    // A list that cannot be read is told and holds "SEMUA" alone: no operators to choose
+    // from is not what the table holds.
+    core::bacaAtauBeritahu(jendela_, tempat, [&] { nama = stores::pengguna::daftarNama(); });
     const QSignalBlocker blok(operator_);
     operator_->clear();
     operator_->addItem(kSemua);

@@ -59,7 +59,8 @@ public:
     QComboBox* bangunOperator(const controls::Penata& penata, double kiri, double atas, double lebar, double tinggi,
                               const QStringList& isi = {});
     // The operator box: "SEMUA", then the name of every operator in the order they are read, and
-    // the text "SEMUA". A failed read (noted under `tempat`) leaves "SEMUA" alone.
+    // the text "SEMUA". A failed read leaves "SEMUA" alone and is told as core/gagalbaca.h
+    // says (the engine's text in the event log under `tempat`).
     void isiOperator(const char* tempat);
 
     // The two dates, and their texts at once; no refill.

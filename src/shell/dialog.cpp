@@ -16,6 +16,8 @@ namespace {
 
 void bukaKoneksiDialog(const char* tempatKoneksi)
 {
+    // A connection that does not open is told by the dialog's first read or by its save,
+    // which then fail; the dialog itself shows nothing it has not read.
     if (tempatKoneksi)
         platform::jalankanDiam(tempatKoneksi, [] { core::BukaKoneksi(); });
 }

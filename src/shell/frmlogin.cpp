@@ -5,6 +5,7 @@
 #include "controls/pitamenu.h"
 #include "controls/tata.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/schema.h"
 #include "desktop/jendela.h"
@@ -171,7 +172,10 @@ void FrmLogin::muat()
 {
     // Each step goes on past a failure of the one before; the look is in place already.
     dimuat_ = true;
+    // The check only warns of the desktop's regional settings; nothing read or stored
+    // depends on it, and the sign-in goes on without its warning.
     platform::jalankanDiam("FrmLogin.muat", [&] { inti::cekRegionalSetting(); });
+    // A connection that does not open is told by the operator list's read just below.
     platform::jalankanDiam("FrmLogin.muat", [&] { core::BukaKoneksi(); });
     TampilkanUserName();
     core::BuatTabel();
@@ -242,11 +246,12 @@ void FrmLogin::CekNamaDanPassword()
         return;
     }
     std::optional<stores::pengguna::Masuk> op;
-    try {
-        op = stores::pengguna::cariMasuk(diketik);
-    } catch (...) {
-        platform::catatGagal("FrmLogin.CekNamaDanPassword", platform::alasanGagal());
-        op.reset();
+    // An operator that cannot be read is told as such, not as a wrong name or password; at
+    // every press, since the press then does nothing else.
+    if (!core::bacaAtauBeritahu(nullptr, "FrmLogin.CekNamaDanPassword", [&] { op = stores::pengguna::cariMasuk(diketik); })) {
+        memeriksa_ = false;
+        sandi_->setFocus();
+        return;
     }
     const bool cocok = op && op->nama.toLower() == diketik.toLower()
         && CocokSandi(sandi_->text(), op->password.isNull() ? QString() : op->password.toString());
@@ -268,6 +273,8 @@ void FrmLogin::CekNamaDanPassword()
 
 void FrmLogin::CmdBatal_Click()
 {
+    // The program ends next: a close that fails leaves nothing half-written (the engine
+    // undoes an open transaction when the process is gone).
     platform::jalankanDiam("FrmLogin.CmdBatal_Click", [&] { core::TutupKoneksi(); });
     platform::process().endNow(0);
 }

@@ -5,6 +5,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
@@ -83,6 +84,8 @@ FrmPassword::FrmPassword(QWidget* parent)
     aturWarnaLatar(this, AaaaTheme::warna(core::Palet::Transaksi));
     aturWarnaLatar(frame_, AaaaTheme::warna(core::Palet::Transaksi));
     TerapkanTemaForm(this, JenisTema::Modul);
+    // A connection that does not open is told by the name list's read at the activation
+    // that follows, which then fails.
     platform::jalankanDiam("FrmPassword.FrmPassword", [&] { core::BukaKoneksi(); });
     nama_->setEditText(core::NamaUser);
     padaAktivasi(this, [this] { aktivasi(); });
@@ -97,7 +100,9 @@ void FrmPassword::aktivasi()
 void FrmPassword::TampilkanUserName()
 {
     nama_->clear();
-    platform::jalankanDiam("FrmPassword.TampilkanUserName", [&] { nama_->addItems(stores::pengguna::daftarNama()); });
+    // A name list that cannot be read is told and stays empty: no operators to choose from
+    // is not what the table holds.
+    core::bacaAtauBeritahu(this, "FrmPassword.TampilkanUserName", [&] { nama_->addItems(stores::pengguna::daftarNama()); });
     nama_->setCurrentIndex(-1);
     nama_->setEditText(core::NamaUser);
 }

@@ -55,7 +55,9 @@ void FrmUKeluar::CmdYa_Click()
     // The backup programs, each by its absolute path; one that is missing is skipped.
     for (const QString& nama : programLuar())
         platform::launcher().start(platform::programFolder().file(nama));
-    // The data file is left closed and consistent before the process ends.
+    // The data file is left closed and consistent before the process ends. A close that
+    // fails leaves nothing half-written (the engine undoes an open transaction when the
+    // process is gone), and the program ends all the same.
     platform::jalankanDiam("FrmUKeluar.CmdYa_Click", [&] { core::TutupKoneksi(); });
     platform::process().endNow(0);
 }

@@ -328,21 +328,24 @@ void FrmUtama::bangunPita(const TataLetakPita& t)
     pita_->Refresh();
     FrmLogin::sembunyikan();
     tampilkanMuka();
-    inti::bacaAutoKode();
+    inti::bacaAutoKode(this);
 }
 
 void FrmUtama::AturTAB()
 {
     core::TahanTutup = 1;
+    // A connection that does not open is told by the reads that follow (the rights, the
+    // lookup mode), which then fail.
     platform::jalankanDiam("FrmUtama.AturTAB", [&] { core::BukaKoneksi(); });
-    bangunPita(tataLetakKlinis(HakOperator::pengguna()));
+    bangunPita(tataLetakKlinis(HakOperator::pengguna(this)));
 }
 
 void FrmUtama::AturTAB2()
 {
     core::TahanTutup = 1;
+    // As in AturTAB: the reads that follow tell a connection that did not open.
     platform::jalankanDiam("FrmUtama.AturTAB2", [&] { core::BukaKoneksi(); });
-    bangunPita(tataLetakKedua(HakOperator::pengguna(), core::identitas.JenisEdisi));
+    bangunPita(tataLetakKedua(HakOperator::pengguna(this), core::identitas.JenisEdisi));
 }
 
 QPixmap FrmUtama::latarPita()

@@ -1,7 +1,8 @@
 #include "shell/hakakses.h"
 
+#include "core/gagalbaca.h"
 #include "core/globals.h"
-#include "platform/jalankandiam.h"
+#include "shell/frmutama.h"
 #include "stores/pengguna.h"
 
 namespace kliniva::shell {
@@ -34,19 +35,21 @@ HakOperator HakOperator::semua()
     return h;
 }
 
-HakOperator HakOperator::baca(const QString& nama)
+HakOperator HakOperator::baca(const QString& nama, QObject* pemilik)
 {
     HakOperator h;
-    platform::jalankanDiam("HakOperator.baca", [&] {
+    // Refused, and told: a ribbon without its buttons, or a list without its add, edit and
+    // delete, would look like rights taken away.
+    core::bacaAtauBeritahu(pemilik ? pemilik : FrmUtama::instance(), "HakOperator.baca", [&] {
         if (const auto baris = stores::pengguna::cari(nama))
             h.hak_ = baris->hak;
     });
     return h;
 }
 
-HakOperator HakOperator::pengguna()
+HakOperator HakOperator::pengguna(QObject* pemilik)
 {
-    return core::NamaUser.isEmpty() ? semua() : baca(core::NamaUser);
+    return core::NamaUser.isEmpty() ? semua() : baca(core::NamaUser, pemilik);
 }
 
 bool HakOperator::punya(const QString& kolom) const

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <optional>
 
+class QObject;
+
 namespace kliniva::shell {
 
 // The text stored in a rights column for a ticked box, and for an unticked one.
@@ -21,10 +23,12 @@ public:
     // Every right granted (sign-in skipped: NamaUser empty).
     static HakOperator semua();
     // The rights row of `nama` read from the shared connection (name as a parameter). A row
-    // that is not found or cannot be read refuses every right.
-    static HakOperator baca(const QString& nama);
+    // that is not found or cannot be read refuses every right; one that cannot be read is
+    // told as core/gagalbaca.h says, `pemilik` being the window that asks (the main window
+    // when none is given).
+    static HakOperator baca(const QString& nama, QObject* pemilik = nullptr);
     // Rights of NamaUser: all when it is empty, else its row.
-    static HakOperator pengguna();
+    static HakOperator pengguna(QObject* pemilik = nullptr);
 
     // A column that is missing, NULL or not true counts as refused.
     bool punya(const QString& kolom) const;

@@ -1,6 +1,5 @@
 #include "visits/antrian.h"
 
-#include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "platform/jalankandiam.h"
@@ -13,19 +12,13 @@ namespace kliniva::visits {
 
 QString ambilNomorAntrian(const QDate& hari)
 {
-    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     try {
         return ambilNomor(JenisNomor::Antrian, hari);
     } catch (const core::DatabaseError&) {
-        if (server)
-            throw;
-        platform::catatGagal("ambilNomorAntrian", platform::alasanGagal());
+        throw;
     } catch (...) {
-        if (server)
-            throw core::DatabaseError(core::DatabaseError::Other, platform::alasanGagal());
-        platform::catatGagal("ambilNomorAntrian", platform::alasanGagal());
+        throw core::DatabaseError(core::DatabaseError::Other, platform::alasanGagal());
     }
-    return formatNomor(awalanNomor(JenisNomor::Antrian), hari, 1);
 }
 
 // ---- queue rows ---------------------------------------------------------------------

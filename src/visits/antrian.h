@@ -16,11 +16,10 @@ namespace kliniva::visits {
 
 // Draws the next queue number of `hari` (the date as "yyyyMMdd", "-" and the day's count
 // in four digits) from the queue's per-day counter; the counter is read, advanced and
-// written in one transaction. Shows nothing. On the file a counter that cannot be drawn
-// gives the number ending in -0001 (the failure goes to the event log). On a server the
-// failure reaches the caller as core::DatabaseError (NomorTerkunci, visits/nomor.h, when
-// another desk held the counter past the wait), and nothing is to be queued: a number made
-// up there may have been issued already.
+// written in one transaction. Shows nothing. A counter that cannot be drawn reaches the
+// caller as core::DatabaseError (on a server NomorTerkunci, visits/nomor.h, when another
+// desk held the counter past the wait), and nothing is to be queued: a number made up
+// then may have been issued already, and the queue has no key to refuse it twice.
 QString ambilNomorAntrian(const QDate& hari);
 
 // One row of today's queue, as the lists show it.

@@ -8,6 +8,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -189,6 +190,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     QPalette pal = Picture1->palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 245));
     Picture1->setPalette(pal);
+    // A connection that does not open is told by the queue's read just below, which then fails.
     platform::jalankanDiam("CcRegistrasi.CcRegistrasi", [&] { core::BukaKoneksi(); });
     AturBaru();
     IsiLV1();
@@ -247,13 +249,14 @@ void CcRegistrasi::ENABLEisian()
 void CcRegistrasi::MenampilkanKonfirmasiPasien()
 {
     kosongkanPanel();
-    std::optional<stores::pasien::Baris> r;
-    try {
-        r = stores::pasien::cari(TxtKodePasien->text().trimmed());
-    } catch (...) {
-        platform::catatGagal("CcRegistrasi.MenampilkanKonfirmasiPasien", platform::alasanGagal());
+    const QString kode = TxtKodePasien->text().trimmed();
+    // An empty box (emptied by the desk itself after each queueing) names no patient.
+    if (kode.isEmpty())
         return;
-    }
+    std::optional<stores::pasien::Baris> r;
+    // A lookup that fails is told: the operator must not take the patient for a new one.
+    if (!core::bacaAtauBeritahu(this, "CcRegistrasi.MenampilkanKonfirmasiPasien", [&] { r = stores::pasien::cari(kode); }))
+        return;
     if (!r)
         return;
     tutupKonfirmasi();
@@ -292,7 +295,10 @@ void CcRegistrasi::MenampilkanDataPenyewa()
 {
     kosongkanPanel();
     const QString kode = TxtKodePasien->text().trimmed();
-    platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
+    // A patient that cannot be read is told and not queued: the queue row would carry an
+    // empty name and address. (A patient that is no longer there is queued as the number
+    // box names him.)
+    const bool terbaca = core::bacaAtauBeritahu(this, "CcRegistrasi.MenampilkanDataPenyewa", [&] {
         if (const std::optional<stores::pasien::Baris> r = stores::pasien::cari(kode)) {
             isi(TxtKodePasien2, stores::teks(r->kode));
             isi(TxtNama, stores::teks(r->nama));
@@ -307,8 +313,14 @@ void CcRegistrasi::MenampilkanDataPenyewa()
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(daftar.date(), QStringLiteral("dd-MMM-yyyy")));
         }
     });
+    if (!terbaca) {
+        kosongkanPanel();
+        return;
+    }
     CmdDetailKunjungan->show();
-    platform::jalankanDiam("CcRegistrasi.MenampilkanDataPenyewa", [&] {
+    // A count that cannot be read is told; the patient is queued all the same (the count
+    // is shown only, never stored).
+    core::bacaAtauBeritahu(this, "CcRegistrasi.MenampilkanDataPenyewa", [&] {
         const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         isi(TxtKunjunganKe, QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
     });
@@ -321,7 +333,7 @@ void CcRegistrasi::AturFaktur()
     try {
         nomor = ambilNomorAntrian(hariIni());
     } catch (const core::DatabaseError& e) {
-        // On a server: no number, so nothing is queued; the number box keeps the patient.
+        // No number, so nothing is queued; the number box keeps the patient.
         platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n")
                                       + e.loggedMessage("CcRegistrasi.AturFaktur"),
                                   platform::StyleExclamation, QStringLiteral("Gagal"));
@@ -422,6 +434,7 @@ void CcRegistrasi::hapusDari(QTableView* lv, controls::ModelDaftar* model, bool 
         if (!meja || jawab != platform::AnswerYes)
             return;
         bool terhapus = false;
+        // A deletion that fails is told just below, as one that found no row.
         platform::jalankanDiam("CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
         if (!terhapus) {
             platform::messages().show(QStringLiteral("Data gagal dihapus!"), platform::StyleExclamation,

@@ -6,6 +6,7 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
@@ -234,7 +235,8 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     shell::aturWarnaLatar(frame1_, warna);
     shell::aturWarnaLatar(frameTengah_, warna);
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    // The form opens all the same; lookups then find nothing.
+    // The form opens all the same: it reads nothing at loading, and its first lookup tells a
+    // connection that did not open.
     platform::jalankanDiam("CcTransaksi.CcTransaksi", [&] { core::BukaKoneksi(); });
     AturBaru();
     Timer1->start();
@@ -328,11 +330,14 @@ void CcTransaksi::MenampilkanKonfirmasiPasien()
 {
     kosongkanLabelPasien();
     CmdDetailKunjungan->setEnabled(false);
+    const QString kode = TxtKodePasien->text().trimmed();
+    // An empty box ("3. Baru") names no patient.
+    if (kode.isEmpty())
+        return;
     bool ada = false;
-    // A failed lookup counts as a miss.
-    platform::jalankanDiam("CcTransaksi.MenampilkanKonfirmasiPasien", [&] {
-        ada = stores::pasien::ada(TxtKodePasien->text().trimmed());
-    });
+    // A lookup that fails is told and counts as no patient found: the operator must not
+    // take the patient for a new one.
+    core::bacaAtauBeritahu(this, "CcTransaksi.MenampilkanKonfirmasiPasien", [&] { ada = stores::pasien::ada(kode); });
     if (ada)
         MenampilkanDataPenyewa();
 }
@@ -342,8 +347,9 @@ void CcTransaksi::MenampilkanDataPenyewa()
     kosongkanLabelPasien();
     CmdDetailKunjungan->setEnabled(false);
     const QString kode = TxtKodePasien->text().trimmed();
-    // A failed read leaves the labels empty.
-    platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
+    // A patient that cannot be read is told; the labels stay empty and the number box open
+    // for another try (Enter), as after a number that names no patient.
+    const bool terbaca = core::bacaAtauBeritahu(this, "CcTransaksi.MenampilkanDataPenyewa", [&] {
         if (const std::optional<stores::pasien::Baris> r = stores::pasien::cari(kode)) {
             TxtKodePasien2->setText(stores::teks(r->kode));
             TxtNama->setText(stores::teks(r->nama));
@@ -357,12 +363,16 @@ void CcTransaksi::MenampilkanDataPenyewa()
                     QLocale(QLocale::English, QLocale::UnitedStates).toString(reg.date(), QStringLiteral("dd-MMM-yyyy")));
         }
     });
+    if (!terbaca) {
+        kosongkanLabelPasien();
+        return;
+    }
     for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtTanggalRegistrasi})
         l->adjustSize();
     kunciPilihanPasien();
     TxtNamaBaris[0]->setFocus();
-    // A failed count leaves the label empty.
-    platform::jalankanDiam("CcTransaksi.MenampilkanDataPenyewa", [&] {
+    // A count that cannot be read is told and leaves the label empty; the patient stays.
+    core::bacaAtauBeritahu(this, "CcTransaksi.MenampilkanDataPenyewa", [&] {
         const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         TxtKunjunganKe->setText(QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
     });
@@ -486,9 +496,10 @@ void CcTransaksi::cetak()
                                   platform::StyleOkOnly, QString());
         return;
     }
-    const platform::PrintResult r = CetakStrukNotaTransaksi(dataStruk(), platform::clock().now().date());
-    if (!r.ok)
-        platform::messages().show(QStringLiteral("  Struk tidak dapat dicetak.  \n") + r.error,
+    const std::optional<platform::PrintResult> r =
+        CetakStrukNotaTransaksi(dataStruk(), platform::clock().now().date());
+    if (r && !r->ok)
+        platform::messages().show(QStringLiteral("  Struk tidak dapat dicetak.  \n") + r->error,
                                   platform::StyleExclamation, QString());
 }
 

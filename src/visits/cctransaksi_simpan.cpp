@@ -87,7 +87,10 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
                               : e.loggedMessage("simpanKunjungan");
         // The number of the failed attempt stays used: the next save draws the next one.
         // One draw, waiting what is left of the save's wait (a second at least); a draw
-        // that failed itself used no number up.
+        // that failed itself used no number up. When this draw fails as well, the next save
+        // draws the failed attempt's number again, which nothing carries (its rows were
+        // undone and no receipt prints an unsaved visit): the failure is told above, and the
+        // gap alone is lost.
         if (nomorDiambil)
             platform::jalankanDiam("simpanKunjungan", [&] {
                 ambilNomor(JenisNomor::Faktur, hari, std::max(batas, std::chrono::steady_clock::now() + std::chrono::seconds(1)));

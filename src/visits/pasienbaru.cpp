@@ -6,6 +6,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "desktop/jendela.h"
 #include "listwindow/pengamatkunci.h"
@@ -60,27 +61,24 @@ QString formatNomorRekamMedis(qint64 n)
 
 QString buatNomorRekamMedis()
 {
-    QString nomor = formatNomorRekamMedis(1);
-    // Shown all the same; the counter stays where it was.
-    platform::jalankanDiam("buatNomorRekamMedis", [&] {
-        core::Transaction tx(core::Koneksi());
-        // The counter's row is locked before it is read: a second dialog drawing at the
-        // same moment waits and then counts on from this number.
-        const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
-        qint64 n = tersimpan ? hitunganTersimpan(*tersimpan) + 1 : 1;
-        // A number that a patient holds already (typed by hand, or imported) is passed over.
-        for (int coba = 0; coba < 100000; ++coba) {
-            nomor = formatNomorRekamMedis(n);
-            if (stores::pasien::hitungNomor(nomor) == 0)
-                break;
-            n = n > kBatasNomor ? 1 : n + 1;
-        }
-        if (tersimpan)
-            stores::penghitung::ubahKode(kJenisNomor, nomor);
-        else
-            stores::penghitung::tambahKode(kJenisNomor, nomor);
-        tx.commit();
-    });
+    QString nomor;
+    core::Transaction tx(core::Koneksi());
+    // The counter's row is locked before it is read: a second dialog drawing at the
+    // same moment waits and then counts on from this number.
+    const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
+    qint64 n = tersimpan ? hitunganTersimpan(*tersimpan) + 1 : 1;
+    // A number that a patient holds already (typed by hand, or imported) is passed over.
+    for (int coba = 0; coba < 100000; ++coba) {
+        nomor = formatNomorRekamMedis(n);
+        if (stores::pasien::hitungNomor(nomor) == 0)
+            break;
+        n = n > kBatasNomor ? 1 : n + 1;
+    }
+    if (tersimpan)
+        stores::penghitung::ubahKode(kJenisNomor, nomor);
+    else
+        stores::penghitung::tambahKode(kJenisNomor, nomor);
+    tx.commit();
     return nomor;
 }
 
@@ -154,7 +152,8 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     setTabOrder(CmdKartu, TxtLahirTanggal);
     setTabOrder(TxtLahirTanggal, TxtLahirTempat);
 
-    // Loading.
+    // Loading. The dialog reads nothing: a connection that does not open is told by "Auto"
+    // and by the save, which then fail.
     shell::muatDialog(this, "PasienBaru.PasienBaru");
     TxtTanggalRegistrasi->setDate(platform::clock().now().date());
     TxtKode->setFocus();
@@ -180,8 +179,14 @@ PasienBaru* PasienBaru::buka(SalinanPasienBaru salinan, PenerimaPasienBaru pener
 
 void PasienBaru::BuatNomorRekamMedis()
 {
+    // A connection that does not open is told by the draw below, which then fails.
     platform::jalankanDiam("PasienBaru.BuatNomorRekamMedis", [&] { core::BukaKoneksi(); });
-    TxtKode->setText(buatNomorRekamMedis());
+    // A number that cannot be drawn is told (at every press, which then does nothing else)
+    // and not shown: a made-up one may be a patient's already, or be drawn by another desk
+    // as well. The number box keeps what it held.
+    QString nomor;
+    if (core::bacaAtauBeritahu(nullptr, "PasienBaru.BuatNomorRekamMedis", [&] { nomor = buatNomorRekamMedis(); }))
+        TxtKode->setText(nomor);
 }
 
 void PasienBaru::cetakKartu()

@@ -2,8 +2,8 @@
 
 #include "core/angka.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
-#include "platform/jalankandiam.h"
 #include "stores/pengaturan.h"
 
 #include <QLocale>
@@ -59,17 +59,20 @@ private:
 
 } // namespace
 
-KepalaStruk bacaKepalaStruk()
+std::optional<KepalaStruk> bacaKepalaStruk()
 {
     KepalaStruk k;
-    // Without the row the receipt has no header and footer lines.
-    platform::jalankanDiam("bacaKepalaStruk", [&] {
+    // Without the row the receipt has no header and footer lines; a row that cannot be read
+    // is told, and no receipt goes out without the practice's lines.
+    const bool terbaca = core::bacaAtauBeritahu(nullptr, "bacaKepalaStruk", [&] {
         const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
         for (int i = 0; i < 3; ++i) {
             k.kepala[i] = h.nilai[i];
             k.kaki[i] = h.kaki[i];
         }
     });
+    if (!terbaca)
+        return std::nullopt;
     return k;
 }
 
@@ -139,9 +142,12 @@ platform::PrintDocument susunStruk(const DataStruk& d, const KepalaStruk& k, con
     return doc;
 }
 
-platform::PrintResult CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari)
+std::optional<platform::PrintResult> CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari)
 {
-    return platform::printer().print(susunStruk(d, bacaKepalaStruk(), hari));
+    const std::optional<KepalaStruk> k = bacaKepalaStruk();
+    if (!k)
+        return std::nullopt;
+    return platform::printer().print(susunStruk(d, *k, hari));
 }
 
 } // namespace kliniva::visits

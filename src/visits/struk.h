@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace kliniva::visits {
 
 // What the receipt prints, as the visit form shows it.
@@ -30,8 +32,10 @@ struct KepalaStruk {
     QString kaki[3];
 };
 
-// Reads the "Header" row on the shared connection; empty lines when it is missing.
-KepalaStruk bacaKepalaStruk();
+// Reads the "Header" row on the shared connection; empty lines when it is missing. A row
+// that cannot be read is told to the operator as core/gagalbaca.h says (at every print, a
+// busy file once per action) and gives nothing.
+std::optional<KepalaStruk> bacaKepalaStruk();
 
 // The leading number of a fee text with no decimals and the digit grouping (150,000).
 QString teksRupiah(const QString& teks);
@@ -42,7 +46,8 @@ QStringList potongan50(const QString& teks);
 // The receipt as a document of one page, printed on `hari`.
 platform::PrintDocument susunStruk(const DataStruk& d, const KepalaStruk& k, const QDate& hari);
 
-// Builds the receipt and sends it to the printer; the result tells a failed print.
-platform::PrintResult CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari);
+// Builds the receipt and sends it to the printer; the result tells a failed print. Nothing
+// (and nothing printed) when the header and footer lines cannot be read: that is told.
+std::optional<platform::PrintResult> CetakStrukNotaTransaksi(const DataStruk& d, const QDate& hari);
 
 } // namespace kliniva::visits

@@ -9,6 +9,7 @@
 #include "backoffice/frmbackoffice.h"
 #include "backoffice/frmbarcode.h"
 #include "backoffice/frmkartuanggota.h"
+#include "backoffice/frmkatalog.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
@@ -16,6 +17,7 @@
 #include "core/sqlcipherdatabase.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/berkasditahan.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
@@ -62,6 +64,35 @@ private slots:
     {
         testing::closeMainWindow();
         backoffice::cariProgramDump = nullptr;
+    }
+
+    // The catalogue searched while another desk holds the file: one box over the main window
+    // says busy, besides the note above the list; answered, nothing more waits or tells.
+    void catalogueSearchOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        f.sql(QStringLiteral("CREATE TABLE MASTERBARANG (Kode TEXT, Judul TEXT, Pengarang TEXT, Penerbit TEXT, DDC TEXT, "
+                             "ISBN TEXT, Rak TEXT, Keterangan TEXT, Jumlah TEXT)"));
+        backoffice::pasangBackOffice();
+        auto* w = testing::openModule<backoffice::FrmKatalog>(QStringLiteral("katalog"), true);
+        QVERIFY(w);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        emit w->cmdSemua()->Click();
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        testing::enterOn(box);
+        testing::settle();
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(!w->keteranganTabel()->isHidden());
+        lain.lepas();
     }
 
     void databaseCopyWithAChosenName()

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "fixture.h"
 #include "listwindow/jendelamaster.h"
+#include "support/berkasditahan.h"
 #include "support/tunggudaftar.h"
 
 #include <QLabel>
@@ -223,6 +224,8 @@ private slots:
         // A double-click on the empty list opens nothing.
         emit w.lv1()->doubleClicked(QModelIndex());
         QVERIFY(!w.lihat());
+        // What the database lacks is the note's alone: no failed read is told.
+        QVERIFY(fx.platform.messages.shown.empty());
     }
 
     // A books table without the columns the search reads says which ones are missing,
@@ -243,6 +246,53 @@ private slots:
         emit w.cmdCari()->Click();
         QCOMPARE(kodeDaftar(w), QStringList{"K1"}); // kept: the search could not run
         QCOMPARE(w.keteranganTabel()->text(), kurang);
+        QVERIFY(fx.platform.messages.shown.empty());
+    }
+
+    // A list whose first part cannot be read (the file held by another desk, the rows
+    // damaged) is told as every list tells it, besides the note; the list keeps what it
+    // showed. A book that cannot be read is told at every double-click and no view opens:
+    // a view of "-" would be a book without a title.
+    void gagalBacaDiberitahu_data()
+    {
+        QTest::addColumn<bool>("ditahan");
+        QTest::addColumn<QString>("awal");
+        QTest::newRow("file held by another desk") << true << core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        QTest::newRow("rows damaged") << false << QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.");
+    }
+    void gagalBacaDiberitahu()
+    {
+        QFETCH(bool, ditahan);
+        QFETCH(QString, awal);
+        testing::BerkasDitahan lain;
+        testing::BackOfficeFixture fx;
+        buatBarang(fx);
+        FrmKatalog w;
+        emit w.cmdSemua()->Click();
+        QCOMPARE(kodeDaftar(w), (QStringList{"A01", "B02", "C03"}));
+        if (ditahan)
+            lain.tahan(fx.db);
+        else
+            fx.rusakkan({"MASTERBARANG"});
+        lain.aksiBaru();
+        w.txtCari()->setText(QStringLiteral("bedah"));
+        emit w.cmdCari()->Click();
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(fx.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QVERIFY2(fx.pesan().first().startsWith(awal), qPrintable(fx.pesan().first()));
+        QVERIFY(!w.keteranganTabel()->isHidden());
+        QCOMPARE(w.model()->rowCount(), 3);
+
+        for (int klik = 1; klik <= 2; ++klik) {
+            lain.aksiBaru();
+            const QModelIndex item = w.model()->index(1, 0);
+            w.lv1()->setCurrentIndex(item);
+            emit w.lv1()->doubleClicked(item);
+            QVERIFY(!w.lihat());
+            QCOMPARE(fx.platform.messages.shown.size(), size_t(1 + klik));
+        }
+        lain.lepas();
     }
 };
 

@@ -137,6 +137,26 @@ private slots:
         QVERIFY(f.pesan().at(0).contains(f.printer.failReason));
     }
 
+    // Header lines that cannot be read are told at every print, and nothing goes to the
+    // printer: a receipt or a report goes out with the practice's lines or not at all.
+    void headerTakTerbacaTidakDicetak()
+    {
+        testing::KasFixture f;
+        f.header({"H1", "H2", "H3"}, {"K1", "K2", "K3"});
+        f.sql(QStringLiteral("ALTER TABLE PENGATURAN RENAME TO PENGATURAN_LAMA"));
+        cashbook::DataNota n{QStringLiteral("NOTA PEMASUKAN KAS"), QStringLiteral("F"), QDate(2026, 1, 1),
+                             QStringLiteral("1"), QStringLiteral("x")};
+        QVERIFY(!cashbook::cetakNota(n));
+        QVERIFY(!cashbook::cetakLaporan(JenisCetak::KasSemua, sumberKas(2)));
+        QCOMPARE(f.printer.documents.size(), 0);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(2));
+        for (const auto& m : f.platform.messages.shown)
+            QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        f.sql(QStringLiteral("ALTER TABLE PENGATURAN_LAMA RENAME TO PENGATURAN"));
+        QVERIFY(cashbook::cetakNota(n));
+        QVERIFY(testing::barisHalaman(f.printer.documents.at(0).pages.at(0)).contains(QStringLiteral("H1")));
+    }
+
     void daftarKosongTidakDicetak()
     {
         testing::KasFixture f;

@@ -11,9 +11,11 @@
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/berkasditahan.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -190,6 +192,57 @@ private slots:
         QVERIFY(testing::press(laporan, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // "Pemasukan" pressed while another desk holds the file: the opening waits once and its
+    // one box says busy, over the entry; answered, nothing waits or tells again and the entry
+    // is there to fill in. "Simpan" is an action of its own: one more wait, one box saying
+    // that nothing was saved, the entry still open.
+    void entryOpenedOnAHeldFile()
+    {
+        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        testing::BerkasDitahan lain;
+        KasFixture f;
+        testing::RealDialogs real;
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        w->bukaPemasukan();
+        QPointer<cashbook::FrmKasInput> d = w->dialogInput();
+        QVERIFY(d);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(testing::differs(box, sibuk, QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
+                 QString());
+        QElapsedTimer jam;
+        jam.start();
+        testing::enterOn(box);
+        testing::settle();
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY2(jam.elapsed() < lain.tungguMs(), qPrintable(QString::number(jam.elapsed())));
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!d->TxtFaktur()->text().isEmpty());
+
+        d->TxtJumlah()->setText(QStringLiteral("750"));
+        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+        lain.aksiBaru();
+        QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
+        box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QVERIFY(lain.waktu() >= lain.tungguMs());
+        QCOMPARE(testing::differs(box, QStringLiteral("Data gagal disimpan: ") + sibuk, QStringLiteral("Gagal"),
+                                  QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        lain.lepas();
+        QVERIFY(d && d->CmdSimpan()->isEnabled());
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);
+        d->close();
     }
 
     // A row another desk deleted between the question and the answer: nothing to delete,

@@ -9,6 +9,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "stores/kas.h"
+#include "support/berkasditahan.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -291,6 +292,42 @@ private slots:
         QCOMPARE(f.pesan().last(), QStringLiteral("Belum ada yang dihapus"));
         QCOMPARE(f.platform.messages.shown.back().style, 0);
         QCOMPARE(w.model()->rowCount(), 1); // not refilled
+    }
+
+    // The row to delete that cannot be read is told, and nothing is asked or deleted: the
+    // question would show a row without its values.
+    void hapusBarisTakTerbaca_data()
+    {
+        QTest::addColumn<bool>("ditahan"); // the file held by another desk, else the table gone
+        QTest::addColumn<QString>("awal");
+        QTest::newRow("file held by another desk") << true << core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        QTest::newRow("table gone") << false << QStringLiteral("Data tidak dapat dibaca.\r\n");
+    }
+    void hapusBarisTakTerbaca()
+    {
+        QFETCH(bool, ditahan);
+        QFETCH(QString, awal);
+        testing::BerkasDitahan lain;
+        testing::KasFixture f;
+        f.kas("F1", pada(f.hariIni()), "100", "0");
+        FrmKas w;
+        w.aktivasi();
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), 1);
+        if (ditahan)
+            lain.tahan(f.db);
+        else
+            f.sql(QStringLiteral("ALTER TABLE KAS RENAME TO KAS_LAMA"));
+        lain.aksiBaru();
+        f.platform.messages.script = {platform::AnswerYes};
+        w.hapus();
+        lain.lepas();
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QVERIFY2(f.pesan().first().startsWith(awal), qPrintable(f.pesan().first()));
+        if (!ditahan)
+            f.sql(QStringLiteral("ALTER TABLE KAS_LAMA RENAME TO KAS"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM KAS")).toInt(), 1);
     }
 
     void menutupDialogMengisiUlangDaftar()

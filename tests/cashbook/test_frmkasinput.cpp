@@ -8,6 +8,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "support/berkasditahan.h"
 #include "support/ketikan.h"
 
 #include <QApplication>
@@ -70,6 +71,40 @@ private slots:
         QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM KAS WHERE Faktur = ?"), {d.TxtFaktur()->text()})
                      .toInt(),
                  1);
+    }
+
+    // The file held by another desk while the dialog opens. The opening is the operator's
+    // action: its one wait is told once, as busy, and the dialog opens with the number
+    // proposed unchecked. The save is an action of its own: it waits once more and tells
+    // that nothing was saved. Once the file is free the save checks the number and stores it.
+    void bukaSaatBerkasDitahan()
+    {
+        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        testing::BerkasDitahan lain;
+        testing::KasFixture f;
+        f.platform.clock.current = QDateTime(QDate(2026, 5, 7), QTime(12, 0, 0));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        FrmKasInput d(ArahKas::Pemasukan);
+        QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
+                 qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(f.pesan(), QStringList{sibuk});
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(d.TxtFaktur()->text(), QStringLiteral("KAS-IN-07052026-120000"));
+
+        d.TxtJumlah()->setText(QStringLiteral("500"));
+        d.TxtKeterangan()->setText(QStringLiteral("parkir"));
+        lain.aksiBaru();
+        QVERIFY(!d.SimpanKas());
+        QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
+                 qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(f.pesan(), (QStringList{sibuk, QStringLiteral("Data gagal disimpan: ") + sibuk}));
+        QVERIFY(d.CmdSimpan()->isEnabled());
+
+        lain.lepas();
+        lain.aksiBaru();
+        QVERIFY(d.SimpanKas());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Faktur FROM KAS")).toString(), QStringLiteral("KAS-IN-07052026-120000"));
     }
 
     void pemeriksaan_data()

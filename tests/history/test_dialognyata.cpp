@@ -10,9 +10,11 @@
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
 #include "shell/frmutama.h"
+#include "support/berkasditahan.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -48,6 +50,47 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
+    }
+
+    // The detail opened while another desk holds the file: one wait, one box saying busy.
+    // Answered, the detail comes back active without reading again: no
+    // second wait and no second box, however often it is activated.
+    void detailOnAHeldFileTellsOnce()
+    {
+        testing::BerkasDitahan lain;
+        HistoryFixture f;
+        testing::RealDialogs real;
+        f.kunjungan("TRS1", QDate(2026, 12, 14));
+        history::pasangHistory();
+        auto* w = testing::openModule<history::DdHistoryTransaksi>(QStringLiteral("historytransaksi"));
+        QVERIFY(w);
+        w->IsiLV1();
+        QTRY_COMPARE(w->model()->rowCount(), 1);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        w->LihatDetail();
+        QPointer<history::DdHistoryTransaksiLihat> d = w->detail();
+        QVERIFY(d);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        // The detail is read as it loads, before it is shown: the box stands over the window
+        // the operator was in, and has the keyboard.
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QElapsedTimer jam;
+        jam.start();
+        testing::enterOn(box);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QTest::qWait(2 * lain.tungguMs());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY2(jam.elapsed() < 3 * lain.tungguMs(), qPrintable(QString::number(jam.elapsed())));
+        lain.lepas();
+        QVERIFY(d && d->isVisible());
+        d->close();
     }
 
     void reportPrintRefused()

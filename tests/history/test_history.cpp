@@ -8,8 +8,10 @@
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
+#include "support/berkasditahan.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -329,6 +331,58 @@ private slots:
         DdHistoryTransaksiLihat tanpa{QString(), QString()};
         for (int i = 1; i <= 4; ++i)
             QVERIFY(tanpa.foto(i).isNull());
+    }
+
+    // Photographs that cannot be read are told once and the thumbnails stay empty: a visit
+    // shown (or printed) without them would look like one that has none. The window's
+    // activations then read no more (the answer to the message activates it again, and a
+    // read then would wait and tell once more); opened anew, the window reads anew.
+    void thumbnailsThatCannotBeReadAreTold_data()
+    {
+        QTest::addColumn<bool>("ditahan"); // the file held by another desk, else the table gone
+        QTest::addColumn<QString>("awal");
+        QTest::newRow("file held by another desk") << true << core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        QTest::newRow("table gone") << false << QStringLiteral("Data tidak dapat dibaca.\r\n");
+    }
+    void thumbnailsThatCannotBeReadAreTold()
+    {
+        QFETCH(bool, ditahan);
+        QFETCH(QString, awal);
+        testing::BerkasDitahan lain;
+        HistoryFixture f;
+        Kunjungan k;
+        k.faktur = "TRS1";
+        k.tanggal = QDate(2026, 1, 1);
+        k.foto[0] = testing::jpeg(Qt::red);
+        f.kunjungan(k);
+        if (ditahan)
+            lain.tahan(f.db);
+        else
+            f.sql("ALTER TABLE TRANSAKSILAYANAN RENAME TO TRANSAKSILAYANAN_LAMA");
+        lain.aksiBaru();
+        QPointer<DdHistoryTransaksiLihat> d = new DdHistoryTransaksiLihat("TRS1", "teks");
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QVERIFY2(f.pesan().first().startsWith(awal), qPrintable(f.pesan().first()));
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(d->foto(i).isNull());
+
+        // Activated in the next action (the answer to the message): no wait, nothing more.
+        lain.aksiBaru();
+        QEvent aktif(QEvent::WindowActivate);
+        QApplication::sendEvent(d, &aktif);
+        QVERIFY2(lain.waktu() < lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        delete d;
+
+        lain.lepas();
+        if (!ditahan)
+            f.sql("ALTER TABLE TRANSAKSILAYANAN_LAMA RENAME TO TRANSAKSILAYANAN");
+        lain.aksiBaru();
+        DdHistoryTransaksiLihat lagi("TRS1", "teks");
+        QVERIFY(!lagi.foto(1).isNull());
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
     }
 
     void thumbnailClickShowsOnePictureWindow()

@@ -142,6 +142,37 @@ private slots:
         QCOMPARE(w.TxtHeader()->text(), QStringLiteral("LAPORAN TRANSAKSI LAYANAN"));
     }
 
+    // The operator list that cannot be read is told and holds "SEMUA" alone; the printout
+    // whose header lines cannot be read is told at every press and nothing is printed.
+    void unreadableOperatorsAndHeaderAreTold()
+    {
+        HistoryFixture f;
+        f.operatorBaru("Budi");
+        f.kunjungan("T1", QDate(2026, 12, 14));
+        f.kas("T1", "Budi");
+        f.header({});
+        f.sql("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_LAMA");
+        EeLaporanTransaksi w;
+        QCOMPARE(w.TxtOperator()->count(), 1);
+        QCOMPARE(w.TxtOperator()->currentText(), QStringLiteral("SEMUA"));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        // The list itself reads on.
+        w.IsiLV1();
+        QVERIFY(testing::tungguIsi(w.model()));
+        QCOMPARE(w.model()->rowCount(), 1);
+
+        f.sql("ALTER TABLE PENGATURAN RENAME TO PENGATURAN_LAMA");
+        w.CetakLAPORAN();
+        w.CetakLAPORAN();
+        QVERIFY(f.printer.documents.isEmpty());
+        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        f.sql("ALTER TABLE PENGATURAN_LAMA RENAME TO PENGATURAN");
+        w.CetakLAPORAN();
+        QCOMPARE(f.printer.documents.size(), 1);
+    }
+
     void dateRangeIncludesBothWholeDays_data()
     {
         QTest::addColumn<QDate>("mulai");

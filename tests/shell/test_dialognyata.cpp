@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 
+#include "controls/pitamenu.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
@@ -14,6 +15,7 @@
 #include "shell/frmpassword.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/berkasditahan.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
@@ -230,6 +232,56 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::activeWindow(), login);
         QVERIFY(!shell::FrmUtama::instance());
+    }
+
+    // "Login" while another desk holds the file: after one wait the box says the database is
+    // busy (not that the name or password is wrong), over the sign-in; answered, the
+    // password box has the keyboard again and nobody is in.
+    void signInOnAHeldFileSaysBusy()
+    {
+        testing::BerkasDitahan lain;
+        ShellFixture f;
+        f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"));
+        testing::RealDialogs real;
+        shell::FrmLogin* login = bukaLogin();
+        QVERIFY(login);
+        login->TxtNama()->setEditText(QStringLiteral("ani"));
+        login->TxtPassword()->setText(QStringLiteral("benar"));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, login),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), login->TxtPassword());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(!shell::FrmUtama::instance());
+        lain.lepas();
+    }
+
+    // Rights that cannot be read as the main window loads: one box over the main window,
+    // which then has its input back with a ribbon without module buttons.
+    void unreadableRightsAreToldOverTheMainWindow()
+    {
+        ShellFixture f;
+        f.tambahOperator(QStringLiteral("ani"), QStringLiteral("benar"), {"Pasien"});
+        f.sql(QStringLiteral("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_LAMA"));
+        testing::RealDialogs real;
+        core::NamaUser = QStringLiteral("ani");
+        shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca.\r\n")), qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, u),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        QVERIFY(u->pita()->model().buttons.isEmpty());
     }
 
     // An operator list that cannot be read: the refusal stands over the sign-in, which

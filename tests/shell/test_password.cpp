@@ -9,6 +9,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/sandi.h"
+#include "support/berkasditahan.h"
 #include "support/ketikan.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ private slots:
     void batalKeepsBoxesKeluarUnloads();
     void typedNameKeepsItsCase_data();
     void typedNameKeepsItsCase();
+    void unreadableNameListIsTold();
 };
 
 void TestPassword::change_data()
@@ -224,6 +226,38 @@ void TestPassword::typedNameKeepsItsCase()
     emit w->CmdRubah()->Click();
     QCOMPARE(f.platform.messages.lastText(), pesan);
     QCOMPARE(f.passwordTersimpan(QStringLiteral("Admin")) != tersimpan, pesan == kBerhasil);
+}
+
+// The name list that cannot be read (the file held by another desk) is told, once for the
+// action that opened the window, and holds no name meanwhile; the name box keeps the
+// signed-in operator. Brought forward once the file is free, the window lists the names.
+void TestPassword::unreadableNameListIsTold()
+{
+    testing::BerkasDitahan lain;
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("Ani"), QStringLiteral("a"));
+    f.tambahOperator(QStringLiteral("Budi"), QStringLiteral("b"));
+    core::NamaUser = QStringLiteral("Budi");
+    shell::FrmUtama::tampilkan();
+    lain.tahan(f.db);
+    lain.aksiBaru();
+    shell::FrmPassword* w = bukaPassword();
+    QVERIFY(w);
+    testing::prosesAcara();
+    QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
+             qPrintable(QString::number(lain.waktu())));
+    QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
+    QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+    QCOMPARE(w->TxtNama()->count(), 0);
+    QCOMPARE(w->TxtNama()->currentText(), QStringLiteral("Budi"));
+
+    lain.lepas();
+    lain.aksiBaru();
+    f.platform.messages.shown.clear();
+    shell::tampilkanMuka();
+    QCOMPARE(bukaPassword(), w);
+    QCOMPARE(w->TxtNama()->count(), 2);
+    QVERIFY(f.pesan().isEmpty());
 }
 
 QTEST_MAIN(TestPassword)

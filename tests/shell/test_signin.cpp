@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
+#include "support/berkasditahan.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ private slots:
     void failedAttemptsKeepTheFormUsable();
     void enterInPasswordBoxChecks();
     void batalEndsTheProgram();
+    void checkOnAHeldFileSaysBusy();
 };
 
 void TestSignIn::emptyTableSkipsSignIn_data()
@@ -85,12 +87,19 @@ void TestSignIn::unreadableTableKeepsSignIn()
     QVERIFY(!shell::FrmUtama::instance());
     QCOMPARE(f.platform.messages.shown.size(), size_t(1));
     QVERIFY(f.platform.messages.lastText().startsWith(QLatin1String("Daftar operator tidak dapat dibaca")));
-    // Nobody gets in without a check.
+    // Nobody gets in without a check, and a check that cannot read the operator says so,
+    // at every press: it is no wrong name or password.
     login->TxtNama()->setEditText(QStringLiteral("ani"));
     login->TxtPassword()->setText(QStringLiteral("a"));
-    login->CekNamaDanPassword();
-    QCOMPARE(f.platform.messages.lastText(), kKombinasi);
-    QVERIFY(!shell::FrmUtama::instance());
+    for (int tekan = 1; tekan <= 2; ++tekan) {
+        login->CekNamaDanPassword();
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1 + tekan));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QVERIFY2(f.platform.messages.lastText().contains(
+                     core::DatabaseError(core::DatabaseError::NotOpen, {}).message()),
+                 qPrintable(f.platform.messages.lastText()));
+        QVERIFY(!shell::FrmUtama::instance());
+    }
 }
 
 void TestSignIn::listsOperatorsLastPreselected_data()
@@ -221,6 +230,36 @@ void TestSignIn::batalEndsTheProgram()
     QCOMPARE(f.platform.process.ends, 1);
     QVERIFY(f.platform.messages.shown.empty());
     QVERIFY(!shell::FrmUtama::instance());
+}
+
+// The file held by another desk while the operator presses "Login": after one wait the
+// check says the database is busy, not that the name or the password is wrong; nobody
+// gets in. Pressed again once the file is free, the check lets the operator in.
+void TestSignIn::checkOnAHeldFileSaysBusy()
+{
+    testing::BerkasDitahan lain;
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("ani"), QStringLiteral("a"));
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QVERIFY(login);
+    QCOMPARE(login->daftar(), shell::FrmLogin::Daftar::Terisi);
+    login->TxtNama()->setEditText(QStringLiteral("ani"));
+    login->TxtPassword()->setText(QStringLiteral("a"));
+    lain.tahan(f.db);
+    lain.aksiBaru();
+    login->CekNamaDanPassword();
+    QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
+             qPrintable(QString::number(lain.waktu())));
+    QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
+    QVERIFY(!shell::FrmUtama::instance());
+    QVERIFY(login->isVisible());
+
+    lain.lepas();
+    lain.aksiBaru();
+    login->CekNamaDanPassword();
+    QVERIFY(shell::FrmUtama::instance());
+    QCOMPARE(core::NamaUser, QStringLiteral("ani"));
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
 }
 
 QTEST_MAIN(TestSignIn)

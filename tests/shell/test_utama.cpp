@@ -16,6 +16,7 @@
 #include "shell/frmutama.h"
 #include "shell/inti.h"
 #include "shell/modul.h"
+#include "support/berkasditahan.h"
 #include "support/mainwindow.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ private slots:
     void ribbonByRights();
     void ribbonButtonsInTheirTabs();
     void unreadableRightsLeaveNoButton();
+    void unreadableAtLoadIsToldOnce_data();
+    void unreadableAtLoadIsToldOnce();
     void secondLayout_data();
     void secondLayout();
     void secondLayoutOperatorSeesOnlyKnownColumns();
@@ -173,6 +176,47 @@ void TestUtama::unreadableRightsLeaveNoButton()
     QVERIFY(u->dialogKeluar());
 }
 
+// What the main window reads as it loads, the operator's rights and the lookup mode, when
+// it cannot be read: told once (a file held by another desk after one wait), the rights
+// refused and the mode left as it was. A ribbon without its buttons says nothing of why.
+void TestUtama::unreadableAtLoadIsToldOnce_data()
+{
+    QTest::addColumn<QString>("rusak"); // a statement that spoils the file; empty: the file held
+    QTest::addColumn<QStringList>("tombol");
+    QTest::addColumn<QString>("awal"); // how the message begins
+    const QString lain = QStringLiteral("Data tidak dapat dibaca.\r\n\r\n");
+    QTest::newRow("operator table gone") << "DROP TABLE MASTERUSER" << QStringList{} << lain;
+    QTest::newRow("settings table gone") << "DROP TABLE PENGATURAN" << QStringList{"pasien"} << lain;
+    QTest::newRow("file held by another desk")
+        << "" << QStringList{} << core::DatabaseError(core::DatabaseError::Busy, {}).message();
+}
+
+void TestUtama::unreadableAtLoadIsToldOnce()
+{
+    QFETCH(QString, rusak);
+    QFETCH(QStringList, tombol);
+    QFETCH(QString, awal);
+    testing::BerkasDitahan lain;
+    ShellFixture f;
+    f.tambahOperatorMentah(QStringLiteral("ani"), QString(), {"Pasien"});
+    f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('AutoKode', 'MANUAL')"));
+    core::NamaUser = QStringLiteral("ani");
+    core::ModeAutoKode = QString();
+    if (rusak.isEmpty())
+        lain.tahan(f.db);
+    else
+        f.sql(rusak);
+    lain.aksiBaru();
+    shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+    QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+    lain.lepas();
+    QCOMPARE(kunciTombol(u), tombol);
+    QCOMPARE(core::ModeAutoKode, QString());
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    QCOMPARE(f.platform.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+    QVERIFY2(f.platform.messages.lastText().startsWith(awal), qPrintable(f.platform.messages.lastText()));
+}
+
 void TestUtama::secondLayout_data()
 {
     QTest::addColumn<QString>("edisi");
@@ -254,8 +298,11 @@ void TestUtama::lookupModeWithoutConnection()
     ShellFixture f;
     core::gantiKoneksi(nullptr);
     core::ModeAutoKode = QStringLiteral("MANUAL");
-    shell::inti::bacaAutoKode();
+    shell::inti::bacaAutoKode(nullptr);
     QCOMPARE(core::ModeAutoKode, QStringLiteral("MANUAL"));
+    // The mode that could not be read is told.
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    QCOMPARE(f.platform.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
 }
 
 void TestUtama::moduleOpensOnceAndComesForward()

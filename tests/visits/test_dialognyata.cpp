@@ -7,6 +7,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
+#include "support/berkasditahan.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksigambar.h"
@@ -132,6 +133,76 @@ private slots:
         QCOMPARE(testing::ownerOf(gagal), shell::FrmUtama::instance());
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // Enter on a patient number while another desk holds the file: one wait, one box over
+    // the main window saying busy; answered, the number box has the keyboard, no patient is
+    // chosen and nothing more waits or tells. Enter once the file is free shows the patient.
+    void visitFormLookupOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        auto* w = bukaForm();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        QTest::keyClicks(w->TxtKodePasien, QStringLiteral("P001"));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        QTest::keyClick(w->TxtKodePasien, Qt::Key_Return);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        testing::enterOn(box);
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(w->TxtKodePasien->isEnabled());
+        QVERIFY(w->TxtNama->text().isEmpty());
+
+        lain.lepas();
+        QTest::keyClick(w->TxtKodePasien, Qt::Key_Return);
+        QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi"));
+        QVERIFY(!w->TxtKodePasien->isEnabled());
+        QVERIFY(testing::openBoxes().isEmpty());
+        core::ModeAutoKode = mode;
+    }
+
+    // "Auto" in the new-patient dialog while another desk holds the file: the box says busy
+    // over the dialog, which stays open with the number box as it was.
+    void autoNumberOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        auto* w = bukaForm();
+        QVERIFY(w);
+        w->bukaPasienBaru();
+        QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setText(QStringLiteral("P9"));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("P9"));
+        lain.lepas();
+        QCOMPARE(f.hitung("KODEAUTO"), 0);
+        d->close();
     }
 
     // The new-patient dialog over the visit form: Alt+S with the birth date untouched is

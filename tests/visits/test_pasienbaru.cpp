@@ -4,6 +4,7 @@
 #include "controls/tombolkilau.h"
 #include "patients/frmkartu.h"
 #include "registrasi_fixture.h"
+#include "support/berkasditahan.h"
 #include "support/ketikan.h"
 #include "visits/pasienbaru.h"
 
@@ -114,6 +115,42 @@ private slots:
         QCOMPARE(b->TxtKode->text(), QStringLiteral("PSN0000002"));
         delete a;
         delete b;
+    }
+
+    // "Auto" on a counter that cannot be read: told (the file held by another desk after one
+    // wait, as busy) and nothing drawn, the number box keeping what it held and the counter
+    // where it was; pressed once the file is free, the next number comes. A counter that
+    // cannot be read at all is told at every press.
+    void autoNumberThatCannotBeDrawnIsTold()
+    {
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        f.sql("INSERT INTO KODEAUTO (Jenis, Nilai) VALUES ('NRM', 'PSN0000041')");
+        Meja m;
+        QPointer<PasienBaru> d = new PasienBaru(SalinanPasienBaru::Registrasi, m.penerima());
+        d->TxtKode->setText(QStringLiteral("diketik"));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        d->BuatNomorRekamMedis();
+        QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
+                 qPrintable(QString::number(lain.waktu())));
+        lain.lepas();
+        QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("diketik"));
+        QCOMPARE(f.nilai("SELECT Nilai FROM KODEAUTO WHERE Jenis = 'NRM'").toString(), QStringLiteral("PSN0000041"));
+
+        lain.aksiBaru();
+        d->BuatNomorRekamMedis();
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("PSN0000042"));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+
+        f.sql("ALTER TABLE KODEAUTO RENAME TO KODEAUTO_LAMA");
+        d->BuatNomorRekamMedis();
+        d->BuatNomorRekamMedis();
+        QCOMPARE(f.platform.messages.shown.size(), size_t(3));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("PSN0000042"));
+        delete d;
     }
 
     void saveWritesPatientAndFee()

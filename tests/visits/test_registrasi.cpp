@@ -9,6 +9,7 @@
 #include "shell/modul.h"
 #include "shell/shell.h"
 #include "stores/antrian.h"
+#include "support/berkasditahan.h"
 #include "visits/antrian.h"
 #include "visits/ccregistrasi.h"
 #include "visits/konfirmasipasien.h"
@@ -281,6 +282,64 @@ private slots:
         QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
     }
 
+    // What the desk cannot read is told, and no patient it could not read is queued: a
+    // lookup that fails is no number unknown to the practice, and a queue row made after a
+    // failed read of the patient would carry no name or address. A visit count that cannot
+    // be read is told and the patient is queued all the same (the count is shown only).
+    void failedReadsAreTold_data()
+    {
+        QTest::addColumn<QString>("langkah"); // the read that fails
+        QTest::addColumn<QString>("awal");    // how the message begins
+        QTest::addColumn<int>("antri");       // queue rows written
+        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        QTest::newRow("lookup, file held by another desk") << "lookup" << sibuk << 0;
+        QTest::newRow("patient after Setuju, file held by another desk") << "patient" << sibuk << 0;
+        QTest::newRow("visit count, table gone") << "count" << "Data tidak dapat dibaca.\r\n" << 1;
+    }
+    void failedReadsAreTold()
+    {
+        QFETCH(QString, langkah);
+        QFETCH(QString, awal);
+        QFETCH(int, antri);
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        w.TxtKodePasien->setText(QStringLiteral("P1"));
+        if (langkah == QLatin1String("lookup")) {
+            lain.tahan(f.db);
+            lain.aksiBaru();
+            w.MenampilkanKonfirmasiPasien();
+            QVERIFY(!w.konfirmasi());
+        } else {
+            w.MenampilkanKonfirmasiPasien();
+            QVERIFY(w.konfirmasi());
+            if (langkah == QLatin1String("patient"))
+                lain.tahan(f.db);
+            else
+                f.sql("ALTER TABLE TRANSAKSILAYANAN RENAME TO TRANSAKSILAYANAN_LAMA");
+            lain.aksiBaru();
+            w.konfirmasi()->setuju();
+        }
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        lain.lepas();
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QVERIFY2(f.platform.messages.lastText().startsWith(awal), qPrintable(f.platform.messages.lastText()));
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), antri);
+        if (antri) {
+            QCOMPARE(f.nilai("SELECT Nama FROM REGISTRASIPASIEN").toString(), QStringLiteral("Ani"));
+            QCOMPARE(f.nilai("SELECT Alamat FROM REGISTRASIPASIEN").toString(), QStringLiteral("Jl. Anggrek 2"));
+            QVERIFY(w.TxtKunjunganKe->text().isEmpty());
+        } else {
+            // Nothing queued: no number drawn, the panel empty, the patient still in the box.
+            QCOMPARE(w.TxtNoAntri->text(), QStringLiteral("    "));
+            QVERIFY(w.TxtNama->text().isEmpty());
+            QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        }
+    }
+
     void failedQueueWriteIsReported()
     {
         RegistrasiFixture f;
@@ -295,17 +354,16 @@ private slots:
         QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
     }
 
-    // A queue number that cannot be drawn. On the file the patient is queued under the
-    // day's first number all the same, without a word; on a server nothing is queued and
-    // the desk says why, the patient staying in the number box.
+    // A queue number that cannot be drawn: nothing is queued (a made-up number could be a
+    // queued patient's already) and the desk says why, the patient staying in the number box.
     void queueNumberNotDrawn_data()
     {
         testing::kolomUjung();
         QTest::addColumn<bool>("ditahan"); // the counter held by another desk, else its table gone
         QTest::addColumn<QString>("alasan");
-        testing::barisUjung(testing::Ujung::Berkas, "counter table missing") << false << QString();
-        testing::barisUjung(testing::Ujung::Server, "counter table missing")
-            << false << core::DatabaseError(core::DatabaseError::Other, {}).message();
+        for (const testing::Ujung u : testing::semuaUjung)
+            testing::barisUjung(u, "counter table missing")
+                << false << core::DatabaseError(core::DatabaseError::Other, {}).message();
         testing::barisUjung(testing::Ujung::Server, "counter held by another desk")
             << true << visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message();
     }
@@ -331,12 +389,6 @@ private slots:
         antrikan(&w, QStringLiteral("P1"));
         if (mejaLain)
             mejaLain->rollback();
-        if (alasan.isNull()) {
-            QCOMPARE(f.platform.messages.shown.size(), dilihat);
-            QCOMPARE(f.nilai("SELECT NomorRegistrasi FROM REGISTRASIPASIEN").toString(), kHari + "-0001");
-            QCOMPARE(w.TxtNoAntri->text(), kHari + "-0001");
-            return;
-        }
         QCOMPARE(f.platform.messages.shown.size(), dilihat + 1);
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + alasan);
         QCOMPARE(f.platform.messages.shown.back().style, 48);

@@ -146,18 +146,18 @@ private slots:
     {
         testing::TransaksiFixture f;
         auto r = visits::CetakStrukNotaTransaksi(contoh(), QDate(2026, 12, 14));
-        QVERIFY(r.ok);
+        QVERIFY(r && r->ok);
         QVERIFY(!testing::barisHalaman(f.printer.documents.last().pages.first()).contains(QStringLiteral("KLINIK")));
         f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai13) VALUES ('Header', 'KLINIK', 'Salam')"));
         r = visits::CetakStrukNotaTransaksi(contoh(), QDate(2026, 12, 15));
-        QVERIFY(r.ok);
+        QVERIFY(r && r->ok);
         const QStringList b = testing::barisHalaman(f.printer.documents.last().pages.first());
         QCOMPARE(b.value(2), QStringLiteral("KLINIK"));
         QCOMPARE(b.last(), QStringLiteral("Salam"));
         QVERIFY(b.contains(QStringLiteral("Tanggal|:|15-12-2026")));
         f.printer.fail = true;
         r = visits::CetakStrukNotaTransaksi(contoh(), QDate(2026, 12, 15));
-        QVERIFY(!r.ok);
+        QVERIFY(r && !r->ok);
     }
 };
 

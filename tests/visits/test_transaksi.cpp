@@ -1,3 +1,4 @@
+#include "support/berkasditahan.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksigambar.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -18,6 +20,17 @@ using visits::CcTransaksi;
 namespace {
 
 const QString kHari = QStringLiteral("20261214");
+const QString kJudulGagal = QStringLiteral("Data Tidak Dapat Dibaca");
+const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+
+// Whether the event log holds a failure written under `tempat`.
+bool dicatat(const testing::TransaksiFixture& f, const QString& tempat)
+{
+    for (const auto& [sumber, teks] : f.platform.eventLog.entries)
+        if (teks.startsWith(tempat + QLatin1Char(':')))
+            return true;
+    return false;
+}
 
 // A form with patient P001 shown and the three required rows filled.
 std::unique_ptr<CcTransaksi> formSiap(testing::TransaksiFixture& f)
@@ -110,6 +123,78 @@ private slots:
         w.TxtKodePasien->setText(QStringLiteral(" 123 "));
         QCOMPARE(w.TxtKodePasien2->text(), QStringLiteral("123"));
         QCOMPARE(w.TxtKodePasien->text(), QStringLiteral(" 123 "));
+    }
+
+    // A patient that cannot be read is told, and the form stays without a patient, its
+    // number box open: a failure is no number unknown to the practice, and no patient is
+    // chosen without a name. The file held by another desk: one wait and "busy" once, then
+    // Enter shows the patient once the file is free. The patient's rows damaged: the lookup
+    // by the key finds the number, the read of the row fails, and that is told.
+    void pasienGagalDibacaDiberitahu_data()
+    {
+        QTest::addColumn<bool>("ditahan");
+        QTest::addColumn<QString>("awal");
+        QTest::addColumn<QString>("tempat");
+        QTest::newRow("file held by another desk") << true << kSibuk << "CcTransaksi.MenampilkanKonfirmasiPasien";
+        QTest::newRow("patient rows damaged")
+            << false << "Data tidak dapat dibaca; berkas database mungkin rusak." << "CcTransaksi.MenampilkanDataPenyewa";
+    }
+    void pasienGagalDibacaDiberitahu()
+    {
+        QFETCH(bool, ditahan);
+        QFETCH(QString, awal);
+        QFETCH(QString, tempat);
+        const QString mode = std::exchange(core::ModeAutoKode, QString());
+        testing::BerkasDitahan lain;
+        testing::TransaksiFixture f;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"));
+        CcTransaksi w;
+        if (ditahan)
+            lain.tahan(f.db);
+        else
+            f.rusakkan({"MASTERPASIEN"});
+        lain.aksiBaru();
+        w.TxtKodePasien->setText(QStringLiteral("P001"));
+        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown.back().title, kJudulGagal);
+        QVERIFY2(f.platform.messages.lastText().startsWith(awal), qPrintable(f.platform.messages.lastText()));
+        QVERIFY(dicatat(f, tempat));
+        for (QLabel* l : {w.TxtKodePasien2, w.TxtNama, w.TxtAlamat, w.TxtKunjunganKe})
+            QVERIFY(l->text().isEmpty());
+        QVERIFY(w.TxtKodePasien->isEnabled());
+        QVERIFY(w.CmdPasien->isEnabled());
+        QVERIFY(w.CmdRegistrasiPasienBaru->isEnabled());
+        if (ditahan) {
+            lain.lepas();
+            lain.aksiBaru();
+            QTest::keyClick(w.TxtKodePasien, Qt::Key_Return);
+            QCOMPARE(w.TxtNama->text(), QStringLiteral("Budi"));
+            QVERIFY(!w.TxtKodePasien->isEnabled());
+            QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        }
+        core::ModeAutoKode = mode;
+    }
+
+    // A visit count that cannot be read is told; the patient stays shown and chosen, the
+    // count empty (it is shown only, never stored).
+    void hitunganGagalDiberitahu()
+    {
+        testing::TransaksiFixture f;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"));
+        f.sql(QStringLiteral("ALTER TABLE TRANSAKSILAYANAN RENAME TO TRANSAKSILAYANAN_LAMA"));
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        CcTransaksi w;
+        w.TxtKodePasien->setText(QStringLiteral("P001"));
+        QTest::keyClick(w.TxtKodePasien, Qt::Key_Return);
+        core::ModeAutoKode = mode;
+        QCOMPARE(w.TxtNama->text(), QStringLiteral("Budi"));
+        QVERIFY(!w.TxtKodePasien->isEnabled());
+        QVERIFY(w.TxtKunjunganKe->text().isEmpty());
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.shown.back().title, kJudulGagal);
+        QVERIFY2(f.platform.messages.lastText().startsWith(QStringLiteral("Data tidak dapat dibaca.\r\n")),
+                 qPrintable(f.platform.messages.lastText()));
     }
 
     void umur_data()
@@ -325,6 +410,29 @@ private slots:
         testing::klik(w->CmdCetak);
         QCOMPARE(f.pesan().size(), n + 1);
         QVERIFY(f.pesan().last().contains(QStringLiteral("Printer tidak tersedia")));
+    }
+
+    // A receipt whose header and footer lines cannot be read is told at every press and not
+    // printed: it goes out with the practice's lines or not at all.
+    void strukTanpaKepalaTidakDicetak()
+    {
+        testing::TransaksiFixture f;
+        f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'KLINIK SEHAT')"));
+        auto w = formSiap(f);
+        testing::klik(w->CmdSimpan);
+        QVERIFY(!w->CmdSimpan->isEnabled());
+        f.sql(QStringLiteral("ALTER TABLE PENGATURAN RENAME TO PENGATURAN_LAMA"));
+        const int n = int(f.pesan().size());
+        testing::klik(w->CmdCetak);
+        testing::klik(w->CmdCetak);
+        QVERIFY(f.printer.documents.isEmpty());
+        QCOMPARE(f.pesan().size(), n + 2);
+        QCOMPARE(f.platform.messages.shown.back().title, kJudulGagal);
+        f.sql(QStringLiteral("ALTER TABLE PENGATURAN_LAMA RENAME TO PENGATURAN"));
+        testing::klik(w->CmdCetak);
+        QCOMPARE(f.printer.documents.size(), 1);
+        QVERIFY(testing::barisHalaman(f.printer.documents.first().pages.first()).contains(QStringLiteral("KLINIK SEHAT")));
+        QCOMPARE(f.pesan().size(), n + 2);
     }
 
     void detailTanpaPasien()

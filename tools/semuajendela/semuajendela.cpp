@@ -112,6 +112,12 @@ void isiContoh(const QDate& hari)
             {hari, QStringLiteral("09:1%1").arg(i), QStringLiteral("%1-%2").arg(hari.toString(QStringLiteral("yyyyMMdd"))).arg(i + 1, 4, 10, QLatin1Char('0')),
              pasien[i][0], pasien[i][1], pasien[i][2], i == 0 ? QStringLiteral("sudah") : QStringLiteral("belum")});
     }
+    // The second layout's book catalogue, which the program's schema does not make.
+    sql(QStringLiteral("CREATE TABLE MASTERBARANG (Kode TEXT, Judul TEXT, Pengarang TEXT, Penerbit TEXT, DDC TEXT, "
+                       "ISBN TEXT, Rak TEXT, Keterangan TEXT, Jumlah TEXT)"));
+    sql(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Judul, Pengarang, Penerbit, DDC, ISBN, Rak, Jumlah) "
+                       "VALUES ('B001', 'Ilmu Penyakit Dalam', 'Sudoyo', 'Interna Publishing', '616', "
+                       "'978-979-1234-56-7', 'R1', '3')"));
     sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai3, Nilai11, Nilai12, Nilai13) "
                        "VALUES ('Header', ?, ?, ?, ?, ?, ?)"),
         {QStringLiteral("KLINIK SEHAT SENTOSA"), QStringLiteral("Jl. Merdeka 45, Bandung"),
