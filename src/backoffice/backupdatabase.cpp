@@ -156,21 +156,40 @@ qint64 batasPaketServer()
     return kPaketBawaan;
 }
 
-// What the operator is told of a dump holding a statement larger than the server takes in
-// one packet: it is restored only where the server, and the client that sends it, take a
-// packet of that size. The size named is the next whole MB (the setting counts in steps of
-// 1024 bytes).
-QString catatanPaketBesar(qint64 terbesar, qint64 batas)
+} // namespace
+
+QString catatanPemulihan(qint64 terbesar, qint64 batasServer)
 {
+    if (batasServer <= 0)
+        batasServer = kPaketBawaan;
+    const bool lewatServerIni = terbesar > batasServer;
+    if (!lewatServerIni && terbesar <= kPaketBawaan)
+        return {};
+    // The size named is the next whole MB (the setting counts in steps of 1024 bytes).
     constexpr qint64 mb = 1024 * 1024;
     const QString perlu = QString::number((terbesar + mb - 1) / mb) + QLatin1Char('M');
-    const platform::DuaUkuran t = platform::teksDuaUkuran(terbesar, batas);
-    return QStringLiteral("Perhatian: dump ini memuat baris sebesar %1, lebih besar dari yang diterima server ini "
-                          "(max_allowed_packet %2). Untuk memulihkannya, server tujuan harus diatur dengan "
-                          "max_allowed_packet=%3 atau lebih, dan program pemulihannya dijalankan dengan batas yang "
-                          "sama (mariadb --max-allowed-packet=%3).")
-        .arg(t.pertama, t.kedua, perlu);
+    const QString pemulihan = QStringLiteral(
+                                  "Untuk memulihkannya, server tujuan harus diatur dengan max_allowed_packet=%1 atau "
+                                  "lebih, dan program pemulihannya dijalankan dengan batas yang sama "
+                                  "(mariadb --max-allowed-packet=%1).")
+                                  .arg(perlu);
+    if (lewatServerIni) {
+        const platform::DuaUkuran t = platform::teksDuaUkuran(terbesar, batasServer);
+        return QStringLiteral("Perhatian: dump ini memuat baris sebesar %1, lebih besar dari yang diterima server ini "
+                              "(max_allowed_packet %2). ")
+                   .arg(t.pertama, t.kedua)
+            + pemulihan;
+    }
+    // This server was set to take more than its default: a server with its default settings,
+    // the one a restore most likely meets, refuses the statement all the same.
+    const platform::DuaUkuran t = platform::teksDuaUkuran(terbesar, kPaketBawaan);
+    return QStringLiteral("Perhatian: dump ini memuat baris sebesar %1, lebih besar dari yang diterima server dengan "
+                          "pengaturan bawaan (max_allowed_packet %2), walaupun server ini menerimanya. ")
+               .arg(t.pertama, t.kedua)
+        + pemulihan;
 }
+
+namespace {
 
 // One running dump, from the program's first output to its end.
 struct DumpBerjalan {
@@ -233,9 +252,8 @@ void selesaiDump(const std::shared_ptr<DumpBerjalan>& d, const platform::Launche
         return;
     }
     QString pesan = QStringLiteral("berhasil");
-    const qint64 batas = batasPaketServer();
-    if (d->ukuran.terbesar() > batas)
-        pesan += QStringLiteral("\n\n") + catatanPaketBesar(d->ukuran.terbesar(), batas);
+    if (const QString catatan = catatanPemulihan(d->ukuran.terbesar(), batasPaketServer()); !catatan.isEmpty())
+        pesan += QStringLiteral("\n\n") + catatan;
     tampil(pesan, platform::StyleOkOnly, judulAplikasi(), d->selesai);
 }
 

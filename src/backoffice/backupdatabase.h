@@ -36,11 +36,18 @@ struct PerintahDump {
 // to it as its option file on its standard input, through a pipe, never in a file) without
 // waiting for it, and, once it has ended, says "berhasil" when it ended well and its output
 // is a complete dump, or "gagal" with the reason. The output goes to a file beside `path`
-// and replaces `path` only when it is complete. A dump holding a statement larger than the
-// server takes in one packet (a visit whose photographs together pass its
-// max_allowed_packet) says so with its "berhasil", naming the max_allowed_packet a restore
-// needs.
+// and replaces `path` only when it is complete. Its "berhasil" carries catatanPemulihan of
+// its largest statement.
 void BackupMySQL(const QString& path, std::function<void()> selesai = {});
+
+// What a dump's "berhasil" says of its largest statement, `terbesar` bytes (a visit whose
+// photographs together pass a server's max_allowed_packet is one such statement): a
+// statement larger than the server the program uses takes in one packet (`batasServer`, its
+// max_allowed_packet; its default where it is 0), or larger than a server with its default
+// settings takes (16 MiB) also where this server was set to take it, is named with the
+// max_allowed_packet a restore needs, for the server and its client alike. Empty where
+// both take it.
+QString catatanPemulihan(qint64 terbesar, qint64 batasServer);
 
 // The dump's save dialog with the proposed name, then BackupMySQL.
 void BackupServer(std::function<void()> selesai = {});

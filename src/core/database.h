@@ -138,9 +138,10 @@ public:
 
     // Prepares the write `sql` (an INSERT or UPDATE) with `first`, the values of its first
     // placeholders; run() gives the rest. A server receives the long values among `first`
-    // (pictures) now, ahead of the statement, so that a later run() inside a transaction
-    // sends only its short values, and the locks the transaction holds by then are not
-    // held while the pictures travel. A value larger than the server takes fails here
+    // (pictures) now, ahead of the statement, and has them all when this returns (also on a
+    // slow link, where the socket's buffers hold megabytes), so that a later run() inside a
+    // transaction sends only its short values, and neither the locks the transaction holds
+    // by then nor the waits it starts pass while the pictures travel. A value larger than the server takes fails here
     // (TooLarge), before any of it is sent. The file writes everything when it runs.
     // The write lives no longer than this connection.
     virtual std::unique_ptr<PreparedWrite> prepareWrite(const QString& sql, const QVariantList& first);

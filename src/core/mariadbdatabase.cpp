@@ -438,6 +438,12 @@ private:
         if (!bound_->binds.empty() && mysql_stmt_bind_param(p_->stmt, bound_->binds.data()) != 0)
             db_.failStmt(p_->stmt, QStringLiteral("Binding values failed"));
         db_.sendLongValues(p_->stmt, *bound_);
+        // Sending ends once the pictures are in the socket's buffers, which on a slow link
+        // hold megabytes still on their way. The server answers a ping only after it has
+        // read everything sent before it: the pictures are on the server when the write is
+        // made, and nothing sent after it waits behind them.
+        if (!bound_->longValues.empty() && mysql_ping(db_.conn_) != 0)
+            db_.failConn(QStringLiteral("Sending a value failed"));
         sent_ = true;
     }
 

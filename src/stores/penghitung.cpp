@@ -24,7 +24,13 @@ qint64 ambilHarian(Harian jenis, const QDate& hari, std::optional<std::chrono::s
     core::Database& db = core::Koneksi();
     core::Transaction trx(db);
     // The draw's own wait for the row: the connection's wait is put back after it, also
-    // when the draw fails.
+    // when the draw fails. That putting back is not told (it runs while the draw's own
+    // failure may be on its way, where nothing may throw): setting a session's variable
+    // fails only when the connection is lost, and the session with its shorter wait goes
+    // with it; the next statement connects anew, with the server's own wait, and inside a
+    // caller's transaction it fails and is told. Were the connection kept, its later
+    // statements would only give up a lock wait sooner, each told as busy. The draw's
+    // outcome is settled by then either way.
     QVariant tungguSemula;
     if (tunggu && db.backend() == core::Backend::MariaDB) {
         tungguSemula = db.scalar(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout"));

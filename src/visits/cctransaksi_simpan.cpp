@@ -40,7 +40,7 @@ void tulisBarisKas(const BarisKas& baris)
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
 {
     HasilSimpan hasil;
-    const BatasTunggu batas = batasTungguBaru();
+    BatasTunggu batas{};
     bool nomorDiambil = false; // the attempt that failed drew a number
     try {
         stores::kunjungan::Baris k;
@@ -68,6 +68,9 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
         // The photographs go first; the day's counter, which every other desk's save and
         // queueing waits for, is locked last and held only for the two rows and the commit.
         const std::unique_ptr<core::PreparedWrite> baris = stores::kunjungan::siapkanTambah(k);
+        // The draws' wait starts with the first draw: the photographs, however long they took
+        // on a slow link, used none of it.
+        batas = batasTungguBaru();
         // Drawn and written anew when the draw met another desk's.
         ulangiBilaBentrok(batas, [&] {
             core::Transaction trx(core::Koneksi());

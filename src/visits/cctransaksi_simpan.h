@@ -48,8 +48,8 @@ struct HasilSimpan {
 // transaction on the shared connection; the photographs travel to the database before the
 // number is drawn. On failure nothing of the visit is written; a number drawn is then used
 // up all the same, so the next save draws the next one. On a server the save waits for a
-// day's counter that another desk holds kTungguNomor at most (visits/nomor.h) and then
-// fails saying so.
+// day's counter that another desk holds kTungguNomor at most (visits/nomor.h), counted from
+// its first draw, after the photographs, and then fails saying so.
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari);
 
 } // namespace kliniva::visits

@@ -24,13 +24,14 @@ QString formatNomor(const QString& awalan, const QDate& hari, qint64 n);
 
 // How long, in all, the draws of one save or one queueing wait on a server for the day's
 // counter while another desk holds it. Another desk holds it only for its own row's
-// insert and commit, a moment; past this the operator is told.
+// insert and commit, a moment; past this the operator is told. The wait starts when the
+// first draw starts: what a save sends before it (a visit's photographs) takes none of it.
 constexpr std::chrono::seconds kTungguNomor{5};
 
 // The moment a draw stops waiting for the counter.
 using BatasTunggu = std::chrono::steady_clock::time_point;
 
-// The end of a wait of kTungguNomor from now.
+// The end of a wait of kTungguNomor from now: made right before the first draw.
 BatasTunggu batasTungguBaru();
 
 // Draws the next count of `hari` and returns the number text, once. Runs inside the

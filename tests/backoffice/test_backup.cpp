@@ -405,6 +405,54 @@ private slots:
         QCOMPARE(QFileInfo(hasil).size(), keluaran.size());
     }
 
+    // The restore note of a dump by its largest statement and the limit of the server the
+    // program uses: a statement is named when a server with its default settings (16 MiB)
+    // or this server refuses it, with the size a restore needs; a server set above its
+    // default does not hide what a default server refuses, one set below it is named.
+    void catatanPemulihanMenurutBatas_data()
+    {
+        QTest::addColumn<qint64>("terbesar");
+        QTest::addColumn<qint64>("batasServer");
+        QTest::addColumn<QString>("catatan");
+        constexpr qint64 mb = 1024 * 1024;
+        auto bawaan = [](const QString& ukuran, const QString& batas, const QString& perlu) {
+            return QStringLiteral("Perhatian: dump ini memuat baris sebesar %1, lebih besar dari yang diterima server "
+                                  "dengan pengaturan bawaan (max_allowed_packet %2), walaupun server ini menerimanya. "
+                                  "Untuk memulihkannya, server tujuan harus diatur dengan max_allowed_packet=%3 atau "
+                                  "lebih, dan program pemulihannya dijalankan dengan batas yang sama "
+                                  "(mariadb --max-allowed-packet=%3).")
+                .arg(ukuran, batas, perlu);
+        };
+        auto serverIni = [](const QString& ukuran, const QString& batas, const QString& perlu) {
+            return QStringLiteral("Perhatian: dump ini memuat baris sebesar %1, lebih besar dari yang diterima server "
+                                  "ini (max_allowed_packet %2). Untuk memulihkannya, server tujuan harus diatur dengan "
+                                  "max_allowed_packet=%3 atau lebih, dan program pemulihannya dijalankan dengan batas "
+                                  "yang sama (mariadb --max-allowed-packet=%3).")
+                .arg(ukuran, batas, perlu);
+        };
+        QTest::newRow("default server, at its limit") << 16 * mb << 16 * mb << QString();
+        QTest::newRow("default server, a byte over")
+            << 16 * mb + 1 << 16 * mb << serverIni("16.777.217 byte", "16.777.216 byte", "17M");
+        QTest::newRow("server at 64M, at the default") << 16 * mb << 64 * mb << QString();
+        QTest::newRow("server at 64M, a byte over the default")
+            << 16 * mb + 1 << 64 * mb << bawaan("16.777.217 byte", "16.777.216 byte", "17M");
+        QTest::newRow("server at 64M, four photographs of 13.5 MB")
+            << qint64(53.1 * mb) << 64 * mb << bawaan("53,1 MB", "16,0 MB", "54M");
+        QTest::newRow("server at 64M, at its own limit") << 64 * mb << 64 * mb << bawaan("64,0 MB", "16,0 MB", "64M");
+        QTest::newRow("server at 64M, over its own limit")
+            << 70 * mb << 64 * mb << serverIni("70,0 MB", "64,0 MB", "70M");
+        QTest::newRow("server at 4M, over its own limit only")
+            << 10 * mb << 4 * mb << serverIni("10,0 MB", "4,0 MB", "10M");
+        QTest::newRow("server's limit not known") << 20 * mb << qint64(0) << serverIni("20,0 MB", "16,0 MB", "20M");
+    }
+    void catatanPemulihanMenurutBatas()
+    {
+        QFETCH(qint64, terbesar);
+        QFETCH(qint64, batasServer);
+        QFETCH(QString, catatan);
+        QCOMPARE(catatanPemulihan(terbesar, batasServer), catatan);
+    }
+
     // An option file left behind by a program that crashed goes at the next dump or start;
     // those of running programs stay.
     void berkasOpsiSisaDihapus()
@@ -499,8 +547,7 @@ private slots:
     // that a server with its default settings refuses to take. "berhasil" says so, naming the
     // max_allowed_packet a restore needs: a server with its default settings refuses the
     // restore ("Server has gone away"), one set a MB below the size named refuses it too, one
-    // set to it (with its client) restores the row. A dump of a server whose limit takes the
-    // row says "berhasil" alone.
+    // set to it (with its client) restores the row.
     void dumpBarisBesar()
     {
         if (!testing::serverUji())
@@ -570,15 +617,40 @@ private slots:
                  checksum);
         QCOMPARE(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM kliniva_pulihan.TRANSAKSILAYANAN")).toInt(), 2);
 
-        // That server takes the row: its dump is told as before.
+        // That server set to take far larger rows, as a practice keeping large photographs sets
+        // it: the dump of the restored row still names the setting, since a server with its
+        // default settings refuses to restore it, and one set to the size named restores it.
+        aturBatas(64 * 1024 * 1024);
         core::gantiKoneksi(std::make_unique<core::MariaDbDatabase>());
+        const auto tanpaKoneksi = qScopeGuard([] { core::gantiKoneksi(nullptr); });
         static_cast<core::MariaDbDatabase&>(core::Koneksi()).open(pulihan);
+        QCOMPARE(core::Koneksi().maxValueBytes(), qint64(64 * 1024 * 1024));
         testing::NilaiServer nilaiPulihan(pulihan);
+        const QString dumpLagi = tujuan.filePath(QStringLiteral("pulihan.sql"));
         selesai = false;
-        BackupMySQL(tujuan.filePath(QStringLiteral("pulihan.sql")), [&] { selesai = true; });
+        BackupMySQL(dumpLagi, [&] { selesai = true; });
         QTRY_VERIFY_WITH_TIMEOUT(selesai, 120000);
-        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
-        core::gantiKoneksi(nullptr);
+        static const QRegularExpression catatanBawaan(QStringLiteral(
+            "^berhasil\n\nPerhatian: dump ini memuat baris sebesar (24,\\d) MB, lebih besar dari yang diterima "
+            "server dengan pengaturan bawaan \\(max_allowed_packet 16,0 MB\\), walaupun server ini menerimanya\\. "
+            "Untuk memulihkannya, server tujuan harus diatur dengan max_allowed_packet=(\\d+)M atau lebih, dan program "
+            "pemulihannya dijalankan dengan batas yang sama \\(mariadb --max-allowed-packet=\\2M\\)\\.$"));
+        const QRegularExpressionMatch lagi = catatanBawaan.match(fx.platform.messages.lastText());
+        QVERIFY2(lagi.hasMatch(), qPrintable(fx.platform.messages.lastText()));
+        QCOMPARE(lagi.captured(1), m.captured(1));
+        QCOMPARE(lagi.captured(2), m.captured(2));
+
+        aturBatas(16 * 1024 * 1024);
+        admin.execute(QStringLiteral("CREATE DATABASE kliniva_pulihan_lagi"));
+        core::ServerLogin pulihanLagi = server.login();
+        pulihanLagi.database = QStringLiteral("kliniva_pulihan_lagi");
+        const QString bawaanLagi = pulihkan(dumpLagi, pulihanLagi);
+        QVERIFY2(bawaanLagi.contains(QLatin1String("Server has gone away")), qPrintable(bawaanLagi));
+        QCOMPARE(pulihkan(dumpLagi, pulihanLagi, {aturBatas(perlu)}), QString());
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT MD5(CONCAT_WS('|', Faktur, MD5(Foto1), MD5(Foto2), MD5(Foto3), "
+                                             "MD5(Foto4))) FROM kliniva_pulihan_lagi.TRANSAKSILAYANAN WHERE Faktur = 'BESAR'"))
+                     .toByteArray(),
+                 checksum);
     }
 
     // Another desk saves while a dump of a large database runs: its save completes while

@@ -6,7 +6,12 @@
 #include "stores/penghitung.h"
 #include "support/databasefixture.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <optional>
+#include <thread>
 
 using namespace kliniva;
 namespace penghitung = stores::penghitung;
@@ -88,6 +93,62 @@ private slots:
         QCOMPARE(penghitung::ambilHarian(Harian::Faktur, hari), 3);
         core::gantiKoneksi(f.sambunganLain());
         QCOMPARE(penghitung::ambilHarian(Harian::Faktur, hari), 4);
+    }
+
+    // A draw whose connection is lost while it waits for a counter another desk holds fails
+    // (nothing counted), and its own short wait goes with that connection: putting the
+    // connection's wait back fails too and is only logged, and the program's next statement,
+    // on a connection of its own, waits as long as the server lets it.
+    void lostDrawLeavesNoShortWaitBehind()
+    {
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const QDate hari(2026, 12, 14);
+        f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, '7')"), {hari});
+        const qint64 id = f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        const qint64 tungguServer = f.nilai(QStringLiteral("SELECT @@GLOBAL.innodb_lock_wait_timeout")).toLongLong();
+        constexpr std::chrono::seconds tungguUndian{5};
+        QVERIFY(tungguServer > tungguUndian.count());
+        const std::unique_ptr<core::Database> lain = f.sambunganLain();
+        const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
+        lain->begin();
+        lain->query(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE"), {hari});
+
+        std::optional<core::DatabaseError> galat;
+        std::thread meja([&] {
+            try {
+                penghitung::ambilHarian(Harian::Faktur, hari, tungguUndian);
+            } catch (const core::DatabaseError& e) {
+                galat = e;
+            }
+        });
+        auto selesai = qScopeGuard([&] {
+            lain->rollback();
+            meja.join();
+        });
+        QElapsedTimer t;
+        t.start();
+        while (pengamat->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? "
+                                               "AND INFO LIKE ?"),
+                                {id, QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI %")}).toInt() == 0) {
+            QVERIFY2(t.elapsed() < 4000, "the draw never waited for the other desk");
+            QThread::msleep(20);
+        }
+        pengamat->execute(QStringLiteral("KILL CONNECTION %1").arg(id));
+        selesai.dismiss();
+        meja.join();
+        lain->rollback();
+
+        QVERIFY(galat);
+        QVERIFY2(galat->kind() != core::DatabaseError::Busy, qPrintable(galat->detail()));
+        const auto& log = f.platform.eventLog.entries;
+        QVERIFY(std::any_of(log.begin(), log.end(), [](const auto& e) {
+            return e.second.startsWith(QLatin1String("penghitung.ambilHarian: "));
+        }));
+        QVERIFY(f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() != id);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toLongLong(), tungguServer);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
     }
 
     void patientNumberRow_data() { testing::barisUjung(); }

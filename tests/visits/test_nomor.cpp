@@ -26,7 +26,8 @@ namespace {
 
 // A relay between the program and the test server that can hold back what the program
 // sends: once tahanSetelah(n) bytes have passed toward the server, the rest waits until
-// lepas(). A test so stops the program in the middle of sending its pictures.
+// lepas(). A test so stops the program in the middle of sending its pictures. lambatkan()
+// makes it a slow link instead.
 class Perantara {
 public:
     explicit Perantara(const core::ServerLogin& server)
@@ -72,6 +73,14 @@ public:
         batas_ = -1;
         bangunkan();
     }
+    // From now on at most `bitaPerDetik` bytes a second pass toward the server.
+    void lambatkan(qint64 bitaPerDetik)
+    {
+        mulaiLambat_ = std::chrono::steady_clock::now();
+        terkirimMulai_ = terkirim_;
+        laju_ = bitaPerDetik;
+        bangunkan();
+    }
 
 private:
     struct Pasangan {
@@ -100,17 +109,31 @@ private:
         return r;
     }
 
+    // How many bytes may pass toward the server now.
+    qint64 boleh() const
+    {
+        qint64 b = qint64(1) << 30;
+        if (const qint64 batas = batas_; batas >= 0)
+            b = std::min(b, batas - terkirim_);
+        if (const qint64 laju = laju_; laju > 0) {
+            const double detik = std::chrono::duration<double>(std::chrono::steady_clock::now() - mulaiLambat_).count();
+            b = std::min(b, terkirimMulai_ + qint64(detik * double(laju)) - terkirim_);
+        }
+        return b;
+    }
+
     void jalan()
     {
         std::vector<Pasangan> pasangan;
         while (!berhenti_) {
             std::vector<pollfd> fds{{dengar_, POLLIN, 0}, {bangun_[0], POLLIN, 0}};
+            const bool tahan = boleh() <= 0;
             for (const Pasangan& p : pasangan) {
-                const bool tahan = batas_ >= 0 && terkirim_ >= batas_;
                 fds.push_back({p.program, short(tahan ? 0 : POLLIN), 0});
                 fds.push_back({p.server, POLLIN, 0});
             }
-            if (::poll(fds.data(), fds.size(), 200) <= 0)
+            // A slow link lets the next bytes through a few milliseconds later.
+            if (::poll(fds.data(), fds.size(), laju_ > 0 ? 5 : 200) <= 0)
                 continue;
             if (fds[1].revents & POLLIN) {
                 char c[64];
@@ -129,11 +152,10 @@ private:
             for (size_t i = 0; i < pasangan.size(); ++i) {
                 const short dariProgram = fds[2 + 2 * i].revents;
                 const short dariServer = fds[3 + 2 * i].revents;
-                const qint64 batas = batas_;
-                const qint64 boleh = batas >= 0 ? batas - terkirim_ : qint64(1) << 30;
+                const qint64 sisa = boleh();
                 bool terbuka = true;
-                if (boleh > 0 && (dariProgram & (POLLIN | POLLHUP))) {
-                    const qint64 n = salin(pasangan[i].program, pasangan[i].server, boleh);
+                if (sisa > 0 && (dariProgram & (POLLIN | POLLHUP))) {
+                    const qint64 n = salin(pasangan[i].program, pasangan[i].server, sisa);
                     terbuka = n > 0;
                     if (terbuka)
                         terkirim_ += n;
@@ -159,6 +181,9 @@ private:
     std::thread t_;
     std::atomic<qint64> batas_{-1};
     std::atomic<qint64> terkirim_{0};
+    std::atomic<qint64> laju_{0}; // bytes a second toward the server; 0: no slower than it goes
+    std::chrono::steady_clock::time_point mulaiLambat_; // set before laju_
+    qint64 terkirimMulai_ = 0;
     std::atomic<bool> berhenti_{false};
 };
 
@@ -173,6 +198,16 @@ void barisMeja()
 QString tabelHitung(bool kunjungan)
 {
     return kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
+}
+
+// Makes the shared connection reach `server` through `perantara`.
+void sambungLewat(const Perantara& perantara, core::ServerLogin server)
+{
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = perantara.port();
+    auto sambungan = std::make_unique<core::MariaDbDatabase>();
+    sambungan->open(server);
+    core::gantiKoneksi(std::move(sambungan));
 }
 
 } // namespace
@@ -428,12 +463,7 @@ private slots:
         f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, '7')"), {QVariant(hari)});
         Perantara perantara(f.server->login());
         QVERIFY(perantara.port() > 0);
-        core::ServerLogin lewat = f.server->login();
-        lewat.host = QStringLiteral("127.0.0.1");
-        lewat.port = perantara.port();
-        auto sambungan = std::make_unique<core::MariaDbDatabase>();
-        sambungan->open(lewat);
-        core::gantiKoneksi(std::move(sambungan));
+        sambungLewat(perantara, f.server->login());
         const auto kembali = qScopeGuard([&] { core::gantiKoneksi(f.server->connect()); });
 
         visits::DataKunjungan d;
@@ -472,6 +502,101 @@ private slots:
         QVERIFY(foto);
         for (int i = 0; i < 4; ++i)
             QVERIFY2((*foto)[size_t(i)].toByteArray() == d.foto[size_t(i)], qPrintable(QString::number(i)));
+    }
+
+    // A save whose photographs crawl over a slow link (four of 1 MiB at 1 MiB a second, most
+    // of a wait of kTungguNomor) while another desk holds the day's counter: the draw's wait
+    // starts when the draw starts, so the save waits for the counter as long as a save
+    // without photographs would. A desk that lets go within that wait gets this visit stored
+    // under the number after its own; one that holds on gets it refused after the whole
+    // wait, with nothing of it written.
+    void tungguNomorSesudahFotoLambat_data()
+    {
+        QTest::addColumn<bool>("dilepas"); // the other desk lets go 3 s into the draw's wait
+        QTest::newRow("let go within the wait") << true;
+        QTest::newRow("held past the wait") << false;
+    }
+    void tungguNomorSesudahFotoLambat()
+    {
+        QFETCH(bool, dilepas);
+        testing::TransaksiFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const QDate hari(2026, 12, 14);
+        f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, '7')"), {QVariant(hari)});
+        Perantara perantara(f.server->login());
+        QVERIFY(perantara.port() > 0);
+        sambungLewat(perantara, f.server->login());
+        const auto kembali = qScopeGuard([&] { core::gantiKoneksi(f.server->connect()); });
+        const int tungguSambungan = f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt();
+        QVERIFY(tungguSambungan > visits::kTungguNomor.count());
+        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
+        const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
+        mejaLain->begin();
+        mejaLain->query(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE"), {QVariant(hari)});
+
+        constexpr qint64 mib = 1024 * 1024;
+        visits::DataKunjungan d;
+        d.pasienKode = QStringLiteral("P1");
+        d.totalBiaya = QStringLiteral("1000");
+        for (int i = 0; i < 4; ++i)
+            d.foto[size_t(i)] = QByteArray(mib, char('a' + i));
+        perantara.lambatkan(mib);
+        QElapsedTimer t;
+        t.start();
+        visits::HasilSimpan hasil;
+        std::atomic<qint64> selesaiPada{-1}; // set once `hasil` holds the outcome
+        std::thread meja([&] {
+            hasil = visits::simpanKunjungan(d, hari);
+            selesaiPada = t.elapsed();
+        });
+        auto selesai = qScopeGuard([&] {
+            if (mejaLain->inTransaction())
+                mejaLain->rollback();
+            meja.join();
+        });
+        // Until the draw waits for the counter.
+        while (pengamat->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                               "WHERE ID <> CONNECTION_ID() AND INFO LIKE ?"),
+                                {QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI %")}).toInt() == 0) {
+            if (selesaiPada >= 0)
+                QFAIL(qPrintable(QStringLiteral("ended before its draw waited: ") + hasil.kesalahan));
+            QVERIFY2(t.elapsed() < 60000, "the draw never waited for the other desk");
+            QThread::msleep(20);
+        }
+        const qint64 tarik = t.elapsed();
+        QVERIFY2(tarik >= 3000, qPrintable(QStringLiteral("the photographs took only %1 ms").arg(tarik)));
+        if (dilepas) {
+            QThread::msleep(3000);
+            if (const qint64 akhir = selesaiPada; akhir >= 0)
+                QFAIL(qPrintable(QStringLiteral("gave up %1 ms into its wait: ").arg(akhir - tarik) + hasil.kesalahan));
+            mejaLain->execute(QStringLiteral("UPDATE FAKTURTRANSAKSI SET Nilai = '8' WHERE TANGGAL = ?"), {QVariant(hari)});
+            mejaLain->commit();
+        }
+        selesai.dismiss();
+        meja.join();
+        const qint64 tunggu = selesaiPada - tarik;
+        if (mejaLain->inTransaction())
+            mejaLain->rollback();
+
+        if (dilepas) {
+            QVERIFY2(hasil.ok, qPrintable(hasil.kesalahan));
+            QCOMPARE(hasil.faktur, QStringLiteral("TRS20261214-0009"));
+            const std::optional<std::array<QVariant, 4>> foto = stores::kunjungan::foto(hasil.faktur);
+            QVERIFY(foto);
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2((*foto)[size_t(i)].toByteArray() == d.foto[size_t(i)], qPrintable(QString::number(i)));
+            QCOMPARE(f.hitung(QStringLiteral("KAS")), 1);
+        } else {
+            QVERIFY(!hasil.ok);
+            QCOMPARE(hasil.kesalahan, visits::NomorTerkunci(JenisNomor::Faktur, {}).message());
+            const qint64 penuh = std::chrono::milliseconds(visits::kTungguNomor).count();
+            QVERIFY2(tunggu >= penuh - 1000, qPrintable(QStringLiteral("waited %1 ms for the counter").arg(tunggu)));
+            QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
+            QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
+            QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
+            QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt(), tungguSambungan);
+        }
     }
 };
 
