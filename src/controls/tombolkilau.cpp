@@ -160,7 +160,9 @@ void watchLastInput()
 }
 Q_COREAPP_STARTUP_FUNCTION(watchLastInput)
 
-bool focusFromKeyboard(Qt::FocusReason reason)
+} // namespace
+
+bool fokusDariPapanKetik(Qt::FocusReason reason)
 {
     switch (reason) {
     case Qt::TabFocusReason:
@@ -173,8 +175,6 @@ bool focusFromKeyboard(Qt::FocusReason reason)
         return LastInput::keyboard();
     }
 }
-
-} // namespace
 
 TombolKilau::TombolKilau(QWidget* parent)
     : TombolKilau(DesignProperties(), parent)
@@ -582,7 +582,7 @@ void TombolKilau::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
     hasFocus_ = true;
-    keyboardFocus_ = focusFromKeyboard(e->reason());
+    keyboardFocus_ = fokusDariPapanKetik(e->reason());
     if (enabled_ && !checked_ && !mouseInside_)
         RedrawButton(StateFocused);
     else if (keyboardFocus_) // the look stays; the ring comes over it

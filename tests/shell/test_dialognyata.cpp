@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
+#include "controls/tombolpolos.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/regional.h"
