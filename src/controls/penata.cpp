@@ -34,6 +34,26 @@ void aturHuruf(QWidget* w, const std::optional<QFont>& huruf)
         w->setFont(*huruf);
 }
 
+// A text the program puts into a one-line field (a stored name, a number it drew) shows from
+// its start, whatever the field's width, as on a printout of the window: the cursor goes to
+// the start. What the operator types, and what the program writes into the field that has the
+// focus of its shown window (a pick from a list into the box the operator is in), leave the
+// cursor where it is, at the end of the text.
+void tampakkanAwal(QLineEdit* e)
+{
+    const auto keAwal = [e] {
+        if (e->cursorPosition() == 0 || e->hasSelectedText() || e->hasFocus())
+            return;
+        const QWidget* jendela = e->window();
+        if (jendela->isVisible() && jendela->focusWidget() == e)
+            return;
+        e->setCursorPosition(0);
+    };
+    // Setting the text it has already moves the cursor without changing the text.
+    QObject::connect(e, &QLineEdit::textChanged, e, keAwal);
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, keAwal);
+}
+
 } // namespace
 
 QLabel* Penata::labelBaru(const QString& teks, const QColor& warna) const
@@ -79,6 +99,7 @@ QLineEdit* Penata::isian(const QString& nama, double kiri, double atas, double l
     aturHuruf(e, hurufIsian);
     if (batasTeks)
         e->setMaxLength(*batasTeks);
+    tampakkanAwal(e);
     letakkan(e, kiri, atas, lebar, tinggi);
     return e;
 }
@@ -118,6 +139,7 @@ QComboBox* Penata::pilihan(const QString& nama, double kiri, double atas, double
     c->setObjectName(nama);
     aturHuruf(c, hurufIsian);
     c->setEditable(true);
+    tampakkanAwal(c->lineEdit()); // before the first entry becomes its text
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(isi);
     if (batasTeks)
