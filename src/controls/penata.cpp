@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <memory>
+
 namespace kliniva::controls {
 
 namespace {
@@ -41,8 +43,13 @@ void aturHuruf(QWidget* w, const std::optional<QFont>& huruf)
 // cursor where it is, at the end of the text.
 void tampakkanAwal(QLineEdit* e)
 {
-    const auto keAwal = [e] {
+    // The text as the operator's editing left it (QLineEdit tells an edit before the change).
+    auto diketik = std::make_shared<QString>();
+    QObject::connect(e, &QLineEdit::textEdited, e, [diketik](const QString& t) { *diketik = t; });
+    const auto keAwal = [e, diketik] {
         if (e->cursorPosition() == 0 || e->hasSelectedText() || e->hasFocus())
+            return;
+        if (!diketik->isNull() && e->text() == *diketik)
             return;
         const QWidget* jendela = e->window();
         if (jendela->isVisible() && jendela->focusWidget() == e)
