@@ -90,7 +90,8 @@ private slots:
         QFETCH(QStringList, kotak);
         QVERIFY2(hasil_.contains(nama), qPrintable(nama));
         for (const QString& k : kotak)
-            QVERIFY2(hasil_[nama].kotak.contains(k), qPrintable(k + QStringLiteral(" not in ") + hasil_[nama].kotak.join(QLatin1Char(' '))));
+            QVERIFY2(hasil_[nama].kotak.contains(k),
+                     qPrintable(k + QStringLiteral(" not in ") + hasil_[nama].kotak.join(QLatin1Char(' '))));
     }
 };
 
