@@ -163,6 +163,28 @@ private slots:
         QCOMPARE(w.txtKode()->text(), ketik);
     }
 
+    // A member's name longer than the card's name line, found by the code typed above, shows
+    // from its start; the code box the operator types in keeps the cursor after the typing.
+    void namaPanjangTampakAwal()
+    {
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        const QString nama = QStringLiteral("Raden Ajeng Kartika Sari Dewi Puspitaningrum Wijayakusuma");
+        fx.anggota(QStringLiteral("A77"), nama, QStringLiteral("XII IPA"), QStringLiteral("Siswa"));
+        FrmKartuAnggota w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.text1()->setFocus();
+        testing::ketik(&w, QStringLiteral("A77"));
+        QLineEdit* kotak = w.txtNama();
+        QCOMPARE(kotak->text(), nama);
+        QVERIFY(kotak->fontMetrics().horizontalAdvance(nama) > kotak->width());
+        kotak->grab();
+        QCOMPARE(kotak->cursorPositionAt(QPoint(kotak->contentsRect().left() + 2, kotak->height() / 2)), 0);
+        QCOMPARE(w.text1()->cursorPosition(), 3);
+    }
+
     void kodeKartuMengikutiKodeAtas()
     {
         testing::BackOfficeFixture fx;
