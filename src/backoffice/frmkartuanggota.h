@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,8 +24,14 @@ class FrmKartuAnggota final : public QWidget {
 public:
     explicit FrmKartuAnggota(QWidget* parent = nullptr);
 
+    // Looks the typed code's member up; a failed lookup is told (core/gagalbaca.h).
     void MenampilkanDataAnggota();
+    // Shows the stored header text. A failed read is told, and the header box then takes no
+    // typing: no text is saved over a header that was not read.
     void MenampilkanHeader();
+    // Stores the header text over the one read (or stored last) by this window; a header
+    // stored elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and
+    // the box then takes no typing.
     void MenyimpanHeader();
 
     // The print surface as it goes to the printer.
@@ -52,6 +60,9 @@ private:
     QLabel* ketTabel_ = nullptr;
     controls::TombolKilau* cmdPrint_ = nullptr;
     controls::TombolKilau* keluar_ = nullptr;
+    // The stored header text as read or stored last; none when it may not be written over.
+    std::optional<QString> headerDibaca_;
+    bool gagalSimpanDiberitahu_ = false;
 };
 
 // The longest header text the settings row keeps.
