@@ -129,7 +129,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     // Harmless in silence: a connection that does not open leaves an unopened one, and the
     // reads below then fail and tell it (core/gagalbaca.h).
     platform::jalankanDiam("FrmKartuAnggota.FrmKartuAnggota", [&] { core::BukaKoneksi(); });
-    periksaTabel(ketTabel_, stores::anggota::kekuranganKartu());
+    tabelAnggota_ = periksaTabel(ketTabel_, stores::anggota::kekuranganKartu());
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -199,6 +199,9 @@ void FrmKartuAnggota::MenampilkanDataAnggota()
 {
     txtNama_->clear();
     txtAlamat_->clear();
+    // Without a members table the label under the card says why no member is found.
+    if (!tabelAnggota_)
+        return;
     // A lookup that fails is told: empty name and class would pass for a code without member.
     core::bacaAtauBeritahu(this, "FrmKartuAnggota.MenampilkanDataAnggota", [&] {
         const std::optional<stores::anggota::Baris> a = stores::anggota::cari(text1_->text().trimmed());

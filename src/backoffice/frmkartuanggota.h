@@ -24,7 +24,8 @@ class FrmKartuAnggota final : public QWidget {
 public:
     explicit FrmKartuAnggota(QWidget* parent = nullptr);
 
-    // Looks the typed code's member up; a failed lookup is told (core/gagalbaca.h).
+    // Looks the typed code's member up; a failed lookup is told (core/gagalbaca.h). Without
+    // a members table that the card can read, the label under the card says so instead.
     void MenampilkanDataAnggota();
     // Shows the stored header text. A failed read is told, and the header box then takes no
     // typing: no text is saved over a header that was not read.
@@ -62,6 +63,8 @@ private:
     controls::TombolKilau* keluar_ = nullptr;
     // The stored header text as read or stored last; none when it may not be written over.
     std::optional<QString> headerDibaca_;
+    // The members table has what the card reads (else the label ketTabel_ says what it lacks).
+    bool tabelAnggota_ = false;
     bool gagalSimpanDiberitahu_ = false;
 };
 
