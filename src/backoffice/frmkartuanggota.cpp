@@ -171,12 +171,18 @@ void FrmKartuAnggota::MenyimpanHeader()
     const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
     if (teks == *headerDibaca_)
         return; // stored so already
-    stores::HasilUbah hasil;
+    stores::HasilUbah hasil = stores::HasilUbah::Berhasil;
+    QString alasan;
     try {
         hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks);
     } catch (const core::DatabaseError& e) {
+        alasan = e.loggedMessage("FrmKartuAnggota.MenyimpanHeader");
+    } catch (...) {
+        platform::catatGagal("FrmKartuAnggota.MenyimpanHeader", platform::alasanGagal());
+        alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
+    }
+    if (!alasan.isEmpty()) {
         // Told once until a save goes through again; the next keystroke tries again.
-        const QString alasan = e.loggedMessage("FrmKartuAnggota.MenyimpanHeader");
         if (!gagalSimpanDiberitahu_)
             platform::messages().show(QStringLiteral("Header kartu gagal disimpan: ") + alasan,
                                       platform::StyleExclamation, QStringLiteral("Gagal"));
