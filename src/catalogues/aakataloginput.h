@@ -8,8 +8,9 @@
 #include "listwindow/dialogentrimaster.h"
 
 #include <QPointer>
-#include <optional>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QLineEdit;

@@ -7,8 +7,9 @@
 #include "stores/kunjungan.h"
 
 #include <QPointer>
-#include <optional>
 #include <QWidget>
+
+#include <optional>
 
 class QDateEdit;
 class QLineEdit;
