@@ -6,11 +6,11 @@
 #include "core/angka.h"
 #include "core/gagalbaca.h"
 #include "core/routines.h"
-#include "listwindow/simpanmaster.h"
+#include "desktop/jendela.h"
 #include "listwindow/pengamatkunci.h"
+#include "listwindow/simpanmaster.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -88,9 +88,9 @@ void JendelaKatalog::bukaTambah()
 
 void JendelaKatalog::bukaEdit(const QString& kunci)
 {
-    const std::optional<stores::katalog::Baris> entri =
-        bacaUntukEdit("JendelaKatalog.bukaEdit", [&] { return stores::katalog::cari(katalog_.jenis, kunci); },
-                      AaKatalogInput::pesanTidakDitemukan());
+    const std::optional<stores::katalog::Baris> entri = bacaUntukEdit(
+        "JendelaKatalog.bukaEdit", [&] { return stores::katalog::cari(katalog_.jenis, kunci); },
+        AaKatalogInput::pesanTidakDitemukan());
     if (!entri)
         return;
     auto* dlg = new AaKatalogInput(katalog_, this);

@@ -4,16 +4,16 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "desktop/jendela.h"
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
-#include "listwindow/simpanmaster.h"
 #include "listwindow/pengamatkunci.h"
+#include "listwindow/simpanmaster.h"
 #include "patients/aapasien.h"
-#include "core/gagalbaca.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,14 +4,14 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/database.h"
+#include "desktop/jendela.h"
 #include "platform/services.h"
 #include "settings/frmpengaturan.h"
+#include "shell/dialog.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
-#include "shell/dialog.h"
 #include "stores/daftar.h"
 #include "stores/pengguna.h"
-#include "desktop/jendela.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -131,7 +131,8 @@ HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris
     core::Transaction tx(db);
     const QString tabel = namaTabel(jenis);
     const core::Rows kini = bacaUntukDiubah(
-        QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel), {kunci});
+        QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel),
+        {kunci});
     if (kini.empty())
         return HasilUbah::TidakDitemukan;
     if (dariBaris(kini, 0, diagnosis(jenis)) != asli)

@@ -292,9 +292,11 @@ HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
     for (const Kolom& k : kolom())
         pilih << QLatin1String(k.nama);
     for (int f = 1; f <= 4; ++f)
-        pilih << (server ? QStringLiteral("SHA2(Foto%1, 256) AS SidikFoto%1") : QStringLiteral("Foto%1 AS SidikFoto%1")).arg(f);
+        pilih << (server ? QStringLiteral("SHA2(Foto%1, 256) AS SidikFoto%1") : QStringLiteral("Foto%1 AS SidikFoto%1"))
+                     .arg(f);
     const core::Rows r = bacaUntukDiubah(
-        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", "))), {kunci});
+        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", "))),
+        {kunci});
     if (r.empty())
         return HasilUbah::TidakDitemukan;
     Terbaca kini;

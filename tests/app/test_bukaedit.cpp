@@ -41,7 +41,8 @@ struct FixtureEdit : testing::DatabaseFixture {
     {
         sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat) VALUES ('P1', 'Ani', 'Jl. Mawar')"));
         for (const char* t : {"MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"})
-            sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10000')").arg(QLatin1String(t)));
+            sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10000')")
+                    .arg(QLatin1String(t)));
         sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienKode, PasienNama, AnamnesaNama, TotalBiaya) "
                            "VALUES ('TRS1', 'P1', 'Ani', 'Batuk', '150000')"));
         sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password) VALUES ('Ani', 'x')"));
@@ -50,9 +51,9 @@ struct FixtureEdit : testing::DatabaseFixture {
 
 // A window, the action on its (only) row, and what a row gone meanwhile is told with.
 struct Kasus {
-    QString kunci;   // ribbon key
-    QString tabel;   // the table of the row
-    QString syarat;  // the row
+    QString kunci;  // ribbon key
+    QString tabel;  // the table of the row
+    QString syarat; // the row
     std::function<void(QWidget*)> aksi;
     QString pesanHilang; // empty: a row gone meanwhile is not this case's concern
     std::function<int(QWidget*)> jumlahBaris;
@@ -65,14 +66,22 @@ int barisDaftar(QWidget* w)
 
 Kasus edit(const char* kunci, const char* tabel, const char* syarat, const QString& hilang)
 {
-    return {QString::fromLatin1(kunci), QString::fromLatin1(tabel), QString::fromLatin1(syarat),
-            [](QWidget* w) { qobject_cast<listwindow::JendelaMaster*>(w)->edit(); }, hilang, barisDaftar};
+    return {QString::fromLatin1(kunci),
+            QString::fromLatin1(tabel),
+            QString::fromLatin1(syarat),
+            [](QWidget* w) { qobject_cast<listwindow::JendelaMaster*>(w)->edit(); },
+            hilang,
+            barisDaftar};
 }
 
 Kasus hapus(const char* kunci, const char* tabel, const char* syarat)
 {
-    return {QString::fromLatin1(kunci), QString::fromLatin1(tabel), QString::fromLatin1(syarat),
-            [](QWidget* w) { qobject_cast<listwindow::JendelaMaster*>(w)->hapus(); }, QString(), barisDaftar};
+    return {QString::fromLatin1(kunci),
+            QString::fromLatin1(tabel),
+            QString::fromLatin1(syarat),
+            [](QWidget* w) { qobject_cast<listwindow::JendelaMaster*>(w)->hapus(); },
+            QString(),
+            barisDaftar};
 }
 
 enum class Sebab { Sibuk, Rusak, Hilang };
@@ -116,10 +125,14 @@ private slots:
     {
         QTest::addColumn<Kasus>("kasus");
         QTest::addColumn<Sebab>("sebab");
-        const QString pasien = QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
-        const QString katalog = QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah).");
-        const QString rm = QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
-        const QString op = QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah).");
+        const QString pasien =
+            QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
+        const QString katalog =
+            QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah).");
+        const QString rm =
+            QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
+        const QString op =
+            QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah).");
         const QList<QPair<const char*, Kasus>> semua{
             {"patient edit", edit("pasien", "MASTERPASIEN", "Kode = 'P1'", pasien)},
             {"examination edit", edit("pemerikasaanfisik", "MASTERPEMERIKSAANFISIK", "Kode = 'K1'", katalog)},

@@ -20,9 +20,9 @@
 #include "support/realdialogs.h"
 
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,11 +186,12 @@ private slots:
         w->txtHeader()->setFocus();
         QTest::keyClick(w->txtHeader(), Qt::Key_X);
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box,
-                                  QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
-                                                 "buka kembali untuk mengedit."),
-                                  QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
-                 QString());
+        QCOMPARE(
+            testing::differs(box,
+                             QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
+                                            "buka kembali untuk mengedit."),
+                             QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
+            QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTest::keyClick(w->txtHeader(), Qt::Key_Y);
         testing::settle();

@@ -6,8 +6,8 @@
 #include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "fixture.h"
-#include "stores/pengaturan.h"
 #include "platform/services.h"
+#include "stores/pengaturan.h"
 #include "support/ketikan.h"
 #include "support/tahanberkas.h"
 
@@ -127,7 +127,8 @@ private slots:
         platform::beginAction();
         {
             FrmKartuAnggota w;
-            QCOMPARE(fx.pesan(), QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
+            QCOMPARE(fx.pesan(),
+                     QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
             QCOMPARE(w.txtHeader()->toPlainText(), QString());
             QVERIFY(w.txtHeader()->isReadOnly());
             tahan.lepas();
@@ -141,8 +142,9 @@ private slots:
         QVERIFY(!w.txtHeader()->isReadOnly());
         fx.sambunganLain()->execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = 'SMA 2' WHERE Jenis = 'Kartu'"));
         QTest::keyClicks(w.txtHeader(), QStringLiteral("ab"));
-        QCOMPARE(fx.pesan(), QStringList{QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. "
-                                                        "Tutup lalu buka kembali untuk mengedit.")});
+        QCOMPARE(fx.pesan(),
+                 QStringList{QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. "
+                                            "Tutup lalu buka kembali untuk mengedit.")});
         QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SMA 2"));
         QVERIFY(w.txtHeader()->isReadOnly());
     }
@@ -183,7 +185,8 @@ private slots:
         tahan.tahan(fx.db);
         platform::beginAction();
         w.text1()->setText(QStringLiteral("A01"));
-        QCOMPARE(fx.pesan(), QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
+        QCOMPARE(fx.pesan(),
+                 QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
         QCOMPARE(w.txtNama()->text(), QString());
         tahan.lepas();
         platform::beginAction();

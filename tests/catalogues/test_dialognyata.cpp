@@ -7,11 +7,11 @@
 #include "controls/tombolkilau.h"
 #include "fixture.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
-#include "platform/services.h"
 #include "support/realdialogs.h"
 #include "support/tahanberkas.h"
 
@@ -157,9 +157,9 @@ private slots:
         platform::beginAction();
         daftar->edit();
         box = testing::waitForBox();
-        QCOMPARE(testing::differs(box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         testing::settle();

@@ -329,9 +329,9 @@ private slots:
         platform::beginAction();
         w->edit();
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
                  QString());
         QCOMPARE(testing::openBoxes().size(), 1);
         QVERIFY(!w->dialogInput());

@@ -4,21 +4,21 @@
 
 #include "controls/tombolkilau.h"
 #include "fixture.h"
+#include "platform/services.h"
 #include "records/aarm.h"
 #include "records/aarminput.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
-#include "platform/services.h"
 #include "support/realdialogs.h"
 #include "support/tahanberkas.h"
 #include "visits/cctransaksigambar.h"
 
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -182,7 +182,8 @@ private slots:
         QPointer<records::AaRMInput> d = w->dialogInput();
         QVERIFY(d);
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        f.sambunganLain()->execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET AnamnesaNama = 'demam', TotalBiaya = '175000'"));
+        f.sambunganLain()->execute(
+            QStringLiteral("UPDATE TRANSAKSILAYANAN SET AnamnesaNama = 'demam', TotalBiaya = '175000'"));
         d->TxtCatatan->setPlainText(QStringLiteral("kontrol"));
         testing::klikTombol(d->CmdSimpanEdit);
         QMessageBox* box = testing::waitForBox();
@@ -204,9 +205,9 @@ private slots:
         platform::beginAction();
         w->edit();
         box = testing::waitForBox();
-        QCOMPARE(testing::differs(box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         testing::settle();

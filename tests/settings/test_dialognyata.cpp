@@ -6,18 +6,18 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
-#include "setup/frmpengaturandbhapus.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "core/maintenance.h"
 #include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
+#include "setup/frmpengaturandbhapus.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
-#include "platform/services.h"
 #include "support/realdialogs.h"
 #include "support/tahanberkas.h"
 
@@ -277,9 +277,9 @@ private slots:
         platform::beginAction();
         settings::FrmPengaturan* w = f.buka();
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         testing::settle();
@@ -290,7 +290,8 @@ private slots:
         QTest::mouseClick(w->CmdHeader, Qt::LeftButton, {}, QPoint(5, 5));
         testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());
-        QCOMPARE(f.nilai("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(), QStringLiteral("Klinik Sehat"));
+        QCOMPARE(f.nilai("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
+                 QStringLiteral("Klinik Sehat"));
     }
 
     // An operator changed at another desk since Edit read it: the save is refused over the
@@ -310,11 +311,12 @@ private slots:
         d->kotak(QStringLiteral("RM"))->setChecked(true);
         QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box,
-                                  QStringLiteral("Data operator ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
-                                                 "buka kembali untuk mengedit."),
-                                  QString(), QMessageBox::Critical, d),
-                 QString());
+        QCOMPARE(
+            testing::differs(box,
+                             QStringLiteral("Data operator ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
+                                            "buka kembali untuk mengedit."),
+                             QString(), QMessageBox::Critical, d),
+            QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QVERIFY(f.baris("ana").value("pasien").isNull());

@@ -171,13 +171,14 @@ void TestHeader::linesNotReadAreNotSaved()
 void TestHeader::linesChangedElsewhereAreKept_data()
 {
     testing::kolomUjung();
-    QTest::addColumn<bool>("adaRow");   // the row stored when the window opens
-    QTest::addColumn<QString>("lain");  // what another desk does meanwhile
-    QTest::addColumn<QString>("sisa");  // Nilai1 afterwards; empty: no row
+    QTest::addColumn<bool>("adaRow");  // the row stored when the window opens
+    QTest::addColumn<QString>("lain"); // what another desk does meanwhile
+    QTest::addColumn<QString>("sisa"); // Nilai1 afterwards; empty: no row
     for (const testing::Ujung u : testing::semuaUjung) {
         testing::barisUjung(u, "changed") << true << "UPDATE PENGATURAN SET Nilai11 = 'B' WHERE Jenis = 'Header'"
                                           << "lama";
-        testing::barisUjung(u, "deleted") << true << "DELETE FROM PENGATURAN WHERE Jenis = 'Header'" << "";
+        testing::barisUjung(u, "deleted") << true << "DELETE FROM PENGATURAN WHERE Jenis = 'Header'"
+                                          << "";
         testing::barisUjung(u, "made") << false << "INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'B')"
                                        << "B";
     }

@@ -30,8 +30,8 @@ struct Toko {
     std::function<void()> isi;
     std::function<std::function<HasilUbah()>()> baca;
     QString tabel;
-    QString tanda;  // the mark column: 'A' from the form, 'B' from the other desk
-    QString syarat; // the row
+    QString tanda;                                // the mark column: 'A' from the form, 'B' from the other desk
+    QString syarat;                               // the row
     HasilUbah hilang = HasilUbah::TidakDitemukan; // the save over a row deleted meanwhile
 };
 
@@ -83,7 +83,10 @@ std::vector<Toko> semuaToko()
                  QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Catatan"), QStringLiteral("Faktur = 'TRS1'")});
     for (const Jenis j : {Jenis::Tindakan, Jenis::Diagnosis}) {
         t.push_back({j == Jenis::Diagnosis ? "diagnosis" : "procedure",
-                     [j] { stores::katalog::tambah(j, {QStringLiteral("K1"), QStringLiteral("Isi"), {}, QStringLiteral("5000"), {}}); },
+                     [j] {
+                         stores::katalog::tambah(
+                             j, {QStringLiteral("K1"), QStringLiteral("Isi"), {}, QStringLiteral("5000"), {}});
+                     },
                      [j] {
                          const stores::katalog::Baris asli = *stores::katalog::cari(j, QStringLiteral("K1"));
                          return [j, asli] {
@@ -112,18 +115,18 @@ std::vector<Toko> semuaToko()
                      };
                  },
                  QStringLiteral("MASTERUSER"), QStringLiteral("telpon"), QStringLiteral("Nama = 'Ani'")});
-    t.push_back({"header lines",
-                 [] { stores::pengaturan::simpanHeader({}, {QStringLiteral("Klinik")}, {QStringLiteral("Terima kasih")}); },
-                 [] {
-                     const stores::pengaturan::Header asli = stores::pengaturan::bacaHeader();
-                     return [asli] {
-                         return stores::pengaturan::simpanHeader(asli, {QStringLiteral("A")}, {QStringLiteral("Terima kasih")});
-                     };
-                 },
-                 QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"),
-                 HasilUbah::Berubah});
-    t.push_back({"member card header",
-                 [] { stores::pengaturan::simpanKartu(QString(), QStringLiteral("Kartu lama")); },
+    t.push_back(
+        {"header lines",
+         [] { stores::pengaturan::simpanHeader({}, {QStringLiteral("Klinik")}, {QStringLiteral("Terima kasih")}); },
+         [] {
+             const stores::pengaturan::Header asli = stores::pengaturan::bacaHeader();
+             return [asli] {
+                 return stores::pengaturan::simpanHeader(asli, {QStringLiteral("A")}, {QStringLiteral("Terima kasih")});
+             };
+         },
+         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"),
+         HasilUbah::Berubah});
+    t.push_back({"member card header", [] { stores::pengaturan::simpanKartu(QString(), QStringLiteral("Kartu lama")); },
                  [] {
                      const QString asli = stores::pengaturan::bacaKartu();
                      return [asli] { return stores::pengaturan::simpanKartu(asli, QStringLiteral("A")); };
@@ -150,9 +153,9 @@ private slots:
         const auto toko = semuaToko();
         for (const testing::Ujung u : testing::semuaUjung)
             for (size_t i = 0; i < toko.size(); ++i)
-                for (const auto& [judul, s] : {std::pair{"left alone", Sementara::Tetap},
-                                               std::pair{"changed elsewhere", Sementara::Diubah},
-                                               std::pair{"deleted elsewhere", Sementara::Dihapus}}) {
+                for (const auto& [judul, s] :
+                     {std::pair{"left alone", Sementara::Tetap}, std::pair{"changed elsewhere", Sementara::Diubah},
+                      std::pair{"deleted elsewhere", Sementara::Dihapus}}) {
                     const QByteArray baris = QByteArray(toko[i].nama) + ", " + judul;
                     testing::barisUjung(u, baris.constData()) << int(i) << s;
                 }
@@ -215,7 +218,7 @@ private slots:
     void visitPhotographsComparedByDigest_data()
     {
         testing::kolomUjung();
-        QTest::addColumn<int>("slot");     // 0-based; -1: no change elsewhere
+        QTest::addColumn<int>("slot");      // 0-based; -1: no change elsewhere
         QTest::addColumn<QVariant>("foto"); // what the other desk stores there
         QTest::addColumn<bool>("ditulis");
         for (const testing::Ujung u : testing::semuaUjung) {
@@ -245,9 +248,8 @@ private slots:
         QVERIFY(!asli.kolom.foto[0].isValid()); // no second copy of the bytes kept
 
         if (slot >= 0)
-            f.sambunganLain()->execute(QStringLiteral("UPDATE TRANSAKSILAYANAN SET Foto%1 = ? WHERE Faktur = 'TRS1'")
-                                           .arg(slot + 1),
-                                       {foto});
+            f.sambunganLain()->execute(
+                QStringLiteral("UPDATE TRANSAKSILAYANAN SET Foto%1 = ? WHERE Faktur = 'TRS1'").arg(slot + 1), {foto});
         stores::kunjungan::Baris ubah;
         ubah.catatan = QStringLiteral("A");
         QCOMPARE(stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, ubah),
@@ -270,8 +272,8 @@ private slots:
         testing::DatabaseFixture::tungguKunciSebentar(*lain);
         {
             core::Transaction tx(core::Koneksi());
-            const core::Rows r =
-                stores::bacaUntukDiubah(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?"), {QStringLiteral("P1")});
+            const core::Rows r = stores::bacaUntukDiubah(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?"),
+                                                         {QStringLiteral("P1")});
             QCOMPARE(r.text(0, QStringLiteral("Nama")), QStringLiteral("Ani"));
             try {
                 lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
