@@ -13,9 +13,13 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <cerrno>
 #include <exception>
 #include <future>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kliniva::core {
 
@@ -49,6 +53,9 @@ QString passwordDari(const SettingPassword& s)
     case SettingPassword::DiLuarBagian:
     case SettingPassword::TanpaPassword:
     case SettingPassword::BukanTeks:
+    case SettingPassword::LinkRusak:
+    case SettingPassword::Folder:
+    case SettingPassword::TerlaluBesar:
         break;
     }
     return {};
@@ -68,6 +75,12 @@ QString ringkasanSettingPassword(SettingPassword::Keadaan keadaan)
         return QStringLiteral("kliniva.conf tidak tersimpan sebagai teks biasa.");
     case SettingPassword::TakTerbaca:
         return QStringLiteral("File kliniva.conf tidak dapat dibaca.");
+    case SettingPassword::LinkRusak:
+        return QStringLiteral("kliniva.conf adalah link yang tidak menuju ke file mana pun.");
+    case SettingPassword::Folder:
+        return QStringLiteral("kliniva.conf adalah sebuah folder, bukan file.");
+    case SettingPassword::TerlaluBesar:
+        return QStringLiteral("kliniva.conf terlalu besar untuk sebuah file pengaturan.");
     case SettingPassword::TidakAda:
     case SettingPassword::Ada:
         break;
@@ -277,7 +290,7 @@ std::optional<QStringList> barisSetting(const QString& path, QString* akhirBaris
     if (bukanTeks)
         *bukanTeks = false;
     QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024)
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > batasSettingPassword)
         return std::nullopt;
     const QByteArray bytes = f.readAll();
     if (bytes.contains('\0') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -329,11 +342,74 @@ std::optional<QString> nilaiPassword(const QString& line)
 
 } // namespace
 
+namespace {
+
+// The name a chain of links ends at: the first one on the way that is no link (for a link
+// that leads to nothing, the missing file or folder), as an absolute path.
+QString ujungLink(const QString& path)
+{
+    QString kini = QFileInfo(path).absoluteFilePath();
+    for (int langkah = 0; langkah < 40; ++langkah) {
+        const QByteArray native = QFile::encodeName(kini);
+        struct stat sb {};
+        if (::lstat(native.constData(), &sb) != 0 || !S_ISLNK(sb.st_mode))
+            break;
+        QByteArray tujuan(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(native.constData(), tujuan.data(), size_t(tujuan.size()));
+        if (n <= 0)
+            break;
+        kini =
+            QDir::cleanPath(QDir(QFileInfo(kini).absolutePath()).absoluteFilePath(QFile::decodeName(tujuan.left(n))));
+    }
+    return kini;
+}
+
+// What stands under the setting's name before its content is read: nothing (no kliniva.conf),
+// or what keeps it from being read as a setting. Nothing is followed or changed: a link that
+// leads nowhere is named as such and left as it is.
+std::optional<SettingPassword> tempatSetting(const QString& path)
+{
+    SettingPassword s;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat nama {};
+    if (::lstat(native.constData(), &nama) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return s; // no kliniva.conf at all
+        s.keadaan = SettingPassword::TakTerbaca;
+        return s;
+    }
+    struct stat isi {};
+    if (::stat(native.constData(), &isi) != 0) {
+        const int sebab = errno;
+        if (S_ISLNK(nama.st_mode) && (sebab == ENOENT || sebab == ENOTDIR || sebab == ELOOP)) {
+            s.keadaan = SettingPassword::LinkRusak;
+            s.putaran = sebab == ELOOP;
+            if (!s.putaran)
+                s.tujuan = ujungLink(path);
+        } else {
+            s.keadaan = SettingPassword::TakTerbaca;
+        }
+        return s;
+    }
+    if (S_ISDIR(isi.st_mode)) {
+        s.keadaan = SettingPassword::Folder;
+        return s;
+    }
+    if (S_ISREG(isi.st_mode) && qint64(isi.st_size) > batasSettingPassword) {
+        s.keadaan = SettingPassword::TerlaluBesar;
+        s.ukuran = qint64(isi.st_size);
+        return s;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 SettingPassword bacaSettingPassword(const QString& path)
 {
     SettingPassword s;
-    if (!QFileInfo::exists(path))
-        return s;
+    if (const std::optional<SettingPassword> tempat = tempatSetting(path))
+        return *tempat;
     bool bukanTeks = false;
     const std::optional<QStringList> lines = barisSetting(path, nullptr, &bukanTeks);
     if (!lines) {
@@ -408,6 +484,34 @@ QString pesanSettingPassword(const SettingPassword& setting, const QString& path
                               "terbaca.\r\n\r\n"
                               "Simpan file itu lagi sebagai teks biasa (UTF-8 atau ANSI), lalu buka program ini lagi.")
             .arg(QDir::toNativeSeparators(path));
+    case SettingPassword::LinkRusak:
+        if (setting.putaran)
+            return QStringLiteral("File %1, tempat password database, adalah link yang berputar: link itu menunjuk "
+                                  "ke link lain yang akhirnya kembali ke dirinya sendiri, tidak pernah ke sebuah "
+                                  "file, sehingga password database tidak dapat dibaca.\r\n\r\n"
+                                  "Arahkan link itu ke file kliniva.conf yang benar (link itu tidak diubah oleh "
+                                  "program), lalu buka program ini lagi.")
+                .arg(QDir::toNativeSeparators(path));
+        return QStringLiteral("File %1, tempat password database, adalah link ke %2, tetapi %2 tidak ada "
+                              "(misalnya drive jaringan tempatnya belum tersambung), sehingga password database "
+                              "tidak dapat dibaca.\r\n\r\n"
+                              "Sambungkan atau pulihkan %2 (link itu tidak diubah oleh program), lalu buka program "
+                              "ini lagi.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(setting.tujuan));
+    case SettingPassword::Folder:
+        return QStringLiteral("%1, tempat password database, adalah sebuah folder, bukan file.\r\n\r\n"
+                              "Ganti folder itu dengan file kliniva.conf yang berisi password database (sama seperti "
+                              "di komputer lain yang memakai database ini), lalu buka program ini lagi.")
+            .arg(QDir::toNativeSeparators(path));
+    case SettingPassword::TerlaluBesar:
+        return QStringLiteral("File %1, tempat password database, berukuran %2 byte, lebih besar dari sebuah file "
+                              "pengaturan (paling besar %3 byte), sehingga tidak dibaca; itu bukan kliniva.conf yang "
+                              "benar.\r\n\r\n"
+                              "Ganti file itu dengan kliniva.conf yang berisi password database, lalu buka program "
+                              "ini lagi.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(setting.ukuran)
+            .arg(batasSettingPassword);
     case SettingPassword::TidakAda:
     case SettingPassword::Ada:
         break;
@@ -429,7 +533,10 @@ bool saveConfiguredPassword(const QString& password)
     const QString path = passwordSettingPath();
     QStringList lines;
     QString lineEnd = QStringLiteral("\n");
-    if (QFileInfo::exists(path)) {
+    // Whatever stands under the name (a link that leads nowhere included) is read or left alone,
+    // never replaced by a new file.
+    if (const std::optional<SettingPassword> tempat = tempatSetting(path);
+        !tempat || tempat->keadaan != SettingPassword::TidakAda) {
         const std::optional<QStringList> read = barisSetting(path, &lineEnd);
         if (!read)
             return false;

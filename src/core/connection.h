@@ -50,25 +50,38 @@ QString lokasiIniPath();
 // Lines that begin with ";" or "#" are remarks; other lines and sections are left alone.
 // The built-in default serves only where there is no kliniva.conf at all (installations
 // older than the file); a kliniva.conf that gives no password is refused rather than the
-// default taken in its place.
+// default taken in its place. So is a name kliniva.conf that is there but leads to no file
+// (a link to something missing, such as a share not mounted, or links in a loop): it is a
+// setting that cannot be read, never one that is absent.
 struct SettingPassword {
     enum Keadaan {
-        TidakAda,   // no kliniva.conf: the built-in default serves
-        Ada,        // a password
-        Kosong,     // "Password=" with nothing after it: refused
-        TakTerbaca, // kliniva.conf is there but cannot be read: refused
-        DiLuarBagian, // the only Password lines are outside "[Database]": refused
+        TidakAda,      // no kliniva.conf: the built-in default serves
+        Ada,           // a password
+        Kosong,        // "Password=" with nothing after it: refused
+        TakTerbaca,    // kliniva.conf is there but cannot be read: refused
+        DiLuarBagian,  // the only Password lines are outside "[Database]": refused
         TanpaPassword, // kliniva.conf gives no "Password=" line under "[Database]" at all: refused
-        BukanTeks,  // kliniva.conf is not plain text (saved as UTF-16, or holds zero bytes): refused
+        BukanTeks,     // kliniva.conf is not plain text (saved as UTF-16, or holds zero bytes): refused
+        LinkRusak,     // kliniva.conf is a link that leads to no file (its target missing, or a loop): refused
+        Folder,        // kliniva.conf is a folder: refused
+        TerlaluBesar,  // kliniva.conf is larger than a setting is read (batasSettingPassword): refused
     } keadaan = TidakAda;
     QString nilai;
     // DiLuarBagian: the first such line (counted from 1) and the section it is under (empty:
     // before any section).
     int baris = 0;
     QString bagian;
+    // LinkRusak: where the link points (as an absolute path), and whether the links go round
+    // in a loop rather than to something missing.
+    QString tujuan;
+    bool putaran = false;
+    // TerlaluBesar: the file's size in bytes.
+    qint64 ukuran = 0;
     bool dapatDipakai() const { return keadaan == TidakAda || keadaan == Ada; }
 };
 SettingPassword bacaSettingPassword(const QString& settingPath);
+// The largest kliniva.conf that is read: a setting is a few lines.
+constexpr qint64 batasSettingPassword = 64 * 1024;
 // What the operator reads about a setting that cannot serve; empty for one that can.
 QString pesanSettingPassword(const SettingPassword& setting, const QString& settingPath);
 

@@ -151,6 +151,14 @@ Transaction::Transaction(Database& db)
 Transaction::~Transaction()
 {
     if (owner_ && !done_) {
+        // The transaction ends here without its commit: the failure that stopped it (the
+        // exception passing through now) or the caller's own return is what the operator is
+        // told. Nothing of the transaction is kept when its rollback fails: SQLite's ROLLBACK
+        // ends the transaction and drops its changes whenever it runs (a file left with a hot
+        // journal is undone by its next open), and a server's rollback fails when its
+        // connection is gone, which takes the uncommitted transaction with it
+        // (MariaDbDatabase::rollback). Its own failure goes to the event log; a destructor
+        // throws nothing.
         platform::jalankanDiam("Transaction.~Transaction", [&] { db_.rollback(); });
     }
 }

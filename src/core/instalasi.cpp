@@ -65,6 +65,24 @@ QString alasanSettingDitolak(const SettingPassword& setting, const QString& conf
             .arg(conf);
     case SettingPassword::TakTerbaca:
         return QStringLiteral("cannot read %1; nothing changed.").arg(conf);
+    case SettingPassword::LinkRusak:
+        if (setting.putaran)
+            return QStringLiteral("%1 is a link that loops (it leads round to itself, never to a file), so no password "
+                                  "can be read from it. Point it at the right kliniva.conf; the link is left as it "
+                                  "is and nothing changed.")
+                .arg(conf);
+        return QStringLiteral("%1 is a link to %2, which does not exist (a share that is not mounted?), so no "
+                              "password can be read from it. Mount or restore %2; the link is left as it is and "
+                              "nothing changed.")
+            .arg(conf, setting.tujuan);
+    case SettingPassword::Folder:
+        return QStringLiteral("%1 is a folder, not a file; nothing changed.").arg(conf);
+    case SettingPassword::TerlaluBesar:
+        return QStringLiteral("%1 is %2 bytes, larger than a kliniva.conf is read (%3 bytes at most), so it is no "
+                              "password setting. Put the right kliniva.conf in its place; nothing changed.")
+            .arg(conf)
+            .arg(setting.ukuran)
+            .arg(batasSettingPassword);
     case SettingPassword::TidakAda:
     case SettingPassword::Ada:
         break;
@@ -137,7 +155,8 @@ HasilInstalasi siapkanInstalasi(const QString& pathAsGiven)
         return h;
     }
     // A database of its own gets a password of its own; a password set beforehand is kept.
-    const bool newPassword = !QFileInfo::exists(passwordSettingPath());
+    // Only where nothing at all is named kliniva.conf: a link is never replaced.
+    const bool newPassword = setting.keadaan == SettingPassword::TidakAda;
     if (newPassword && !saveConfiguredPassword(passwordAcak())) {
         QFile::remove(passwordSettingPath());
         hapusFolder(*made);

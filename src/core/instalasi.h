@@ -16,7 +16,8 @@ struct HasilInstalasi {
 // the program, unless a database.ini is there already. A new database file gets a password
 // of its own, made at random and written to kliniva.conf (readable by its owner only),
 // unless kliniva.conf exists already; then its password serves, and a kliniva.conf that
-// gives no usable password is refused with nothing made (never the built-in default).
+// gives no usable password (a link that leads to no file included) is refused with nothing
+// made and left as it is (never the built-in default, never a new file in its place).
 // The new file and the folders the step makes are readable by their owner only; folders
 // that exist already keep their modes. An existing file at `path` is only named in
 // database.ini, and the message says whether it opens with the password here. The

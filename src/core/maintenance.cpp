@@ -1,10 +1,9 @@
 #include "core/maintenance.h"
 
 #include "core/connection.h"
-#include "core/globals.h"
 #include "core/dbfiles.h"
+#include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -43,12 +42,6 @@ SqlCipherDatabase* openDatabaseFile()
         db = dynamic_cast<SqlCipherDatabase*>(&Koneksi());
     }
     return db && db->isOpen() ? db : nullptr;
-}
-
-void reopenQuietly()
-{
-    // The next window that loads opens a new connection.
-    platform::jalankanDiam("reopenQuietly", [&] { BukaKoneksi(); });
 }
 
 // The name of the file that keeps the content a restore replaced.
@@ -258,11 +251,8 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
         return gagal(HasilRestore::Gagal, QStringLiteral("tidak ada file"));
     const QString live = QFileInfo(LokasiDatabase).absoluteFilePath();
     const QString chosen = QFileInfo(source).absoluteFilePath();
-    if (sameFile(chosen, live)) {
-        // The database file itself: nothing to replace.
-        reopenQuietly();
-        return HasilRestore::Berhasil;
-    }
+    // The database file itself is opened first in every case: a restore of the file onto
+    // itself, which replaces nothing, is told as done only when the file opens.
     SqlCipherDatabase* db = nullptr;
     try {
         BukaKoneksi();
@@ -273,6 +263,8 @@ HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* gal
     }
     if (!db || !db->isOpen() || !sameFile(db->target(), live))
         return gagal(HasilRestore::Gagal, QStringLiteral("file database tidak bisa dibuka"));
+    if (sameFile(chosen, live))
+        return HasilRestore::Berhasil; // the database file itself: nothing to replace
 
     const QString folder = QFileInfo(live).absolutePath();
     bereskanSisa(folder, db->password());

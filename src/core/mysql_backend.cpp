@@ -289,6 +289,9 @@ void BukaKoneksiServer()
 
 void BuatDatabase()
 {
+    // A database that cannot be made (the user may not, the server's disk is full) is told by
+    // the step after this one: the database does not open, and the server dialog says so
+    // (SiapkanMySQL). The server's own reason goes to the event log.
     platform::jalankanDiam("BuatDatabase", [] {
         KoneksiServer().execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
                                     .arg(pengenal(NamaDatabaseMySQL)));
@@ -326,15 +329,23 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         return HasilSiapkan::ServerTakTerjangkau;
     }
     BuatDatabase();
+    // A database that does not open is told just below, as the server dialog's notice.
     platform::jalankanDiam("SiapkanMySQL", [] { BukaKoneksi(); });
     if (!Koneksi().isOpen() || Koneksi().backend() != Backend::MariaDB) {
         // Without its database the program cannot store anything: back to the server dialog.
         showServerDialogAgain(pesanDatabaseTakTerbuka());
         return HasilSiapkan::DatabaseTakTerbuka;
     }
-    platform::jalankanDiam("SiapkanMySQL", [] { BuatTabelMySQL(); });
-    platform::jalankanDiam("SiapkanMySQL", [] { BuatKolomMySQL(); });
-    platform::jalankanDiam("SiapkanMySQL", [] { BuatKolom(); });
+    // Every table and column before the sign-in reads anything. Tables that cannot be made
+    // are told over the server dialog, whose "Ok" tries again; the sign-in does not open on
+    // a database without them.
+    try {
+        buatSkema();
+    } catch (const DatabaseError& e) {
+        platform::catatGagal("SiapkanMySQL", QString::fromUtf8(e.what()));
+        showServerDialogAgain(pesanSkemaGagal(e, Koneksi().target()));
+        return HasilSiapkan::SkemaGagal;
+    }
     unloadServerDialog();
     if (const auto& show = shellHooks().showSignIn)
         show();
@@ -389,10 +400,13 @@ QString perintahTabelMySQL(const TabelMySQL& t)
 
 void buatTabelMySQLPada(Database& db)
 {
+    // "IF NOT EXISTS": a statement that fails is a real failure, thrown to the start.
     for (const TabelMySQL& t : tabelMySQL())
-        platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
+        db.execute(perintahTabelMySQL(t));
     // A cash book made before its key followed the moment of the insert gets that key
-    // for its new rows.
+    // for its new rows. Left as it was when the server refuses: the program gives every row
+    // it writes a key of that form itself (stores/kas.cpp), and the default serves only rows
+    // that another program adds without one.
     platform::jalankanDiam("buatTabelMySQLPada", [&] {
         db.execute(QStringLiteral("ALTER TABLE `KAS` ALTER COLUMN `kode` SET DEFAULT %1").arg(kKunciKas));
     });
@@ -440,19 +454,16 @@ void buatKolomMySQLPada(Database& db)
         if (k.table != table) {
             table = k.table;
             have.clear();
-            platform::jalankanDiam("buatKolomMySQLPada", [&] {
-                for (const ColumnInfo& c : db.columns(table))
-                    have.insert(c.name.toLower());
-            });
+            for (const ColumnInfo& c : db.columns(table))
+                have.insert(c.name.toLower());
             if (have.isEmpty())
                 continue; // the table itself is missing
         }
         if (have.isEmpty() || have.contains(k.column.toLower()))
             continue;
-        platform::jalankanDiam("buatKolomMySQLPada", [&] {
-            db.execute(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3").arg(table, k.column, db.typeName(k.type)));
-            have.insert(k.column.toLower());
-        });
+        // Only a missing column is added: a failure is a real one, thrown to the start.
+        db.execute(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3").arg(table, k.column, db.typeName(k.type)));
+        have.insert(k.column.toLower());
     }
 }
 

@@ -45,14 +45,16 @@ QString pesanPasswordDiFile();
 QString fileServerSettings();
 
 enum class HasilSiapkan {
-    Siap,               // connected, database and tables in place, sign-in shown
+    Siap,                // connected, database and tables in place, sign-in shown
     ServerTakTerjangkau, // the server could not be reached: the server dialog is shown
     DatabaseTakTerbuka,  // the server answered but the database cannot be used: the server dialog is shown
+    SkemaGagal,          // the tables or columns cannot be made: the server dialog is shown with why
 };
 
 // Connects, creates the database, opens Koneksi, creates the tables and columns and shows
 // the sign-in; or shows the server dialog again. `beriPesan` adds a message that says why
-// (the dialog's "Ok"); at the start an unreachable server shows only the dialog.
+// (the dialog's "Ok"); at the start an unreachable server shows only the dialog. A database
+// that does not open, or whose tables cannot be made, is told over the dialog always.
 HasilSiapkan SiapkanMySQL(bool beriPesan = false);
 
 // Opens KoneksiServer; throws DatabaseError when the server cannot be reached.
@@ -71,7 +73,7 @@ struct TabelMySQL {
 const std::vector<TabelMySQL>& tabelMySQL();
 // The create statement of one of them.
 QString perintahTabelMySQL(const TabelMySQL& t);
-// Creates the 16 tables on Koneksi; every failure is skipped.
+// Creates the 16 tables on Koneksi; the first statement that fails is thrown (DatabaseError).
 void BuatTabelMySQL();
 void buatTabelMySQLPada(Database& db);
 // The leading part of a cash-book key on the server, as an expression of the server's: the
@@ -90,7 +92,8 @@ struct KolomPinjam {
 const std::vector<KolomPinjam>& kolomPinjam();
 // The column names of one of those tables, in order.
 QStringList kolomPinjam(const QString& table);
-// Adds the missing ones on Koneksi, leaving every existing column as it is; failures are skipped.
+// Adds the missing ones on Koneksi, leaving every existing column as it is; the first
+// statement that fails is thrown (DatabaseError).
 void BuatKolomMySQL();
 void buatKolomMySQLPada(Database& db);
 

@@ -220,7 +220,8 @@ void CekRegionalSetting()
                            "States). Demi kelancaran, ubahlah settingan Regional Setting ke English (United States)"),
             platform::StyleInformation, QStringLiteral("Pengaturan Regional Setting"), [](int) {
                 // Once the operator has read the warning, the regional-settings applet opens.
-                // The applet could not be started; the sign-in goes on regardless.
+                // Should it not start, the warning has said what to change, and nothing is
+                // read from the applet: the sign-in goes on, the reason in the event log.
                 platform::jalankanDiam("CekRegionalSetting", [&] { BukaAppletControlPanel(16); });
             });
         return;

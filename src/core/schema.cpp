@@ -1,6 +1,8 @@
 #include "core/schema.h"
 
 #include "core/connection.h"
+#include "core/globals.h"
+#include "core/mysql_backend.h"
 #include "platform/jalankandiam.h"
 
 #include <QHash>
@@ -183,11 +185,12 @@ std::vector<CatalogueColumn> catalogueColumns(const QString& table)
     return out;
 }
 
-// Every schema step that fails is skipped (and written to the event log); the next one goes on.
+// Only what is missing is made, so a statement that fails is a real failure (never a table
+// or column that exists already): it is thrown, and nothing after it is tried, so the tables
+// and columns keep the catalogue's order when a later start makes the rest.
 void buatTabelPada(Database& db)
 {
-    QStringList existing;
-    platform::jalankanDiam("buatTabelPada", [&] { existing = db.tables(); });
+    QStringList existing = db.tables();
     for (const QString& table : catalogueTables()) {
         bool present = false;
         for (const QString& e : existing)
@@ -195,20 +198,17 @@ void buatTabelPada(Database& db)
         if (present)
             continue;
         // A missing table is made whole at once: every catalogue column in order, with its key.
-        platform::jalankanDiam("buatTabelPada", [&] {
-            QStringList defs;
-            for (const CatalogueColumn& c : catalogueColumns(table))
-                defs << definition(db, c, true);
-            db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
-            existing << table;
-        });
+        QStringList defs;
+        for (const CatalogueColumn& c : catalogueColumns(table))
+            defs << definition(db, c, true);
+        db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
+        existing << table;
     }
 }
 
 void buatKolomPada(Database& db)
 {
-    QStringList existing;
-    platform::jalankanDiam("buatKolomPada", [&] { existing = db.tables(); });
+    const QStringList existing = db.tables();
     QHash<QString, QSet<QString>> known; // lower-cased table -> lower-cased columns
     for (const CatalogueGroup& g : catalogueGroups()) {
         QString table;
@@ -220,10 +220,8 @@ void buatKolomPada(Database& db)
         const QString keyName = table.toLower();
         if (!known.contains(keyName)) {
             QSet<QString> cols;
-            platform::jalankanDiam("buatKolomPada", [&] {
-                for (const ColumnInfo& c : db.columns(table))
-                    cols.insert(c.name.toLower());
-            });
+            for (const ColumnInfo& c : db.columns(table))
+                cols.insert(c.name.toLower());
             known.insert(keyName, cols);
         }
         QSet<QString>& cols = known[keyName];
@@ -232,10 +230,8 @@ void buatKolomPada(Database& db)
             if (cols.contains(name.toLower()))
                 continue;
             // A key cannot be added to an existing table here; the column comes without it.
-            platform::jalankanDiam("buatKolomPada", [&] {
-                db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition(db, c, false)));
-                cols.insert(name.toLower());
-            });
+            db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition(db, c, false)));
+            cols.insert(name.toLower());
         }
     }
     buatIndeksPada(db);
@@ -263,7 +259,10 @@ void buatIndeksPada(Database& db)
 {
     for (const IndeksTambahan& i : indeksTambahan()) {
         // Building an index on a large existing table takes a while once; an index that
-        // exists already costs nothing.
+        // exists already costs nothing. An index that cannot be made (a full disk, a file
+        // that can only be read, another desk holding the file) is left out without a word:
+        // it only speeds up lists, which read the same rows without it, and the next start
+        // tries again.
         platform::jalankanDiam("buatIndeksPada", [&] {
             db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                            .arg(QLatin1String(i.nama), QLatin1String(i.tabel), QLatin1String(i.kolom)));
@@ -292,6 +291,21 @@ QString pesanKekuranganTabel(Database& db, const QString& table, const QStringLi
     }
 }
 
+void buatSkema()
+{
+    Database& db = Koneksi();
+    if (identitas.isMySql()) {
+        buatSkemaServerPada(db);
+        return;
+    }
+    buatTabelPada(db);
+    buatKolomPada(db);
+}
+
+// The sign-in's loading runs these once more. Every start has made the schema before it
+// shows the sign-in (buatSkema), and shows no sign-in when a table or column could not be
+// made: here they find everything in place, and a failure (the file held by another desk
+// just now) leaves nothing missing. It goes to the event log only.
 void BuatTabel()
 {
     platform::jalankanDiam("BuatTabel", [] { BukaKoneksi(); });

@@ -37,13 +37,23 @@ struct IndeksTambahan {
 };
 const std::vector<IndeksTambahan>& indeksTambahan();
 
-// Creates the missing tables. Opens its own connection; never reports a failure.
+// The schema step of every start, before the sign-in reads anything: Koneksi brought to the
+// program's tables and columns (on the server back-end its own tables as well,
+// buatSkemaServerPada). Throws the DatabaseError of the first table or column that cannot
+// be made (a full disk, a file that can only be read, another desk holding the file); a start
+// tells it and does not go on (core/startup.h).
+void buatSkema();
+
+// Creates the missing tables. Opens its own connection; never reports a failure (the sign-in
+// runs it once more after the start's buatSkema).
 void BuatTabel();
 // Adds the missing columns, then the missing secondary indexes. Opens its own connection;
 // never reports a failure.
 void BuatKolom();
 
-// The same two steps on a given connection, for the server back-end and tests.
+// The same two steps on a given connection. Only what is missing is made; the first
+// statement that fails is thrown (DatabaseError) and nothing after it is tried. A table
+// that is missing when its columns are added (its creation failed) is passed over.
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
 // The secondary indexes alone (the end of buatKolomPada): each one made where it is

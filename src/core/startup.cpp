@@ -5,19 +5,69 @@
 #include "core/maintenance.h"
 #include "core/mysql_backend.h"
 #include "core/regional.h"
+#include "core/schema.h"
 #include "core/sqlcipherdatabase.h"
 #include "core/teskon.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace kliniva::core {
 
 namespace {
 
 ShellHooks g_hooks;
+
+// A box of the start. Before the first window it stands alone, and while the operator's
+// answer runs (a wait for a held file, the next box asked for, shown a moment later) no
+// window of the program is on screen: the program would count that as its last window
+// closed and end by itself, without a word. The box holds the program open from the moment
+// it is asked for until it is gone, so only an answer that ends the program ends it.
+void kotakMulai(const QString& text, int style, const QString& title, std::function<void(int)> answered)
+{
+    std::shared_ptr<QEventLoopLocker> tahan;
+    if (QCoreApplication::instance())
+        tahan = std::make_shared<QEventLoopLocker>();
+    platform::messages().show(text, style, title, [tahan, answered = std::move(answered)](int answer) {
+        if (answered)
+            answered(answer);
+    });
+}
+
+void tampilkanMasuk()
+{
+    if (g_hooks.showSignIn)
+        g_hooks.showSignIn();
+}
+
+// The file opened: its tables and columns are made before anything reads them, and only a
+// database that has them goes on to the sign-in (after the notice of a file that can only be
+// read). A file that another desk holds meanwhile is told as at the open; any other failure
+// is told, and the program ends once the operator has read why.
+void lanjutSesudahBuka()
+{
+    try {
+        buatSkema();
+    } catch (const DatabaseError& e) {
+        platform::catatGagal("MulaiAccess", QString::fromUtf8(e.what()));
+        if (e.kind() == DatabaseError::Busy) {
+            pesanDatabaseSibuk();
+            return;
+        }
+        kotakMulai(pesanSkemaGagal(e, Koneksi().target()), platform::StyleExclamation, judulSkemaGagal(),
+                   [](int) { platform::process().endNow(0); });
+        return;
+    }
+    if (pesanJikaHanyaBaca(tampilkanMasuk))
+        return;
+    tampilkanMasuk();
+}
 
 } // namespace
 
@@ -56,7 +106,9 @@ QColor paletteColor(Palet holder)
 void AturIdentitas(const Identitas& values)
 {
     identitas.Tema = values.Tema;
-    // The palette form reads the theme while it loads, so the theme comes first.
+    // The palette form reads the theme while it loads, so the theme comes first. Its loading
+    // only fills the theme's colours (the palette loads again when first asked for them):
+    // nothing is read from or written to the database, and a failure costs the look alone.
     platform::jalankanDiam("AturIdentitas", [] {
         if (g_hooks.loadPalette)
             g_hooks.loadPalette();
@@ -77,13 +129,6 @@ void MulaiAccess()
         BukaKoneksi();
         // What restores and copies that an earlier run left unfinished left beside the file.
         bereskanSisa(QFileInfo(LokasiDatabase).absolutePath(), PasswordDatabase);
-        if (pesanJikaHanyaBaca([] {
-                if (g_hooks.showSignIn)
-                    g_hooks.showSignIn();
-            }))
-            return;
-        if (g_hooks.showSignIn)
-            g_hooks.showSignIn();
     } catch (const DatabaseError& e) {
         if (e.kind() == DatabaseError::Busy) {
             // The file is there but another desk holds it (a restore, a long save): that is
@@ -94,9 +139,8 @@ void MulaiAccess()
         // Without a usable password no file opens: choosing another file would not help.
         const SettingPassword setting = bacaSettingPassword(passwordSettingPath());
         if (!setting.dapatDipakai()) {
-            platform::messages().show(pesanSettingPassword(setting, passwordSettingPath()), platform::StyleExclamation,
-                                      QStringLiteral("Password Database"),
-                                      [](int) { platform::process().endNow(0); });
+            kotakMulai(pesanSettingPassword(setting, passwordSettingPath()), platform::StyleExclamation,
+                       QStringLiteral("Password Database"), [](int) { platform::process().endNow(0); });
             return;
         }
         // A path that names something that does not open (a folder that may not be entered, a
@@ -106,7 +150,7 @@ void MulaiAccess()
         platform::catatGagal("MulaiAccess", QString::fromUtf8(e.what()));
         const QString pesan = pesanGagalBuka(e, LokasiDatabase);
         if (!pesan.isEmpty()) {
-            platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Koneksi Gagal"), [](int) {
+            kotakMulai(pesan, platform::StyleExclamation, QStringLiteral("Koneksi Gagal"), [](int) {
                 if (g_hooks.showLocationDialog)
                     g_hooks.showLocationDialog();
             });
@@ -114,25 +158,41 @@ void MulaiAccess()
         }
         if (g_hooks.showLocationDialog)
             g_hooks.showLocationDialog();
+        return;
     } catch (...) {
         // No message: the location dialog itself is the notice.
         if (g_hooks.showLocationDialog)
             g_hooks.showLocationDialog();
+        return;
     }
+    lanjutSesudahBuka();
+}
+
+QString judulSkemaGagal()
+{
+    return QStringLiteral("Database Tidak Dapat Disiapkan");
+}
+
+QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
+{
+    return QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database ini:\r\n%1\r\n\r\n"
+                          "%2\r\n\r\n"
+                          "Program tidak dibuka pada database yang belum lengkap. Atasi dahulu penyebabnya "
+                          "(misalnya beri ruang kosong pada disk yang penuh), lalu buka program ini lagi.")
+        .arg(QDir::toNativeSeparators(target), e.message());
 }
 
 void pesanDatabaseSibuk()
 {
     constexpr int retryCancelExclamation = 5 + 48;
-    platform::messages().show(
-        QStringLiteral("Database sedang dipakai komputer lain (misalnya sedang di-backup atau di-restore) dan "
-                       "belum bisa dibuka.\r\n\r\nTekan Retry untuk mencoba lagi, atau Cancel untuk keluar."),
-        retryCancelExclamation, QStringLiteral("Database Sedang Dipakai"), [](int answer) {
-            if (answer == 4)
-                MulaiAccess();
-            else
-                platform::process().endNow(0);
-        });
+    kotakMulai(QStringLiteral("Database sedang dipakai komputer lain (misalnya sedang di-backup atau di-restore) dan "
+                              "belum bisa dibuka.\r\n\r\nTekan Retry untuk mencoba lagi, atau Cancel untuk keluar."),
+               retryCancelExclamation, QStringLiteral("Database Sedang Dipakai"), [](int answer) {
+                   if (answer == 4)
+                       MulaiAccess();
+                   else
+                       platform::process().endNow(0);
+               });
 }
 
 bool pesanJikaHanyaBaca(std::function<void()> lanjut)
@@ -140,26 +200,36 @@ bool pesanJikaHanyaBaca(std::function<void()> lanjut)
     const auto* file = dynamic_cast<const SqlCipherDatabase*>(&Koneksi());
     if (!file || file->canWrite())
         return false;
-    platform::messages().show(
-        QStringLiteral("File database hanya dapat dibaca:\r\n%1\r\n\r\nData dapat dilihat, dicari dan dicetak, "
-                       "tetapi tidak ada yang dapat disimpan, diubah atau dihapus. Minta pengelola komputer "
-                       "mengizinkan penulisan ke file itu (dan foldernya), lalu buka program ini lagi.")
-            .arg(QDir::toNativeSeparators(Koneksi().target())),
-        platform::StyleExclamation, QStringLiteral("Database Hanya Dapat Dibaca"),
-        [lanjut = std::move(lanjut)](int) {
-            if (lanjut)
-                lanjut();
-        });
+    kotakMulai(QStringLiteral("File database hanya dapat dibaca:\r\n%1\r\n\r\nData dapat dilihat, dicari dan dicetak, "
+                              "tetapi tidak ada yang dapat disimpan, diubah atau dihapus. Minta pengelola komputer "
+                              "mengizinkan penulisan ke file itu (dan foldernya), lalu buka program ini lagi.")
+                   .arg(QDir::toNativeSeparators(Koneksi().target())),
+               platform::StyleExclamation, QStringLiteral("Database Hanya Dapat Dibaca"),
+               [lanjut = std::move(lanjut)](int) {
+                   if (lanjut)
+                       lanjut();
+               });
     return true;
 }
 
 void Main(const Identitas& values)
 {
-    // The program's own date and number formats are English (United States) in any desktop locale.
-    platform::jalankanDiam("Main", [] { aturFormatProses(); });
-    platform::jalankanDiam("Main", [&] { AturIdentitas(values); });
+    // The program's own date and number formats are English (United States) in any desktop
+    // locale. Neither step can fail: they set values of this process (the palette's own
+    // failure is decided in AturIdentitas).
+    aturFormatProses();
+    AturIdentitas(values);
     if (identitas.isMySql()) {
-        platform::jalankanDiam("Main", [] { MulaiMySQL(); });
+        try {
+            MulaiMySQL();
+        } catch (...) {
+            // The server's start tells its own failures over the server dialog; whatever else
+            // stops it must not leave the program running without a window: the dialog
+            // then, as for a server that cannot be reached.
+            platform::catatGagal("Main", platform::alasanGagal());
+            if (g_hooks.showServerDialog)
+                g_hooks.showServerDialog();
+        }
         return;
     }
     MulaiAccess();

@@ -1,6 +1,7 @@
 #pragma once
 // The program's start: identity values, palette, database location and hand-over to the sign-in.
 
+#include "core/database.h"
 #include "core/globals.h"
 
 #include <QColor>
@@ -45,11 +46,20 @@ void AturIdentitas(const Identitas& values = identitasBuild());
 // core/teskon.h). A database file that another desk
 // holds for longer than the wait is not treated as missing: pesanDatabaseSibuk() then.
 // A password setting that cannot serve is told, and the program ends (no file would
-// open). A file that can only be read (the file, or its folder, refuses changes) is told
-// before the sign-in, which follows.
+// open). Then the file's tables and columns are made (buatSkema, core/schema.h): a database
+// whose tables cannot be made is told (pesanSkemaGagal) and the program ends once the
+// operator has read it; the sign-in never opens on it. A file that can only be read (the
+// file, or its folder, refuses changes) is told before the sign-in, which follows.
+// Each box of the start keeps the program running while it is asked for and open, also
+// with no window on screen: the program ends only where an answer ends it.
 void MulaiAccess();
-// Says that the database is in use; "Retry" starts MulaiAccess again, "Cancel" ends the program.
+// Says that the database is in use; "Retry" starts MulaiAccess again (and so this box again
+// while the file is still held), "Cancel" ends the program.
 void pesanDatabaseSibuk();
+// What the operator reads when the tables or columns of the database at `target` cannot be
+// made, with why (the failure in the program's words), and its title.
+QString pesanSkemaGagal(const DatabaseError& e, const QString& target);
+QString judulSkemaGagal();
 // When Koneksi is a database file that can only be read, says so and returns true; `lanjut`
 // runs once the operator has read it. False, and nothing shown, for any other connection.
 bool pesanJikaHanyaBaca(std::function<void()> lanjut);

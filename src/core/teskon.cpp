@@ -3,6 +3,8 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "core/schema.h"
+#include "core/startup.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
@@ -106,6 +108,18 @@ bool TesKon()
     } catch (...) {
         platform::catatGagal("TesKon", platform::alasanGagal());
         PesanKoneksiGagal();
+        return false;
+    }
+}
+
+bool tesSkema()
+{
+    try {
+        buatSkema();
+        return true;
+    } catch (const DatabaseError& e) {
+        platform::catatGagal("tesSkema", QString::fromUtf8(e.what()));
+        PesanKoneksiGagal(pesanSkemaGagal(e, Koneksi().target()));
         return false;
     }
 }

@@ -12,6 +12,11 @@ class DatabaseError;
 // program anew and ends this process (PesanKoneksiGagal). True when it opened.
 bool TesKon();
 
+// After a good TesKon: the file's tables and columns made (buatSkema). A database whose
+// tables cannot be made is no database the program can use: told as the test's failure is
+// (PesanKoneksiGagal with pesanSkemaGagal), database.ini unchanged. True when they are in place.
+bool tesSkema();
+
 // The failure message of the location test, a new start of the program and the end of this
 // one. `pesan` replaces the general text where the failure is known to the operator's use
 // (see pesanGagalBuka).

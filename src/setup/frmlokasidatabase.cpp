@@ -91,6 +91,9 @@ void FrmLokasiDatabase::muat()
     setAutoFillBackground(true);
 
     core::TahanTutup = 0;
+    // Closing the main window and the sign-in loses nothing: a window's entries that were not
+    // saved are not saved by its unloading either. Should one stay open, this dialog still
+    // stands over it and the sign-in that follows replaces it.
     const core::ShellHooks& hooks = core::shellHooks();
     platform::jalankanDiam("FrmLokasiDatabase.muat", [&] {
         if (hooks.unloadMainWindow)
@@ -141,14 +144,23 @@ void FrmLokasiDatabase::ok()
     core::LokasiDatabase = txtLokasi_->text().trimmed();
     if (!TesKon())
         return;
+    // The connection the test opened is kept; should it fail now, the next step's first
+    // statement fails on it and tells why.
     platform::jalankanDiam("FrmLokasiDatabase.ok", [&] { core::BukaKoneksi(); });
+    if (!core::tesSkema())
+        return;
+    // The sign-in's own loading tells what it cannot read (the operator list). Should it not
+    // come up at all, this dialog stays (the reason in the event log), database.ini is not
+    // written, and "Ok" tries again or "Batal" ends: the program never goes on without a window.
     const core::ShellHooks& hooks = core::shellHooks();
-    platform::jalankanDiam("FrmLokasiDatabase.ok", [&] {
+    const bool masuk = platform::jalankanDiam("FrmLokasiDatabase.ok", [&] {
         if (hooks.unloadSignIn)
             hooks.unloadSignIn();
         if (hooks.showSignIn)
             hooks.showSignIn();
     });
+    if (!masuk)
+        return;
     hide();
     close();
     core::SimpanLokasiDatabase();

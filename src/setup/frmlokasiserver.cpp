@@ -116,12 +116,22 @@ void FrmLokasiServer::TampilkanServer()
 
 void FrmLokasiServer::SimpanServer()
 {
-    core::SimpanPengaturanServer();
+    // Values that are not stored would bring the former server back at the next start, with
+    // its data shown as the practice's: said, with the file that could not be written.
+    if (!core::SimpanPengaturanServer())
+        platform::messages().show(
+            QStringLiteral("Pengaturan server tidak dapat disimpan di %1.\r\n\r\nSaat program dibuka lagi, "
+                           "pengaturan server yang lama yang dipakai. Periksa izin folder itu, lalu tekan Ok di "
+                           "Lokasi Server lagi.")
+                .arg(core::fileServerSettings()),
+            platform::StyleExclamation, QStringLiteral("Pengaturan Server"));
 }
 
 void FrmLokasiServer::klikOk()
 {
-    // An error inside "Ok" ends it quietly.
+    // SiapkanMySQL tells over the dialog why the server or its database cannot be used, and
+    // SimpanServer why the values are not stored; what is left (a failure of the program
+    // itself) ends "Ok" with the dialog as it is, the reason in the event log.
     platform::jalankanDiam("FrmLokasiServer.klikOk", [&] {
         core::ServerMySQL = core::buangBlank(TxtDatabaseServer->text());
         core::PortMySQL = core::buangBlank(TxtDatabasePort->text());

@@ -49,6 +49,12 @@ QString hasilBuka()
     return QStringLiteral("tanpa tanda");
 }
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray iniBytes()
 {
     QFile f(core::lokasiIniPath());
@@ -295,6 +301,121 @@ private slots:
         core::LokasiDatabase = db.path();
         core::BukaKoneksi();
         QVERIFY(core::Koneksi().isOpen());
+    }
+
+    // A kliniva.conf that is there but is no file the setting can be read from: a link to
+    // something missing (a share not mounted) or links in a loop, a folder, a file larger than
+    // a setting is read. Each is refused as what it is, never taken for an absent setting (the
+    // built-in default would open the file beside it), and left exactly as it was, the writer
+    // included. A link that leads to a file serves as that file.
+    void settingThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("starts"); // %1 kliniva.conf, %2 where a broken link leads
+        const int rusak = core::SettingPassword::LinkRusak;
+        const QString keNihil =
+            QStringLiteral("File %1, tempat password database, adalah link ke %2, tetapi %2 tidak ada");
+        const QString putaran = QStringLiteral("File %1, tempat password database, adalah link yang berputar");
+        QTest::newRow("link to a missing file") << "to nothing" << rusak << keNihil;
+        QTest::newRow("link to a file of an unmounted share") << "to a missing folder" << rusak << keNihil;
+        QTest::newRow("link to a link to nothing") << "chain to nothing" << rusak << keNihil;
+        QTest::newRow("link to itself") << "to itself" << rusak << putaran;
+        QTest::newRow("two links in a loop") << "loop" << rusak << putaran;
+        const QString folder = QStringLiteral("%1, tempat password database, adalah sebuah folder, bukan file.");
+        QTest::newRow("a folder") << "folder" << int(core::SettingPassword::Folder) << folder;
+        QTest::newRow("link to a folder") << "to a folder" << int(core::SettingPassword::Folder) << folder;
+        QTest::newRow("one byte over the size read")
+            << "too big" << int(core::SettingPassword::TerlaluBesar)
+            << QStringLiteral("File %1, tempat password database, berukuran 65537 byte, lebih besar dari sebuah file "
+                              "pengaturan (paling besar 65536 byte)");
+        QTest::newRow("exactly the size read") << "at the limit" << int(core::SettingPassword::Ada) << "";
+        QTest::newRow("link to a file") << "to a file" << int(core::SettingPassword::Ada) << "";
+    }
+    void settingThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        QFETCH(QString, starts);
+        platform::testing::ScopedPlatform env;
+        const QString conf = core::passwordSettingPath();
+        const QString lain = env.folder.file(QStringLiteral("lain.conf"));
+        const QString share = env.folder.file(QStringLiteral("share/kliniva.conf")); // never there
+        QString ujung;                                                               // where a broken link leads
+        auto link = [](const QString& target, const QString& name) { QVERIFY(QFile::link(target, name)); };
+        const QByteArray baik("[Database]\nPassword=lewat link\n");
+        if (kind == QLatin1String("to nothing")) {
+            ujung = env.folder.file(QStringLiteral("hilang.conf"));
+            link(ujung, conf);
+        } else if (kind == QLatin1String("to a missing folder")) {
+            ujung = share;
+            link(share, conf);
+        } else if (kind == QLatin1String("chain to nothing")) {
+            ujung = share;
+            link(share, lain);
+            link(lain, conf);
+        } else if (kind == QLatin1String("to itself")) {
+            link(conf, conf);
+        } else if (kind == QLatin1String("loop")) {
+            link(conf, lain);
+            link(lain, conf);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(conf));
+        } else if (kind == QLatin1String("to a folder")) {
+            QVERIFY(QDir().mkdir(lain));
+            link(lain, conf);
+        } else if (kind == QLatin1String("too big") || kind == QLatin1String("at the limit")) {
+            QByteArray isi = baik;
+            while (isi.size() < core::batasSettingPassword)
+                isi += "; catatan\n";
+            isi.truncate(core::batasSettingPassword - 1);
+            isi += '\n';
+            if (kind == QLatin1String("too big"))
+                isi += '\n';
+            QFile f(conf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(isi);
+        } else if (kind == QLatin1String("to a file")) {
+            QFile f(lain);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(baik);
+            f.close();
+            link(lain, conf);
+        }
+        const QFileInfo sebelum(conf);
+        const QString tujuanSebelum = sebelum.isSymLink() ? sebelum.symLinkTarget() : QString();
+        const QByteArray isiSebelum = QFileInfo(conf).isFile() ? bytesOf(conf) : QByteArray();
+
+        const core::SettingPassword s = core::bacaSettingPassword(conf);
+        QCOMPARE(int(s.keadaan), state);
+        testing::TempDatabase db; // keyed with the built-in default
+        core::LokasiDatabase = db.path();
+        if (s.dapatDipakai()) {
+            QCOMPARE(core::configuredPassword(), QStringLiteral("lewat link"));
+        } else {
+            QCOMPARE(core::configuredPassword(), QString());
+            const QString pesan = core::pesanSettingPassword(s, conf);
+            QVERIFY2(pesan.startsWith(
+                         QString(starts).replace(QLatin1String("%1"), conf).replace(QLatin1String("%2"), ujung)),
+                     qPrintable(pesan));
+            QVERIFY(pesan.endsWith(QLatin1String("lalu buka program ini lagi.")));
+            try {
+                core::BukaKoneksi();
+                QFAIL("a kliniva.conf that is no file was taken for none");
+            } catch (const DatabaseError& e) {
+                QCOMPARE(e.kind(), DatabaseError::OpenFailed);
+            }
+            QVERIFY(!core::Koneksi().isOpen());
+            QVERIFY(!core::saveConfiguredPassword(QStringLiteral("baru")));
+        }
+        // Left as it was: a link is still that link, a file keeps its bytes.
+        const QFileInfo sesudah(conf);
+        QCOMPARE(sesudah.isSymLink(), sebelum.isSymLink());
+        if (sebelum.isSymLink())
+            QCOMPARE(sesudah.symLinkTarget(), tujuanSebelum);
+        if (!isiSebelum.isEmpty())
+            QCOMPARE(bytesOf(conf), isiSebelum);
+        QCOMPARE(sesudah.isDir(), kind == QLatin1String("folder") || kind == QLatin1String("to a folder"));
     }
 
     // Written by the program, every character comes back as it went in, and the file's other

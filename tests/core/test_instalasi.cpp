@@ -334,6 +334,82 @@ private slots:
         core::TutupKoneksi();
     }
 
+    // kliniva.conf is a link that leads to no file (the administrator's link to a share that
+    // is not mounted, or links in a loop), a folder, or a file larger than a setting is read:
+    // the step refuses it as what it is, makes nothing and leaves it exactly as it was; never
+    // a new kliniva.conf with a new password in its place. A link to a file serves as that
+    // file and stays a link.
+    void settingThatIsNoFileOnTheStep_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal"); // empty: the step goes on
+        QTest::newRow("link to an unmounted share") << "to nothing"
+                                                    << "is a link to %1, which does not exist";
+        QTest::newRow("links in a loop") << "loop"
+                                         << "is a link that loops";
+        QTest::newRow("a folder") << "folder"
+                                  << "is a folder, not a file";
+        QTest::newRow("larger than a setting is read") << "too big"
+                                                       << "is 70000 bytes, larger than a kliniva.conf is read";
+        QTest::newRow("link to a file") << "to a file"
+                                        << "";
+    }
+    void settingThatIsNoFileOnTheStep()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        ProgramInstalasi step;
+        if (!step.ada)
+            QSKIP("kliniva-siapkan is not built");
+        const QString conf = step.file(QStringLiteral("kliniva.conf"));
+        QTemporaryDir share;
+        const QString jauh = share.filePath(QStringLiteral("belum-terpasang/kliniva.conf"));
+        if (kind == QLatin1String("to nothing")) {
+            QVERIFY(QFile::link(jauh, conf));
+        } else if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(step.file(QStringLiteral("b.conf")), conf));
+            QVERIFY(QFile::link(conf, step.file(QStringLiteral("b.conf"))));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(conf));
+        } else if (kind == QLatin1String("too big")) {
+            QByteArray isi("[Database]\nPassword=rahasia7\n");
+            isi += QByteArray(70000 - isi.size(), ';');
+            writeFile(conf, isi);
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(jauh).absolutePath()));
+            writeFile(jauh, "[Database]\nPassword=dari share\n");
+            QVERIFY(QFile::link(jauh, conf));
+        }
+        const QFileInfo sebelum(conf);
+        const QString tujuan = sebelum.isSymLink() ? sebelum.symLinkTarget() : QString();
+        const QByteArray isi = sebelum.isFile() ? bytesOf(conf) : QByteArray();
+        const QString path = step.file(QStringLiteral("data/klinik.mdb"));
+
+        QString out;
+        QString err;
+        const int code = step.run(path, &out, &err);
+        const QFileInfo sesudah(conf);
+        QCOMPARE(sesudah.isSymLink(), sebelum.isSymLink());
+        QCOMPARE(sesudah.isSymLink() ? sesudah.symLinkTarget() : QString(), tujuan);
+        QCOMPARE(sesudah.isDir(), sebelum.isDir());
+        QCOMPARE(sesudah.isFile() ? bytesOf(conf) : QByteArray(), isi);
+        if (refusal.isEmpty()) {
+            QCOMPARE(code, 0);
+            QVERIFY(opensWith(path, QStringLiteral("dari share")));
+            QCOMPARE(bytesOf(jauh), QByteArray("[Database]\nPassword=dari share\n"));
+            return;
+        }
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains(conf), qPrintable(err));
+        QVERIFY2(err.contains(refusal.contains(QLatin1String("%1")) ? refusal.arg(jauh) : refusal), qPrintable(err));
+        QVERIFY2(err.contains(QLatin1String("nothing changed")), qPrintable(err));
+        QVERIFY(!(out + err).contains(QLatin1String("rahasia7")));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(QFileInfo(path).absolutePath()));
+        QVERIFY(!QFile::exists(step.file(QStringLiteral("database.ini"))));
+        QVERIFY(!QFileInfo::exists(jauh));
+    }
+
     // The program itself, copied into a folder of its own, as the installation runs it.
     void theInstallationProgram()
     {

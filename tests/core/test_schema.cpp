@@ -5,6 +5,7 @@
 #include "core/schema.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
+#include "support/diskpenuh.h"
 #include "support/testdb.h"
 
 #include <QTest>
@@ -214,6 +215,68 @@ private slots:
         o.db.execute(QStringLiteral("CREATE TABLE PENGATURAN (Jenis TEXT)"));
         core::buatKolomPada(o.db);
         QVERIFY(!o.db.columns(QStringLiteral("PENGATURAN"))[0].primaryKey);
+    }
+
+    // On a full disk a table or column that cannot be made is thrown, with the disk full as
+    // its reason, and nothing after it is tried (so a later start adds the rest in the
+    // catalogue's order). What is complete already needs no room: it passes, and so do its
+    // secondary indexes that cannot be made (they only speed up lists).
+    void schemaOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("thrown");
+        QTest::newRow("a new file") << "new" << true;
+        QTest::newRow("an older file lacking columns") << "older" << true;
+        QTest::newRow("a complete file without its indexes") << "no indexes" << false;
+        QTest::newRow("a complete file") << "complete" << false;
+    }
+    void schemaOnAFullDisk()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, thrown);
+        platform::testing::ScopedPlatform env;
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        core::SqlCipherDatabase db;
+        db.open(disk.path(), QStringLiteral("mango rabbit"));
+        if (file != QLatin1String("new")) {
+            disk.kosongkan();
+            if (file == QLatin1String("older"))
+                db.execute(QStringLiteral("CREATE TABLE MASTERPASIEN (Kode TEXT PRIMARY KEY)"));
+            core::buatTabelPada(db);
+            if (file != QLatin1String("older"))
+                core::buatKolomPada(db);
+            if (file == QLatin1String("no indexes"))
+                testing::hapusIndeks(db);
+            QVERIFY(disk.penuhkan());
+        }
+        const QString before = dump(db);
+        const QStringList indexesBefore = indeks(db);
+        try {
+            core::buatTabelPada(db);
+            core::buatKolomPada(db);
+            QVERIFY2(!thrown, "a schema that cannot be made passed as made");
+        } catch (const core::DatabaseError& e) {
+            QVERIFY2(thrown, e.what());
+            QCOMPARE(e.kind(), core::DatabaseError::DiskFull);
+        }
+        QCOMPARE(dump(db), before);
+        QCOMPARE(indeks(db), indexesBefore);
+        if (file == QLatin1String("older"))
+            QCOMPARE(names(db.columns(QStringLiteral("MASTERPASIEN"))), QStringList{"Kode"});
+
+        // With room again, the next start makes what is missing, in the catalogue's order.
+        disk.kosongkan();
+        core::buatTabelPada(db);
+        core::buatKolomPada(db);
+        QStringList tables = db.tables();
+        QStringList expected = core::catalogueTables();
+        tables.sort();
+        expected.sort();
+        QCOMPARE(tables, expected);
+        QCOMPARE(names(db.columns(QStringLiteral("MASTERPASIEN"))).mid(0, 3), (QStringList{"Kode", "Nama", "Alamat"}));
+        QCOMPARE(indeks(db).size(), int(core::indeksTambahan().size()));
     }
 
     void unreachableDatabaseIsQuiet()

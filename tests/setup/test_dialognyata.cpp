@@ -15,6 +15,7 @@
 #include "setup/frmlokasidatabase.h"
 #include "setup/frmlokasiserver.h"
 #include "setup/setup.h"
+#include "support/diskpenuh.h"
 #include "support/realdialogs.h"
 #include "support/testdb.h"
 
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kliniva;
 using setup::FrmLokasiDatabase;
@@ -274,13 +276,14 @@ private slots:
         QVERIFY(shell.signIns.isEmpty());
     }
 
-    // An empty password in kliniva.conf, or none at all: the box stands alone, and its OK
-    // ends the program.
+    // An empty password in kliniva.conf, none at all, or a kliniva.conf that is a link to a
+    // share not mounted: the box stands alone, and its OK ends the program.
     void startWithoutAPassword_data()
     {
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("content"); // "<link>": a link to nothing
         QTest::newRow("empty password") << QByteArray("[Database]\nPassword=\n");
         QTest::newRow("no password line") << QByteArray("[Database]\n;Password=mango rabbit\n");
+        QTest::newRow("link to a share not mounted") << QByteArray("<link>");
     }
     void startWithoutAPassword()
     {
@@ -288,7 +291,10 @@ private slots:
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
-        testing::writeFile(core::passwordSettingPath(), content);
+        if (content == "<link>")
+            QVERIFY(QFile::link(env.folder.file(QStringLiteral("share/kliniva.conf")), core::passwordSettingPath()));
+        else
+            testing::writeFile(core::passwordSettingPath(), content);
         core::Main();
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
@@ -298,6 +304,92 @@ private slots:
                  QString());
         QCOMPARE(env.process.ends, 0);
         QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(env.process.ends, 1);
+        QVERIFY(shell.signIns.isEmpty());
+        QVERIFY(!FrmLokasiDatabase::instance());
+    }
+
+    // A new database file on a full disk: the box that says its tables cannot be made stands
+    // alone, no sign-in behind it, and its OK ends the program.
+    void startWhoseTablesCannotBeMade()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        testing::writeFile(core::lokasiIniPath(), disk.path().toUtf8() + "\r\n");
+        core::Main();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(testing::differs(
+                     box, core::pesanSkemaGagal(core::DatabaseError(core::DatabaseError::DiskFull, {}), disk.path()),
+                     QStringLiteral("Database Tidak Dapat Disiapkan"), QMessageBox::Warning, nullptr),
+                 QString());
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(shell.signIns.isEmpty());
+        QVERIFY(!FrmLokasiDatabase::instance());
+        QCOMPARE(env.process.ends, 0);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(env.process.ends, 1);
+        QVERIFY(shell.signIns.isEmpty());
+    }
+
+    // "Retry" (or Enter) while the other desk still holds the file: the box comes back each
+    // time, and only "Cancel" ends the program. Run in the program's own event loop, which
+    // ends by itself once its last window has closed: between the boxes, while the start
+    // waits for the file, no window of the program is on screen.
+    void retryWhileTheFileIsStillHeldAsksAgain()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        testing::writeFile(core::lokasiIniPath(), good.path().toUtf8() + "\r\n");
+        core::SqlCipherDatabase other;
+        other.open(good.path(), good.password());
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        other.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
+        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+        core::SqlCipherDatabase::busyTimeoutMs = 300;
+
+        constexpr int selesai = 7;
+        QStringList answers;
+        QPointer<QMessageBox> answered;
+        QTimer operatorAt;
+        QObject::connect(&operatorAt, &QTimer::timeout, [&] {
+            QMessageBox* box = testing::openBoxes().isEmpty() ? nullptr : testing::openBoxes().last();
+            if (!box || box == answered || !box->isActiveWindow())
+                return;
+            answered = box;
+            if (!box->text().startsWith(QStringLiteral("Database sedang dipakai komputer lain"))) {
+                answers << QStringLiteral("other box: ") + box->text();
+                QCoreApplication::exit(1);
+                return;
+            }
+            if (answers.size() < 3) {
+                answers << QStringLiteral("Retry");
+                if (answers.size() == 2)
+                    QTest::keyClick(box, Qt::Key_Return); // Enter answers "Retry", the box's default
+                else
+                    QVERIFY(testing::press(box, QStringLiteral("Retry")));
+                return;
+            }
+            answers << QStringLiteral("Cancel");
+            QVERIFY(testing::press(box, QStringLiteral("Cancel")));
+            QCoreApplication::exit(selesai);
+        });
+        operatorAt.start(20);
+        QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+        QTimer::singleShot(0, [] { core::Main(); });
+        const int code = QApplication::exec();
+        operatorAt.stop();
+        core::SqlCipherDatabase::busyTimeoutMs = wait;
+        other.execute(QStringLiteral("ROLLBACK"));
+        QCOMPARE(answers, (QStringList{"Retry", "Retry", "Retry", "Cancel"}));
+        QCOMPARE(code, selesai); // not ended by itself in between
         QCOMPARE(env.process.ends, 1);
         QVERIFY(shell.signIns.isEmpty());
         QVERIFY(!FrmLokasiDatabase::instance());

@@ -7,7 +7,9 @@
 #include "core/startup.h"
 #include "platform/doubles.h"
 #include "setup/frmlokasiserver.h"
+#include "setup/setup.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -79,6 +81,38 @@ private slots:
         QCOMPARE(d.TxtDatabasePort->text(), QStringLiteral("3306"));
         QCOMPARE(d.TxtDatabaseUser->text(), QStringLiteral("root"));
         QCOMPARE(d.TxtDatabasePassword->text(), QString());
+        core::setFolderPengaturanPengguna({});
+    }
+
+    // "Ok" stores the values whether or not the server answered. Values that cannot be stored
+    // (the settings folder cannot be made) would bring the former server back at the next
+    // start: said, naming the file, after the server's own notice.
+    void valuesThatCannotBeStoredAreTold()
+    {
+        platform::testing::ScopedPlatform platform;
+        QTemporaryDir config;
+        const QString blocker = config.filePath(QStringLiteral("bukan-folder"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        core::setFolderPengaturanPengguna(blocker + QStringLiteral("/kliniva"));
+        core::ShellHooks h;
+        h.paletteColor = [](core::Palet p) { return core::paletteColorOf(1, p); };
+        setup::pasangSetup(h);
+        core::setShellHooks(h);
+        setup::tampilkanFrmLokasiServer();
+        FrmLokasiServer* d = setup::frmLokasiServer();
+        d->TxtDatabaseServer->setText(QStringLiteral("127.0.0.1"));
+        d->TxtDatabasePort->setText(QStringLiteral("1"));
+        emit d->CmdOk->Click();
+        QCOMPARE(int(platform.messages.shown.size()), 2);
+        QCOMPARE(platform.messages.shown[0].text, core::pesanServerTakTerjangkau());
+        QCOMPARE(platform.messages.shown[1].title, QStringLiteral("Pengaturan Server"));
+        QVERIFY2(platform.messages.shown[1].text.startsWith(QStringLiteral("Pengaturan server tidak dapat disimpan di ")
+                                                            + core::fileServerSettings()),
+                 qPrintable(platform.messages.shown[1].text));
+        QCOMPARE(platform.process.ends, 0);
+        setup::tutupFrmLokasiServer();
         core::setFolderPengaturanPengguna({});
     }
 

@@ -553,15 +553,42 @@ private slots:
         QCOMPARE(QDir(file_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
-    // Choosing the database file itself leaves it unchanged.
+    // Choosing the database file itself leaves it unchanged, told as done only when the file
+    // opens: held by another desk past the wait (the connection had been closed), it is told
+    // as in use, never as restored.
+    void restoreFromTheLiveFile_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("the file free") << false;
+        QTest::newRow("the file held by another desk") << true;
+    }
     void restoreFromTheLiveFile()
     {
+        QFETCH(bool, held);
+        core::SqlCipherDatabase other;
+        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+        if (held) {
+            other.open(file_->path(), file_->password());
+            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            other.execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
+            core::SqlCipherDatabase::busyTimeoutMs = 200;
+            core::gantiKoneksi(nullptr);
+        }
         platform::testing::ScopedPlatform platform;
         platform.files.script = {file_->path()};
         platform.messages.script = {platform::AnswerYes, platform::AnswerOk};
         FrmPengaturanDBHapus d;
         d.FungsiRestoreDatabase();
-        QCOMPARE(platform.messages.lastText(), QStringLiteral("Database berhasil di-Restore  "));
+        core::SqlCipherDatabase::busyTimeoutMs = wait;
+        if (held) {
+            QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
+            QVERIFY2(platform.messages.lastText().contains(QStringLiteral("sedang dipakai")),
+                     qPrintable(platform.messages.lastText()));
+            other.execute(QStringLiteral("ROLLBACK"));
+            core::BukaKoneksi();
+        } else {
+            QCOMPARE(platform.messages.lastText(), QStringLiteral("Database berhasil di-Restore  "));
+        }
         QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
         QCOMPARE(QDir(file_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }

@@ -281,7 +281,8 @@ private slots:
         QVERIFY(core::perintahTabelMySQL(tables[12]).contains(QLatin1String("NOT NULL DEFAULT (CONCAT(")));
     }
 
-    // With no server, every routine goes on quietly and Koneksi is unopened.
+    // With no server the connection goes on quietly, unopened; its tables cannot be made,
+    // and that is thrown to the start, which tells it.
     void unreachableServerIsQuiet()
     {
         core::ServerMySQL = QStringLiteral("127.0.0.1");
@@ -289,7 +290,7 @@ private slots:
         core::NamaDatabaseMySQL = core::namaDatabaseServer();
         core::BukaKoneksi(); // never reports a failure on this back-end
         QVERIFY(!core::Koneksi().isOpen());
-        core::BuatTabelMySQL();
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseError, core::BuatTabelMySQL());
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, core::BukaKoneksiServer());
     }
 
@@ -401,6 +402,41 @@ private slots:
         QCOMPARE(platform.messages.shown.size(), size_t(1));
         QCOMPARE(platform.messages.shown[0].text, core::pesanDatabaseTakTerbuka());
         QVERIFY(!core::Koneksi().isOpen());
+        dropDatabase();
+    }
+
+    // A server whose user may open the database but not make its tables: told over the server
+    // dialog at the start too, with why; no sign-in on a database without tables.
+    void tablesThatCannotBeMadeReturnToTheDialog()
+    {
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        dropDatabase();
+        {
+            core::MariaDbDatabase admin;
+            admin.open({host_, port_.toUInt(), user_, password_, QString()});
+            admin.execute(QStringLiteral("CREATE DATABASE `%1`").arg(database_));
+            admin.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
+            admin.execute(QStringLiteral("GRANT SELECT ON `%1`.* TO 'terbatas'@'127.0.0.1'").arg(database_));
+        }
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        core::UserMySQL = QStringLiteral("terbatas");
+        core::PasswordMySQL = QStringLiteral("sandi");
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::SkemaGagal);
+        QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+        QVERIFY(setup::frmLokasiServer());
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        const QString text = platform.messages.shown[0].text;
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database "
+                                           "ini:\r\n")),
+            qPrintable(text));
+        QVERIFY2(text.contains(core::DatabaseError::summaryOf(core::DatabaseError::PermissionDenied)),
+                 qPrintable(text));
+        QCOMPARE(platform.messages.shown[0].style, 48);
+        core::gantiKoneksi(nullptr);
         dropDatabase();
     }
 

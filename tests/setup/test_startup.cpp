@@ -4,12 +4,14 @@
 #include "core/connection.h"
 #include "core/dbfiles.h"
 #include "core/globals.h"
+#include "core/schema.h"
 #include "core/sqlcipherdatabase.h"
 #include "core/startup.h"
 #include "core/teskon.h"
 #include "platform/doubles.h"
 #include "setup/frmlokasidatabase.h"
 #include "setup/setup.h"
+#include "support/diskpenuh.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -32,6 +34,8 @@ namespace {
 struct ShellRecorder {
     QStringList calls;
     bool paletteLoaded = false;
+    // The tables the database had when the sign-in was shown.
+    QStringList tablesAtSignIn;
     ShellRecorder()
     {
         core::ShellHooks h;
@@ -40,7 +44,10 @@ struct ShellRecorder {
             calls << QStringLiteral("palette");
         };
         h.paletteColor = [](core::Palet p) { return core::paletteColorOf(core::identitas.Tema, p); };
-        h.showSignIn = [this] { calls << QStringLiteral("signin:") + core::LokasiDatabase; };
+        h.showSignIn = [this] {
+            calls << QStringLiteral("signin:") + core::LokasiDatabase;
+            tablesAtSignIn = core::Koneksi().tables();
+        };
         h.unloadSignIn = [this] { calls << QStringLiteral("unload-signin"); };
         h.unloadMainWindow = [this] { calls << QStringLiteral("unload-main"); };
         setup::pasangSetup(h);
@@ -229,6 +236,73 @@ private slots:
         QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
     }
 
+    // A new database file on a full disk: its tables cannot be made. The start says so,
+    // naming the file and why, goes neither to the sign-in nor to the location dialog (the
+    // file is the right one), and ends once the operator has read it. With room again, the
+    // next start makes the tables before it shows the sign-in.
+    void startWhoseTablesCannotBeMade()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        writeIni(disk.path());
+        env.messages.holdAnswers = true;
+        core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        const auto& m = env.messages.shown[0];
+        QCOMPARE(m.title, QStringLiteral("Database Tidak Dapat Disiapkan"));
+        QCOMPARE(m.style, 48);
+        QCOMPARE(m.text, core::pesanSkemaGagal(core::DatabaseError(core::DatabaseError::DiskFull, {}), disk.path()));
+        QVERIFY2(m.text.startsWith(QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di "
+                                                  "database ini:\r\n")
+                                   + disk.path() + QStringLiteral("\r\n\r\nTempat penyimpanan database sudah penuh.")),
+                 qPrintable(m.text));
+        QVERIFY(!shell.signedIn());
+        QVERIFY(!FrmLokasiDatabase::instance());
+        QCOMPARE(env.process.ends, 0);
+        env.messages.answerPending(platform::AnswerOk);
+        QCOMPARE(env.process.ends, 1);
+        QVERIFY(!shell.signedIn());
+        QCOMPARE(readIni(), disk.path() + QStringLiteral("\r\n"));
+
+        disk.kosongkan();
+        core::TutupKoneksi();
+        core::Main();
+        QVERIFY(shell.signedIn());
+        QCOMPARE(shell.tablesAtSignIn, core::catalogueTables());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+    }
+
+    // Another desk writes to the new file just while its tables are to be made: told as the
+    // file in use, as at the open; "Retry" once it is done makes them and goes on.
+    void tablesMadeWhileAnotherDeskWrites()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase fresh;
+        writeIni(fresh.path());
+        core::SqlCipherDatabase other;
+        other.open(fresh.path(), fresh.password());
+        other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        other.execute(QStringLiteral("CREATE TABLE lain (x TEXT)"));
+        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        env.messages.holdAnswers = true;
+        core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Database Sedang Dipakai"));
+        QVERIFY(!shell.signedIn());
+        other.execute(QStringLiteral("COMMIT"));
+        env.messages.answerPending(4); // Retry
+        core::SqlCipherDatabase::busyTimeoutMs = wait;
+        QVERIFY(shell.signedIn());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QCOMPARE(shell.tablesAtSignIn, QStringList{"lain"} + core::catalogueTables());
+        QCOMPARE(env.process.ends, 0);
+    }
+
     // What an earlier run left unfinished beside the database is settled at the start: the
     // hidden file of a copy goes, and so does the partial content of a restore; the content a
     // restore kept and committed but had not named yet gets its own name.
@@ -280,14 +354,23 @@ private slots:
     // A password setting that cannot serve is told in the program's words (no file would
     // open, so no location dialog either), and the program ends once the operator read it. A
     // kliniva.conf that gives no password is such a setting: the database keyed with the
-    // built-in default beside it is not opened in its place.
+    // built-in default beside it is not opened in its place. So is a kliniva.conf that is a
+    // link to nothing (the administrator's link to a share that is not mounted), links in a
+    // loop, a folder or a file larger than a setting: each named as what it is, and left as it is.
     void startWithAPasswordSettingThatCannotServe_data()
     {
-        QTest::addColumn<QByteArray>("content"); // kliniva.conf; "<folder>": a folder in its place
-        QTest::addColumn<QString>("starts");
+        QTest::addColumn<QByteArray>("content"); // kliniva.conf, or "<folder>", "<link>", "<loop>", "<big>"
+        QTest::addColumn<QString>("starts");     // %1 kliniva.conf, %2 the link's missing target
         const QString tanpa = QStringLiteral("File %1 tidak memberi password database: ");
         QTest::newRow("empty password") << QByteArray("[Database]\r\nPassword=\r\n") << "Password database di %1";
-        QTest::newRow("kliniva.conf cannot be read") << QByteArray("<folder>") << "File %1, tempat password";
+        QTest::newRow("a folder in its place")
+            << QByteArray("<folder>") << "%1, tempat password database, adalah sebuah folder, bukan file.";
+        QTest::newRow("link to a share not mounted")
+            << QByteArray("<link>") << "File %1, tempat password database, adalah link ke %2, tetapi %2 tidak ada";
+        QTest::newRow("links in a loop") << QByteArray("<loop>")
+                                         << "File %1, tempat password database, adalah link yang berputar";
+        QTest::newRow("larger than a setting")
+            << QByteArray("<big>") << "File %1, tempat password database, berukuran 1048576 byte";
         QTest::newRow("password outside its section") << QByteArray("[Umum]\r\nPassword=mango rabbit\r\n")
                                                       << "Baris 2 di %1";
         QTest::newRow("empty file") << QByteArray() << tanpa;
@@ -309,18 +392,33 @@ private slots:
         ShellRecorder shell;
         testing::TempDatabase good; // keyed with the built-in default
         writeIni(good.path());
+        const QString conf = core::passwordSettingPath();
+        const QString share = env.folder.file(QStringLiteral("share/kliniva.conf"));
         if (content == "<folder>") {
-            QVERIFY(QDir().mkpath(core::passwordSettingPath()));
+            QVERIFY(QDir().mkpath(conf));
+        } else if (content == "<link>") {
+            QVERIFY(QFile::link(share, conf));
+        } else if (content == "<loop>") {
+            QVERIFY(QFile::link(conf + QStringLiteral(".lain"), conf));
+            QVERIFY(QFile::link(conf, conf + QStringLiteral(".lain")));
         } else {
-            QFile f(core::passwordSettingPath());
+            QFile f(conf);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
+            QByteArray isi = content;
+            if (content == "<big>") {
+                isi = "[Database]\nPassword=mango rabbit\n";
+                isi += QByteArray(1024 * 1024 - isi.size(), ';');
+            }
+            f.write(isi);
         }
+        const QString linkSebelum = QFileInfo(conf).isSymLink() ? QFileInfo(conf).symLinkTarget() : QString();
         env.messages.holdAnswers = true;
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 1);
         const auto& m = env.messages.shown[0];
-        QVERIFY2(m.text.startsWith(starts.arg(core::passwordSettingPath())), qPrintable(m.text));
+        QVERIFY2(
+            m.text.startsWith(QString(starts).replace(QLatin1String("%1"), conf).replace(QLatin1String("%2"), share)),
+            qPrintable(m.text));
         QVERIFY(m.text.endsWith(QStringLiteral("lalu buka program ini lagi.")));
         QVERIFY(!m.text.contains(QLatin1String("mango")));
         QCOMPARE(m.title, QStringLiteral("Password Database"));
@@ -331,6 +429,9 @@ private slots:
         QCOMPARE(env.process.ends, 1);
         QVERIFY(!shell.signedIn());
         QVERIFY(!FrmLokasiDatabase::instance());
+        // The setting is as the administrator left it.
+        QCOMPARE(QFileInfo(conf).isSymLink() ? QFileInfo(conf).symLinkTarget() : QString(), linkSebelum);
+        QVERIFY(!QFileInfo::exists(share));
     }
 
     // A database file that can only be read: said before the sign-in, which follows once the
@@ -558,6 +659,32 @@ private slots:
             QFile::setPermissions(file.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         else if (kind == QLatin1String("permission"))
             QFile::setPermissions(file.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A file chosen in the location dialog whose tables cannot be made (its disk is full) is
+    // no file the program can use: told as a file that does not open is, with why, then the
+    // program starts anew from the database.ini it had.
+    void okWithAFileWhoseTablesCannotBeMade()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        writeIni(QStringLiteral("/lama/klinik.mdb"));
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        dlg->TxtLokasi()->setText(disk.path());
+        env.messages.holdAnswers = true;
+        click(dlg->CmdOK());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(env.messages.shown[0].text,
+                 core::pesanSkemaGagal(core::DatabaseError(core::DatabaseError::DiskFull, {}), disk.path()));
+        QVERIFY(!shell.signedIn());
+        env.messages.answerPending(platform::AnswerOk);
+        QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
+        QCOMPARE(readIni(), QStringLiteral("/lama/klinik.mdb\r\n"));
+        QVERIFY(!shell.signedIn());
     }
 
     void okWithGoodFile()

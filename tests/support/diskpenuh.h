@@ -1,0 +1,38 @@
+#pragma once
+// A small disk of its own that is full: a memory file system mounted on a temporary folder,
+// on which a database file is made and then every free byte taken, so that the engine's
+// next write fails as on a practice's full disk. It needs the right to mount (root); ok() is
+// false without it, with the reason in alasan(), and the test is then skipped.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kliniva::testing {
+
+class DiskPenuh {
+public:
+    // Mounts a file system of `kilobyte` KiB and makes an empty database file `nama` on it,
+    // keyed with `password`; then fills the rest.
+    explicit DiskPenuh(const QString& nama = QStringLiteral("klinik.mdb"),
+                       const QString& password = QStringLiteral("mango rabbit"), int kilobyte = 512);
+    ~DiskPenuh();
+    DiskPenuh(const DiskPenuh&) = delete;
+    DiskPenuh& operator=(const DiskPenuh&) = delete;
+    bool ok() const { return ok_; }
+    QString alasan() const { return alasan_; }
+    QString folder() const { return dir_.path(); }
+    // The database file on it.
+    QString path() const { return path_; }
+    // Gives the disk its room back (the filler goes), and takes it again.
+    void kosongkan();
+    bool penuhkan();
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    bool mounted_ = false;
+    bool ok_ = false;
+    QString alasan_;
+};
+
+} // namespace kliniva::testing
