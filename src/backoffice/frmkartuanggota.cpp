@@ -6,9 +6,12 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/database.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
+#include "platform/services.h"
 #include "shell/aaaatheme.h"
 #include "shell/modul.h"
 #include "stores/anggota.h"
@@ -123,8 +126,10 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     isiWarna(txtHeader_, input);
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
     isiWarna(frame1, transaksi);
+    // Harmless in silence: a connection that does not open leaves an unopened one, and the
+    // reads below then fail and tell it (core/gagalbaca.h).
     platform::jalankanDiam("FrmKartuAnggota.FrmKartuAnggota", [&] { core::BukaKoneksi(); });
-    periksaTabel(ketTabel_, stores::anggota::kekuranganKartu());
+    tabelAnggota_ = periksaTabel(ketTabel_, stores::anggota::kekuranganKartu());
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -144,25 +149,67 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
 
 void FrmKartuAnggota::MenampilkanHeader()
 {
-    platform::jalankanDiam("FrmKartuAnggota.MenampilkanHeader", [&] {
-        const QString teks = stores::pengaturan::bacaKartu();
-        if (!teks.isEmpty())
-            txtHeader_->setPlainText(teks);
-    });
+    // A header that was not read is not saved over: the failure is told and the box takes
+    // no typing until the window is opened again.
+    QString teks;
+    if (!core::bacaAtauBeritahu(this, "FrmKartuAnggota.MenampilkanHeader",
+                                [&] { teks = stores::pengaturan::bacaKartu(); })) {
+        headerDibaca_.reset();
+        txtHeader_->setReadOnly(true);
+        return;
+    }
+    headerDibaca_ = teks;
+    if (!teks.isEmpty())
+        txtHeader_->setPlainText(teks);
 }
 
 void FrmKartuAnggota::MenyimpanHeader()
 {
+    if (!headerDibaca_)
+        return; // not read, or changed elsewhere: nothing is written over it
     // The row keeps at most 250 characters; the box keeps what was typed.
     const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
-    platform::jalankanDiam("FrmKartuAnggota.MenyimpanHeader", [&] { stores::pengaturan::simpanKartu(teks); });
+    if (teks == *headerDibaca_)
+        return; // stored so already
+    stores::HasilUbah hasil = stores::HasilUbah::Berhasil;
+    QString alasan;
+    try {
+        hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks);
+    } catch (const core::DatabaseError& e) {
+        alasan = e.loggedMessage("FrmKartuAnggota.MenyimpanHeader");
+    } catch (...) {
+        platform::catatGagal("FrmKartuAnggota.MenyimpanHeader", platform::alasanGagal());
+        alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
+    }
+    if (!alasan.isEmpty()) {
+        // Told once until a save goes through again; the next keystroke tries again.
+        if (!gagalSimpanDiberitahu_)
+            platform::messages().show(QStringLiteral("Header kartu gagal disimpan: ") + alasan,
+                                      platform::StyleExclamation, QStringLiteral("Gagal"));
+        gagalSimpanDiberitahu_ = true;
+        return;
+    }
+    gagalSimpanDiberitahu_ = false;
+    if (hasil != stores::HasilUbah::Berhasil) {
+        // Another desk stored a header since this window read it: kept, and told.
+        headerDibaca_.reset();
+        txtHeader_->setReadOnly(true);
+        platform::messages().show(stores::pesanBerubah(QStringLiteral("Header kartu ini")), platform::StyleExclamation,
+                                  QStringLiteral("Gagal"));
+        return;
+    }
+    headerDibaca_ = teks;
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()
 {
     txtNama_->clear();
     txtAlamat_->clear();
-    platform::jalankanDiam("FrmKartuAnggota.MenampilkanDataAnggota", [&] {
+    // Without a members table the label under the card says why no member is found.
+    if (!tabelAnggota_)
+        return;
+    // A lookup that fails is told: empty name and class would pass for a code without member.
+    core::bacaAtauBeritahu(this, "FrmKartuAnggota.MenampilkanDataAnggota", [&] {
         const std::optional<stores::anggota::Baris> a = stores::anggota::cari(text1_->text().trimmed());
         if (!a)
             return;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,8 +24,15 @@ class FrmKartuAnggota final : public QWidget {
 public:
     explicit FrmKartuAnggota(QWidget* parent = nullptr);
 
+    // Looks the typed code's member up; a failed lookup is told (core/gagalbaca.h). Without
+    // a members table that the card can read, the label under the card says so instead.
     void MenampilkanDataAnggota();
+    // Shows the stored header text. A failed read is told, and the header box then takes no
+    // typing: no text is saved over a header that was not read.
     void MenampilkanHeader();
+    // Stores the header text over the one read (or stored last) by this window; a header
+    // stored elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and
+    // the box then takes no typing.
     void MenyimpanHeader();
 
     // The print surface as it goes to the printer.
@@ -52,6 +61,11 @@ private:
     QLabel* ketTabel_ = nullptr;
     controls::TombolKilau* cmdPrint_ = nullptr;
     controls::TombolKilau* keluar_ = nullptr;
+    // The stored header text as read or stored last; none when it may not be written over.
+    std::optional<QString> headerDibaca_;
+    // The members table has what the card reads (else the label ketTabel_ says what it lacks).
+    bool tabelAnggota_ = false;
+    bool gagalSimpanDiberitahu_ = false;
 };
 
 // The longest header text the settings row keeps.

@@ -4,7 +4,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
-#include "platform/jalankandiam.h"
+#include "core/gagalbaca.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -100,9 +100,11 @@ void AaDiagnosis::TampilkanKategori()
     const QSignalBlocker tahan(kategori_);
     kategori_->clear();
     kategori_->addItem(kSemua);
-    // The box keeps "SEMUA" alone.
-    platform::jalankanDiam("AaDiagnosis.TampilkanKategori",
-                           [&] { kategori_->addItems(stores::katalog::kategori()); });
+    // The box keeps "SEMUA" alone, and says why: the categories are not "none". The window's
+    // list, read right after, tells a failure of its own only once with this one.
+    QStringList kategori;
+    if (core::bacaAtauBeritahu(this, "AaDiagnosis.TampilkanKategori", [&] { kategori = stores::katalog::kategori(); }))
+        kategori_->addItems(kategori);
     kategori_->setCurrentIndex(0);
     kategori_->setEditText(kSemua);
 }

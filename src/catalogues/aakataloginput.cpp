@@ -4,13 +4,13 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
+#include "core/gagalbaca.h"
 #include "core/routines.h"
-#include "listwindow/simpanmaster.h"
+#include "desktop/jendela.h"
 #include "listwindow/pengamatkunci.h"
-#include "platform/jalankandiam.h"
+#include "listwindow/simpanmaster.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -102,8 +102,10 @@ void AaKatalogInput::TampilkanKategori()
     const QString teks = TxtKategori->currentText();
     TxtKategori->clear();
     QStringList kategori;
-    // The box keeps no entries.
-    platform::jalankanDiam("AaKatalogInput.TampilkanKategori", [&] { kategori = stores::katalog::kategori(); });
+    // The box keeps no entries: an empty list would say the practice has no categories.
+    if (!core::bacaAtauBeritahu(this, "AaKatalogInput.TampilkanKategori",
+                                [&] { kategori = stores::katalog::kategori(); }))
+        kategori.clear();
     TxtKategori->addItems(kategori);
     TxtKategori->setCurrentIndex(-1);
     TxtKategori->setEditText(teks);
@@ -111,6 +113,7 @@ void AaKatalogInput::TampilkanKategori()
 
 void AaKatalogInput::isiDariRecord(const stores::katalog::Baris& entri)
 {
+    asli_ = entri;
     auto isi = [](const QVariant& v, auto&& ke) {
         if (v.isValid() && !v.isNull())
             ke(v);
@@ -161,17 +164,24 @@ void AaKatalogInput::simpanEdit()
     if (selesai_ || !periksaIsian())
         return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        if (stores::katalog::ubah(k_.jenis, kunci_, isian()) == stores::katalog::HasilUbah::TidakDitemukan)
-            return Gagal::TidakDitemukan;
-        return std::nullopt;
+        // Without the entry read there is nothing the save may write over.
+        if (!asli_)
+            return Gagal::Berubah;
+        return gagalDari(stores::katalog::ubah(k_.jenis, kunci_, *asli_, isian()));
     });
+}
+
+QString AaKatalogInput::pesanTidakDitemukan()
+{
+    return QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah).");
 }
 
 void AaKatalogInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
     if (jenis == Gagal::TidakDitemukan)
-        listwindow::tampilkanGagalSimpan(
-            QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."));
+        listwindow::tampilkanGagalSimpan(pesanTidakDitemukan());
+    else if (jenis == Gagal::Berubah)
+        listwindow::tampilkanGagalSimpan(stores::pesanBerubah());
     else
         listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
 }

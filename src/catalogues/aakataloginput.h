@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,10 +28,14 @@ public:
     // Loading: a new connection, the categories (diagnoses), the dialog colour.
     AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daftar);
 
-    // Puts the entry's values into the fields; a column without value leaves its field as it is.
+    // Puts the entry's values into the fields; a column without value leaves its field as it
+    // is. The entry is kept as read: the edit save writes only over that entry.
     void isiDariRecord(const stores::katalog::Baris& entri);
+    // The words for an entry no longer stored under the code being edited.
+    static QString pesanTidakDitemukan();
 
-    // Fills the category box with the stored categories (diagnoses only).
+    // Fills the category box with the stored categories (diagnoses only); a failed read is
+    // told (core/gagalbaca.h) and leaves the box without entries.
     void TampilkanKategori();
 
     void simpanTambah() override;
@@ -52,6 +58,8 @@ private:
     void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     const Katalog& k_;
+    // The edited entry as it was read, to find a change made meanwhile elsewhere.
+    std::optional<stores::katalog::Baris> asli_;
     int garis_[2] = {0, 0}; // heights of the two red lines, twips
     int garisKanan_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "catalogues/aadiagnosis.h"
 #include "catalogues/aakataloginput.h"
 #include "core/angka.h"
-#include "platform/jalankandiam.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
 
@@ -89,13 +88,14 @@ void JendelaKatalog::bukaTambah()
 
 void JendelaKatalog::bukaEdit(const QString& kunci)
 {
-    std::optional<stores::katalog::Baris> entri;
-    // The dialog opens with its fields as loaded.
-    platform::jalankanDiam("JendelaKatalog.bukaEdit", [&] { entri = stores::katalog::cari(katalog_.jenis, kunci); });
+    const std::optional<stores::katalog::Baris> entri = bacaUntukEdit(
+        "JendelaKatalog.bukaEdit", [&] { return stores::katalog::cari(katalog_.jenis, kunci); },
+        AaKatalogInput::pesanTidakDitemukan());
+    if (!entri)
+        return;
     auto* dlg = new AaKatalogInput(katalog_, this);
     dlg->modeEdit(kunci);
-    if (entri)
-        dlg->isiDariRecord(*entri);
+    dlg->isiDariRecord(*entri);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

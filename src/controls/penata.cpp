@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <memory>
+
 namespace kliniva::controls {
 
 namespace {
@@ -32,6 +34,31 @@ void aturHuruf(QWidget* w, const std::optional<QFont>& huruf)
 {
     if (huruf)
         w->setFont(*huruf);
+}
+
+// A text the program puts into a one-line field (a stored name, a number it drew) shows from
+// its start, whatever the field's width, as on a printout of the window: the cursor goes to
+// the start. What the operator types, and what the program writes into the field that has the
+// focus of its shown window (a pick from a list into the box the operator is in), leave the
+// cursor where it is, at the end of the text.
+void tampakkanAwal(QLineEdit* e)
+{
+    // The text as the operator's editing left it (QLineEdit tells an edit before the change).
+    auto diketik = std::make_shared<QString>();
+    QObject::connect(e, &QLineEdit::textEdited, e, [diketik](const QString& t) { *diketik = t; });
+    const auto keAwal = [e, diketik] {
+        if (e->cursorPosition() == 0 || e->hasSelectedText() || e->hasFocus())
+            return;
+        if (!diketik->isNull() && e->text() == *diketik)
+            return;
+        const QWidget* jendela = e->window();
+        if (jendela->isVisible() && jendela->focusWidget() == e)
+            return;
+        e->setCursorPosition(0);
+    };
+    // Setting the text it has already moves the cursor without changing the text.
+    QObject::connect(e, &QLineEdit::textChanged, e, keAwal);
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, keAwal);
 }
 
 } // namespace
@@ -79,6 +106,7 @@ QLineEdit* Penata::isian(const QString& nama, double kiri, double atas, double l
     aturHuruf(e, hurufIsian);
     if (batasTeks)
         e->setMaxLength(*batasTeks);
+    tampakkanAwal(e);
     letakkan(e, kiri, atas, lebar, tinggi);
     return e;
 }
@@ -118,6 +146,7 @@ QComboBox* Penata::pilihan(const QString& nama, double kiri, double atas, double
     c->setObjectName(nama);
     aturHuruf(c, hurufIsian);
     c->setEditable(true);
+    tampakkanAwal(c->lineEdit()); // before the first entry becomes its text
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(isi);
     if (batasTeks)

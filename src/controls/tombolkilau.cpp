@@ -86,7 +86,9 @@ bool isModifierKey(int key)
 // Alt+F4) brings no input of its own: the click on the title bar never reaches the program,
 // and of Alt+F4 the program sees only the Alt. So the request counts as the keyboard's only
 // while the key the program saw last is a modifier still held down; else the last key was
-// typed before and the close box was clicked since.
+// typed before and the close box was clicked since. A modifier held while the program lost
+// the focus (Alt of Alt+Tab to another program) is forgotten: its release goes to the other
+// program, and the click on the close box that may come after the way back is the mouse's.
 class LastInput final : public QObject {
 public:
     static bool keyboard()
@@ -124,6 +126,10 @@ protected:
             keyboard_ = false;
             heldModifier_ = 0;
             break;
+        case QEvent::ApplicationStateChange:
+            if (static_cast<QApplicationStateChangeEvent*>(e)->applicationState() != Qt::ApplicationActive)
+                heldModifier_ = 0;
+            break;
         case QEvent::Close:
             // As the widget has it: its window's own event comes from the window system also
             // when the program closes the window.
@@ -154,7 +160,9 @@ void watchLastInput()
 }
 Q_COREAPP_STARTUP_FUNCTION(watchLastInput)
 
-bool focusFromKeyboard(Qt::FocusReason reason)
+} // namespace
+
+bool fokusDariPapanKetik(Qt::FocusReason reason)
 {
     switch (reason) {
     case Qt::TabFocusReason:
@@ -167,8 +175,6 @@ bool focusFromKeyboard(Qt::FocusReason reason)
         return LastInput::keyboard();
     }
 }
-
-} // namespace
 
 TombolKilau::TombolKilau(QWidget* parent)
     : TombolKilau(DesignProperties(), parent)
@@ -576,7 +582,7 @@ void TombolKilau::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
     hasFocus_ = true;
-    keyboardFocus_ = focusFromKeyboard(e->reason());
+    keyboardFocus_ = fokusDariPapanKetik(e->reason());
     if (enabled_ && !checked_ && !mouseInside_)
         RedrawButton(StateFocused);
     else if (keyboardFocus_) // the look stays; the ring comes over it

@@ -237,4 +237,16 @@ private:
     int shapeStyle_ = -1;
 };
 
+// Whether a push button that took the focus for `reason` shows the keyboard's ring: after
+// Tab, Shift+Tab or a shortcut always, after a click never, and otherwise (a window that opens
+// or comes back) when the operator's last input was a key. The program's other push buttons
+// (TombolPolos) follow it too.
+bool fokusDariPapanKetik(Qt::FocusReason reason);
+
+// The dots of the keyboard's ring in a button of `ukuran`: every other pixel (x + y even) of
+// the outline of a shape three pixels inside the button's edge, rounded with `sudut` (the
+// button's corner radius) or, for a negative `sudut`, rectangular. Empty for a button too
+// small to hold it.
+QList<QPoint> titikCincinFokus(const QSize& ukuran, int sudut);
+
 } // namespace kliniva::controls

@@ -343,21 +343,32 @@ void TombolKilau::RedrawButton(ButtonState& state)
         drawFocusMark();
 }
 
-// The keyboard's focus: a ring of dots, every other pixel, three pixels inside the button's
-// edge and following its rounded shape, in the caption's colour.
+// The keyboard's focus: the ring's dots in the caption's colour, following the button's
+// rounded shape.
 void TombolKilau::drawFocusMark()
 {
-    constexpr int kInset = 3;
+    if (surface_.isNull())
+        return;
     const int W = surface_.width();
     const int H = surface_.height();
-    if (surface_.isNull() || W <= 2 * kInset || H <= 2 * kInset)
-        return;
-    const int r = ShapeRadius(style_, W, H);
+    const QRgb dot = toRgb(enabled_ ? foreColor_ : systemColorNumber(SysButtonShadow));
+    for (const QPoint& p : titikCincinFokus(surface_.size(), ShapeRadius(style_, W, H) < 0 ? -1 : cornerRadius_))
+        reinterpret_cast<QRgb*>(surface_.scanLine(p.y()))[p.x()] = dot;
+    update();
+}
+
+QList<QPoint> titikCincinFokus(const QSize& ukuran, int sudut)
+{
+    constexpr int kInset = 3;
+    const int W = ukuran.width();
+    const int H = ukuran.height();
+    if (W <= 2 * kInset || H <= 2 * kInset)
+        return {};
     // The rounded shape's test leaves its left and top lines out: the ring's shape starts one
     // pixel before its first column and row.
-    const QRegion ring = r < 0 ? QRegion(kInset, kInset, W - 2 * kInset, H - 2 * kInset)
-                               : BuildRoundRegion(kInset - 1, kInset - 1, W - 2 * kInset + 1,
-                                                  H - 2 * kInset + 1, qMax(1, cornerRadius_ - kInset));
+    const QRegion ring = sudut < 0 ? QRegion(kInset, kInset, W - 2 * kInset, H - 2 * kInset)
+                                   : BuildRoundRegion(kInset - 1, kInset - 1, W - 2 * kInset + 1,
+                                                      H - 2 * kInset + 1, qMax(1, sudut - kInset));
     std::vector<char> inside(size_t(W) * size_t(H), 0);
     for (const QRect& run : ring) {
         const QRect c = run.intersected(QRect(0, 0, W, H));
@@ -368,15 +379,14 @@ void TombolKilau::drawFocusMark()
     const auto in = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < W && y < H && inside[size_t(y) * size_t(W) + size_t(x)];
     };
-    const QRgb dot = toRgb(enabled_ ? foreColor_ : systemColorNumber(SysButtonShadow));
+    QList<QPoint> titik;
     for (int y = 0; y < H; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(surface_.scanLine(y));
         for (int x = y % 2; x < W; x += 2) { // the corners (x + y even) dotted
             if (in(x, y) && !(in(x - 1, y) && in(x + 1, y) && in(x, y - 1) && in(x, y + 1)))
-                row[x] = dot;
+                titik << QPoint(x, y);
         }
     }
-    update();
+    return titik;
 }
 
 void TombolKilau::paintEvent(QPaintEvent* e)

@@ -60,6 +60,19 @@ void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>(
     berhasil();
 }
 
+std::optional<DialogEntriMaster::Gagal> DialogEntriMaster::gagalDari(stores::HasilUbah hasil)
+{
+    switch (hasil) {
+    case stores::HasilUbah::Berhasil:
+        break;
+    case stores::HasilUbah::TidakDitemukan:
+        return Gagal::TidakDitemukan;
+    case stores::HasilUbah::Berubah:
+        return Gagal::Berubah;
+    }
+    return std::nullopt;
+}
+
 bool DialogEntriMaster::tekanKunci(int huruf)
 {
     if (selesai_)

@@ -3,6 +3,8 @@
 // of the row being edited, the two save buttons, the keys S and K, and what follows a
 // successful save.
 
+#include "stores/barisdibaca.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -52,8 +54,11 @@ protected:
     enum class Gagal {
         Database,       // the write failed (a core::DatabaseError, or another failure)
         TidakDitemukan, // the edited row is no longer there
-        Berubah,        // the edited row was changed elsewhere meanwhile
+        Berubah,        // the edited row was changed elsewhere meanwhile, or was never read
     };
+    // What a store's update of the row the dialog read gave, as the dialog's reason for
+    // writing nothing (nothing when it wrote).
+    static std::optional<Gagal> gagalDari(stores::HasilUbah hasil);
     // A save once its checks have passed: runs the store's write `tulis`, which returns why it
     // wrote nothing (nothing when it wrote). Written, berhasil() follows; else laporGagal tells
     // the operator why, and the dialog stays open with its values.

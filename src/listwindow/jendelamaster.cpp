@@ -271,7 +271,8 @@ void JendelaMaster::muat()
 {
     Header();
     shell::TerapkanTemaForm(this, shell::JenisTema::Modul);
-    // The fill below then leaves the list empty.
+    // Harmless in silence: a connection that does not open leaves an unopened one, and the
+    // fill below then fails and tells it (core/gagalbaca.h).
     platform::jalankanDiam("JendelaMaster.muat", [&] { core::BukaKoneksi(); });
     muatTambahan();
     IsiLV1();
@@ -425,6 +426,15 @@ void JendelaMaster::edit()
     bukaEdit(kunciTerpilih());
 }
 
+void JendelaMaster::barisHilang(const QString& pesan)
+{
+    QPointer<JendelaMaster> diri(this);
+    platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"), [diri](int) {
+        if (diri)
+            diri->IsiLV1();
+    });
+}
+
 void JendelaMaster::hapus()
 {
     if (model_->rowCount() == 0)
@@ -432,12 +442,16 @@ void JendelaMaster::hapus()
     const QString kunci = kunciTerpilih();
     QString kode;
     QString judul;
-    platform::jalankanDiam("JendelaMaster.hapus", [&] {
-        if (const auto baris = stores::daftar::kunciDanJudul(tabel(), k_.kolomJudulHapus, kunci)) {
-            kode = baris->first;
-            judul = baris->second;
-        }
-    });
+    // The dialog shows the row it is to delete as stored: without that row read, no dialog
+    // opens (its "Hapus" would delete a row the operator never saw). A row gone meanwhile
+    // opens it empty; its "Hapus" then deletes nothing and the list is filled anew.
+    if (!core::bacaAtauBeritahu(nullptr, "JendelaMaster.hapus", [&] {
+            if (const auto baris = stores::daftar::kunciDanJudul(tabel(), k_.kolomJudulHapus, kunci)) {
+                kode = baris->first;
+                judul = baris->second;
+            }
+        }))
+        return;
     auto* dlg = new DialogHapusMaster(this, kode, judul);
     shell::TampilkanDialog(dlg);
 }

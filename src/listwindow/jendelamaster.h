@@ -4,6 +4,7 @@
 // table, columns, key, orders, search columns, rights and extra buttons. The list is a
 // view over a model that holds the cells of the last fill, so large tables stay fast.
 
+#include "core/gagalbaca.h"
 #include "listwindow/modelbertahap.h"
 #include "stores/daftar.h"
 
@@ -204,6 +205,24 @@ protected:
     // The entry dialog of the list, in add mode and in edit mode for the row with `kunci`.
     virtual void bukaTambah() = 0;
     virtual void bukaEdit(const QString& kunci) = 0;
+
+    // The row an edit dialog is to show, read by `cari` (the store's read of one row by its
+    // key: the row, or nothing when no row has the key any more). An edit dialog opens only
+    // on a row it read: a failed read is told as a read of the list is told (core/gagalbaca.h),
+    // once for the action; a row gone meanwhile with `pesanHilang`, after which the list is
+    // filled anew; both give nothing.
+    template <typename Cari>
+    auto bacaUntukEdit(const char* tempat, Cari&& cari, const QString& pesanHilang) -> decltype(cari())
+    {
+        decltype(cari()) baris;
+        if (!core::bacaAtauBeritahu(nullptr, tempat, [&] { baris = cari(); }))
+            return {};
+        if (!baris)
+            barisHilang(pesanHilang);
+        return baris;
+    }
+    // Tells `pesan` of a selected row that is no longer stored, then fills the list anew.
+    void barisHilang(const QString& pesan);
 
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,7 +1,6 @@
 #include "patients/aapasien.h"
 
 #include "patients/aapasieninput.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/modul.h"
@@ -72,12 +71,13 @@ void AaPasien::bukaTambah()
 
 void AaPasien::bukaEdit(const QString& kunci)
 {
-    std::optional<stores::pasien::Baris> pasien;
-    platform::jalankanDiam("AaPasien.bukaEdit", [&] { pasien = stores::pasien::cari(kunci); });
+    const std::optional<stores::pasien::Baris> pasien = bacaUntukEdit(
+        "AaPasien.bukaEdit", [&] { return stores::pasien::cari(kunci); }, AaPasienInput::pesanTidakDitemukan());
+    if (!pasien)
+        return;
     auto* dlg = new AaPasienInput(this);
     dlg->modeEdit(kunci);
-    if (pasien)
-        dlg->isiDariRecord(*pasien);
+    dlg->isiDariRecord(*pasien);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

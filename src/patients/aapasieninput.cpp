@@ -4,16 +4,16 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "desktop/jendela.h"
 #include "desktop/qtprinter.h"
 #include "listwindow/jendelamaster.h"
-#include "listwindow/simpanmaster.h"
 #include "listwindow/pengamatkunci.h"
+#include "listwindow/simpanmaster.h"
 #include "patients/aapasien.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "desktop/jendela.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,10 +56,11 @@ QDate tanggalDari(const QVariant& v)
 
 } // namespace
 
-stores::pengaturan::Header bacaHeader()
+stores::pengaturan::Header bacaHeader(QObject* pemilik)
 {
     stores::pengaturan::Header h;
-    platform::jalankanDiam("bacaHeader", [&] { h = stores::pengaturan::bacaHeader(); });
+    if (!core::bacaAtauBeritahu(pemilik, "bacaHeader", [&] { h = stores::pengaturan::bacaHeader(); }))
+        h = {};
     return h;
 }
 
@@ -242,26 +243,24 @@ void AaPasienInput::simpanEdit()
     if (selesai_ || !periksaIsian(true))
         return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        switch (stores::pasien::ubah(kunci_, asli_, isian(true))) {
-        case stores::pasien::HasilUbah::Berhasil:
-            break;
-        case stores::pasien::HasilUbah::TidakDitemukan:
-            return Gagal::TidakDitemukan;
-        case stores::pasien::HasilUbah::Berubah:
+        // Without the record read there is nothing the save may write over.
+        if (!asli_)
             return Gagal::Berubah;
-        }
-        return std::nullopt;
+        return gagalDari(stores::pasien::ubah(kunci_, *asli_, isian(true)));
     });
+}
+
+QString AaPasienInput::pesanTidakDitemukan()
+{
+    return QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
 }
 
 void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
     if (jenis == Gagal::TidakDitemukan)
-        listwindow::tampilkanGagalSimpan(
-            QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."));
+        listwindow::tampilkanGagalSimpan(pesanTidakDitemukan());
     else if (jenis == Gagal::Berubah)
-        listwindow::tampilkanGagalSimpan(QStringLiteral(
-            "Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit."));
+        listwindow::tampilkanGagalSimpan(stores::pesanBerubah(QStringLiteral("Data pasien ini")));
     else
         listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
 }
@@ -275,9 +274,9 @@ void AaPasienInput::cetakJendela()
                                   QStringLiteral("Cetak"));
 }
 
-platform::PrintDocument AaPasienInput::lembarData() const
+platform::PrintDocument AaPasienInput::lembarData()
 {
-    const stores::pengaturan::Header h = bacaHeader();
+    const stores::pengaturan::Header h = bacaHeader(this);
     platform::PrintDocument doc;
     doc.title = QStringLiteral("Registrasi Pasien");
     doc.pages.append(platform::PrintPage());

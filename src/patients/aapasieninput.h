@@ -40,15 +40,18 @@ public:
     static QDate tanggalLahirAwal() { return QDate(2000, 12, 31); }
     static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
 
-    // Puts the record's values into the fields, each on its own.
+    // Puts the record's values into the fields, each on its own, and keeps the record as
+    // read: the edit save writes only over that record.
     void isiDariRecord(const stores::pasien::Baris& pasien);
+    // The words for a patient no longer stored under the number being edited.
+    static QString pesanTidakDitemukan();
 
     void simpanTambah() override;
     void simpanEdit() override;
     void cetakJendela();
     void cetakLembarData();
     // The data sheet of what the fields hold now.
-    platform::PrintDocument lembarData() const;
+    platform::PrintDocument lembarData();
 
     QLineEdit* TxtKode;
     QLineEdit* TxtNama;
@@ -80,7 +83,8 @@ private:
 };
 
 // The 'Header' row of the settings, printed on the card and the data sheet; empty when the
-// row is missing or cannot be read.
-stores::pengaturan::Header bacaHeader();
+// row is missing or cannot be read. A failed read is told (core/gagalbaca.h) for the window
+// of `pemilik`: a printout without the practice's lines is not what the practice printed.
+stores::pengaturan::Header bacaHeader(QObject* pemilik);
 
 } // namespace kliniva::patients

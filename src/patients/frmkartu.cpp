@@ -126,7 +126,7 @@ FrmKartu::FrmKartu()
     setTabOrder(Text1, CmdCetak);
 
     // Loading: the header lines, each without its outer blanks.
-    const stores::pengaturan::Header h = bacaHeader();
+    const stores::pengaturan::Header h = bacaHeader(this);
     if (h.ada)
         TxtHeader->setPlainText(h.nilai[0].trimmed() + QLatin1Char('\n') + h.nilai[1].trimmed() + QLatin1Char('\n')
                                 + h.nilai[2].trimmed());

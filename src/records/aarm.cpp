@@ -2,7 +2,6 @@
 
 #include "core/angka.h"
 #include "core/database.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "records/aarminput.h"
 #include "shell/dialog.h"
@@ -111,13 +110,13 @@ void AaRM::bukaTambah()
 
 void AaRM::bukaEdit(const QString& kunci)
 {
-    std::optional<stores::kunjungan::Baris> rekam;
-    // The dialog then opens with its fields as loaded.
-    platform::jalankanDiam("AaRM.bukaEdit", [&] { rekam = stores::kunjungan::cari(kunci); });
+    const std::optional<stores::kunjungan::Baris> rekam = bacaUntukEdit(
+        "AaRM.bukaEdit", [&] { return stores::kunjungan::cari(kunci); }, AaRMInput::pesanTidakDitemukan());
+    if (!rekam)
+        return;
     auto* dlg = new AaRMInput(this);
     dlg->modeEdit(kunci);
-    if (rekam)
-        dlg->isiDariRecord(*rekam);
+    dlg->isiDariRecord(*rekam);
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

@@ -136,6 +136,7 @@ AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
 
 void AaRMInput::isiDariRecord(const stores::kunjungan::Baris& r)
 {
+    asli_ = stores::kunjungan::terbaca(r);
     auto ada = [](const QVariant& nilai, QVariant& v) {
         v = nilai;
         return v.isValid() && !v.isNull();
@@ -229,17 +230,23 @@ void AaRMInput::simpanEdit()
     if (selesai_)
         return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        if (stores::kunjungan::ubah(kunci_, isian()) == stores::kunjungan::HasilUbah::TidakDitemukan)
-            return Gagal::TidakDitemukan;
-        return std::nullopt;
+        // Without the record read there is nothing the save may write over.
+        if (!asli_)
+            return Gagal::Berubah;
+        return gagalDari(stores::kunjungan::ubah(kunci_, *asli_, isian()));
     });
+}
+
+QString AaRMInput::pesanTidakDitemukan()
+{
+    return QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
 }
 
 void AaRMInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
 {
-    const QString pesan = jenis == Gagal::TidakDitemukan
-        ? QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).")
-        : pesanGagalSimpanRM(e);
+    const QString pesan = jenis == Gagal::TidakDitemukan ? pesanTidakDitemukan()
+        : jenis == Gagal::Berubah                        ? stores::pesanBerubah(QStringLiteral("Data rekam medis ini"))
+                                                         : pesanGagalSimpanRM(e);
     platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
 }
 

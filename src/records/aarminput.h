@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,8 +37,11 @@ public:
     explicit AaRMInput(listwindow::JendelaMaster* daftar);
 
     // Puts the record's values into the boxes and its stored pictures into the
-    // thumbnails; a column without value leaves its control as loaded.
+    // thumbnails; a column without value leaves its control as loaded. The record is kept
+    // as read: the edit save writes only over that record.
     void isiDariRecord(const stores::kunjungan::Baris& rekam);
+    // The words for a record no longer stored under the number being edited.
+    static QString pesanTidakDitemukan();
 
     void simpanTambah() override;
     void simpanEdit() override;
@@ -71,6 +76,8 @@ private:
     stores::kunjungan::Baris isian() const;
     void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
+    // The edited record as it was read, to find a change made meanwhile elsewhere.
+    std::optional<stores::kunjungan::Terbaca> asli_;
     visits::SlotFoto* slot_[4] = {};
     visits::GambarMini* img_[4] = {};
     controls::TombolKilau* cmdFoto_[4] = {};

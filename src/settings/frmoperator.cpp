@@ -4,13 +4,14 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/database.h"
+#include "desktop/jendela.h"
 #include "platform/services.h"
 #include "settings/frmpengaturan.h"
+#include "shell/dialog.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
-#include "shell/dialog.h"
+#include "stores/daftar.h"
 #include "stores/pengguna.h"
-#include "desktop/jendela.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -171,6 +172,7 @@ void FrmOperator::paintEvent(QPaintEvent* e)
 void FrmOperator::modeTambah()
 {
     namaEdit_.clear();
+    asli_.reset();
     CmdSimpan->show();
     CmdSimpanEdit->hide();
 }
@@ -203,6 +205,20 @@ void FrmOperator::centangDari(const QVariantMap& baris)
     for (size_t i = 0; i < k.size(); ++i)
         if (shell::HakBenar(baris.value(QString::fromLatin1(k[i].kolom).toLower())))
             kotak_[i]->setCheckState(Qt::Checked);
+}
+
+void FrmOperator::isiDariRecord(const stores::pengguna::Baris& op)
+{
+    asli_ = op;
+    TxtNama->setText(stores::teks(op.nama));
+    // Passwords are stored as one-way hashes: the two boxes stay empty, and an empty pair
+    // keeps the stored password when saved.
+    centangDari(op.hak);
+}
+
+QString FrmOperator::pesanTidakDitemukan()
+{
+    return QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah).");
 }
 
 QVariantMap FrmOperator::nilaiHak() const
@@ -273,14 +289,22 @@ void FrmOperator::SimpanUserEdit()
     if (sandi)
         baru.password = *sandi;
     baru.hak = nilaiHak();
+    // The row that Edit loaded, found by its name as stored then, and written only while it
+    // is still as Edit read it.
+    stores::HasilUbah hasil = stores::HasilUbah::Berubah; // without the row read, nothing is written
     try {
-        // The row that Edit loaded, found by its name as stored then.
-        if (stores::pengguna::ubah(namaEdit_, baru) == stores::pengguna::HasilUbah::TidakDitemukan) {
-            gagal();
-            return;
-        }
+        if (asli_)
+            hasil = stores::pengguna::ubah(namaEdit_, *asli_, baru);
     } catch (...) {
         gagal();
+        return;
+    }
+    if (hasil == stores::HasilUbah::TidakDitemukan) {
+        platform::messages().show(pesanTidakDitemukan(), kStyleCritical, QString());
+        return;
+    }
+    if (hasil == stores::HasilUbah::Berubah) {
+        platform::messages().show(stores::pesanBerubah(QStringLiteral("Data operator ini")), kStyleCritical, QString());
         return;
     }
     berhasil();

@@ -3,10 +3,13 @@
 // boxes of MASTERUSER. Opened by the settings window's operator list to add an operator
 // (CmdSimpan) or to change one (CmdSimpanEdit).
 
+#include "stores/pengguna.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -52,6 +55,11 @@ public:
 
     // Ticks the boxes whose column in `baris` (column name -> value) holds the stored true.
     void centangDari(const QVariantMap& baris);
+    // Change mode's fields from the operator's row as read: the name and the ticked rights
+    // (the password boxes stay empty). The row is kept as read: the save writes only over it.
+    void isiDariRecord(const stores::pengguna::Baris& op);
+    // The words for an operator no longer stored under the name being changed.
+    static QString pesanTidakDitemukan();
 
     // The saves of the two "Simpan" buttons.
     void TambahUserBaruFresh();
@@ -78,6 +86,8 @@ private:
 
     QPointer<FrmPengaturan> daftar_;
     QString namaEdit_;
+    // The changed operator's row as it was read, to find a change made meanwhile elsewhere.
+    std::optional<stores::pengguna::Baris> asli_;
     std::vector<QCheckBox*> kotak_;
     bool selesai_ = false;
 };

@@ -183,7 +183,8 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     const QColor palet = shell::AaaaTheme::warna(core::Palet::Transaksi);
     for (QGroupBox* g : {Frame1, Frame2, Frame3, Frame4, Frame11})
         shell::aturWarnaLatar(g, palet);
-    // The fills below then find no data.
+    // Harmless in silence: a connection that does not open leaves an unopened one, and the
+    // reads below then fail and tell it (core/gagalbaca.h).
     platform::jalankanDiam("FrmPengaturan.FrmPengaturan", [&] { core::BukaKoneksi(); });
     IsiLV1();
     MenampilkanHeader();
@@ -306,17 +307,22 @@ void FrmPengaturan::editOperator()
     if (b < 0)
         return; // no line selected: no row is opened
     const QString nama = model_->sel(b, kKolomNama);
+    // The dialog opens only on the row it read: a failed read is told as the list's is, once
+    // for the action; a row gone meanwhile is told, and the list filled anew.
+    std::optional<stores::pengguna::Baris> op;
+    if (!core::bacaAtauBeritahu(nullptr, "FrmPengaturan.editOperator", [&] { op = stores::pengguna::cari(nama); }))
+        return;
+    if (!op) {
+        QPointer<FrmPengaturan> diri(this);
+        platform::messages().show(FrmOperator::pesanTidakDitemukan(), kStyleCritical, QString(), [diri](int) {
+            if (diri)
+                diri->IsiLV1();
+        });
+        return;
+    }
     FrmOperator* d = bukaDialogBaru();
     d->modeEdit(nama);
-    // The dialog opens empty; its save then cannot reach the row.
-    platform::jalankanDiam("FrmPengaturan.editOperator", [&] {
-        if (const auto op = stores::pengguna::cari(nama)) {
-            d->TxtNama->setText(stores::teks(op->nama));
-            // Passwords are stored as one-way hashes: the two boxes stay empty, and an
-            // empty pair keeps the stored password when saved.
-            d->centangDari(op->hak);
-        }
-    });
+    d->isiDariRecord(*op);
     tampilkanDialog(d);
 }
 
@@ -361,7 +367,13 @@ void FrmPengaturan::hapusOperator()
 void FrmPengaturan::MenampilkanHeader()
 {
     stores::pengaturan::Header h;
-    platform::jalankanDiam("FrmPengaturan.MenampilkanHeader", [&] { h = stores::pengaturan::bacaHeader(); });
+    // Lines that were not read are not shown as blank lines, nor saved over the stored
+    // ones: the failure is told and "Save" stays off until the window is opened again.
+    if (core::bacaAtauBeritahu(this, "FrmPengaturan.MenampilkanHeader", [&] { h = stores::pengaturan::bacaHeader(); }))
+        headerDibaca_ = h;
+    else
+        headerDibaca_.reset();
+    CmdHeader->setEnabled(headerDibaca_.has_value());
     TxtHeader1->setText(h.nilai[0]);
     TxtHeader2->setText(h.nilai[1]);
     TxtHeader3->setText(h.nilai[2]);
@@ -380,13 +392,29 @@ void FrmPengaturan::simpanHeader()
             return;
         }
     }
+    if (!headerDibaca_)
+        return; // the lines were not read: nothing is written over them
+    stores::HasilUbah hasil;
     try {
         // The row and its lines are written together: a failed save leaves no row behind.
-        stores::pengaturan::simpanHeader(kepala, kaki);
+        // Only over the lines this window read (or saved last).
+        hasil = stores::pengaturan::simpanHeader(*headerDibaca_, kepala, kaki);
     } catch (...) {
         platform::messages().show(kHeaderGagal, kStyleCritical, QString());
         return;
     }
+    if (hasil != stores::HasilUbah::Berhasil) {
+        platform::messages().show(stores::pesanBerubah(QStringLiteral("Pengaturan Header, Footer struk nota ini")),
+                                  kStyleCritical, QString());
+        return;
+    }
+    stores::pengaturan::Header disimpan;
+    disimpan.ada = true;
+    for (int i = 0; i < 3; ++i) {
+        disimpan.nilai[i] = kepala.at(i);
+        disimpan.kaki[i] = kaki.at(i);
+    }
+    headerDibaca_ = disimpan;
     platform::messages().show(kHeaderBerhasil, platform::StyleInformation, QString());
 }
 

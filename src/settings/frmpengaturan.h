@@ -4,10 +4,13 @@
 
 #include "controls/modeldaftar.h"
 #include "settings/frmoperator.h"
+#include "stores/pengaturan.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -36,9 +39,11 @@ public:
     // Fills the operator list from MASTERUSER. A failed read leaves it empty and is told to
     // the operator (core/gagalbaca.h).
     void IsiLV1();
-    // Fills the six header and footer boxes from the row "Header".
+    // Fills the six header and footer boxes from the row "Header". A failed read is told
+    // (core/gagalbaca.h), leaves the boxes empty and turns "Save" off.
     void MenampilkanHeader();
-    // "Save" of the header and footer lines.
+    // "Save" of the header and footer lines, over the lines as they were read: lines changed
+    // elsewhere since are refused with the words of stores::pesanBerubah.
     void simpanHeader();
 
     // The operator list's buttons and double click.
@@ -101,6 +106,8 @@ private:
     QTableView* lv_ = nullptr;
     QPointer<FrmOperator> operator_;
     bool tertutup_ = false;
+    // The header and footer lines as read (or saved last); none when they could not be read.
+    std::optional<stores::pengaturan::Header> headerDibaca_;
 };
 
 // Registers the settings window under the ribbon key "pengaturan".

@@ -4,6 +4,7 @@
 #include "controls/penata.h"
 #include "controls/pitamenu.h"
 #include "controls/tata.h"
+#include "controls/tombolpolos.h"
 #include "core/connection.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 namespace kliniva::shell {
@@ -143,22 +143,28 @@ FrmLogin::FrmLogin()
     platform::aturKarakterSandi(sandi_, QLatin1Char('*'));
     sandi_->installEventFilter(new EnterMasuk(this));
 
-    login_ = new QPushButton(QStringLiteral("Login"), picture1_);
+    // Push buttons of the desktop's kind in the theme's colour (AturSKIN), with the keys and
+    // the focus ring of the program's own buttons.
+    login_ = new controls::TombolPolos(QStringLiteral("Login"), picture1_);
+    login_->setObjectName(QStringLiteral("CmdLogin"));
     login_->setFont(huruf(kHuruf, 9.75));
     login_->setGeometry(px(1920), px(1680), px(1215), px(375));
-    batal_ = new QPushButton(QStringLiteral("Batal"), picture1_);
+    batal_ = new controls::TombolPolos(QStringLiteral("Batal"), picture1_);
+    batal_->setObjectName(QStringLiteral("CmdBatal"));
     batal_->setFont(huruf(kHuruf, 9.75));
     batal_->setGeometry(px(3360), px(1680), px(1215), px(375));
-    login_->setAutoDefault(false);
-    batal_->setAutoDefault(false);
     // From the password, where the focus starts, to the name box above it, then the buttons:
     // no box is left to after them.
     controls::urutanTab({sandi_, nama_, login_, batal_});
 
     connect(login_, &QPushButton::clicked, this, &FrmLogin::CekNamaDanPassword);
     connect(batal_, &QPushButton::clicked, this, &FrmLogin::CmdBatal_Click);
-    // A name chosen from the list moves on to the password.
-    connect(nama_, &QComboBox::activated, this, [this](int) { sandi_->setFocus(); });
+    // A name chosen from the list moves on to the password. Leaving the box with a name of
+    // the list in it (Qt takes that for a choice too) is no choice: Tab goes on to "Login".
+    connect(nama_, &QComboBox::activated, this, [this](int) {
+        if (nama_->hasFocus())
+            sandi_->setFocus();
+    });
 }
 
 FrmLogin::~FrmLogin() = default;

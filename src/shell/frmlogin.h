@@ -8,7 +8,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+
+namespace kliniva::controls {
+class TombolPolos;
+}
 
 namespace kliniva::shell {
 
@@ -41,8 +44,8 @@ public:
 
     QComboBox* TxtNama() const { return nama_; }
     QLineEdit* TxtPassword() const { return sandi_; }
-    QPushButton* CmdLogin() const { return login_; }
-    QPushButton* CmdBatal() const { return batal_; }
+    controls::TombolPolos* CmdLogin() const { return login_; }
+    controls::TombolPolos* CmdBatal() const { return batal_; }
     QWidget* Picture1() const { return picture1_; }
     QWidget* Picture2() const { return picture2_; }
 
@@ -61,8 +64,8 @@ private:
     QWidget* picture2_;
     QComboBox* nama_;
     QLineEdit* sandi_;
-    QPushButton* login_;
-    QPushButton* batal_;
+    controls::TombolPolos* login_;
+    controls::TombolPolos* batal_;
     bool dimuat_ = false;
     Daftar daftar_ = Daftar::Terisi;
     bool memeriksa_ = false;

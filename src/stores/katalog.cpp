@@ -125,13 +125,18 @@ void tambah(Jenis jenis, const Baris& b)
     sisipkan(namaTabel(jenis), kolom(jenis), nilai(jenis, b));
 }
 
-HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& baru)
+HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris& baru)
 {
     core::Database& db = core::Koneksi();
     core::Transaction tx(db);
     const QString tabel = namaTabel(jenis);
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kode = ?").arg(tabel), {kunci}).toLongLong() == 0)
+    const core::Rows kini = bacaUntukDiubah(
+        QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel),
+        {kunci});
+    if (kini.empty())
         return HasilUbah::TidakDitemukan;
+    if (dariBaris(kini, 0, diagnosis(jenis)) != asli)
+        return HasilUbah::Berubah;
     perbarui(tabel, QStringLiteral("Kode"), kunci, kolom(jenis), nilai(jenis, baru));
     tx.commit();
     return HasilUbah::Berhasil;

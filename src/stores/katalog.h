@@ -4,6 +4,7 @@
 // description `Nama` and fee `Biaya`; the diagnoses also have `Keterangan` and `Kategori`.
 // Every function takes the catalogue it works on.
 
+#include "stores/barisdibaca.h"
 #include "stores/daftar.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ daftar::Urutan urutanKode();
 // `kategori` belong to the diagnoses; the other catalogues neither read nor write them.
 struct Baris {
     QVariant kode, nama, keterangan, biaya, kategori;
+    bool operator==(const Baris&) const = default;
 };
 
 // The entry whose code is exactly `kode`.
@@ -61,11 +63,10 @@ bool diagnosisPerKategoriSebagian(const QString& kategori, QVariantList& posisi,
 // Adds the entry.
 void tambah(Jenis jenis, const Baris& b);
 
-enum class HasilUbah {
-    Berhasil,
-    TidakDitemukan, // no entry has the code any more
-};
-// Writes `baru` over the entry whose code is exactly `kunci`, in one transaction.
-HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& baru);
+using stores::HasilUbah;
+// Writes `baru` over the entry whose code is exactly `kunci`, in one transaction, when the
+// stored entry is still `asli`, the entry the edit read (cari); otherwise writes nothing and
+// says why.
+HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::katalog

@@ -4,6 +4,8 @@
 #include "core/globals.h"
 #include "stores/daftar.h"
 
+#include <QCryptographicHash>
+
 #include <vector>
 
 namespace kliniva::stores::kunjungan {
@@ -69,6 +71,14 @@ Baris dariBaris(const core::Rows& r, int i)
     for (int f = 0; f < 4; ++f)
         b.foto[size_t(f)] = r.value(i, QStringLiteral("Foto%1").arg(f + 1));
     return b;
+}
+
+// The digest of a stored photograph: SHA-256 of its bytes; null for no photograph.
+QVariant sidik(const QVariant& foto)
+{
+    if (!foto.isValid() || foto.isNull())
+        return {};
+    return QCryptographicHash::hash(foto.toByteArray(), QCryptographicHash::Sha256);
 }
 
 // The columns of the fields that hold a value (or a null of a type), photographs last.
@@ -260,12 +270,47 @@ std::unique_ptr<core::PreparedWrite> siapkanTambah(const Baris& b)
     return core::Koneksi().prepareWrite(perintahSisip(QStringLiteral("TRANSAKSILAYANAN"), nama), nilai);
 }
 
-HasilUbah ubah(const QString& kunci, const Baris& baru)
+Terbaca terbaca(const Baris& dibaca)
+{
+    Terbaca t;
+    t.kolom = dibaca;
+    for (size_t f = 0; f < 4; ++f) {
+        t.sidikFoto[f] = sidik(dibaca.foto[f]);
+        t.kolom.foto[f] = QVariant();
+    }
+    return t;
+}
+
+HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
 {
     core::Database& db = core::Koneksi();
     core::Transaction tx(db);
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Faktur = ?"), {kunci}).toLongLong() == 0)
+    // The server gives each photograph's digest (hexadecimal text) in place of its bytes;
+    // the file's photographs are on this computer and are hashed here.
+    const bool server = db.backend() == core::Backend::MariaDB;
+    QStringList pilih;
+    for (const Kolom& k : kolom())
+        pilih << QLatin1String(k.nama);
+    for (int f = 1; f <= 4; ++f)
+        pilih << (server ? QStringLiteral("SHA2(Foto%1, 256) AS SidikFoto%1") : QStringLiteral("Foto%1 AS SidikFoto%1"))
+                     .arg(f);
+    const core::Rows r = bacaUntukDiubah(
+        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", "))),
+        {kunci});
+    if (r.empty())
         return HasilUbah::TidakDitemukan;
+    Terbaca kini;
+    for (const Kolom& k : kolom())
+        kini.kolom.*(k.isi) = r.value(0, QLatin1String(k.nama));
+    for (int f = 0; f < 4; ++f) {
+        const QVariant v = r.value(0, QStringLiteral("SidikFoto%1").arg(f + 1));
+        if (!server)
+            kini.sidikFoto[size_t(f)] = sidik(v);
+        else if (v.isValid() && !v.isNull())
+            kini.sidikFoto[size_t(f)] = QByteArray::fromHex(v.toString().toLatin1());
+    }
+    if (kini != asli)
+        return HasilUbah::Berubah;
     QStringList nama;
     QVariantList nilai;
     bernilai(baru, nama, nilai);

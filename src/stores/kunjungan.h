@@ -3,6 +3,7 @@
 // entry, key `Faktur` (the visit number).
 
 #include "core/database.h"
+#include "stores/barisdibaca.h"
 #include "stores/daftar.h"
 
 #include <QDate>
@@ -30,7 +31,19 @@ struct Baris {
     QVariant layananTambahanKode, layananTambahanNama, layananTambahanBiaya;
     QVariant catatan, totalBiaya, keterangan;
     std::array<QVariant, 4> foto;
+    bool operator==(const Baris&) const = default;
 };
+
+// A visit as an edit form read it, to find a change made meanwhile elsewhere: its columns as
+// read, and in place of each photograph a digest of its bytes (SHA-256; null: no
+// photograph), so that the form keeps no second copy of pictures that may be large.
+struct Terbaca {
+    Baris kolom; // the photographs left out
+    std::array<QVariant, 4> sidikFoto;
+    bool operator==(const Terbaca&) const = default;
+};
+// The visit `dibaca` (as cari gave it) as an edit compares it.
+Terbaca terbaca(const Baris& dibaca);
 
 // The table's name, for the medical-record list window.
 QString namaTabel();
@@ -95,11 +108,11 @@ void tambah(const Baris& b);
 // not used.
 std::unique_ptr<core::PreparedWrite> siapkanTambah(const Baris& b);
 
-enum class HasilUbah {
-    Berhasil,
-    TidakDitemukan, // no visit has the number any more
-};
-// Writes `baru` over the visit whose number is exactly `kunci`, in one transaction.
-HasilUbah ubah(const QString& kunci, const Baris& baru);
+using stores::HasilUbah;
+// Writes `baru` over the visit whose number is exactly `kunci`, in one transaction, when the
+// stored visit is still `asli`, the visit the edit read (photographs compared by their
+// digest, which the server works out itself, so that no photograph travels for it);
+// otherwise writes nothing and says why.
+HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru);
 
 } // namespace kliniva::stores::kunjungan

@@ -151,14 +151,15 @@ void tambah(const Baris& b)
         nilai(b));
 }
 
-HasilUbah ubah(const QString& kunci, const std::optional<Baris>& asli, const Baris& baru)
+HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru)
 {
     core::Database& db = core::Koneksi();
     core::Transaction tx(db);
-    const core::Rows kini = db.query(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom), {kunci});
+    const core::Rows kini =
+        bacaUntukDiubah(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom), {kunci});
     if (kini.empty())
         return HasilUbah::TidakDitemukan;
-    if (asli && dariBaris(kini, 0) != *asli)
+    if (dariBaris(kini, 0) != asli)
         return HasilUbah::Berubah;
     QVariantList v = nilai(baru);
     v.append(kunci);

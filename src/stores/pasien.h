@@ -2,6 +2,7 @@
 // The store of the patients (MASTERPASIEN): one row per patient, key `Kode` (the
 // medical-record number).
 
+#include "stores/barisdibaca.h"
 #include "stores/daftar.h"
 
 #include <QString>
@@ -55,13 +56,10 @@ bool semuaSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perB
 // Adds the patient; columns without a value stay empty.
 void tambah(const Baris& b);
 
-enum class HasilUbah {
-    Berhasil,
-    TidakDitemukan, // no patient has the number any more
-    Berubah,        // the row differs from `asli`: changed elsewhere meanwhile
-};
+using stores::HasilUbah;
 // Writes `baru` over the patient whose number is exactly `kunci`, in one transaction, when
-// the stored row still equals `asli` (without `asli`: whatever it holds).
-HasilUbah ubah(const QString& kunci, const std::optional<Baris>& asli, const Baris& baru);
+// the stored row is still `asli`, the row the edit read (cari); otherwise writes nothing and
+// says why.
+HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::pasien

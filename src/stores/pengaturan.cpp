@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,31 +23,10 @@ core::Rows baca(const QString& jenis)
     return core::Koneksi().query(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?"), {jenis});
 }
 
-// Writes the values (Nilai number, value) into the row of kind `jenis`, making the row
-// when it is missing, in one transaction.
-void simpan(const QString& jenis, const std::vector<std::pair<int, QVariant>>& nilai)
-{
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
-    if (db.query(QStringLiteral("SELECT Jenis FROM PENGATURAN WHERE Jenis = ?"), {jenis}).empty())
-        db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
-    QStringList set;
-    QVariantList params;
-    for (const auto& [nomor, v] : nilai) {
-        set << QStringLiteral("Nilai%1 = ?").arg(nomor);
-        params << v;
-    }
-    params << jenis;
-    db.execute(QStringLiteral("UPDATE PENGATURAN SET %1 WHERE Jenis = ?").arg(set.join(QStringLiteral(", "))), params);
-    tx.commit();
-}
-
-} // namespace
-
-Header bacaHeader()
+// The "Header" row of `r` (read with every column), or none.
+Header headerDari(const core::Rows& r)
 {
     Header h;
-    const core::Rows r = baca(kHeader);
     if (r.empty())
         return h;
     h.ada = true;
@@ -57,14 +37,48 @@ Header bacaHeader()
     return h;
 }
 
-void simpanHeader(const QStringList& nilai, const QStringList& kaki)
+// Writes the values (Nilai number, value) into the row of kind `jenis`, making the row
+// when it is missing, in one transaction, when `masihSama` finds the row as it is now (read
+// with every column; no row: none) still the one the window read.
+HasilUbah simpan(const QString& jenis, const std::vector<std::pair<int, QVariant>>& nilai,
+                 const std::function<bool(const core::Rows&)>& masihSama)
 {
-    simpan(kHeader, {{1, nilai.value(0)},
-                     {2, nilai.value(1)},
-                     {3, nilai.value(2)},
-                     {11, kaki.value(0)},
-                     {12, kaki.value(1)},
-                     {13, kaki.value(2)}});
+    core::Database& db = core::Koneksi();
+    core::Transaction tx(db);
+    const core::Rows kini = bacaUntukDiubah(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?"), {jenis});
+    if (!masihSama(kini))
+        return HasilUbah::Berubah;
+    if (kini.empty())
+        db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
+    QStringList set;
+    QVariantList params;
+    for (const auto& [nomor, v] : nilai) {
+        set << QStringLiteral("Nilai%1 = ?").arg(nomor);
+        params << v;
+    }
+    params << jenis;
+    db.execute(QStringLiteral("UPDATE PENGATURAN SET %1 WHERE Jenis = ?").arg(set.join(QStringLiteral(", "))), params);
+    tx.commit();
+    return HasilUbah::Berhasil;
+}
+
+} // namespace
+
+Header bacaHeader()
+{
+    return headerDari(baca(kHeader));
+}
+
+HasilUbah simpanHeader(const Header& asli, const QStringList& nilai, const QStringList& kaki)
+{
+    return simpan(kHeader,
+                  {{1, nilai.value(0)},
+                   {2, nilai.value(1)},
+                   {3, nilai.value(2)},
+                   {11, kaki.value(0)},
+                   {12, kaki.value(1)},
+                   {13, kaki.value(2)}},
+                  [&asli](const core::Rows& kini) { return headerDari(kini) == asli; });
 }
 
 std::optional<QString> bacaAutoKode()
@@ -84,9 +98,11 @@ QString bacaKartu()
     return r.empty() ? QString() : r.text(0, QStringLiteral("Nilai1"));
 }
 
-void simpanKartu(const QString& teks)
+HasilUbah simpanKartu(const QString& asli, const QString& teks)
 {
-    simpan(kKartu, {{1, teks}});
+    return simpan(kKartu, {{1, teks}}, [&asli](const core::Rows& kini) {
+        return (kini.empty() ? QString() : kini.text(0, QStringLiteral("Nilai1"))) == asli;
+    });
 }
 
 } // namespace kliniva::stores::pengaturan

@@ -4,6 +4,8 @@
 // footer lines (Nilai11 to Nilai13), the "AutoKode" row with the patient-number lookup mode
 // (Nilai1), and the "Kartu" row with the member card's header text (Nilai1).
 
+#include "stores/barisdibaca.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,13 +18,16 @@ struct Header {
     bool ada = false;
     QString nilai[3];
     QString kaki[3];
+    bool operator==(const Header&) const = default;
 };
 
 Header bacaHeader();
 
 // Writes the three header and the three footer lines into the "Header" row, making the
-// row when it is missing; the row and its lines are written together or not at all.
-void simpanHeader(const QStringList& nilai, const QStringList& kaki);
+// row when it is missing; the row and its lines are written together or not at all. Only
+// while the row is still `asli`, as the settings window read it (bacaHeader): a row made,
+// changed or taken away meanwhile is Berubah, and nothing is written.
+HasilUbah simpanHeader(const Header& asli, const QStringList& nilai, const QStringList& kaki);
 
 // The lookup mode as stored (Nilai1 of "AutoKode"); nothing when there is no such row or
 // it holds no value.
@@ -31,7 +36,9 @@ std::optional<QString> bacaAutoKode();
 // The member card's header text (Nilai1 of "Kartu"); empty when there is none.
 QString bacaKartu();
 // Writes the member card's header text, making the row when it is missing; the row and
-// its text are written together or not at all.
-void simpanKartu(const QString& teks);
+// its text are written together or not at all. Only while the stored text is still `asli`,
+// the text the card window read or wrote last (bacaKartu: empty for none); otherwise
+// Berubah, and nothing is written.
+HasilUbah simpanKartu(const QString& asli, const QString& teks);
 
 } // namespace kliniva::stores::pengaturan

@@ -150,12 +150,17 @@ void tambah(const Baris& b)
     sisipkan(QStringLiteral("MASTERUSER"), nama, nilai);
 }
 
-HasilUbah ubah(const QString& kunci, const Baris& baru)
+namespace {
+
+HasilUbah tulisUbah(const QString& kunci, const Baris* asli, const Baris& baru)
 {
     core::Database& db = core::Koneksi();
     core::Transaction tx(db);
-    if (db.query(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = ?"), {kunci}).empty())
+    const core::Rows kini = bacaUntukDiubah(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {kunci});
+    if (kini.empty())
         return HasilUbah::TidakDitemukan;
+    if (asli && dariBaris(kini, 0) != *asli)
+        return HasilUbah::Berubah;
     QStringList nama;
     QVariantList nilai;
     bernilai(baru, nama, nilai);
@@ -164,6 +169,18 @@ HasilUbah ubah(const QString& kunci, const Baris& baru)
     perbarui(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), kunci, nama, nilai);
     tx.commit();
     return HasilUbah::Berhasil;
+}
+
+} // namespace
+
+HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru)
+{
+    return tulisUbah(kunci, &asli, baru);
+}
+
+HasilUbah ubah(const QString& kunci, const Baris& baru)
+{
+    return tulisUbah(kunci, nullptr, baru);
 }
 
 qint64 hapus(const QString& nama)

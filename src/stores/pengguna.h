@@ -2,6 +2,8 @@
 // The store of the operators (MASTERUSER): one row per operator, key `Nama`, with the
 // encoded password and the rights columns (HakAkses).
 
+#include "stores/barisdibaca.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,7 @@ namespace kliniva::stores::pengguna {
 struct Baris {
     QVariant kode, nama, alamat, telpon, password;
     QMap<QString, QVariant> hak;
+    bool operator==(const Baris&) const = default;
 };
 
 // True when the database has the table (a new file has none until its schema is made).
@@ -50,11 +53,14 @@ int batasNama();
 // Adds the operator.
 void tambah(const Baris& b);
 
-enum class HasilUbah {
-    Berhasil,
-    TidakDitemukan, // no operator has the name any more
-};
-// Writes `baru` over the operator whose name is exactly `kunci`, in one transaction.
+using stores::HasilUbah;
+// Writes `baru` over the operator whose name is exactly `kunci`, in one transaction, when the
+// stored row is still `asli`, the row the operator dialog read (cari); otherwise writes
+// nothing and says why.
+HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru);
+// Writes `baru` over the operator whose name is exactly `kunci`, whatever the row holds: for
+// a write that no form showed, made in the same action as the read it rests on (the password
+// change, right after its check of the old password).
 HasilUbah ubah(const QString& kunci, const Baris& baru);
 
 // Deletes the operator whose name is exactly `nama`; returns how many rows went.

@@ -1,16 +1,19 @@
 // Every window of both ribbon layouts walked with Tab round from its first focus, the keys
 // going through the desktop window as the operator's do: each stop is a control the
 // operator sees (shown, of some size, inside the window and inside the frames around it, a
-// push button with a caption), and a push button that Tab reaches shows the keyboard's ring
+// push button with a caption), and a push button that Tab reaches (the program's own, or the
+// sign-in's of the desktop's kind) shows the keyboard's ring
 // while it has the focus and loses it when Tab moves on. Each window is a row, so a window
 // with a stop that cannot be seen fails by its name.
 
 #include "controls/tombolkilau.h"
+#include "controls/tombolpolos.h"
 #include "fixture.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QTest>
+#include <optional>
 
 using namespace kliniva;
 using namespace kliniva::testing;
@@ -39,18 +42,29 @@ QString takTerlihat(QWidget* w)
     return {};
 }
 
+// Whether `w`, a push button of the program (its own, or one of the desktop's kind), shows the
+// keyboard's ring; nothing for another control.
+std::optional<bool> cincin(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const controls::TombolKilau*>(w))
+        return b->FocusMarkShown();
+    if (auto* b = qobject_cast<const controls::TombolPolos*>(w))
+        return b->FocusMarkShown();
+    return std::nullopt;
+}
+
 void jalan(QWidget* jendela, HasilJendela& h)
 {
-    QPointer<controls::TombolKilau> sebelumnya;
+    QPointer<QWidget> sebelumnya;
     // A Tab out of the window ends the walk: that is the keyboard rules' concern.
     jalanTab(jendela, h, [&h, &sebelumnya](QWidget* f) {
         const QString salah = takTerlihat(f);
         if (!salah.isEmpty())
             h.gagal << namaKontrol(f) + QStringLiteral(": a stop of Tab, ") + salah;
-        if (sebelumnya && sebelumnya != f && sebelumnya->FocusMarkShown())
+        if (sebelumnya && sebelumnya != f && cincin(sebelumnya).value_or(false))
             h.gagal << namaKontrol(sebelumnya) + QStringLiteral(": keeps the ring after Tab");
-        sebelumnya = qobject_cast<controls::TombolKilau*>(f);
-        if (sebelumnya && !sebelumnya->FocusMarkShown())
+        sebelumnya = f;
+        if (!cincin(f).value_or(true))
             h.gagal << namaKontrol(f) + QStringLiteral(": reached by Tab without the ring");
     });
 }
@@ -91,6 +105,15 @@ private slots:
         QTest::newRow("records") << "AaRM"
                                  << QStringList{"CmdKeluar", "CmdImport", "CmdEksport", "CmdRefresh", "LV1"};
     }
+    // The sign-in goes from the password through the name box to its buttons, each showing
+    // the ring while it has the focus.
+    void masuk()
+    {
+        periksaUrutan(hasil_, QStringLiteral("frmLogin"),
+                      {QStringLiteral("TxtPassword"), QStringLiteral("TxtNama"), QStringLiteral("CmdLogin"),
+                       QStringLiteral("CmdBatal"), QStringLiteral("TxtPassword")});
+    }
+
     void daftarDariKeluar()
     {
         QFETCH(QString, nama);

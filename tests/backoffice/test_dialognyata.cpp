@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -197,6 +198,37 @@ private slots:
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The member card's header stored at another desk since the window read it: the
+    // keystroke's save is refused over the main window, once; that desk's header stays.
+    void cardHeaderChangedElsewhere()
+    {
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', 'SMA 1')"));
+        QVERIFY(bukaBackOffice());
+        auto* w = qobject_cast<backoffice::FrmKartuAnggota*>(shell::bukaModul(backoffice::kunciKartu()));
+        QVERIFY(w);
+        testing::settle();
+        QCOMPARE(w->txtHeader()->toPlainText(), QStringLiteral("SMA 1"));
+        f.sambunganLain()->execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = 'SMA 2' WHERE Jenis = 'Kartu'"));
+        w->txtHeader()->setFocus();
+        QTest::keyClick(w->txtHeader(), Qt::Key_X);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(
+            testing::differs(box,
+                             QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
+                                            "buka kembali untuk mengedit."),
+                             QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
+            QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTest::keyClick(w->txtHeader(), Qt::Key_Y);
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("SMA 2"));
         QVERIFY(shell::utamaMenerimaMasukan());
     }
 

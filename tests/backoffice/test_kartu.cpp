@@ -6,7 +6,10 @@
 #include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
 #include "fixture.h"
+#include "platform/services.h"
+#include "stores/pengaturan.h"
 #include "support/ketikan.h"
+#include "support/tahanberkas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -111,6 +114,87 @@ private slots:
         QCOMPARE(lagi.txtHeader()->toPlainText(), panjang);
     }
 
+    // The header is written only over the header this window read: one not read (the file
+    // held by another program at the opening) is told and takes no typing; one stored by
+    // another desk since is kept, told once, and the box then takes no typing either.
+    void headerKartuHanyaDitulisAtasYangDibaca()
+    {
+        testing::TahanBerkas tahan;
+        testing::BackOfficeFixture fx;
+        QVERIFY(stores::pengaturan::simpanKartu(QString(), QStringLiteral("SMA 1")) == stores::HasilUbah::Berhasil);
+        const QString baca = QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'");
+        tahan.tahan(fx.db);
+        platform::beginAction();
+        {
+            FrmKartuAnggota w;
+            QCOMPARE(fx.pesan(),
+                     QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
+            QCOMPARE(w.txtHeader()->toPlainText(), QString());
+            QVERIFY(w.txtHeader()->isReadOnly());
+            tahan.lepas();
+            w.txtHeader()->setPlainText(QStringLiteral("x"));
+            QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SMA 1"));
+            QCOMPARE(fx.pesan().size(), 1);
+        }
+        fx.platform.messages.shown.clear();
+        FrmKartuAnggota w;
+        QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SMA 1"));
+        QVERIFY(!w.txtHeader()->isReadOnly());
+        fx.sambunganLain()->execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = 'SMA 2' WHERE Jenis = 'Kartu'"));
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("ab"));
+        QCOMPARE(fx.pesan(),
+                 QStringList{QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. "
+                                            "Tutup lalu buka kembali untuk mengedit.")});
+        QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SMA 2"));
+        QVERIFY(w.txtHeader()->isReadOnly());
+    }
+
+    // A header save that fails (the file held by another program after the opening) is told
+    // once, not at every keystroke; the next keystroke tries again, and once the file is free
+    // the whole text is stored.
+    void headerKartuGagalDisimpanDikatakanSekali()
+    {
+        testing::TahanBerkas tahan;
+        testing::BackOfficeFixture fx;
+        FrmKartuAnggota w;
+        QVERIFY(fx.pesan().isEmpty());
+        tahan.tahan(fx.db);
+        for (const QString& huruf : {QStringLiteral("S"), QStringLiteral("M")}) {
+            platform::beginAction();
+            QTest::keyClicks(w.txtHeader(), huruf);
+        }
+        QCOMPARE(fx.pesan().size(), 1);
+        QVERIFY2(fx.pesan().first().startsWith(QStringLiteral("Header kartu gagal disimpan: Database sedang dipakai")),
+                 qPrintable(fx.pesan().first()));
+        tahan.lepas();
+        platform::beginAction();
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("A"));
+        QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("SMA"));
+        QCOMPARE(fx.pesan().size(), 1);
+    }
+
+    // A member lookup that cannot read is told, never shown as a code without a member.
+    void anggotaTidakTerbacaDikatakan()
+    {
+        testing::TahanBerkas tahan;
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        fx.anggota(QStringLiteral("A01"), QStringLiteral("Budi"), QStringLiteral("XII IPA"), QStringLiteral("Siswa"));
+        FrmKartuAnggota w;
+        tahan.tahan(fx.db);
+        platform::beginAction();
+        w.text1()->setText(QStringLiteral("A01"));
+        QCOMPARE(fx.pesan(),
+                 QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
+        QCOMPARE(w.txtNama()->text(), QString());
+        tahan.lepas();
+        platform::beginAction();
+        w.text1()->setText(QStringLiteral("A01 "));
+        QCOMPARE(w.txtNama()->text(), QStringLiteral("Budi"));
+        QCOMPARE(fx.pesan().size(), 1);
+    }
+
     // The header box takes its lines from Enter; Tab and Shift+Tab move on and store no
     // tab character.
     void headerKartuTabPindah()
@@ -163,6 +247,28 @@ private slots:
         QCOMPARE(w.txtKode()->text(), ketik);
     }
 
+    // A member's name longer than the card's name line, found by the code typed above, shows
+    // from its start; the code box the operator types in keeps the cursor after the typing.
+    void namaPanjangTampakAwal()
+    {
+        testing::BackOfficeFixture fx;
+        fx.buatTabelAnggota();
+        const QString nama = QStringLiteral("Raden Ajeng Kartika Sari Dewi Puspitaningrum Wijayakusuma");
+        fx.anggota(QStringLiteral("A77"), nama, QStringLiteral("XII IPA"), QStringLiteral("Siswa"));
+        FrmKartuAnggota w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.text1()->setFocus();
+        testing::ketik(&w, QStringLiteral("A77"));
+        QLineEdit* kotak = w.txtNama();
+        QCOMPARE(kotak->text(), nama);
+        QVERIFY(kotak->fontMetrics().horizontalAdvance(nama) > kotak->width());
+        kotak->grab();
+        QCOMPARE(kotak->cursorPositionAt(QPoint(kotak->contentsRect().left() + 2, kotak->height() / 2)), 0);
+        QCOMPARE(w.text1()->cursorPosition(), 3);
+    }
+
     void kodeKartuMengikutiKodeAtas()
     {
         testing::BackOfficeFixture fx;
@@ -186,6 +292,7 @@ private slots:
         QCOMPARE(w.keteranganTabel()->text(), QStringLiteral("Tabel MASTERANGGOTA tidak ada di database ini."));
         w.text1()->setText(QStringLiteral("A01"));
         QVERIFY(w.txtNama()->text().isEmpty());
+        QVERIFY(fx.pesan().isEmpty()); // the label says it: no box at every keystroke
 
         // A members table holding only its key cannot fill a card either.
         fx.sql(QStringLiteral("CREATE TABLE MASTERANGGOTA (kode TEXT)"));

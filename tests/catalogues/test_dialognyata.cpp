@@ -4,13 +4,16 @@
 
 #include "catalogues/aakataloginput.h"
 #include "catalogues/katalog.h"
+#include "controls/tombolkilau.h"
 #include "fixture.h"
 #include "listwindow/jendelamaster.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
+#include "support/tahanberkas.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,6 +118,52 @@ private slots:
         QTRY_VERIFY(!d);
         QCOMPARE(f.nilai(QStringLiteral("SELECT Kode FROM %1").arg(k.tabel)).toString(), QStringLiteral("PF03"));
         QCOMPARE(testing::kolomDaftar(*daftar, 1), QStringList{"PF03"});
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // A diagnosis changed at another desk since its dialog opened: the save is refused over
+    // the dialog, which keeps what was typed; the other desk's entry stays. Edit on a file
+    // another program holds: told as busy over the main window, no dialog.
+    void entryChangedMeanwhileOrNotRead()
+    {
+        testing::TahanBerkas tahan;
+        KatalogFixture f;
+        testing::RealDialogs real;
+        f.diagnosis("D1", "Flu", "catatan", "Umum", "5000");
+        catalogues::JendelaKatalog* daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
+        QVERIFY(daftar);
+        daftar->edit();
+        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERDIAGNOSIS SET Biaya = '7500'"));
+        d->TxtNama->setPlainText(QStringLiteral("Influenza"));
+        testing::klikTombol(d->CmdSimpanEdit);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Data ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka "
+                                                 "kembali untuk mengedit."),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtNama->toPlainText(), QStringLiteral("Influenza"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERDIAGNOSIS")).toString(), QStringLiteral("Flu"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Biaya FROM MASTERDIAGNOSIS")).toString(), QStringLiteral("7500"));
+        d->close();
+        QTRY_VERIFY(!d);
+
+        tahan.tahan(f.db);
+        platform::beginAction();
+        daftar->edit();
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(!daftar->dialogInput());
         QVERIFY(testing::openBoxes().isEmpty());
     }
 };

@@ -1,9 +1,11 @@
 // Penata: labels show their text literally, labels that keep the mouse from their window,
-// the faces carried to a frame, and a window put in the middle of the screen.
+// the faces carried to a frame, a window put in the middle of the screen, and a text the
+// program puts into a field shown from its start.
 #include "controls/penata.h"
 #include "controls/tata.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace kliniva;
 using controls::Penata;
@@ -32,6 +35,15 @@ protected:
         e->accept();
     }
 };
+
+const QString kNamaPanjang = QStringLiteral("Raden Ajeng Kartika Sari Dewi Puspitaningrum Wijayakusuma");
+
+// The character the box shows first at its left edge, as drawn.
+int tampakDari(QLineEdit* e)
+{
+    e->grab();
+    return e->cursorPositionAt(QPoint(e->contentsRect().left() + 2, e->height() / 2));
+}
 
 } // namespace
 
@@ -114,6 +126,92 @@ private slots:
         f.hurufLabel = controls::huruf(QStringLiteral("Tahoma"), 9);
         QCOMPARE(t.label(QStringLiteral("Nama"), 0, 0)->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(t.label(QStringLiteral("Nama"), 0, 0)->parentWidget(), &w);
+    }
+
+    // A text the program puts into a one-line field (or a drop-down's line) is shown from its
+    // start, as is the rest of the window and its printout, whether the window shows yet or
+    // not; what the operator types, and what the program puts into the box the operator is
+    // in (a pick from a list, also while the list's window is in front), stay at the end.
+    // Steps: isiA / isiC (the program sets a long text), isiSamaA (the program sets A's text
+    // again), tampil (the window shows), fokusA / fokusB / fokusC, ketikA (typed), kursorTengahA
+    // (the operator puts the cursor in the middle, as a click does), lain / tutupLain (another
+    // window of the program comes in front, and goes).
+    void teksProgramTampakAwal_data()
+    {
+        QTest::addColumn<QString>("langkah");
+        QTest::addColumn<QString>("kotak");
+        QTest::addColumn<bool>("awal");
+        QTest::newRow("filled before the window shows") << "isiA tampil" << "A" << true;
+        QTest::newRow("filled before showing, the box to have the focus") << "fokusA isiA tampil" << "A" << true;
+        QTest::newRow("filled while shown, the focus elsewhere") << "tampil fokusB isiA" << "A" << true;
+        QTest::newRow("filled again after the operator typed there") << "tampil fokusA ketikA fokusB isiA" << "A"
+                                                                      << true;
+        QTest::newRow("the same text set again") << "tampil isiA fokusA kursorTengahA fokusB isiSamaA" << "A"
+                                                 << true;
+        QTest::newRow("drop-down filled before showing") << "isiC tampil" << "C" << true;
+        QTest::newRow("drop-down filled, the focus elsewhere") << "tampil fokusB isiC" << "C" << true;
+        QTest::newRow("typed") << "tampil fokusA ketikA" << "A" << false;
+        QTest::newRow("typed, then left") << "tampil fokusA ketikA fokusB" << "A" << false;
+        QTest::newRow("put into the box the operator is in") << "tampil fokusA isiA" << "A" << false;
+        QTest::newRow("picked from a window in front") << "tampil fokusA lain isiA tutupLain" << "A" << false;
+        QTest::newRow("drop-down the operator is in") << "tampil fokusC isiC" << "C" << false;
+    }
+    void teksProgramTampakAwal()
+    {
+        QFETCH(QString, langkah);
+        QFETCH(QString, kotak);
+        QFETCH(bool, awal);
+        QWidget w;
+        w.resize(400, 200);
+        Penata t(&w);
+        QLineEdit* a = t.isian(QStringLiteral("A"), 120, 120, 1800, 300);
+        QLineEdit* b = t.isian(QStringLiteral("B"), 120, 600, 1800, 300);
+        QComboBox* c = t.pilihan(QStringLiteral("C"), 120, 1080, 1800, 300);
+        std::unique_ptr<QWidget> lain;
+        for (const QString& l : langkah.split(QLatin1Char(' '))) {
+            if (l == QLatin1String("isiA")) {
+                a->setText(kNamaPanjang);
+            } else if (l == QLatin1String("isiSamaA")) {
+                a->setText(a->text());
+            } else if (l == QLatin1String("isiC")) {
+                c->setEditText(kNamaPanjang);
+            } else if (l == QLatin1String("tampil")) {
+                w.show();
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+            } else if (l == QLatin1String("fokusA")) {
+                a->setFocus(Qt::OtherFocusReason);
+            } else if (l == QLatin1String("fokusB")) {
+                b->setFocus(Qt::OtherFocusReason);
+            } else if (l == QLatin1String("fokusC")) {
+                c->setFocus(Qt::OtherFocusReason);
+            } else if (l == QLatin1String("ketikA")) {
+                QVERIFY(a->hasFocus());
+                QTest::keyClicks(a, QStringLiteral("Raden Mas Panji Hadiwijaya Kusumanegara Suryakusuma"));
+            } else if (l == QLatin1String("kursorTengahA")) {
+                QVERIFY(a->hasFocus());
+                a->setCursorPosition(int(a->text().size()) / 2);
+            } else if (l == QLatin1String("lain")) {
+                lain = std::make_unique<QWidget>();
+                lain->show();
+                lain->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(lain.get()));
+            } else if (l == QLatin1String("tutupLain")) {
+                lain.reset();
+                w.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+            } else {
+                QFAIL(qPrintable(l));
+            }
+        }
+        QLineEdit* e = kotak == QLatin1String("A") ? a : c->lineEdit();
+        QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->width()); // longer than its box
+        if (awal) {
+            QCOMPARE(e->cursorPosition(), 0);
+            QCOMPARE(tampakDari(e), 0);
+        } else {
+            QCOMPARE(e->cursorPosition(), int(e->text().size()));
+            QVERIFY(tampakDari(e) > 0);
+        }
     }
 
     // The window's middle is the middle of the screen's free area, for a window of any size.

@@ -635,8 +635,10 @@ void TestTombolKilau::keyboardFocusMark_data()
     // application's own delivery: clickA, clickB, clickC (mouse), tab, backtab, key (a letter
     // typed), altDown, altUp, otherB (the program gives B the focus), enter, disableB, closeBox
     // (a close request of the window system to another window, as its close box or the window
-    // manager's Alt+F4 brings it), closeOther (the program closes another window). Then which
-    // buttons show the ring, and B's last look.
+    // manager's Alt+F4 brings it), closeOther (the program closes another window), away and
+    // back (the program loses the focus to another program, and has it again: Alt+Tab, whose
+    // Alt the program sees go down but not up, and a click on the title bar, which it does not
+    // see). Then which buttons show the ring, and B's last look.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("lookB");
@@ -661,6 +663,15 @@ void TestTombolKilau::keyboardFocusMark_data()
     // The window manager's Alt+F4: of it the program sees the Alt, held while the request comes.
     QTest::newRow("given by the program after Alt+F4") << "clickC altDown closeBox altUp otherB" << "B"
                                                         << "Focused";
+    // Alt+Tab to another program: Alt's release goes there. Back by a click on the title bar,
+    // the close box is the mouse's; the window manager's Alt+F4 is still the keyboard's.
+    QTest::newRow("Alt+Tab away and back, then the close box") << "clickC altDown away back closeBox otherB" << ""
+                                                                 << "Focused";
+    QTest::newRow("Alt+Tab away and back, then Alt+F4") << "clickC altDown away back altDown closeBox altUp otherB"
+                                                          << "B" << "Focused";
+    // Only the held key is forgotten: a key typed last still counts.
+    QTest::newRow("given by the program after a key and a switch") << "clickC key away back otherB" << "B"
+                                                                    << "Focused";
     // A disabled button takes the focus: the ring shows where it is, the look stays.
     QTest::newRow("disabled, tab") << "disableB clickA tab" << "B" << "Normal";
     QTest::newRow("disabled, tab off") << "disableB clickA tab tab" << "" << "Normal";
@@ -711,6 +722,12 @@ void TestTombolKilau::keyboardFocusMark()
             QCloseEvent request;
             QSpontaneKeyEvent::setSpontaneous(&request);
             qApp->notify(&other, &request); // sendEvent would make it the program's own
+        } else if (step == QLatin1String("away") || step == QLatin1String("back")) {
+            // As the window system tells it: a spontaneous change of the application's state.
+            QApplicationStateChangeEvent change(step == QLatin1String("away") ? Qt::ApplicationInactive
+                                                                              : Qt::ApplicationActive);
+            QSpontaneKeyEvent::setSpontaneous(&change);
+            qApp->notify(qApp, &change);
         } else if (step == QLatin1String("closeOther")) {
             QWidget other;
             other.show();

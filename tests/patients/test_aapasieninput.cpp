@@ -379,6 +379,34 @@ private slots:
         QCOMPARE(core::fromDbDateTime(r.value(0, "TanggalRegistrasi")).date(), QDate(2011, 5, 1));
     }
 
+    // A stored name longer than its box shows from its start when the dialog opens on it, on
+    // the screen and on the window's printout.
+    void longStoredNameShowsItsStart()
+    {
+        PasienFixture f;
+        const QString nama = QStringLiteral("Raden Ajeng Kartika Sari Dewi Puspitaningrum Wijayakusuma");
+        f.pasien(QStringLiteral("P1"), nama);
+        AaPasien daftar;
+        daftar.pilihBaris(0);
+        daftar.edit();
+        QPointer<AaPasienInput> d = daftar.dialogInput();
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QLineEdit* kotak = d->TxtNama;
+        QCOMPARE(kotak->text(), nama);
+        QVERIFY(kotak->fontMetrics().horizontalAdvance(nama) > kotak->width());
+        const QImage tampak = kotak->grab().toImage();
+        // The first character drawn at the box's left edge.
+        QCOMPARE(kotak->cursorPositionAt(QPoint(kotak->contentsRect().left() + 2, kotak->height() / 2)), 0);
+        d->CmdPrint->setVisible(true);
+        klik(d->CmdPrint);
+        QCOMPARE(f.printer.documents.size(), 1);
+        const QImage cetak = f.printer.documents[0].pages.value(0).items.value(0).image;
+        QCOMPARE(cetak.copy(QRect(kotak->mapTo(d, QPoint(0, 0)), kotak->size())).convertToFormat(tampak.format()),
+                 tampak);
+        d->close();
+    }
+
     void windowPrintout()
     {
         PasienFixture f;

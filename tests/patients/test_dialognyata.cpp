@@ -6,9 +6,11 @@
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "fixture.h"
+#include "listwindow/dialogentrimaster.h"
 #include "patients/aapasien.h"
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
+#include "platform/services.h"
 #include "platform/workbook.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -16,8 +18,10 @@
 #include "support/mainwindow.h"
 #include "support/pembukaskrip.h"
 #include "support/realdialogs.h"
+#include "support/tahanberkas.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -306,6 +310,78 @@ private slots:
         QVERIFY(f.opener.opened.isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // Edit while another program holds the file: one box over the main window says the
+    // database is busy, and no patient dialog opens that could be typed into and saved over
+    // the stored patient. Once the file is free, Edit opens the dialog on the patient.
+    void editOnAHeldFileOpensNothing()
+    {
+        testing::TahanBerkas tahan;
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, BiayaRegistrasi) "
+              "VALUES ('P1', 'Ani', 'Jl. Mawar', 'Penisilin', '50000')");
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        testing::settle();
+        tahan.tahan(f.db);
+        platform::beginAction();
+        w->edit();
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QCOMPARE(testing::openBoxes().size(), 1);
+        QVERIFY(!w->dialogInput());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(!w->dialogInput());
+        QVERIFY(shell::utamaMenerimaMasukan());
+
+        tahan.lepas();
+        platform::beginAction();
+        w->edit();
+        QPointer<patients::AaPasienInput> d = w->dialogInput();
+        QVERIFY(d);
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani"));
+        QCOMPARE(listwindow::teksMultibaris(d->TxtAlamat), QStringLiteral("Jl. Mawar"));
+        QVERIFY(testing::openBoxes().isEmpty());
+        d->close();
+        QCOMPARE(f.nilai("SELECT Alergi FROM MASTERPASIEN").toString(), QStringLiteral("Penisilin"));
+    }
+
+    // A patient changed at another desk since the dialog opened: the save is refused over the
+    // dialog, which stays open with what was typed; the other desk's change stays.
+    void editOfAPatientChangedMeanwhile()
+    {
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani", "Jl. Mawar", QDate(2024, 1, 2));
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        w->edit();
+        QPointer<patients::AaPasienInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERPASIEN SET Alamat = 'Jl. Melati 9'"));
+        d->TxtNama->setText(QStringLiteral("Ani Lestari"));
+        d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+        QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
+                                                 "buka kembali untuk mengedit."),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani Lestari"));
+        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), QStringLiteral("Ani"));
+        QCOMPARE(f.nilai("SELECT Alamat FROM MASTERPASIEN").toString(), QStringLiteral("Jl. Melati 9"));
+        d->close();
     }
 };
 

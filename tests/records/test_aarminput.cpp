@@ -298,6 +298,53 @@ private slots:
         QCOMPARE(f.kolom("RM-1", "PasienNama").toString(), QStringLiteral("Lain"));
     }
 
+    // Two desks edit one visit: the second save finds the visit changed since its dialog read
+    // it and writes nothing, so the first desk's complaint and fees stay; reopened, the
+    // dialog shows them and saves over them.
+    void twoDesksEditOneVisit_data() { testing::barisUjung(); }
+    void twoDesksEditOneVisit()
+    {
+        FIXTURE_UJUNG(RekamMedisFixture, f);
+        QByteArray foto;
+        f.jpeg("1.jpg", Qt::red, &foto);
+        kunjungan(f, "TRS1", {{"TotalBiaya", "150000"}, {"Foto1", foto}});
+        AaRM w;
+        w.edit();
+        QPointer<AaRMInput> mejaA = w.dialogInput();
+        w.edit();
+        QPointer<AaRMInput> mejaB = w.dialogInput();
+        QVERIFY(mejaA && mejaB && mejaA != mejaB);
+
+        mejaB->TxtAnamnesaNama->setPlainText("demam tinggi");
+        mejaB->TxtTotalBiaya->setText("175000");
+        klik(mejaB->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+
+        mejaA->TxtDiagnosisNama->setPlainText("ISPA");
+        klik(mejaA->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(),
+                 QStringLiteral("Data rekam medis ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka "
+                                "kembali untuk mengedit."));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QCOMPARE(f.kolom("TRS1", "AnamnesaNama").toString(), QStringLiteral("demam tinggi"));
+        QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
+        QVERIFY(f.kolom("TRS1", "DiagnosisNama").toString() != QStringLiteral("ISPA"));
+        QVERIFY(mejaA && mejaA->isVisible());
+        QCOMPARE(mejaA->TxtDiagnosisNama->toPlainText(), QStringLiteral("ISPA"));
+
+        mejaA->close();
+        QTRY_VERIFY(!mejaA);
+        w.edit();
+        mejaA = w.dialogInput();
+        QCOMPARE(mejaA->TxtAnamnesaNama->toPlainText(), QStringLiteral("demam tinggi"));
+        mejaA->TxtDiagnosisNama->setPlainText("ISPA");
+        klik(mejaA->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.kolom("TRS1", "DiagnosisNama").toString(), QStringLiteral("ISPA"));
+        QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
+        QCOMPARE(f.kolom("TRS1", "Foto1").toByteArray(), foto);
+    }
+
     void editOfARecordDeletedMeanwhile()
     {
         RekamMedisFixture f;

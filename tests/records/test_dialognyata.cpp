@@ -4,6 +4,7 @@
 
 #include "controls/tombolkilau.h"
 #include "fixture.h"
+#include "platform/services.h"
 #include "records/aarm.h"
 #include "records/aarminput.h"
 #include "shell/dialog.h"
@@ -11,11 +12,13 @@
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
+#include "support/tahanberkas.h"
 #include "visits/cctransaksigambar.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -163,6 +166,54 @@ private slots:
         QCOMPARE(d->TxtPasienKode->text(), QStringLiteral("P2"));
         QCOMPARE(f.jumlah(), 1);
         d->close();
+    }
+
+    // Another desk saved the visit since this dialog opened it: the save is refused over the
+    // dialog, which keeps what was typed; the other desk's complaint and total stay. And
+    // Edit on a file another program holds: told as busy over the main window, no dialog.
+    void visitChangedMeanwhileOrNotRead()
+    {
+        testing::TahanBerkas tahan;
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        f.rekam("TRS1", {{"PasienKode", "P1"}, {"AnamnesaNama", "batuk"}, {"TotalBiaya", "150000"}});
+        records::AaRM* w = bukaDaftar();
+        w->edit();
+        QPointer<records::AaRMInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        f.sambunganLain()->execute(
+            QStringLiteral("UPDATE TRANSAKSILAYANAN SET AnamnesaNama = 'demam', TotalBiaya = '175000'"));
+        d->TxtCatatan->setPlainText(QStringLiteral("kontrol"));
+        testing::klikTombol(d->CmdSimpanEdit);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Data rekam medis ini sudah diubah di tempat lain sejak dibuka. Tutup "
+                                                 "lalu buka kembali untuk mengedit."),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtCatatan->toPlainText(), QStringLiteral("kontrol"));
+        QCOMPARE(f.kolom("TRS1", "AnamnesaNama").toString(), QStringLiteral("demam"));
+        QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
+        QVERIFY(f.kolom("TRS1", "Catatan").isNull());
+        d->close();
+        QTRY_VERIFY(!d);
+
+        tahan.tahan(f.db);
+        platform::beginAction();
+        w->edit();
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(!w->dialogInput());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
     }
 
     // "Import xls" where the practice has no import window for records: said over the main

@@ -6,18 +6,22 @@
 #include "fixture.h"
 
 #include "controls/tombolkilau.h"
-#include "setup/frmpengaturandbhapus.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "core/maintenance.h"
 #include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
+#include "setup/frmpengaturandbhapus.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
+#include "shell/hakakses.h"
 #include "support/realdialogs.h"
+#include "support/tahanberkas.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -232,6 +236,92 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'").toInt(), 0);
+    }
+
+    // Lines stored at another desk since the window read them: the save is refused over the
+    // main window with the critical icon, and that desk's lines stay.
+    void headerChangedElsewhere()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')");
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        f.sambunganLain()->execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = 'Klinik Sejahtera'"));
+        w->TxtHeader2->setText(QStringLiteral("Jl. Melati 1"));
+        QMetaObject::invokeMethod(w->CmdHeader, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Pengaturan Header, Footer struk nota ini sudah diubah di tempat lain "
+                                                 "sejak dibuka. Tutup lalu buka kembali untuk mengedit."),
+                                  QString(), QMessageBox::Critical, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.nilai("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
+                 QStringLiteral("Klinik Sejahtera"));
+        QVERIFY(f.nilai("SELECT Nilai2 FROM PENGATURAN WHERE Jenis = 'Header'").isNull());
+    }
+
+    // The window opened while another program holds the file: one box over the main window
+    // says it is busy, and "Save" stays off, so the empty boxes cannot be saved over the
+    // lines that were not read.
+    void headerNotReadCannotBeSaved()
+    {
+        testing::TahanBerkas tahan;
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')");
+        testing::settle();
+        tahan.tahan(f.db);
+        platform::beginAction();
+        settings::FrmPengaturan* w = f.buka();
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(
+                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
+                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(w->TxtHeader1->text(), QString());
+        QVERIFY(!w->CmdHeader->isEnabled());
+        tahan.lepas();
+        QTest::mouseClick(w->CmdHeader, Qt::LeftButton, {}, QPoint(5, 5));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.nilai("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
+                 QStringLiteral("Klinik Sehat"));
+    }
+
+    // An operator changed at another desk since Edit read it: the save is refused over the
+    // operator dialog, which stays open; that desk's change stays.
+    void operatorChangedElsewhere()
+    {
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1", {"Pasien"});
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        w->pilihBaris(0);
+        w->editOperator();
+        QPointer<settings::FrmOperator> d = w->dialogOperator();
+        QVERIFY(d && testing::becomesActive(d));
+        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERUSER SET Pasien = NULL"));
+        d->kotak(QStringLiteral("RM"))->setChecked(true);
+        QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(
+            testing::differs(box,
+                             QStringLiteral("Data operator ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
+                                            "buka kembali untuk mengedit."),
+                             QString(), QMessageBox::Critical, d),
+            QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(d && d->isVisible());
+        QVERIFY(f.baris("ana").value("pasien").isNull());
+        QVERIFY(!shell::HakBenar(f.baris("ana").value("rm")));
+        d->close();
     }
 
     // The operator dialog's refusals stand over it, and it stays open: an empty name or one

@@ -5,6 +5,8 @@
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
 #include "settings/frmpengaturan.h"
 
 #include <QLineEdit>
@@ -16,6 +18,8 @@ using testing::SettingsFixture;
 namespace {
 const QString kBerhasil =
     QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    ");
+const QString kBerubah = QStringLiteral("Pengaturan Header, Footer struk nota ini sudah diubah di tempat lain sejak "
+                                        "dibuka. Tutup lalu buka kembali untuk mengedit.");
 
 QList<QLineEdit*> kotak(settings::FrmPengaturan* w)
 {
@@ -33,6 +37,10 @@ private slots:
     void save();
     void lineLongerThanColumnIsRefused();
     void unreachableDatabaseShowsNoSuccess();
+    void linesNotReadAreNotSaved_data();
+    void linesNotReadAreNotSaved();
+    void linesChangedElsewhereAreKept_data();
+    void linesChangedElsewhereAreKept();
 };
 
 void TestHeader::firstSaveCreatesRow()
@@ -113,6 +121,89 @@ void TestHeader::unreachableDatabaseShowsNoSuccess()
     QCOMPARE(w->TxtHeader1->text(), QStringLiteral("baru"));
     core::BukaKoneksi();
     QCOMPARE(f.hitung("PENGATURAN"), 0);
+}
+
+void TestHeader::linesNotReadAreNotSaved_data()
+{
+    QTest::addColumn<bool>("rusak"); // the settings table damaged, else the file held by another program
+    QTest::newRow("busy") << false;
+    QTest::newRow("damaged") << true;
+}
+
+// Lines that could not be read are told, never shown as blank lines, and "Save" cannot write
+// the blank boxes over the stored lines, also once the file can be read again.
+void TestHeader::linesNotReadAreNotSaved()
+{
+    QFETCH(bool, rusak);
+    const int tunggu = core::SqlCipherDatabase::busyTimeoutMs;
+    core::SqlCipherDatabase::busyTimeoutMs = 300;
+    const auto pulih = qScopeGuard([tunggu] { core::SqlCipherDatabase::busyTimeoutMs = tunggu; });
+    SettingsFixture f;
+    f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai11) VALUES ('Header', 'Klinik Sehat', 'Terima kasih')");
+    core::SqlCipherDatabase lain;
+    if (rusak) {
+        f.rusakkan({"PENGATURAN"});
+    } else {
+        lain.open(f.db.path(), f.db.password());
+        lain.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    platform::beginAction();
+    settings::FrmPengaturan* w = f.buka();
+    // One word for the opening: the operator list's failure and the lines' are one.
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    QCOMPARE(f.platform.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+    for (QLineEdit* e : kotak(w))
+        QCOMPARE(e->text(), QString());
+    QVERIFY(!w->CmdHeader->isEnabled());
+    if (rusak)
+        return; // the file stays damaged
+    lain.close();
+    platform::beginAction();
+    w->TxtHeader2->setText("baru");
+    w->simpanHeader();
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+    QCOMPARE(h.nilai[0], QStringLiteral("Klinik Sehat"));
+    QCOMPARE(h.nilai[1], QString());
+    QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
+}
+
+void TestHeader::linesChangedElsewhereAreKept_data()
+{
+    testing::kolomUjung();
+    QTest::addColumn<bool>("adaRow");  // the row stored when the window opens
+    QTest::addColumn<QString>("lain"); // what another desk does meanwhile
+    QTest::addColumn<QString>("sisa"); // Nilai1 afterwards; empty: no row
+    for (const testing::Ujung u : testing::semuaUjung) {
+        testing::barisUjung(u, "changed") << true << "UPDATE PENGATURAN SET Nilai11 = 'B' WHERE Jenis = 'Header'"
+                                          << "lama";
+        testing::barisUjung(u, "deleted") << true << "DELETE FROM PENGATURAN WHERE Jenis = 'Header'"
+                                          << "";
+        testing::barisUjung(u, "made") << false << "INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'B')"
+                                       << "B";
+    }
+}
+
+// The window writes only over the lines it read: lines saved by another desk since are kept,
+// the save is refused and told, and the boxes keep what was typed.
+void TestHeader::linesChangedElsewhereAreKept()
+{
+    QFETCH(bool, adaRow);
+    QFETCH(QString, lain);
+    QFETCH(QString, sisa);
+    FIXTURE_UJUNG(SettingsFixture, f);
+    if (adaRow)
+        f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai11) VALUES ('Header', 'lama', 'kaki lama')");
+    settings::FrmPengaturan* w = f.buka();
+    f.sambunganLain()->execute(lain);
+    const stores::pengaturan::Header kini = stores::pengaturan::bacaHeader();
+    w->TxtHeader1->setText("baru");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.pesan(), QStringList{kBerubah});
+    QCOMPARE(f.platform.messages.shown.back().style, 16);
+    QCOMPARE(stores::pengaturan::bacaHeader(), kini);
+    QCOMPARE(kini.nilai[0], sisa);
+    QCOMPARE(w->TxtHeader1->text(), QStringLiteral("baru"));
 }
 
 QTEST_MAIN(TestHeader)

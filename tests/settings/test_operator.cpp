@@ -31,6 +31,10 @@ const QString kGagal =
     QStringLiteral("Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     ");
 const QString kNamaPanjang = QStringLiteral("Nama operator terlalu panjang: paling banyak %1 karakter.");
 const QString kBerhasil = QStringLiteral("     Data operator baru berhasil disimpan        ");
+const QString kTidakDitemukan =
+    QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah).");
+const QString kBerubah = QStringLiteral(
+    "Data operator ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");
 
 int barisDenganNama(settings::FrmPengaturan* w, const QString& nama)
 {
@@ -65,8 +69,9 @@ private slots:
     void edit_data();
     void edit();
     void renameOntoOtherThenCorrect();
-    void editOfVanishedRowFails();
-    void editMissingRowOpensEmptyDialog();
+    void editOfRowChangedOrGoneMeanwhile_data();
+    void editOfRowChangedOrGoneMeanwhile();
+    void editOfRowGoneBeforeOpeningOpensNothing();
     void reopeningStartsFresh();
     void mainWindowClosedWithDialogOpen();
 };
@@ -362,35 +367,57 @@ void TestOperator::renameOntoOtherThenCorrect()
     QVERIFY(shell::CocokSandi("b", f.baris("Budi").value("password").toString()));
 }
 
-void TestOperator::editOfVanishedRowFails()
+void TestOperator::editOfRowChangedOrGoneMeanwhile_data()
 {
-    SettingsFixture f;
-    f.tambahOperator("Ani", "a");
-    settings::FrmPengaturan* w = f.buka();
-    settings::FrmOperator* d = editBaris(w, "Ani");
-    f.sql("DELETE FROM MASTERUSER");
-    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
-    QCOMPARE(f.platform.messages.lastText(), kGagal);
-    QCOMPARE(f.hitung("MASTERUSER"), 0);
-    QCOMPARE(w->dialogOperator(), d);
+    QTest::addColumn<QString>("lain"); // what another desk does while the dialog is open
+    QTest::addColumn<QString>("pesan");
+    QTest::addColumn<QString>("sisa"); // the name stored afterwards; empty: none
+    QTest::newRow("deleted") << "DELETE FROM MASTERUSER" << kTidakDitemukan << "";
+    QTest::newRow("renamed") << "UPDATE MASTERUSER SET Nama = 'Lain'" << kTidakDitemukan << "Lain";
+    QTest::newRow("rights changed") << "UPDATE MASTERUSER SET Pasien = NULL" << kBerubah << "Ani";
+    QTest::newRow("password changed") << "UPDATE MASTERUSER SET Password = 'baru'" << kBerubah << "Ani";
 }
 
-void TestOperator::editMissingRowOpensEmptyDialog()
+// The dialog writes only over the row Edit read: another desk's change made meanwhile is
+// kept, the save refused and told, and the dialog stays open with what was typed.
+void TestOperator::editOfRowChangedOrGoneMeanwhile()
+{
+    QFETCH(QString, lain);
+    QFETCH(QString, pesan);
+    QFETCH(QString, sisa);
+    SettingsFixture f;
+    f.tambahOperator("Ani", "a", {"Pasien"});
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    QVERIFY(d);
+    const QVariantMap sebelum = f.baris("Ani");
+    f.sambunganLain()->execute(lain);
+    const QVariantMap kini = f.baris(sisa);
+    d->TxtNama->setText("Ani Baru");
+    d->kotak("RM")->setChecked(true);
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), pesan);
+    QCOMPARE(f.platform.messages.shown.back().style, 16); // critical, as the dialog's other failures
+    QCOMPARE(f.hitung("MASTERUSER"), sisa.isEmpty() ? 0 : 1);
+    QVERIFY(f.baris("Ani Baru").isEmpty());
+    if (!sisa.isEmpty()) {
+        QCOMPARE(f.baris(sisa), kini);
+        QVERIFY(kini != sebelum);
+    }
+    QCOMPARE(w->dialogOperator(), d);
+    QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani Baru"));
+}
+
+// Edit opens no dialog on a row it cannot find: told, and the list shows the table anew.
+void TestOperator::editOfRowGoneBeforeOpeningOpensNothing()
 {
     SettingsFixture f;
     f.tambahOperator("Ani", "a", {"Pasien"});
     settings::FrmPengaturan* w = f.buka();
     f.sql("UPDATE MASTERUSER SET Nama = 'Lain'");
-    settings::FrmOperator* d = editBaris(w, "Ani");
-    QVERIFY(d->modeEditAktif());
-    QCOMPARE(d->TxtNama->text(), QString());
-    QVERIFY(!d->kotak("Pasien")->isChecked());
-    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
-    QCOMPARE(f.platform.messages.lastText(), kNamaKosongEdit);
-    d->TxtNama->setText("Baru");
-    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
-    QCOMPARE(f.platform.messages.lastText(), kGagal);
-    QVERIFY(f.baris("Baru").isEmpty());
+    QVERIFY(!editBaris(w, "Ani"));
+    QCOMPARE(f.pesan(), QStringList{kTidakDitemukan});
+    QCOMPARE(w->model()->sel(0, 1), QStringLiteral("Lain"));
     QVERIFY(shell::HakBenar(f.baris("Lain").value("pasien")));
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls/pitamenu.h"
 #include "controls/tombolkilau.h"
+#include "controls/tombolpolos.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/regional.h"

@@ -2,12 +2,17 @@
 
 #include "fixture.h"
 
+#include "controls/aturanpapanketik.h"
+#include "controls/tombolpolos.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "shell/frmlogin.h"
 #include "shell/frmutama.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +43,10 @@ private slots:
     void enterInPasswordBoxChecks();
     void batalEndsTheProgram();
     void checkOnAHeldFileSaysBusy();
+    void enterOnAFocusedButtonClicksIt_data();
+    void enterOnAFocusedButtonClicksIt();
+    void nameChosenFromTheListMovesOnToThePassword_data();
+    void nameChosenFromTheListMovesOnToThePassword();
 };
 
 void TestSignIn::emptyTableSkipsSignIn_data()
@@ -260,6 +269,97 @@ void TestSignIn::checkOnAHeldFileSaysBusy()
     QVERIFY(shell::FrmUtama::instance());
     QCOMPARE(core::NamaUser, QStringLiteral("ani"));
     QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+}
+
+void TestSignIn::enterOnAFocusedButtonClicksIt_data()
+{
+    // From the password box, where the focus starts, Tab and Shift+Tab reach the buttons, which
+    // show the program's ring; then Enter, as on every push button of the program.
+    QTest::addColumn<QString>("kunci");
+    QTest::addColumn<QString>("tombol");
+    QTest::addColumn<bool>("berakhir"); // the program ends, else the operator signs in
+    QTest::newRow("Tab, Tab: Login") << "tab tab" << "Login" << false;
+    QTest::newRow("Tab, Tab, Tab: Batal") << "tab tab tab" << "Batal" << true;
+    QTest::newRow("Shift+Tab: Batal") << "backtab" << "Batal" << true;
+}
+
+void TestSignIn::enterOnAFocusedButtonClicksIt()
+{
+    QFETCH(QString, kunci);
+    QFETCH(QString, tombol);
+    QFETCH(bool, berakhir);
+    controls::pasangAturanPapanKetik(); // as the program's start does
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("ani"), QStringLiteral("a"));
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QVERIFY(QTest::qWaitForWindowActive(login));
+    login->TxtNama()->setEditText(QStringLiteral("ani"));
+    QTest::keyClicks(login->TxtPassword(), QStringLiteral("a"));
+    for (const QString& k : kunci.split(QLatin1Char(' '))) {
+        if (k == QLatin1String("tab"))
+            testing::tekan(login, Qt::Key_Tab);
+        else
+            testing::tekan(login, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    controls::TombolPolos* b = tombol == QLatin1String("Login") ? login->CmdLogin() : login->CmdBatal();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+    QVERIFY(b->FocusMarkShown());
+    QVERIFY(!(tombol == QLatin1String("Login") ? login->CmdBatal() : login->CmdLogin())->FocusMarkShown());
+    testing::tekan(login, Qt::Key_Return);
+    QCOMPARE(f.platform.process.ends, berakhir ? 1 : 0);
+    QVERIFY(f.platform.messages.shown.empty());
+    QCOMPARE(core::NamaUser, berakhir ? QString() : QStringLiteral("ani"));
+    QCOMPARE(shell::FrmUtama::instance() != nullptr, !berakhir);
+}
+
+void TestSignIn::nameChosenFromTheListMovesOnToThePassword_data()
+{
+    // Keys in the name box, where the focus then is and the name in the box. Leaving the box
+    // with a name of the list in it is no choice.
+    QTest::addColumn<QString>("kunci");
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<QString>("nama");
+    QTest::newRow("Down: the first name of the list") << "down" << "TxtPassword" << "ani";
+    QTest::newRow("from the open list") << "list up enter" << "TxtPassword" << "ani";
+    QTest::newRow("Tab") << "tab" << "CmdLogin" << "budi";
+    QTest::newRow("a name typed, Tab") << "ani tab" << "CmdLogin" << "ani";
+}
+
+void TestSignIn::nameChosenFromTheListMovesOnToThePassword()
+{
+    QFETCH(QString, kunci);
+    QFETCH(QString, fokus);
+    QFETCH(QString, nama);
+    controls::pasangAturanPapanKetik(); // as the program's start does
+    ShellFixture f;
+    f.tambahOperatorMentah(QStringLiteral("ani"), QString());
+    f.tambahOperatorMentah(QStringLiteral("budi"), QString());
+    shell::FrmLogin* login = shell::FrmLogin::tampilkan();
+    QVERIFY(QTest::qWaitForWindowActive(login));
+    QCOMPARE(login->TxtNama()->currentText(), QStringLiteral("budi"));
+    testing::tekan(login, Qt::Key_Backtab, Qt::ShiftModifier);
+    testing::tekan(login, Qt::Key_Backtab, Qt::ShiftModifier);
+    testing::tekan(login, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login->TxtNama()));
+    for (const QString& k : kunci.split(QLatin1Char(' '))) {
+        if (k == QLatin1String("up") || k == QLatin1String("down"))
+            testing::tekan(login, k == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+        else if (k == QLatin1String("tab"))
+            testing::tekan(login, Qt::Key_Tab);
+        else if (k == QLatin1String("enter"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (k == QLatin1String("list")) {
+            login->TxtNama()->showPopup();
+            QTRY_VERIFY(login->TxtNama()->view()->isVisible());
+        } else if (k == QLatin1String("ani")) {
+            login->TxtNama()->clearEditText();
+            testing::ketik(login, k);
+        }
+    }
+    if (kunci.startsWith(QLatin1String("list")))
+        QTRY_VERIFY(!login->TxtNama()->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), fokus);
+    QCOMPARE(login->TxtNama()->currentText(), nama);
 }
 
 QTEST_MAIN(TestSignIn)

@@ -599,7 +599,9 @@ void TestUtama::exitDialogKeys_data()
 {
     // How the close came (the window manager's Alt+F4, of which the program sees the Alt; the
     // close box after a click in the window; the close box after Tab and Esc answered the exit
-    // dialog the close box had opened), the keys then typed in the exit dialog, whether the
+    // dialog the close box had opened; the close box after Alt+Tab to another program and a
+    // click on the title bar back, of which the program sees only the Alt going down and the
+    // focus going and coming), the keys then typed in the exit dialog, whether the
     // program ends, and where the focus is when the dialog opens, with or without the
     // keyboard's ring.
     QTest::addColumn<QString>("cara");
@@ -614,6 +616,7 @@ void TestUtama::exitDialogKeys_data()
     QTest::newRow("click, Enter: Ya") << "klik" << "enter" << true << false;
     QTest::newRow("Tab, Esc in the dialog, the close box, Esc: Tidak") << "esc" << "esc" << false << false;
     QTest::newRow("Tab, Esc in the dialog, the close box, Enter: Ya") << "esc" << "enter" << true << false;
+    QTest::newRow("Alt+Tab away and back, the close box, Esc: Tidak") << "alt+tab" << "esc" << false << false;
 }
 
 void TestUtama::exitDialogKeys()
@@ -630,6 +633,14 @@ void TestUtama::exitDialogKeys()
         QTest::keyPress(u->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
         mintaTutup(u);
         QTest::keyRelease(u->windowHandle(), Qt::Key_Alt);
+    } else if (cara == QLatin1String("alt+tab")) {
+        QTest::keyPress(u->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        for (const Qt::ApplicationState keadaan : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
+            QApplicationStateChangeEvent pindah(keadaan);
+            QSpontaneKeyEvent::setSpontaneous(&pindah);
+            qApp->notify(qApp, &pindah);
+        }
+        mintaTutup(u);
     } else {
         QTest::mouseClick(u->windowHandle(), Qt::LeftButton, {}, QPoint(u->width() / 2, u->height() / 2));
         mintaTutup(u);

@@ -127,18 +127,18 @@ private slots:
         QVERIFY(!katalog::cari(Jenis::Tindakan, QStringLiteral("F1")));
 
         // An edit may give the entry a new code; the old one is gone.
-        QCOMPARE(katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"), {"D9", "Flu", QVariant(), "0", "Umum"}),
+        QCOMPARE(katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"), *d, {"D9", "Flu", QVariant(), "0", "Umum"}),
                  katalog::HasilUbah::Berhasil);
         QVERIFY(!katalog::cari(Jenis::Diagnosis, QStringLiteral("D1")));
         d = katalog::cari(Jenis::Diagnosis, QStringLiteral("D9"));
         QVERIFY(d && d->keterangan.isNull());
-        QCOMPARE(katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"), {"D1", "x", {}, {}, {}}),
+        QCOMPARE(katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"), *d, {"D1", "x", {}, {}, {}}),
                  katalog::HasilUbah::TidakDitemukan);
         // A code already stored is refused, by an add and by an edit.
         entri(Jenis::Diagnosis, "D2", "Batuk");
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, entri(Jenis::Diagnosis, "D2", "Lagi"));
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError,
-                                 katalog::ubah(Jenis::Diagnosis, QStringLiteral("D9"), {"D2", "x", {}, {}, {}}));
+                                 katalog::ubah(Jenis::Diagnosis, QStringLiteral("D9"), *d, {"D2", "x", {}, {}, {}}));
         QCOMPARE(f.hitung(QStringLiteral("MASTERDIAGNOSIS")), 2);
         QCOMPARE(katalog::cari(Jenis::Diagnosis, QStringLiteral("D9"))->nama.toString(), QStringLiteral("Flu"));
     }

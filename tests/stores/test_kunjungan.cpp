@@ -77,12 +77,14 @@ private slots:
         kunjungan::Baris ubah;
         ubah.diagnosisNama = QStringLiteral("Demam");
         ubah.foto[0] = QVariant(QMetaType::fromType<QByteArray>()); // a photograph taken out
-        QCOMPARE(kunjungan::ubah(QStringLiteral("TRS20261214-0001"), ubah), kunjungan::HasilUbah::Berhasil);
+        QCOMPARE(kunjungan::ubah(QStringLiteral("TRS20261214-0001"), kunjungan::terbaca(*r), ubah),
+                 kunjungan::HasilUbah::Berhasil);
         const std::optional<kunjungan::Baris> u = kunjungan::cari(QStringLiteral("TRS20261214-0001"));
         QCOMPARE(u->diagnosisNama.toString(), QStringLiteral("Demam"));
         QCOMPARE(u->catatan.toString(), b.catatan.toString());
         QVERIFY((*kunjungan::foto(QStringLiteral("TRS20261214-0001")))[0].isNull());
-        QCOMPARE(kunjungan::ubah(QStringLiteral("TRS-none"), ubah), kunjungan::HasilUbah::TidakDitemukan);
+        QCOMPARE(kunjungan::ubah(QStringLiteral("TRS-none"), kunjungan::terbaca(*u), ubah),
+                 kunjungan::HasilUbah::TidakDitemukan);
         // A number already stored is refused.
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, kunjungan::tambah(visit("TRS20261214-0001", QDate(2026, 1, 1))));
     }

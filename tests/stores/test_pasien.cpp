@@ -60,11 +60,11 @@ private slots:
         // The row read back is the row an edit compares against: equal on both back-ends.
         pasien::Baris ubah = *r;
         ubah.nama = QStringLiteral("Siti");
-        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), r, ubah), pasien::HasilUbah::Berhasil);
+        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), *r, ubah), pasien::HasilUbah::Berhasil);
         QCOMPARE(pasien::cari(QStringLiteral("PSN0000001"))->nama.toString(), QStringLiteral("Siti"));
         // The same edit again finds the row changed meanwhile.
-        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), r, ubah), pasien::HasilUbah::Berubah);
-        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000099"), std::nullopt, ubah), pasien::HasilUbah::TidakDitemukan);
+        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), *r, ubah), pasien::HasilUbah::Berubah);
+        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000099"), *r, ubah), pasien::HasilUbah::TidakDitemukan);
         // A number already stored is refused.
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, pasien::tambah(baru(QStringLiteral("PSN0000001"), "X")));
     }

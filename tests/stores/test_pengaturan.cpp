@@ -22,9 +22,11 @@ private slots:
         QCOMPARE(pengaturan::bacaAutoKode(), std::nullopt);
 
         const QString panjang = QString(250, QChar(0x4e2d)); // a full line of three-byte characters
-        pengaturan::simpanHeader({QStringLiteral("Klinik dr. Ṡiti"), QString(), panjang},
-                                 {QStringLiteral("Terima kasih"), QStringLiteral("O'Neil 50%"), QStringLiteral(" ")});
-        pengaturan::simpanKartu(QStringLiteral("Kartu\nBaris dua"));
+        QCOMPARE(pengaturan::simpanHeader(
+                     {}, {QStringLiteral("Klinik dr. Ṡiti"), QString(), panjang},
+                     {QStringLiteral("Terima kasih"), QStringLiteral("O'Neil 50%"), QStringLiteral(" ")}),
+                 stores::HasilUbah::Berhasil);
+        QCOMPARE(pengaturan::simpanKartu(QString(), QStringLiteral("Kartu\nBaris dua")), stores::HasilUbah::Berhasil);
         pengaturan::Header h = pengaturan::bacaHeader();
         QVERIFY(h.ada);
         QCOMPARE(h.nilai[0], QStringLiteral("Klinik dr. Ṡiti"));
@@ -35,7 +37,7 @@ private slots:
         QCOMPARE(pengaturan::bacaKartu(), QStringLiteral("Kartu\nBaris dua"));
 
         // Written again: the same row, new values; the other kinds untouched.
-        pengaturan::simpanHeader({QStringLiteral("Baru")}, {});
+        QCOMPARE(pengaturan::simpanHeader(h, {QStringLiteral("Baru")}, {}), stores::HasilUbah::Berhasil);
         h = pengaturan::bacaHeader();
         QCOMPARE(h.nilai[0], QStringLiteral("Baru"));
         QCOMPARE(h.nilai[2], QString());

@@ -201,7 +201,8 @@ struct SemuaJendela::Data {
         proses();
     }
 
-    // The entry and delete dialogs of a list window.
+    // The entry and delete dialogs of a list window; the entry dialog also in edit mode, on
+    // the first row (named `entri` + "_edit").
     void dialogDaftar(const QString& kunci, const QString& entri, const QString& hapus)
     {
         auto* daftar = qobject_cast<listwindow::JendelaMaster*>(shell::bukaModul(kunci));
@@ -209,6 +210,10 @@ struct SemuaJendela::Data {
             return;
         buka(entri, [daftar] {
             daftar->tambah();
+        });
+        buka(entri + QStringLiteral("_edit"), [daftar] {
+            daftar->pilihBaris(0);
+            daftar->edit();
         });
         buka(hapus, [daftar] {
             daftar->pilihBaris(0);

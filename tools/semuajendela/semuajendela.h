@@ -22,9 +22,10 @@ public:
 
     // Opens each window in turn and hands it to `lihat` while it is shown: `nama` is the
     // window's name (unique; the two ribbon layouts' main windows and the copies of a
-    // shared dialog carry a suffix), `jendela` the top-level window that shows it (for a
-    // module window: the main window with the module in front). The window is closed
-    // after `lihat` returns. Both ribbon layouts are walked.
+    // shared dialog carry a suffix, and so does an entry dialog opened on a stored row,
+    // "_edit"), `jendela` the top-level window that shows it (for a module window: the main
+    // window with the module in front). The window is closed after `lihat` returns. Both
+    // ribbon layouts are walked.
     void jalankan(const std::function<void(const QString& nama, QWidget* jendela)>& lihat);
 
     // Lets queued events and deferred deletions run.
