@@ -4,6 +4,7 @@
 #include "controls/pitamenu.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "desktop/jendela.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
@@ -418,7 +419,10 @@ QWidget* FrmUtama::bukaModul(const QString& kunci)
         const PembuatModul buat = pembuat().value(kunci);
         w = buat ? buat() : new JendelaSementara(namaJendela(kunci));
     } catch (...) {
-        platform::catatGagal("FrmUtama.bukaModul", platform::alasanGagal());
+        // The click opens nothing: the operator is told why, as a list tells a failed read
+        // (a busy file once for the action), and the reason goes to the event log.
+        const core::GagalBaca gagal = core::alasanGagalBaca("FrmUtama.bukaModul");
+        core::beritahuGagalBaca(nullptr, gagal);
         w = nullptr;
     }
     if (!w)

@@ -17,7 +17,7 @@
 #include "support/databasefixture.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "support/tahanberkas.h"
+#include "support/berkasditahan.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -159,7 +159,7 @@ private slots:
     {
         QFETCH(Kasus, kasus);
         QFETCH(Sebab, sebab);
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         FixtureEdit f;
         QWidget* w = testing::openModule(kasus.kunci);
         QVERIFY(w);

@@ -9,7 +9,7 @@
 #include "platform/services.h"
 #include "stores/pengaturan.h"
 #include "support/ketikan.h"
-#include "support/tahanberkas.h"
+#include "support/berkasditahan.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,7 +119,7 @@ private slots:
     // another desk since is kept, told once, and the box then takes no typing either.
     void headerKartuHanyaDitulisAtasYangDibaca()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         testing::BackOfficeFixture fx;
         QVERIFY(stores::pengaturan::simpanKartu(QString(), QStringLiteral("SMA 1")) == stores::HasilUbah::Berhasil);
         const QString baca = QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'");
@@ -154,7 +154,7 @@ private slots:
     // the whole text is stored.
     void headerKartuGagalDisimpanDikatakanSekali()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         testing::BackOfficeFixture fx;
         FrmKartuAnggota w;
         QVERIFY(fx.pesan().isEmpty());
@@ -177,7 +177,7 @@ private slots:
     // A member lookup that cannot read is told, never shown as a code without a member.
     void anggotaTidakTerbacaDikatakan()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         testing::BackOfficeFixture fx;
         fx.buatTabelAnggota();
         fx.anggota(QStringLiteral("A01"), QStringLiteral("Budi"), QStringLiteral("XII IPA"), QStringLiteral("Siswa"));

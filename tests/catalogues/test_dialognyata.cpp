@@ -13,7 +13,7 @@
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "support/tahanberkas.h"
+#include "support/berkasditahan.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,7 +126,7 @@ private slots:
     // another program holds: told as busy over the main window, no dialog.
     void entryChangedMeanwhileOrNotRead()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         KatalogFixture f;
         testing::RealDialogs real;
         f.diagnosis("D1", "Flu", "catatan", "Umum", "5000");

@@ -18,7 +18,7 @@
 #include "support/mainwindow.h"
 #include "support/pembukaskrip.h"
 #include "support/realdialogs.h"
-#include "support/tahanberkas.h"
+#include "support/berkasditahan.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -317,7 +317,7 @@ private slots:
     // the stored patient. Once the file is free, Edit opens the dialog on the patient.
     void editOnAHeldFileOpensNothing()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         PasienFixture f;
         testing::RealDialogs real;
         f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, BiayaRegistrasi) "

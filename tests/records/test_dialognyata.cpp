@@ -12,7 +12,7 @@
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "support/tahanberkas.h"
+#include "support/berkasditahan.h"
 #include "visits/cctransaksigambar.h"
 
 #include <QFileDialog>
@@ -173,7 +173,7 @@ private slots:
     // Edit on a file another program holds: told as busy over the main window, no dialog.
     void visitChangedMeanwhileOrNotRead()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         RekamMedisFixture f;
         testing::RealDialogs real;
         f.rekam("TRS1", {{"PasienKode", "P1"}, {"AnamnesaNama", "batuk"}, {"TotalBiaya", "150000"}});

@@ -19,7 +19,7 @@
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "support/realdialogs.h"
-#include "support/tahanberkas.h"
+#include "support/berkasditahan.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -268,7 +268,7 @@ private slots:
     // lines that were not read.
     void headerNotReadCannotBeSaved()
     {
-        testing::TahanBerkas tahan;
+        testing::BerkasDitahan tahan(300);
         SettingsFixture f(true);
         testing::RealDialogs real;
         f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')");

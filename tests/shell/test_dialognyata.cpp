@@ -285,6 +285,31 @@ private slots:
         QVERIFY(u->pita()->model().buttons.isEmpty());
     }
 
+    // A module window that cannot be built: the click tells why over the main window, which
+    // takes the keyboard again once the box is answered.
+    void windowThatCannotBeBuiltIsToldOverTheMainWindow()
+    {
+        ShellFixture f;
+        shell::daftarkanModul(QStringLiteral("rm"), []() -> QWidget* {
+            throw core::DatabaseError(core::DatabaseError::Damaged, QStringLiteral("file is not a database"));
+        });
+        const auto lepas = qScopeGuard([] { shell::daftarkanModul(QStringLiteral("rm"), {}); });
+        shell::FrmUtama* u = shell::FrmUtama::tampilkan();
+        testing::RealDialogs real;
+        platform::beginAction();
+        QVERIFY(!shell::bukaModul(QStringLiteral("rm")));
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.")),
+                 qPrintable(box->text()));
+        QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, u),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        QVERIFY(!shell::modulTerbuka(QStringLiteral("rm")));
+    }
+
     // An operator list that cannot be read: the refusal stands over the sign-in, which
     // stays and lets nobody in unchecked.
     void unreadableOperatorListKeepsTheSignIn()

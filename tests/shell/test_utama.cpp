@@ -30,6 +30,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace kliniva;
 using testing::ShellFixture;
@@ -84,6 +85,8 @@ private slots:
     void moduleOpensOnceAndComesForward();
     void closedModuleIsGone();
     void registeredWindowReplacesPlaceholder();
+    void windowThatCannotBeBuiltIsTold_data();
+    void windowThatCannotBeBuiltIsTold();
     void keysThatOpenNothing_data();
     void keysThatOpenNothing();
     void moduleWindowTakesRibbonLook();
@@ -361,6 +364,50 @@ void TestUtama::registeredWindowReplacesPlaceholder()
     shell::bukaModul(QStringLiteral("rm"));
     QCOMPARE(dibuat, 1);
     shell::daftarkanModul(QStringLiteral("rm"), {});
+}
+
+void TestUtama::windowThatCannotBeBuiltIsTold_data()
+{
+    QTest::addColumn<int>("jenis"); // DatabaseError::Kind; -1: not a database failure
+    QTest::addColumn<QString>("awal");
+    QTest::newRow("busy file") << int(core::DatabaseError::Busy)
+                               << QStringLiteral("Database sedang dipakai komputer lain");
+    QTest::newRow("damaged file") << int(core::DatabaseError::Damaged)
+                                  << QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.");
+    QTest::newRow("another failure") << -1 << QStringLiteral("Data tidak dapat dibaca.");
+}
+
+// A module window whose building fails opens nothing, and the click says why instead of
+// doing nothing; the next click tries again.
+void TestUtama::windowThatCannotBeBuiltIsTold()
+{
+    QFETCH(int, jenis);
+    QFETCH(QString, awal);
+    ShellFixture f;
+    bool gagal = true;
+    shell::daftarkanModul(QStringLiteral("rm"), [&]() -> QWidget* {
+        if (gagal) {
+            if (jenis < 0)
+                throw std::runtime_error("tidak ada memori");
+            throw core::DatabaseError(core::DatabaseError::Kind(jenis), QStringLiteral("engine text"));
+        }
+        return new QWidget;
+    });
+    const auto lepas = qScopeGuard([] { shell::daftarkanModul(QStringLiteral("rm"), {}); });
+    shell::FrmUtama::tampilkan();
+    platform::beginAction();
+    QVERIFY(!shell::bukaModul(QStringLiteral("rm")));
+    QVERIFY(!shell::modulTerbuka(QStringLiteral("rm")));
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+    QVERIFY2(f.platform.messages.shown.back().text.startsWith(awal),
+             qPrintable(f.platform.messages.shown.back().text));
+    QVERIFY(!f.platform.messages.shown.back().text.contains(QLatin1String("engine text")));
+    QVERIFY(!f.platform.eventLog.entries.empty());
+
+    gagal = false;
+    platform::beginAction();
+    QVERIFY(shell::bukaModul(QStringLiteral("rm")));
+    QCOMPARE(f.platform.messages.shown.size(), size_t(1));
 }
 
 void TestUtama::keysThatOpenNothing_data()
