@@ -6,13 +6,17 @@
 // Then the large workbooks a practice could have (made by the tests' support, kept in
 // $KLINIVA_BENCH_DATA): 100,000 patients with an address and a note of 250 to 550
 // characters each in the shared-strings table, a filled-down template of 20,000 rows and
-// 65,535 rows naming one note of 1,500 characters, as .xlsx and .xls, and a table of
-// 3,000,000 short shared strings that 1,000 rows hardly name. For each: the text the
-// workbook holds (its shared strings) and the text the import writes, the window's steps
-// (the sheet chosen twice) with their time per million characters written, and the peak
-// memory next to the text held.
+// 65,535 rows naming one note of 1,500 characters, as .xlsx and .xls, a table of 3,000,000
+// short shared strings that 1,000 rows hardly name, 3,999,999 shared strings of 28
+// characters (.xls and .xlsx), 65,535 patients with address and note of 200 to 1,500
+// characters naming people with letters beyond Latin-1 (.xls and .xlsx), and the medical
+// records of 180,000 and 500,000 visits of 23 short columns. For each: the text the workbook
+// holds (its shared strings) and the text the import writes, the window's steps (the sheet
+// chosen twice) with their time per million characters written, the peak memory of the
+// reader alone (the file chosen and the sheet read, nothing kept) and of the whole, next to
+// the text held.
 //
-//   bench_import [besar]
+//   bench_import [besar [part of a file name]]
 
 #include "bench_support.h"
 #include "klinik.h"
@@ -43,11 +47,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 #include <xlsxwriter.h>
 #include <zip.h>
-#include <ctime>
 
 using namespace kliniva;
 
@@ -192,11 +197,13 @@ double pemindaiSaja(const QByteArray& xml)
     return cpuMs() - cpu;
 }
 
-// The large workbooks, made once and kept between runs: file name and how it is made.
+// The large workbooks, made once and kept between runs: file name and how it is made, and
+// whether they are visits (the medical-record import) rather than patients.
 struct BukuBesar {
     const char* berkas;
     const char* apa;
     std::function<testing::SharedStringsBook()> buat;
+    bool kunjungan = false;
 };
 
 const std::vector<BukuBesar>& bukuBesar()
@@ -204,12 +211,14 @@ const std::vector<BukuBesar>& bukuBesar()
     static const std::vector<BukuBesar> semua{
         {"pasien-100k-teks-panjang.xlsx", "100,000 patients, address and note of 250-550 characters",
          [] { return testing::patientsWithLongTexts(kPasien); }},
-        {"pasien-20k-isian.xlsx", "filled-down template, 20,000 rows", [] { return testing::filledDownPatients(20000); }},
+        {"pasien-20k-isian.xlsx", "filled-down template, 20,000 rows",
+         [] { return testing::filledDownPatients(20000); }},
         {"pasien-20k-isian.xls", "the same as .xls", [] { return testing::filledDownPatients(20000); }},
         {"pasien-65535-catatan.xlsx", "65,535 rows naming one note of 1,500 characters",
          [] { return testing::longNotePatients(65535, 1500); }},
         {"pasien-65535-catatan.xls", "the same as .xls", [] { return testing::longNotePatients(65535, 1500); }},
-        {"pasien-1000-3jt-teks.xlsx", "1,000 rows, 3,000,000 short shared strings", [] {
+        {"pasien-1000-3jt-teks.xlsx", "1,000 rows, 3,000,000 short shared strings",
+         [] {
              testing::SharedStringsBook b = testing::filledDownPatients(1000);
              const auto teks = b.text;
              const qint64 lama = b.strings;
@@ -219,6 +228,17 @@ const std::vector<BukuBesar>& bukuBesar()
              };
              return b;
          }},
+        {"teks-4jt-28.xls", "3,999,999 shared strings of 28 characters, 1,000 rows",
+         [] { return testing::distinctShortStrings(3999984, 28, 1000); }},
+        {"teks-4jt-28.xlsx", "the same as .xlsx", [] { return testing::distinctShortStrings(3999984, 28, 1000); }},
+        {"pasien-65535-bukan-latin.xls", "65,535 patients, texts of 200-1,500 beyond Latin-1",
+         [] { return testing::patientsWithNonLatinNotes(65535); }},
+        {"pasien-65535-bukan-latin.xlsx", "the same as .xlsx",
+         [] { return testing::patientsWithNonLatinNotes(65535); }},
+        {"kunjungan-180k.xlsx", "180,000 visits of 23 short columns",
+         [] { return testing::visitsWithShortColumns(180000); }, true},
+        {"kunjungan-500k.xlsx", "500,000 visits of 23 short columns",
+         [] { return testing::visitsWithShortColumns(500000); }, true},
     };
     return semua;
 }
@@ -237,7 +257,7 @@ QString berkasBesar(const BukuBesar& b)
 }
 
 // The characters of the workbook's shared strings (held once) and of the cells the
-// patient import takes (each cell writes its text).
+// import takes (each cell writes its text).
 std::pair<qint64, qint64> teksBuku(const testing::SharedStringsBook& b)
 {
     qint64 tabel = 0;
@@ -280,11 +300,12 @@ struct Hasil {
 };
 
 // Chooses the workbook, shows its first sheet and imports it, as the operator does.
-Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env, bool lagi = false)
+Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env, bool lagi = false,
+               const import_::DefinisiImport& def = import_::definisiPasien())
 {
     Hasil h;
     cerita("start");
-    import_::JendelaImport w(import_::definisiPasien());
+    import_::JendelaImport w(def);
     QElapsedTimer t;
     t.start();
     double cpu = cpuMs();
@@ -314,7 +335,7 @@ Hasil jalankan(const QString& bukuKerja, platform::testing::ScopedPlatform& env,
     h.impor = t.nsecsElapsed() / 1e6;
     h.cpuImpor = cpuMs() - cpu;
     cerita("imported");
-    h.ditambah = int(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toLongLong());
+    h.ditambah = int(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(def.tabel)).toLongLong());
     import_::tutupBukuKerja();
     return h;
 }
@@ -327,8 +348,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
     const bool besar = app.arguments().value(1) == QLatin1String("besar")
-                       || (app.arguments().value(1) == QLatin1String("memori")
-                           && QFileInfo(app.arguments().value(2)).isAbsolute());
+        || app.arguments().value(1) == QLatin1String("pembaca")
+        || (app.arguments().value(1) == QLatin1String("memori") && QFileInfo(app.arguments().value(2)).isAbsolute());
     const QString bukuKerja = besar ? QString() : bukuKerjaPasien();
 
     const QString target = env.folder.file(QStringLiteral("klinik.mdb"));
@@ -356,40 +377,78 @@ int main(int argc, char** argv)
     }
     if (app.arguments().value(1) == QLatin1String("memori") && app.arguments().size() > 2
         && QFileInfo(app.arguments().value(2)).isAbsolute()) {
-        jalankan(app.arguments().value(2), env);
+        jalankan(app.arguments().value(2), env, false,
+                 app.arguments().value(3) == QLatin1String("rm") ? import_::definisiRekamMedik()
+                                                                 : import_::definisiPasien());
         std::printf("%ld\n", puncakMemoriKb());
         return 0;
     }
+    if (app.arguments().value(1) == QLatin1String("pembaca")) {
+        // The reader alone: the file chosen and its first sheet read, nothing kept; the peak,
+        // and what the chosen workbook holds after.
+        struct Hitung final : platform::WorkbookSink {
+            bool sheet(const QString&) override { return !dibaca++; }
+            void cell(int, int, const QVariant&) override { ++sel; }
+            int dibaca = 0;
+            qint64 sel = 0;
+        } hitung;
+        const auto heap = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return long((m.uordblks + m.hblkhd) >> 10);
+        };
+        const long awal = heap();
+        platform::OpenedWorkbook buku;
+        QString galat;
+        const bool ok = buku.open(app.arguments().value(2), &galat) && buku.read(hitung, &galat);
+        std::printf("%ld %ld %ld %lld %s\n", puncakMemoriKb(), heap(), awal, (long long)hitung.sel,
+                    ok ? "ok" : qPrintable(QStringLiteral("refused: ") + galat));
+        return 0;
+    }
     if (app.arguments().value(1) == QLatin1String("besar")) {
-        std::printf("%-58s %7s %8s %9s %9s %8s %8s %8s %8s %8s %7s %9s %8s\n", "workbook", "file MB", "XML MB",
+        std::printf("%-58s %7s %8s %9s %9s %8s %8s %8s %8s %8s %7s %9s %8s %8s %8s\n", "workbook", "file MB", "XML MB",
                     "held Mch", "taken Mch", "open ms", "prev ms", "again ms", "imp ms", "whole ms", "ms/Mch",
-                    "peak MB", "MB/Mch");
+                    "peak MB", "MB/Mch", "rdr peak", "rdr held");
+        const QString saja = app.arguments().value(2);
         for (const BukuBesar& b : bukuBesar()) {
+            if (!saja.isEmpty() && !QString::fromLatin1(b.berkas).contains(saja))
+                continue;
             const QString path = berkasBesar(b);
             if (path.isEmpty()) {
                 std::printf("%s: could not be made\n", b.berkas);
                 continue;
             }
             const auto [tabel, ditulis] = teksBuku(b.buat());
-            core::Koneksi().execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
-            const Hasil h = jalankan(path, env, true);
+            const import_::DefinisiImport& def =
+                b.kunjungan ? import_::definisiRekamMedik() : import_::definisiPasien();
+            core::Koneksi().execute(QStringLiteral("DELETE FROM %1").arg(def.tabel));
+            const Hasil h = jalankan(path, env, true, def);
+            core::Koneksi().execute(QStringLiteral("DELETE FROM %1").arg(def.tabel));
             QProcess p;
-            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("memori"), path});
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("memori"), path, b.kunjungan ? QStringLiteral("rm") : QStringLiteral("pasien")});
             p.waitForFinished(-1);
             const double puncak =
                 QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().toLong() / 1024.0;
+            QProcess pembaca;
+            pembaca.start(QCoreApplication::applicationFilePath(), {QStringLiteral("pembaca"), path});
+            pembaca.waitForFinished(-1);
+            const QStringList r =
+                QString::fromLatin1(pembaca.readAllStandardOutput()).trimmed().split('\n').last().split(' ');
+            const double pembacaPuncak = r.value(0).toLong() / 1024.0;
+            const double pembacaTahan = (r.value(1).toLong() - r.value(2).toLong()) / 1024.0;
             const double semua = h.buka + h.pratinjau + h.impor;
-            std::printf("%-58s %7.1f %8.1f %9.1f %9.1f %8.0f %8.0f %8.0f %8.0f %8.0f %7.0f %9.0f %8.2f%s\n",
+            std::printf("%-58s %7.1f %8.1f %9.1f %9.1f %8.0f %8.0f %8.0f %8.0f %8.0f %7.0f %9.0f %8.2f %8.0f %8.0f%s\n",
                         qPrintable(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(b.apa),
-                                                                QString::fromLatin1(b.berkas).section('.', -1))),
+                                                                 QString::fromLatin1(b.berkas).section('.', -1))),
                         QFileInfo(path).size() / 1e6, takTerkompresi(path) / 1e6, tabel / 1e6, ditulis / 1e6, h.buka,
                         h.pratinjau, h.pratinjauLagi, h.impor, semua, semua / (ditulis / 1e6), puncak,
-                        puncak / (tabel / 1e6),
+                        puncak / (tabel / 1e6), pembacaPuncak, pembacaTahan,
                         h.ditambah == b.buat().rows ? "" : "  [not all imported]");
             // Why the preview stayed short: the message shown before the import's question.
             if (h.ditambah != b.buat().rows && !env.messages.shown.empty())
-                std::printf("    %s\n",
-                            qPrintable(env.messages.shown.front().text.section(QStringLiteral("\r\n\r\n"), -1)));
+                std::printf(
+                    "    %s\n",
+                    qPrintable(env.messages.shown.front().text.replace(QStringLiteral("\r\n"), QStringLiteral(" | "))));
             env.messages.shown.clear();
         }
         core::TutupKoneksi();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <new>
 
 namespace kliniva::import_ {
 
@@ -176,7 +177,11 @@ QString teksSel(const QVariant& sel)
         return QString::number(d, 'g', 15);
     }
     case QMetaType::Bool: return sel.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return sel.toString();
+    default:
+        // A span of time as its format shows it ("36:00").
+        if (sel.metaType() == QMetaType::fromType<platform::ElapsedTime>())
+            return static_cast<const platform::ElapsedTime*>(sel.constData())->text;
+        return sel.toString();
     }
 }
 
@@ -367,6 +372,7 @@ void PembacaPratinjau::cell(int row, int col, const QVariant& value)
             diambil_ += teks.size();
             if (diambil_ > kTeksDiambil)
                 throw platform::WorkbookRefusal(
+                    platform::WorkbookFault::TooLarge,
                     QStringLiteral("Kolom-kolom yang diimpor dari sheet \"%1\" bersama-sama memuat lebih dari %2 "
                                    "karakter teks, lebih banyak daripada yang dapat diimpor sekaligus; sheet ini "
                                    "tidak dibaca.")
@@ -448,6 +454,12 @@ private:
     bool ketemu_ = false;
 };
 
+// Why a reading stopped when the memory it asked for was not to be had.
+QString memoriKurang()
+{
+    return QStringLiteral("Memori komputer ini tidak cukup untuk membaca workbook ini sekaligus.");
+}
+
 // The workbook chosen last, shared by every import window.
 platform::OpenedWorkbook& bersama()
 {
@@ -465,20 +477,28 @@ QString& FileExcel()
     return path;
 }
 
-bool bukaBukuKerja(const QString& path, QString* galat)
+bool bukaBukuKerja(const QString& path, QString* galat, platform::WorkbookFault* sebab)
 {
     platform::OpenedWorkbook buku;
     QString alasan;
+    platform::WorkbookFault apa = platform::WorkbookFault::Damaged;
     bool ok = false;
     try {
-        ok = buku.open(path, &alasan);
+        ok = buku.open(path, &alasan, &apa);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        alasan = memoriKurang();
+        apa = platform::WorkbookFault::TooLarge;
     } catch (...) {
         ok = false;
         alasan.clear();
+        apa = platform::WorkbookFault::Damaged;
     }
     if (!ok) {
         if (galat)
             *galat = alasan.isEmpty() ? QStringLiteral("file tidak dapat dibaca") : alasan;
+        if (sebab)
+            *sebab = apa;
         return false;
     }
     bersama() = std::move(buku);
@@ -498,21 +518,23 @@ bool adaSheet(const QString& nama)
     return false;
 }
 
-bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat)
+bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat,
+               platform::WorkbookFault* sebab)
 {
     if (galat)
         galat->clear();
+    platform::WorkbookFault apa = platform::WorkbookFault::None;
     bool ok = false;
     bool ketemu = false;
     try {
         PembacaPratinjau p(def, nama, hasil);
-        ok = bersama().read(p, galat);
+        ok = bersama().read(p, galat, &apa);
         p.selesai();
         ketemu = p.ketemu();
         if (ok && p.tidakUrut()) {
             // Rows listed out of order: the sheet's cells are read again and put in order.
             SelSheet sel(nama);
-            ok = bersama().read(sel, galat);
+            ok = bersama().read(sel, galat, &apa);
             if (ok) {
                 sel.urutkan();
                 PembacaPratinjau urut(def, nama, hasil);
@@ -524,15 +546,24 @@ bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& h
         }
     } catch (const platform::WorkbookRefusal& r) {
         ok = false;
+        apa = r.fault;
         if (galat)
             *galat = r.message;
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        apa = platform::WorkbookFault::TooLarge;
+        if (galat)
+            *galat = memoriKurang();
     } catch (...) {
         ok = false;
+        apa = platform::WorkbookFault::Damaged;
         if (galat)
             *galat = QStringLiteral("file tidak dapat dibaca");
     }
     if (!ok || !ketemu) {
         hasil = TabelPratinjau(int(def.kolom.size()));
+        if (sebab)
+            *sebab = ok ? platform::WorkbookFault::None : apa;
         return false;
     }
     return true;

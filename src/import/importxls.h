@@ -95,10 +95,11 @@ private:
 };
 
 // A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
-// time when it has one), true and false as "True" and "False", an empty cell as the empty
-// text, a date that the workbook cannot tell for sure (before 1 March 1900) as
-// teksTanggalTakPasti(), and an error value or a formula saved without its result as
-// teksTanpaNilai(). The import takes those last as empty cells and notes them.
+// time when it has one), a span of time as its format shows it ("36:00"), true and false as
+// "True" and "False", an empty cell as the empty text, a date that the workbook cannot tell
+// for sure (before 1 March 1900) as teksTanggalTakPasti(), and an error value or a formula
+// saved without its result as teksTanpaNilai(). The import takes those last as empty cells
+// and notes them.
 QString teksSel(const QVariant& sel);
 // What a workbook cell stands for.
 IsiSel isiSel(const QVariant& sel);
@@ -154,16 +155,18 @@ private:
 QString& FileExcel();
 // Reads the list of sheets of the workbook at `path` and keeps the workbook as the shared
 // one. A file that cannot be read leaves the workbook held before in place, so its sheets
-// can still be picked.
-bool bukaBukuKerja(const QString& path, QString* galat = nullptr);
+// can still be picked; `galat` says why, `sebab` what is wrong with it.
+bool bukaBukuKerja(const QString& path, QString* galat = nullptr, platform::WorkbookFault* sebab = nullptr);
 // The sheets of the shared workbook, in its order (empty when none is open).
 const QStringList& daftarSheet();
 // Whether the shared workbook has a sheet of that name (compared without regard to case).
 bool adaSheet(const QString& nama);
 // The preview of the shared workbook's sheet of that name (PembacaPratinjau), its part
-// read as it is unpacked, without holding the sheet. False, with `galat`, when the sheet
-// cannot be read or takes more text than an import takes.
-bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat = nullptr);
+// read as it is unpacked, without holding the sheet. False, with `galat` and `sebab`, when
+// the sheet cannot be read or takes more text than an import takes; false with an empty
+// `galat` (and sebab None) when the workbook has no sheet of that name.
+bool bacaSheet(const QString& nama, const DefinisiImport& def, TabelPratinjau& hasil, QString* galat = nullptr,
+               platform::WorkbookFault* sebab = nullptr);
 void tutupBukuKerja();
 
 // ---- Conversions ----

@@ -243,13 +243,13 @@ bool JendelaImport::konfirmasiFile()
     }
     const QString pilihan = txtExcelFile_->text();
     QString galat;
+    platform::WorkbookFault sebab = platform::WorkbookFault::Damaged;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = bukaBukuKerja(pilihan, &galat);
+    const bool ok = bukaBukuKerja(pilihan, &galat, &sebab);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        platform::messages().show(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + pilihan +
-                                      QStringLiteral("\r\n\r\n") + galat,
-                                  platform::StyleExclamation, QStringLiteral("Import xls"));
+        platform::messages().show(platform::pesanWorkbookTakTerbaca(pilihan, sebab, galat), platform::StyleExclamation,
+                                  QStringLiteral("Import xls"));
         return false;
     }
     FileExcel() = pilihan;
@@ -280,18 +280,18 @@ void JendelaImport::ShowExcelFields()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString galat;
+    platform::WorkbookFault sebab = platform::WorkbookFault::Damaged;
     model_->mulaiGanti();
-    const bool ok = bacaSheet(nama, def_, pratinjau_, &galat);
+    const bool ok = bacaSheet(nama, def_, pratinjau_, &galat, &sebab);
     model_->selesaiGanti();
     QApplication::restoreOverrideCursor();
     if (ok)
         return;
-    // The file was changed or removed since it was chosen.
+    // The file was changed or removed since it was chosen, or its sheet is more than is read at once.
     if (galat.isEmpty())
         sheetTidakAda();
     else
-        platform::messages().show(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + FileExcel() +
-                                      QStringLiteral("\r\n\r\n") + galat,
+        platform::messages().show(platform::pesanWorkbookTakTerbaca(FileExcel(), sebab, galat),
                                   platform::StyleExclamation, QStringLiteral("Import xls"));
 }
 

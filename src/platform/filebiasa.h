@@ -26,6 +26,8 @@ public:
     bool terbuka() const { return keadaan_ == Terbuka; }
     // Its size at the opening; 0 unless open.
     qint64 ukuran() const { return ukuran_; }
+    // The open handle (-1 unless open), for a reader of its own that reads the same file.
+    int deskriptor() const { return fd_; }
 
     // The next bytes of the file up to its end, at most `paling` of them: asking for one
     // byte more than a limit tells a file beyond it, also one that grew meanwhile. Shorter

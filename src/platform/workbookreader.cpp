@@ -1,7 +1,9 @@
 #include "platform/workbookreader.h"
 
+#include "platform/elapsedtime.h"
 #include "platform/filebiasa.h"
 #include "platform/jalankandiam.h"
+#include "platform/sharedstrings.h"
 #include "platform/workbookrefusal.h"
 #include "platform/xlsbook.h"
 #include "platform/xmlscanner.h"
@@ -25,26 +27,91 @@
 
 namespace kliniva::platform {
 
-void refuseTooManyCells()
+namespace {
+
+QString megabytes(qint64 bytes)
 {
-    throw WorkbookRefusal{QStringLiteral("Workbook ini memuat lebih dari %1 sel; terlalu besar untuk dibaca.")
-                              .arg(QLocale(QLocale::Indonesian).toString(workbookLimits::maxCells))};
+    return QLocale(QLocale::Indonesian).toString(bytes >> 20);
+}
+
+QString count(qint64 n)
+{
+    return QLocale(QLocale::Indonesian).toString(n);
+}
+
+} // namespace
+
+void refuseTooManyCells(const QString& sheet)
+{
+    throw WorkbookRefusal{WorkbookFault::TooLarge,
+                          QStringLiteral("Sheet \"%1\" memuat lebih dari %2 sel berisi, lebih banyak daripada yang "
+                                         "dapat dibaca sekaligus; sheet ini tidak dibaca.")
+                              .arg(sheet, count(workbookLimits::maxCells))};
+}
+
+void refuseTooManyStrings()
+{
+    throw WorkbookRefusal{WorkbookFault::TooLarge,
+                          QStringLiteral("Tabel teks (shared strings) workbook ini memuat lebih dari %1 teks, lebih "
+                                         "banyak daripada yang dapat dibaca sekaligus; berkas ini tidak dibaca.")
+                              .arg(count(workbookLimits::maxSharedStrings))};
 }
 
 void refuseBeyondSheet(const QString& sheet)
 {
     const QString who = sheet.isEmpty() ? QStringLiteral("Workbook ini") : QStringLiteral("Sheet \"%1\"").arg(sheet);
     throw WorkbookRefusal{
+        WorkbookFault::Damaged,
         QStringLiteral("%1 menyebut sel di luar batas sheet (%2 baris, %3 kolom); berkas ini tidak dibaca.")
-            .arg(who, QLocale(QLocale::Indonesian).toString(workbookLimits::maxRows))
+            .arg(who, count(workbookLimits::maxRows))
             .arg(workbookLimits::maxColumns)};
 }
 
 void refuseTooMuchText()
 {
-    throw WorkbookRefusal{QStringLiteral("Workbook ini memuat lebih dari %1 karakter teks, lebih banyak daripada "
+    throw WorkbookRefusal{WorkbookFault::TooLarge,
+                          QStringLiteral("Workbook ini memuat lebih dari %1 karakter teks, lebih banyak daripada "
                                          "yang dapat dibaca; berkas ini tidak dibaca.")
-                              .arg(QLocale(QLocale::Indonesian).toString(workbookLimits::maxTextChars))};
+                              .arg(count(workbookLimits::maxTextChars))};
+}
+
+void refuseUnlessReadable(const FileBiasa& file)
+{
+    switch (file.keadaan()) {
+    case FileBiasa::Terbuka:
+        break;
+    case FileBiasa::TakTerbuka:
+        throw WorkbookRefusal{WorkbookFault::NotOpened,
+                              QStringLiteral("Berkas tidak ada, atau program tidak diizinkan membacanya.")};
+    case FileBiasa::BukanBiasa:
+        throw WorkbookRefusal{WorkbookFault::NotOpened,
+                              QStringLiteral("Yang dipilih bukan berkas biasa (sebuah folder, perangkat atau pipa).")};
+    }
+    if (file.ukuran() > workbookLimits::maxFileBytes)
+        throw WorkbookRefusal{WorkbookFault::TooLarge,
+                              QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.")
+                                  .arg(megabytes(workbookLimits::maxFileBytes))};
+}
+
+QString pesanWorkbookTakTerbaca(const QString& path, WorkbookFault fault, const QString& why)
+{
+    QString awal;
+    switch (fault) {
+    case WorkbookFault::NotOpened:
+        awal = QStringLiteral("File ini tidak dapat dibuka:");
+        break;
+    case WorkbookFault::TooLarge:
+        awal = QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:");
+        break;
+    case WorkbookFault::None:
+    case WorkbookFault::Damaged:
+        awal = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:");
+        break;
+    }
+    QString pesan = awal + QStringLiteral("\r\n") + path;
+    if (!why.isEmpty())
+        pesan += QStringLiteral("\r\n\r\n") + why;
+    return pesan;
 }
 
 namespace {
@@ -63,46 +130,38 @@ QString refusalMessage(const QString& path, const Refusal& r)
     return r.message;
 }
 
-QString megabytes(qint64 bytes)
-{
-    return QLocale(QLocale::Indonesian).toString(bytes >> 20);
-}
-
-// The parts unpack to more than any workbook within the bounds takes: far beyond what a
-// practice's workbook holds, however large.
+// The parts unpack to more than any workbook within the bounds takes: larger than the
+// program reads at once, whatever else is wrong with it.
 [[noreturn]] void refuseTooLarge()
 {
-    const QLocale id(QLocale::Indonesian);
-    throw Refusal{QStringLiteral("Isi workbook ini lebih dari %1 MB setelah dibuka, lebih besar daripada workbook "
-                                 "mana pun dalam batas yang dapat dibaca (%2 sel, %3 karakter teks); berkas ini "
-                                 "tidak dibaca.")
-                      .arg(megabytes(lim::maxUnpackedBytes), id.toString(lim::maxCells), id.toString(lim::maxTextChars))};
+    throw Refusal{WorkbookFault::TooLarge,
+                  QStringLiteral("Isi workbook ini lebih dari %1 MB setelah dibuka, lebih besar daripada workbook "
+                                 "mana pun dalam batas yang dapat dibaca (%2 sel berisi dalam satu sheet, %3 "
+                                 "karakter teks); berkas ini tidak dibaca.")
+                      .arg(megabytes(lim::maxUnpackedBytes), count(lim::maxCells), count(lim::maxTextChars))};
 }
 
-enum class Kind { Refused, Xlsx, Xls };
+// A part or a file that is broken, or of another kind.
+[[noreturn]] void refuseDamaged(const QString& message, const QString& detail = {})
+{
+    throw Refusal{WorkbookFault::Damaged, message, detail};
+}
 
-// The kind of workbook the file holds, told from its content; Refused, with `why`, when it
-// cannot be opened (a folder, a device or a named pipe is not opened at all) or is too large
-// to read: a file too large to be a workbook that a practice fills by hand is not read at
-// all. Every reading of a file passes here first.
-Kind kindOf(const QString& path, QString& why)
+enum class Kind { Xlsx, Xls };
+
+// The kind of workbook the file holds, told from its content. Refuses a file that cannot be
+// opened (a folder, a device or a named pipe is not opened at all) or is too large to read.
+// Every reading of a file passes here first.
+Kind kindOf(const QString& path)
 {
     FileBiasa f(path);
-    if (!f.terbuka()) {
-        why = QStringLiteral("Berkas tidak dapat dibuka");
-        return Kind::Refused;
-    }
-    if (f.ukuran() > lim::maxFileBytes) {
-        why = QStringLiteral("Berkas ini lebih dari %1 MB; terlalu besar untuk dibaca.").arg(megabytes(lim::maxFileBytes));
-        return Kind::Refused;
-    }
+    refuseUnlessReadable(f);
     return f.baca(8).startsWith("PK") ? Kind::Xlsx : Kind::Xls;
 }
 
 // What is read so far of the whole workbook.
 struct Budget {
     qint64 unpacked = 0; // bytes unpacked from the archive
-    qint64 cells = 0;    // cells holding a value
     qint64 text = 0;     // characters of text held: each shared string once, each cell's own text
 
     void holdText(qint64 chars)
@@ -133,19 +192,18 @@ struct SparseSheet {
 };
 
 // The sheets' rows, every row as long as the widest one, once the used ranges of all sheets
-// together are within the bounds.
+// together (the cells the rows then hold, empty ones too) are within the bound of cells.
 void materialise(const QList<QPair<QString, SparseSheet>>& sparse, WorkbookContent& out)
 {
     qint64 total = 0;
     for (const auto& [name, sheet] : sparse) {
         const qint64 range = qint64(sheet.rows) * qint64(sheet.cols);
         total += range;
-        if (range > lim::maxCells || total > lim::maxCells) {
-            const QLocale id(QLocale::Indonesian);
-            throw Refusal{QStringLiteral("Sheet \"%1\" terbentang %2 baris × %3 kolom; seluruh workbook lebih dari "
-                                         "%4 sel, terlalu besar untuk dibaca.")
-                              .arg(name, id.toString(sheet.rows), id.toString(sheet.cols), id.toString(lim::maxCells))};
-        }
+        if (range > lim::maxCells || total > lim::maxCells)
+            throw Refusal{WorkbookFault::TooLarge,
+                          QStringLiteral("Sheet \"%1\" terbentang %2 baris × %3 kolom; sebagai tabel, seluruh workbook "
+                                         "lebih dari %4 sel, terlalu besar untuk dibaca sekaligus.")
+                              .arg(name, count(sheet.rows), count(sheet.cols), count(lim::maxCells))};
     }
     for (const auto& [name, sparseSheet] : sparse) {
         WorkbookSheet sheet;
@@ -274,7 +332,7 @@ public:
             refuseTooLarge();
         zip_file_t* f = zip_fopen(zip_, n.constData(), 0);
         if (!f)
-            throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap.").arg(name)};
+            refuseDamaged(QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap.").arg(name));
         return std::make_unique<ZipEntry>(f, (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : -1, budget);
     }
 
@@ -286,8 +344,8 @@ private:
 // scanner found wrong with it.
 [[noreturn]] void refuseMalformed(const QString& part, const QString& why)
 {
-    throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap; berkas ini tidak dibaca.").arg(part),
-                  part + QStringLiteral(": ") + why};
+    refuseDamaged(QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap; berkas ini tidak dibaca.").arg(part),
+                  part + QStringLiteral(": ") + why);
 }
 
 // The text of a cell gathered by a handler: never longer than a run without markup may be.
@@ -295,9 +353,9 @@ constexpr std::size_t kLongestText = std::size_t(ZipEntry::kLongestRun);
 
 [[noreturn]] void refuseLongText(const QString& part)
 {
-    throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat teks tanpa tanda yang lebih panjang daripada "
+    refuseDamaged(QStringLiteral("Bagian %1 workbook ini memuat teks tanpa tanda yang lebih panjang daripada "
                                  "isi sel mana pun; berkas ini tidak dibaca.")
-                      .arg(part)};
+                      .arg(part));
 }
 
 // The attributes of the general XML reader's start element, as the scanner gives them.
@@ -367,26 +425,27 @@ void readPart(const ZipArchive& zip, const QString& name, Budget& budget, bool r
     const std::unique_ptr<ZipEntry> entry = zip.open(name, budget);
     if (!entry) {
         if (required)
-            throw Refusal{QStringLiteral("Workbook tidak memuat daftar sheet")};
+            refuseDamaged(QStringLiteral("Workbook tidak memuat daftar sheet"));
         return;
     }
     const XmlResult result = readXml(*entry, handler);
     switch (entry->fault()) {
     case ZipEntry::OverBudget: refuseTooLarge();
     case ZipEntry::LargerThanDeclared:
-        throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak: isinya lebih besar daripada yang dinyatakan "
+        refuseDamaged(QStringLiteral("Bagian %1 workbook ini rusak: isinya lebih besar daripada yang dinyatakan "
                                      "arsipnya; berkas ini tidak dibaca.")
-                          .arg(name)};
+                          .arg(name));
     case ZipEntry::LongRun: refuseLongText(name);
     case ZipEntry::Broken:
-        throw Refusal{QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (isi terkompresi rusak).").arg(name)};
+        refuseDamaged(
+            QStringLiteral("Bagian %1 workbook ini rusak atau tidak lengkap (isi terkompresi rusak).").arg(name));
     case ZipEntry::None: break;
     }
     switch (result.stop) {
     case XmlScanner::Stop::DocumentType:
-        throw Refusal{QStringLiteral("Bagian %1 workbook ini memuat definisi dokumen (DTD) yang tidak dipakai "
+        refuseDamaged(QStringLiteral("Bagian %1 workbook ini memuat definisi dokumen (DTD) yang tidak dipakai "
                                      "workbook biasa; berkas ini tidak dibaca.")
-                          .arg(name)};
+                          .arg(name));
     case XmlScanner::Stop::Malformed: refuseMalformed(name, result.error);
     case XmlScanner::Stop::None: break;
     }
@@ -488,7 +547,13 @@ Ref parseRef(std::string_view ref, int* row, int* col)
     return Ref::Inside;
 }
 
-enum class NumberKind { Plain, Date, Time };
+enum class NumberKind { Plain, Date, Time, Elapsed };
+
+// How a cell style shows a number: its kind and, for a span of time, the format's code.
+struct NumberFormat {
+    NumberKind kind = NumberKind::Plain;
+    QString code;
+};
 
 NumberKind kindOfFormat(int id, const QString& code)
 {
@@ -533,6 +598,17 @@ NumberKind kindOfFormat(int id, const QString& code)
     if (plain.contains(QLatin1Char('m')) && !plain.contains(QLatin1Char('0')) && !plain.contains(QLatin1Char('#')))
         return NumberKind::Date;
     return NumberKind::Plain;
+}
+
+// The format of number format `id` whose code is `code` (empty for a built-in format the
+// workbook does not spell out).
+NumberFormat formatOf(int id, const QString& code)
+{
+    // The built-in format 46 is "[h]:mm:ss".
+    const QString spelled = code.isEmpty() && id == 46 ? QStringLiteral("[h]:mm:ss") : code;
+    if (isElapsedFormat(spelled))
+        return {NumberKind::Elapsed, spelled};
+    return {kindOfFormat(id, code), {}};
 }
 
 QString resolveTarget(const QString& target)
@@ -626,79 +702,22 @@ private:
     QString text_;
 };
 
-// The shared strings of an .xlsx, held for as long as the workbook is open in little more
-// memory than their text: the short ones one after another in blocks, each long one (a text
-// that many cells may name) as a text of its own, which every cell naming it shares. A
-// million short strings cost no million allocations.
-class SharedStrings {
-public:
-    // From this length on a string is kept as a text of its own.
-    static constexpr qsizetype kLong = 256;
-
-    qsizetype size() const { return qsizetype(entries_.size()); }
-
-    void append(const QString& s)
-    {
-        if (s.size() >= kLong) {
-            entries_.push_back(kLongBit | quint64(long_.size()));
-            long_.push_back(s);
-            return;
-        }
-        // A block never fills to its end, so that every string, an empty one too, begins
-        // inside the block that holds it.
-        if (blocks_.empty() || blocks_.back().size() + s.size() >= kBlock) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(kBlock);
-        }
-        QString& block = blocks_.back();
-        const quint64 at = quint64(blocks_.size() - 1) * quint64(kBlock) + quint64(block.size());
-        block.append(s);
-        entries_.push_back((at << 8) | quint64(s.size()));
-    }
-
-    // The string at `index` (a copy of a short one, the shared text of a long one).
-    QString at(qsizetype index) const
-    {
-        const quint64 e = entries_[size_t(index)];
-        if (e & kLongBit)
-            return long_[size_t(e & ~kLongBit)];
-        const quint64 at = (e & ~kLongBit) >> 8;
-        return QString(blocks_[size_t(at / kBlock)].constData() + at % kBlock, qsizetype(e & 0xFF));
-    }
-
-    // Room for the strings a table declares (never more than a workbook's cells).
-    void reserve(qint64 count) { entries_.reserve(size_t(std::clamp<qint64>(count, 0, lim::maxCells))); }
-
-    // Room left unused at the end of the blocks, or for strings declared and not given, is
-    // given back.
-    void squeeze()
-    {
-        if (!blocks_.empty())
-            blocks_.back().squeeze();
-        if (entries_.capacity() > entries_.size() + entries_.size() / 4)
-            entries_.shrink_to_fit();
-    }
-
-private:
-    static constexpr quint64 kLongBit = quint64(1) << 63;
-    static constexpr qsizetype kBlock = 1 << 20; // characters
-
-    // Short: where it begins among the blocks' characters, and its length (below kLong);
-    // long: kLongBit and its place in long_.
-    std::vector<quint64> entries_;
-    std::vector<QString> blocks_;
-    std::vector<QString> long_;
-};
-
 struct XlsxContext {
     SharedStrings sharedStrings;
-    QList<NumberKind> styleKinds; // by cellXfs index
+    QList<NumberFormat> styleFormats; // by cellXfs index
     bool date1904 = false;
 };
 
-// A number as its cell's format shows it: a date, a time of day or a plain number.
-QVariant numberValue(double d, NumberKind kind, bool date1904)
+// A number as its cell's format shows it: a date, a time of day, a span of time or a plain
+// number.
+QVariant numberValue(double d, const NumberFormat& format, bool date1904)
 {
+    const NumberKind kind = format.kind;
+    if (kind == NumberKind::Elapsed) {
+        if (std::optional<QString> text = elapsedText(d, format.code))
+            return QVariant::fromValue(ElapsedTime{d, std::move(*text)});
+        return d;
+    }
     if (kind == NumberKind::Time && d >= 0 && d < 1.0) {
         const qint64 ms = qRound64(d * 86400000.0);
         return QTime(0, 0).addMSecs(int(ms % 86400000));
@@ -716,13 +735,19 @@ QVariant numberValue(double d, NumberKind kind, bool date1904)
     return d;
 }
 
-QVariant numberCell(std::string_view v, NumberKind kind, bool date1904)
+QVariant numberCell(std::string_view v, const NumberFormat& format, bool date1904)
 {
     bool ok = false;
     const double d = toDouble(v, &ok);
     if (!ok)
         return fromUtf8(v);
-    return numberValue(d, kind, date1904);
+    return numberValue(d, format, date1904);
+}
+
+const NumberFormat& plainFormat()
+{
+    static const NumberFormat plain;
+    return plain;
 }
 
 // The characters of text a cell's value holds.
@@ -886,13 +911,13 @@ private:
             const QDateTime dt = QDateTime::fromString(v, Qt::ISODate);
             cell = dt.isValid() ? QVariant(dt) : QVariant(v);
         } else if (!value_.empty()) {
-            const NumberKind kind = style_ >= 0 && style_ < ctx_.styleKinds.size() ? ctx_.styleKinds.at(style_)
-                                                                                   : NumberKind::Plain;
-            cell = numberCell(value_, kind, ctx_.date1904);
+            const NumberFormat& format =
+                style_ >= 0 && style_ < ctx_.styleFormats.size() ? ctx_.styleFormats.at(style_) : plainFormat();
+            cell = numberCell(value_, format, ctx_.date1904);
         }
         if (cell.isValid() && row_ >= 0) {
-            if (++budget_.cells > lim::maxCells)
-                refuseTooManyCells();
+            if (++cells_ > lim::maxCells)
+                refuseTooManyCells(sheet_);
             // A cell's own text is held by whoever takes it; a shared string's is held once.
             if (!shared)
                 budget_.holdText(textLength(cell));
@@ -906,6 +931,7 @@ private:
     Budget& budget_;
     Put put_;
     Mode mode_ = Mode::Outside;
+    qint64 cells_ = 0; // cells holding a value read so far
     int skip_ = 0;
     int rowIndex_ = -1;
     int nextCol_ = 0;
@@ -923,8 +949,8 @@ private:
     std::string scratch_;
 };
 
-// The shared strings: never more of them than cells a workbook may hold, their text held
-// once within the workbook's text.
+// The shared strings: never more of them than a reading takes, their text held once within
+// the workbook's text.
 class SharedStringsReader final : public XmlHandler {
 public:
     SharedStringsReader(const QString& part, SharedStrings& strings, Budget& budget)
@@ -942,10 +968,10 @@ public:
             bool ok = false;
             const qint64 declared = attrs.value("uniqueCount", v) ? toLongLong(v, &ok) : 0;
             if (ok)
-                strings_.reserve(declared);
+                strings_.reserve(declared, lim::maxSharedStrings);
         } else if (name == "si") {
-            if (strings_.size() >= lim::maxCells)
-                refuseTooManyCells();
+            if (strings_.size() >= lim::maxSharedStrings)
+                refuseTooManyStrings();
             rich_.begin();
             inside_ = true;
         }
@@ -1128,7 +1154,7 @@ private:
                     inCellXfs = true;
                 } else if (inCellXfs && name == "xf") {
                     const int id = attribute(attrs, "numFmtId").toInt();
-                    ctx.styleKinds.append(kindOfFormat(id, codes.value(id)));
+                    ctx.styleFormats.append(formatOf(id, codes.value(id)));
                 }
             },
             [&](std::string_view name) {
@@ -1185,9 +1211,9 @@ public:
     {
         if (!book_.open(path, error))
             return false;
-        kinds_.clear();
+        formats_.clear();
         for (quint16 format : book_.styleFormats())
-            kinds_.push_back(kindOfFormat(format, book_.formatCodes().value(format)));
+            formats_.push_back(formatOf(format, book_.formatCodes().value(format)));
         return true;
     }
 
@@ -1209,11 +1235,12 @@ public:
         for (size_t i = 0; i < sheets.size(); ++i) {
             if (!sink.sheet(sheets[i].name))
                 continue;
+            qint64 cells = 0;
             const bool ok = book_.cells(
                 int(i),
                 [&](const XlsCell& c) {
-                    if (++budget.cells > lim::maxCells)
-                        refuseTooManyCells();
+                    if (++cells > lim::maxCells)
+                        refuseTooManyCells(sheets[i].name);
                     const QVariant v = value(c);
                     // A cell's own text is held by whoever takes it; a shared string's is held once.
                     if (!c.shared)
@@ -1232,7 +1259,7 @@ private:
     {
         switch (c.kind) {
         case XlsCell::Kind::Number:
-            return numberValue(c.number, c.xf < kinds_.size() ? kinds_[c.xf] : NumberKind::Plain, book_.date1904());
+            return numberValue(c.number, c.xf < formats_.size() ? formats_[c.xf] : plainFormat(), book_.date1904());
         case XlsCell::Kind::Text: return c.text;
         case XlsCell::Kind::Boolean: return c.boolean;
         case XlsCell::Kind::Error: return QVariant::fromValue(CellWithoutValue{xlsErrorText(c.error)});
@@ -1242,7 +1269,7 @@ private:
     }
 
     XlsBook book_;
-    std::vector<NumberKind> kinds_; // by cell style
+    std::vector<NumberFormat> formats_; // by cell style
 };
 
 WorkbookContent readXlsSheets(const QString& path)
@@ -1263,15 +1290,16 @@ template <typename Read>
 WorkbookContent refusingWith(const QString& path, Read read)
 {
     WorkbookContent out;
-    if (kindOf(path, out.error) == Kind::Refused)
-        return out;
     try {
-        return read(path);
+        out = read(path, kindOf(path));
+        if (!out.ok)
+            out.fault = WorkbookFault::Damaged;
     } catch (const Refusal& r) {
         out = {};
         out.error = refusalMessage(path, r);
-        return out;
+        out.fault = r.fault;
     }
+    return out;
 }
 
 } // namespace
@@ -1315,23 +1343,18 @@ QDateTime serialToDateTime(double serial, bool date1904)
 
 WorkbookContent readXlsx(const QString& path)
 {
-    return refusingWith(path, readXlsxParts);
+    return refusingWith(path, [](const QString& p, Kind) { return readXlsxParts(p); });
 }
 
 WorkbookContent readXls(const QString& path)
 {
-    return refusingWith(path, readXlsSheets);
+    return refusingWith(path, [](const QString& p, Kind) { return readXlsSheets(p); });
 }
 
 WorkbookContent readWorkbook(const QString& path)
 {
-    WorkbookContent out;
-    switch (kindOf(path, out.error)) {
-    case Kind::Xlsx: return readXlsx(path);
-    case Kind::Xls: return readXls(path);
-    case Kind::Refused: break;
-    }
-    return out;
+    return refusingWith(
+        path, [](const QString& p, Kind kind) { return kind == Kind::Xlsx ? readXlsxParts(p) : readXlsSheets(p); });
 }
 
 struct OpenedWorkbook::Held {
@@ -1340,20 +1363,19 @@ struct OpenedWorkbook::Held {
     std::unique_ptr<XlsFile> xls;   // an .xls, or
     std::unique_ptr<XlsxBook> xlsx; // an .xlsx
 
-    // Reads the file's sheet list (an .xls whole). False, with `why`, when it cannot be
-    // read or is refused; it then holds no workbook (the names listed before stay).
-    bool open(QString& why)
+    // Reads the file's sheet list (an .xls whole). False, with `why` and `fault`, when it
+    // cannot be read or is refused; it then holds no workbook (the names listed before stay).
+    bool open(QString& why, WorkbookFault& fault)
     {
         xls.reset();
         xlsx.reset();
         try {
-            switch (kindOf(path, why)) {
-            case Kind::Xlsx: return take(xlsx, why);
-            case Kind::Xls: return take(xls, why);
-            case Kind::Refused: break;
-            }
+            if (kindOf(path) == Kind::Xlsx ? take(xlsx, why) : take(xls, why))
+                return true;
+            fault = WorkbookFault::Damaged;
         } catch (const Refusal& r) {
             why = refusalMessage(path, r);
+            fault = r.fault;
         }
         return false;
     }
@@ -1376,15 +1398,18 @@ OpenedWorkbook::~OpenedWorkbook() = default;
 OpenedWorkbook::OpenedWorkbook(OpenedWorkbook&&) noexcept = default;
 OpenedWorkbook& OpenedWorkbook::operator=(OpenedWorkbook&&) noexcept = default;
 
-bool OpenedWorkbook::open(const QString& path, QString* error)
+bool OpenedWorkbook::open(const QString& path, QString* error, WorkbookFault* fault)
 {
     held_.reset();
     auto held = std::make_unique<Held>();
     held->path = path;
     QString why;
-    if (!held->open(why)) {
+    WorkbookFault what = WorkbookFault::None;
+    if (!held->open(why, what)) {
         if (error)
             *error = why;
+        if (fault)
+            *fault = what;
         return false;
     }
     held_ = std::move(held);
@@ -1397,31 +1422,37 @@ const QStringList& OpenedWorkbook::sheetNames() const
     return held_ ? held_->names : none;
 }
 
-bool OpenedWorkbook::read(WorkbookSink& sink, QString* error) const
+bool OpenedWorkbook::read(WorkbookSink& sink, QString* error, WorkbookFault* fault) const
 {
     QString why = QStringLiteral("Berkas tidak dapat dibuka");
+    WorkbookFault what = WorkbookFault::NotOpened;
     bool ok = false;
     if (held_) {
         // An .xlsx whose file changed since it was read is read as the file is now (and kept
         // so); an .xls is held as it was opened.
-        ok = held_->xls || (held_->xlsx && held_->xlsx->unchanged(held_->path)) || held_->open(why);
+        ok = held_->xls || (held_->xlsx && held_->xlsx->unchanged(held_->path)) || held_->open(why, what);
         try {
-            if (ok)
+            if (ok) {
                 ok = held_->xls ? held_->xls->read(sink, why) : held_->xlsx->read(sink);
+                what = WorkbookFault::Damaged;
+            }
         } catch (const Refusal& r) {
             why = refusalMessage(held_->path, r);
+            what = r.fault;
             ok = false;
         }
     }
     if (!ok && error)
         *error = why;
+    if (!ok && fault)
+        *fault = what;
     return ok;
 }
 
-bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error)
+bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error, WorkbookFault* fault)
 {
     OpenedWorkbook book;
-    return book.open(path, error) && book.read(sink, error);
+    return book.open(path, error, fault) && book.read(sink, error, fault);
 }
 
 void replaySheet(const WorkbookSheet& sheet, WorkbookSink& sink)

@@ -2,9 +2,10 @@
 // Reading workbooks chosen by the operator: .xls (the records of Excel 5 to 2003 in a
 // compound file, read through libgsf; platform/xlsbook.h) and .xlsx.
 // A sheet comes back as rows of cells: texts as QString, numbers as double, true and false
-// as bool, dates and date-times as QDateTime, times as QTime; an empty cell is an invalid
-// QVariant. A formula cell gives the result saved with it, as the spreadsheet shows it. A
-// date that cannot be told for sure comes back as an invalid QDate: in the 1900 date
+// as bool, dates and date-times as QDateTime, times as QTime, a span of time that an
+// elapsed-time format shows as ElapsedTime (platform/elapsedtime.h); an empty cell is an
+// invalid QVariant. A formula cell gives the result saved with it, as the spreadsheet shows
+// it. A date that cannot be told for sure comes back as an invalid QDate: in the 1900 date
 // system, serial numbers before 1 March 1900 mean different days to different spreadsheet
 // programs (one counts a 29 February 1900 that never was, the other does not). A cell whose
 // value is an error, or a formula saved without its result, comes back as CellWithoutValue.
@@ -13,10 +14,14 @@
 // than the bounds below, which a workbook that a practice fills never reaches; a workbook
 // beyond any of them is refused with a message that says which bound it passes, before much
 // time or memory is spent on it. The time of a reading follows the bytes it unpacks and
-// scans, its memory the text it holds: a sheet part is scanned as it is unpacked, never held
-// whole. XML parts holding a document type definition (and with it entity expansion or
-// outside entities) are refused as well. A refusal's message is for the operator; what a
-// library or the XML scanner said of a broken part goes to the event log.
+// scans, its memory the text and the cells it holds: a sheet part is scanned as it is
+// unpacked, never held whole, and the cells are counted in the sheets read only. XML parts
+// holding a document type definition (and with it entity expansion or outside entities) are
+// refused as well. A refusal's message is for the operator, with what is wrong
+// (WorkbookFault); what a library or the XML scanner said of a broken part goes to the event
+// log.
+
+#include "platform/workbookrefusal.h"
 
 #include <QList>
 #include <QString>
@@ -30,22 +35,55 @@ namespace kliniva::platform {
 namespace workbookLimits {
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
-constexpr qint64 maxCells = 4000000;         // the used ranges of all sheets together
-constexpr qint64 maxFileBytes = 128LL << 20; // the workbook file
 
-// The text a workbook holds, in characters: the shared strings, each counted once (cells
-// that name one share its text), and the texts that cells hold of their own. As much as an
-// .xls file of maxFileBytes can hold; what one reading holds of it is no more.
+// One ceiling for what a reading of a sheet holds in memory, with the import's preview of
+// it: its text and its cells. The text has a bound of its own; the cells take what it leaves.
+constexpr qint64 maxHeldBytes = 1LL << 30;
+
+// The text a reading holds, in characters: the shared strings, each counted once (cells that
+// name one share its text), and the texts that the cells read hold of their own. Held as
+// UTF-16, two bytes a character.
 constexpr qint64 maxTextChars = 128LL << 20;
+constexpr qint64 heldCharBytes = 2;
+
+// What a reading and the preview keep of a cell besides its text, at most: the record an .xls
+// keeps of it (18 bytes for a number), the preview's end and kind of it (5 bytes, and its
+// share of its row), and the cell with its place (40 bytes) when a sheet lists its rows out
+// of order and they are put in order.
+constexpr qint64 heldCellBytes = 64;
+
+// The cells holding a value that one sheet read may have: 12,582,912, a whole sheet of 12
+// columns. A shared-strings table may hold as many strings.
+constexpr qint64 maxCells = (maxHeldBytes - maxTextChars * heldCharBytes) / heldCellBytes;
+constexpr qint64 maxSharedStrings = maxCells;
+
+// The workbook file: as large as an .xls holding all of the above in its widest form. Every
+// character of text at two bytes (a text with any character beyond Latin-1 keeps all of its
+// characters so), every shared string's length and options (3 bytes), the headers of the
+// records that carry a long table or text on (5 bytes in every 8,224), every cell's record
+// (18 bytes, a number's), the compound file's table of where each 512 bytes lie (4 bytes
+// each) and 16 MB for all else (the rows' records, styles, names, the file's other streams):
+// about 528 MB. An .xlsx holding as much is far smaller.
+constexpr qint64 xlsTextBytes = maxTextChars * 2 + maxSharedStrings * 3;
+constexpr qint64 xlsRecordBytes = xlsTextBytes + xlsTextBytes / 8219 * 5 + maxCells * 18;
+constexpr qint64 maxFileBytes = xlsRecordBytes + xlsRecordBytes / 128 + (16LL << 20);
 
 // The parts of an .xlsx that are read, unpacked, together: the most that a workbook within
 // the bounds above takes in its XML, however well it compresses. Every cell with its
 // markup, its share of its row's and a shared string's item (128 bytes each), and every
-// character of text in UTF-8 or written as a reference (4 bytes each): about 1,000 MB.
+// character of text in UTF-8 or written as a reference (4 bytes each): 2,048 MB.
 constexpr qint64 cellMarkupBytes = 128;
 constexpr qint64 textCharBytes = 4;
 constexpr qint64 maxUnpackedBytes = maxCells * cellMarkupBytes + maxTextChars * textCharBytes;
 } // namespace workbookLimits
+
+// A number that an elapsed-time format ("[h]:mm:ss", "[mm]:ss") shows as a span of time, more
+// than a day too: `days` the number (1.5 is 36 hours), `text` as the format shows it ("36:00:00").
+struct ElapsedTime {
+    double days = 0;
+    QString text;
+    bool operator==(const ElapsedTime&) const = default;
+};
 
 // A cell that shows no value that could be taken: an error value (`error` holds the text
 // the spreadsheet shows for it, as "#DIV/0!"), or a formula saved without its result
@@ -64,6 +102,7 @@ struct WorkbookSheet {
 struct WorkbookContent {
     bool ok = false;
     QString error;
+    WorkbookFault fault = WorkbookFault::None; // what is wrong when not ok
     QList<WorkbookSheet> sheets; // in the workbook's order
 
     QStringList sheetNames() const;
@@ -79,8 +118,9 @@ WorkbookContent readXlsx(const QString& path);
 // The cells of a workbook as they are read, for a caller that keeps only part of them.
 // Sheets come in the workbook's order, the cells of a sheet in the order the file lists
 // them (rows and columns counted from 0), each value as readWorkbook holds it; only cells
-// that hold a value. The bounds above apply as to readWorkbook. Cells that name one shared
-// string hand over one text between them (copies of one QString). A sink that takes more
+// that hold a value. The bounds above apply as to readWorkbook. Cells that name one long
+// shared string (SharedStrings::kLong characters or more, platform/sharedstrings.h) hand
+// over one text between them (copies of one QString). A sink that takes more
 // than it can hold stops the reading by throwing a WorkbookRefusal
 // (platform/workbookrefusal.h): its message becomes the reading's error.
 class WorkbookSink {
@@ -92,15 +132,20 @@ public:
 };
 
 // Reads the workbook at `path` into `sink`. An .xlsx sheet is handed on as it is read,
-// without holding the sheet in memory. False, with `error`, when the file cannot be read
-// as a workbook or is refused.
-bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error = nullptr);
+// without holding the sheet in memory. False, with `error` and `fault`, when the file cannot
+// be read as a workbook or is refused.
+bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error = nullptr, WorkbookFault* fault = nullptr);
+
+// The message that tells the operator that the workbook at `path` was not read: its first
+// line says what is wrong (the file cannot be opened; it is damaged or no workbook; it is
+// larger than the program reads at once), then the file, then `why`.
+QString pesanWorkbookTakTerbaca(const QString& path, WorkbookFault fault, const QString& why);
 
 // A workbook chosen once and read as often as wanted: its sheet list at the choice, then one
-// sheet or another. An .xls is held in memory from its opening (its workbook stream is
-// taken in whole), as it was then. An .xlsx keeps its archive open and, from the first
-// reading that wants a sheet, its shared strings and cell styles (read once, however many
-// strings), and unpacks a sheet's part again at each reading, as it is scanned; when its
+// sheet or another. An .xls is held in memory from its opening (its shared strings, and its
+// sheets' records taken in whole), as it was then. An .xlsx keeps its archive open and, from
+// the first reading that wants a sheet, its shared strings and cell styles (read once,
+// however many strings), and unpacks a sheet's part again at each reading, as it is scanned; when its
 // file was changed or replaced since, it is opened again as the file is now. The bounds
 // above apply as to readWorkbook.
 class OpenedWorkbook {
@@ -110,12 +155,12 @@ public:
     OpenedWorkbook(OpenedWorkbook&&) noexcept;
     OpenedWorkbook& operator=(OpenedWorkbook&&) noexcept;
 
-    // False, with `error`, when the file cannot be read as a workbook or is refused; a
-    // workbook held before is let go either way.
-    bool open(const QString& path, QString* error = nullptr);
+    // False, with `error` and `fault`, when the file cannot be read as a workbook or is
+    // refused; a workbook held before is let go either way.
+    bool open(const QString& path, QString* error = nullptr, WorkbookFault* fault = nullptr);
     const QStringList& sheetNames() const;
-    // As readWorkbook(path, sink, error), with the .xls as it was at its opening.
-    bool read(WorkbookSink& sink, QString* error = nullptr) const;
+    // As readWorkbook(path, sink, error, fault), with the .xls as it was at its opening.
+    bool read(WorkbookSink& sink, QString* error = nullptr, WorkbookFault* fault = nullptr) const;
 
 private:
     struct Held;

@@ -2,7 +2,7 @@
 // that Qt's keyword macros would change.
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-input.h>
 #include <gsf/gsf-utils.h>
 
@@ -12,12 +12,16 @@
 #include "platform/workbookreader.h"
 #include "platform/workbookrefusal.h"
 
-#include <QLocale>
+#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace kliniva::platform {
 
@@ -107,59 +111,125 @@ struct Record {
     quint32 size = 0;
 };
 
-// The records of the workbook stream from a place on, one after another, up to `to` (the
-// stream's end when negative).
+// The records of a workbook stream, one after another: of a stream held in memory from a
+// place on up to another, or of a stream read from the file as the records are wanted (never
+// more of it at hand than the records being read). A record's data stays where it is until
+// the next record is read.
 class Records {
 public:
+    // The records of `stream` from `from` up to `to` (the stream's end when negative).
     Records(const QByteArray& stream, qint64 from, qint64 to = -1)
         : s_(reinterpret_cast<const uchar*>(stream.constData()))
         , n_(to < 0 ? stream.size() : std::min<qint64>(to, stream.size()))
         , pos_(from)
     {
     }
-    // False at the end of the stream, or at a record that runs past it (then broken()).
+    // The records of `input` from its beginning.
+    explicit Records(GsfInput* input)
+        : input_(input)
+        , left_(gsf_input_remaining(input))
+        , window_(kWindow, Qt::Uninitialized)
+    {
+        s_ = reinterpret_cast<const uchar*>(window_.constData());
+    }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
+    // False at the end of the stream, or at a record that runs past it or cannot be read
+    // (then broken()).
     bool next(Record& r)
     {
-        if (pos_ + 4 > n_) {
-            broken_ = pos_ < n_;
+        if (!have(4)) {
+            broken_ = pos_ < n_ || failed_;
             return false;
         }
-        r.id = u16(s_ + pos_);
-        r.size = u16(s_ + pos_ + 2);
-        if (pos_ + 4 + r.size > n_) {
+        const quint16 id = u16(s_ + pos_);
+        const quint16 size = u16(s_ + pos_ + 2);
+        if (!have(4 + qint64(size))) {
             broken_ = true;
             return false;
         }
+        r.id = id;
+        r.size = size;
         r.data = s_ + pos_ + 4;
-        pos_ += 4 + r.size;
+        pos_ += 4 + size;
         return true;
     }
     // The record after the one read last is a CONTINUE record: read it as well.
     bool nextContinue(Record& r)
     {
-        if (pos_ + 4 > n_ || u16(s_ + pos_) != kContinue)
+        if (!have(4) || u16(s_ + pos_) != kContinue)
             return false;
         return next(r);
     }
     bool broken() const { return broken_; }
+    // Where the next record begins in the stream.
+    qint64 position() const { return base_ + pos_; }
+
+    // What is left of a stream read from the file, from the next record on, taken in whole;
+    // empty and broken() when it cannot be read.
+    QByteArray rest()
+    {
+        const qint64 kept = n_ - pos_;
+        QByteArray out(qsizetype(kept + left_), Qt::Uninitialized);
+        std::memcpy(out.data(), s_ + pos_, size_t(kept));
+        if (left_ > 0 && !gsf_input_read(input_, size_t(left_), reinterpret_cast<guint8*>(out.data() + kept))) {
+            failed_ = broken_ = true;
+            return {};
+        }
+        pos_ = n_;
+        left_ = 0;
+        return out;
+    }
 
 private:
-    const uchar* s_;
-    qint64 n_;
-    qint64 pos_;
+    // Room for the longest record and its header, and more.
+    static constexpr qint64 kWindow = 1 << 17;
+
+    // `count` bytes from the next record's place on are at hand; a stream read from the
+    // file brings its next bytes when they are not.
+    bool have(qint64 count)
+    {
+        if (pos_ + count <= n_)
+            return true;
+        if (!input_ || left_ == 0 || failed_)
+            return false;
+        const qint64 kept = n_ - pos_;
+        std::memmove(window_.data(), window_.constData() + pos_, size_t(kept));
+        base_ += pos_;
+        pos_ = 0;
+        n_ = kept;
+        const qint64 take = std::min(left_, kWindow - n_);
+        if (!gsf_input_read(input_, size_t(take), reinterpret_cast<guint8*>(window_.data() + n_))) {
+            failed_ = true;
+            return false;
+        }
+        n_ += take;
+        left_ -= take;
+        return pos_ + count <= n_;
+    }
+
+    const uchar* s_ = nullptr;
+    qint64 n_ = 0;   // the bytes at hand
+    qint64 pos_ = 0; // the next record among them
     bool broken_ = false;
+    // A stream read from the file:
+    GsfInput* input_ = nullptr;
+    qint64 left_ = 0; // its bytes not yet read
+    qint64 base_ = 0; // where the bytes at hand begin in it
+    bool failed_ = false;
+    QByteArray window_;
 };
 
-// A record with the CONTINUE records that carry on its data, read as one run of bytes. A
-// text that carries on into the next record starts it with a new option byte.
+// A record with the CONTINUE records that carry on its data, read as one run of bytes, each
+// CONTINUE record when it is reached. A text that carries on into the next record starts it
+// with a new option byte.
 class Pieces {
 public:
     Pieces(const Record& first, Records& records, qsizetype skip = 0)
+        : records_(records)
+        , part_(first)
     {
-        parts_.push_back(first);
-        Record r;
-        while (records.nextContinue(r))
-            parts_.push_back(r);
         skipped(quint64(skip));
     }
 
@@ -167,7 +237,7 @@ public:
     {
         if (!ready())
             return false;
-        v = parts_[i_].data[off_++];
+        v = part_.data[off_++];
         return true;
     }
     bool u16(quint16& v)
@@ -193,7 +263,7 @@ public:
         while (n > 0) {
             if (!ready())
                 return false;
-            const quint64 take = std::min<quint64>(n, parts_[i_].size - off_);
+            const quint64 take = std::min<quint64>(n, part_.size - off_);
             off_ += quint32(take);
             n -= take;
         }
@@ -205,18 +275,16 @@ public:
     bool chars(quint32 count, bool wide, QString& out)
     {
         while (count > 0) {
-            if (off_ >= parts_[i_].size) {
-                if (i_ + 1 >= parts_.size())
+            if (off_ >= part_.size) {
+                if (!nextPart())
                     return false;
-                ++i_;
-                off_ = 0;
                 quint8 options;
                 if (!byte(options))
                     return false;
                 wide = options & 1;
             }
-            const uchar* p = parts_[i_].data + off_;
-            const quint32 room = (parts_[i_].size - off_) / (wide ? 2 : 1);
+            const uchar* p = part_.data + off_;
+            const quint32 room = (part_.size - off_) / (wide ? 2 : 1);
             if (room == 0)
                 return false; // half a character before the record ends
             const quint32 take = std::min(count, room);
@@ -270,24 +338,32 @@ public:
     }
 
 private:
+    // The next CONTINUE record, when one follows.
+    bool nextPart()
+    {
+        Record next;
+        if (ended_ || !records_.nextContinue(next)) {
+            ended_ = true;
+            off_ = part_.size;
+            return false;
+        }
+        part_ = next;
+        off_ = 0;
+        return true;
+    }
     // True when a byte is left, moving to the next record when this one is used up.
     bool ready()
     {
-        while (i_ < parts_.size() && off_ >= parts_[i_].size) {
-            ++i_;
-            off_ = 0;
-        }
-        if (i_ >= parts_.size()) {
-            i_ = parts_.size() - 1;
-            off_ = parts_[i_].size;
-            return false;
-        }
+        while (off_ >= part_.size)
+            if (!nextPart())
+                return false;
         return true;
     }
 
-    std::vector<Record> parts_;
-    size_t i_ = 0;
+    Records& records_;
+    Record part_;
     quint32 off_ = 0;
+    bool ended_ = false;
 };
 
 const char* codepageName(quint16 cp)
@@ -366,46 +442,46 @@ QString XlsBook::decode8(const char* data, qsizetype n) const
     return decoder.decode(QByteArrayView(data, n));
 }
 
-const QString* XlsBook::sharedString(quint32 index) const
-{
-    return index < sst_.size() ? &sst_[index] : nullptr;
-}
-
 bool XlsBook::open(const QString& path, QString& error)
 {
     *this = XlsBook();
     initGsf();
-    // The file is read whole first (its size is bounded before, and the reading too): a
-    // file mapped into memory would end the process if another program cut it short
-    // meanwhile. Only a regular file is read: a device never ends, a named pipe holds the
-    // opening.
-    QByteArray bytes;
-    {
-        FileBiasa file(path);
-        if (file.terbuka() && file.ukuran() <= lim::maxFileBytes)
-            bytes = file.baca(lim::maxFileBytes + 1);
-        if (!file.terbuka() || file.ukuran() > lim::maxFileBytes || bytes.size() > lim::maxFileBytes) {
-            error = QStringLiteral("Berkas tidak dapat dibuka");
-            return false;
-        }
-    }
-    const qint64 fileSize = bytes.size();
+    // The file is read through its checked handle (a regular file only: a device never
+    // ends, a named pipe holds the opening), never mapped into memory: a file mapped would
+    // end the process if another program cut it short meanwhile, where a read that fails
+    // only makes the file broken.
+    FileBiasa file(path);
+    refuseUnlessReadable(file);
+    char head[8] = {};
+    const bool compound = ::pread(file.deskriptor(), head, sizeof head, 0) == qint64(sizeof head)
+        && std::memcmp(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", sizeof head) == 0;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stdio(
+        [&]() -> std::FILE* {
+            const int fd = ::dup(file.deskriptor());
+            std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+            if (!f && fd >= 0)
+                ::close(fd);
+            return f;
+        }(),
+        &std::fclose);
+    if (!stdio)
+        throw WorkbookRefusal(WorkbookFault::NotOpened, QStringLiteral("Berkas tidak dapat dibuka."));
+    // Let go before the file is closed.
     GObjectRef<GsfInput> input;
-    input.p = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()), fileSize, FALSE);
+    GObjectRef<GsfInfile> ole;
+    GObjectRef<GsfInput> book;
+    input.p = gsf_input_stdio_new_FILE(QFile::encodeName(path).constData(), stdio.get(), TRUE);
     if (!input.p) {
         error = notXls();
         return false;
     }
-    GObjectRef<GsfInfile> ole;
     ole.p = gsf_infile_msole_new(input.p, nullptr);
     if (!ole.p) {
         // A compound file that cannot be read is damaged; anything else is no workbook.
-        static const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-        error = bytes.startsWith(QByteArrayView(signature, 8)) ? broken() : notXls();
+        error = compound ? broken() : notXls();
         return false;
     }
     // The workbook stream: "Workbook" from Excel 97 on, "Book" before.
-    GObjectRef<GsfInput> book;
     for (int i = 0, n = gsf_infile_num_children(ole.p); i < n && !book.p; ++i) {
         const char* child = gsf_infile_name_by_index(ole.p, i);
         if (child && (qstricmp(child, "Workbook") == 0 || qstricmp(child, "Book") == 0))
@@ -417,23 +493,16 @@ bool XlsBook::open(const QString& path, QString& error)
     }
     const gsf_off_t size = gsf_input_size(book.p);
     // The stream lies in the file: a larger size is a lie of a broken or hostile file.
-    if (size < 4 || size > fileSize || size > lim::maxFileBytes) {
-        error = broken();
-        return false;
-    }
-    stream_.resize(qsizetype(size));
-    if (!gsf_input_read(book.p, size_t(size), reinterpret_cast<guint8*>(stream_.data()))) {
-        stream_.clear();
+    if (size < 4 || size > file.ukuran() || size > lim::maxFileBytes) {
         error = broken();
         return false;
     }
 
-    Records records(stream_, 0);
+    Records records(book.p);
     Record r;
     if (!records.next(r) || r.id != kBof || r.size < 4) {
-        const quint16 first = stream_.size() >= 2 ? u16(reinterpret_cast<const uchar*>(stream_.constData())) : 0;
         // The beginning records of Excel 2.1, 3 and 4.
-        if (first == 0x0009 || first == 0x0209 || first == 0x0409)
+        if (r.id == 0x0009 || r.id == 0x0209 || r.id == 0x0409)
             error = tooOld();
         else
             error = broken();
@@ -446,7 +515,7 @@ bool XlsBook::open(const QString& path, QString& error)
     }
     biff8_ = version == 0x0600;
 
-    // Where every sheet begins, charts and modules included.
+    // Where every sheet begins in the stream, charts and modules included.
     std::vector<qint64> starts;
     // The records of the whole workbook, up to its end record.
     bool ended = false;
@@ -510,29 +579,30 @@ bool XlsBook::open(const QString& path, QString& error)
         case kSst: {
             if (r.size < 8)
                 break;
-            const quint32 unique = u32(r.data + 4);
-            // Never more strings than cells a workbook may hold.
-            if (unique > quint32(lim::maxCells))
-                refuseTooManyCells();
+            const quint32 declared = u32(r.data + 4);
             Pieces p(r, records, 8);
-            // Room for no more than the stream can hold: each string takes three bytes at least.
-            sst_.reserve(std::min<size_t>(unique, size_t(stream_.size() / 3)));
+            // Room for the strings declared, never for more than the stream holds: each
+            // takes three bytes at least.
+            sst_.reserve(declared, size / 3);
             // A table whose records end where a string would begin holds fewer strings than
             // it declares, and ends there. A string that begins but runs out makes the file
             // broken, as a broken text cell does: the cells of the strings after it would
             // come without their texts.
-            for (quint32 k = 0; k < unique && !p.atEnd(); ++k) {
-                QString text;
+            QString text;
+            for (quint32 k = 0; k < declared && !p.atEnd(); ++k) {
+                if (sst_.size() >= lim::maxSharedStrings)
+                    refuseTooManyStrings();
+                text.resize(0);
                 if (!p.unicodeString(false, text)) {
                     error = broken();
                     return false;
                 }
-                text.squeeze(); // a text carried on through records may have grown room to spare
                 sharedChars_ += text.size();
                 if (sharedChars_ > lim::maxTextChars)
                     refuseTooMuchText();
-                sst_.push_back(std::move(text));
+                sst_.append(text);
             }
+            sst_.squeeze();
             break;
         }
         default: break;
@@ -543,48 +613,33 @@ bool XlsBook::open(const QString& path, QString& error)
         return false;
     }
 
+    // The sheets' records, after the workbook's own: taken in whole, where the sheets are
+    // read from.
+    const qint64 base = records.position();
+    stream_ = records.rest();
+    if (records.broken()) {
+        error = broken();
+        return false;
+    }
+
     // Each sheet's records lie between its beginning and the next sheet's: sheets that
     // share their records, or overlap, would have the same records read again and again.
     std::sort(starts.begin(), starts.end());
-    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end()) {
+    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end()
+        || (!starts.empty() && starts.front() < base)) {
         error = broken();
         return false;
     }
     for (Sheet& sheet : sheets_) {
         const auto next = std::upper_bound(starts.begin(), starts.end(), sheet.offset);
-        sheet.end = next == starts.end() ? stream_.size() : *next;
-    }
-
-    // The size each sheet declares, read before any of its cells.
-    qint64 declared = 0;
-    for (Sheet& sheet : sheets_) {
-        if (sheet.offset < 0 || sheet.offset >= stream_.size()) {
-            error = broken();
-            return false;
-        }
+        sheet.end = (next == starts.end() ? base + stream_.size() : *next) - base;
+        sheet.offset -= base;
         Records sheetRecords(stream_, sheet.offset, sheet.end);
-        Record d;
-        if (!sheetRecords.next(d) || d.id != kBof) {
+        Record first;
+        if (sheet.offset >= stream_.size() || !sheetRecords.next(first) || first.id != kBof) {
             error = broken();
             return false;
         }
-        while (sheetRecords.next(d) && d.id != kEof && d.id != kBof) {
-            if (d.id != kDimensions)
-                continue;
-            if (d.size >= 14) {
-                sheet.declaredRows = u32(d.data + 4);
-                sheet.declaredColumns = u16(d.data + 10);
-            } else if (d.size >= 8) {
-                sheet.declaredRows = u16(d.data + 2);
-                sheet.declaredColumns = u16(d.data + 6);
-            }
-            break;
-        }
-        if (sheet.declaredRows > quint32(lim::maxRows) || sheet.declaredColumns > quint32(lim::maxColumns))
-            refuseBeyondSheet(sheet.name);
-        declared += qint64(sheet.declaredRows) * qint64(sheet.declaredColumns);
-        if (declared > lim::maxCells)
-            refuseTooManyCells();
     }
     return true;
 }
@@ -729,10 +784,10 @@ bool XlsBook::cells(int index, const std::function<void(const XlsCell&)>& cell, 
                 return false;
             place(r.data);
             // An index past the table names no text: the cell holds none.
-            const QString* text = sharedString(u32(r.data + 6));
-            if (!text)
+            const quint32 index = u32(r.data + 6);
+            if (index >= quint64(sst_.size()))
                 break;
-            c.text = *text;
+            c.text = sst_.at(qsizetype(index));
             c.kind = XlsCell::Kind::Text;
             c.shared = true;
             cell(c);

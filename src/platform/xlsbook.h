@@ -1,13 +1,19 @@
 #pragma once
 // An .xls workbook: the records of Excel 97 to 2003 (BIFF8), or of Excel 5 and 95 (BIFF5),
 // in the workbook stream of a compound file. libgsf reads the compound file; the records
-// are read here. The workbook stream is taken in whole at the opening; the cells of a
-// sheet are then read from memory, as often as wanted, in the order the records list them.
+// are read here. At the opening the workbook-wide records are read as they come from the
+// file (the shared strings go into the store the .xlsx reader holds them in, and nothing
+// else is kept of them), and the sheets' records after them are taken in whole; the cells
+// of a sheet are then read from memory, as often as wanted, in the order the records list
+// them.
 //
 // Of the records only what a value needs is read: the sheet list, the shared strings, the
-// number formats of the cell styles, the date system, each sheet's declared size and each
-// cell's value. A formula cell gives the result the spreadsheet program saved with it.
+// number formats of the cell styles, the date system and each cell's value. A formula cell
+// gives the result the spreadsheet program saved with it.
 
+#include "platform/sharedstrings.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -43,16 +49,15 @@ class XlsBook {
 public:
     struct Sheet {
         QString name;
-        qint64 offset = 0;        // where its records begin in the workbook stream
-        qint64 end = 0;           // where the next sheet's records begin
-        quint32 declaredRows = 0; // its DIMENSIONS record: the first unused row and column
-        quint32 declaredColumns = 0;
+        qint64 offset = 0; // where its records begin among the sheets' records held
+        qint64 end = 0;    // where the next sheet's records begin
     };
 
-    // Reads the file's workbook stream and its workbook-wide records. False, with `error`,
-    // when the file is no .xls that can be read (no compound file, no workbook stream, a
-    // stream cut short or broken, a password, a format older than Excel 5). Throws a
-    // WorkbookRefusal (platform/workbookrefusal.h) for a workbook beyond the reader's bounds.
+    // Reads the file's workbook-wide records and takes in its sheets' records. False, with
+    // `error`, when the file is no .xls that can be read (no compound file, no workbook
+    // stream, a stream cut short or broken, a password, a format older than Excel 5). Throws
+    // a WorkbookRefusal (platform/workbookrefusal.h) for a file that cannot be opened and for
+    // a workbook beyond the reader's bounds.
     bool open(const QString& path, QString& error);
 
     // The characters of the shared strings, each counted once.
@@ -66,23 +71,21 @@ public:
 
     // Hands every cell of sheet `index` that holds a value or a formula to `cell`. False,
     // with `error`, when the sheet's records are broken. Throws a WorkbookRefusal for a
-    // cell beyond the bounds of a sheet. The cells that name one shared string hold one
-    // copy of its text between them.
+    // cell beyond the bounds of a sheet. The cells that name one long shared string hold one
+    // copy of its text between them (SharedStrings).
     bool cells(int index, const std::function<void(const XlsCell&)>& cell, QString& error) const;
 
 private:
-    const QString* sharedString(quint32 index) const;
     QString decode8(const char* data, qsizetype n) const;
 
-    QByteArray stream_;
+    QByteArray stream_; // the sheets' records
     bool biff8_ = true;
     quint16 codepage_ = 1252;
     bool date1904_ = false;
     std::vector<Sheet> sheets_;
     std::vector<quint16> styleFormats_;
     QHash<int, QString> formatCodes_;
-    // The shared strings, each held once: a cell that names one shares its text.
-    std::vector<QString> sst_;
+    SharedStrings sst_;
     qint64 sharedChars_ = 0;
 };
 

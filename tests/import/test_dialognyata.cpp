@@ -1,6 +1,7 @@
 // The import window inside the main window with the real file dialog and message boxes:
-// a file that is no workbook is told once the file dialog has closed, and the workbook
-// held before stays readable; Enter on the completion box brings no second question.
+// a file that is no workbook, or larger than is read at once, is told as such once the file
+// dialog has closed, and the workbook held before stays readable; Enter on the completion
+// box brings no second question.
 
 #include "fixture.h"
 
@@ -62,12 +63,28 @@ class TestDialogNyata : public QObject {
 private slots:
     void cleanup() { testing::closeMainWindow(); }
 
+    // The box's first line says what is wrong with the file: no workbook, or a workbook
+    // larger than the program reads at once.
+    void unreadableFileIsToldAndTheHeldOneStays_data()
+    {
+        QTest::addColumn<bool>("besar");
+        QTest::addColumn<QString>("awal");
+        QTest::newRow("no workbook") << false << QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
+        QTest::newRow("larger than is read")
+            << true << QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:\r\n");
+    }
     void unreadableFileIsToldAndTheHeldOneStays()
     {
+        QFETCH(bool, besar);
+        QFETCH(QString, awal);
         ImportFixture f;
         testing::RealDialogs real;
         const QString baik = bukuDiagnosis(f);
         const QString palsu = testing::writeFile(f.folder.filePath("palsu.xls"), "bukan workbook\n");
+        if (besar) {
+            QFile file(palsu);
+            QVERIFY(file.resize(platform::workbookLimits::maxFileBytes + 1)); // sparse: no disk is used
+        }
         JendelaImport* w = bukaImport();
         QVERIFY(w);
         pilihFile(w, baik);
@@ -78,7 +95,7 @@ private slots:
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Import xls"));
-        QVERIFY(box->text().startsWith(QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + palsu));
+        QVERIFY2(box->text().startsWith(awal + palsu), qPrintable(box->text()));
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
@@ -125,10 +142,11 @@ private slots:
     {
         QTest::addColumn<QString>("ubah");
         QTest::addColumn<QString>("awal");
-        const QString takTerbaca = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
-        QTest::newRow("removed") << "hapus" << takTerbaca;
-        QTest::newRow("no longer a workbook") << "rusak" << takTerbaca;
-        QTest::newRow("more text than an import takes") << "teks" << takTerbaca;
+        QTest::newRow("removed") << "hapus" << QStringLiteral("File ini tidak dapat dibuka:\r\n");
+        QTest::newRow("no longer a workbook")
+            << "rusak" << QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n");
+        QTest::newRow("more text than an import takes")
+            << "teks" << QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:\r\n");
         QTest::newRow("the sheet renamed")
             << "ganti" << "Sheet \"Data\" tidak ada pada file Excel yang dipilih terakhir:\r\n";
     }

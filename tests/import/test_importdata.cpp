@@ -7,9 +7,14 @@
 #include "platform/workbookreader.h"
 #include "support/largeworkbooks.h"
 
+#include "support/workbookfixtures.h"
+#include "support/xlsfixtures.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QTest>
+
+#include <tuple>
 
 using namespace kliniva;
 using namespace kliniva::import_;
@@ -91,6 +96,9 @@ private slots:
                                        << QStringLiteral("12/25/2024 2:05:09 PM") << nilai;
         QTest::newRow("a date the workbook cannot tell") << QVariant(QDate()) << teksTanggalTakPasti()
                                                          << IsiSel::TanggalTakPasti;
+        QTest::newRow("a span of time as its format shows it")
+            << QVariant::fromValue(platform::ElapsedTime{1.5, QStringLiteral("36:00")}) << QStringLiteral("36:00")
+            << nilai;
         QTest::newRow("true") << QVariant(true) << QStringLiteral("True") << nilai;
         QTest::newRow("an error value") << QVariant::fromValue(platform::CellWithoutValue{QStringLiteral("#DIV/0!")})
                                         << QStringLiteral("(galat #DIV/0!)") << IsiSel::Galat;
@@ -767,8 +775,10 @@ private slots:
     // The large workbooks a practice could have, as a spreadsheet program saves them (every
     // text in the shared-strings table), are read whole and imported: 100,000 patients with
     // an address and a note of 250 to 550 characters each (about 140 MB unpacked), a
-    // filled-down template of 20,000 rows, and 65,535 rows naming one note of 1,500
-    // characters. The preview holds a text that many rows name once.
+    // filled-down template of 20,000 rows, 65,535 rows naming one note of 1,500 characters,
+    // and 40,000 patients whose addresses and notes of 200 to 1,500 characters name people
+    // with letters beyond Latin-1, in either format (the .xls larger than 128 MB). The
+    // preview holds a text that many rows name once.
     void largeWorkbooksReadWholeAndImported_data()
     {
         QTest::addColumn<QString>("bentuk");
@@ -778,17 +788,25 @@ private slots:
         QTest::newRow("filled-down template, .xls") << "isian" << true;
         QTest::newRow("65,535 rows of a note of 1,500, .xlsx") << "catatan" << false;
         QTest::newRow("65,535 rows of a note of 1,500, .xls") << "catatan" << true;
+        // Each address and note naming a person with a letter beyond Latin-1: the .xls keeps
+        // them in two bytes a character, a file of more than 128 MB for 68 million characters.
+        QTest::newRow("40,000 patients, texts beyond Latin-1, .xls") << "bukanLatin" << true;
+        QTest::newRow("40,000 patients, texts beyond Latin-1, .xlsx") << "bukanLatin" << false;
     }
     void largeWorkbooksReadWholeAndImported()
     {
         QFETCH(QString, bentuk);
         QFETCH(bool, xls);
         ImportFixture f;
-        const testing::SharedStringsBook buku = bentuk == QLatin1String("panjang") ? testing::patientsWithLongTexts(100000)
-                                                : bentuk == QLatin1String("isian") ? testing::filledDownPatients(20000)
-                                                                                   : testing::longNotePatients(65535, 1500);
+        const testing::SharedStringsBook buku = bentuk == QLatin1String("panjang")
+            ? testing::patientsWithLongTexts(100000)
+            : bentuk == QLatin1String("isian")      ? testing::filledDownPatients(20000)
+            : bentuk == QLatin1String("bukanLatin") ? testing::patientsWithNonLatinNotes(40000)
+                                                    : testing::longNotePatients(65535, 1500);
         const QString path = f.folder.filePath(xls ? QStringLiteral("besar.xls") : QStringLiteral("besar.xlsx"));
         QVERIFY(xls ? testing::writeSharedStringsXls(path, buku) : testing::writeSharedStringsXlsx(path, buku));
+        if (bentuk == QLatin1String("bukanLatin") && xls)
+            QVERIFY2(QFileInfo(path).size() > (128 << 20), qPrintable(QString::number(QFileInfo(path).size())));
         // The text of a cell as the sheet holds it.
         const auto sel = [&buku](int baris, int kolom) {
             const qint64 i = buku.cell(baris, kolom);
@@ -805,7 +823,7 @@ private slots:
         for (const int b : {0, 1, 2, 3, 4, buku.rows / 2, buku.rows - 1})
             for (const int k : {0, 2, 12})
                 QCOMPARE(tabel.sel(b, k), sel(b, k));
-        if (bentuk != QLatin1String("panjang")) {
+        if (bentuk != QLatin1String("panjang") && bentuk != QLatin1String("bukanLatin")) {
             // The filled-down texts are held once, not once per row (that would be hundreds of MB).
             QVERIFY2(dipakai < qint64(buku.rows) * 512, qPrintable(QString::number(dipakai)));
             // The last row's note is the one an early row names, in the same buffer.
@@ -824,6 +842,128 @@ private slots:
                          {QStringLiteral("Alamat"), QStringLiteral("Keterangan")}),
                  (QStringList{sel(akhir, 2).isEmpty() ? QStringLiteral("<null>") : sel(akhir, 2).trimmed(),
                               sel(akhir, 12).trimmed()}));
+    }
+
+    // The medical records of 180,000 visits of 23 short columns (4.1 million cells, as a
+    // practice moving a decade of visits has) are read and imported; the preview holds them
+    // in memory in proportion to their cells and text, not per cell as much as a whole
+    // workbook in rows would.
+    void manyVisitsOfShortColumns()
+    {
+        ImportFixture f;
+        const testing::SharedStringsBook buku = testing::visitsWithShortColumns(180000);
+        const QString path = f.folder.filePath(QStringLiteral("kunjungan.xlsx"));
+        QVERIFY(testing::writeSharedStringsXlsx(path, buku));
+        const auto sel = [&buku](int baris, int kolom) { return buku.text(buku.cell(baris, kolom)); };
+        qint64 sel_ = 0, teks = 0;
+        for (int b = 0; b < buku.rows; ++b)
+            for (int k = 0; k < 23; ++k) {
+                ++sel_;
+                teks += sel(b, k).size();
+            }
+        QVERIFY(sel_ > 4000000);
+
+        QString galat;
+        QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
+        TabelPratinjau tabel;
+        const qint64 sebelum = testing::heapTerpakai();
+        QVERIFY2(bacaSheet(QStringLiteral("Data"), definisiRekamMedik(), tabel, &galat), qPrintable(galat));
+        const qint64 dipakai = testing::heapTerpakai() - sebelum;
+        QCOMPARE(tabel.baris(), buku.rows);
+        for (const int b : {0, 1, buku.rows / 2, buku.rows - 1})
+            for (int k = 0; k < 23; ++k)
+                QCOMPARE(tabel.sel(b, k), sel(b, k));
+        // Its text in UTF-8 (ASCII here), and for each cell its end and kind, its row's share
+        // and room to grow: 12 bytes a cell at most (with the workbook's shared strings read
+        // meanwhile), where a whole workbook in rows takes 32 a cell and more.
+        QVERIFY2(dipakai < teks + sel_ * 12,
+                 qPrintable(QStringLiteral("%1 bytes for %2 cells of %3 characters").arg(dipakai).arg(sel_).arg(teks)));
+        tutupBukuKerja();
+
+        const HasilImport h = jalankanImport(definisiRekamMedik(), tabel, ModeImport::Normal);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.ditambah, buku.rows);
+        QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), qint64(buku.rows));
+        const int akhir = buku.rows - 1;
+        QCOMPARE(f.baris(QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Faktur"), sel(akhir, 0),
+                         {QStringLiteral("PasienNama"), QStringLiteral("Catatan"), QStringLiteral("Keterangan")}),
+                 (QStringList{sel(akhir, 3), sel(akhir, 20), sel(akhir, 22)}));
+    }
+
+    // A cell shown by an elapsed-time format is taken as the spreadsheet program shows it
+    // (0.5 with "[hh]:mm" is "12:00", 1.5 is "36:00"), from either format: in a text column
+    // it is stored so; in a date column it is no date, left out with a note.
+    void elapsedTimeTakenAsShown_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::newRow(".xls") << true;
+        QTest::newRow(".xlsx") << false;
+    }
+    void elapsedTimeTakenAsShown()
+    {
+        QFETCH(bool, xls);
+        ImportFixture f;
+        const QStringList judul{"Faktur", "Tanggal", "Catatan", "Keterangan"};
+        // Row by row: the visit, its "Tanggal" (a span), its "Catatan" (a span) and a note.
+        const QList<std::tuple<QString, double, double>> kunjungan{{"F1", 0.5, 0.5}, {"F2", 0.25, 1.5}};
+        QString path;
+        if (xls) {
+            using namespace testing;
+            BiffBook book;
+            book.globals = biffFormat(164, QStringLiteral("[hh]:mm")) + biffXf(0) + biffXf(164);
+            QByteArray sel;
+            for (int k = 0; k < judul.size(); ++k)
+                sel += biffLabel8(0, k, judul.at(k));
+            for (int b = 0; b < kunjungan.size(); ++b) {
+                const auto& [faktur, tanggal, catatan] = kunjungan.at(b);
+                sel += biffLabel8(b + 1, 0, faktur) + biffNumber(b + 1, 1, tanggal, 1)
+                    + biffNumber(b + 1, 2, catatan, 1) + biffLabel8(b + 1, 3, QStringLiteral("durasi"));
+            }
+            book.sheets << BiffSheet{QStringLiteral("Data"), sel};
+            path = f.folder.filePath(QStringLiteral("durasi.xls"));
+            QVERIFY(writeXls(path, book));
+        } else {
+            const auto teks = [](const char* ref, const QString& t) {
+                return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + t.toUtf8() + "</t></is></c>";
+            };
+            QByteArray isi = "<row r=\"1\">" + teks("A1", "Faktur") + teks("B1", "Tanggal") + teks("C1", "Catatan")
+                + teks("D1", "Keterangan") + "</row>";
+            for (int b = 0; b < kunjungan.size(); ++b) {
+                const auto& [faktur, tanggal, catatan] = kunjungan.at(b);
+                const QByteArray n = QByteArray::number(b + 2);
+                isi += "<row r=\"" + n + "\">" + teks(("A" + n).constData(), faktur) + "<c r=\"B" + n + "\" s=\"1\"><v>"
+                    + QByteArray::number(tanggal) + "</v></c><c r=\"C" + n + "\" s=\"1\"><v>"
+                    + QByteArray::number(catatan) + "</v></c>" + teks(("D" + n).constData(), "durasi") + "</row>";
+            }
+            path = f.folder.filePath(QStringLiteral("durasi.xlsx"));
+            QVERIFY(
+                testing::writeXlsx(path,
+                                   {{QStringLiteral("xl/styles.xml"),
+                                     "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"[hh]:mm\"/></numFmts>"
+                                     "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"},
+                                    {QStringLiteral("xl/worksheets/sheet1.xml"), testing::sheetXml(isi)}}));
+        }
+        QString galat;
+        QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
+        TabelPratinjau tabel;
+        QVERIFY2(bacaSheet(QStringLiteral("Data"), definisiRekamMedik(), tabel, &galat), qPrintable(galat));
+        QCOMPARE(tabel.baris(), 2);
+        QCOMPARE(tabel.sel(0, 1), QStringLiteral("12:00"));
+        QCOMPARE(tabel.sel(0, 20), QStringLiteral("12:00"));
+        QCOMPARE(tabel.sel(1, 1), QStringLiteral("06:00"));
+        QCOMPARE(tabel.sel(1, 20), QStringLiteral("36:00"));
+        QCOMPARE(tabel.isi(1, 20), IsiSel::Nilai);
+        tutupBukuKerja();
+
+        const HasilImport h = jalankanImport(definisiRekamMedik(), tabel, ModeImport::Normal);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.ditambah, 2);
+        QCOMPARE(h.catatan,
+                 (QStringList{"Baris 1: Tanggal \"12:00\" bukan tanggal; kolom itu tidak diisi",
+                              "Baris 2: Tanggal \"06:00\" bukan tanggal; kolom itu tidak diisi"}));
+        QCOMPARE(f.baris(QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Faktur"), QStringLiteral("F2"),
+                         {QStringLiteral("Tanggal"), QStringLiteral("Catatan"), QStringLiteral("Keterangan")}),
+                 (QStringList{kNull, QStringLiteral("36:00"), QStringLiteral("durasi")}));
     }
 
     // Visits: a new row holds exactly the non-blank cells, no cash-book row, no number

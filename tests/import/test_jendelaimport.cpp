@@ -9,8 +9,11 @@
 #include "patients/aapasien.h"
 #include "shell/modul.h"
 #include "support/pipatanpapenulis.h"
+#include "support/workbookfixtures.h"
+#include "support/xlsfixtures.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -218,9 +221,10 @@ private slots:
         QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
         QCOMPARE(barisDaftar(w.lv1()), 2);
 
-        // A missing file likewise.
+        // A missing file likewise, told as a file that cannot be opened.
         pilihFile(f, w, f.folder.filePath("tidakada.xls"));
         QCOMPARE(f.platform.messages.shown.size(), size_t(2));
+        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("File ini tidak dapat dibuka:\r\n")));
         QCOMPARE(FileExcel(), good);
 
         // An .xls cut short is no empty workbook: the window says why it cannot read it.
@@ -284,11 +288,155 @@ private slots:
         if (pipe)
             QVERIFY2(!pipe->menahan(), "the pipe held the window");
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
-        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n")
-                                                     + path + QStringLiteral("\r\n\r\nBerkas tidak dapat dibuka"));
+        QCOMPARE(f.platform.messages.lastText(),
+                 QStringLiteral("File ini tidak dapat dibuka:\r\n") + path
+                     + QStringLiteral("\r\n\r\nYang dipilih bukan berkas biasa (sebuah folder, perangkat atau pipa)."));
         QCOMPARE(FileExcel(), good);
         QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
         QCOMPARE(barisDaftar(w.lv1()), 2);
+    }
+
+    // Every refusal opens with what is wrong: a file that cannot be opened, a damaged file
+    // or one of another kind, or a workbook larger than the program reads at once (the file,
+    // a sheet's cells, the text held, the text the import takes); the file and the reason
+    // follow. The workbook held before stays.
+    void refusalsSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("bentuk");
+        QTest::addColumn<bool>("diPilihan"); // refused at the file's choice, else at the sheet's
+        QTest::addColumn<QString>("awal");
+        QTest::addColumn<QString>("alasan"); // a piece of the reason
+        const QString tidakDibuka = QStringLiteral("File ini tidak dapat dibuka:");
+        const QString rusak = QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:");
+        const QString besar = QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:");
+        QTest::newRow("missing") << "hilang" << true << tidakDibuka << "Berkas tidak ada";
+        QTest::newRow("a folder") << "folder" << true << tidakDibuka << "bukan berkas biasa";
+        QTest::newRow("a text under an .xls name") << "teks" << true << rusak << "bukan workbook .xls";
+        QTest::newRow("an archive that is no workbook")
+            << "arsip" << true << rusak << "Workbook tidak memuat daftar sheet";
+        QTest::newRow("a workbook with a password") << "sandi" << true << rusak << "dilindungi kata sandi";
+        QTest::newRow("a file beyond 528 MB") << "berkas" << true << besar << "lebih dari 528 MB";
+        QTest::newRow("more text than is read") << "teksBesar" << false << besar << "karakter teks, lebih banyak";
+        QTest::newRow("more text than the import takes")
+            << "teksDiambil" << false << besar << "dapat diimpor sekaligus";
+    }
+    void refusalsSayWhatIsWrong()
+    {
+        QFETCH(QString, bentuk);
+        QFETCH(bool, diPilihan);
+        QFETCH(QString, awal);
+        QFETCH(QString, alasan);
+        ImportFixture f;
+        const QString good = f.workbook("diag.xlsx", "Data", sheetDiagnosis());
+        QString path = f.folder.filePath(QStringLiteral("pilihan.xls"));
+        const auto tulis = [](const QString& nama, const QByteArray& isi) {
+            QFile file(nama);
+            return file.open(QIODevice::WriteOnly) && file.write(isi) == isi.size();
+        };
+        if (bentuk == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (bentuk == QLatin1String("teks")) {
+            QVERIFY(tulis(path, "bukan workbook\n"));
+        } else if (bentuk == QLatin1String("arsip")) {
+            path = f.folder.filePath(QStringLiteral("pilihan.xlsx"));
+            QVERIFY(tulis(path, QByteArray("PK\x05\x06") + QByteArray(18, '\0'))); // an empty archive
+        } else if (bentuk == QLatin1String("sandi")) {
+            testing::BiffBook book;
+            book.globals = testing::biffRecord(0x002F, QByteArray(54, '\x01'));
+            book.sheets << testing::BiffSheet{QStringLiteral("Data"), testing::biffNumber(0, 0, 1)};
+            QVERIFY(testing::writeXls(path, book));
+        } else if (bentuk == QLatin1String("berkas")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\xD0\xCF\x11\xE0");
+            QVERIFY(file.resize(platform::workbookLimits::maxFileBytes + 1)); // sparse: no disk is used
+        } else if (bentuk == QLatin1String("teksBesar")) {
+            // 4,097 different shared strings of 32,767 characters: 134,250,399 characters.
+            path = f.folder.filePath(QStringLiteral("pilihan.xlsx"));
+            const QByteArray teks(32767, 'x');
+            QVERIFY(testing::writeXlsx(
+                path,
+                {{QStringLiteral("xl/worksheets/sheet1.xml"),
+                  testing::sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")}},
+                {testing::LargePart{QStringLiteral("xl/sharedStrings.xml"), "<sst>", 4097, ' ', "</sst>",
+                                    [&](qint64) { return "<si><t>" + teks + "</t></si>"; }}}));
+        } else if (bentuk == QLatin1String("teksDiambil")) {
+            path = f.workbookTeksBersama(false, 20000, 30000, QStringLiteral("Nama"));
+        }
+        JendelaImport w(definisiDiagnosis());
+        pilihFile(f, w, good);
+        pilihSheet(w, "Data");
+        QVERIFY(f.platform.messages.shown.empty());
+
+        pilihFile(f, w, path);
+        if (!diPilihan) {
+            QVERIFY(f.platform.messages.shown.empty());
+            QCOMPARE(FileExcel(), path);
+            pilihSheet(w, "Data");
+        }
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        const QString pesan = f.platform.messages.lastText();
+        QVERIFY2(pesan.startsWith(awal + QStringLiteral("\r\n") + path + QStringLiteral("\r\n\r\n")),
+                 qPrintable(pesan));
+        QVERIFY2(pesan.contains(alasan), qPrintable(pesan));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Import xls"));
+        QCOMPARE(f.platform.messages.shown.back().style, int(platform::StyleExclamation));
+        if (diPilihan) {
+            QCOMPARE(FileExcel(), good);
+            QCOMPARE(entri(w.cmbSheets()), QStringList{"Data"});
+            QCOMPARE(barisDaftar(w.lv1()), 2);
+        } else {
+            QCOMPARE(barisDaftar(w.lv1()), 0);
+        }
+    }
+
+    // A sheet saved by a spreadsheet program with a note in its last column (IV) declares
+    // 256 columns for its 16,000 rows; beside it a sheet of more cells than a reading takes.
+    // The file is chosen and its small sheet previewed; only the picking of the large one is
+    // refused, as too large, naming its own count, and the small one is read again after.
+    void aLargeOtherSheetRefusesNothingElse()
+    {
+        using namespace testing;
+        ImportFixture f;
+        QByteArray kecil = biffDimensions(16000, 256) + biffLabel8(0, 0, QStringLiteral("Kode"))
+            + biffLabel8(0, 1, QStringLiteral("Nama")) + biffLabel8(0, 2, QStringLiteral("Harga"))
+            + biffLabel8(0, 255, QStringLiteral("catatan: harga dalam rupiah"));
+        for (int r = 1; r < 16000; ++r)
+            kecil += biffNumber(r, 0, r) + biffLabel8(r, 1, QStringLiteral("Diagnosis %1").arg(r))
+                + biffNumber(r, 2, 1000 * r);
+        QByteArray besar = biffDimensions(1, 1);
+        const qint64 sel = platform::workbookLimits::maxCells + 1;
+        for (qint64 n = 0, baris = 0; n < sel; ++baris) {
+            const int k = int(std::min<qint64>(1369, sel - n));
+            besar += biffMulRk(int(baris), 0, k, 7);
+            n += k;
+        }
+        BiffBook book;
+        book.sheets << BiffSheet{QStringLiteral("Diagnosis"), kecil} << BiffSheet{QStringLiteral("Besar"), besar};
+        const QString path = f.folder.filePath(QStringLiteral("dua-sheet.xls"));
+        QVERIFY(writeXls(path, book));
+        besar.clear();
+
+        JendelaImport w(definisiDiagnosis());
+        pilihFile(f, w, path);
+        QVERIFY(f.platform.messages.shown.empty());
+        QCOMPARE(entri(w.cmbSheets()), (QStringList{"Diagnosis", "Besar"}));
+        pilihSheet(w, "Diagnosis");
+        QVERIFY(f.platform.messages.shown.empty());
+        QCOMPARE(barisDaftar(w.lv1()), 15999);
+        QCOMPARE(selDaftar(w.lv1(), 15998, 2), QStringLiteral("Diagnosis 15999"));
+
+        pilihSheet(w, "Besar");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(f.platform.messages.lastText(),
+                 QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:\r\n") + path
+                     + QStringLiteral("\r\n\r\nSheet \"Besar\" memuat lebih dari 12.582.912 sel berisi, lebih banyak "
+                                      "daripada yang dapat dibaca sekaligus; sheet ini tidak dibaca."));
+        QCOMPARE(barisDaftar(w.lv1()), 0);
+
+        pilihSheet(w, "Diagnosis");
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(barisDaftar(w.lv1()), 15999);
     }
 
     // Sheet names of earlier workbooks stay in front; every window reads the workbook
@@ -381,7 +529,7 @@ private slots:
         pilihSheet(w, "Data");
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.lastText(),
-                 QStringLiteral("File ini tidak dapat dibaca sebagai file Excel:\r\n") + banyak
+                 QStringLiteral("Workbook ini lebih besar daripada yang dapat dibaca program sekaligus:\r\n") + banyak
                      + QStringLiteral("\r\n\r\nKolom-kolom yang diimpor dari sheet \"Data\" bersama-sama memuat lebih "
                                       "dari 134.217.728 karakter teks, lebih banyak daripada yang dapat diimpor "
                                       "sekaligus; sheet ini tidak dibaca."));

@@ -5,6 +5,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "platform/xlsbook.h"
+#include "support/largeworkbooks.h"
 #include "support/pembukaskrip.h"
 #include "support/pipatanpapenulis.h"
 #include "support/workbookfixtures.h"
@@ -21,10 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace kliniva::platform;
 
@@ -90,6 +92,13 @@ QVariant cellAt(const WorkbookSheet& sheet, const char* ref)
     const int col = ref[0] - 'A';
     const int row = QByteArray(ref + 1).toInt() - 1;
     return sheet.rows.value(row).value(col);
+}
+
+// The bytes the process's heap holds in use now.
+qint64 heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
 }
 
 // An .xls of one sheet whose records are given.
@@ -229,20 +238,39 @@ private slots:
         QCOMPARE(sore.time(), QTime(18, 0));
     }
 
+    // A file that cannot be read is told by what is wrong with it, whichever way it is
+    // read: one that cannot be opened, one that is no workbook or a damaged one.
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+        QTest::addColumn<WorkbookFault>("fault");
+        QTest::newRow("missing") << "tidak-ada.xlsx" << QByteArray() << WorkbookFault::NotOpened;
+        QTest::newRow("a text under an .xls name")
+            << "teks.xls" << QByteArray("ini bukan workbook") << WorkbookFault::Damaged;
+        QTest::newRow("a broken archive") << "rusak.xlsx" << QByteArray("PK\x03\x04 rusak") << WorkbookFault::Damaged;
+    }
     void unreadableFiles()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(WorkbookFault, fault);
         QTemporaryDir dir;
-        QVERIFY(!readWorkbook(dir.filePath("tidak-ada.xlsx")).ok);
-        QFile f(dir.filePath("teks.xls"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("ini bukan workbook");
-        f.close();
-        QVERIFY(!readWorkbook(f.fileName()).ok);
-        QFile z(dir.filePath("rusak.xlsx"));
-        QVERIFY(z.open(QIODevice::WriteOnly));
-        z.write("PK\x03\x04 rusak");
-        z.close();
-        QVERIFY(!readWorkbook(z.fileName()).ok);
+        const QString path = dir.filePath(name);
+        if (!bytes.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY(!c.ok);
+        QCOMPARE(c.fault, fault);
+        Counter cells;
+        QString why;
+        WorkbookFault read = WorkbookFault::None;
+        QVERIFY(!readWorkbook(path, cells, &why, &read));
+        QCOMPARE(read, fault);
+        QCOMPARE(why, c.error);
     }
 
     // A chosen name that is no regular file is refused at once by every way of reading it:
@@ -274,26 +302,36 @@ private slots:
         } else {
             QVERIFY(QDir().mkpath(path));
         }
-        const QString refused = QStringLiteral("Berkas tidak dapat dibuka");
+        const QString refused = QStringLiteral("Yang dipilih bukan berkas biasa (sebuah folder, perangkat atau pipa).");
 
-        QCOMPARE(readWorkbook(path).error, refused);
-        QCOMPARE(readXls(path).error, refused);
-        QCOMPARE(readXlsx(path).error, refused);
+        for (const WorkbookContent& c : {readWorkbook(path), readXls(path), readXlsx(path)}) {
+            QCOMPARE(c.error, refused);
+            QCOMPARE(c.fault, WorkbookFault::NotOpened);
+        }
         Counter cells;
         QString why;
-        QVERIFY(!readWorkbook(path, cells, &why));
+        WorkbookFault fault = WorkbookFault::None;
+        QVERIFY(!readWorkbook(path, cells, &why, &fault));
         QCOMPARE(why, refused);
+        QCOMPARE(fault, WorkbookFault::NotOpened);
         OpenedWorkbook book;
         why.clear();
-        QVERIFY(!book.open(path, &why));
+        fault = WorkbookFault::None;
+        QVERIFY(!book.open(path, &why, &fault));
         QCOMPARE(why, refused);
+        QCOMPARE(fault, WorkbookFault::NotOpened);
         QVERIFY(book.sheetNames().isEmpty());
         QCOMPARE(cells.count, qint64(0));
         // The .xls reader itself, below the choice of the kind.
         XlsBook xls;
         why.clear();
-        QVERIFY(!xls.open(path, why));
-        QCOMPARE(why, refused);
+        try {
+            xls.open(path, why);
+            QFAIL("not refused");
+        } catch (const WorkbookRefusal& r) {
+            QCOMPARE(r.message, refused);
+            QCOMPARE(r.fault, WorkbookFault::NotOpened);
+        }
         if (pipe)
             QVERIFY2(!pipe->menahan(), "the pipe held the reader");
     }
@@ -604,6 +642,7 @@ private slots:
             QVERIFY2(!c.ok, qPrintable(h.what));
             QVERIFY(c.sheets.isEmpty());
             QVERIFY2(c.error.contains(h.expected), qPrintable(h.what + QStringLiteral(": ") + c.error));
+            QVERIFY2(c.fault == h.fault, qPrintable(h.what));
         }
     }
 
@@ -611,12 +650,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("sheets declaring the largest size") << dataFile("dimensi-besar.xls") << "lebih dari 4.000.000 sel";
-        QTest::newRow("the same in the mini stream") << dataFile("dimensi-besar-kecil.xls") << "lebih dari 4.000.000 sel";
         static QTemporaryDir dir;
         const QList<kliniva::testing::HostileWorkbook> made =
             kliniva::testing::makeHostileXlsFiles(dir.path(), dataFile("pasien-rumus.xls"));
-        QCOMPARE(made.size(), 11);
+        QCOMPARE(made.size(), 8);
         for (const auto& h : made)
             QTest::newRow(qPrintable(h.what)) << h.path << h.expected;
     }
@@ -628,12 +665,15 @@ private slots:
         QVERIFY(!c.ok);
         QVERIFY(c.sheets.isEmpty());
         QVERIFY2(c.error.contains(expected), qPrintable(c.error));
+        QCOMPARE(c.fault, WorkbookFault::Damaged);
         // The same through a workbook chosen once: refused at its choice or at its reading.
         OpenedWorkbook book;
         QString why;
+        WorkbookFault fault = WorkbookFault::None;
         Counter cells;
-        QVERIFY(!(book.open(file, &why) && book.read(cells, &why)));
+        QVERIFY(!(book.open(file, &why, &fault) && book.read(cells, &why, &fault)));
         QVERIFY2(why.contains(expected), qPrintable(why));
+        QCOMPARE(fault, WorkbookFault::Damaged);
     }
 
 
@@ -852,51 +892,179 @@ private slots:
     // Each bound of the reader is reached exactly: the last cell within it is read, the
     // first beyond it refuses the workbook.
 
-    // An .xlsx sheet that declares no size is counted as it is streamed.
-    void cellsStreamedFromAnXlsxSheet()
+    // The cells holding a value are counted in each sheet read, as the file lists them,
+    // whatever the sheets declare: a sheet of more cells than a reading takes (12,582,912) is
+    // refused when it is read, with its own count and name, its last cell within the bound
+    // handed on, while a small sheet beside it is read, also after it in the same reading.
+    // The large sheet comes first in the file, its declared size (an .xls's DIMENSIONS)
+    // one cell.
+    void cellsCountedInTheSheetsRead_data()
     {
-        const qint64 cells = 4000001;
-        QByteArray data;
-        data.reserve(cells * 16 + (cells / 16384 + 1) * 12);
-        for (qint64 n = 0; n < cells;) {
-            data += "<row>";
-            for (int k = 0; k < 16384 && n < cells; ++k, ++n)
-                data += "<c><v>1</v></c>";
-            data += "</row>";
-        }
+        QTest::addColumn<bool>("xls");
+        QTest::newRow(".xlsx") << false;
+        QTest::newRow(".xls") << true;
+    }
+    void cellsCountedInTheSheetsRead()
+    {
+        QFETCH(bool, xls);
+        using namespace kliniva::testing;
+        const qint64 cells = workbookLimits::maxCells + 1;
+        QCOMPARE(workbookLimits::maxCells, qint64(12582912));
         QTemporaryDir dir;
-        const QString path = dir.filePath("sel-banyak.xlsx");
-        QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(data)}}));
-        data.clear();
-        Counter counter;
+        QString path;
+        if (xls) {
+            const int perRecord = 1369; // the most cells of one MULRK record
+            QByteArray records = biffDimensions(1, 1);
+            records.reserve(qsizetype(cells / perRecord + 1) * 8224);
+            for (qint64 n = 0, row = 0; n < cells; ++row) {
+                const int k = int(std::min<qint64>(perRecord, cells - n));
+                records += biffMulRk(int(row), 0, k, 7);
+                n += k;
+            }
+            BiffBook book;
+            book.sheets << BiffSheet{QStringLiteral("Besar"), records}
+                        << BiffSheet{QStringLiteral("Kecil"),
+                                     biffDimensions(1, 3) + biffNumber(0, 0, 1) + biffNumber(0, 1, 2)
+                                         + biffNumber(0, 2, 3)};
+            path = dir.filePath("sel-banyak.xls");
+            QVERIFY(writeXls(path, book));
+        } else {
+            // 16,384 cells a row, made as the archive is written.
+            const QByteArray one = "<c><v>7</v></c>";
+            LargePart big{QStringLiteral("xl/worksheets/sheet1.xml"),
+                          sheetXml("").chopped(24),
+                          (cells + 16383) / 16384,
+                          ' ',
+                          "</sheetData></worksheet>",
+                          [&](qint64 row) {
+                              return "<row>" + one.repeated(int(std::min<qint64>(16384, cells - row * 16384)))
+                                  + "</row>";
+                          }};
+            path = dir.filePath("sel-banyak.xlsx");
+            QVERIFY(writeXlsx(
+                path,
+                {{"xl/workbook.xml",
+                  "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                  "<sheet name=\"Besar\" r:id=\"rId1\"/><sheet name=\"Kecil\" r:id=\"rId2\"/></sheets></workbook>"},
+                 {"xl/_rels/workbook.xml.rels",
+                  "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+                  "<Relationship Id=\"rId2\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
+                 {"xl/worksheets/sheet2.xml", sheetXml("<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row>")}},
+                {big}));
+        }
+        // Sheets wanted by name, the cells counted.
+        class Wanted final : public WorkbookSink {
+        public:
+            explicit Wanted(QStringList names)
+                : names_(std::move(names))
+            {
+            }
+            bool sheet(const QString& name) override { return names_.contains(name); }
+            void cell(int, int, const QVariant&) override { ++count; }
+            qint64 count = 0;
+
+        private:
+            QStringList names_;
+        };
+        OpenedWorkbook book;
         QString why;
-        QVERIFY(!readWorkbook(path, counter, &why));
-        QVERIFY2(why.contains(QStringLiteral("lebih dari 4.000.000 sel")), qPrintable(why));
-        QCOMPARE(counter.count, 4000000);
+        QVERIFY2(book.open(path, &why), qPrintable(why));
+        Wanted small({QStringLiteral("Kecil")});
+        QVERIFY2(book.read(small, &why), qPrintable(why));
+        QCOMPARE(small.count, 3);
+
+        const QString refusal = QStringLiteral("Sheet \"Besar\" memuat lebih dari 12.582.912 sel berisi, lebih banyak "
+                                               "daripada yang dapat dibaca sekaligus; sheet ini tidak dibaca.");
+        Wanted large({QStringLiteral("Besar")});
+        WorkbookFault fault = WorkbookFault::None;
+        QVERIFY(!book.read(large, &why, &fault));
+        QCOMPARE(why, refusal);
+        QCOMPARE(fault, WorkbookFault::TooLarge);
+        QCOMPARE(large.count, workbookLimits::maxCells);
+        // The small sheet is read again after the refusal.
+        Wanted again({QStringLiteral("Kecil")});
+        QVERIFY2(book.read(again, &why), qPrintable(why));
+        QCOMPARE(again.count, 3);
     }
 
-    // An .xls whose sheet declares one cell and holds 4,000,001.
-    void cellsStreamedFromAnXls()
+    // What an .xls declares of its sheets' sizes (DIMENSIONS) or of its shared strings
+    // refuses nothing: the cells and strings it holds are counted as they are read. A sheet
+    // saved by a spreadsheet program with a note in its last column (IV) declares 256
+    // columns for its 16,000 rows of three values; sheets may declare more than a sheet
+    // holds, a table more strings than it has.
+    void xlsDeclaredSizesRefuseNothing_data()
     {
+        QTest::addColumn<quint32>("rows"); // declared
+        QTest::addColumn<int>("columns");  // declared
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<qint64>("strings"); // declared, one held
+        QTest::addColumn<int>("filled");     // rows of three values after row 1
+        QTest::newRow("16,000 rows of three values and a note in IV1")
+            << quint32(16000) << 256 << 1 << qint64(1) << 15999;
+        QTest::newRow("1,048,577 rows declared") << quint32(1048577) << 1 << 1 << qint64(1) << 0;
+        QTest::newRow("two sheets declaring 65,536 x 256 cells") << quint32(65536) << 256 << 2 << qint64(1) << 10;
+        QTest::newRow("4,000,001 shared strings declared") << quint32(1) << 1 << 1 << qint64(4000001) << 0;
+        QTest::newRow("4,294,967,295 shared strings declared") << quint32(1) << 1 << 1 << qint64(4294967295) << 0;
+    }
+    void xlsDeclaredSizesRefuseNothing()
+    {
+        QFETCH(quint32, rows);
+        QFETCH(int, columns);
+        QFETCH(int, sheets);
+        QFETCH(qint64, strings);
+        QFETCH(int, filled);
         using namespace kliniva::testing;
-        const int cells = 4000001;
-        const int perRecord = 1369; // the most cells of one MULRK record
-        QByteArray records = biffDimensions(1, 1);
-        records.reserve(qsizetype(cells / perRecord + 1) * 8224);
-        for (int n = 0, row = 0; n < cells; ++row) {
-            const int k = std::min(perRecord, cells - n);
-            records += biffMulRk(row, 0, k, 7);
-            n += k;
+        BiffBook book;
+        book.globals = biffSst({QStringLiteral("catatan")}, strings);
+        for (int s = 0; s < sheets; ++s) {
+            QByteArray records = biffDimensions(rows, quint16(columns)) + biffNumber(0, 0, 1) + biffNumber(0, 1, 2)
+                + biffNumber(0, 2, 3) + biffLabelSst(0, 255, 0);
+            for (int r = 1; r <= filled; ++r)
+                records += biffNumber(r, 0, r) + biffNumber(r, 1, r * 2) + biffNumber(r, 2, r * 3);
+            book.sheets << BiffSheet{QStringLiteral("S%1").arg(s), records};
         }
         QTemporaryDir dir;
-        const QString path = xlsOf(dir, "sel-banyak.xls", records);
-        QVERIFY(!path.isEmpty());
-        records.clear();
+        const QString path = dir.filePath("dinyatakan.xls");
+        QVERIFY(writeXls(path, book));
+        const WorkbookContent c = readWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheets.size(), sheets);
+        const QList<QVariantList>& read = c.sheets.last().rows;
+        QCOMPARE(read.size(), filled + 1);
+        QCOMPARE(read.value(0).size(), 256);
+        QCOMPARE(read.value(0).value(255), QVariant("catatan"));
+        QCOMPARE(read.last().value(2), QVariant(double(filled ? filled * 3 : 3)));
         Counter counter;
         QString why;
-        QVERIFY(!readWorkbook(path, counter, &why));
-        QVERIFY2(why.contains(QStringLiteral("lebih dari 4.000.000 sel")), qPrintable(why));
-        QCOMPARE(counter.count, 4000000);
+        QVERIFY2(readWorkbook(path, counter, &why), qPrintable(why));
+        QCOMPARE(counter.count, qint64(sheets) * (4 + 3 * filled));
+    }
+
+    // Sheets whose two cells lie in opposite corners of the largest .xls sheet (65,536 rows,
+    // 256 columns; one workbook stream in sectors, one in the mini stream): a reading hands
+    // on their cells, while the whole workbook made into rows as long as the widest would
+    // hold 16.7 million cells a sheet and is refused as too large.
+    void farCornersOfAnXls_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("sheets");
+        QTest::newRow("three sheets") << dataFile("dimensi-besar.xls") << 3;
+        QTest::newRow("one sheet in the mini stream") << dataFile("dimensi-besar-kecil.xls") << 1;
+    }
+    void farCornersOfAnXls()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, sheets);
+        Cells cells;
+        QString why;
+        QVERIFY2(readWorkbook(file, cells, &why), qPrintable(why));
+        QCOMPARE(cells.cells.size(), sheets);
+        for (const QStringList& sheet : cells.cells)
+            QCOMPARE(sheet, (QStringList{"0,0=Kode", "65535,255=z"}));
+        const WorkbookContent whole = readWorkbook(file);
+        QVERIFY(!whole.ok);
+        QCOMPARE(whole.fault, WorkbookFault::TooLarge);
+        QVERIFY2(whole.error.contains(QStringLiteral("terbentang 65.536 baris × 256 kolom")), qPrintable(whole.error));
     }
 
     // A long text that many cells name (a shared string) is held once, however many cells
@@ -1105,6 +1273,181 @@ private slots:
         QCOMPARE(after.cells.value(0), (QStringList{"0,0=lain", "0,1=pendek"}));
     }
 
+    // The shared strings of an .xls are held as those of an .xlsx, in one store: a million
+    // different texts of 28 characters take their text in UTF-16 and a place each, little
+    // more, in either format, once the workbook is chosen and its sheet read (the .xls held
+    // before them a text object each, and its whole workbook stream besides).
+    void sharedStringsHeldAlikeInBothFormats()
+    {
+        using namespace kliniva::testing;
+        const SharedStringsBook b = distinctShortStrings(1000000, 28, 100);
+        qint64 chars = 0;
+        for (const QString& h : b.header)
+            chars += h.size();
+        chars += b.strings * 28;
+        const qint64 strings = b.header.size() + b.strings;
+        QTemporaryDir dir;
+        QList<qint64> held;
+        for (const char* name : {"teks.xls", "teks.xlsx"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            QVERIFY(QByteArray(name).endsWith(".xls") ? writeSharedStringsXls(path, b)
+                                                      : writeSharedStringsXlsx(path, b));
+            const qint64 before = heapInUse();
+            {
+                OpenedWorkbook book;
+                QString why;
+                QVERIFY2(book.open(path, &why), qPrintable(why));
+                Cells cells;
+                QVERIFY2(book.read(cells, &why), qPrintable(why));
+                QCOMPARE(cells.cells.value(0).size(), 15 + 200);
+                QCOMPARE(cells.cells.value(0).last(), QStringLiteral("100,1=") + b.text(199));
+                held << heapInUse() - before - (cells.cells.value(0).size() * 64);
+            }
+            QVERIFY2(held.last() >= chars * 2, qPrintable(QString::number(held.last())));
+            QVERIFY2(held.last() < chars * 2 + strings * 8 + (4 << 20),
+                     qPrintable(QStringLiteral("%1: %2 bytes held for %3 characters")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(held.last())
+                                    .arg(chars)));
+        }
+        QVERIFY2(qAbs(held.at(0) - held.at(1)) < held.at(1) / 20,
+                 qPrintable(QStringLiteral("%1 against %2").arg(held.at(0)).arg(held.at(1))));
+    }
+
+    // A shared-strings table holds at most as many strings as a sheet read may hold cells;
+    // one more is refused as too large, in either format, however short the strings.
+    void sharedStringsAtTheBound_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<qint64>("strings");
+        for (const bool xls : {true, false}) {
+            const char* kind = xls ? ".xls" : ".xlsx";
+            QTest::addRow("%s, 12,582,912 strings", kind) << xls << workbookLimits::maxSharedStrings;
+            QTest::addRow("%s, 12,582,913 strings", kind) << xls << workbookLimits::maxSharedStrings + 1;
+        }
+    }
+    void sharedStringsAtTheBound()
+    {
+        QFETCH(bool, xls);
+        QFETCH(qint64, strings);
+        using namespace kliniva::testing;
+        // Every string empty but the last, which the only cell names.
+        const auto text = [strings](qint64 i) { return i == strings - 1 ? QStringLiteral("akhir") : QString(); };
+        QTemporaryDir dir;
+        QString path;
+        if (xls) {
+            BiffBook book;
+            book.globals = biffSst(strings, text);
+            book.sheets << BiffSheet{QStringLiteral("Data"), biffLabelSst(0, 0, quint32(strings - 1))};
+            path = dir.filePath("teks.xls");
+            QVERIFY(writeXls(path, book));
+        } else {
+            const QByteArray empty = QByteArray("<si><t/></si>").repeated(1024);
+            LargePart table{QStringLiteral("xl/sharedStrings.xml"),
+                            "<sst>",
+                            (strings + 1023) / 1024,
+                            ' ',
+                            "</sst>",
+                            [&](qint64 piece) {
+                                if ((piece + 1) * 1024 < strings)
+                                    return empty;
+                                QByteArray out;
+                                for (qint64 i = piece * 1024; i < strings; ++i)
+                                    out += "<si><t>" + text(i).toLatin1() + "</t></si>";
+                                return out;
+                            }};
+            path = dir.filePath("teks.xlsx");
+            QVERIFY(writeXlsx(path,
+                              {{"xl/worksheets/sheet1.xml",
+                                sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>" + QByteArray::number(strings - 1)
+                                         + "</v></c></row>")}},
+                              {table}));
+        }
+        Cells cells;
+        QString why;
+        WorkbookFault fault = WorkbookFault::None;
+        const bool read = strings <= workbookLimits::maxSharedStrings;
+        QCOMPARE(readWorkbook(path, cells, &why, &fault), read);
+        if (read) {
+            QCOMPARE(cells.cells.value(0), QStringList{"0,0=akhir"});
+            return;
+        }
+        QCOMPARE(why,
+                 QStringLiteral("Tabel teks (shared strings) workbook ini memuat lebih dari 12.582.912 teks, "
+                                "lebih banyak daripada yang dapat dibaca sekaligus; berkas ini tidak dibaca."));
+        QCOMPARE(fault, WorkbookFault::TooLarge);
+    }
+
+    // A number shown by an elapsed-time format is the span it shows, as the spreadsheet
+    // program shows it (the texts are those LibreOffice shows for the same cells): the
+    // bracketed unit counts the whole span, beyond a day too, after rounding to the
+    // seconds or fractions the format shows; below zero with a minus, or by the format's
+    // own second section. Read alike from both formats; formats that show no span (a
+    // time of day, a colour or a locale in brackets) keep their kinds.
+    void elapsedTimeAsTheSpreadsheetShowsIt_data()
+    {
+        QTest::addColumn<QString>("format"); // empty: the built-in format 46 without its code
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QVariant>("expected"); // a text: an ElapsedTime with that text
+        const auto span = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
+        QTest::newRow("[hh]:mm, half a day") << "[hh]:mm" << 0.5 << span("12:00");
+        QTest::newRow("[hh]:mm, a day and a half") << "[hh]:mm" << 1.5 << span("36:00");
+        QTest::newRow("[HH]:MM, upper case") << "[HH]:MM" << 1.0 / 24 << span("01:00");
+        QTest::newRow("[h]:mm, no padding") << "[h]:mm" << 2.75 << span("66:00");
+        QTest::newRow("[h]:mm:ss") << "[h]:mm:ss" << 1.5 << span("36:00:00");
+        QTest::newRow("[mm]:ss") << "[mm]:ss" << 0.5 << span("720:00");
+        QTest::newRow("[ss]") << "[ss]" << 0.5 << span("43200");
+        QTest::newRow("[m]") << "[m]" << 1.5 << span("2160");
+        QTest::newRow("rounded to the second, then cut to minutes") << "[hh]:mm" << 100.123456 << span("2402:57");
+        QTest::newRow("a second short of a day, to the second") << "[h]:mm:ss" << 0.999999 << span("24:00:00");
+        QTest::newRow("the same to hundredths") << "[h]:mm:ss.00" << 0.999999 << span("23:59:59.91");
+        QTest::newRow("tenths of a second") << "[mm]:ss.0" << 0.999999 << span("1439:59.9");
+        QTest::newRow("half a second") << "[mm]:ss" << 0.0000058 << span("00:01");
+        QTest::newRow("below zero") << "[h]:mm:ss" << -0.25 << span("-6:00:00");
+        QTest::newRow("below zero, by its second section") << "[h]:mm;[Red]-[h]:mm" << -0.25 << span("-6:00");
+        QTest::newRow("a colour before the span") << "[Red][h]:mm" << 1.5 << span("36:00");
+        QTest::newRow("quoted words between") << "[h]\"j\" mm\"m\"" << 0.5 << span("12j 00m");
+        QTest::newRow("the built-in [h]:mm:ss (46)") << QString() << 1.5 << span("36:00:00");
+        QTest::newRow("a time of day stays a time") << "h:mm" << 0.5 << QVariant(QTime(12, 0));
+        QTest::newRow("a colour alone stays a number") << "[Red]0.00" << 1.5 << QVariant(1.5);
+        QTest::newRow("a locale and a time of day") << "[$-409]h:mm AM/PM" << 0.5 << QVariant(QTime(12, 0));
+    }
+    void elapsedTimeAsTheSpreadsheetShowsIt()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, value);
+        QFETCH(QVariant, expected);
+        using namespace kliniva::testing;
+        const quint16 id = format.isEmpty() ? 46 : 164;
+        QTemporaryDir dir;
+        const QString xls = xlsOf(dir, "durasi.xls", biffNumber(0, 0, value, 1),
+                                  (format.isEmpty() ? QByteArray() : biffFormat(id, format)) + biffXf(0) + biffXf(id));
+        QVERIFY(!xls.isEmpty());
+        const QString xlsx = dir.filePath("durasi.xlsx");
+        const QByteArray numFmt = format.isEmpty()
+            ? QByteArray()
+            : "<numFmts><numFmt numFmtId=\"164\" formatCode=\"" + format.toHtmlEscaped().toUtf8() + "\"/></numFmts>";
+        QVERIFY(writeXlsx(xlsx,
+                          {{"xl/styles.xml",
+                            "<styleSheet>" + numFmt + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\""
+                                + QByteArray::number(id) + "\"/></cellXfs></styleSheet>"},
+                           {"xl/worksheets/sheet1.xml",
+                            sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + QByteArray::number(value, 'g', 17)
+                                     + "</v></c></row>")}}));
+        const QVariant want = expected.metaType() == QMetaType::fromType<QString>()
+            ? QVariant::fromValue(ElapsedTime{value, expected.toString()})
+            : expected;
+        for (const QString& path : {xls, xlsx}) {
+            const WorkbookContent c = readWorkbook(path);
+            QVERIFY2(c.ok, qPrintable(c.error));
+            const QVariant got = c.sheets.value(0).rows.value(0).value(0);
+            QCOMPARE(got.metaType(), want.metaType());
+            if (got.metaType() == QMetaType::fromType<ElapsedTime>())
+                QCOMPARE(got.value<ElapsedTime>().text, expected.toString());
+            QVERIFY(got == want);
+        }
+    }
+
     void rowsAndColumnsAtTheBounds_data()
     {
         QTest::addColumn<QByteArray>("row");
@@ -1141,58 +1484,22 @@ private slots:
             QVERIFY2(why.contains(QStringLiteral("di luar batas sheet")), qPrintable(why));
     }
 
-    // What an .xls declares of its size is checked before any of its cells is read.
-    void xlsDeclaredSizesAtTheBounds_data()
-    {
-        QTest::addColumn<quint32>("rows");
-        QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("sheets");
-        QTest::addColumn<qint64>("strings");
-        QTest::addColumn<QString>("refusal"); // empty: read
-        QTest::newRow("1,048,576 rows") << quint32(1048576) << 1 << 1 << qint64(1) << QString();
-        QTest::newRow("1,048,577 rows") << quint32(1048577) << 1 << 1 << qint64(1) << QStringLiteral("di luar batas sheet");
-        QTest::newRow("3,932,160 cells") << quint32(65536) << 30 << 2 << qint64(1) << QString();
-        QTest::newRow("4,063,232 cells") << quint32(65536) << 31 << 2 << qint64(1)
-                                         << QStringLiteral("lebih dari 4.000.000 sel");
-        QTest::newRow("4,000,000 shared strings") << quint32(1) << 1 << 1 << qint64(4000000) << QString();
-        QTest::newRow("4,000,001 shared strings") << quint32(1) << 1 << 1 << qint64(4000001)
-                                                  << QStringLiteral("lebih dari 4.000.000 sel");
-    }
-    void xlsDeclaredSizesAtTheBounds()
-    {
-        QFETCH(quint32, rows);
-        QFETCH(int, columns);
-        QFETCH(int, sheets);
-        QFETCH(qint64, strings);
-        QFETCH(QString, refusal);
-        using namespace kliniva::testing;
-        BiffBook book;
-        book.globals = biffSst({QStringLiteral("satu")}, strings);
-        for (int s = 0; s < sheets; ++s)
-            book.sheets << BiffSheet{QStringLiteral("S%1").arg(s),
-                                     biffDimensions(rows, quint16(columns)) + biffLabelSst(0, 0, 0)};
-        QTemporaryDir dir;
-        const QString path = dir.filePath("dinyatakan.xls");
-        QVERIFY(writeXls(path, book));
-        const WorkbookContent c = readWorkbook(path);
-        QCOMPARE(c.ok, refusal.isEmpty());
-        if (c.ok)
-            QCOMPARE(c.sheets.value(0).rows.value(0).value(0), QVariant("satu"));
-        else
-            QVERIFY2(c.error.contains(refusal), qPrintable(c.error));
-    }
-
+    // The file bound is that of an .xls holding the most text a reading takes, every
+    // character in two bytes, with the most cells: about 528 MB. A file beyond it is refused
+    // as too large before anything of it is read, whatever its kind.
     void fileSizeAtTheBound_data()
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("128 MB") << qint64(128) * 1024 * 1024 << false;
-        QTest::newRow("128 MB and one byte") << qint64(128) * 1024 * 1024 + 1 << true;
+        QTest::newRow("the bound") << workbookLimits::maxFileBytes << false;
+        QTest::newRow("the bound and one byte") << workbookLimits::maxFileBytes + 1 << true;
     }
     void fileSizeAtTheBound()
     {
         QFETCH(qint64, size);
         QFETCH(bool, refused);
+        QVERIFY(workbookLimits::maxFileBytes >= 2 * workbookLimits::maxTextChars + 18 * workbookLimits::maxCells);
+        QCOMPARE(workbookLimits::maxFileBytes >> 20, qint64(528));
         QTemporaryDir dir;
         for (const char* name : {"besar.xls", "besar.xlsx"}) {
             QFile f(dir.filePath(QString::fromLatin1(name)));
@@ -1202,7 +1509,8 @@ private slots:
             f.close();
             const WorkbookContent c = readWorkbook(f.fileName());
             QVERIFY(!c.ok);
-            QCOMPARE(c.error.contains(QStringLiteral("lebih dari 128 MB")), refused);
+            QCOMPARE(c.error == QStringLiteral("Berkas ini lebih dari 528 MB; terlalu besar untuk dibaca."), refused);
+            QCOMPARE(c.fault, refused ? WorkbookFault::TooLarge : WorkbookFault::Damaged);
         }
     }
 

@@ -98,9 +98,6 @@ bool writeSharedStringsXls(const QString& path, const SharedStringsBook& book)
 {
     if (book.rows > 65535)
         return false;
-    QStringList table = book.header;
-    for (qint64 i = 0; i < book.strings; ++i)
-        table << book.text(i);
     const int columns = int(book.header.size());
     QByteArray records = biffDimensions(quint32(book.rows + 1), quint16(columns));
     for (int r = 0; r <= book.rows; ++r)
@@ -108,7 +105,7 @@ bool writeSharedStringsXls(const QString& path, const SharedStringsBook& book)
             if (const qint64 i = tableIndex(book, r, k); i >= 0)
                 records += biffLabelSst(r, k, quint32(i));
     BiffBook xls;
-    xls.globals = biffSst(table);
+    xls.globals = biffSst(book.header.size() + book.strings, [&book](qint64 i) { return tableString(book, i); });
     xls.sheets << BiffSheet{QStringLiteral("Data"), records};
     return writeXls(path, xls);
 }
@@ -165,7 +162,28 @@ QStringList patientHeader()
             QStringLiteral("BiayaRegistrasi")};
 }
 
+namespace {
+
+// Patients with an address and a note of their own, each `least` to `least + spread - 1`
+// characters; with `nonLatin`, each of them naming a person whose name has a letter beyond
+// Latin-1.
+SharedStringsBook patientTexts(int rows, int least, int spread, bool nonLatin);
+
+} // namespace
+
 SharedStringsBook patientsWithLongTexts(int rows)
+{
+    return patientTexts(rows, 250, 301, false);
+}
+
+SharedStringsBook patientsWithNonLatinNotes(int rows)
+{
+    return patientTexts(rows, 200, 1301, true);
+}
+
+namespace {
+
+SharedStringsBook patientTexts(int rows, int least, int spread, bool nonLatin)
 {
     // The table: small sets of texts that many rows share, then each row's own five (code,
     // name, address, telephone, note).
@@ -191,7 +209,7 @@ SharedStringsBook patientsWithLongTexts(int rows)
     book.header = patientHeader();
     book.rows = rows;
     book.strings = shared + qint64(rows) * own;
-    book.text = [shared](qint64 i) -> QString {
+    book.text = [shared, own, least, spread, nonLatin](qint64 i) -> QString {
         if (i >= shared) {
             const qint64 row = (i - shared) / own;
             switch ((i - shared) % own) {
@@ -199,12 +217,19 @@ SharedStringsBook patientsWithLongTexts(int rows)
                 return QStringLiteral("P%1").arg(row + 1, 6, 10, QLatin1Char('0'));
             case 1:
                 return wordsText(quint64(i), 12 + int(mix(quint64(i)) % 14));
-            case 2:
-                return wordsText(quint64(i), 250 + int(mix(quint64(i)) % 301));
             case 3:
                 return QStringLiteral("08%1").arg(mix(quint64(i)) % 10000000000ULL, 10, 10, QLatin1Char('0'));
-            default:
-                return wordsText(quint64(i), 250 + int(mix(quint64(i)) % 301));
+            default: {
+                const int length = least + int(mix(quint64(i)) % quint64(spread));
+                if (!nonLatin)
+                    return wordsText(quint64(i), length);
+                static const QStringList names{QString::fromUtf8("Nguyễn"), QString::fromUtf8("Trần"),
+                                               QString::fromUtf8("Đặng"),   QString::fromUtf8("Şahin"),
+                                               QString::fromUtf8("Łucja"),  QString::fromUtf8("Ōtsuka")};
+                const QString name = names.at(int(mix(quint64(i) + 7) % quint64(names.size())));
+                return (QStringLiteral("rujukan dr. ") + name + QStringLiteral(", ") + wordsText(quint64(i), length))
+                    .left(length);
+            }
             }
         }
         size_t s = 0;
@@ -234,7 +259,7 @@ SharedStringsBook patientsWithLongTexts(int rows)
             return QString::number(25000 * (k + 1));
         }
     };
-    book.cell = [shared](int row, int col) -> qint64 {
+    book.cell = [shared, own](int row, int col) -> qint64 {
         const qint64 mine = shared + qint64(row) * own;
         switch (col) {
         case 0:
@@ -257,6 +282,8 @@ SharedStringsBook patientsWithLongTexts(int rows)
     };
     return book;
 }
+
+} // namespace
 
 QString filledDownAddress(int i)
 {
@@ -319,6 +346,119 @@ SharedStringsBook filledDownPatients(int rows)
 SharedStringsBook longNotePatients(int rows, int noteLength)
 {
     return filledDown(rows, {longNote(noteLength)}, [](int, int col) -> qint64 { return col == 12 ? 0 : -1; });
+}
+
+} // namespace kliniva::testing
+
+namespace kliniva::testing {
+
+QStringList visitHeader()
+{
+    return {QStringLiteral("Faktur"),
+            QStringLiteral("Tanggal"),
+            QStringLiteral("PasienKode"),
+            QStringLiteral("PasienNama"),
+            QStringLiteral("RegistrasiBiaya"),
+            QStringLiteral("AnamnesaKode"),
+            QStringLiteral("AnamnesaNama"),
+            QStringLiteral("AnamnesaBiaya"),
+            QStringLiteral("PemeriksaanFisikNama"),
+            QStringLiteral("PemeriksaanFisikKode"),
+            QStringLiteral("PemeriksaanFisikBiaya"),
+            QStringLiteral("DiagNosisKode"),
+            QStringLiteral("DiagnosisNama"),
+            QStringLiteral("DiagNosisBiaya"),
+            QStringLiteral("TindakanKode"),
+            QStringLiteral("TindakanNama"),
+            QStringLiteral("TindakanBiaya"),
+            QStringLiteral("LayananTambahanKode"),
+            QStringLiteral("LayananTambahanNama"),
+            QStringLiteral("LayananTambahanBiaya"),
+            QStringLiteral("Catatan"),
+            QStringLiteral("TotalBiaya"),
+            QStringLiteral("Keterangan")};
+}
+
+SharedStringsBook visitsWithShortColumns(int rows)
+{
+    // Each column but the visit number names one of a few texts (the patient's name the one
+    // of the patient its code names).
+    struct Column {
+        int size;
+        std::function<QString(int)> text;
+    };
+    static const auto kode = [](const char* awal, int k) { return QString::fromLatin1(awal) + QString::number(k + 1); };
+    static const auto biaya = [](int k) { return QString::number(5000 * (k % 40 + 1)); };
+    static const std::vector<Column> columns{
+        {0, {}},
+        {3650, [](int k) { return QDate(2015, 1, 1).addDays(k).toString(QStringLiteral("M/d/yyyy")); }},
+        {20000, [](int k) { return QStringLiteral("P%1").arg(k + 1, 6, 10, QLatin1Char('0')); }},
+        {20000, [](int k) { return wordsText(5000 + quint64(k), 8 + k % 9); }},
+        {5, biaya},
+        {200, [](int k) { return kode("A", k); }},
+        {200, [](int k) { return wordsText(6000 + quint64(k), 6 + k % 10); }},
+        {200, biaya},
+        {100, [](int k) { return wordsText(7000 + quint64(k), 6 + k % 8); }},
+        {100, [](int k) { return kode("F", k); }},
+        {100, biaya},
+        {300, [](int k) { return kode("J", k); }},
+        {300, [](int k) { return wordsText(8000 + quint64(k), 6 + k % 12); }},
+        {300, biaya},
+        {100, [](int k) { return kode("T", k); }},
+        {100, [](int k) { return wordsText(9000 + quint64(k), 6 + k % 10); }},
+        {100, biaya},
+        {50, [](int k) { return kode("L", k); }},
+        {50, [](int k) { return wordsText(10000 + quint64(k), 5 + k % 8); }},
+        {50, biaya},
+        {1000, [](int k) { return wordsText(11000 + quint64(k), 4 + k % 16); }},
+        {500, [](int k) { return QString::number(10000 * (k + 1)); }},
+        {20, [](int k) { return k ? wordsText(12000 + quint64(k), 3 + k % 6) : QStringLiteral("-"); }},
+    };
+    static const std::vector<qint64> start = [] {
+        std::vector<qint64> at;
+        qint64 n = 0;
+        for (const Column& c : columns) {
+            at.push_back(n);
+            n += c.size;
+        }
+        at.push_back(n);
+        return at;
+    }();
+    const qint64 shared = start.back();
+    SharedStringsBook book;
+    book.header = visitHeader();
+    book.rows = rows;
+    book.strings = shared + rows;
+    book.text = [shared](qint64 i) -> QString {
+        if (i >= shared)
+            return QStringLiteral("F%1").arg(i - shared + 1, 7, 10, QLatin1Char('0'));
+        size_t c = 0;
+        while (start[c + 1] <= i)
+            ++c;
+        return columns[c].text(int(i - start[c]));
+    };
+    book.cell = [shared](int row, int col) -> qint64 {
+        if (col == 0)
+            return shared + row;
+        // The patient's name goes with its code.
+        const int set = col == 3 ? 2 : col;
+        const quint64 pick = mix(quint64(row) * 31 + quint64(set)) % quint64(columns[size_t(set)].size);
+        return start[size_t(col)] + qint64(pick);
+    };
+    return book;
+}
+
+SharedStringsBook distinctShortStrings(qint64 strings, int length, int rows)
+{
+    SharedStringsBook book;
+    book.header = patientHeader();
+    book.rows = rows;
+    book.strings = strings;
+    book.text = [length](qint64 i) {
+        return QStringLiteral("catatan %1 ").arg(i).leftJustified(length, QLatin1Char('x'), true);
+    };
+    book.cell = [](int row, int col) -> qint64 { return col < 2 ? qint64(row) * 2 + col : -1; };
+    return book;
 }
 
 } // namespace kliniva::testing

@@ -37,6 +37,10 @@ QStringList patientHeader();
 // Patients with an address and a note of their own, each 250 to 550 characters (the rest of
 // the row short texts): with 100,000 rows about 20 MB as .xlsx, 137 MB unpacked.
 SharedStringsBook patientsWithLongTexts(int rows);
+// The same with address and note of 200 to 1,500 characters, each naming a person whose
+// name has a letter beyond Latin-1 (so an .xls keeps every character of them in two
+// bytes): with 65,535 rows about 111 million characters, 225 MB as .xls.
+SharedStringsBook patientsWithNonLatinNotes(int rows);
 // A filled-down template: each row's address one of five texts of 540 characters, its note
 // one of three of 1,000.
 SharedStringsBook filledDownPatients(int rows);
@@ -46,5 +50,15 @@ QString filledDownNote(int i);
 // Each row's note the one same text of `noteLength` characters (longNote()).
 SharedStringsBook longNotePatients(int rows, int noteLength);
 QString longNote(int noteLength);
+
+// The columns of the medical-record import's template.
+QStringList visitHeader();
+// Visits whose 23 columns hold short texts (7 characters on average), each row's visit
+// number its own, every other cell one of a few hundred or thousand texts of its column.
+SharedStringsBook visitsWithShortColumns(int rows);
+
+// A table of `strings` different texts of `length` characters after the patient header,
+// and `rows` rows whose code and name name the first 2 * rows of them.
+SharedStringsBook distinctShortStrings(qint64 strings, int length, int rows);
 
 } // namespace kliniva::testing

@@ -236,9 +236,11 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
             out.append({what, path, expected});
         return path;
     };
+    const auto tooLarge = [&out] { out.last().fault = platform::WorkbookFault::TooLarge; };
     add(QStringLiteral("one value in the farthest cell (XFD1048576)"), QStringLiteral("jauh.xlsx"),
         {{sheet, sheetXml("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")}},
         QStringLiteral("terbentang 1.048.576 baris × 16.384 kolom"));
+    tooLarge();
     add(QStringLiteral("a row numbered 2000000000"), QStringLiteral("baris-besar.xlsx"),
         {{sheet, sheetXml("<row r=\"2000000000\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>")}},
         QStringLiteral("di luar batas sheet"));
@@ -250,12 +252,16 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
     add(QStringLiteral("more rows without numbers than a sheet has"), QStringLiteral("baris-tanpa-nomor.xlsx"),
         {{sheet, sheetXml(QByteArray("<row/>").repeated(1048577))}}, QStringLiteral("di luar batas sheet"));
     add(QStringLiteral("two values spanning more cells than the bound"), QStringLiteral("rentang.xlsx"),
-        {{sheet, sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"400000\"><c r=\"L400000\"><v>2</v></c></row>")}},
-        QStringLiteral("terbentang 400.000 baris × 12 kolom"));
+        {{sheet,
+          sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"M1048576\"><v>2</v>"
+                   "</c></row>")}},
+        QStringLiteral("terbentang 1.048.576 baris × 13 kolom"));
+    tooLarge();
     const LargePart bomb{sheet, "<?xml version=\"1.0\"?><worksheet><sheetData>", bombBytes, ' ',
                          "</sheetData></worksheet>", {}};
     add(QStringLiteral("a compressed bomb (its unpacked size declared)"), QStringLiteral("bom.xlsx"), {},
         QStringLiteral("setelah dibuka"), bomb);
+    tooLarge();
     const QString liar = add(QStringLiteral("a compressed bomb declaring a small size"), QStringLiteral("bom-bohong.xlsx"),
                              {}, QStringLiteral("lebih besar daripada yang dinyatakan"), bomb);
     if (!falsifyUnpackedSize(liar, sheet, 1000))

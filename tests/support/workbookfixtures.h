@@ -3,6 +3,8 @@
 // and hostile ones (far cells, huge row numbers, compressed bombs, entity expansion,
 // truncated archives) that the reader must refuse quickly and within little memory.
 
+#include "platform/workbookrefusal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -40,9 +42,12 @@ struct HostileWorkbook {
     QString what;     // what is wrong with it
     QString path;
     QString expected; // a piece of the refusal's message
+    platform::WorkbookFault fault = platform::WorkbookFault::Damaged; // what the refusal's first line says
 };
 
-// Makes the hostile workbooks in `folder`; the compressed bombs unpack to `bombBytes`.
+// Makes the hostile workbooks in `folder`; the compressed bombs unpack to `bombBytes`. Those
+// whose cells span more than a reading of the whole workbook makes into rows, and the bomb of
+// its size declared, are refused as too large; the others as damaged.
 QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBytes);
 
 } // namespace kliniva::testing

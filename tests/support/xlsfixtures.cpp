@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace kliniva::testing {
 
@@ -206,7 +207,29 @@ QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8)
     return biffRecord(0x0200, b);
 }
 
+QByteArray biffFormat(quint16 id, const QString& code)
+{
+    QByteArray b;
+    put16(b, id);
+    return biffRecord(0x041E, b + unicode8(code));
+}
+
+QByteArray biffXf(quint16 format)
+{
+    QByteArray b;
+    put16(b, 0); // font
+    put16(b, format);
+    b += QByteArray(16, '\0');
+    return biffRecord(0x00E0, b);
+}
+
 QByteArray biffSst(const QStringList& strings, qint64 declared)
+{
+    return biffSst(
+        strings.size(), [&strings](qint64 i) { return strings.at(i); }, declared);
+}
+
+QByteArray biffSst(qint64 count, const std::function<QString(qint64)>& string, qint64 declared)
 {
     // As a spreadsheet program writes it: records of at most 8,224 bytes, a string's length
     // and option byte never split, and a string carried on into the next record starting it
@@ -218,10 +241,10 @@ QByteArray biffSst(const QStringList& strings, qint64 declared)
         out += biffRecord(out.isEmpty() ? 0x00FC : 0x003C, b);
         b.clear();
     };
-    put32(b, quint32(strings.size()));
-    put32(b, quint32(declared < 0 ? strings.size() : declared));
-    for (const QString& s : strings) {
-        const QByteArray text = unicode8(s);
+    put32(b, quint32(count));
+    put32(b, quint32(declared < 0 ? count : declared));
+    for (qint64 i = 0; i < count; ++i) {
+        const QByteArray text = unicode8(string(i));
         const char options = text.at(2);
         const int width = options ? 2 : 1;
         if (b.size() + 3 + width > kRecord)
@@ -242,14 +265,18 @@ QByteArray biffSst(const QStringList& strings, qint64 declared)
     return out;
 }
 
-QByteArray biffStream(const BiffBook& book)
+namespace {
+
+// The workbook stream in pieces, the sheets' places filled in: the workbook's own records
+// (the given ones shared, not copied), then each sheet's.
+QList<QByteArray> biffPieces(const BiffBook& book)
 {
-    const auto globals = [&book](const QList<quint32>& offsets) {
-        QByteArray g = bof(book.biff8, 0x0005);
-        QByteArray cp;
-        put16(cp, book.biff8 ? 1200 : book.codePage);
-        g += biffRecord(0x0042, cp);
-        g += book.globals;
+    QByteArray head = bof(book.biff8, 0x0005);
+    QByteArray cp;
+    put16(cp, book.biff8 ? 1200 : book.codePage);
+    head += biffRecord(0x0042, cp);
+    const auto tail = [&book](const QList<quint32>& offsets) {
+        QByteArray g;
         for (int i = 0; i < book.sheets.size(); ++i) {
             QByteArray b;
             put32(b, offsets.value(i));
@@ -266,18 +293,17 @@ QByteArray biffStream(const BiffBook& book)
         return g + biffRecord(0x000A, {});
     };
     QList<quint32> offsets;
-    quint32 at = quint32(globals(QList<quint32>(book.sheets.size())).size());
-    QByteArray sheets;
+    quint32 at = quint32(head.size() + book.globals.size() + tail(QList<quint32>(book.sheets.size())).size());
+    QList<QByteArray> sheets;
     for (const BiffSheet& s : book.sheets) {
         offsets << at;
-        const QByteArray one = bof(book.biff8, 0x0010) + s.records + biffRecord(0x000A, {});
-        sheets += one;
-        at += quint32(one.size());
+        sheets << bof(book.biff8, 0x0010) + s.records + biffRecord(0x000A, {});
+        at += quint32(sheets.last().size());
     }
-    return globals(offsets) + sheets;
+    return QList<QByteArray>{head, book.globals, tail(offsets)} + sheets;
 }
 
-bool writeCompoundFile(const QString& path, const QByteArray& stream, bool biff8)
+bool writeCompoundPieces(const QString& path, const QList<QByteArray>& pieces, bool biff8)
 {
     gsf_init();
     QFile::remove(path);
@@ -288,8 +314,12 @@ bool writeCompoundFile(const QString& path, const QByteArray& stream, bool biff8
     bool ok = ole != nullptr;
     if (ok) {
         GsfOutput* child = gsf_outfile_new_child(ole, biff8 ? "Workbook" : "Book", FALSE);
-        ok = child
-            && gsf_output_write(child, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
+        ok = child;
+        for (const QByteArray& piece : pieces)
+            ok = ok
+                && (piece.isEmpty()
+                    || gsf_output_write(child, size_t(piece.size()),
+                                        reinterpret_cast<const guint8*>(piece.constData())));
         if (child) {
             ok = gsf_output_close(child) && ok;
             g_object_unref(child);
@@ -301,9 +331,24 @@ bool writeCompoundFile(const QString& path, const QByteArray& stream, bool biff8
     return ok;
 }
 
+} // namespace
+
+QByteArray biffStream(const BiffBook& book)
+{
+    QByteArray out;
+    for (const QByteArray& piece : biffPieces(book))
+        out += piece;
+    return out;
+}
+
+bool writeCompoundFile(const QString& path, const QByteArray& stream, bool biff8)
+{
+    return writeCompoundPieces(path, {stream}, biff8);
+}
+
 bool writeXls(const QString& path, const BiffBook& book)
 {
-    return writeCompoundFile(path, biffStream(book), book.biff8);
+    return writeCompoundPieces(path, biffPieces(book), book.biff8);
 }
 
 QList<HostileWorkbook> makeHostileXlsFiles(const QString& folder, const QString& sample)
@@ -365,26 +410,6 @@ QList<HostileWorkbook> makeHostileXlsFiles(const QString& folder, const QString&
         book.globals = biffRecord(0x002F, QByteArray(54, '\x01'));
         built(QStringLiteral("sandi.xls"), QStringLiteral("a workbook with a password"), book,
               QStringLiteral("kata sandi"));
-    }
-    {
-        BiffBook book = plain;
-        book.sheets[0].records = biffDimensions(1048577, 1) + biffNumber(0, 0, 1);
-        built(QStringLiteral("baris-lebih.xls"), QStringLiteral("a sheet declaring 1,048,577 rows"), book,
-              QStringLiteral("di luar batas sheet"));
-    }
-    {
-        BiffBook book = plain;
-        book.globals = biffSst({QStringLiteral("a")}, 4000001);
-        built(QStringLiteral("sst-besar.xls"), QStringLiteral("shared strings declaring 4,000,001 strings"), book,
-              QStringLiteral("lebih dari 4.000.000 sel"));
-    }
-    {
-        // Two sheets of 65,536 x 31 cells declared: more than 4,000,000 together.
-        BiffBook book;
-        for (const char* n : {"A", "B"})
-            book.sheets << BiffSheet{QString::fromLatin1(n), biffDimensions(65536, 31) + biffNumber(0, 0, 1)};
-        built(QStringLiteral("dimensi-lebih.xls"), QStringLiteral("sheets declaring 4,063,232 cells together"), book,
-              QStringLiteral("lebih dari 4.000.000 sel"));
     }
     {
         // Many sheets naming the same records: each would read all of them again.

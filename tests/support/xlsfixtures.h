@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kliniva::testing {
 
 QByteArray biffRecord(quint16 id, const QByteArray& data);
@@ -28,9 +30,16 @@ QByteArray biffFormulaNumber(int row, int col, double value, quint16 xf = 0);
 QByteArray biffFormulaText8(int row, int col, const QString& text);
 QByteArray biffFormulaText5(int row, int col, const QByteArray& codePageText);
 QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8 = true);
+// A number format of BIFF8 (FORMAT) and a cell style showing numbers by format `format`
+// (XF); the styles are numbered in the order their records stand.
+QByteArray biffFormat(quint16 id, const QString& code);
+QByteArray biffXf(quint16 format);
 // The shared-string table of BIFF8 declaring `declared` strings (-1: as many as given),
 // carried on in CONTINUE records when it is longer than one record holds.
 QByteArray biffSst(const QStringList& strings, qint64 declared = -1);
+// The same of `count` strings, the string `i` given by `string(i)`: a large table made
+// without a list of its strings.
+QByteArray biffSst(qint64 count, const std::function<QString(qint64)>& string, qint64 declared = -1);
 
 struct BiffSheet {
     QString name;
@@ -52,7 +61,8 @@ bool writeXls(const QString& path, const BiffBook& book);
 
 // Hostile .xls files made in `folder` from `sample` (an .xls that a spreadsheet program
 // saved): cut short, a picture under an .xls name, sizes in the compound file that lie,
-// records running past their stream, a password, declared sizes beyond the bounds.
+// records running past their stream, a password, sheets sharing their records, a cell
+// beyond the largest sheet. All of them are damaged.
 QList<HostileWorkbook> makeHostileXlsFiles(const QString& folder, const QString& sample);
 
 } // namespace kliniva::testing
