@@ -18,6 +18,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
@@ -82,16 +83,9 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         emit w->cmdSemua()->Click();
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        testing::enterOn(box);
-        testing::settle();
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QVERIFY(!w->keteranganTabel()->isHidden());
         lain.lepas();
     }

@@ -8,6 +8,7 @@
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksigambar.h"
@@ -152,17 +153,10 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         QTest::keyClick(w->TxtKodePasien, Qt::Key_Return);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        testing::enterOn(box);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(w->TxtKodePasien->isEnabled());
         QVERIFY(w->TxtNama->text().isEmpty());
 
@@ -191,11 +185,8 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QVERIFY(testing::openBoxes().isEmpty());
