@@ -48,24 +48,32 @@ bool NilaiTampil::berubah(const QWidget* isian) const
     return it == awal_.constEnd() || *it != nilaiIsian(isian);
 }
 
-bool tampilkanUtuh(QLineEdit* isian, const QString& teks)
+namespace {
+
+// Lengthens the limit of `baris` to hold `teks`; false when no line holds it.
+bool muatkan(QLineEdit* baris, const QString& teks)
 {
     if (teks.size() > kBatasBaris)
         return false;
-    if (teks.size() > isian->maxLength())
-        isian->setMaxLength(int(teks.size()));
+    if (teks.size() > baris->maxLength())
+        baris->setMaxLength(int(teks.size()));
+    return true;
+}
+
+} // namespace
+
+bool tampilkanUtuh(QLineEdit* isian, const QString& teks)
+{
+    if (!muatkan(isian, teks))
+        return false;
     isian->setText(teks);
     return true;
 }
 
 bool tampilkanUtuh(QComboBox* pilihan, const QString& teks)
 {
-    if (QLineEdit* baris = pilihan->lineEdit()) {
-        if (teks.size() > kBatasBaris)
-            return false;
-        if (teks.size() > baris->maxLength())
-            baris->setMaxLength(int(teks.size()));
-    }
+    if (pilihan->lineEdit() && !muatkan(pilihan->lineEdit(), teks))
+        return false;
     pilihan->setEditText(teks);
     return true;
 }
