@@ -57,12 +57,12 @@ public:
             diketik_ = t;
             disentuh_ = true;
         });
-        const auto olehOperator = [this] {
+        const auto gerakOperator = [this] {
             if (masukan_ > 0)
                 disentuh_ = true;
         };
-        connect(this, &QLineEdit::cursorPositionChanged, this, olehOperator);
-        connect(this, &QLineEdit::selectionChanged, this, olehOperator);
+        connect(this, &QLineEdit::cursorPositionChanged, this, gerakOperator);
+        connect(this, &QLineEdit::selectionChanged, this, gerakOperator);
         // Setting the text it has already moves the cursor without changing the text.
         connect(this, &QLineEdit::textChanged, this, [this] { keAwal(); });
         connect(this, &QLineEdit::cursorPositionChanged, this, [this] { keAwal(); });
