@@ -9,9 +9,9 @@ void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan)
 {
     // The keys typed during the wait lie in the window system's queue, and the event loop
     // hands them to the windows in its next round, after the events posted before that round.
-    // Asked for from that round's posted events, the message comes one round later, after
-    // the keys, whether or not the seam shows it at once; asked for now, its box would stand
-    // before them and hold them back.
+    // The message is asked for from that round's posted events, so its box (shown at once or
+    // a round later still) comes after the keys; asked for now, it would come before them and
+    // hold them back.
     QObject* pada = konteks ? konteks : QCoreApplication::instance();
     if (!pada) {
         tampilkan();
