@@ -3,7 +3,9 @@
 #include "platform/sharedstrings.h"
 #include "platform/workbook.h"
 
-#include <QSet>
+#include <QHashFunctions>
+
+#include <vector>
 
 namespace kliniva::testing {
 
@@ -67,7 +69,8 @@ public:
     }
 
 private:
-    // A short text that another cell holds already is held once.
+    // A short text that a cell read a little before holds already is held once: a sheet
+    // names its few texts of a column again and again, each a copy of its own.
     QVariant shared(const QVariant& value)
     {
         if (value.metaType() != QMetaType::fromType<QString>())
@@ -75,10 +78,10 @@ private:
         const QString& text = *static_cast<const QString*>(value.constData());
         if (text.size() >= platform::SharedStrings::kLong)
             return value;
-        auto held = texts_.constFind(text);
-        if (held == texts_.constEnd())
-            held = texts_.insert(text);
-        return QVariant(*held);
+        QString& held = recent_[qHash(text) % recent_.size()];
+        if (held != text)
+            held = text;
+        return QVariant(held);
     }
 
     void finishSheet()
@@ -93,7 +96,7 @@ private:
     }
 
     QList<WorkbookSheet>& sheets_;
-    QSet<QString> texts_;
+    std::vector<QString> recent_ = std::vector<QString>(1 << 16);
     int lastRow_ = -1;
 };
 

@@ -5,8 +5,9 @@
 // keeps of it (platform/workbookreader.h, import/importxls.h). The tests read one whole on
 // that same reading, to look at its cells: bacaWorkbook holds what the sheets hold, not the
 // range they span. A row reaches to its last cell holding a value (a row without one is
-// empty), a sheet to its last row holding one; equal short texts share one copy. A note in
-// IV1 and a number in A65536 are two cells and 65,536 rows, not 16.7 million cells.
+// empty), a sheet to its last row holding one; a short text that comes again shares the copy
+// read before. A note in IV1 and a number in A65536 are two cells and 65,536 rows, not 16.7
+// million cells.
 
 #include "platform/workbookreader.h"
 #include "platform/workbookrefusal.h"
