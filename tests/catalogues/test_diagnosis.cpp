@@ -7,8 +7,8 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
-#include "platform/workbookreader.h"
 #include "support/ketikan.h"
+#include "support/workbookuji.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,7 +71,7 @@ QList<QStringList> bacaEkspor(const KatalogFixture& f)
     QList<QStringList> out;
     if (f.opener.opened.isEmpty())
         return out;
-    const platform::WorkbookContent c = platform::readWorkbook(f.opener.opened.last());
+    const testing::WorkbookContent c = testing::bacaWorkbook(f.opener.opened.last());
     if (!c.ok || c.sheets.isEmpty())
         return out;
     for (const QVariantList& row : c.sheets.first().rows) {
