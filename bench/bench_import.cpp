@@ -17,6 +17,7 @@
 // the text held.
 //
 //   bench_import [besar [part of a file name]]
+//   bench_import buka [workbook]     the whole workbook read as the tests read it
 
 #include "bench_support.h"
 #include "klinik.h"
@@ -32,6 +33,7 @@
 #include "platform/workbookreader.h"
 #include "platform/xmlscanner.h"
 #include "support/largeworkbooks.h"
+#include "support/workbookuji.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,7 +122,7 @@ QString bukuKerjaTersimpan(const QString& ekspor)
     const QString path = QFileInfo(ekspor).absolutePath() + QStringLiteral("/pasien-100k-tersimpan.xlsx");
     if (QFileInfo::exists(path))
         return path;
-    const platform::WorkbookContent isi = platform::readWorkbook(ekspor);
+    const testing::WorkbookContent isi = testing::bacaWorkbook(ekspor);
     lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
     lxw_format* tanggal = workbook_add_format(book);
@@ -347,9 +349,11 @@ int main(int argc, char** argv)
     bench::siapkanProses();
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
+    const bool berkasSendiri = QFileInfo(app.arguments().value(2)).isAbsolute();
     const bool besar = app.arguments().value(1) == QLatin1String("besar")
         || app.arguments().value(1) == QLatin1String("pembaca")
-        || (app.arguments().value(1) == QLatin1String("memori") && QFileInfo(app.arguments().value(2)).isAbsolute());
+        || (app.arguments().value(1) == QLatin1String("memori") && berkasSendiri)
+        || (app.arguments().value(1) == QLatin1String("buka") && berkasSendiri);
     const QString bukuKerja = besar ? QString() : bukuKerjaPasien();
 
     const QString target = env.folder.file(QStringLiteral("klinik.mdb"));
@@ -358,12 +362,28 @@ int main(int argc, char** argv)
     core::BukaKoneksi();
 
     if (app.arguments().value(1) == QLatin1String("buka")) {
-        // The reading of the workbook alone (for a profiler).
+        // The whole workbook read as the tests read it (for a profiler), the patients' export
+        // or a file of one's own: its rows, the time, the peak memory of the process and
+        // what the workbook read holds.
+        const auto heap = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return qint64(m.uordblks + m.hblkhd);
+        };
+        const qint64 awal = heap();
         QElapsedTimer t;
         t.start();
-        const platform::WorkbookContent isi = platform::readWorkbook(bukuKerja);
-        std::printf("%lld rows read in %.0f ms\n", isi.ok ? (long long)isi.sheets.first().rows.size() : 0LL,
-                    t.nsecsElapsed() / 1e6);
+        const testing::WorkbookContent isi =
+            testing::bacaWorkbook(berkasSendiri ? app.arguments().value(2) : bukuKerja);
+        const double ms = t.nsecsElapsed() / 1e6;
+        qint64 sel = 0;
+        for (const testing::WorkbookSheet& s : isi.sheets)
+            for (const QVariantList& baris : s.rows)
+                for (const QVariant& v : baris)
+                    sel += v.isValid();
+        std::printf("%s: %lld rows, %lld cells read in %.0f ms; peak %ld MB, held %lld MB\n",
+                    isi.ok ? "read" : qPrintable(QStringLiteral("refused (") + isi.error + QLatin1Char(')')),
+                    isi.ok ? (long long)isi.sheets.first().rows.size() : 0LL, (long long)sel, ms,
+                    puncakMemoriKb() / 1024, (long long)((heap() - awal) >> 20));
         return 0;
     }
     if (app.arguments().value(1) == QLatin1String("berkas")) {

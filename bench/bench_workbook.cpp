@@ -1,7 +1,8 @@
 // Refusals of hostile workbooks: the time each takes and the memory the reading process
-// grows by, next to an ordinary workbook of 300,000 cells. Each workbook is read in a
-// process of its own (forked), so its peak memory is its own. The compressed bombs unpack
-// to 1.5 GB. Goals: every refusal under 1 second and under 64 MB of growth.
+// grows by, next to an ordinary workbook of 300,000 cells. Each workbook is read as the
+// program reads it (every sheet's cells handed on, none kept) in a process of its own
+// (forked), so its peak memory is its own. The compressed bombs unpack to 1.5 GB. Goals:
+// every refusal under 1 second and under 64 MB of growth.
 
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
@@ -57,11 +58,15 @@ Outcome readApart(const QString& path)
             qint64 ns;
             int ok;
         } r{residentKb(), 0, 0};
+        struct Nothing final : platform::WorkbookSink {
+            bool sheet(const QString&) override { return true; }
+            void cell(int, int, const QVariant&) override {}
+        } nothing;
         QElapsedTimer t;
         t.start();
-        const platform::WorkbookContent c = platform::readWorkbook(path);
+        const bool ok = platform::readWorkbook(path, nothing);
         r.ns = t.nsecsElapsed();
-        r.ok = c.ok ? 1 : 0;
+        r.ok = ok ? 1 : 0;
         (void)!write(fds[1], &r, sizeof r);
         _exit(0);
     }
@@ -117,8 +122,8 @@ int main(int argc, char** argv)
          testing::makeHostileXlsFiles(dir.path(), data + QStringLiteral("pasien-rumus.xls")))
         line(QStringLiteral(".xls: ") + h.what, h.path, readApart(h.path), true);
     line(QStringLiteral(".xls: three sheets declaring 65,536 x 256 cells"), data + QStringLiteral("dimensi-besar.xls"),
-         readApart(data + QStringLiteral("dimensi-besar.xls")), true);
+         readApart(data + QStringLiteral("dimensi-besar.xls")), false);
     line(QStringLiteral(".xls: the same in the mini stream"), data + QStringLiteral("dimensi-besar-kecil.xls"),
-         readApart(data + QStringLiteral("dimensi-besar-kecil.xls")), true);
+         readApart(data + QStringLiteral("dimensi-besar-kecil.xls")), false);
     return 0;
 }

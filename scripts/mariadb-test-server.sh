@@ -1,11 +1,13 @@
 #!/bin/bash
 # Throw-away MariaDB server for the tests.
 #
-#   scripts/mariadb-test-server.sh start [ENVFILE]
+#   scripts/mariadb-test-server.sh start [ENVFILE [SERVER-OPTION...]]
 #       Creates a fresh data directory under /tmp, starts mariadbd (or mysqld) on
 #       127.0.0.1 with its own port, socket and data directory, and writes the
 #       variables the tests read to ENVFILE (default /tmp/kliniva-mariadb.env), as
-#       shell "export" lines; they are also printed. Installs nothing.
+#       shell "export" lines; they are also printed. Installs nothing. Options given
+#       after ENVFILE go to the server at this start and at every resume (for example
+#       --transaction-isolation=READ-COMMITTED, a server set as many practices' are).
 #   scripts/mariadb-test-server.sh stop [ENVFILE]
 #       Stops that server and removes its directory.
 #   scripts/mariadb-test-server.sh halt [ENVFILE]
@@ -19,7 +21,11 @@
 #   scripts/mariadb-test-server.sh stop
 set -eu
 
+COMMAND=${1:-}
 ENVFILE=${2:-/tmp/kliniva-mariadb.env}
+# The server options of "start", kept in the server's directory for "resume".
+shift $(( $# < 2 ? $# : 2 ))
+SERVER_OPTIONS=("$@")
 
 find_server() {
     for c in mariadbd mysqld /usr/sbin/mariadbd /usr/sbin/mysqld /usr/libexec/mariadbd; do
@@ -73,11 +79,13 @@ launch() {
     server=$(find_server) || { echo "mariadb-test-server: no mariadbd or mysqld found (install mariadb-server)" >&2; return 1; }
     runas=$(run_as)
     rm -f "$dir/run/mysqld.sock" "$dir/run/mysqld.pid"
+    options=()
+    if [ -f "$dir/server.options" ]; then mapfile -t options <"$dir/server.options"; fi
     # Its own session, so the server outlives the shell that started it.
     setsid "$server" --no-defaults --datadir="$dir/data" --socket="$dir/run/mysqld.sock" \
         --pid-file="$dir/run/mysqld.pid" --port="$port" --bind-address=127.0.0.1 \
         --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=32M \
-        --log-error="$dir/error.log" $runas </dev/null >/dev/null 2>&1 &
+        --log-error="$dir/error.log" $runas ${options[@]+"${options[@]}"} </dev/null >/dev/null 2>&1 &
     echo $! >"$dir/server.pid"
     client=$(client_program)
     i=0
@@ -132,6 +140,7 @@ start() {
     dir=$(mktemp -d /tmp/kliniva-mariadb.XXXXXX)
     chmod 700 "$dir"
     mkdir "$dir/data" "$dir/run"
+    if [ ${#SERVER_OPTIONS[@]} -gt 0 ]; then printf '%s\n' "${SERVER_OPTIONS[@]}" >"$dir/server.options"; fi
     port=$(free_port)
     password="t$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
     runas=$(run_as)
@@ -193,10 +202,10 @@ stop() {
     echo "mariadb-test-server: stopped" >&2
 }
 
-case "${1:-}" in
+case "$COMMAND" in
     start) start ;;
     stop) stop ;;
     halt) halt ;;
     resume) resume ;;
-    *) echo "usage: $0 start|stop|halt|resume [ENVFILE]" >&2; exit 2 ;;
+    *) echo "usage: $0 start|stop|halt|resume [ENVFILE] (start: [ENVFILE [SERVER-OPTION...]])" >&2; exit 2 ;;
 esac

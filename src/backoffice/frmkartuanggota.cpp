@@ -9,6 +9,7 @@
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "core/ketikansibuk.h"
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextOption>
+#include <QTimer>
 
 namespace kliniva::backoffice {
 
@@ -113,6 +115,12 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     ketTabel_ = keterangan.label(QString(), 840, 4680, 6240, 720, Qt::AlignLeft | Qt::AlignTop, QColor(192, 0, 0));
     ketTabel_->setWordWrap(true);
     ketTabel_->hide();
+    controls::Penata tanda = f1;
+    tanda.hurufLabel = huruf(kHuruf, 9.75, true);
+    ketHeader_ = tanda.label(QStringLiteral("Belum tersimpan"), 360, 420, QColor(192, 0, 0));
+    ketHeader_->hide();
+    cobaLagi_ = new QTimer(this);
+    cobaLagi_->setInterval(1000);
 
     // Loading.
     GambarBarcode(text1_->text(), *picture1_);
@@ -132,6 +140,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     tabelAnggota_ = periksaTabel(ketTabel_, stores::anggota::kekuranganKartu());
 
     connect(txtHeader_, &QPlainTextEdit::textChanged, this, [this] { MenyimpanHeader(); });
+    connect(cobaLagi_, &QTimer::timeout, this, [this] { MenyimpanHeader(); });
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
         GambarBarcode(t, *picture1_);
         txtKode_->setText(t);
@@ -165,40 +174,65 @@ void FrmKartuAnggota::MenampilkanHeader()
 
 void FrmKartuAnggota::MenyimpanHeader()
 {
+    cobaLagi_->stop();
     if (!headerDibaca_)
         return; // not read, or changed elsewhere: nothing is written over it
     // The row keeps at most 250 characters; the box keeps what was typed.
     const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
-    if (teks == *headerDibaca_)
+    if (teks == *headerDibaca_) {
+        ketHeader_->hide();
         return; // stored so already
+    }
     stores::HasilUbah hasil = stores::HasilUbah::Berhasil;
+    std::optional<core::DatabaseError::Kind> gagal;
     QString alasan;
     try {
-        hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks);
+        sibuk_.coba([&] { hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks); });
     } catch (const core::DatabaseError& e) {
-        alasan = e.loggedMessage("FrmKartuAnggota.MenyimpanHeader");
+        gagal = e.kind();
+        // A busy file told already in this spell is not written to the event log again.
+        if (e.kind() != core::DatabaseError::Busy || !sibuk_.berlangsung())
+            alasan = e.loggedMessage("FrmKartuAnggota.MenyimpanHeader");
     } catch (...) {
+        gagal = core::DatabaseError::Other;
         platform::catatGagal("FrmKartuAnggota.MenyimpanHeader", platform::alasanGagal());
         alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
     }
-    if (!alasan.isEmpty()) {
-        // Told once until a save goes through again; the next keystroke tries again.
-        if (!gagalSimpanDiberitahu_)
-            platform::messages().show(QStringLiteral("Header kartu gagal disimpan: ") + alasan,
-                                      platform::StyleExclamation, QStringLiteral("Gagal"));
+    if (gagal) {
+        // The box keeps the text, marked as not stored. A file that another program holds is
+        // tried again by the next keystroke and every second, neither of them waiting.
+        ketHeader_->show();
+        const bool beritahu = sibuk_.gagal(*gagal) && !gagalSimpanDiberitahu_;
+        if (sibuk_.berlangsung())
+            cobaLagi_->start();
+        if (!beritahu)
+            return;
+        // Told once until a save goes through again.
         gagalSimpanDiberitahu_ = true;
+        const QString pesan = QStringLiteral("Header kartu gagal disimpan: ") + alasan;
+        const auto tampilkan = [pesan] {
+            platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
+        };
+        if (*gagal == core::DatabaseError::Busy)
+            core::tampilkanSesudahKetikan(this, tampilkan);
+        else
+            tampilkan();
         return;
     }
+    sibuk_.berhasil();
     gagalSimpanDiberitahu_ = false;
     if (hasil != stores::HasilUbah::Berhasil) {
-        // Another desk stored a header since this window read it: kept, and told.
+        // Another desk stored a header since this window read it: kept, and told; the box's
+        // text stays marked as not stored.
         headerDibaca_.reset();
         txtHeader_->setReadOnly(true);
+        ketHeader_->show();
         platform::messages().show(stores::pesanBerubah(QStringLiteral("Header kartu ini")), platform::StyleExclamation,
                                   QStringLiteral("Gagal"));
         return;
     }
     headerDibaca_ = teks;
+    ketHeader_->hide();
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()

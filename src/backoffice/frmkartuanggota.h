@@ -2,6 +2,8 @@
 // FrmKartuAnggota: a member card with a stored header text, the member's code, name and
 // class looked up by the typed code, and a Code 39 symbol of the code; printed as an image.
 
+#include "core/ketikansibuk.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -10,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 
 namespace kliniva::controls {
 class TombolKilau;
@@ -32,7 +35,10 @@ public:
     void MenampilkanHeader();
     // Stores the header text over the one read (or stored last) by this window; a header
     // stored elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and
-    // the box then takes no typing.
+    // the box then takes no typing. A save that fails is told once, and the box's text is
+    // marked as not stored (keteranganHeader) until it is. On a file that another program
+    // holds the first save waits once; then neither the keystrokes nor a try every second
+    // wait for it, and the text is stored once the file is free (core/ketikansibuk.h).
     void MenyimpanHeader();
 
     // The print surface as it goes to the printer.
@@ -46,6 +52,10 @@ public:
     QLineEdit* txtAlamat() const { return txtAlamat_; }
     KotakGambar* picture1() const { return picture1_; }
     QLabel* keteranganTabel() const { return ketTabel_; }
+    // "Belum tersimpan" under the header's caption, shown while the box's text is not stored.
+    QLabel* keteranganHeader() const { return ketHeader_; }
+    // Tries the header's save again every second while the file is busy.
+    QTimer* cobaLagi() const { return cobaLagi_; }
     controls::TombolKilau* cmdPrint() const { return cmdPrint_; }
 
 protected:
@@ -59,6 +69,8 @@ private:
     QLineEdit* txtAlamat_ = nullptr;
     KotakGambar* picture1_ = nullptr;
     QLabel* ketTabel_ = nullptr;
+    QLabel* ketHeader_ = nullptr;
+    QTimer* cobaLagi_ = nullptr;
     controls::TombolKilau* cmdPrint_ = nullptr;
     controls::TombolKilau* keluar_ = nullptr;
     // The stored header text as read or stored last; none when it may not be written over.
@@ -66,6 +78,8 @@ private:
     // The members table has what the card reads (else the label ketTabel_ says what it lacks).
     bool tabelAnggota_ = false;
     bool gagalSimpanDiberitahu_ = false;
+    // The header's saves on a file that another program holds.
+    core::KetikanSibuk sibuk_;
 };
 
 // The longest header text the settings row keeps.

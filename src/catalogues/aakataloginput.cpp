@@ -1,5 +1,6 @@
 #include "catalogues/aakataloginput.h"
 
+#include "controls/nilaitampil.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -114,17 +115,20 @@ void AaKatalogInput::TampilkanKategori()
 void AaKatalogInput::isiDariRecord(const stores::katalog::Baris& entri)
 {
     asli_ = entri;
+    // Each field shows its column's stored text whole; a column without a value leaves its
+    // field empty, and the save leaves it as stored unless the operator changes the field.
     auto isi = [](const QVariant& v, auto&& ke) {
         if (v.isValid() && !v.isNull())
             ke(v);
     };
-    isi(entri.kode, [this](const QVariant& v) { TxtKode->setText(v.toString()); });
+    isi(entri.kode, [this](const QVariant& v) { controls::tampilkanUtuh(TxtKode, v.toString()); });
     isi(entri.nama, [this](const QVariant& v) { isiMultibaris(TxtNama, v.toString()); });
     if (TxtKeterangan)
         isi(entri.keterangan, [this](const QVariant& v) { isiMultibaris(TxtKeterangan, v.toString()); });
     isi(entri.biaya, [this](const QVariant& v) { TxtBiaya->setText(core::selBiaya(v)); });
     if (TxtKategori)
-        isi(entri.kategori, [this](const QVariant& v) { TxtKategori->setEditText(v.toString()); });
+        isi(entri.kategori, [this](const QVariant& v) { controls::tampilkanUtuh(TxtKategori, v.toString()); });
+    tampil_.catat({TxtKode, TxtNama, TxtKeterangan, TxtBiaya, TxtKategori});
 }
 
 bool AaKatalogInput::periksaIsian()
@@ -136,16 +140,21 @@ bool AaKatalogInput::periksaIsian()
     return true;
 }
 
-stores::katalog::Baris AaKatalogInput::isian() const
+stores::katalog::Baris AaKatalogInput::isian(bool edit) const
 {
+    // An edit writes only the fields the operator changed; every other column keeps what is
+    // stored, also an amount its field could not show as stored.
+    const auto nilai = [this, edit](const QWidget* isian, const QVariant& v) {
+        return edit ? tampil_.bilaBerubah(isian, v) : v;
+    };
     stores::katalog::Baris b;
-    b.kode = core::buangBlank(TxtKode->text());
-    b.nama = teksMultibaris(TxtNama);
+    b.kode = nilai(TxtKode, core::buangBlank(TxtKode->text()));
+    b.nama = nilai(TxtNama, teksMultibaris(TxtNama));
     if (TxtKeterangan)
-        b.keterangan = teksMultibaris(TxtKeterangan);
-    b.biaya = core::teksBiaya(TxtBiaya->text());
+        b.keterangan = nilai(TxtKeterangan, teksMultibaris(TxtKeterangan));
+    b.biaya = nilai(TxtBiaya, core::teksBiaya(TxtBiaya->text()));
     if (TxtKategori)
-        b.kategori = TxtKategori->currentText();
+        b.kategori = nilai(TxtKategori, TxtKategori->currentText());
     return b;
 }
 
@@ -154,7 +163,7 @@ void AaKatalogInput::simpanTambah()
     if (selesai_ || !periksaIsian())
         return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        stores::katalog::tambah(k_.jenis, isian());
+        stores::katalog::tambah(k_.jenis, isian(false));
         return std::nullopt;
     });
 }
@@ -167,7 +176,7 @@ void AaKatalogInput::simpanEdit()
         // Without the entry read there is nothing the save may write over.
         if (!asli_)
             return Gagal::Berubah;
-        return gagalDari(stores::katalog::ubah(k_.jenis, kunci_, *asli_, isian()));
+        return gagalDari(stores::katalog::ubah(k_.jenis, kunci_, *asli_, isian(true)));
     });
 }
 

@@ -4,6 +4,7 @@
 // whose box offers the categories already stored.
 
 #include "catalogues/katalog.h"
+#include "controls/nilaitampil.h"
 #include "core/database.h"
 #include "listwindow/dialogentrimaster.h"
 
@@ -54,12 +55,15 @@ protected:
 
 private:
     bool periksaIsian();
-    stores::katalog::Baris isian() const;
+    // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
+    stores::katalog::Baris isian(bool edit) const;
     void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     const Katalog& k_;
     // The edited entry as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::katalog::Baris> asli_;
+    // What the fields showed of it.
+    controls::NilaiTampil tampil_;
     int garis_[2] = {0, 0}; // heights of the two red lines, twips
     int garisKanan_ = 0;
 };

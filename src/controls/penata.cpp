@@ -5,13 +5,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
-
-#include <memory>
 
 namespace kliniva::controls {
 
@@ -36,30 +35,142 @@ void aturHuruf(QWidget* w, const std::optional<QFont>& huruf)
         w->setFont(*huruf);
 }
 
-// A text the program puts into a one-line field (a stored name, a number it drew) shows from
-// its start, whatever the field's width, as on a printout of the window: the cursor goes to
-// the start. What the operator types, and what the program writes into the field that has the
-// focus of its shown window (a pick from a list into the box the operator is in), leave the
-// cursor where it is, at the end of the text.
-void tampakkanAwal(QLineEdit* e)
-{
-    // The text as the operator's editing left it (QLineEdit tells an edit before the change).
-    auto diketik = std::make_shared<QString>();
-    QObject::connect(e, &QLineEdit::textEdited, e, [diketik](const QString& t) { *diketik = t; });
-    const auto keAwal = [e, diketik] {
-        if (e->cursorPosition() == 0 || e->hasSelectedText() || e->hasFocus())
+// A one-line field of the window (also a drop-down's line). A text the program puts into it
+// (a stored name, a number it drew) shows from its start, whatever the field's width, as on a
+// printout of the window: the cursor goes to the start. What the operator types, and what the
+// program writes into the field that has the focus of its shown window (a pick from a list
+// into the box the operator is in), leave the cursor where it is, at the end of the text.
+//
+// A field the operator only passed through (the focus came and went, by Tab or otherwise,
+// and the operator neither typed in it nor moved its cursor or selection) is left showing
+// what it showed before: Tab's selection of the whole text had moved the view to its end, so
+// the cursor goes back to where it was when the focus came for the operator's own typing, and
+// to the start for any other text. Where the operator typed or moved the cursor, the field
+// keeps what the operator left. The focus going to another window or a popup and coming back
+// is no leaving.
+class IsianBaris final : public QLineEdit {
+public:
+    explicit IsianBaris(QWidget* induk)
+        : QLineEdit(induk)
+    {
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+            diketik_ = t;
+            disentuh_ = true;
+        });
+        const auto gerakOperator = [this] {
+            if (masukan_ > 0)
+                disentuh_ = true;
+        };
+        connect(this, &QLineEdit::cursorPositionChanged, this, gerakOperator);
+        connect(this, &QLineEdit::selectionChanged, this, gerakOperator);
+        // Setting the text it has already moves the cursor without changing the text.
+        connect(this, &QLineEdit::textChanged, this, [this] { keAwal(); });
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] { keAwal(); });
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        if (!sebentar(e) || !singgah_) {
+            singgah_ = true;
+            disentuh_ = false;
+            kursorTiba_ = cursorPosition();
+        }
+        QLineEdit::focusInEvent(e);
+    }
+
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        if (sebentar(e)) {
+            QLineEdit::focusOutEvent(e);
             return;
-        if (!diketik->isNull() && e->text() == *diketik)
-            return;
-        const QWidget* jendela = e->window();
-        if (jendela->isVisible() && jendela->focusWidget() == e)
-            return;
-        e->setCursorPosition(0);
+        }
+        const bool lewat = singgah_ && !disentuh_;
+        singgah_ = false;
+        QLineEdit::focusOutEvent(e);
+        if (lewat)
+            setCursorPosition(olehOperator() ? kursorTiba_ : 0);
+    }
+
+    // What the operator does in the field: a change of its cursor or selection in these is
+    // the operator's.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::keyPressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::inputMethodEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::mouseDoubleClickEvent(e);
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        Masukan m(masukan_);
+        QLineEdit::dropEvent(e);
+    }
+
+private:
+    struct Masukan {
+        explicit Masukan(int& n)
+            : n_(n)
+        {
+            ++n_;
+        }
+        ~Masukan() { --n_; }
+        Masukan(const Masukan&) = delete;
+        Masukan& operator=(const Masukan&) = delete;
+        int& n_;
     };
-    // Setting the text it has already moves the cursor without changing the text.
-    QObject::connect(e, &QLineEdit::textChanged, e, keAwal);
-    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, keAwal);
-}
+
+    // The focus went to another window or to a popup: the field is still its window's focus.
+    static bool sebentar(const QFocusEvent* e)
+    {
+        return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    }
+
+    // The text is the operator's typing (QLineEdit tells an edit before the change).
+    bool olehOperator() const { return !diketik_.isNull() && text() == diketik_; }
+
+    // The control that takes the focus for the field: the drop-down for its line.
+    const QWidget* pemegangFokus() const { return focusProxy() ? focusProxy() : this; }
+
+    void keAwal()
+    {
+        if (cursorPosition() == 0 || hasSelectedText() || hasFocus() || olehOperator())
+            return;
+        const QWidget* jendela = window();
+        if (jendela->isVisible() && jendela->focusWidget() == pemegangFokus())
+            return;
+        setCursorPosition(0);
+    }
+
+    QString diketik_;       // the text as the operator's editing left it
+    bool singgah_ = false;  // the focus is here, or in another window or popup since it came
+    bool disentuh_ = false; // the operator typed or moved the cursor since the focus came
+    int kursorTiba_ = 0;    // the cursor when the focus came
+    int masukan_ = 0;       // inside the handling of the operator's key, mouse or input
+};
 
 } // namespace
 
@@ -101,12 +212,11 @@ QLabel* Penata::label(const QString& teks, double kiri, double atas, double leba
 
 QLineEdit* Penata::isian(const QString& nama, double kiri, double atas, double lebar, double tinggi) const
 {
-    auto* e = new QLineEdit(induk_);
+    auto* e = new IsianBaris(induk_);
     e->setObjectName(nama);
     aturHuruf(e, hurufIsian);
     if (batasTeks)
         e->setMaxLength(*batasTeks);
-    tampakkanAwal(e);
     letakkan(e, kiri, atas, lebar, tinggi);
     return e;
 }
@@ -146,7 +256,10 @@ QComboBox* Penata::pilihan(const QString& nama, double kiri, double atas, double
     c->setObjectName(nama);
     aturHuruf(c, hurufIsian);
     c->setEditable(true);
-    tampakkanAwal(c->lineEdit()); // before the first entry becomes its text
+    // Its line is the window's one-line field, before the first entry becomes its text.
+    auto* baris = new IsianBaris(c);
+    baris->setPalette(c->palette());
+    c->setLineEdit(baris);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(isi);
     if (batasTeks)

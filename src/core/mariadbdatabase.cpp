@@ -642,7 +642,13 @@ st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, 
     // Every connection, also a renewed one, gets the same session settings.
     for (const char* setting : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
                                 // New tables get transactions and crash safety.
-                                "SET SESSION default_storage_engine = InnoDB"}) {
+                                "SET SESSION default_storage_engine = InnoDB",
+                                // The counters' draws rely on it whatever the server's default (many
+                                // servers are set to READ COMMITTED): a locking read of a day's or
+                                // kind's missing row holds the gap where it would go, so a second desk
+                                // drawing the same first number waits (or meets a deadlock and draws
+                                // again) rather than drawing it too.
+                                "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"}) {
         if (mysql_real_query(conn, setting, std::strlen(setting)) != 0) {
             *err = mysql_errno(conn);
             *detail = QString::fromUtf8(mysql_error(conn));

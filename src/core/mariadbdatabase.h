@@ -45,6 +45,11 @@ public:
     // the login or has no such database. The object then stays unopened, but keeps the
     // login: its next statement tries to connect once more.
     //
+    // Every connection, the first and each renewed one, gets the same session settings:
+    // utf8mb4 text, InnoDB for new tables, and transactions at REPEATABLE READ whatever the
+    // server's default (the counters' draws rely on it). A connection that refuses one of
+    // them is not used: it fails as a connection that cannot be made.
+    //
     // A connection that went away (the server restarted, the network dropped it) is noticed
     // before the next statement, or by the statement that fails on it; the next statement
     // outside a transaction, or the next begin(), then connects anew, once. A statement is

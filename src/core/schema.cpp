@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/hitungan.h"
 #include "core/mysql_backend.h"
 #include "platform/jalankandiam.h"
 
@@ -235,6 +236,7 @@ void buatKolomPada(Database& db)
         }
     }
     buatIndeksPada(db);
+    buatKunciPenghitungPada(db);
 }
 
 const std::vector<IndeksTambahan>& indeksTambahan()
@@ -266,6 +268,86 @@ void buatIndeksPada(Database& db)
         platform::jalankanDiam("buatIndeksPada", [&] {
             db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                            .arg(QLatin1String(i.nama), QLatin1String(i.tabel), QLatin1String(i.kolom)));
+        });
+    }
+}
+
+const std::vector<KunciPenghitung>& kunciPenghitung()
+{
+    static const std::vector<KunciPenghitung> kunci{
+        {"ux_fakturtransaksi_tanggal", "FAKTURTRANSAKSI", "TANGGAL", &hitunganHarian},
+        {"ux_registrasipasienurut_tanggal", "REGISTRASIPASIENurut", "TANGGAL", &hitunganHarian},
+        {"ux_kodeauto_jenis", "KODEAUTO", "Jenis", &hitunganKode},
+    };
+    return kunci;
+}
+
+namespace {
+
+// Leaves one row to each day or kind of the counter that holds several: the one whose
+// count is the greatest (the first of them on a tie), untouched; the others are deleted.
+// Nothing is locked or written where every day and kind has one row, as at every start
+// but the first after such rows were written.
+void gabungkanBarisKembar(Database& db, const KunciPenghitung& k)
+{
+    const QString tabel = QLatin1String(k.tabel);
+    const QString kolom = QLatin1String(k.kolom);
+    QVariantList kembar;
+    db.forEach(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 HAVING COUNT(*) > 1").arg(kolom, tabel), {},
+        [&](const QVariantList& r) {
+            kembar << r.value(0);
+            return true;
+        });
+    if (kembar.isEmpty())
+        return;
+    const bool server = db.backend() == Backend::MariaDB;
+    Transaction trx(db);
+    for (const QVariant& nilaiKunci : std::as_const(kembar)) {
+        // The rows are held until the commit: a desk drawing meanwhile waits and then reads
+        // the row that stays. The file's transaction holds the whole file already.
+        const Rows baris =
+            db.query(server ? QStringLiteral("SELECT Nilai FROM %1 WHERE %2 = ? FOR UPDATE").arg(tabel, kolom)
+                            : QStringLiteral("SELECT rowid, Nilai FROM %1 WHERE %2 = ?").arg(tabel, kolom),
+                     {nilaiKunci});
+        if (baris.size() < 2)
+            continue;
+        int tetap = 0;
+        for (int i = 1; i < baris.size(); ++i)
+            if (k.hitungan(baris.text(i, QStringLiteral("Nilai")))
+                > k.hitungan(baris.text(tetap, QStringLiteral("Nilai"))))
+                tetap = i;
+        if (server) {
+            // The server's rows have no key to name one by: all but one are deleted, the
+            // rows of another value first, so that one of the greatest value stays.
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? ORDER BY (Nilai <=> ?) LIMIT ?").arg(tabel, kolom),
+                       {nilaiKunci, baris.value(tetap, QStringLiteral("Nilai")), qint64(baris.size() - 1)});
+        } else {
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid <> ?").arg(tabel, kolom),
+                       {nilaiKunci, baris.value(tetap, QStringLiteral("rowid"))});
+        }
+    }
+    trx.commit();
+}
+
+} // namespace
+
+void buatKunciPenghitungPada(Database& db)
+{
+    for (const KunciPenghitung& k : kunciPenghitung()) {
+        // A key that cannot be made now (another desk holding the file, a full disk, a file
+        // or server that can only be read, a user without the right to make indexes) does
+        // not stop the start: the draws do not depend on it. On the file a draw holds the
+        // whole file while it counts, and on the server every connection works at REPEATABLE
+        // READ (mariadbdatabase.cpp), where a draw holds the gap of a missing day. The key
+        // guards what those cannot: a desk or tool whose session is set otherwise. Stopping
+        // the start over it would keep the practice from its data (a file that can only be
+        // read, for one, opens for reading) for no number that would be wrong without it.
+        // The failure goes to the event log, and the next start tries again.
+        platform::jalankanDiam("buatKunciPenghitungPada", [&] {
+            gabungkanBarisKembar(db, k);
+            db.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                           .arg(QLatin1String(k.nama), QLatin1String(k.tabel), QLatin1String(k.kolom)));
         });
     }
 }

@@ -37,6 +37,18 @@ struct IndeksTambahan {
 };
 const std::vector<IndeksTambahan>& indeksTambahan();
 
+// A counter's key: its table holds one row per day (the visit and queue numbers) or per
+// kind (the automatic codes), which the draws read and write by `kolom`. The key refuses a
+// second row of the same day or kind, so that two desks drawing the first number of a day
+// at the same moment never both count from nothing; `hitungan` reads a row's count.
+struct KunciPenghitung {
+    const char* nama;
+    const char* tabel;
+    const char* kolom;
+    qint64 (*hitungan)(const QString& nilai);
+};
+const std::vector<KunciPenghitung>& kunciPenghitung();
+
 // The schema step of every start, before the sign-in reads anything: Koneksi brought to the
 // program's tables and columns (on the server back-end its own tables as well,
 // buatSkemaServerPada). Throws the DatabaseError of the first table or column that cannot
@@ -47,8 +59,8 @@ void buatSkema();
 // Creates the missing tables. Opens its own connection; never reports a failure (the sign-in
 // runs it once more after the start's buatSkema).
 void BuatTabel();
-// Adds the missing columns, then the missing secondary indexes. Opens its own connection;
-// never reports a failure.
+// Adds the missing columns, then the missing secondary indexes and counter keys. Opens its
+// own connection; never reports a failure.
 void BuatKolom();
 
 // The same two steps on a given connection. Only what is missing is made; the first
@@ -56,9 +68,15 @@ void BuatKolom();
 // that is missing when its columns are added (its creation failed) is passed over.
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
-// The secondary indexes alone (the end of buatKolomPada): each one made where it is
-// missing and its table and column exist; a failure leaves that index out.
+// The secondary indexes alone (buatKolomPada runs it): each one made where it is missing
+// and its table and column exist; a failure leaves that index out.
 void buatIndeksPada(Database& db);
+// The counters' keys (the end of buatKolomPada), each made where it is missing. A day or
+// kind that holds several rows (written before the key) is merged first, in one
+// transaction: its row with the greatest count stays, as it is, and the others go, so no
+// later draw hands out a number again. A key that cannot be made (nor its rows merged) is
+// left out, written to the event log, and tried again at the next start.
+void buatKunciPenghitungPada(Database& db);
 
 // What a window tells the operator when the table it reads is not complete in the
 // connected database: empty when `table` exists with every one of `columns` (names

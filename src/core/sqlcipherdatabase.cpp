@@ -137,6 +137,10 @@ QVariant columnValue(sqlite3_stmt* st, int i)
 // platform::currentAction, 0 for none yet): the statements that follow in that action try
 // once and fail at once with Busy, on every connection of the program.
 std::atomic<quint64> waitedOutIn{0};
+// The waits that ran out so far (SqlCipherDatabase::waitsRunOut).
+std::atomic<quint64> waitsRunOutCount{0};
+// The TanpaTunggu scopes alive now: while there is one, no statement waits.
+std::atomic<int> withoutWait{0};
 
 // The step of a wait for a lock, in milliseconds.
 constexpr int kBusyStepMs = 2;
@@ -438,18 +442,35 @@ int SqlCipherDatabase::waitForLock(void* self, int tries)
 {
     auto* d = static_cast<SqlCipherDatabase*>(self);
     const quint64 action = platform::currentAction();
-    if (waitedOutIn.load() == action)
+    if (waitedOutIn.load() == action || withoutWait.load() > 0)
         return 0;
     if (tries == 0)
         d->lockWaitSince_.start();
     if (d->lockWaitSince_.elapsed() >= d->busyTimeout_) {
         // A connection that does not wait has waited out nothing.
-        if (d->busyTimeout_ > 0)
+        if (d->busyTimeout_ > 0) {
             waitedOutIn.store(action);
+            ++waitsRunOutCount;
+        }
         return 0;
     }
     sqlite3_sleep(kBusyStepMs);
     return 1;
+}
+
+SqlCipherDatabase::TanpaTunggu::TanpaTunggu()
+{
+    ++withoutWait;
+}
+
+SqlCipherDatabase::TanpaTunggu::~TanpaTunggu()
+{
+    --withoutWait;
+}
+
+quint64 SqlCipherDatabase::waitsRunOut()
+{
+    return waitsRunOutCount.load();
 }
 
 bool SqlCipherDatabase::readOnly() const

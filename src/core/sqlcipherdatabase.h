@@ -24,6 +24,22 @@ public:
     // statements of the same action, on any connection, try once and fail at once with Busy.
     static inline int busyTimeoutMs = 10000;
 
+    // While one lives, a statement that finds the file held by another connection fails at
+    // once with Busy, on every connection, as the statements after the action's one wait do:
+    // for a step that repeats at each keystroke once the operator has been told that the file
+    // is busy (core/ketikansibuk.h), so that typing waits no more for the same busy file.
+    class TanpaTunggu {
+    public:
+        TanpaTunggu();
+        ~TanpaTunggu();
+        TanpaTunggu(const TanpaTunggu&) = delete;
+        TanpaTunggu& operator=(const TanpaTunggu&) = delete;
+    };
+
+    // How many waits for a lock have run out since the program started: each one is a whole
+    // wait of busyTimeoutMs that the operator sat through.
+    static quint64 waitsRunOut();
+
     // Opens an existing file read-write (never creates one), keys it with the password
     // and reads it once, so a missing file, a file that is not a database and a wrong
     // password all fail here with DatabaseError(OpenFailed); a file that the system does not

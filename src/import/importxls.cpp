@@ -168,7 +168,6 @@ QString teksSel(const QVariant& sel)
         return c.toString(dt, QStringLiteral("M/d/yyyy h:mm:ss AP"));
     }
     case QMetaType::QDate: return sel.toDate().isValid() ? teksTanggal(sel.toDate()) : teksTanggalTakPasti();
-    case QMetaType::QTime: return c.toString(sel.toTime(), QStringLiteral("h:mm:ss AP"));
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = sel.toDouble();
@@ -178,9 +177,9 @@ QString teksSel(const QVariant& sel)
     }
     case QMetaType::Bool: return sel.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:
-        // A span of time as its format shows it ("36:00").
-        if (sel.metaType() == QMetaType::fromType<platform::ElapsedTime>())
-            return static_cast<const platform::ElapsedTime*>(sel.constData())->text;
+        // A time of day or a span of time as its format shows it ("12:00", "36:00").
+        if (sel.metaType() == QMetaType::fromType<platform::ShownTime>())
+            return static_cast<const platform::ShownTime*>(sel.constData())->text;
         return sel.toString();
     }
 }

@@ -95,11 +95,11 @@ private:
 };
 
 // A cell as the preview shows it: a number as its text, a date as "M/d/yyyy" (with the
-// time when it has one), a span of time as its format shows it ("36:00"), true and false as
-// "True" and "False", an empty cell as the empty text, a date that the workbook cannot tell
-// for sure (before 1 March 1900) as teksTanggalTakPasti(), and an error value or a formula
-// saved without its result as teksTanpaNilai(). The import takes those last as empty cells
-// and notes them.
+// time when it has one), a time of day or a span of time as its format shows it ("12:00",
+// "36:00"), true and false as "True" and "False", an empty cell as the empty text, a date
+// that the workbook cannot tell for sure (before 1 March 1900) as teksTanggalTakPasti(), and
+// an error value or a formula saved without its result as teksTanpaNilai(). The import takes
+// those last as empty cells and notes them.
 QString teksSel(const QVariant& sel);
 // What a workbook cell stands for.
 IsiSel isiSel(const QVariant& sel);

@@ -249,8 +249,6 @@ void JendelaMaster::bangun()
     cari.hurufIsian = controls::huruf("MS Sans Serif", 12);
     cari_ = cari.isian(QStringLiteral("TxtCari"), 5640, 1680, 2415, 345);
     cari_->setText(kPlaceholder);
-    // Emptied by the focus, the box still shows what it is for.
-    cari_->setPlaceholderText(kPlaceholder);
     cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     cari_->installEventFilter(this);
     connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });

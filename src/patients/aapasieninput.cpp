@@ -1,5 +1,6 @@
 #include "patients/aapasieninput.h"
 
+#include "controls/nilaitampil.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -32,16 +33,17 @@ namespace {
 // The labels before the fields: right-aligned, centred in their height.
 constexpr Qt::Alignment kKanan = Qt::AlignRight | Qt::AlignVCenter;
 
-// Keeps a several-line box within a text(250) column.
-void batasi(QPlainTextEdit* box, int batas)
+// Keeps a several-line box within a text(250) column, or within the stored text's length
+// when that is longer (`batas` is read at each change).
+void batasi(QPlainTextEdit* box, const int* batas)
 {
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, batas] {
         const QString t = box->toPlainText();
-        if (t.size() <= batas)
+        if (t.size() <= *batas)
             return;
         QTextCursor c = box->textCursor();
-        const int pos = std::min(c.position(), batas);
-        box->setPlainText(t.left(batas));
+        const int pos = std::min(c.position(), *batas);
+        box->setPlainText(t.left(*batas));
         c = box->textCursor();
         c.setPosition(pos);
         box->setTextCursor(c);
@@ -86,7 +88,7 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     TxtAlamat = t.isianPanjang("TxtAlamat", 1920, 1200, 5880, 555);
     t.label(QStringLiteral("Alergi :"), 0, 1920, 1800, 360, kKanan);
     TxtAlergi = t.isianPanjang("TxtAlergi", 1920, 1920, 5880, 315);
-    batasi(TxtAlergi, core::kTextLimit);
+    batasi(TxtAlergi, &batasAlergi_);
     t.label(QStringLiteral("TTL :"), 0, 2400, 1800, 360, kKanan);
     TxtLahirTempat = t.isian("TxtLahirTempat", 1920, 2400, 1920, 360);
     TxtLahirTanggal = t.tanggal("TxtLahirTanggal", 3960, 2400, 1695, 375, tanggalLahirAwal());
@@ -163,35 +165,40 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
 void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
 {
     asli_ = p;
-    // `panjang`: the column is a memo, whose text the field takes however long it is.
-    auto teks = [](const QVariant& v, auto&& isi, bool panjang = false) {
-        if (v.isNull() || !v.isValid())
-            return;
-        const QString t = v.toString();
-        if (t.size() > core::kTextLimit && !panjang)
-            return; // more than the field takes: the field keeps its starting value
-        isi(t);
+    // Each field shows its column's stored text whole; a field that cannot show its value
+    // (no value, a date in another form) keeps its starting value, and the save leaves that
+    // column as stored unless the operator changes the field.
+    auto teks = [](const QVariant& v, auto&& isi) {
+        if (!v.isNull() && v.isValid())
+            isi(v.toString());
     };
     auto tanggal = [](const QVariant& v, QDateEdit* d) {
         const QDate t = tanggalDari(v);
         if (t.isValid() && t >= d->minimumDate() && t <= d->maximumDate())
             d->setDate(t);
     };
-    teks(p.kode, [this](const QString& t) { TxtKode->setText(t); });
-    teks(p.nama, [this](const QString& t) { TxtNama->setText(t); });
-    teks(p.alamat, [this](const QString& t) { isiMultibaris(TxtAlamat, t); }, true);
-    teks(p.alergi, [this](const QString& t) { isiMultibaris(TxtAlergi, t); });
-    teks(p.kelamin, [this](const QString& t) { TxtKelamin->setEditText(t); });
-    teks(p.umur, [this](const QString& t) { TxtUmur->setText(t); });
-    teks(p.lahirTempat, [this](const QString& t) { TxtLahirTempat->setText(t); });
+    using controls::tampilkanUtuh;
+    teks(p.kode, [this](const QString& t) { tampilkanUtuh(TxtKode, t); });
+    teks(p.nama, [this](const QString& t) { tampilkanUtuh(TxtNama, t); });
+    teks(p.alamat, [this](const QString& t) { isiMultibaris(TxtAlamat, t); });
+    teks(p.alergi, [this](const QString& t) {
+        batasAlergi_ = std::max<int>(core::kTextLimit, int(t.size()));
+        isiMultibaris(TxtAlergi, t);
+    });
+    teks(p.kelamin, [this](const QString& t) { tampilkanUtuh(TxtKelamin, t); });
+    teks(p.umur, [this](const QString& t) { tampilkanUtuh(TxtUmur, t); });
+    teks(p.lahirTempat, [this](const QString& t) { tampilkanUtuh(TxtLahirTempat, t); });
     tanggal(p.lahirTanggal, TxtLahirTanggal);
-    teks(p.telpon, [this](const QString& t) { TxtTelpon->setText(t); });
-    teks(p.pekerjaan, [this](const QString& t) { TxtPekerjaan->setText(t); });
-    teks(p.statusNikah, [this](const QString& t) { TxtStatusNikah->setEditText(t); });
-    teks(p.golonganDarah, [this](const QString& t) { TxtGolonganDarah->setEditText(t); });
-    teks(p.keterangan, [this](const QString& t) { isiMultibaris(TxtKeterangan, t); }, true);
+    teks(p.telpon, [this](const QString& t) { tampilkanUtuh(TxtTelpon, t); });
+    teks(p.pekerjaan, [this](const QString& t) { tampilkanUtuh(TxtPekerjaan, t); });
+    teks(p.statusNikah, [this](const QString& t) { tampilkanUtuh(TxtStatusNikah, t); });
+    teks(p.golonganDarah, [this](const QString& t) { tampilkanUtuh(TxtGolonganDarah, t); });
+    teks(p.keterangan, [this](const QString& t) { isiMultibaris(TxtKeterangan, t); });
     tanggal(p.tanggalRegistrasi, TxtTanggalRegistrasi);
     teks(p.biayaRegistrasi, [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
+    tampil_.catat({TxtKode, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtKelamin, TxtLahirTempat, TxtLahirTanggal,
+                   TxtTelpon, TxtPekerjaan, TxtStatusNikah, TxtGolonganDarah, TxtKeterangan, TxtTanggalRegistrasi,
+                   TxtBiayaRegistrasi});
 }
 
 bool AaPasienInput::periksaIsian(bool edit)
@@ -205,7 +212,7 @@ bool AaPasienInput::periksaIsian(bool edit)
     return true;
 }
 
-stores::pasien::Baris AaPasienInput::isian(bool denganUmur) const
+stores::pasien::Baris AaPasienInput::isian(bool edit) const
 {
     stores::pasien::Baris p;
     p.kode = TxtKode->text().trimmed();
@@ -213,7 +220,7 @@ stores::pasien::Baris AaPasienInput::isian(bool denganUmur) const
     p.alamat = teksMultibaris(TxtAlamat);
     p.alergi = teksMultibaris(TxtAlergi);
     // A new patient's age stays empty.
-    if (denganUmur)
+    if (edit)
         p.umur = TxtUmur->text();
     p.kelamin = TxtKelamin->currentText();
     p.lahirTempat = TxtLahirTempat->text();
@@ -225,6 +232,26 @@ stores::pasien::Baris AaPasienInput::isian(bool denganUmur) const
     p.keterangan = teksMultibaris(TxtKeterangan);
     p.tanggalRegistrasi = TxtTanggalRegistrasi->date();
     p.biayaRegistrasi = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
+    if (!edit)
+        return p;
+    // An edit writes only the fields the operator changed: every other column keeps what is
+    // stored, also a value its field could not show as stored.
+    const auto diubah = [this](const QWidget* isian, QVariant& nilai) { nilai = tampil_.bilaBerubah(isian, nilai); };
+    diubah(TxtKode, p.kode);
+    diubah(TxtNama, p.nama);
+    diubah(TxtAlamat, p.alamat);
+    diubah(TxtAlergi, p.alergi);
+    diubah(TxtUmur, p.umur);
+    diubah(TxtKelamin, p.kelamin);
+    diubah(TxtLahirTempat, p.lahirTempat);
+    diubah(TxtLahirTanggal, p.lahirTanggal);
+    diubah(TxtTelpon, p.telpon);
+    diubah(TxtPekerjaan, p.pekerjaan);
+    diubah(TxtStatusNikah, p.statusNikah);
+    diubah(TxtGolonganDarah, p.golonganDarah);
+    diubah(TxtKeterangan, p.keterangan);
+    diubah(TxtTanggalRegistrasi, p.tanggalRegistrasi);
+    diubah(TxtBiayaRegistrasi, p.biayaRegistrasi);
     return p;
 }
 

@@ -2,6 +2,7 @@
 // AaPasienInput: the patient entry and edit dialog, with its window printout and the
 // patient data sheet.
 
+#include "controls/nilaitampil.h"
 #include "core/database.h"
 #include "listwindow/dialogentrimaster.h"
 #include "platform/print.h"
@@ -41,7 +42,7 @@ public:
     static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
 
     // Puts the record's values into the fields, each on its own, and keeps the record as
-    // read: the edit save writes only over that record.
+    // read: the edit save writes only over that record, and only the fields changed since.
     void isiDariRecord(const stores::pasien::Baris& pasien);
     // The words for a patient no longer stored under the number being edited.
     static QString pesanTidakDitemukan();
@@ -75,11 +76,16 @@ public:
 
 private:
     bool periksaIsian(bool edit);
-    stores::pasien::Baris isian(bool denganUmur) const;
+    // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
+    stores::pasien::Baris isian(bool edit) const;
     void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pasien::Baris> asli_;
+    // What the fields showed of it.
+    controls::NilaiTampil tampil_;
+    // The most characters the allergy box takes: its column's, or the stored text's.
+    int batasAlergi_ = core::kTextLimit;
 };
 
 // The 'Header' row of the settings, printed on the card and the data sheet; empty when the

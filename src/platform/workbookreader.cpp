@@ -1,9 +1,9 @@
 #include "platform/workbookreader.h"
 
-#include "platform/elapsedtime.h"
 #include "platform/filebiasa.h"
 #include "platform/jalankandiam.h"
 #include "platform/sharedstrings.h"
+#include "platform/timeformat.h"
 #include "platform/workbookrefusal.h"
 #include "platform/xlsbook.h"
 #include "platform/xmlscanner.h"
@@ -171,51 +171,6 @@ struct Budget {
             refuseTooMuchText();
     }
 };
-
-// A sheet as read: only the cells that hold a value, and how far they reach.
-struct SparseSheet {
-    struct Cell {
-        int row;
-        int col;
-        QVariant value;
-    };
-    std::vector<Cell> cells;
-    int rows = 0;
-    int cols = 0;
-
-    void put(int row, int col, QVariant value)
-    {
-        cells.push_back({row, col, std::move(value)});
-        rows = std::max(rows, row + 1);
-        cols = std::max(cols, col + 1);
-    }
-};
-
-// The sheets' rows, every row as long as the widest one, once the used ranges of all sheets
-// together (the cells the rows then hold, empty ones too) are within the bound of cells.
-void materialise(const QList<QPair<QString, SparseSheet>>& sparse, WorkbookContent& out)
-{
-    qint64 total = 0;
-    for (const auto& [name, sheet] : sparse) {
-        const qint64 range = qint64(sheet.rows) * qint64(sheet.cols);
-        total += range;
-        if (range > lim::maxCells || total > lim::maxCells)
-            throw Refusal{WorkbookFault::TooLarge,
-                          QStringLiteral("Sheet \"%1\" terbentang %2 baris × %3 kolom; sebagai tabel, seluruh workbook "
-                                         "lebih dari %4 sel, terlalu besar untuk dibaca sekaligus.")
-                              .arg(name, count(sheet.rows), count(sheet.cols), count(lim::maxCells))};
-    }
-    for (const auto& [name, sparseSheet] : sparse) {
-        WorkbookSheet sheet;
-        sheet.name = name;
-        sheet.rows.reserve(sparseSheet.rows);
-        for (int r = 0; r < sparseSheet.rows; ++r)
-            sheet.rows.append(QVariantList(sparseSheet.cols));
-        for (const SparseSheet::Cell& c : sparseSheet.cells)
-            sheet.rows[c.row][c.col] = c.value;
-        out.sheets.append(std::move(sheet));
-    }
-}
 
 // A date that cannot be told for sure.
 QVariant unsureDate()
@@ -549,7 +504,7 @@ Ref parseRef(std::string_view ref, int* row, int* col)
 
 enum class NumberKind { Plain, Date, Time, Elapsed };
 
-// How a cell style shows a number: its kind and, for a span of time, the format's code.
+// How a cell style shows a number: its kind and, for a time, the format's code.
 struct NumberFormat {
     NumberKind kind = NumberKind::Plain;
     QString code;
@@ -600,15 +555,30 @@ NumberKind kindOfFormat(int id, const QString& code)
     return NumberKind::Plain;
 }
 
+// The code of a built-in format that shows a time, which a workbook need not spell out.
+QString builtInTimeCode(int id)
+{
+    switch (id) {
+    case 18: return QStringLiteral("h:mm AM/PM");
+    case 19: return QStringLiteral("h:mm:ss AM/PM");
+    case 20: return QStringLiteral("h:mm");
+    case 21: return QStringLiteral("h:mm:ss");
+    case 45: return QStringLiteral("mm:ss");
+    case 46: return QStringLiteral("[h]:mm:ss");
+    case 47: return QStringLiteral("mm:ss.0");
+    default: return {};
+    }
+}
+
 // The format of number format `id` whose code is `code` (empty for a built-in format the
 // workbook does not spell out).
 NumberFormat formatOf(int id, const QString& code)
 {
-    // The built-in format 46 is "[h]:mm:ss".
-    const QString spelled = code.isEmpty() && id == 46 ? QStringLiteral("[h]:mm:ss") : code;
+    const QString spelled = code.isEmpty() ? builtInTimeCode(id) : code;
     if (isElapsedFormat(spelled))
         return {NumberKind::Elapsed, spelled};
-    return {kindOfFormat(id, code), {}};
+    const NumberKind kind = kindOfFormat(id, code);
+    return {kind, kind == NumberKind::Time ? spelled : QString()};
 }
 
 QString resolveTarget(const QString& target)
@@ -713,16 +683,14 @@ struct XlsxContext {
 QVariant numberValue(double d, const NumberFormat& format, bool date1904)
 {
     const NumberKind kind = format.kind;
-    if (kind == NumberKind::Elapsed) {
-        if (std::optional<QString> text = elapsedText(d, format.code))
-            return QVariant::fromValue(ElapsedTime{d, std::move(*text)});
+    if (kind == NumberKind::Elapsed || kind == NumberKind::Time) {
+        std::optional<QString> text =
+            kind == NumberKind::Elapsed ? elapsedText(d, format.code) : timeOfDayText(d, format.code);
+        if (text)
+            return QVariant::fromValue(ShownTime{d, std::move(*text)});
         return d;
     }
-    if (kind == NumberKind::Time && d >= 0 && d < 1.0) {
-        const qint64 ms = qRound64(d * 86400000.0);
-        return QTime(0, 0).addMSecs(int(ms % 86400000));
-    }
-    if (kind == NumberKind::Date || kind == NumberKind::Time) {
+    if (kind == NumberKind::Date) {
         const QDateTime dt = serialToDateTime(d, date1904);
         if (dt.isValid())
             return dt;
@@ -1175,30 +1143,6 @@ private:
     Budget read_; // what the opening and the context took
 };
 
-// The sink of a whole reading: every sheet's cells, made into rows once all are read.
-class SparseSheets final : public WorkbookSink {
-public:
-    bool sheet(const QString& name) override
-    {
-        sparse.append({name, SparseSheet{}});
-        return true;
-    }
-    void cell(int row, int col, const QVariant& value) override { sparse.last().second.put(row, col, value); }
-    QList<QPair<QString, SparseSheet>> sparse;
-};
-
-WorkbookContent readXlsxParts(const QString& path)
-{
-    WorkbookContent out;
-    XlsxBook book;
-    SparseSheets sheets;
-    if (!book.open(path, out.error) || !book.read(sheets))
-        return out;
-    materialise(sheets.sparse, out);
-    out.ok = true;
-    return out;
-}
-
 // ---- .xls --------------------------------------------------------------------------
 
 // An .xls as XlsBook holds it: the workbook stream taken in at the opening, so a file once
@@ -1272,53 +1216,7 @@ private:
     std::vector<NumberFormat> formats_; // by cell style
 };
 
-WorkbookContent readXlsSheets(const QString& path)
-{
-    WorkbookContent out;
-    XlsFile xls;
-    if (!xls.open(path, out.error))
-        return out;
-    SparseSheets sheets;
-    if (!xls.read(sheets, out.error))
-        return out;
-    materialise(sheets.sparse, out);
-    out.ok = true;
-    return out;
-}
-
-template <typename Read>
-WorkbookContent refusingWith(const QString& path, Read read)
-{
-    WorkbookContent out;
-    try {
-        out = read(path, kindOf(path));
-        if (!out.ok)
-            out.fault = WorkbookFault::Damaged;
-    } catch (const Refusal& r) {
-        out = {};
-        out.error = refusalMessage(path, r);
-        out.fault = r.fault;
-    }
-    return out;
-}
-
 } // namespace
-
-QStringList WorkbookContent::sheetNames() const
-{
-    QStringList names;
-    for (const WorkbookSheet& s : sheets)
-        names.append(s.name);
-    return names;
-}
-
-const WorkbookSheet* WorkbookContent::sheet(const QString& name) const
-{
-    for (const WorkbookSheet& s : sheets)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
-}
 
 QDateTime serialToDateTime(double serial, bool date1904)
 {
@@ -1339,22 +1237,6 @@ QDateTime serialToDateTime(double serial, bool date1904)
     // The wall-clock day and time the number stands for, made at once: one local-time
     // conversion, and no shift on a day whose clock is put forward or back.
     return QDateTime(base.addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)));
-}
-
-WorkbookContent readXlsx(const QString& path)
-{
-    return refusingWith(path, [](const QString& p, Kind) { return readXlsxParts(p); });
-}
-
-WorkbookContent readXls(const QString& path)
-{
-    return refusingWith(path, [](const QString& p, Kind) { return readXlsSheets(p); });
-}
-
-WorkbookContent readWorkbook(const QString& path)
-{
-    return refusingWith(
-        path, [](const QString& p, Kind kind) { return kind == Kind::Xlsx ? readXlsxParts(p) : readXlsSheets(p); });
 }
 
 struct OpenedWorkbook::Held {
@@ -1453,16 +1335,6 @@ bool readWorkbook(const QString& path, WorkbookSink& sink, QString* error, Workb
 {
     OpenedWorkbook book;
     return book.open(path, error, fault) && book.read(sink, error, fault);
-}
-
-void replaySheet(const WorkbookSheet& sheet, WorkbookSink& sink)
-{
-    for (int r = 0; r < sheet.rows.size(); ++r) {
-        const QVariantList& row = sheet.rows.at(r);
-        for (int k = 0; k < row.size(); ++k)
-            if (row.at(k).isValid())
-                sink.cell(r, k, row.at(k));
-    }
 }
 
 } // namespace kliniva::platform

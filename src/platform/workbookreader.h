@@ -1,14 +1,14 @@
 #pragma once
 // Reading workbooks chosen by the operator: .xls (the records of Excel 5 to 2003 in a
 // compound file, read through libgsf; platform/xlsbook.h) and .xlsx.
-// A sheet comes back as rows of cells: texts as QString, numbers as double, true and false
-// as bool, dates and date-times as QDateTime, times as QTime, a span of time that an
-// elapsed-time format shows as ElapsedTime (platform/elapsedtime.h); an empty cell is an
-// invalid QVariant. A formula cell gives the result saved with it, as the spreadsheet shows
-// it. A date that cannot be told for sure comes back as an invalid QDate: in the 1900 date
-// system, serial numbers before 1 March 1900 mean different days to different spreadsheet
-// programs (one counts a 29 February 1900 that never was, the other does not). A cell whose
-// value is an error, or a formula saved without its result, comes back as CellWithoutValue.
+// A sheet's cells come as values: texts as QString, numbers as double, true and false as
+// bool, dates and date-times as QDateTime, a number that a time format shows (a time of day,
+// a span of time) as ShownTime with its text (platform/timeformat.h). A formula cell gives
+// the result saved with it, as the spreadsheet shows it. A date that cannot be told for sure
+// comes back as an invalid QDate: in the 1900 date system, serial numbers before 1 March 1900
+// mean different days to different spreadsheet programs (one counts a 29 February 1900 that
+// never was, the other does not). A cell whose value is an error, or a formula saved without
+// its result, comes back as CellWithoutValue.
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
 // than the bounds below, which a workbook that a practice fills never reaches; a workbook
@@ -23,7 +23,7 @@
 
 #include "platform/workbookrefusal.h"
 
-#include <QList>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -77,12 +77,14 @@ constexpr qint64 textCharBytes = 4;
 constexpr qint64 maxUnpackedBytes = maxCells * cellMarkupBytes + maxTextChars * textCharBytes;
 } // namespace workbookLimits
 
-// A number that an elapsed-time format ("[h]:mm:ss", "[mm]:ss") shows as a span of time, more
-// than a day too: `days` the number (1.5 is 36 hours), `text` as the format shows it ("36:00:00").
-struct ElapsedTime {
+// A number that a time format shows: `days` the number, `text` as the format shows it. A
+// time-of-day format ("hh:mm", "h:mm AM/PM") shows its fraction of a day (1.5 is "12:00"
+// and "12:00 PM"), an elapsed-time format ("[h]:mm:ss", "[mm]:ss") the whole span (1.5 is
+// "36:00:00").
+struct ShownTime {
     double days = 0;
     QString text;
-    bool operator==(const ElapsedTime&) const = default;
+    bool operator==(const ShownTime&) const = default;
 };
 
 // A cell that shows no value that could be taken: an error value (`error` holds the text
@@ -93,36 +95,13 @@ struct CellWithoutValue {
     bool operator==(const CellWithoutValue&) const = default;
 };
 
-struct WorkbookSheet {
-    QString name;
-    // Row 1 of the sheet first; every row as long as the sheet's widest row.
-    QList<QVariantList> rows;
-};
-
-struct WorkbookContent {
-    bool ok = false;
-    QString error;
-    WorkbookFault fault = WorkbookFault::None; // what is wrong when not ok
-    QList<WorkbookSheet> sheets; // in the workbook's order
-
-    QStringList sheetNames() const;
-    // The sheet of that name (compared without regard to case), or nullptr.
-    const WorkbookSheet* sheet(const QString& name) const;
-};
-
-// Reads the whole workbook; the kind is taken from the file's content, not its name.
-WorkbookContent readWorkbook(const QString& path);
-WorkbookContent readXls(const QString& path);
-WorkbookContent readXlsx(const QString& path);
-
-// The cells of a workbook as they are read, for a caller that keeps only part of them.
+// The cells of a workbook as they are read, for a caller that keeps what it wants of them.
 // Sheets come in the workbook's order, the cells of a sheet in the order the file lists
-// them (rows and columns counted from 0), each value as readWorkbook holds it; only cells
-// that hold a value. The bounds above apply as to readWorkbook. Cells that name one long
-// shared string (SharedStrings::kLong characters or more, platform/sharedstrings.h) hand
-// over one text between them (copies of one QString). A sink that takes more
-// than it can hold stops the reading by throwing a WorkbookRefusal
-// (platform/workbookrefusal.h): its message becomes the reading's error.
+// them (rows and columns counted from 0); only cells that hold a value. Cells that name one
+// long shared string (SharedStrings::kLong characters or more, platform/sharedstrings.h)
+// hand over one text between them (copies of one QString). A sink that takes more than it
+// can hold stops the reading by throwing a WorkbookRefusal (platform/workbookrefusal.h): its
+// message becomes the reading's error.
 class WorkbookSink {
 public:
     virtual ~WorkbookSink() = default;
@@ -145,9 +124,8 @@ QString pesanWorkbookTakTerbaca(const QString& path, WorkbookFault fault, const 
 // sheet or another. An .xls is held in memory from its opening (its shared strings, and its
 // sheets' records taken in whole), as it was then. An .xlsx keeps its archive open and, from
 // the first reading that wants a sheet, its shared strings and cell styles (read once,
-// however many strings), and unpacks a sheet's part again at each reading, as it is scanned; when its
-// file was changed or replaced since, it is opened again as the file is now. The bounds
-// above apply as to readWorkbook.
+// however many strings), and unpacks a sheet's part again at each reading, as it is scanned;
+// when its file was changed or replaced since, it is opened again as the file is now.
 class OpenedWorkbook {
 public:
     OpenedWorkbook();
@@ -166,10 +144,6 @@ private:
     struct Held;
     std::unique_ptr<Held> held_;
 };
-
-// Hands the cells of a sheet held in memory that hold a value to `sink` (without its
-// sheet()), as reading its file would.
-void replaySheet(const WorkbookSheet& sheet, WorkbookSink& sink);
 
 // The date-time of a spreadsheet serial day number (1900 date system, or 1904). Invalid
 // for a number out of range and, in the 1900 system, before 1 March 1900 (serial 61).

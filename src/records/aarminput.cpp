@@ -1,6 +1,7 @@
 #include "records/aarminput.h"
 
 #include "controls/colors.h"
+#include "controls/nilaitampil.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -142,14 +143,10 @@ void AaRMInput::isiDariRecord(const stores::kunjungan::Baris& r)
         return v.isValid() && !v.isNull();
     };
     QVariant v;
+    // A longer stored text (an imported row) is shown whole.
     auto teks = [&](const QVariant& kolom, QLineEdit* e) {
-        if (!ada(kolom, v))
-            return;
-        // A longer stored text (an imported row) is taken whole, so an edit does not cut it.
-        const QString t = v.toString();
-        if (t.size() > e->maxLength())
-            e->setMaxLength(int(t.size()));
-        e->setText(t);
+        if (ada(kolom, v))
+            controls::tampilkanUtuh(e, v.toString());
     };
     auto memo = [&](const QVariant& kolom, QPlainTextEdit* e) {
         if (ada(kolom, v))
@@ -183,27 +180,36 @@ void AaRMInput::isiDariRecord(const stores::kunjungan::Baris& r)
         if (g.loadFromData(v.toByteArray()))
             img_[i]->aturGambar(g);
     }
+    tampil_.catat({TxtFaktur, TxtPasienKode, TxtPasienNama, TxtAnamnesaNama, TxtPemeriksaanFisikNama,
+                   TxtPemeriksaanFisikBiaya, TxtDiagnosisNama, TxtDiagnosisBiaya, TxtTindakanNama, TxtTindakanBiaya,
+                   TxtLayananTambahanNama, TxtLayananTambahanBiaya, TxtCatatan, TxtTotalBiaya, TxtKeterangan});
 }
 
-stores::kunjungan::Baris AaRMInput::isian() const
+stores::kunjungan::Baris AaRMInput::isian(bool edit) const
 {
+    // An edit writes only the fields the operator changed; every other column keeps what is
+    // stored, also an amount its field could not show as stored.
+    const auto nilai = [this, edit](const QWidget* isian, const QVariant& v) {
+        return edit ? tampil_.bilaBerubah(isian, v) : v;
+    };
     stores::kunjungan::Baris r;
-    r.faktur = core::buangBlank(TxtFaktur->text());
+    r.faktur = nilai(TxtFaktur, core::buangBlank(TxtFaktur->text()));
+    // Dated on the day it is saved, an edit too, whatever the date box shows.
     r.tanggal = platform::clock().now().date();
-    r.pasienKode = TxtPasienKode->text();
-    r.pasienNama = TxtPasienNama->text();
-    r.anamnesaNama = teksMultibaris(TxtAnamnesaNama);
-    r.pemeriksaanFisikNama = teksMultibaris(TxtPemeriksaanFisikNama);
-    r.pemeriksaanFisikBiaya = core::teksBiaya(TxtPemeriksaanFisikBiaya->text());
-    r.diagnosisNama = teksMultibaris(TxtDiagnosisNama);
-    r.diagnosisBiaya = core::teksBiaya(TxtDiagnosisBiaya->text());
-    r.tindakanNama = teksMultibaris(TxtTindakanNama);
-    r.tindakanBiaya = core::teksBiaya(TxtTindakanBiaya->text());
-    r.layananTambahanNama = teksMultibaris(TxtLayananTambahanNama);
-    r.layananTambahanBiaya = core::teksBiaya(TxtLayananTambahanBiaya->text());
-    r.catatan = teksMultibaris(TxtCatatan);
-    r.totalBiaya = core::teksBiaya(TxtTotalBiaya->text());
-    r.keterangan = teksMultibaris(TxtKeterangan);
+    r.pasienKode = nilai(TxtPasienKode, TxtPasienKode->text());
+    r.pasienNama = nilai(TxtPasienNama, TxtPasienNama->text());
+    r.anamnesaNama = nilai(TxtAnamnesaNama, teksMultibaris(TxtAnamnesaNama));
+    r.pemeriksaanFisikNama = nilai(TxtPemeriksaanFisikNama, teksMultibaris(TxtPemeriksaanFisikNama));
+    r.pemeriksaanFisikBiaya = nilai(TxtPemeriksaanFisikBiaya, core::teksBiaya(TxtPemeriksaanFisikBiaya->text()));
+    r.diagnosisNama = nilai(TxtDiagnosisNama, teksMultibaris(TxtDiagnosisNama));
+    r.diagnosisBiaya = nilai(TxtDiagnosisBiaya, core::teksBiaya(TxtDiagnosisBiaya->text()));
+    r.tindakanNama = nilai(TxtTindakanNama, teksMultibaris(TxtTindakanNama));
+    r.tindakanBiaya = nilai(TxtTindakanBiaya, core::teksBiaya(TxtTindakanBiaya->text()));
+    r.layananTambahanNama = nilai(TxtLayananTambahanNama, teksMultibaris(TxtLayananTambahanNama));
+    r.layananTambahanBiaya = nilai(TxtLayananTambahanBiaya, core::teksBiaya(TxtLayananTambahanBiaya->text()));
+    r.catatan = nilai(TxtCatatan, teksMultibaris(TxtCatatan));
+    r.totalBiaya = nilai(TxtTotalBiaya, core::teksBiaya(TxtTotalBiaya->text()));
+    r.keterangan = nilai(TxtKeterangan, teksMultibaris(TxtKeterangan));
     // Only a picture chosen in this opening is written; the others stay as stored.
     for (int i = 0; i < 4; ++i)
         if (!slot_[i]->data().isEmpty())
@@ -220,7 +226,7 @@ void AaRMInput::simpanTambah()
         return;
     }
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        stores::kunjungan::tambah(isian());
+        stores::kunjungan::tambah(isian(false));
         return std::nullopt;
     });
 }
@@ -233,7 +239,7 @@ void AaRMInput::simpanEdit()
         // Without the record read there is nothing the save may write over.
         if (!asli_)
             return Gagal::Berubah;
-        return gagalDari(stores::kunjungan::ubah(kunci_, *asli_, isian()));
+        return gagalDari(stores::kunjungan::ubah(kunci_, *asli_, isian(true)));
     });
 }
 

@@ -2,6 +2,7 @@
 // AaRMInput: the entry and edit dialog of a medical record (a row of TRANSAKSILAYANAN),
 // with its four photo slots.
 
+#include "controls/nilaitampil.h"
 #include "core/database.h"
 #include "listwindow/dialogentrimaster.h"
 #include "stores/kunjungan.h"
@@ -73,11 +74,14 @@ protected:
 
 private:
     // What both saves write: the boxes, and the pictures chosen in this opening.
-    stores::kunjungan::Baris isian() const;
+    // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
+    stores::kunjungan::Baris isian(bool edit) const;
     void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::kunjungan::Terbaca> asli_;
+    // What the fields showed of it.
+    controls::NilaiTampil tampil_;
     visits::SlotFoto* slot_[4] = {};
     visits::GambarMini* img_[4] = {};
     controls::TombolKilau* cmdFoto_[4] = {};

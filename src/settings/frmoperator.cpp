@@ -1,5 +1,6 @@
 #include "settings/frmoperator.h"
 
+#include "controls/nilaitampil.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -214,6 +215,9 @@ void FrmOperator::isiDariRecord(const stores::pengguna::Baris& op)
     // Passwords are stored as one-way hashes: the two boxes stay empty, and an empty pair
     // keeps the stored password when saved.
     centangDari(op.hak);
+    tampil_.catat(TxtNama);
+    for (QCheckBox* c : kotak_)
+        tampil_.catat(c);
 }
 
 QString FrmOperator::pesanTidakDitemukan()
@@ -221,14 +225,16 @@ QString FrmOperator::pesanTidakDitemukan()
     return QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah).");
 }
 
-QVariantMap FrmOperator::nilaiHak() const
+QVariantMap FrmOperator::nilaiHak(bool edit) const
 {
-    // Only the ticked state grants; a grey box counts as not ticked.
+    // Only the ticked state grants; a grey box counts as not ticked. An edit writes only the
+    // boxes the operator changed: every other right keeps what is stored.
     QVariantMap v;
     const auto& k = kotakHak();
     for (size_t i = 0; i < k.size(); ++i)
-        v.insert(QString::fromLatin1(k[i].kolom).toLower(),
-                 kotak_[i]->checkState() == Qt::Checked ? shell::NilaiHakBenar() : shell::NilaiHakSalah());
+        if (!edit || tampil_.berubah(kotak_[i]))
+            v.insert(QString::fromLatin1(k[i].kolom).toLower(),
+                     kotak_[i]->checkState() == Qt::Checked ? shell::NilaiHakBenar() : shell::NilaiHakSalah());
     return v;
 }
 
@@ -258,7 +264,7 @@ void FrmOperator::TambahUserBaruFresh()
     stores::pengguna::Baris baru;
     baru.nama = TxtNama->text();
     baru.password = *sandi;
-    baru.hak = nilaiHak();
+    baru.hak = nilaiHak(false);
     try {
         stores::pengguna::tambah(baru);
     } catch (...) {
@@ -270,7 +276,8 @@ void FrmOperator::TambahUserBaruFresh()
 
 void FrmOperator::SimpanUserEdit()
 {
-    if (selesai_ || !periksa(kNamaKosongEdit, kSandiBedaEdit) || !namaMuat(TxtNama))
+    // A name left as it was is not written, so a stored name is never refused for its length.
+    if (selesai_ || !periksa(kNamaKosongEdit, kSandiBedaEdit) || (tampil_.berubah(TxtNama) && !namaMuat(TxtNama)))
         return;
     // The stored password is a one-way hash: the boxes start empty, and left empty they
     // keep the stored password; typed twice the same, they replace it.
@@ -284,11 +291,13 @@ void FrmOperator::SimpanUserEdit()
             return;
         }
     }
+    // Only what the operator changed is written: the name when it was changed, the password
+    // when one was typed, the rights whose boxes were changed.
     stores::pengguna::Baris baru;
-    baru.nama = TxtNama->text();
+    baru.nama = tampil_.bilaBerubah(TxtNama, TxtNama->text());
     if (sandi)
         baru.password = *sandi;
-    baru.hak = nilaiHak();
+    baru.hak = nilaiHak(true);
     // The row that Edit loaded, found by its name as stored then, and written only while it
     // is still as Edit read it.
     stores::HasilUbah hasil = stores::HasilUbah::Berubah; // without the row read, nothing is written

@@ -3,6 +3,7 @@
 // boxes of MASTERUSER. Opened by the settings window's operator list to add an operator
 // (CmdSimpan) or to change one (CmdSimpanEdit).
 
+#include "controls/nilaitampil.h"
 #include "stores/pengguna.h"
 
 #include <QPointer>
@@ -80,7 +81,8 @@ protected:
 private:
     bool periksa(const QString& pesanNama, const QString& pesanSandi);
     // Each box's column (lower case) and the value its state stores.
-    QVariantMap nilaiHak() const;
+    // The rights as the boxes give them; for an edit only the boxes the operator changed.
+    QVariantMap nilaiHak(bool edit) const;
     void gagal();
     void berhasil();
 
@@ -88,6 +90,8 @@ private:
     QString namaEdit_;
     // The changed operator's row as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pengguna::Baris> asli_;
+    // What the name and the boxes showed of it.
+    controls::NilaiTampil tampil_;
     std::vector<QCheckBox*> kotak_;
     bool selesai_ = false;
 };

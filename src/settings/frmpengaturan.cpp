@@ -1,6 +1,7 @@
 #include "settings/frmpengaturan.h"
 
 #include "controls/colors.h"
+#include "controls/nilaitampil.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -380,14 +381,21 @@ void FrmPengaturan::MenampilkanHeader()
     TxtFooter1->setText(h.kaki[0]);
     TxtFooter2->setText(h.kaki[1]);
     TxtFooter3->setText(h.kaki[2]);
+    tampilHeader_.catat({TxtHeader1, TxtHeader2, TxtHeader3, TxtFooter1, TxtFooter2, TxtFooter3});
 }
 
 void FrmPengaturan::simpanHeader()
 {
-    const QStringList kepala{TxtHeader1->text(), TxtHeader2->text(), TxtHeader3->text()};
-    const QStringList kaki{TxtFooter1->text(), TxtFooter2->text(), TxtFooter3->text()};
-    for (const QString& v : kepala + kaki) {
-        if (v.size() > core::kTextLimit) {
+    // Only the lines the operator changed are written: every other line keeps what is stored.
+    const QLineEdit* const kotakKepala[] = {TxtHeader1, TxtHeader2, TxtHeader3};
+    const QLineEdit* const kotakKaki[] = {TxtFooter1, TxtFooter2, TxtFooter3};
+    QVariantList kepala, kaki;
+    for (int i = 0; i < 3; ++i) {
+        kepala << tampilHeader_.bilaBerubah(kotakKepala[i], kotakKepala[i]->text());
+        kaki << tampilHeader_.bilaBerubah(kotakKaki[i], kotakKaki[i]->text());
+    }
+    for (const QVariant& v : kepala + kaki) {
+        if (v.toString().size() > core::kTextLimit) {
             platform::messages().show(kHeaderTerlaluPanjang, kStyleCritical, QString());
             return;
         }
@@ -408,13 +416,17 @@ void FrmPengaturan::simpanHeader()
                                   kStyleCritical, QString());
         return;
     }
-    stores::pengaturan::Header disimpan;
+    // What is stored now: the lines written, and the others as they were read.
+    stores::pengaturan::Header disimpan = *headerDibaca_;
     disimpan.ada = true;
     for (int i = 0; i < 3; ++i) {
-        disimpan.nilai[i] = kepala.at(i);
-        disimpan.kaki[i] = kaki.at(i);
+        if (kepala.at(i).isValid())
+            disimpan.nilai[i] = kepala.at(i).toString();
+        if (kaki.at(i).isValid())
+            disimpan.kaki[i] = kaki.at(i).toString();
     }
     headerDibaca_ = disimpan;
+    tampilHeader_.catat({TxtHeader1, TxtHeader2, TxtHeader3, TxtFooter1, TxtFooter2, TxtFooter3});
     platform::messages().show(kHeaderBerhasil, platform::StyleInformation, QString());
 }
 

@@ -3,6 +3,7 @@
 // header and footer lines, the database location and maintenance, and the wallpaper.
 
 #include "controls/modeldaftar.h"
+#include "controls/nilaitampil.h"
 #include "settings/frmoperator.h"
 #include "stores/pengaturan.h"
 
@@ -108,6 +109,8 @@ private:
     bool tertutup_ = false;
     // The header and footer lines as read (or saved last); none when they could not be read.
     std::optional<stores::pengaturan::Header> headerDibaca_;
+    // What the six line boxes showed of them.
+    controls::NilaiTampil tampilHeader_;
 };
 
 // Registers the settings window under the ribbon key "pengaturan".

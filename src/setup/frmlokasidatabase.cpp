@@ -4,6 +4,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/startup.h"
 #include "core/teskon.h"
@@ -11,6 +12,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -147,20 +149,27 @@ void FrmLokasiDatabase::ok()
     // The connection the test opened is kept; should it fail now, the next step's first
     // statement fails on it and tells why.
     platform::jalankanDiam("FrmLokasiDatabase.ok", [&] { core::BukaKoneksi(); });
-    if (!core::tesSkema())
-        return;
     // The sign-in's own loading tells what it cannot read (the operator list). Should it not
-    // come up at all, this dialog stays (the reason in the event log), database.ini is not
-    // written, and "Ok" tries again or "Batal" ends: the program never goes on without a window.
+    // come up at all, this dialog stays and says why (the whole reason in the event log),
+    // database.ini is not written, and "Ok" tries again or "Batal" ends: the program never
+    // goes on without a window.
     const core::ShellHooks& hooks = core::shellHooks();
-    const bool masuk = platform::jalankanDiam("FrmLokasiDatabase.ok", [&] {
+    try {
+        // Tables that cannot be made are told by the test itself, as a file that does not open.
+        if (!core::tesSkema())
+            return;
         if (hooks.unloadSignIn)
             hooks.unloadSignIn();
         if (hooks.showSignIn)
             hooks.showSignIn();
-    });
-    if (!masuk)
+    } catch (...) {
+        const core::GagalBaca gagal = core::alasanGagalBaca("FrmLokasiDatabase.ok");
+        platform::messages().show(QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n%1\r\n\r\n%2\r\n\r\n"
+                                                 "Tekan Ok untuk mencoba lagi, atau Batal untuk keluar.")
+                                      .arg(QDir::toNativeSeparators(core::LokasiDatabase), gagal.alasan),
+                                  platform::StyleExclamation, QStringLiteral("Koneksi Gagal"));
         return;
+    }
     hide();
     close();
     core::SimpanLokasiDatabase();

@@ -4,12 +4,12 @@
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/mysql_backend.h"
 #include "core/routines.h"
 #include "core/startup.h"
 #include "desktop/jendela.h"
-#include "platform/jalankandiam.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
@@ -129,18 +129,26 @@ void FrmLokasiServer::SimpanServer()
 
 void FrmLokasiServer::klikOk()
 {
+    core::ServerMySQL = core::buangBlank(TxtDatabaseServer->text());
+    core::PortMySQL = core::buangBlank(TxtDatabasePort->text());
+    core::UserMySQL = TxtDatabaseUser->text();
+    core::PasswordMySQL = TxtDatabasePassword->text();
     // SiapkanMySQL tells over the dialog why the server or its database cannot be used, and
-    // SimpanServer why the values are not stored; what is left (a failure of the program
-    // itself) ends "Ok" with the dialog as it is, the reason in the event log.
-    platform::jalankanDiam("FrmLokasiServer.klikOk", [&] {
-        core::ServerMySQL = core::buangBlank(TxtDatabaseServer->text());
-        core::PortMySQL = core::buangBlank(TxtDatabasePort->text());
-        core::UserMySQL = TxtDatabaseUser->text();
-        core::PasswordMySQL = TxtDatabasePassword->text();
+    // SimpanServer why the values are not stored. Whatever else stops them (the sign-in that
+    // does not come up, once this dialog has gone) is told over the dialog, shown again with
+    // the values just typed, whose "Ok" tries again: the program never goes on without a window.
+    try {
         core::SiapkanMySQL(true);
-        // Stored whether or not the server answered: the values are offered again next time.
-        SimpanServer();
-    });
+    } catch (...) {
+        const core::GagalBaca gagal = core::alasanGagalBaca("FrmLokasiServer.klikOk");
+        tampilkanFrmLokasiServer();
+        platform::messages().show(QStringLiteral("Login tidak dapat dibuka dengan server ini:\r\n%1\r\n\r\n"
+                                                 "Tekan Ok untuk mencoba lagi, atau Cancel untuk keluar.")
+                                      .arg(gagal.alasan),
+                                  platform::StyleExclamation, core::judulKoneksiGagal());
+    }
+    // Stored whether or not the server answered: the values are offered again next time.
+    SimpanServer();
 }
 
 void FrmLokasiServer::klikCancel()

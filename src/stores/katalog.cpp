@@ -127,19 +127,15 @@ void tambah(Jenis jenis, const Baris& b)
 
 HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris& baru)
 {
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
     const QString tabel = namaTabel(jenis);
-    const core::Rows kini = bacaUntukDiubah(
-        QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel),
-        {kunci});
-    if (kini.empty())
-        return HasilUbah::TidakDitemukan;
-    if (dariBaris(kini, 0, diagnosis(jenis)) != asli)
-        return HasilUbah::Berubah;
-    perbarui(tabel, QStringLiteral("Kode"), kunci, kolom(jenis), nilai(jenis, baru));
-    tx.commit();
-    return HasilUbah::Berhasil;
+    UbahBaris u;
+    u.baca = QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel);
+    u.params = {kunci};
+    u.masihSama = [&](const core::Rows& kini) { return dariBaris(kini, 0, diagnosis(jenis)) == asli; };
+    u.tulis = [&](core::Database&, const core::Rows&) {
+        tulisYangDiubah(tabel, QStringLiteral("Kode"), kunci, kolom(jenis), nilai(jenis, baru));
+    };
+    return ubahBaris(u);
 }
 
 } // namespace kliniva::stores::katalog

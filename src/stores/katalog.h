@@ -64,9 +64,9 @@ bool diagnosisPerKategoriSebagian(const QString& kategori, QVariantList& posisi,
 void tambah(Jenis jenis, const Baris& b);
 
 using stores::HasilUbah;
-// Writes `baru` over the entry whose code is exactly `kunci`, in one transaction, when the
-// stored entry is still `asli`, the entry the edit read (cari); otherwise writes nothing and
-// says why.
+// Writes the fields of `baru` that hold a value over the entry whose code is exactly `kunci`,
+// in one transaction, when the stored entry is still `asli`, the entry the edit read (cari);
+// a field left as QVariant() keeps its stored value. Otherwise writes nothing and says why.
 HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::katalog

@@ -283,40 +283,38 @@ Terbaca terbaca(const Baris& dibaca)
 
 HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
 {
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
     // The server gives each photograph's digest (hexadecimal text) in place of its bytes;
     // the file's photographs are on this computer and are hashed here.
-    const bool server = db.backend() == core::Backend::MariaDB;
+    const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
     QStringList pilih;
     for (const Kolom& k : kolom())
         pilih << QLatin1String(k.nama);
     for (int f = 1; f <= 4; ++f)
         pilih << (server ? QStringLiteral("SHA2(Foto%1, 256) AS SidikFoto%1") : QStringLiteral("Foto%1 AS SidikFoto%1"))
                      .arg(f);
-    const core::Rows r = bacaUntukDiubah(
-        QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", "))),
-        {kunci});
-    if (r.empty())
-        return HasilUbah::TidakDitemukan;
-    Terbaca kini;
-    for (const Kolom& k : kolom())
-        kini.kolom.*(k.isi) = r.value(0, QLatin1String(k.nama));
-    for (int f = 0; f < 4; ++f) {
-        const QVariant v = r.value(0, QStringLiteral("SidikFoto%1").arg(f + 1));
-        if (!server)
-            kini.sidikFoto[size_t(f)] = sidik(v);
-        else if (v.isValid() && !v.isNull())
-            kini.sidikFoto[size_t(f)] = QByteArray::fromHex(v.toString().toLatin1());
-    }
-    if (kini != asli)
-        return HasilUbah::Berubah;
-    QStringList nama;
-    QVariantList nilai;
-    bernilai(baru, nama, nilai);
-    perbarui(QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Faktur"), kunci, nama, nilai);
-    tx.commit();
-    return HasilUbah::Berhasil;
+    UbahBaris u;
+    u.baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", ")));
+    u.params = {kunci};
+    u.masihSama = [&](const core::Rows& r) {
+        Terbaca kini;
+        for (const Kolom& k : kolom())
+            kini.kolom.*(k.isi) = r.value(0, QLatin1String(k.nama));
+        for (int f = 0; f < 4; ++f) {
+            const QVariant v = r.value(0, QStringLiteral("SidikFoto%1").arg(f + 1));
+            if (!server)
+                kini.sidikFoto[size_t(f)] = sidik(v);
+            else if (v.isValid() && !v.isNull())
+                kini.sidikFoto[size_t(f)] = QByteArray::fromHex(v.toString().toLatin1());
+        }
+        return kini == asli;
+    };
+    u.tulis = [&](core::Database&, const core::Rows&) {
+        QStringList nama;
+        QVariantList nilai;
+        bernilai(baru, nama, nilai);
+        tulisYangDiubah(QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Faktur"), kunci, nama, nilai);
+    };
+    return ubahBaris(u);
 }
 
 } // namespace kliniva::stores::kunjungan

@@ -109,7 +109,8 @@ void tambah(const Baris& b);
 std::unique_ptr<core::PreparedWrite> siapkanTambah(const Baris& b);
 
 using stores::HasilUbah;
-// Writes `baru` over the visit whose number is exactly `kunci`, in one transaction, when the
+// Writes the fields of `baru` that hold a value (a field left as QVariant() keeps its stored
+// value) over the visit whose number is exactly `kunci`, in one transaction, when the
 // stored visit is still `asli`, the visit the edit read (photographs compared by their
 // digest, which the server works out itself, so that no photograph travels for it);
 // otherwise writes nothing and says why.

@@ -153,23 +153,17 @@ void tambah(const Baris& b)
 
 HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru)
 {
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
-    const core::Rows kini =
-        bacaUntukDiubah(QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom), {kunci});
-    if (kini.empty())
-        return HasilUbah::TidakDitemukan;
-    if (dariBaris(kini, 0) != asli)
-        return HasilUbah::Berubah;
-    QVariantList v = nilai(baru);
-    v.append(kunci);
-    db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Kode = ?, Nama = ?, Alamat = ?, Alergi = ?, Umur = ?, "
-                              "Kelamin = ?, LahirTempat = ?, LahirTanggal = ?, Telpon = ?, Pekerjaan = ?, "
-                              "StatusNikah = ?, GolonganDarah = ?, Keterangan = ?, TanggalRegistrasi = ?, "
-                              "BiayaRegistrasi = ? WHERE Kode = ?"),
-               v);
-    tx.commit();
-    return HasilUbah::Berhasil;
+    UbahBaris u;
+    u.baca = QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom);
+    u.params = {kunci};
+    u.masihSama = [&asli](const core::Rows& kini) { return dariBaris(kini, 0) == asli; };
+    u.tulis = [&](core::Database&, const core::Rows&) {
+        QStringList kolom;
+        for (const QString& k : kKolom.split(QLatin1Char(',')))
+            kolom << k.trimmed();
+        tulisYangDiubah(kTabel, QStringLiteral("Kode"), kunci, kolom, nilai(baru));
+    };
+    return ubahBaris(u);
 }
 
 } // namespace kliniva::stores::pasien

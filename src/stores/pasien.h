@@ -13,7 +13,8 @@
 
 namespace kliniva::stores::pasien {
 
-// A patient as stored: each column's stored value (null: no value).
+// A patient as stored: each column's stored value (null: no value). Added, every field is
+// written; in an edit (ubah) a field left as QVariant() is not written.
 struct Baris {
     QVariant kode, nama, alamat, alergi, umur, kelamin, lahirTempat, lahirTanggal, telpon, pekerjaan, statusNikah,
         golonganDarah, keterangan, tanggalRegistrasi, biayaRegistrasi;
@@ -57,9 +58,10 @@ bool semuaSebagian(QVariantList& posisi, int batas, const daftar::PerBaris& perB
 void tambah(const Baris& b);
 
 using stores::HasilUbah;
-// Writes `baru` over the patient whose number is exactly `kunci`, in one transaction, when
-// the stored row is still `asli`, the row the edit read (cari); otherwise writes nothing and
-// says why.
+// Writes the fields of `baru` that hold a value (or a null of a type) over the patient whose
+// number is exactly `kunci`, in one transaction, when the stored row is still `asli`, the row
+// the edit read (cari); a field left as QVariant() keeps its stored value. Otherwise writes
+// nothing and says why.
 HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::pasien

@@ -37,29 +37,30 @@ Header headerDari(const core::Rows& r)
     return h;
 }
 
-// Writes the values (Nilai number, value) into the row of kind `jenis`, making the row
-// when it is missing, in one transaction, when `masihSama` finds the row as it is now (read
-// with every column; no row: none) still the one the window read.
+// Writes the values (Nilai number, value; a value left as QVariant() is not written) into the
+// row of kind `jenis`, making the row when it is missing, in one transaction, when
+// `masihSama` finds the row as it is now (read with every column; no row: none) still the one
+// the window read.
 HasilUbah simpan(const QString& jenis, const std::vector<std::pair<int, QVariant>>& nilai,
                  const std::function<bool(const core::Rows&)>& masihSama)
 {
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
-    const core::Rows kini = bacaUntukDiubah(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?"), {jenis});
-    if (!masihSama(kini))
-        return HasilUbah::Berubah;
-    if (kini.empty())
-        db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
-    QStringList set;
-    QVariantList params;
-    for (const auto& [nomor, v] : nilai) {
-        set << QStringLiteral("Nilai%1 = ?").arg(nomor);
-        params << v;
-    }
-    params << jenis;
-    db.execute(QStringLiteral("UPDATE PENGATURAN SET %1 WHERE Jenis = ?").arg(set.join(QStringLiteral(", "))), params);
-    tx.commit();
-    return HasilUbah::Berhasil;
+    UbahBaris u;
+    u.baca = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?");
+    u.params = {jenis};
+    u.bolehTiada = true;
+    u.masihSama = masihSama;
+    u.tulis = [&](core::Database& db, const core::Rows& kini) {
+        if (kini.empty())
+            db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
+        QStringList kolom;
+        QVariantList isi;
+        for (const auto& [nomor, v] : nilai) {
+            kolom << QStringLiteral("Nilai%1").arg(nomor);
+            isi << v;
+        }
+        tulisYangDiubah(QStringLiteral("PENGATURAN"), QStringLiteral("Jenis"), jenis, kolom, isi);
+    };
+    return ubahBaris(u);
 }
 
 } // namespace
@@ -69,7 +70,7 @@ Header bacaHeader()
     return headerDari(baca(kHeader));
 }
 
-HasilUbah simpanHeader(const Header& asli, const QStringList& nilai, const QStringList& kaki)
+HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVariantList& kaki)
 {
     return simpan(kHeader,
                   {{1, nilai.value(0)},

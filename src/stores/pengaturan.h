@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -24,10 +25,11 @@ struct Header {
 Header bacaHeader();
 
 // Writes the three header and the three footer lines into the "Header" row, making the
-// row when it is missing; the row and its lines are written together or not at all. Only
+// row when it is missing; the row and its lines are written together or not at all. A line
+// given as QVariant() (one the operator did not change) is not written. Only
 // while the row is still `asli`, as the settings window read it (bacaHeader): a row made,
 // changed or taken away meanwhile is Berubah, and nothing is written.
-HasilUbah simpanHeader(const Header& asli, const QStringList& nilai, const QStringList& kaki);
+HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVariantList& kaki);
 
 // The lookup mode as stored (Nilai1 of "AutoKode"); nothing when there is no such row or
 // it holds no value.

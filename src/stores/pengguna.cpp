@@ -154,21 +154,17 @@ namespace {
 
 HasilUbah tulisUbah(const QString& kunci, const Baris* asli, const Baris& baru)
 {
-    core::Database& db = core::Koneksi();
-    core::Transaction tx(db);
-    const core::Rows kini = bacaUntukDiubah(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"), {kunci});
-    if (kini.empty())
-        return HasilUbah::TidakDitemukan;
-    if (asli && dariBaris(kini, 0) != *asli)
-        return HasilUbah::Berubah;
-    QStringList nama;
-    QVariantList nilai;
-    bernilai(baru, nama, nilai);
-    if (nama.isEmpty())
-        return HasilUbah::Berhasil; // nothing to write
-    perbarui(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), kunci, nama, nilai);
-    tx.commit();
-    return HasilUbah::Berhasil;
+    UbahBaris u;
+    u.baca = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
+    u.params = {kunci};
+    u.masihSama = [asli](const core::Rows& kini) { return !asli || dariBaris(kini, 0) == *asli; };
+    u.tulis = [&](core::Database&, const core::Rows&) {
+        QStringList nama;
+        QVariantList nilai;
+        bernilai(baru, nama, nilai);
+        tulisYangDiubah(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), kunci, nama, nilai);
+    };
+    return ubahBaris(u);
 }
 
 } // namespace

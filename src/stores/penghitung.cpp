@@ -1,8 +1,8 @@
 #include "stores/penghitung.h"
 
-#include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
+#include "core/hitungan.h"
 #include "platform/jalankandiam.h"
 
 #include <QScopeGuard>
@@ -55,8 +55,7 @@ qint64 ambilHarian(Harian jenis, const QDate& hari, std::optional<std::chrono::s
         db.execute(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, ?)").arg(t),
                    {QVariant(hari), QStringLiteral("1")});
     } else {
-        const double terakhir = core::angkaAwal(rows.text(0, QStringLiteral("Nilai")));
-        n = (terakhir > 0 && terakhir < 9e15 ? qint64(terakhir) : 0) + 1;
+        n = core::hitunganHarian(rows.text(0, QStringLiteral("Nilai"))) + 1;
         db.execute(QStringLiteral("UPDATE %1 SET Nilai = ? WHERE TANGGAL = ?").arg(t),
                    {QString::number(n), QVariant(hari)});
     }

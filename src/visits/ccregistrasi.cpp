@@ -434,11 +434,25 @@ void CcRegistrasi::hapusDari(QTableView* lv, controls::ModelDaftar* model, bool 
         if (!meja || jawab != platform::AnswerYes)
             return;
         bool terhapus = false;
-        // A deletion that fails is told just below, as one that found no row.
-        platform::jalankanDiam("CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
+        QString alasan;
+        try {
+            terhapus = hapusAntrian(reg);
+        } catch (const core::DatabaseError& e) {
+            if (e.kind() == core::DatabaseError::Busy) {
+                // A file that another desk holds is told as every action tells it, once; the
+                // row and the list stay as they are.
+                core::beritahuGagalBaca(meja, core::alasanGagalBaca("CcRegistrasi.hapusDari"));
+                return;
+            }
+            alasan = e.loggedMessage("CcRegistrasi.hapusDari");
+        } catch (...) {
+            alasan = core::alasanGagalBaca("CcRegistrasi.hapusDari").alasan;
+        }
+        // No row deleted: gone meanwhile, or the deletion refused (with why).
         if (!terhapus) {
-            platform::messages().show(QStringLiteral("Data gagal dihapus!"), platform::StyleExclamation,
-                                      QStringLiteral("Gagal"));
+            platform::messages().show(QStringLiteral("Data gagal dihapus!")
+                                          + (alasan.isEmpty() ? QString() : QStringLiteral("\n") + alasan),
+                                      platform::StyleExclamation, QStringLiteral("Gagal"));
             return;
         }
         platform::messages().show(QStringLiteral("Data berhasil dihapus    "), platform::StyleInformation,

@@ -5,6 +5,7 @@
 // the running total; "1. Simpan" stores it with its cash-book income, "2. Cetak" prints
 // the receipt, "3. Baru" starts the next visit.
 
+#include "core/ketikansibuk.h"
 #include "visits/cctransaksi_simpan.h"
 #include "visits/struk.h"
 
@@ -96,6 +97,8 @@ private:
     void kunciPilihanPasien();
     void kosongkanLabelPasien();
 
+    // The lookups as the operator types, on a file that another program holds.
+    core::KetikanSibuk ketikanSibuk_;
     QFrame* frame1_;
     QWidget* picture1_;
     QFrame* frameTengah_;

@@ -51,16 +51,23 @@ QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas)
         const seconds tunggu = std::max(sisaTunggu(batas), seconds(1));
         return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari, tunggu));
     } catch (const core::DatabaseError& e) {
-        // The file's transaction holds its lock from the start and meets neither.
+        lemparBilaBentrok(e);
+        // The file's transaction holds its lock from the start and never waits here.
         if (e.kind() != core::DatabaseError::Busy || db.backend() != core::Backend::MariaDB)
             throw;
-        // Two desks that draw the first number of a day each hold the gap of the missing
-        // row and wait for the other's: the server undoes one of the two.
-        if (e.deadlock())
-            throw BentrokNomor(e.kind(), e.detail(), e.summary(), true);
         // The wait ran out while another desk held the day's row.
         throw NomorTerkunci(jenis, e.detail());
     }
+}
+
+void lemparBilaBentrok(const core::DatabaseError& e)
+{
+    // The file's transaction holds the whole file from its start: two draws never overlap.
+    if (core::Koneksi().backend() != core::Backend::MariaDB)
+        return;
+    if (e.deadlock() || e.isDuplicateKey())
+        // Told, when no draw anew is left, as the busy counter it is.
+        throw BentrokNomor(core::DatabaseError::Busy, e.detail(), QString(), e.deadlock());
 }
 
 QString ambilNomor(JenisNomor jenis, const QDate& hari)

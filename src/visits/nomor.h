@@ -39,20 +39,29 @@ BatasTunggu batasTungguBaru();
 // are written together), else in its own. On a server it waits for the counter until
 // `batas`, at least a second. Throws NomorTerkunci when another desk held the counter all
 // that time; BentrokNomor when, on a server, the draw met another desk's draw of the same
-// moment in a deadlock (the server has undone the whole transaction); core::DatabaseError
-// when the counter cannot be read or written.
+// moment (lemparBilaBentrok); core::DatabaseError when the counter cannot be read or
+// written.
 QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas);
 
 // The same with a wait of kTungguNomor; a draw in its own transaction that met a deadlock
 // is drawn anew (ulangiBilaBentrok).
 QString ambilNomor(JenisNomor jenis, const QDate& hari);
 
-// A draw that met another desk's draw in a deadlock: the transaction that drew is to be
-// run anew.
+// A draw that met another desk's draw of the same moment: the transaction that drew is to
+// be run anew.
 class BentrokNomor : public core::DatabaseError {
 public:
     using core::DatabaseError::DatabaseError;
 };
+
+// Throws `e`, a failure of a draw from a counter (stores::penghitung), as BentrokNomor when
+// it shows, on a server, that the draw met another desk's draw of the same moment: a
+// deadlock (two desks drawing the first number of a day or kind each held the gap of the
+// missing row and waited for the other's; the server has undone one whole transaction), or
+// the other desk's new row of the same day or kind, refused by the counter's key (a draw
+// whose session held no such gap). Returns otherwise. A draw anew reads the other desk's
+// row and counts on from it.
+void lemparBilaBentrok(const core::DatabaseError& e);
 
 // A draw that found the counter held by another desk for its whole wait. Nothing was
 // drawn; message() says so in the operator's words.
@@ -64,12 +73,12 @@ public:
 // How many times in all a transaction whose draw met another desk's is run.
 constexpr int kCobaNomor = 4;
 
-// Runs `transaksi`, one whole transaction that draws a number with ambilNomor(.., batas),
-// and runs it anew when its draw met another desk's in a deadlock (the server has then
-// undone it, or it is undone here), up to kCobaNomor times in all and only while a second
-// of the wait until `batas` is left; the last BentrokNomor, and every other failure (a
-// counter held past the wait among them), reach the caller. Call it outside any
-// transaction.
+// Runs `transaksi`, one whole transaction that draws a number (with ambilNomor(.., batas),
+// or from a counter of its own through lemparBilaBentrok), and runs it anew when its draw
+// met another desk's (it is undone here, when the server has not undone it already), up
+// to kCobaNomor times in all and only while a second of the wait until `batas` is left; the
+// last BentrokNomor, and every other failure (a counter held past the wait among them),
+// reach the caller. Call it outside any transaction.
 void ulangiBilaBentrok(BatasTunggu batas, const std::function<void()>& transaksi);
 
 } // namespace kliniva::visits

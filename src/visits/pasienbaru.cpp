@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "core/hitungan.h"
 #include "desktop/jendela.h"
 #include "listwindow/pengamatkunci.h"
 #include "patients/frmkartu.h"
@@ -17,6 +18,7 @@
 #include "stores/kas.h"
 #include "stores/pasien.h"
 #include "stores/penghitung.h"
+#include "visits/nomor.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -40,16 +42,6 @@ const QString kJenisNomor = QStringLiteral("NRM");
 const QString kPesanSama = QStringLiteral("Data dengan No Rekam Medis yang sama sudah ada dalam database pasien!");
 const QString kPesanGagal = QStringLiteral("Data pasien gagal disimpan, tidak ada data yang ditulis!");
 
-// The count that a stored counter text holds: the number at the start of its 4th to
-// 10th characters; 0 when they hold none.
-qint64 hitunganTersimpan(const QString& nilai)
-{
-    const double n = core::angkaAwal(nilai.mid(3, 7));
-    if (!(n > 0) || n > 9e15)
-        return 0;
-    return qint64(n);
-}
-
 } // namespace
 
 QString formatNomorRekamMedis(qint64 n)
@@ -59,26 +51,47 @@ QString formatNomorRekamMedis(qint64 n)
     return QStringLiteral("PSN%1").arg(n, 7, 10, QLatin1Char('0'));
 }
 
-QString buatNomorRekamMedis()
+namespace {
+
+// One draw of the next automatic patient number, in one transaction.
+QString undiNomorRekamMedis()
 {
     QString nomor;
     core::Transaction tx(core::Koneksi());
-    // The counter's row is locked before it is read: a second dialog drawing at the
-    // same moment waits and then counts on from this number.
-    const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
-    qint64 n = tersimpan ? hitunganTersimpan(*tersimpan) + 1 : 1;
-    // A number that a patient holds already (typed by hand, or imported) is passed over.
-    for (int coba = 0; coba < 100000; ++coba) {
-        nomor = formatNomorRekamMedis(n);
-        if (stores::pasien::hitungNomor(nomor) == 0)
-            break;
-        n = n > kBatasNomor ? 1 : n + 1;
+    try {
+        // The counter's row is locked before it is read: a second dialog drawing at the
+        // same moment waits and then counts on from this number.
+        const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
+        qint64 n = tersimpan ? core::hitunganKode(*tersimpan) + 1 : 1;
+        // A number that a patient holds already (typed by hand, or imported) is passed over.
+        for (int coba = 0; coba < 100000; ++coba) {
+            nomor = formatNomorRekamMedis(n);
+            if (stores::pasien::hitungNomor(nomor) == 0)
+                break;
+            n = n > kBatasNomor ? 1 : n + 1;
+        }
+        if (tersimpan)
+            stores::penghitung::ubahKode(kJenisNomor, nomor);
+        else
+            stores::penghitung::tambahKode(kJenisNomor, nomor);
+        tx.commit();
+    } catch (const core::DatabaseError& e) {
+        // Two dialogs drawing the kind's first number at the same moment.
+        lemparBilaBentrok(e);
+        throw;
     }
-    if (tersimpan)
-        stores::penghitung::ubahKode(kJenisNomor, nomor);
-    else
-        stores::penghitung::tambahKode(kJenisNomor, nomor);
-    tx.commit();
+    return nomor;
+}
+
+} // namespace
+
+QString buatNomorRekamMedis()
+{
+    if (core::Koneksi().inTransaction())
+        return undiNomorRekamMedis();
+    // Drawn anew when the draw met another dialog's.
+    QString nomor;
+    ulangiBilaBentrok(batasTungguBaru(), [&] { nomor = undiNomorRekamMedis(); });
     return nomor;
 }
 

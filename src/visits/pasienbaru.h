@@ -40,8 +40,10 @@ struct PenerimaPasienBaru {
 
 // The next automatic patient number. Reads the automatic code "NRM", counts on from the
 // seven digits behind "PSN", passes over numbers that a patient already holds, and stores
-// the number drawn as the new counter, all in one transaction. Shows nothing; a counter
-// that cannot be read or written throws core::DatabaseError, and nothing is drawn.
+// the number drawn as the new counter, all in one transaction; a draw that met another
+// desk's draw of the same moment is drawn anew (visits/nomor.h, ulangiBilaBentrok).
+// Shows nothing; a counter that cannot be read or written throws core::DatabaseError,
+// and nothing is drawn.
 QString buatNomorRekamMedis();
 
 // The number text of count n: "PSN" and n in seven digits; "PSN" alone from 10,000,000 on.

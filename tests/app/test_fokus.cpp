@@ -99,8 +99,7 @@ private slots:
         QVERIFY(testing::clickRibbonButton(kunci));
         QTRY_COMPARE(fokus(), static_cast<QWidget*>(cari));
         QCOMPARE(cari->text(), kataTetap ? QStringLiteral("budi") : QString());
-        if (!kataTetap)
-            QCOMPARE(cari->placeholderText(), QStringLiteral("Cari..."));
+        QCOMPARE(cari->placeholderText(), QString());
         ketik(u->windowHandle(), "x");
         QCOMPARE(cari->text(), kataTetap ? QStringLiteral("budix") : QStringLiteral("x"));
     }

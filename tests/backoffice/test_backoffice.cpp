@@ -9,8 +9,8 @@
 #include "fixture.h"
 #include "listwindow/pengisibertahap.h"
 #include "shell/modul.h"
-#include "platform/workbookreader.h"
 #include "support/pipatanpapenulis.h"
+#include "support/workbookuji.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +57,7 @@ QList<QVariantList> barisEkspor(const testing::BackOfficeFixture& fx)
 {
     if (fx.opener.opened.isEmpty())
         return {};
-    const platform::WorkbookContent c = platform::readWorkbook(fx.opener.opened.last());
+    const testing::WorkbookContent c = testing::bacaWorkbook(fx.opener.opened.last());
     return c.sheets.value(0).rows;
 }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(rows[0], (QVariantList{QStringLiteral("P1"), QDateTime(QDate(2040, 2, 29), QTime(0, 0)),
                                         QStringLiteral("2040-02-29 00:00:00"), QStringLiteral("1/1/1900")}));
         QCOMPARE(rows[1], (QVariantList{QStringLiteral("P2"), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)),
-                                        QStringLiteral("x"), QVariant()}));
+                                        QStringLiteral("x")})); // the row ends at its last value
         QVERIFY(fx.platform.messages.shown.empty());
     }
 

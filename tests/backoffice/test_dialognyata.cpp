@@ -18,12 +18,14 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -66,6 +68,44 @@ private slots:
     {
         testing::closeMainWindow();
         backoffice::cariProgramDump = nullptr;
+    }
+
+    // The member card's header typed while another desk holds the file: the keys typed
+    // during the first key's wait reach the header box before the one box that says so (over
+    // the main window); the box's text is marked as not stored until the save tried every
+    // second stores it, once the file is free.
+    void cardHeaderTypedOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        backoffice::pasangBackOffice();
+        auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+        QVERIFY(w);
+        w->txtHeader()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtHeader()));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
+        // The event loop's next round: first what was posted meanwhile, then the keys that the
+        // window system kept while the program waited.
+        QCoreApplication::sendPostedEvents();
+        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("MA"));
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Header kartu gagal disimpan: ")
+                                      + core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
+        QCOMPARE(w->txtHeader()->toPlainText(), QStringLiteral("SMA"));
+        QVERIFY(w->keteranganHeader()->isVisible());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        lain.lepas();
+        QTRY_VERIFY(!w->keteranganHeader()->isVisible());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("SMA"));
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 
     // The catalogue searched while another desk holds the file: one box over the main window

@@ -7,7 +7,6 @@
 #include "import/importxls.h"
 #include "import/jendelaimport.h"
 #include "support/workbookuji.h"
-#include "platform/workbookreader.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,7 +90,7 @@ private slots:
         // The template's row 1 holds the sixteen header names.
         emit w.cmdTemplate()->Click();
         QCOMPARE(fx.opener.opened.size(), 1);
-        const platform::WorkbookContent isi = platform::readWorkbook(fx.opener.opened.front());
+        const testing::WorkbookContent isi = testing::bacaWorkbook(fx.opener.opened.front());
         QVERIFY(isi.ok);
         QStringList baris1;
         for (const QVariant& v : isi.sheets.front().rows.front())

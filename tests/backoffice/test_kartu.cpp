@@ -5,6 +5,7 @@
 #include "backoffice/umum.h"
 #include "controls/aturanpapanketik.h"
 #include "controls/tombolkilau.h"
+#include "core/sqlcipherdatabase.h"
 #include "fixture.h"
 #include "platform/services.h"
 #include "stores/pengaturan.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kliniva;
@@ -163,6 +165,7 @@ private slots:
             platform::beginAction();
             QTest::keyClicks(w.txtHeader(), huruf);
         }
+        testing::prosesAcara(); // a busy file is told after the keys typed during the wait
         QCOMPARE(fx.pesan().size(), 1);
         QVERIFY2(fx.pesan().first().startsWith(QStringLiteral("Header kartu gagal disimpan: Database sedang dipakai")),
                  qPrintable(fx.pesan().first()));
@@ -172,6 +175,65 @@ private slots:
         QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
                  QStringLiteral("SMA"));
         QCOMPARE(fx.pesan().size(), 1);
+    }
+
+    // Typing the header while another desk holds the file: the first key waits once and the
+    // failure is told once; the keys after it neither wait nor are lost, and the box says
+    // that its text is not stored. Once the file is free, the save tried every second stores
+    // the whole text without a key more, and the mark goes; a new busy spell is told anew.
+    void headerKartuDiketikSaatBerkasDitahan()
+    {
+        testing::BerkasDitahan tahan(300);
+        testing::BackOfficeFixture fx;
+        QVERIFY(stores::pengaturan::simpanKartu(QString(), QStringLiteral("SD 1")) == stores::HasilUbah::Berhasil);
+        const QString baca = QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'");
+        FrmKartuAnggota w;
+        QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SD 1"));
+        QVERIFY(w.keteranganHeader()->isHidden());
+        w.txtHeader()->moveCursor(QTextCursor::End);
+        tahan.tahan(fx.db);
+        const quint64 tungguAwal = core::SqlCipherDatabase::waitsRunOut();
+        for (const QString& huruf : {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}) {
+            tahan.aksiBaru();
+            QTest::keyClicks(w.txtHeader(), huruf);
+        }
+        testing::prosesAcara();
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tungguAwal, quint64(1));
+        QCOMPARE(fx.pesan().size(), 1);
+        QVERIFY2(fx.pesan().first().startsWith(QStringLiteral("Header kartu gagal disimpan: Database sedang dipakai")),
+                 qPrintable(fx.pesan().first()));
+        QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SD 1234"));
+        QVERIFY(!w.keteranganHeader()->isHidden());
+        QCOMPARE(w.keteranganHeader()->text(), QStringLiteral("Belum tersimpan"));
+        QVERIFY(w.cobaLagi()->isActive());
+        // Tried again while the file is still held: no wait, no word.
+        tahan.aksiBaru();
+        w.MenyimpanHeader(); // what the timer runs
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tungguAwal, quint64(1));
+        tahan.lepas();
+        QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SD 1"));
+        tahan.aksiBaru();
+        w.MenyimpanHeader(); // what the timer runs
+        QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SD 1234"));
+        QVERIFY(w.keteranganHeader()->isHidden());
+        QVERIFY(!w.cobaLagi()->isActive());
+        testing::prosesAcara();
+        QCOMPARE(fx.pesan().size(), 1);
+
+        tahan.tahan(fx.db);
+        tahan.aksiBaru();
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("5"));
+        testing::prosesAcara();
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tungguAwal, quint64(2));
+        QCOMPARE(fx.pesan().size(), 2);
+        QVERIFY(!w.keteranganHeader()->isHidden());
+        tahan.lepas();
+        // A key that brings the text back to what is stored leaves nothing unstored.
+        tahan.aksiBaru();
+        QTest::keyClick(w.txtHeader(), Qt::Key_Backspace);
+        QVERIFY(w.keteranganHeader()->isHidden());
+        QVERIFY(!w.cobaLagi()->isActive());
+        QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SD 1234"));
     }
 
     // A member lookup that cannot read is told, never shown as a code without a member.

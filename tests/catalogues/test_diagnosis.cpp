@@ -7,8 +7,8 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
-#include "platform/workbookreader.h"
 #include "support/ketikan.h"
+#include "support/workbookuji.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,7 +71,7 @@ QList<QStringList> bacaEkspor(const KatalogFixture& f)
     QList<QStringList> out;
     if (f.opener.opened.isEmpty())
         return out;
-    const platform::WorkbookContent c = platform::readWorkbook(f.opener.opened.last());
+    const testing::WorkbookContent c = testing::bacaWorkbook(f.opener.opened.last());
     if (!c.ok || c.sheets.isEmpty())
         return out;
     for (const QVariantList& row : c.sheets.first().rows) {
@@ -321,7 +321,12 @@ private slots:
         d->TxtKategori->setEditText("Kulit");
         testing::klik(d->CmdSimpanEdit);
         QCOMPARE(f.pesan(), QStringList{" Data berhasil disimpan    "});
-        QCOMPARE(baris("C3"), (QVariantList{"C3", "Cacar", "", "0", "Kulit"}));
+        // Only the category was changed: the empty note stays empty, the fee without a value.
+        const QVariantList c3 = baris("C3");
+        QCOMPARE(c3.value(4).toString(), QStringLiteral("Kulit"));
+        QCOMPARE(c3.value(1).toString(), QStringLiteral("Cacar"));
+        QVERIFY(!c3.value(2).isNull() && c3.value(2).toString().isEmpty());
+        QVERIFY(c3.value(3).isNull());
         QCOMPARE(w.model()->rowCount(), 0); // no longer under the empty category
 
         w.TxtKategori()->setEditText("Anak's");
@@ -331,6 +336,42 @@ private slots:
         QCOMPARE(d->TxtKeterangan->toPlainText(), QString()); // no note stored
         QCOMPARE(d->TxtKategori->currentText(), QStringLiteral("Anak's"));
         d->close();
+    }
+
+    // An entry another program wrote, with a fee in another form, no note and a category
+    // longer than the box takes: the box shows it whole, and an edit of the description
+    // writes the description alone; on both back-ends.
+    void editWritesOnlyWhatTheOperatorChanged_data() { testing::barisUjung(); }
+    void editWritesOnlyWhatTheOperatorChanged()
+    {
+        FIXTURE_UJUNG(KatalogFixture, f);
+        const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+        const QString kategori(server ? 250 : 300, QLatin1Char('k'));
+        f.diagnosis("D1", "Flu", QVariant(), kategori, "Rp 5.000");
+        AaDiagnosis w;
+        w.TxtKategori()->setEditText(kategori);
+        w.edit();
+        QPointer<AaKatalogInput> d = w.dialogInput();
+        QVERIFY(d && d->modeEditAktif());
+        QCOMPARE(d->TxtKategori->currentText(), kategori);
+        QCOMPARE(d->TxtBiaya->text(), QStringLiteral("0"));
+        d->TxtNama->setPlainText("Influenza");
+        testing::klik(d->CmdSimpanEdit);
+        QCOMPARE(f.pesan().last(), QStringLiteral(" Data berhasil disimpan    "));
+        const core::Rows r = core::Koneksi().query("SELECT Kode, Nama, Keterangan, Biaya, Kategori FROM MASTERDIAGNOSIS");
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.text(0, "Nama"), QStringLiteral("Influenza"));
+        QVERIFY(r.value(0, "Keterangan").isNull());
+        QCOMPARE(r.text(0, "Biaya"), QStringLiteral("Rp 5.000"));
+        QCOMPARE(r.text(0, "Kategori"), kategori);
+
+        // The fee changed is written as its leading number.
+        w.edit();
+        d = w.dialogInput();
+        d->TxtBiaya->setText("7500 rupiah");
+        testing::klik(d->CmdSimpanEdit);
+        QCOMPARE(f.nilai("SELECT Biaya FROM MASTERDIAGNOSIS").toString(), QStringLiteral("7500"));
+        QCOMPARE(f.nilai("SELECT Kategori FROM MASTERDIAGNOSIS").toString(), kategori);
     }
 
     void exportHoldsTheCategoryOfTheBox_data()

@@ -383,11 +383,19 @@ private slots:
         w.edit();
         QPointer<AaKatalogInput> d = w.dialogInput();
         d->show();
-        // The row is found by its exact stored code, leading blank included.
+        // The row is found by its exact stored code, leading blank included; the code, not
+        // changed, keeps its blank.
         QCOMPARE(d->kunciEdit(), QStringLiteral(" A1"));
         d->TxtNama->setPlainText("Diubah");
         testing::klik(d->CmdSimpanEdit);
         QCOMPARE(f.pesan(), QStringList{" Data berhasil disimpan    "});
+        QCOMPARE(baris(k, " A1"), (QVariantList{" A1", "Diubah", "1"}));
+        // Changed, the code is stored without its blanks.
+        w.edit();
+        d = w.dialogInput();
+        d->show();
+        d->TxtKode->setText(" A1 ");
+        testing::klik(d->CmdSimpanEdit);
         QCOMPARE(baris(k, "A1"), (QVariantList{"A1", "Diubah", "1"}));
 
         w.edit();

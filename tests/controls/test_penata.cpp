@@ -1,8 +1,10 @@
 // Penata: labels show their text literally, labels that keep the mouse from their window,
 // the faces carried to a frame, a window put in the middle of the screen, and a text the
-// program puts into a field shown from its start.
+// program puts into a field shown from its start, also after Tab passed through the field.
+#include "controls/aturanpapanketik.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
+#include "support/ketikan.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,6 +54,9 @@ Q_DECLARE_METATYPE(BuatLabel)
 class TestPenata : public QObject {
     Q_OBJECT
 private slots:
+    // The program's keyboard rules, as in the program.
+    void initTestCase() { controls::pasangAturanPapanKetik(); }
+
     // Whatever the text holds, each kind of label shows it as it is, never as markup.
     void labelMenampilkanTeksApaAdanya_data()
     {
@@ -132,35 +137,56 @@ private slots:
     // start, as is the rest of the window and its printout, whether the window shows yet or
     // not; what the operator types, and what the program puts into the box the operator is
     // in (a pick from a list, also while the list's window is in front), stay at the end.
+    // A box the operator only passed through (Tab selects its whole text, which shows its end)
+    // shows what it showed before once left: a program's text from its start, the operator's
+    // typing as it was left; where the operator typed or moved the cursor, what the operator
+    // left stays.
     // Steps: isiA / isiC (the program sets a long text), isiSamaA (the program sets A's text
     // again), tampil (the window shows), fokusA / fokusB / fokusC, ketikA (typed), kursorTengahA
     // (the operator puts the cursor in the middle, as a click does), lain / tutupLain (another
-    // window of the program comes in front, and goes).
+    // window of the program comes in front, and goes), tab / tabMundur (Tab, Shift+Tab: the
+    // order is A, B, C), end / kiri (the End and Left keys in the box that has the focus).
+    // `kursor`: where the box's cursor ends, 0 for the start, -1 for the end of its text, -2 one
+    // character before it.
     void teksProgramTampakAwal_data()
     {
         QTest::addColumn<QString>("langkah");
         QTest::addColumn<QString>("kotak");
-        QTest::addColumn<bool>("awal");
-        QTest::newRow("filled before the window shows") << "isiA tampil" << "A" << true;
-        QTest::newRow("filled before showing, the box to have the focus") << "fokusA isiA tampil" << "A" << true;
-        QTest::newRow("filled while shown, the focus elsewhere") << "tampil fokusB isiA" << "A" << true;
+        QTest::addColumn<int>("kursor");
+        QTest::newRow("filled before the window shows") << "isiA tampil" << "A" << 0;
+        QTest::newRow("filled before showing, the box to have the focus") << "fokusA isiA tampil" << "A" << 0;
+        QTest::newRow("filled while shown, the focus elsewhere") << "tampil fokusB isiA" << "A" << 0;
         QTest::newRow("filled again after the operator typed there") << "tampil fokusA ketikA fokusB isiA" << "A"
-                                                                      << true;
-        QTest::newRow("the same text set again") << "tampil isiA fokusA kursorTengahA fokusB isiSamaA" << "A"
-                                                 << true;
-        QTest::newRow("drop-down filled before showing") << "isiC tampil" << "C" << true;
-        QTest::newRow("drop-down filled, the focus elsewhere") << "tampil fokusB isiC" << "C" << true;
-        QTest::newRow("typed") << "tampil fokusA ketikA" << "A" << false;
-        QTest::newRow("typed, then left") << "tampil fokusA ketikA fokusB" << "A" << false;
-        QTest::newRow("put into the box the operator is in") << "tampil fokusA isiA" << "A" << false;
-        QTest::newRow("picked from a window in front") << "tampil fokusA lain isiA tutupLain" << "A" << false;
-        QTest::newRow("drop-down the operator is in") << "tampil fokusC isiC" << "C" << false;
+                                                                      << 0;
+        QTest::newRow("the same text set again") << "tampil isiA fokusA kursorTengahA fokusB isiSamaA" << "A" << 0;
+        QTest::newRow("drop-down filled before showing") << "isiC tampil" << "C" << 0;
+        QTest::newRow("drop-down filled, the focus elsewhere") << "tampil fokusB isiC" << "C" << 0;
+        QTest::newRow("typed") << "tampil fokusA ketikA" << "A" << -1;
+        QTest::newRow("typed, then left") << "tampil fokusA ketikA fokusB" << "A" << -1;
+        QTest::newRow("put into the box the operator is in") << "tampil fokusA isiA" << "A" << -1;
+        QTest::newRow("picked from a window in front") << "tampil fokusA lain isiA tutupLain" << "A" << -1;
+        QTest::newRow("drop-down the operator is in") << "tampil fokusC isiC" << "C" << -1;
+        QTest::newRow("drop-down picked from a window in front") << "tampil fokusC lain isiC tutupLain" << "C" << -1;
+        // Passed through.
+        QTest::newRow("Tab through") << "isiA tampil fokusC tab tab" << "A" << 0;
+        QTest::newRow("Shift+Tab through") << "isiA tampil fokusB tabMundur tabMundur" << "A" << 0;
+        QTest::newRow("drop-down, Tab through") << "isiC tampil fokusB tab tab" << "C" << 0;
+        QTest::newRow("Tab through, another window in front meanwhile") << "isiA tampil fokusC tab lain tutupLain tab"
+                                                                        << "A" << 0;
+        QTest::newRow("put into the box the operator is in, then Tab") << "tampil fokusA isiA tab" << "A" << 0;
+        QTest::newRow("typed, then Tab through again") << "tampil fokusA ketikA tab tabMundur tab" << "A" << -1;
+        QTest::newRow("typed, another window in front, then Tab") << "tampil fokusA ketikA lain tutupLain tab"
+                                                                  << "A" << -1;
+        // The operator moved the cursor before leaving.
+        QTest::newRow("End, then Tab") << "isiA tampil fokusC tab end tab" << "A" << -1;
+        QTest::newRow("Left, then Tab") << "isiA tampil fokusC tab kiri tab" << "A" << -2;
+        QTest::newRow("drop-down, End, then Tab") << "isiC tampil fokusB tab end tab" << "C" << -1;
     }
     void teksProgramTampakAwal()
     {
         QFETCH(QString, langkah);
         QFETCH(QString, kotak);
-        QFETCH(bool, awal);
+        QFETCH(int, kursor);
         QWidget w;
         w.resize(400, 200);
         Penata t(&w);
@@ -199,19 +225,26 @@ private slots:
                 lain.reset();
                 w.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&w));
+            } else if (l == QLatin1String("tab")) {
+                testing::tekan(&w, Qt::Key_Tab);
+            } else if (l == QLatin1String("tabMundur")) {
+                testing::tekan(&w, Qt::Key_Backtab, Qt::ShiftModifier);
+            } else if (l == QLatin1String("end")) {
+                testing::tekan(&w, Qt::Key_End);
+            } else if (l == QLatin1String("kiri")) {
+                testing::tekan(&w, Qt::Key_Left);
             } else {
                 QFAIL(qPrintable(l));
             }
         }
         QLineEdit* e = kotak == QLatin1String("A") ? a : c->lineEdit();
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->width()); // longer than its box
-        if (awal) {
-            QCOMPARE(e->cursorPosition(), 0);
+        const int akhir = int(e->text().size());
+        QCOMPARE(e->cursorPosition(), kursor == 0 ? 0 : akhir + 1 + kursor);
+        if (kursor == 0)
             QCOMPARE(tampakDari(e), 0);
-        } else {
-            QCOMPARE(e->cursorPosition(), int(e->text().size()));
+        else
             QVERIFY(tampakDari(e) > 0);
-        }
     }
 
     // The window's middle is the middle of the screen's free area, for a window of any size.

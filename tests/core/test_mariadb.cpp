@@ -5,6 +5,7 @@
 #include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/schema.h"
+#include "support/serverbacaterkomit.h"
 #include "support/serversementara.h"
 #include "support/testdb.h"
 
@@ -441,6 +442,65 @@ private slots:
         QCOMPARE(db->scalar(QStringLiteral("SELECT @@character_set_client")).toString(), QStringLiteral("utf8mb4"));
         QCOMPARE(db->scalar(QStringLiteral("SELECT @@default_storage_engine")).toString(), QStringLiteral("InnoDB"));
         db->execute(QStringLiteral("DROP TABLE renew"));
+    }
+
+    // A server set to READ COMMITTED, as many practices' servers are: every connection, the
+    // first and each renewed one, runs its transactions at REPEATABLE READ, where a locking
+    // read of a missing row holds the gap where it would go, so that another connection's
+    // insert of that row waits (what the counters' draws rely on). The server is one of the
+    // test's own: the shared test server's settings are never changed.
+    void isolationWhateverTheServerDefault()
+    {
+        REQUIRE_SERVER();
+        testing::ServerBacaTerkomit server;
+        if (!server.ok())
+            QSKIP(qPrintable(server.alasan()));
+        MariaDbDatabase admin;
+        admin.open(server.login());
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT @@GLOBAL.tx_isolation")).toString(),
+                 QStringLiteral("READ-COMMITTED"));
+        admin.execute(QStringLiteral("CREATE DATABASE kliniva_isolasi"));
+        admin.execute(QStringLiteral("CREATE TABLE kliniva_isolasi.hari (TANGGAL DATETIME, Nilai VARCHAR(20), "
+                                     "UNIQUE KEY (TANGGAL)) ENGINE=InnoDB"));
+        ServerLogin l = server.login();
+        l.database = QStringLiteral("kliniva_isolasi");
+        MariaDbDatabase db;
+        db.open(l);
+        // Another connection, at the server's own default, inserts the day that `db` read
+        // as missing under a lock; true when it had to wait.
+        auto celahDitahan = [&] {
+            MariaDbDatabase lain;
+            lain.open(l);
+            lain.execute(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+            lain.execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            const QDate hari(2026, 12, 14);
+            db.begin();
+            const bool kosong =
+                db.query(QStringLiteral("SELECT Nilai FROM hari WHERE TANGGAL = ? FOR UPDATE"), {hari}).empty();
+            bool menunggu = false;
+            try {
+                lain.execute(QStringLiteral("INSERT INTO hari VALUES (?, '1')"), {hari});
+                lain.execute(QStringLiteral("DELETE FROM hari"));
+            } catch (const DatabaseError& e) {
+                menunggu = e.kind() == DatabaseError::Busy && !e.deadlock();
+            }
+            db.rollback();
+            return kosong && menunggu;
+        };
+        QCOMPARE(db.scalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString(),
+                 QStringLiteral("REPEATABLE-READ"));
+        QVERIFY(celahDitahan());
+
+        const qlonglong pertama = db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        admin.execute(QStringLiteral("KILL CONNECTION %1").arg(pertama));
+        QTRY_VERIFY(
+            admin.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {pertama})
+                .toInt()
+            == 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString(),
+                 QStringLiteral("REPEATABLE-READ"));
+        QCOMPARE(db.reconnects(), 1);
+        QVERIFY(celahDitahan());
     }
 
     // A connection lost inside a transaction is never renewed there: the transaction's

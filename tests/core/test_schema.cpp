@@ -1,7 +1,9 @@
-// The tables and columns every connected file is brought to.
+// The tables and columns every connected file is brought to (the counters' keys on the
+// server as well).
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/mysql_backend.h"
 #include "core/schema.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
@@ -184,11 +186,15 @@ private slots:
 
         core::buatTabelPada(o.db);
         core::buatKolomPada(o.db);
-        const QStringList semua{"ix_kas_faktur:kas", "ix_kas_tanggal:kas",
+        const QStringList semua{"ix_kas_faktur:kas",
+                                "ix_kas_tanggal:kas",
                                 "ix_masterpasien_tanggalregistrasi:MASTERPASIEN",
                                 "ix_registrasipasien_tanggal:REGISTRASIPASIEN",
                                 "ix_transaksilayanan_pasienkode:TRANSAKSILAYANAN",
-                                "ix_transaksilayanan_tanggal:TRANSAKSILAYANAN"};
+                                "ix_transaksilayanan_tanggal:TRANSAKSILAYANAN",
+                                "ux_fakturtransaksi_tanggal:FAKTURTRANSAKSI",
+                                "ux_kodeauto_jenis:KODEAUTO",
+                                "ux_registrasipasienurut_tanggal:REGISTRASIPASIENurut"};
         QCOMPARE(indeks(o.db), semua);
         QCOMPARE(o.db.scalar(QStringLiteral("SELECT Faktur FROM KAS WHERE Tanggal >= ?"), {QDate(2026, 1, 1)}).toString(),
                  QStringLiteral("TRS1"));
@@ -199,6 +205,119 @@ private slots:
         core::buatKolomPada(o.db);
         QCOMPARE(indeks(o.db), semua);
         QCOMPARE(dump(o.db), before);
+    }
+
+    // Days and kinds that a counter holds more than once (written before the counters had
+    // their keys, by desks whose sessions held no gap of a missing day): the start keeps of
+    // each the row with the greatest count, as it is, deletes the others, and then makes the
+    // counter's key, which refuses a second row from then on. Every other row stays, those
+    // without a day as well. On the file and on the server, each through its start's step.
+    void counterRowsMergedBeforeTheirKeys_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("file") << false;
+        QTest::newRow("server") << true;
+    }
+    void counterRowsMergedBeforeTheirKeys()
+    {
+        QFETCH(bool, server);
+        platform::testing::ScopedPlatform env;
+        std::unique_ptr<testing::TempServerDatabase> tempatServer;
+        std::unique_ptr<Opened> berkas;
+        core::Database* db = nullptr;
+        std::unique_ptr<core::Database> sambunganServer;
+        if (server) {
+            tempatServer = std::make_unique<testing::TempServerDatabase>(false);
+            if (!tempatServer->ok())
+                QSKIP(TANPA_SERVER_UJI);
+            sambunganServer = tempatServer->connect();
+            db = sambunganServer.get();
+            core::buatTabelMySQLPada(*db);
+        } else {
+            berkas = std::make_unique<Opened>();
+            db = &berkas->db;
+        }
+        // The tables as an earlier version made them: without the counters' keys.
+        core::buatTabelPada(*db);
+        const QDate d1(2026, 12, 14), d2(2026, 12, 15), d3(2026, 12, 16), d4(2026, 12, 17);
+        auto isi = [&](const char* tabel, const char* kolom, const QList<std::pair<QVariant, QString>>& baris) {
+            for (const auto& [kunci, nilai] : baris)
+                db->execute(QStringLiteral("INSERT INTO %1 (%2, Nilai) VALUES (?, ?)")
+                                .arg(QLatin1String(tabel), QLatin1String(kolom)),
+                            {kunci, nilai});
+        };
+        // The greatest count, not the greatest text; a text without a number counts 0.
+        isi("FAKTURTRANSAKSI", "TANGGAL",
+            {{d1, "7"},
+             {d1, "12"},
+             {d1, "3"},
+             {d2, "abc"},
+             {d2, "2"},
+             {d3, "4"},
+             {d3, "4"},
+             {d4, "5"},
+             {QVariant(), "9"},
+             {QVariant(), "9"}});
+        isi("REGISTRASIPASIENurut", "TANGGAL", {{d1, "1"}, {d1, "2"}, {d2, "6"}});
+        // A kind is the same whatever its letter case, as the draws read it.
+        isi("KODEAUTO", "Jenis", {{"NRM", "PSN0000009"}, {"nrm", "PSN0000011"}, {"NRM", "PSN0000010"}, {"LAIN", "X1"}});
+
+        auto mulai = [&] {
+            if (server) {
+                core::buatSkemaServerPada(*db);
+            } else {
+                core::buatTabelPada(*db);
+                core::buatKolomPada(*db);
+            }
+        };
+        auto baris = [&](const char* tabel, const char* kolom) {
+            QStringList out;
+            for (const QVariantList& r :
+                 db->query(QStringLiteral("SELECT %1, Nilai FROM %2").arg(QLatin1String(kolom), QLatin1String(tabel)))
+                     .data) {
+                const QString kunci = r.value(0).isNull() ? QStringLiteral("-")
+                    : QLatin1String(kolom) == "Jenis"     ? r.value(0).toString()
+                                                      : core::fromDbDateTime(r.value(0)).date().toString(Qt::ISODate);
+                out << kunci + QLatin1Char('|') + r.value(1).toString();
+            }
+            out.sort();
+            return out;
+        };
+        auto catatan = [&] {
+            QStringList out;
+            for (const auto& [sumber, teks] : env.eventLog.entries)
+                out << teks;
+            return out.join(QLatin1Char('\n'));
+        };
+        mulai();
+        QVERIFY2(env.eventLog.entries.empty(), qPrintable(catatan()));
+        const QStringList faktur{"-|9", "-|9", "2026-12-14|12", "2026-12-15|2", "2026-12-16|4", "2026-12-17|5"};
+        const QStringList antrian{"2026-12-14|2", "2026-12-15|6"};
+        const QStringList kode{"LAIN|X1", "nrm|PSN0000011"};
+        QCOMPARE(baris("FAKTURTRANSAKSI", "TANGGAL"), faktur);
+        QCOMPARE(baris("REGISTRASIPASIENurut", "TANGGAL"), antrian);
+        QCOMPARE(baris("KODEAUTO", "Jenis"), kode);
+
+        // The keys refuse a second row of a day or kind.
+        const QList<std::tuple<const char*, const char*, QVariant>> kedua{{"FAKTURTRANSAKSI", "TANGGAL", d4},
+                                                                          {"REGISTRASIPASIENurut", "TANGGAL", d2},
+                                                                          {"KODEAUTO", "Jenis", "Nrm"}};
+        for (const auto& [tabel, kolom, kunci] : kedua) {
+            try {
+                db->execute(QStringLiteral("INSERT INTO %1 (%2, Nilai) VALUES (?, '1')")
+                                .arg(QLatin1String(tabel), QLatin1String(kolom)),
+                            {kunci});
+                QFAIL(qPrintable(QStringLiteral("%1 took a second row").arg(QLatin1String(tabel))));
+            } catch (const core::DatabaseError& e) {
+                QVERIFY2(e.isDuplicateKey(), e.what());
+            }
+        }
+        // A later start finds one row of each and changes nothing.
+        mulai();
+        QCOMPARE(baris("FAKTURTRANSAKSI", "TANGGAL"), faktur);
+        QCOMPARE(baris("REGISTRASIPASIENurut", "TANGGAL"), antrian);
+        QCOMPARE(baris("KODEAUTO", "Jenis"), kode);
+        QVERIFY2(env.eventLog.entries.empty(), qPrintable(catatan()));
     }
 
     void visitColumnsAppendAfterOwn()
@@ -220,7 +339,10 @@ private slots:
     // On a full disk a table or column that cannot be made is thrown, with the disk full as
     // its reason, and nothing after it is tried (so a later start adds the rest in the
     // catalogue's order). What is complete already needs no room: it passes, and so do its
-    // secondary indexes that cannot be made (they only speed up lists).
+    // secondary indexes that cannot be made (they only speed up lists) and its counters'
+    // keys that cannot be made, nor their rows merged (the file's draws hold the whole file
+    // while they count): that failure goes to the event log, and the next start with room
+    // makes them.
     void schemaOnAFullDisk_data()
     {
         QTest::addColumn<QString>("file");
@@ -228,6 +350,7 @@ private slots:
         QTest::newRow("a new file") << "new" << true;
         QTest::newRow("an older file lacking columns") << "older" << true;
         QTest::newRow("a complete file without its indexes") << "no indexes" << false;
+        QTest::newRow("a complete file without its counters' keys, a day counted twice") << "no keys" << false;
         QTest::newRow("a complete file") << "complete" << false;
     }
     void schemaOnAFullDisk()
@@ -249,6 +372,12 @@ private slots:
                 core::buatKolomPada(db);
             if (file == QLatin1String("no indexes"))
                 testing::hapusIndeks(db);
+            if (file == QLatin1String("no keys")) {
+                for (const core::KunciPenghitung& k : core::kunciPenghitung())
+                    db.execute(QStringLiteral("DROP INDEX %1").arg(QLatin1String(k.nama)));
+                db.execute(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, '3'), (?, '8')"),
+                           {QDate(2026, 12, 14), QDate(2026, 12, 14)});
+            }
             QVERIFY(disk.penuhkan());
         }
         const QString before = dump(db);
@@ -265,6 +394,13 @@ private slots:
         QCOMPARE(indeks(db), indexesBefore);
         if (file == QLatin1String("older"))
             QCOMPARE(names(db.columns(QStringLiteral("MASTERPASIEN"))), QStringList{"Kode"});
+        if (file == QLatin1String("no keys")) {
+            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM FAKTURTRANSAKSI")).toInt(), 2);
+            bool tercatat = false;
+            for (const auto& [sumber, teks] : env.eventLog.entries)
+                tercatat = tercatat || teks.startsWith(QLatin1String("buatKunciPenghitungPada: "));
+            QVERIFY(tercatat);
+        }
 
         // With room again, the next start makes what is missing, in the catalogue's order.
         disk.kosongkan();
@@ -276,7 +412,10 @@ private slots:
         expected.sort();
         QCOMPARE(tables, expected);
         QCOMPARE(names(db.columns(QStringLiteral("MASTERPASIEN"))).mid(0, 3), (QStringList{"Kode", "Nama", "Alamat"}));
-        QCOMPARE(indeks(db).size(), int(core::indeksTambahan().size()));
+        QCOMPARE(indeks(db).size(), int(core::indeksTambahan().size() + core::kunciPenghitung().size()));
+        if (file == QLatin1String("no keys"))
+            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(Nilai) FROM FAKTURTRANSAKSI")).toString(),
+                     QStringLiteral("8"));
     }
 
     void unreachableDatabaseIsQuiet()

@@ -30,12 +30,12 @@ QList<QStringList> semuaBaris(const import_::TabelPratinjau& tabel)
     return out;
 }
 
-QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const import_::DefinisiImport& def)
+QList<QStringList> bacaPratinjau(const testing::WorkbookSheet& sheet, const import_::DefinisiImport& def)
 {
     import_::TabelPratinjau tabel;
     import_::PembacaPratinjau p(def, sheet.name, tabel);
     p.sheet(sheet.name);
-    platform::replaySheet(sheet, p);
+    replaySheet(sheet, p);
     p.selesai();
     return semuaBaris(tabel);
 }
@@ -169,6 +169,21 @@ QString ImportFixture::workbookTanpaNilai(bool xls)
                              "<row r=\"5\"><c r=\"A5\" t=\"e\"><v>#DIV/0!</v></c>"
                              "<c r=\"B5\" t=\"inlineStr\"><is><t>kunci galat</t></is></c></row>";
     return workbookMentah(QStringLiteral("tanpa-nilai.xlsx"), {{QStringLiteral("Pasien"), isi}});
+}
+
+QString ImportFixture::workbookWaktu(bool xls)
+{
+    const auto angka = [](double nilai, const char* format) {
+        return FormattedCell(FormattedNumber{nilai, QString::fromLatin1(format)});
+    };
+    const QList<QList<FormattedCell>> baris{
+        {QStringLiteral("Kode"), QStringLiteral("Alamat"), QStringLiteral("Pekerjaan"), QStringLiteral("keterangan"),
+         QStringLiteral("Alergi"), QStringLiteral("LahirTanggal"), QStringLiteral("TanggalRegistrasi")},
+        {QStringLiteral("P1"), angka(1.5, "hh:mm"), angka(45641.25, "h:mm AM/PM"), angka(0.999999, "h:mm:ss"),
+         angka(1.5, "[h]:mm"), angka(59.75, "hh:mm"), angka(45641.25, "m/d/yyyy h:mm")},
+    };
+    const QString path = folder.filePath(xls ? QStringLiteral("waktu.xls") : QStringLiteral("waktu.xlsx"));
+    return writeFormattedSheet(path, xls, baris) ? path : QString();
 }
 
 QString ImportFixture::teksBersama(int panjang)

@@ -2,8 +2,8 @@
 // The import in the base fixture's throw-away database, and workbooks written on the spot.
 
 #include "import/importxls.h"
-#include "platform/workbookreader.h"
 #include "support/databasefixture.h"
+#include "support/workbookuji.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +20,7 @@ qint64 heapTerpakai();
 QList<QStringList> semuaBaris(const import_::TabelPratinjau& tabel);
 // The preview of a sheet held in memory: its cells handed to the window's preview reader as
 // a reading of its file hands them on.
-QList<QStringList> bacaPratinjau(const platform::WorkbookSheet& sheet, const import_::DefinisiImport& def);
+QList<QStringList> bacaPratinjau(const testing::WorkbookSheet& sheet, const import_::DefinisiImport& def);
 // Imports rows given as texts, every cell a value, as a preview holding them is imported.
 import_::HasilImport imporBaris(const import_::DefinisiImport& def, const QList<QStringList>& baris,
                                 import_::ModeImport mode = import_::ModeImport::Normal);
@@ -43,6 +43,11 @@ public:
     // and 5 cells without value in the same places (error values, a formula saved without
     // its result, a date before 1 March 1900).
     QString workbookTanpaNilai(bool xls);
+    // A patient sheet "Data" as .xls (`xls`) or .xlsx whose row 2 holds numbers in time
+    // formats: Alamat 1.5 in "hh:mm", Pekerjaan 45641.25 (15 December 2024, 6:00) in
+    // "h:mm AM/PM", keterangan 0.999999 in "h:mm:ss", Alergi 1.5 in "[h]:mm", LahirTanggal
+    // 59.75 in "hh:mm", TanggalRegistrasi 45641.25 in "m/d/yyyy h:mm".
+    QString workbookWaktu(bool xls);
     // A sheet "Data" headed Kode and `kolom`, as .xls (`xls`) or .xlsx, of `baris` rows: each
     // row's Kode its own ("P1", "P2", ...), its `kolom` the one shared string teksBersama(panjang).
     QString workbookTeksBersama(bool xls, int baris, int panjang, const QString& kolom = QStringLiteral("Alamat"));

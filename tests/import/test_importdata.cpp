@@ -63,6 +63,26 @@ QStringList pasien(std::initializer_list<std::pair<int, QString>> isi)
     return r;
 }
 
+// The patients' preview of the sheet `sheet` of the workbook at `path`, as the window reads
+// it; false, with `galat`, when it was not read.
+bool pratinjauPasien(const QString& path, const QString& sheet, TabelPratinjau& tabel, QString& galat)
+{
+    const bool ok = bukaBukuKerja(path, &galat) && bacaSheet(sheet, definisiPasien(), tabel, &galat);
+    tutupBukuKerja();
+    return ok;
+}
+
+// The rows of a test of one sheet as .xls and as .xlsx (column "xls"), on each back end.
+void keduaFormat()
+{
+    testing::kolomUjung();
+    QTest::addColumn<bool>("xls");
+    for (const testing::Ujung u : testing::semuaUjung) {
+        testing::barisUjung(u, ".xls") << true;
+        testing::barisUjung(u, ".xlsx") << false;
+    }
+}
+
 QStringList visit(std::initializer_list<std::pair<int, QString>> isi)
 {
     QStringList r;
@@ -97,7 +117,10 @@ private slots:
         QTest::newRow("a date the workbook cannot tell") << QVariant(QDate()) << teksTanggalTakPasti()
                                                          << IsiSel::TanggalTakPasti;
         QTest::newRow("a span of time as its format shows it")
-            << QVariant::fromValue(platform::ElapsedTime{1.5, QStringLiteral("36:00")}) << QStringLiteral("36:00")
+            << QVariant::fromValue(platform::ShownTime{1.5, QStringLiteral("36:00")}) << QStringLiteral("36:00")
+            << nilai;
+        QTest::newRow("a time of day as its format shows it")
+            << QVariant::fromValue(platform::ShownTime{1.5, QStringLiteral("12:00")}) << QStringLiteral("12:00")
             << nilai;
         QTest::newRow("true") << QVariant(true) << QStringLiteral("True") << nilai;
         QTest::newRow("an error value") << QVariant::fromValue(platform::CellWithoutValue{QStringLiteral("#DIV/0!")})
@@ -153,15 +176,7 @@ private slots:
     // Texts typed as the preview shows cells without value are stored as typed, in the key
     // as in any other column; the cells that hold no value show the same texts in the
     // preview, are left out and named in the note. The same sheet as .xls and as .xlsx.
-    void typedMarkersAreStoredAsTyped_data()
-    {
-        testing::kolomUjung();
-        QTest::addColumn<bool>("xls");
-        for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, ".xls") << true;
-            testing::barisUjung(u, ".xlsx") << false;
-        }
-    }
+    void typedMarkersAreStoredAsTyped_data() { keduaFormat(); }
     void typedMarkersAreStoredAsTyped()
     {
         QFETCH(bool, xls);
@@ -173,10 +188,8 @@ private slots:
         const QString path = f.workbookTanpaNilai(xls);
         QVERIFY(!path.isEmpty());
         QString galat;
-        QVERIFY2(bukaBukuKerja(path, &galat), qPrintable(galat));
         TabelPratinjau tabel;
-        QVERIFY2(bacaSheet(QStringLiteral("Pasien"), definisiPasien(), tabel, &galat), qPrintable(galat));
-        tutupBukuKerja();
+        QVERIFY2(pratinjauPasien(path, QStringLiteral("Pasien"), tabel, galat), qPrintable(galat));
 
         // Kode, Nama, Alamat, LahirTanggal, Alergi of each preview row.
         const QList<QStringList> pratinjau = testing::semuaBaris(tabel);
@@ -215,6 +228,42 @@ private slots:
                  (QStringList{"kunci yang diketik", kNull, kNull, kNull}));
         QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P3", kolom), (QStringList{kNull, kNull, kNull, kNull}));
         QCOMPARE(f.hitung("MASTERPASIEN"), 3);
+    }
+
+    // A number in a time format reaches the preview as the sheet shows it, and the import
+    // takes that text: a time of day in a format without a date shows its time, whatever
+    // whole days stand before it (before, a day and a half in "hh:mm" was a date that could
+    // not be told, and a date's morning a date-time), a span of time its whole span. In a
+    // date column such a text is no date, left out with a note; a date-time stays one.
+    void timesAsTheSheetShowsThem_data() { keduaFormat(); }
+    void timesAsTheSheetShowsThem()
+    {
+        QFETCH(bool, xls);
+        FIXTURE_UJUNG(ImportFixture, f);
+        const QString path = f.workbookWaktu(xls);
+        QVERIFY(!path.isEmpty());
+        QString galat;
+        TabelPratinjau tabel;
+        QVERIFY2(pratinjauPasien(path, QStringLiteral("Data"), tabel, galat), qPrintable(galat));
+
+        QCOMPARE(testing::semuaBaris(tabel),
+                 QList<QStringList>{pasien({{1, "P1"},
+                                            {3, "12:00"},
+                                            {4, "36:00"},
+                                            {8, "18:00"},
+                                            {10, "6:00 AM"},
+                                            {13, "23:59:59"},
+                                            {14, "12/15/2024 6:00:00 AM"}})});
+        QCOMPARE(tabel.barisIsi(0), QList<IsiSel>(15, IsiSel::Nilai));
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan,
+                 QStringList{QStringLiteral("Baris 1: LahirTanggal \"18:00\" bukan tanggal; kolom itu tidak diisi")});
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1",
+                         {"Alamat", "Alergi", "Pekerjaan", "Keterangan", "LahirTanggal", "TanggalRegistrasi"}),
+                 (QStringList{"12:00", "36:00", "6:00 AM", "23:59:59", kNull, "2024-12-15 06:00:00"}));
     }
 
     // A text in brackets is stored as it is, in the key as in any other column; an error
@@ -313,7 +362,7 @@ private slots:
     // reads empty; formatting rows after the data are left out.
     void pratinjauByHeaderName()
     {
-        platform::WorkbookSheet s;
+        testing::WorkbookSheet s;
         s.rows = {
             {QStringLiteral("Lain"), QStringLiteral("KATEGORI"), QStringLiteral(" Keterangan "), QStringLiteral("kode"),
              QStringLiteral("Harga"), QStringLiteral("nama")},
@@ -330,7 +379,7 @@ private slots:
 
         // Visits: both spellings of the two columns whose names differ in case only.
         for (const QString& ejaan : {QStringLiteral("DiagNosisBiaya"), QStringLiteral("DiagnosisBiaya")}) {
-            platform::WorkbookSheet v;
+            testing::WorkbookSheet v;
             v.rows = {{QStringLiteral("Faktur"), ejaan, QStringLiteral("Keterangan"), QStringLiteral("Tanggal")},
                       {QStringLiteral("F1"), 25000.0, QStringLiteral("catat"),
                        QDateTime(QDate(2024, 1, 2), QTime(0, 0))}};
@@ -381,7 +430,7 @@ private slots:
         const QString path = f.workbookMentah("mentah.xlsx", {{QStringLiteral("Lain"), QByteArray()},
                                                               {QStringLiteral("Data"), isi},
                                                               {QStringLiteral("DATA"), QByteArray()}});
-        const platform::WorkbookContent whole = platform::readWorkbook(path);
+        const testing::WorkbookContent whole = testing::bacaWorkbook(path);
         QVERIFY(whole.ok);
         const QList<QStringList> harap = testing::bacaPratinjau(*whole.sheet(QStringLiteral("data")), definisiDiagnosis());
 
@@ -622,9 +671,9 @@ private slots:
 
     // The same sheet typed into a spreadsheet program and saved as .xls and as .xlsx
     // (tests/data/import/buat_rumus.py): both give the same preview and the same import.
-    // Formula cells bring their results; error values are left out with a note; the rows
-    // whose key is an error or an empty text are refused, and the stored patient without a
-    // number stays as it was.
+    // Formula cells bring their results; a time of day comes as its format shows it ("HH:MM":
+    // "08:30"); error values are left out with a note; the rows whose key is an error or an
+    // empty text are refused, and the stored patient without a number stays as it was.
     void patientsWithFormulas_data() { testing::barisUjung(); }
     void patientsWithFormulas()
     {
@@ -699,7 +748,7 @@ private slots:
                      "PSN-0005: Tanggal awal | " + QStringList(11, n).join(" | "),
                      "PSN-0006: <null> | <null> | <null> | <null> | <null> | <null> | <null> | <null> | <null> | <null> | "
                      "1900-03-01 00:00:00 | <null>",
-                     "PSN-0007: <null> | <null> | <null> | <null> | <null> | <null> | 1900-03-01 00:00:00 | 8:30:00 AM | "
+                     "PSN-0007: <null> | <null> | <null> | <null> | <null> | <null> | 1900-03-01 00:00:00 | 08:30 | "
                      "<null> | <null> | <null> | <null>",
                      "PSN-0011: dari sheet lain | <null> | <null> | 246 | " + QStringList(8, n).join(" | "),
                  }));

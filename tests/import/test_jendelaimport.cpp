@@ -138,7 +138,7 @@ private slots:
         JendelaImport w(definisiPasien());
         emit w.cmdTemplate()->Click();
         QCOMPARE(f.opener.opened.size(), 1);
-        const platform::WorkbookContent c = platform::readWorkbook(f.opener.opened.first());
+        const testing::WorkbookContent c = testing::bacaWorkbook(f.opener.opened.first());
         QVERIFY(c.ok);
         QCOMPARE(c.sheets.first().name, QStringLiteral("Sheet1"));
         QStringList kepala;

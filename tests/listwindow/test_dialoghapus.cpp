@@ -4,11 +4,11 @@
 // only "Hapus" deletes.
 
 #include "controls/tombolkilau.h"
+#include "daftaruji.h"
 #include "listwindow/jendelamaster.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "stores/pasien.h"
 #include "support/databasefixture.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
@@ -22,34 +22,6 @@
 using namespace kliniva;
 
 namespace {
-
-listwindow::KonfigurasiMaster konfigurasiUji()
-{
-    listwindow::KonfigurasiMaster k;
-    k.namaJendela = QStringLiteral("DaftarUji");
-    k.judul = QStringLiteral("DAFTAR");
-    k.tabel = stores::pasien::namaTabel();
-    k.kolom = {{QStringLiteral("KODE"), 1500, QStringLiteral("Kode"), {}},
-               {QStringLiteral("NAMA"), 3000, QStringLiteral("Nama"), {}}};
-    k.urutanAwal = stores::pasien::urutanKodeNaik();
-    k.urutanCari = k.urutanAwal;
-    k.kolomCari = {QStringLiteral("Kode"), QStringLiteral("Nama")};
-    k.hak = QStringLiteral("Pasien");
-    k.namaDialogHapus = QStringLiteral("DaftarUjiHapus");
-    return k;
-}
-
-class DaftarUji final : public listwindow::JendelaMaster {
-public:
-    DaftarUji()
-        : JendelaMaster(konfigurasiUji())
-    {
-    }
-
-protected:
-    void bukaTambah() override {}
-    void bukaEdit(const QString&) override {}
-};
 
 QWidget* fokus()
 {
@@ -86,7 +58,7 @@ private slots:
             f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, ?)"),
                   {QString::fromLatin1(kode), QStringLiteral("Budi")});
         testing::RealDialogs real;
-        shell::daftarkanModul(QStringLiteral("pasien"), [] { return new DaftarUji; });
+        shell::daftarkanModul(QStringLiteral("pasien"), [] { return new testing::DaftarUji; });
         shell::FrmUtama* u = testing::openMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(u));
         QVERIFY(testing::clickRibbonButton(QStringLiteral("pasien")));

@@ -10,8 +10,8 @@
 #include "listwindow/eksporbertahap.h"
 #include "platform/doubles.h"
 #include "platform/workbook.h"
-#include "platform/workbookreader.h"
 #include "support/tanpautas.h"
+#include "support/workbookuji.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ struct Fixture {
 
 QList<QVariantList> baris(const QString& path)
 {
-    const platform::WorkbookContent wb = platform::readWorkbook(path);
+    const testing::WorkbookContent wb = testing::bacaWorkbook(path);
     return wb.ok ? wb.sheets.value(0).rows : QList<QVariantList>{{QStringLiteral("unreadable: ") + wb.error}};
 }
 

@@ -192,7 +192,7 @@ private slots:
         isiEnam(f);
         AaPasien w;
         QCOMPARE(w.TxtCari()->text(), QStringLiteral("Cari..."));
-        QCOMPARE(w.TxtCari()->placeholderText(), QStringLiteral("Cari...")); // shown while empty
+        QCOMPARE(w.TxtCari()->placeholderText(), QString()); // emptied, it shows nothing
         fokusKe(&w, w.TxtCari());
         QCOMPARE(w.TxtCari()->text(), QString()); // the placeholder goes on focus
         QTest::keyClicks(w.TxtCari(), "ani");

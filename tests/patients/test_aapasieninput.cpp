@@ -240,8 +240,81 @@ private slots:
         QCOMPARE(r.size(), 1);
         QCOMPARE(r.text(0, "Pekerjaan"), QStringLiteral("Dosen"));
         QCOMPARE(r.text(0, "Umur"), QStringLiteral("30"));
-        QCOMPARE(r.text(0, "BiayaRegistrasi"), QStringLiteral("0"));
+        // The fee box shows the stored fee's leading number; never changed, the fee is kept.
+        QCOMPARE(r.text(0, "BiayaRegistrasi"), QStringLiteral("Rp 500"));
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN WHERE Kode = 'P1'").toInt(), 0);
+    }
+
+    // A row another program wrote, with values the fields cannot show as stored (a date or a
+    // fee in another form, no value) and texts longer than a field takes: each field shows
+    // what it can, the texts whole, and an edit writes only the fields the operator changed.
+    // Every other column keeps its stored value exactly.
+    void editWritesOnlyWhatTheOperatorChanged_data() { testing::barisUjung(); }
+    void editWritesOnlyWhatTheOperatorChanged()
+    {
+        FIXTURE_UJUNG(PasienFixture, f);
+        // The server's text columns hold 250 characters; the file holds any length.
+        const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+        const QString telpon = QString(server ? 250 : 300, QLatin1Char('7'));
+        const QString pekerjaan = QString(server ? 250 : 260, QLatin1Char('p'));
+        const QString alergi = QString(server ? 250 : 280, QLatin1Char('a'));
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alergi, Telpon, Pekerjaan, LahirTanggal, TanggalRegistrasi, "
+              "BiayaRegistrasi) VALUES ('P1', 'Ani', ?, ?, ?, ?, NULL, 'Rp 25.000')",
+              {alergi, telpon, pekerjaan, QDate(1990, 4, 5)});
+        if (!server) // a registration date stored as text: the server's date column takes none
+            f.sql("UPDATE MASTERPASIEN SET TanggalRegistrasi = '15/12/2026'");
+        const auto baris = [] {
+            const core::Rows r = core::Koneksi().query("SELECT * FROM MASTERPASIEN");
+            QVariantMap m;
+            for (int c = 0; c < r.columns.size(); ++c)
+                m.insert(r.columns.at(c).toLower(), r.value(0, c));
+            return m;
+        };
+        const QVariantMap sebelum = baris();
+
+        AaPasien daftar;
+        daftar.edit();
+        QPointer<AaPasienInput> d = daftar.dialogInput();
+        QVERIFY(d);
+        QCOMPARE(d->TxtTelpon->text(), telpon);
+        QCOMPARE(d->TxtPekerjaan->text(), pekerjaan);
+        QCOMPARE(d->TxtAlergi->toPlainText(), alergi);
+        QCOMPARE(d->TxtTanggalRegistrasi->date(), AaPasienInput::tanggalRegistrasiAwal());
+        QCOMPARE(d->TxtBiayaRegistrasi->text(), QStringLiteral("0"));
+        d->TxtNama->setText("Ana");
+        d->simpanEdit();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QTRY_VERIFY(!d);
+        QVariantMap sesudah = baris();
+        QCOMPARE(sesudah.take("nama").toString(), QStringLiteral("Ana"));
+        QVariantMap tanpaNama = sebelum;
+        tanpaNama.remove("nama");
+        QCOMPARE(sesudah, tanpaNama);
+
+        // A changed field is written whole, as typed; a column without a value stays without.
+        f.sql("UPDATE MASTERPASIEN SET LahirTanggal = NULL");
+        daftar.edit();
+        d = daftar.dialogInput();
+        // The birth date it could not show is asked for, as always.
+        const QString alergiBaru(alergi.size(), QLatin1Char('b'));
+        d->TxtAlergi->setPlainText(alergiBaru);
+        d->simpanEdit();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("     Tentukan tanggal lahir    "));
+        d->TxtLahirTanggal->setDate(QDate(1991, 2, 3));
+        d->simpanEdit();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QTRY_VERIFY(!d);
+        sesudah = baris();
+        QCOMPARE(sesudah.value("alergi").toString(), alergiBaru);
+        QCOMPARE(core::fromDbDateTime(sesudah.value("lahirtanggal")).date(), QDate(1991, 2, 3));
+        if (!server)
+            QCOMPARE(sesudah.value("tanggalregistrasi").toString(), QStringLiteral("15/12/2026"));
+        else
+            QVERIFY(sesudah.value("tanggalregistrasi").isNull());
+        QCOMPARE(sesudah.value("telpon").toString(), telpon);
+        QCOMPARE(sesudah.value("biayaregistrasi").toString(), QStringLiteral("Rp 25.000"));
+        QVERIFY(sesudah.value("umur").isNull());
+        QVERIFY(sesudah.value("kelamin").isNull());
     }
 
     void feeLeadingNumber_data()

@@ -49,10 +49,10 @@ private slots:
         // Activation: the rights of the operator and the placeholder.
         QTRY_VERIFY(w->CmdRubah()->isHidden());
         QVERIFY(!w->CmdTambah()->isHidden());
-        // The focus in the search box, which that empties of its placeholder.
+        // The focus in the search box, which that empties of its placeholder: it shows nothing.
         QTRY_VERIFY(w->TxtCari()->hasFocus());
         QCOMPARE(w->TxtCari()->text(), QString());
-        QCOMPARE(w->TxtCari()->placeholderText(), QStringLiteral("Cari..."));
+        QCOMPARE(w->TxtCari()->placeholderText(), QString());
         QCOMPARE(shell::bukaModul("pasien"), static_cast<QWidget*>(w)); // one window
 
         // The entry dialog holds the main window's input until it closes.

@@ -7,10 +7,10 @@
 #include "fixture.h"
 #include "listwindow/eksporbertahap.h"
 #include "patients/aapasien.h"
-#include "platform/workbookreader.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
+#include "support/workbookuji.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(QFileInfo(h.path).absolutePath()).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0700);
 
-        const platform::WorkbookContent wb = platform::readWorkbook(h.path);
+        const testing::WorkbookContent wb = testing::bacaWorkbook(h.path);
         QVERIFY2(wb.ok, qPrintable(wb.error));
         QCOMPARE(wb.sheetNames(), QStringList{"Sheet1"});
         const auto& rows = wb.sheets[0].rows;
@@ -120,7 +120,7 @@ private slots:
         FIXTURE_UJUNG(PasienFixture, f);
         const platform::HasilEkspor h = patients::eksporPasien()->tunggu();
         QVERIFY(h.tertulis);
-        const platform::WorkbookContent wb = platform::readWorkbook(h.path);
+        const testing::WorkbookContent wb = testing::bacaWorkbook(h.path);
         QCOMPARE(wb.sheets.value(0).rows.size(), 1);
         QCOMPARE(wb.sheets[0].rows[0].value(12), QVariant(QStringLiteral("keterangan")));
     }
@@ -220,7 +220,7 @@ private slots:
         delete w;
         QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        const QList<QVariantList> rows = platform::readWorkbook(f.opener.opened.at(0)).sheets.value(0).rows;
+        const QList<QVariantList> rows = testing::bacaWorkbook(f.opener.opened.at(0)).sheets.value(0).rows;
         QCOMPARE(rows.size(), 2501);
         QCOMPARE(rows.last().value(0).toString(), QStringLiteral("P2499"));
     }

@@ -9,6 +9,7 @@
 #include "support/pembukaskrip.h"
 #include "support/pipatanpapenulis.h"
 #include "support/workbookfixtures.h"
+#include "support/workbookuji.h"
 #include "support/xlsfixtures.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,10 @@
 #include <sys/stat.h>
 
 using namespace kliniva::platform;
+using kliniva::testing::bacaWorkbook;
+using kliniva::testing::replaySheet;
+using kliniva::testing::WorkbookContent;
+using kliniva::testing::WorkbookSheet;
 
 namespace {
 
@@ -101,6 +106,44 @@ qint64 heapInUse()
     return qint64(m.uordblks + m.hblkhd);
 }
 
+// Whether two cells read hold the same: a time as its format shows it by its text (a
+// spreadsheet program may save the number to 15 digits in one format, exactly in the other).
+bool sameCell(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.metaType() == QMetaType::fromType<ShownTime>())
+        return a.value<ShownTime>().text == b.value<ShownTime>().text;
+    return a == b;
+}
+
+// Whether one number in its format reads as `expected` from an .xls and an .xlsx: a text
+// stands for a ShownTime of that text.
+bool shownAlike(const kliniva::testing::FormattedNumber& number, const QVariant& expected)
+{
+    const QVariant want = expected.metaType() == QMetaType::fromType<QString>()
+        ? QVariant::fromValue(ShownTime{number.value, expected.toString()})
+        : expected;
+    QTemporaryDir dir;
+    for (const bool xls : {true, false}) {
+        const QString path = dir.filePath(xls ? QStringLiteral("waktu.xls") : QStringLiteral("waktu.xlsx"));
+        if (!kliniva::testing::writeFormattedSheet(path, xls, {{number}})) {
+            qWarning("%s not written", qPrintable(path));
+            return false;
+        }
+        const WorkbookContent c = bacaWorkbook(path);
+        const QVariant got = c.sheets.value(0).rows.value(0).value(0);
+        if (!c.ok || got.metaType() != want.metaType() || got != want) {
+            const QString text =
+                got.metaType() == QMetaType::fromType<ShownTime>() ? got.value<ShownTime>().text : got.toString();
+            qWarning("%s: %s (%s), expected %s", xls ? ".xls" : ".xlsx", qPrintable(text), got.typeName(),
+                     qPrintable(expected.toString()));
+            return false;
+        }
+    }
+    return true;
+}
+
 // An .xls of one sheet whose records are given.
 QString xlsOf(const QTemporaryDir& dir, const QString& name, const QByteArray& records, const QByteArray& globals = {})
 {
@@ -152,7 +195,7 @@ private slots:
         w.writeText(0, 0, "judul");
         w.writeValue(1, 1, ditulis);
         QVERIFY2(w.close(), qPrintable(w.error()));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheetNames(), QStringList{"Data"});
         const QVariant got = c.sheets[0].rows.value(1).value(1);
@@ -180,14 +223,14 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(QFileInfo(h.path).absolutePath()).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0700);
-        const WorkbookContent c = readWorkbook(h.path);
+        const WorkbookContent c = bacaWorkbook(h.path);
         const auto& rows = c.sheets.value(0).rows;
         QCOMPARE(rows.size(), 6); // a record without values leaves its row empty
         QCOMPARE(rows[0][1], QVariant("Tanggal"));
         QCOMPARE(rows[0][0], QVariant("Kode"));
         QCOMPARE(rows[1][1].toDateTime().date(), QDate(2020, 1, 2));
         QCOMPARE(rows[2][1].toDateTime().date(), QDate(2021, 3, 4));
-        QCOMPARE(rows[3], (QVariantList{QVariant(), QVariant()}));
+        QCOMPARE(rows[3], QVariantList());
         // Days before 1 March 1900 as texts, read back as the days they are.
         QCOMPARE(rows[4][1], QVariant("1/1/1900"));
         QCOMPARE(rows[5][1], QVariant("2/28/1900"));
@@ -262,7 +305,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         }
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY(!c.ok);
         QCOMPARE(c.fault, fault);
         Counter cells;
@@ -304,10 +347,9 @@ private slots:
         }
         const QString refused = QStringLiteral("Yang dipilih bukan berkas biasa (sebuah folder, perangkat atau pipa).");
 
-        for (const WorkbookContent& c : {readWorkbook(path), readXls(path), readXlsx(path)}) {
-            QCOMPARE(c.error, refused);
-            QCOMPARE(c.fault, WorkbookFault::NotOpened);
-        }
+        const WorkbookContent c = bacaWorkbook(path);
+        QCOMPARE(c.error, refused);
+        QCOMPARE(c.fault, WorkbookFault::NotOpened);
         Counter cells;
         QString why;
         WorkbookFault fault = WorkbookFault::None;
@@ -347,7 +389,7 @@ private slots:
     void xlsFiles()
     {
         QFETCH(QString, file);
-        const WorkbookContent c = readWorkbook(dataFile(file));
+        const WorkbookContent c = bacaWorkbook(dataFile(file));
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheetNames(), QStringList{"Pasien"});
         const QList<QVariantList>& rows = c.sheets[0].rows;
@@ -364,8 +406,7 @@ private slots:
         QCOMPARE(rows[2].value(13).toDateTime(), QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59)));
         QCOMPARE(rows[3].value(1), QVariant(QString::fromUtf8("Ma'ruf — Ā")));
         QVERIFY(!rows[2].value(3).isValid()); // an empty cell
-        for (const QVariantList& r : rows)
-            QCOMPARE(r.size(), 15);
+        QCOMPARE(rows[0].size(), 15);
     }
 
     // A workbook chosen once is read again as often as wanted with the same cells; an .xls
@@ -376,7 +417,7 @@ private slots:
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("buku.xls"));
             QVERIFY(QFile::copy(dataFile(file), path));
-            const WorkbookContent whole = readWorkbook(path);
+            const WorkbookContent whole = bacaWorkbook(path);
             QVERIFY2(whole.ok, qPrintable(whole.error));
 
             OpenedWorkbook book;
@@ -424,7 +465,7 @@ private slots:
     // Dates before 1 March 1900 come back as dates that cannot be told, never as another day.
     void datesBeforeMarch1900()
     {
-        const WorkbookContent xls = readWorkbook(dataFile("tanggal-lama.xls"));
+        const WorkbookContent xls = bacaWorkbook(dataFile("tanggal-lama.xls"));
         QVERIFY2(xls.ok, qPrintable(xls.error));
         const QList<QVariantList>& rows = xls.sheets[0].rows;
         for (int r = 1; r <= 3; ++r) { // 1890-05-01, 1900-01-01, 1900-02-28
@@ -443,7 +484,7 @@ private slots:
                     kliniva::testing::sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>2</v></c><c r=\"B1\" s=\"1\"><v>60</v></c>"
                                                "<c r=\"C1\" s=\"1\"><v>-3530</v></c><c r=\"D1\" s=\"1\"><v>61</v></c>"
                                                "<c r=\"E1\"><v>2</v></c></row>")}}));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         const QVariantList& row = c.sheets[0].rows[0];
         for (int col = 0; col < 3; ++col) {
@@ -460,11 +501,11 @@ private slots:
               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><workbookPr date1904=\"1\"/>"
               "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
              {"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>2</v></c></row>")}}));
-        QCOMPARE(readWorkbook(path1904).sheets.value(0).rows.value(0).value(0).toDateTime(),
+        QCOMPARE(bacaWorkbook(path1904).sheets.value(0).rows.value(0).value(0).toDateTime(),
                  QDateTime(QDate(1904, 1, 3), QTime(0, 0)));
     }
 
-    // A value far down and a sparse sheet are read into rows as wide as the widest one.
+    // A value far down and a sparse sheet are read into rows that reach their last value.
     void sparseSheet()
     {
         QTemporaryDir dir;
@@ -474,16 +515,17 @@ private slots:
                     kliniva::testing::sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Kode</t></is></c></row>"
                                                "<row r=\"3\"><c><v>7</v></c><c><v>8</v></c></row>"
                                                "<row r=\"5000\"><c r=\"C5000\"><v>9</v></c><c r=\"D5000\"/></row>")}}));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         const QList<QVariantList>& rows = c.sheets[0].rows;
         QCOMPARE(rows.size(), 5000);
-        for (const QVariantList& r : rows)
-            QCOMPARE(r.size(), 3); // the empty styled cell in D does not widen the sheet
+        QCOMPARE(rows[0].size(), 1);
+        QCOMPARE(rows[2].size(), 2);
+        QCOMPARE(rows[4999].size(), 3); // the empty styled cell in D does not widen the row
         QCOMPARE(rows[2][0], QVariant(7.0));
         QCOMPARE(rows[2][1], QVariant(8.0));
         QCOMPARE(rows[4999][2], QVariant(9.0));
-        QVERIFY(!rows[1][0].isValid());
+        QVERIFY(rows[1].isEmpty());
     }
 
     // What a sheet's XML may hold, as spreadsheet programs write it: the first row's values.
@@ -546,7 +588,7 @@ private slots:
         if (!strings.isEmpty())
             parts.insert("xl/sharedStrings.xml", strings);
         QVERIFY(kliniva::testing::writeXlsx(path, parts));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheets.value(0).rows.value(0), expected);
     }
@@ -566,7 +608,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("besar.xlsx");
         QVERIFY(kliniva::testing::writeXlsx(path, {{"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(data)}}));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheets[0].rows.size(), 4000);
         for (int r = 0; r < 4000; ++r) {
@@ -612,7 +654,7 @@ private slots:
         const QString said =
             QStringLiteral("Bagian xl/worksheets/sheet1.xml workbook ini rusak atau tidak lengkap; berkas ini tidak dibaca.");
         const QString log = QStringLiteral("WorkbookReader: %1: xl/worksheets/sheet1.xml: %2").arg(path, logged);
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY(!c.ok);
         QCOMPARE(c.error, said);
         // The same through a workbook chosen once.
@@ -636,9 +678,9 @@ private slots:
         QTemporaryDir dir;
         const QList<kliniva::testing::HostileWorkbook> files =
             kliniva::testing::makeHostileWorkbooks(dir.path(), workbookLimits::maxUnpackedBytes + (16 << 20));
-        QCOMPARE(files.size(), 12);
+        QCOMPARE(files.size(), 10);
         for (const auto& h : files) {
-            const WorkbookContent c = readWorkbook(h.path);
+            const WorkbookContent c = bacaWorkbook(h.path);
             QVERIFY2(!c.ok, qPrintable(h.what));
             QVERIFY(c.sheets.isEmpty());
             QVERIFY2(c.error.contains(h.expected), qPrintable(h.what + QStringLiteral(": ") + c.error));
@@ -661,7 +703,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        const WorkbookContent c = readWorkbook(file);
+        const WorkbookContent c = bacaWorkbook(file);
         QVERIFY(!c.ok);
         QVERIFY(c.sheets.isEmpty());
         QVERIFY2(c.error.contains(expected), qPrintable(c.error));
@@ -711,7 +753,7 @@ private slots:
         cut.close();
 
         const QString broken = QStringLiteral("Berkas .xls ini rusak atau tidak lengkap; berkas ini tidak dibaca.");
-        const WorkbookContent c = readWorkbook(cut.fileName());
+        const WorkbookContent c = bacaWorkbook(cut.fileName());
         QVERIFY(!c.ok);
         QVERIFY(c.sheets.isEmpty());
         QCOMPARE(c.error, broken);
@@ -747,7 +789,7 @@ private slots:
         QTest::newRow("28 February 1900") << "N5" << QVariant(QDate());
         QTest::newRow("28 February 1900 again") << "H6" << QVariant(QDate());
         QTest::newRow("1 March 1900") << "N6" << QVariant(at(1900, 3, 1));
-        QTest::newRow("a time of day") << "J7" << QVariant(QTime(8, 30));
+        QTest::newRow("a time of day") << "J7" << QVariant::fromValue(ShownTime{8.5 / 24, QStringLiteral("08:30")});
         QTest::newRow("a key that is an error") << "A8" << error("#DIV/0!");
         QTest::newRow("a key that is an empty text") << "A9" << QVariant(QString());
         QTest::newRow("a text formula of 9,600 characters") << "B10" << QVariant(QStringLiteral("panjang ").repeated(1200));
@@ -761,21 +803,21 @@ private slots:
         QFETCH(QString, ref);
         QFETCH(QVariant, expected);
         for (const char* file : {"pasien-rumus.xls", "pasien-rumus.xlsx"}) {
-            const WorkbookContent c = readWorkbook(dataFile(QString::fromLatin1(file)));
+            const WorkbookContent c = bacaWorkbook(dataFile(QString::fromLatin1(file)));
             QVERIFY2(c.ok, qPrintable(c.error));
             const WorkbookSheet* sheet = c.sheet(QStringLiteral("Pasien"));
             QVERIFY(sheet);
             const QVariant got = cellAt(*sheet, ref.toLatin1().constData());
-            QVERIFY2(got == expected, qPrintable(QStringLiteral("%1 of %2: %3").arg(ref, QString::fromLatin1(file),
-                                                                                    got.toString().left(40))));
-            QCOMPARE(got.metaType(), expected.metaType());
+            QVERIFY2(sameCell(got, expected),
+                     qPrintable(
+                         QStringLiteral("%1 of %2: %3").arg(ref, QString::fromLatin1(file), got.toString().left(40))));
         }
     }
 
     void xlsAndXlsxCellByCell()
     {
-        const WorkbookContent xls = readWorkbook(dataFile("pasien-rumus.xls"));
-        const WorkbookContent xlsx = readWorkbook(dataFile("pasien-rumus.xlsx"));
+        const WorkbookContent xls = bacaWorkbook(dataFile("pasien-rumus.xls"));
+        const WorkbookContent xlsx = bacaWorkbook(dataFile("pasien-rumus.xlsx"));
         QVERIFY2(xls.ok, qPrintable(xls.error));
         QVERIFY2(xlsx.ok, qPrintable(xlsx.error));
         QCOMPARE(xls.sheetNames(), (QStringList{"Pasien", "Lain"}));
@@ -789,9 +831,9 @@ private slots:
                 QCOMPARE(a[r].size(), b[r].size());
                 for (int k = 0; k < a[r].size(); ++k) {
                     const QString where = QStringLiteral("%1!%2%3").arg(xls.sheets[s].name).arg(QChar('A' + k)).arg(r + 1);
-                    QVERIFY2(a[r][k] == b[r][k] && a[r][k].metaType() == b[r][k].metaType(),
-                             qPrintable(where + QStringLiteral(": ") + a[r][k].toString().left(30) + QStringLiteral(" / ")
-                                        + b[r][k].toString().left(30)));
+                    QVERIFY2(sameCell(a[r][k], b[r][k]),
+                             qPrintable(where + QStringLiteral(": ") + a[r][k].toString().left(30)
+                                        + QStringLiteral(" / ") + b[r][k].toString().left(30)));
                     compared += a[r][k].isValid();
                 }
             }
@@ -803,7 +845,7 @@ private slots:
     // paste of values, write it) is read with the rest of the workbook.
     void emptyTextCellsOfAnXls()
     {
-        const WorkbookContent c = readWorkbook(dataFile("teks-kosong.xls"));
+        const WorkbookContent c = bacaWorkbook(dataFile("teks-kosong.xls"));
         QVERIFY2(c.ok, qPrintable(c.error));
         const QVariantList row = c.sheets.value(0).rows.value(1);
         QCOMPARE(row.value(0), QVariant("PSN0000009"));
@@ -828,7 +870,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("lama.xls");
         QVERIFY(kliniva::testing::writeCompoundFile(path, stream + QByteArray(64, '\0'), false));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY(!c.ok);
         QCOMPARE(c.error, QStringLiteral("Berkas .xls ini berformat lama (Excel 4 atau sebelumnya). Simpanlah sebagai "
                                          "\"Excel 97-2003\" (.xls) atau .xlsx, lalu pilih lagi."));
@@ -858,7 +900,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("excel95.xls");
         QVERIFY(writeXls(path, book));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheetNames(), QStringList{"Pasien"});
         QCOMPARE(c.sheets[0].rows.value(1), (QVariantList{text, 41.0, text, error("#DIV/0!")}));
@@ -881,7 +923,7 @@ private slots:
         const QString path = xlsOf(dir, "rumus.xls", biffDimensions(3, 2) + noText(0, 0) + biffNumber(0, 1, 5) + shared
                                                          + biffFormulaNumber(2, 0, 1.5) + noText(2, 1));
         QVERIFY(!path.isEmpty());
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         const QList<QVariantList>& rows = c.sheets[0].rows;
         QCOMPARE(rows.value(0), (QVariantList{error(QString()), 5.0}));
@@ -1026,7 +1068,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("dinyatakan.xls");
         QVERIFY(writeXls(path, book));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheets.size(), sheets);
         const QList<QVariantList>& read = c.sheets.last().rows;
@@ -1042,8 +1084,7 @@ private slots:
 
     // Sheets whose two cells lie in opposite corners of the largest .xls sheet (65,536 rows,
     // 256 columns; one workbook stream in sectors, one in the mini stream): a reading hands
-    // on their cells, while the whole workbook made into rows as long as the widest would
-    // hold 16.7 million cells a sheet and is refused as too large.
+    // on their cells, and the tests' whole reading holds them as two cells.
     void farCornersOfAnXls_data()
     {
         QTest::addColumn<QString>("file");
@@ -1061,10 +1102,70 @@ private slots:
         QCOMPARE(cells.cells.size(), sheets);
         for (const QStringList& sheet : cells.cells)
             QCOMPARE(sheet, (QStringList{"0,0=Kode", "65535,255=z"}));
-        const WorkbookContent whole = readWorkbook(file);
-        QVERIFY(!whole.ok);
-        QCOMPARE(whole.fault, WorkbookFault::TooLarge);
-        QVERIFY2(whole.error.contains(QStringLiteral("terbentang 65.536 baris × 256 kolom")), qPrintable(whole.error));
+        const WorkbookContent whole = bacaWorkbook(file);
+        QVERIFY2(whole.ok, qPrintable(whole.error));
+        QCOMPARE(whole.sheets.size(), sheets);
+        for (const WorkbookSheet& sheet : whole.sheets)
+            QCOMPARE(Cells::of(sheet), (QStringList{"0,0=Kode", "65535,255=z"}));
+    }
+
+    // The tests' whole reading of a workbook holds what its sheets hold, not the range they
+    // span: rows as far as their last cell, none after the last row. Before, it made every
+    // sheet into rows as long as its widest and refused a note in IV1 beside a number in
+    // A65536 as 65,536 rows of 256 columns (16.7 million cells); it now holds two cells and
+    // 65,536 empty rows, in the memory of those rows.
+    void wholeReadingHoldsTheCellsNotTheirRange_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<QByteArray>("cells"); // .xlsx: the sheet's rows; .xls: its records
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("rows");
+        using namespace kliniva::testing;
+        const QStringList noteAndNumber{"0,255=catatan", "65535,0=1"};
+        QTest::newRow(".xls: a note in IV1, a number in A65536")
+            << true
+            << biffDimensions(65536, 256) + biffLabel8(0, 255, QStringLiteral("catatan")) + biffNumber(65535, 0, 1)
+            << noteAndNumber << 65536;
+        QTest::newRow(".xlsx: a note in IV1, a number in A65536")
+            << false
+            << QByteArray("<row r=\"1\"><c r=\"IV1\" t=\"inlineStr\"><is><t>catatan</t></is></c></row>"
+                          "<row r=\"65536\"><c r=\"A65536\"><v>1</v></c></row>")
+            << noteAndNumber << 65536;
+        QTest::newRow(".xlsx: one value in the farthest cell (XFD1048576)")
+            << false << QByteArray("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")
+            << QStringList{"1048575,16383=1"} << 1048576;
+        QTest::newRow(".xlsx: A1 and M1048576")
+            << false
+            << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"M1048576\"><v>2</v>"
+                          "</c></row>")
+            << QStringList{"0,0=1", "1048575,12=2"} << 1048576;
+    }
+    void wholeReadingHoldsTheCellsNotTheirRange()
+    {
+        QFETCH(bool, xls);
+        QFETCH(QByteArray, cells);
+        QFETCH(QStringList, expected);
+        QFETCH(int, rows);
+        using namespace kliniva::testing;
+        QTemporaryDir dir;
+        const QString path = xls ? xlsOf(dir, "sudut.xls", cells) : dir.filePath("sudut.xlsx");
+        if (!xls)
+            QVERIFY(writeXlsx(path, {{"xl/worksheets/sheet1.xml", sheetXml(cells)}}));
+        const qint64 before = heapInUse();
+        const WorkbookContent whole = bacaWorkbook(path);
+        const qint64 held = heapInUse() - before;
+        QVERIFY2(whole.ok, qPrintable(whole.error));
+        QCOMPARE(whole.sheets.size(), 1);
+        const WorkbookSheet& sheet = whole.sheets.first();
+        QCOMPARE(Cells::of(sheet), expected);
+        QCOMPARE(sheet.rows.size(), rows);
+        qsizetype places = 0;
+        for (const QVariantList& row : sheet.rows)
+            places += row.size();
+        QVERIFY2(places <= 16384 + 13, qPrintable(QString::number(places)));
+        // Empty rows, and the rows holding the cells: a few bytes a row, never a cell for
+        // every place of the range (32 bytes each: 537 MB for 65,536 rows of 256).
+        QVERIFY2(held < (qint64(rows) * 40 + (4 << 20)), qPrintable(QString::number(held)));
     }
 
     // A long text that many cells name (a shared string) is held once, however many cells
@@ -1158,7 +1259,7 @@ private slots:
         QCOMPARE(handed.handed, qint64(cells) * length);
         QCOMPARE(handed.room(), shared ? qint64(length) : qint64(cells) * length);
         // The whole workbook in memory likewise.
-        const WorkbookContent whole = readWorkbook(path);
+        const WorkbookContent whole = bacaWorkbook(path);
         QVERIFY2(whole.ok, qPrintable(whole.error));
         Texts kept;
         kept.sheet(QString());
@@ -1202,7 +1303,7 @@ private slots:
         const QString path = dir.filePath("potongan.xlsx");
         QVERIFY(kliniva::testing::writeXlsx(
             path, {{"xl/sharedStrings.xml", table}, {"xl/worksheets/sheet1.xml", kliniva::testing::sheetXml(data)}}));
-        const WorkbookContent c = readWorkbook(path);
+        const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         QCOMPARE(c.sheets.value(0).rows.size(), strings.size());
         for (int i = 0; i < strings.size(); ++i)
@@ -1383,12 +1484,12 @@ private slots:
     // bracketed unit counts the whole span, beyond a day too, after rounding to the
     // seconds or fractions the format shows; below zero with a minus, or by the format's
     // own second section. Read alike from both formats; formats that show no span (a
-    // time of day, a colour or a locale in brackets) keep their kinds.
+    // colour or a locale in brackets) keep their kinds.
     void elapsedTimeAsTheSpreadsheetShowsIt_data()
     {
         QTest::addColumn<QString>("format"); // empty: the built-in format 46 without its code
         QTest::addColumn<double>("value");
-        QTest::addColumn<QVariant>("expected"); // a text: an ElapsedTime with that text
+        QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
         const auto span = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
         QTest::newRow("[hh]:mm, half a day") << "[hh]:mm" << 0.5 << span("12:00");
         QTest::newRow("[hh]:mm, a day and a half") << "[hh]:mm" << 1.5 << span("36:00");
@@ -1408,44 +1509,97 @@ private slots:
         QTest::newRow("a colour before the span") << "[Red][h]:mm" << 1.5 << span("36:00");
         QTest::newRow("quoted words between") << "[h]\"j\" mm\"m\"" << 0.5 << span("12j 00m");
         QTest::newRow("the built-in [h]:mm:ss (46)") << QString() << 1.5 << span("36:00:00");
-        QTest::newRow("a time of day stays a time") << "h:mm" << 0.5 << QVariant(QTime(12, 0));
         QTest::newRow("a colour alone stays a number") << "[Red]0.00" << 1.5 << QVariant(1.5);
-        QTest::newRow("a locale and a time of day") << "[$-409]h:mm AM/PM" << 0.5 << QVariant(QTime(12, 0));
     }
     void elapsedTimeAsTheSpreadsheetShowsIt()
     {
         QFETCH(QString, format);
         QFETCH(double, value);
         QFETCH(QVariant, expected);
-        using namespace kliniva::testing;
-        const quint16 id = format.isEmpty() ? 46 : 164;
-        QTemporaryDir dir;
-        const QString xls = xlsOf(dir, "durasi.xls", biffNumber(0, 0, value, 1),
-                                  (format.isEmpty() ? QByteArray() : biffFormat(id, format)) + biffXf(0) + biffXf(id));
-        QVERIFY(!xls.isEmpty());
-        const QString xlsx = dir.filePath("durasi.xlsx");
-        const QByteArray numFmt = format.isEmpty()
-            ? QByteArray()
-            : "<numFmts><numFmt numFmtId=\"164\" formatCode=\"" + format.toHtmlEscaped().toUtf8() + "\"/></numFmts>";
-        QVERIFY(writeXlsx(xlsx,
-                          {{"xl/styles.xml",
-                            "<styleSheet>" + numFmt + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\""
-                                + QByteArray::number(id) + "\"/></cellXfs></styleSheet>"},
-                           {"xl/worksheets/sheet1.xml",
-                            sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + QByteArray::number(value, 'g', 17)
-                                     + "</v></c></row>")}}));
-        const QVariant want = expected.metaType() == QMetaType::fromType<QString>()
-            ? QVariant::fromValue(ElapsedTime{value, expected.toString()})
-            : expected;
-        for (const QString& path : {xls, xlsx}) {
-            const WorkbookContent c = readWorkbook(path);
-            QVERIFY2(c.ok, qPrintable(c.error));
-            const QVariant got = c.sheets.value(0).rows.value(0).value(0);
-            QCOMPARE(got.metaType(), want.metaType());
-            if (got.metaType() == QMetaType::fromType<ElapsedTime>())
-                QCOMPARE(got.value<ElapsedTime>().text, expected.toString());
-            QVERIFY(got == want);
-        }
+        QVERIFY(
+            shownAlike(kliniva::testing::FormattedNumber{value, format, quint16(format.isEmpty() ? 46 : 0)}, expected));
+    }
+
+    // A number shown by a time-of-day format (no day, month or year, no bracketed span) is
+    // the time of day it shows, whatever whole days stand before it, as the spreadsheet
+    // program shows it (the texts are those LibreOffice shows for the same cells): the
+    // clock never runs on to the next second, minute or hour for what the format does not
+    // show; the fractions of a second it shows are rounded, never up to the next second.
+    // Before, such a cell below serial 61 was a date that could not be told and above it a
+    // date-time. Read alike from both formats; a date or a date-time keeps its kind.
+    void timeOfDayAsTheSpreadsheetShowsIt_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("builtIn"); // the built-in format's number, without its code
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
+        const auto shown = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
+        const auto row = [](const char* name, const char* format, double value, const QVariant& expected) {
+            QTest::newRow(name) << QString::fromUtf8(format) << 0 << value << expected;
+        };
+        row("hh:mm, half a day", "hh:mm", 0.5, shown("12:00"));
+        row("hh:mm, a day and a half", "hh:mm", 1.5, shown("12:00"));
+        row("hh:mm, midnight", "hh:mm", 0, shown("00:00"));
+        row("hh:mm, a date's morning", "hh:mm", 45641.25, shown("06:00"));
+        row("hh:mm, before the false leap day (59)", "hh:mm", 59.75, shown("18:00"));
+        row("hh:mm, on the false leap day (60)", "hh:mm", 60.5, shown("12:00"));
+        row("hh:mm, 1 March 1900 (61)", "hh:mm", 61.25, shown("06:00"));
+        row("h:mm, no padding", "h:mm", 45641.25, shown("6:00"));
+        row("h:mm:ss", "h:mm:ss", 1.5, shown("12:00:00"));
+        row("hh:mm:ss", "hh:mm:ss", 0.041666666666666664, shown("01:00:00"));
+        row("a tenth of a second before midnight, to the minute", "hh:mm", 0.999999, shown("23:59"));
+        row("the same to the second", "h:mm:ss", 0.999999, shown("23:59:59"));
+        row("the same on a later day", "h:mm:ss", 1.9999999, shown("23:59:59"));
+        row("a hair short of noon", "hh:mm", 0.4999999, shown("11:59"));
+        row("a hair short of half a second", "h:mm:ss", 0.000005787, shown("0:00:00"));
+        row("the same to hundredths", "h:mm:ss.00", 0.000005787, shown("0:00:00.50"));
+        row("to hundredths before midnight", "h:mm:ss.00", 0.999999, shown("23:59:59.91"));
+        row("hundredths never rounded up to the next second", "h:mm:ss.00", 0.99999999, shown("23:59:59.99"));
+        row("tenths never rounded up to the next second", "mm:ss.0", 0.9999999, shown("59:59.9"));
+        row("thousandths", "hh:mm:ss.000", 0.12345678, shown("02:57:46.666"));
+        row("minutes and seconds", "m:ss", 0.12345678, shown("57:46"));
+        row("seconds alone", "s.00", 0.12345678, shown("46.67"));
+        row("15 digits: a hair short of a day is the next midnight", "h:mm:ss", 45641.99999999999, shown("0:00:00"));
+        row("h:mm AM/PM, noon", "h:mm AM/PM", 1.5, shown("12:00 PM"));
+        row("h:mm AM/PM, midnight", "h:mm AM/PM", 0, shown("12:00 AM"));
+        row("h:mm:ss AM/PM, evening", "h:mm:ss AM/PM", 45641.75, shown("6:00:00 PM"));
+        row("hh:mm AM/PM, morning", "hh:mm AM/PM", 0.25, shown("06:00 AM"));
+        row("am/pm in small letters", "h:mm am/pm", 0.75, shown("6:00 PM"));
+        row("A/P", "hh:mm A/P", 0.999999, shown("11:59 p"));
+        row("AM/PM first", "AM/PM h:mm", 0.25, shown("AM 6:00"));
+        row("a locale before the time", "[$-409]h:mm AM/PM", 0.5, shown("12:00 PM"));
+        row("a colour before the time", "[Red]hh:mm", 1.5, shown("12:00"));
+        row("quoted words between", "h \"jam\" mm \"menit\"", 0.999999, shown("23 jam 59 menit"));
+        row("an escaped colon", "hh\\:mm", 0.75, shown("18:00"));
+        row("below zero: the time of day it falls on", "hh:mm", -0.25, shown("18:00"));
+        row("below zero by a day and a half", "h:mm:ss", -1.5, shown("12:00:00"));
+        row("below zero, by its second section", "h:mm;-h:mm", -0.25, shown("-6:00"));
+        row("below zero, by a second section without a minus", "hh:mm;[Red]hh:mm", -0.25, shown("06:00"));
+        row("a text section is not for numbers below zero", "hh:mm;@", -0.25, shown("18:00"));
+        row("the last day a date can be", "hh:mm:ss.000", 2958465.99999999, shown("23:59:59.999"));
+        row("beyond the last date", "hh:mm", 3000000.25, shown("06:00"));
+        row("ten thousand million days", "hh:mm", 1e10 + 0.75, shown("18:00"));
+        const auto builtIn = [](const char* name, int id, double value, const QVariant& expected) {
+            QTest::newRow(name) << QString() << id << value << expected;
+        };
+        builtIn("built-in h:mm AM/PM (18)", 18, 1.5, shown("12:00 PM"));
+        builtIn("built-in h:mm:ss AM/PM (19)", 19, 45641.75, shown("6:00:00 PM"));
+        builtIn("built-in h:mm (20)", 20, 59.75, shown("18:00"));
+        builtIn("built-in h:mm:ss (21)", 21, 45641.999999, shown("23:59:59"));
+        builtIn("built-in mm:ss (45)", 45, 0.12345678, shown("57:46"));
+        builtIn("built-in mm:ss.0 (47)", 47, 0.12345678, shown("57:46.7"));
+        // Days, months or years with the time: a date-time, as before.
+        row("a date and a time", "m/d/yyyy h:mm", 45641.25, QVariant(at(2024, 12, 15, 6, 0)));
+        row("a day with the time", "dd hh:mm", 45641.25, QVariant(at(2024, 12, 15, 6, 0)));
+        builtIn("built-in m/d/yy h:mm (22)", 22, 45641.25, QVariant(at(2024, 12, 15, 6, 0)));
+    }
+    void timeOfDayAsTheSpreadsheetShowsIt()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, builtIn);
+        QFETCH(double, value);
+        QFETCH(QVariant, expected);
+        QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, quint16(builtIn)}, expected));
     }
 
     void rowsAndColumnsAtTheBounds_data()
@@ -1507,7 +1661,7 @@ private slots:
             f.write(QByteArray(name).endsWith("x") ? "PK\x03\x04" : "\xD0\xCF\x11\xE0");
             QVERIFY(f.resize(size)); // a sparse file: no disk is used
             f.close();
-            const WorkbookContent c = readWorkbook(f.fileName());
+            const WorkbookContent c = bacaWorkbook(f.fileName());
             QVERIFY(!c.ok);
             QCOMPARE(c.error == QStringLiteral("Berkas ini lebih dari 528 MB; terlalu besar untuk dibaca."), refused);
             QCOMPARE(c.fault, refused ? WorkbookFault::TooLarge : WorkbookFault::Damaged);

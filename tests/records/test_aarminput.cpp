@@ -244,6 +244,49 @@ private slots:
         QCOMPARE(f.kolom(k, "TotalBiaya").toString(), QStringLiteral("90000"));
     }
 
+    // Fees and a total another program stored in another form ("Rp 75.000"), names without a
+    // value: the boxes show the fees as stored, and an edit of the note writes the note (and
+    // the day's date) alone; a fee changed is written as its leading number.
+    void editWritesOnlyWhatTheOperatorChanged()
+    {
+        RekamMedisFixture f;
+        f.platform.clock.current = QDateTime(QDate(2026, 12, 14), QTime(8, 0));
+        kunjungan(f, "RM-1",
+                  {{"TotalBiaya", "Rp 75.000"}, {"TindakanBiaya", "Rp 50.000"}, {"AnamnesaNama", QVariant()},
+                   {"PasienKode", " P1 "}});
+        const QStringList kolom{"PasienKode", "PasienNama", "AnamnesaNama", "PemeriksaanFisikNama",
+                                "PemeriksaanFisikBiaya", "DiagnosisNama", "DiagNosisBiaya", "TindakanNama",
+                                "TindakanBiaya", "LayananTambahanNama", "LayananTambahanBiaya", "TotalBiaya",
+                                "Keterangan"};
+        QVariantList sebelum;
+        for (const QString& k : kolom)
+            sebelum << f.kolom("RM-1", k);
+        AaRM w;
+        w.edit();
+        AaRMInput* d = w.dialogInput();
+        d->show();
+        QCOMPARE(d->TxtTotalBiaya->text(), QStringLiteral("Rp 75.000"));
+        d->TxtCatatan->setPlainText("kontrol lagi");
+        klik(d->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.kolom("RM-1", "Catatan").toString(), QStringLiteral("kontrol lagi"));
+        QCOMPARE(core::fromDbDateTime(f.kolom("RM-1", "Tanggal")).date(), QDate(2026, 12, 14));
+        for (int i = 0; i < kolom.size(); ++i) {
+            const QVariant v = f.kolom("RM-1", kolom[i]);
+            QVERIFY2(v == sebelum[i] && v.isNull() == sebelum[i].isNull(), qPrintable(kolom[i]));
+        }
+
+        w.edit();
+        d = w.dialogInput();
+        d->show();
+        d->TxtTindakanBiaya->setText("Rp 60.000");
+        d->TxtTotalBiaya->setText("110000");
+        klik(d->CmdSimpanEdit);
+        QCOMPARE(f.kolom("RM-1", "TindakanBiaya").toString(), QStringLiteral("0"));
+        QCOMPARE(f.kolom("RM-1", "TotalBiaya").toString(), QStringLiteral("110000"));
+        QCOMPARE(f.kolom("RM-1", "PasienKode").toString(), QStringLiteral(" P1 "));
+    }
+
     void editNumber_data()
     {
         QTest::addColumn<QString>("baru");

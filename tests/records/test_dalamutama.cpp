@@ -58,10 +58,10 @@ private slots:
         QVERIFY(w->CmdHapus()->isHidden());
         QVERIFY(!w->CmdTambah()->isHidden());
         QVERIFY(!w->tombol("CmdImport")->isHidden());
-        // The focus in the search box, which that empties of its placeholder.
+        // The focus in the search box, which that empties of its placeholder: it shows nothing.
         QTRY_VERIFY(w->TxtCari()->hasFocus());
         QCOMPARE(w->TxtCari()->text(), QString());
-        QCOMPARE(w->TxtCari()->placeholderText(), QStringLiteral("Cari..."));
+        QCOMPARE(w->TxtCari()->placeholderText(), QString());
 
         // "Import xls" brings the registered import window; the list stays loaded.
         QMetaObject::invokeMethod(w->tombol("CmdImport"), "Click");

@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 #include "records/aarm.h"
-#include "platform/workbookreader.h"
+#include "support/workbookuji.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -36,7 +36,7 @@ private slots:
         QVERIFY(h.tertulis);
         QCOMPARE(h.baris, 3);
         QCOMPARE(f.opener.opened, QStringList{h.path});
-        const platform::WorkbookContent wb = platform::readWorkbook(h.path);
+        const testing::WorkbookContent wb = testing::bacaWorkbook(h.path);
         QVERIFY(wb.ok);
         const QList<QVariantList>& rows = wb.sheets.value(0).rows;
         QCOMPARE(rows.size(), 4);
@@ -71,7 +71,7 @@ private slots:
         RekamMedisFixture f;
         const platform::HasilEkspor h = records::eksporRekamMedis()->tunggu();
         QVERIFY(h.tertulis);
-        const platform::WorkbookContent wb = platform::readWorkbook(h.path);
+        const testing::WorkbookContent wb = testing::bacaWorkbook(h.path);
         QCOMPARE(wb.sheets.value(0).rows.size(), 1);
         QCOMPARE(wb.sheets.value(0).rows[0].size(), 23);
     }

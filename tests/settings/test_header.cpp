@@ -41,6 +41,7 @@ private slots:
     void linesNotReadAreNotSaved();
     void linesChangedElsewhereAreKept_data();
     void linesChangedElsewhereAreKept();
+    void onlyChangedLinesAreWritten();
 };
 
 void TestHeader::firstSaveCreatesRow()
@@ -199,6 +200,42 @@ void TestHeader::linesChangedElsewhereAreKept()
     QCOMPARE(stores::pengaturan::bacaHeader(), kini);
     QCOMPARE(kini.nilai[0], sisa);
     QCOMPARE(w->TxtHeader1->text(), QStringLiteral("baru"));
+}
+
+
+// Lines another program stored (one without a value, one longer than a line holds) are shown
+// as they can be, and a save writes only the lines the operator changed: the long line does not
+// stop the save of another, and the line without a value stays without.
+void TestHeader::onlyChangedLinesAreWritten()
+{
+    SettingsFixture f;
+    const QString panjang(300, QLatin1Char('p'));
+    f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai3, Nilai11) VALUES ('Header', 'Klinik', NULL, ?, 'kaki')",
+          {panjang});
+    settings::FrmPengaturan* w = f.buka();
+    QCOMPARE(w->TxtHeader3->text(), panjang);
+    w->TxtHeader1->setText("Klinik Sehat");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    const core::Rows r = core::Koneksi().query("SELECT Nilai1, Nilai2, Nilai3, Nilai11, Nilai12 FROM PENGATURAN");
+    QCOMPARE(r.text(0, "Nilai1"), QStringLiteral("Klinik Sehat"));
+    QVERIFY(r.value(0, "Nilai2").isNull());
+    QCOMPARE(r.text(0, "Nilai3"), panjang);
+    QCOMPARE(r.text(0, "Nilai11"), QStringLiteral("kaki"));
+    QVERIFY(r.value(0, "Nilai12").isNull());
+
+    // Saved again from the same window: what it saved is what it compares with now.
+    w->TxtFooter2->setText("lekas sembuh");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    QCOMPARE(f.nilai("SELECT Nilai12 FROM PENGATURAN").toString(), QStringLiteral("lekas sembuh"));
+    QCOMPARE(f.nilai("SELECT Nilai1 FROM PENGATURAN").toString(), QStringLiteral("Klinik Sehat"));
+
+    // A long line changed is refused as before.
+    w->TxtHeader3->setText(panjang + "q");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QVERIFY(f.platform.messages.lastText().contains(QStringLiteral("paling banyak 250 karakter")));
+    QCOMPARE(f.nilai("SELECT Nilai3 FROM PENGATURAN").toString(), panjang);
 }
 
 QTEST_MAIN(TestHeader)

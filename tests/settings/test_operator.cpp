@@ -69,6 +69,7 @@ private slots:
     void edit_data();
     void edit();
     void renameOntoOtherThenCorrect();
+    void editWritesOnlyWhatTheOperatorChanged();
     void editOfRowChangedOrGoneMeanwhile_data();
     void editOfRowChangedOrGoneMeanwhile();
     void editOfRowGoneBeforeOpeningOpensNothing();
@@ -341,6 +342,27 @@ void TestOperator::edit()
     QVERIFY(shell::HakBenar(r.value("pasien")));
     if (disimpan)
         QTRY_COMPARE(w->model()->sel(0, 1), namaBaru);
+}
+
+// Rights another program stored in other forms ("Ya", "0", no value) show as the boxes can show
+// them, and an edit writes only the boxes the operator changed (and the name, when changed):
+// every other right keeps its stored value exactly.
+void TestOperator::editWritesOnlyWhatTheOperatorChanged()
+{
+    SettingsFixture f;
+    f.tambahOperator("Ani", "lama", {"Pasien"});
+    f.sql("UPDATE MASTERUSER SET PasienA = 'Ya', PasienB = '0', PasienC = NULL, RM = 'x' WHERE Nama = 'Ani'");
+    const QVariantMap sebelum = f.baris("Ani");
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = editBaris(w, "Ani");
+    d->kotak("Pengaturan")->setChecked(true);
+    QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    QVariantMap sesudah = f.baris("Ani");
+    QVERIFY(shell::HakBenar(sesudah.take("pengaturan")));
+    QVariantMap tanpa = sebelum;
+    tanpa.remove("pengaturan");
+    QCOMPARE(sesudah, tanpa);
 }
 
 void TestOperator::renameOntoOtherThenCorrect()

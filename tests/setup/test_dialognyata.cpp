@@ -6,6 +6,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/routines.h"
 #include "core/startup.h"
@@ -103,6 +104,95 @@ private slots:
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
         QVERIFY(shell.signIns.isEmpty());
+    }
+
+    // "Ok" with a good file whose sign-in does not come up: why stands over the location
+    // dialog, which stays for another "Ok" or "Batal".
+    void locationDialogSignInThatDoesNotComeUp()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::TempDatabase good;
+        core::ShellHooks h = core::shellHooks();
+        h.showSignIn = [] {
+            throw core::DatabaseError(core::DatabaseError::Busy, QStringLiteral("database is locked"));
+        };
+        core::setShellHooks(h);
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        dlg->TxtLokasi()->setText(good.path());
+        testing::klikTombol(dlg->CmdOK());
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n") + good.path()
+                                      + QStringLiteral("\r\n\r\n")
+                                      + core::DatabaseError(core::DatabaseError::Busy, {}).message()
+                                      + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Batal untuk keluar."),
+                                  QStringLiteral("Koneksi Gagal"), QMessageBox::Warning, dlg),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(env.process.events, QStringList{});
+    }
+
+    // "Ok" on the server dialog with a server that answers, whose sign-in then does not come
+    // up: the dialog comes back and the reason stands over it.
+    void serverSignInThatDoesNotComeUp()
+    {
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        if (!server)
+            QSKIP(TANPA_SERVER_UJI);
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        core::ShellHooks h = core::shellHooks();
+        h.showSignIn = [] {
+            throw core::DatabaseError(core::DatabaseError::ConnectionLost, QStringLiteral("gone away"));
+        };
+        core::setShellHooks(h);
+        QTemporaryDir config;
+        core::setFolderPengaturanPengguna(config.filePath(QStringLiteral("kliniva")));
+        const QString database = QStringLiteral("kliniva_uji_%1_dialog").arg(QCoreApplication::applicationPid());
+        core::setNamaDatabaseServer(database);
+        core::NamaDatabaseMySQL = database;
+        const QString jenis = core::identitas.JenisDatabase;
+        core::identitas.JenisDatabase = QStringLiteral("MySQL");
+        setup::tampilkanFrmLokasiServer();
+        QPointer<setup::FrmLokasiServer> pertama = setup::frmLokasiServer();
+        QVERIFY(pertama);
+        QTRY_COMPARE(QApplication::activeWindow(), pertama.data());
+        pertama->TxtDatabaseServer->setText(server->host);
+        pertama->TxtDatabasePort->setText(QString::number(server->port));
+        pertama->TxtDatabaseUser->setText(server->user);
+        pertama->TxtDatabasePassword->setText(server->password);
+        testing::klikTombol(pertama->CmdOk);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(!pertama);
+        setup::FrmLokasiServer* baru = setup::frmLokasiServer();
+        QVERIFY(baru && baru->isVisible());
+        QCOMPARE(
+            testing::differs(box,
+                             QStringLiteral("Login tidak dapat dibuka dengan server ini:\r\n")
+                                 + core::DatabaseError::summaryOf(core::DatabaseError::ConnectionLost)
+                                 + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Cancel untuk keluar."),
+                             core::judulKoneksiGagal(), QMessageBox::Warning, baru),
+            QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), baru);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(baru->TxtDatabaseUser->text(), server->user);
+        QCOMPARE(env.process.events, QStringList{});
+        core::gantiKoneksi(nullptr);
+        core::MariaDbDatabase a;
+        a.open({server->host, server->port, server->user, server->password, QString()});
+        a.execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
+        core::identitas.JenisDatabase = jenis;
+        core::setNamaDatabaseServer({});
+        core::setFolderPengaturanPengguna({});
     }
 
     // "Ok" on the server dialog with a server that does not answer: the dialog is loaded

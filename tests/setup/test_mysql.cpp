@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -436,6 +437,46 @@ private slots:
         QVERIFY2(text.contains(core::DatabaseError::summaryOf(core::DatabaseError::PermissionDenied)),
                  qPrintable(text));
         QCOMPARE(platform.messages.shown[0].style, 48);
+        core::gantiKoneksi(nullptr);
+        dropDatabase();
+    }
+
+    // "Ok" on a server that answers, whose sign-in then does not come up (its loading stops):
+    // the server dialog, unloaded on the way to the sign-in, comes back with the values typed,
+    // and says why; the values are stored, nothing ends, and "Ok" tries again.
+    void okWhenTheSignInDoesNotComeUp()
+    {
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        dropDatabase();
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        core::ShellHooks h = core::shellHooks();
+        h.showSignIn = [] {
+            throw core::DatabaseError(core::DatabaseError::ConnectionLost, QStringLiteral("gone away"));
+        };
+        core::setShellHooks(h);
+        core::BacaPengaturanServer();
+        setup::tampilkanFrmLokasiServer();
+        QPointer<setup::FrmLokasiServer> pertama = setup::frmLokasiServer();
+        useServer();
+        pertama->TampilkanServer();
+        emit pertama->CmdOk->Click();
+        flushDeletes();
+        QVERIFY(setup::frmLokasiServer());
+        QVERIFY(setup::frmLokasiServer()->isVisible());
+        QCOMPARE(setup::frmLokasiServer()->TxtDatabasePort->text(), port_);
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        QCOMPARE(platform.messages.shown[0].text,
+                 QStringLiteral("Login tidak dapat dibuka dengan server ini:\r\n")
+                     + core::DatabaseError::summaryOf(core::DatabaseError::ConnectionLost)
+                     + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Cancel untuk keluar."));
+        QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
+        QCOMPARE(platform.messages.shown[0].style, 48);
+        QCOMPARE(platform.process.ends, 0);
+        QVERIFY(settingsText().contains(QStringLiteral("MySQLPORT=") + port_));
+        setup::tutupFrmLokasiServer();
+        flushDeletes();
         core::gantiKoneksi(nullptr);
         dropDatabase();
     }

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -678,6 +679,57 @@ private slots:
         QCOMPARE(env.process.events, (QStringList{"restart", "end"}));
         QCOMPARE(readIni(), QStringLiteral("/lama/klinik.mdb\r\n"));
         QVERIFY(!shell.signedIn());
+    }
+
+    // A good file whose sign-in does not come up (its loading stops: the file held by another
+    // desk meanwhile, or another failure): told over the dialog, with the file and why;
+    // database.ini stays, nothing ends, and "Ok" tries again.
+    void okWhenTheSignInDoesNotComeUp_data()
+    {
+        QTest::addColumn<bool>("sibuk");
+        QTest::newRow("file held by another desk") << true;
+        QTest::newRow("another failure") << false;
+    }
+    void okWhenTheSignInDoesNotComeUp()
+    {
+        QFETCH(bool, sibuk);
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        writeIni(QStringLiteral("/lama/klinik.mdb"));
+        core::ShellHooks h = core::shellHooks();
+        const auto masuk = h.showSignIn;
+        h.showSignIn = [sibuk] {
+            if (sibuk)
+                throw core::DatabaseError(core::DatabaseError::Busy, QStringLiteral("database is locked"));
+            throw std::runtime_error("no window");
+        };
+        core::setShellHooks(h);
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        dlg->TxtLokasi()->setText(good.path());
+        click(dlg->CmdOK());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        const QString alasan =
+            core::DatabaseError(sibuk ? core::DatabaseError::Busy : core::DatabaseError::Other, {}).message();
+        QCOMPARE(env.messages.shown[0].text,
+                 QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n") + good.path()
+                     + QStringLiteral("\r\n\r\n") + alasan
+                     + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Batal untuk keluar."));
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
+        QCOMPARE(env.messages.shown[0].style, int(platform::StyleExclamation));
+        QVERIFY(!env.eventLog.entries.empty());
+        QVERIFY(env.eventLog.entries.back().second.startsWith(QStringLiteral("FrmLokasiDatabase.ok: ")));
+        QCOMPARE(env.process.events, QStringList{});
+        QCOMPARE(FrmLokasiDatabase::instance(), dlg);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(readIni(), QStringLiteral("/lama/klinik.mdb\r\n"));
+
+        h.showSignIn = masuk;
+        core::setShellHooks(h);
+        click(dlg->CmdOK());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QVERIFY(shell.calls.contains(QStringLiteral("signin:") + good.path()));
+        QCOMPARE(readIni(), good.path() + QStringLiteral("\r\n"));
     }
 
     void okWithGoodFile()

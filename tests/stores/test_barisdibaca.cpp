@@ -262,7 +262,8 @@ private slots:
     }
 
     // Between the comparison and the write no other desk writes the row: it waits for the
-    // write's end (and, told to wait only a moment, gives up as busy).
+    // write's end (and, told to wait only a moment, gives up as busy). The step holds its own
+    // transaction: its caller opens none.
     void rowReadForTheWriteIsLocked_data() { testing::barisUjung(); }
     void rowReadForTheWriteIsLocked()
     {
@@ -270,22 +271,139 @@ private slots:
         f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
         const std::unique_ptr<core::Database> lain = f.sambunganLain();
         testing::DatabaseFixture::tungguKunciSebentar(*lain);
-        {
-            core::Transaction tx(core::Koneksi());
-            const core::Rows r = stores::bacaUntukDiubah(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?"),
-                                                         {QStringLiteral("P1")});
-            QCOMPARE(r.text(0, QStringLiteral("Nama")), QStringLiteral("Ani"));
+        QVERIFY(!core::Koneksi().inTransaction());
+        bool ditolak = false;
+        stores::UbahBaris u;
+        u.baca = QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?");
+        u.params = {QStringLiteral("P1")};
+        u.masihSama = [](const core::Rows& kini) { return kini.text(0, QStringLiteral("Nama")) == QLatin1String("Ani"); };
+        u.tulis = [&](core::Database& db, const core::Rows&) {
             try {
                 lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
-                QFAIL("the other desk wrote the row between the comparison and the write");
             } catch (const core::DatabaseError& e) {
-                QCOMPARE(e.kind(), core::DatabaseError::Busy);
+                ditolak = e.kind() == core::DatabaseError::Busy;
             }
-            core::Koneksi().execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'A' WHERE Kode = 'P1'"));
-            tx.commit();
-        }
+            db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'A' WHERE Kode = 'P1'"));
+        };
+        QCOMPARE(stores::ubahBaris(u), HasilUbah::Berhasil);
+        QVERIFY2(ditolak, "the other desk wrote the row between the comparison and the write");
+        QVERIFY(!core::Koneksi().inTransaction());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("A"));
         lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("B"));
+    }
+
+    // A write that fails half way keeps nothing of the step, and the lock ends with it.
+    void failedWriteKeepsNothing_data() { testing::barisUjung(); }
+    void failedWriteKeepsNothing()
+    {
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')"));
+        stores::UbahBaris u;
+        u.baca = QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?");
+        u.params = {QStringLiteral("P1")};
+        u.masihSama = [](const core::Rows&) { return true; };
+        u.tulis = [](core::Database& db, const core::Rows&) {
+            db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'A' WHERE Kode = 'P1'"));
+            db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Kode = 'P2' WHERE Kode = 'P1'")); // a key taken
+        };
+        try {
+            stores::ubahBaris(u);
+            QFAIL("a write onto a key taken succeeded");
+        } catch (const core::DatabaseError& e) {
+            QVERIFY(e.isDuplicateKey());
+        }
+        QVERIFY(!core::Koneksi().inTransaction());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'")).toString(),
+                 QStringLiteral("Ani"));
+        const std::unique_ptr<core::Database> lain = f.sambunganLain();
+        testing::DatabaseFixture::tungguKunciSebentar(*lain);
+        lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
+    }
+
+    // An edit hands over only what the operator changed: every column left out keeps its stored
+    // value exactly, also one no form could show as stored (a long text, a date or an amount in
+    // another form, no value), on both back-ends and for every store.
+    void columnsLeftOutKeepWhatIsStored_data() { testing::barisUjung(); }
+    void columnsLeftOutKeepWhatIsStored()
+    {
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        using stores::katalog::Jenis;
+        // Longer than a field of the forms takes where the column holds it (the file stores any
+        // length; the server's text columns hold their 250 characters).
+        const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+        const QString panjang(server ? 250 : 300, QLatin1Char('x'));
+        f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Telpon, Pekerjaan, TanggalRegistrasi, "
+                             "BiayaRegistrasi) VALUES ('P1', 'Ani', ?, ?, NULL, 'Rp 25.000')"),
+              {panjang, panjang.left(server ? 250 : 260)});
+        f.sql(QStringLiteral("INSERT INTO MASTERDIAGNOSIS (Kode, Nama, Keterangan, Biaya, Kategori) "
+                             "VALUES ('D1', 'Flu', NULL, 'Rp 5.000', ?)"),
+              {panjang.left(250)});
+        f.sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, PasienNama, TotalBiaya, AnamnesaKode) "
+                             "VALUES ('T1', 'Ani', 'Rp 75.000', 'A1')"));
+        f.sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password, Pasien, PasienA) VALUES ('Op', 'x', 'Ya', NULL)"));
+        f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai11) VALUES ('Header', 'Klinik', NULL, ?)"),
+              {panjang});
+        // A date stored as text by another program: the file keeps the text as it is.
+        if (!server)
+            f.sql(QStringLiteral("UPDATE MASTERPASIEN SET LahirTanggal = '15/12/2026'"));
+        const auto semuaKolom = [&f](const QString& sql) {
+            const core::Rows r = core::Koneksi().query(sql);
+            QStringList out;
+            for (int c = 0; c < r.columns.size(); ++c)
+                out << r.columns.at(c) + QLatin1Char('=')
+                           + (r.value(0, c).isNull() ? QStringLiteral("<null>") : r.value(0, c).toString());
+            Q_UNUSED(f);
+            return out;
+        };
+        const auto kecuali = [](QStringList l, const QString& kolom) {
+            l.removeIf([&](const QString& s) { return s.startsWith(kolom + QLatin1Char('='), Qt::CaseInsensitive); });
+            return l;
+        };
+
+        const QString pasien = QStringLiteral("SELECT * FROM MASTERPASIEN WHERE Kode = 'P1'");
+        QStringList sebelum = semuaKolom(pasien);
+        stores::pasien::Baris p;
+        p.nama = QStringLiteral("Ana");
+        QCOMPARE(stores::pasien::ubah(QStringLiteral("P1"), *stores::pasien::cari(QStringLiteral("P1")), p),
+                 HasilUbah::Berhasil);
+        QCOMPARE(kecuali(semuaKolom(pasien), QStringLiteral("Nama")), kecuali(sebelum, QStringLiteral("Nama")));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("Ana"));
+
+        const QString diagnosis = QStringLiteral("SELECT * FROM MASTERDIAGNOSIS WHERE Kode = 'D1'");
+        sebelum = semuaKolom(diagnosis);
+        stores::katalog::Baris k;
+        k.nama = QStringLiteral("Influenza");
+        QCOMPARE(stores::katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"),
+                                       *stores::katalog::cari(Jenis::Diagnosis, QStringLiteral("D1")), k),
+                 HasilUbah::Berhasil);
+        QCOMPARE(kecuali(semuaKolom(diagnosis), QStringLiteral("Nama")), kecuali(sebelum, QStringLiteral("Nama")));
+
+        const QString kunjungan = QStringLiteral("SELECT * FROM TRANSAKSILAYANAN WHERE Faktur = 'T1'");
+        sebelum = semuaKolom(kunjungan);
+        stores::kunjungan::Baris v;
+        v.catatan = QStringLiteral("baru");
+        QCOMPARE(stores::kunjungan::ubah(QStringLiteral("T1"),
+                                         stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("T1"))), v),
+                 HasilUbah::Berhasil);
+        QCOMPARE(kecuali(semuaKolom(kunjungan), QStringLiteral("Catatan")), kecuali(sebelum, QStringLiteral("Catatan")));
+
+        const QString op = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = 'Op'");
+        sebelum = semuaKolom(op);
+        stores::pengguna::Baris o;
+        o.hak.insert(QStringLiteral("rm"), QStringLiteral("True"));
+        QCOMPARE(stores::pengguna::ubah(QStringLiteral("Op"), *stores::pengguna::cari(QStringLiteral("Op")), o),
+                 HasilUbah::Berhasil);
+        QCOMPARE(kecuali(semuaKolom(op), QStringLiteral("RM")), kecuali(sebelum, QStringLiteral("RM")));
+
+        const QString header = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = 'Header'");
+        sebelum = semuaKolom(header);
+        QCOMPARE(stores::pengaturan::simpanHeader(stores::pengaturan::bacaHeader(),
+                                                  {QVariant(), QVariant(), QStringLiteral("Jl. Baru")}, {}),
+                 HasilUbah::Berhasil);
+        QCOMPARE(kecuali(semuaKolom(header), QStringLiteral("Nilai3")), kecuali(sebelum, QStringLiteral("Nilai3")));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai3 FROM PENGATURAN")).toString(), QStringLiteral("Jl. Baru"));
     }
 };
 

@@ -126,12 +126,14 @@ private slots:
         QVERIFY(fisik && fisik->biaya.isNull());
         QVERIFY(!katalog::cari(Jenis::Tindakan, QStringLiteral("F1")));
 
-        // An edit may give the entry a new code; the old one is gone.
+        // An edit may give the entry a new code; the old one is gone. A field left out keeps
+        // its stored value.
         QCOMPARE(katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"), *d, {"D9", "Flu", QVariant(), "0", "Umum"}),
                  katalog::HasilUbah::Berhasil);
         QVERIFY(!katalog::cari(Jenis::Diagnosis, QStringLiteral("D1")));
         d = katalog::cari(Jenis::Diagnosis, QStringLiteral("D9"));
-        QVERIFY(d && d->keterangan.isNull());
+        QVERIFY(d);
+        QCOMPARE(d->keterangan.toString(), QStringLiteral("catatan"));
         QCOMPARE(katalog::ubah(Jenis::Diagnosis, QStringLiteral("D1"), *d, {"D1", "x", {}, {}, {}}),
                  katalog::HasilUbah::TidakDitemukan);
         // A code already stored is refused, by an add and by an edit.

@@ -36,11 +36,14 @@ private slots:
         QCOMPARE(h.kaki[2], QStringLiteral(" ")); // a blank kept as written
         QCOMPARE(pengaturan::bacaKartu(), QStringLiteral("Kartu\nBaris dua"));
 
-        // Written again: the same row, new values; the other kinds untouched.
-        QCOMPARE(pengaturan::simpanHeader(h, {QStringLiteral("Baru")}, {}), stores::HasilUbah::Berhasil);
+        // Written again: the same row, the lines given new, the lines not given as stored; the
+        // other kinds untouched.
+        QCOMPARE(pengaturan::simpanHeader(h, {QStringLiteral("Baru"), QVariant(), QString()}, {}),
+                 stores::HasilUbah::Berhasil);
         h = pengaturan::bacaHeader();
         QCOMPARE(h.nilai[0], QStringLiteral("Baru"));
         QCOMPARE(h.nilai[2], QString());
+        QCOMPARE(h.kaki[1], QStringLiteral("O'Neil 50%"));
         QCOMPARE(f.hitung(QStringLiteral("PENGATURAN")), 2);
         QCOMPARE(pengaturan::bacaKartu(), QStringLiteral("Kartu\nBaris dua"));
 

@@ -16,4 +16,9 @@ void tekan(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier
 // upper-case letter with Shift).
 void ketik(QWidget* di, const QString& teks);
 
+// Types `teks` as ketik does, but hands each key to the window at once, as the window system
+// does with the keys it kept while the program was busy: the event loop does not turn between
+// them nor after them (ketik lets it turn after each key, which runs what was posted).
+void ketikTanpaPutaran(QWidget* di, const QString& teks);
+
 } // namespace kliniva::testing

@@ -24,12 +24,15 @@ QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*
     return beda.join(QLatin1Char('\n'));
 }
 
-QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box)
+QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara)
 {
     if (!box)
         return QStringLiteral("no box");
     lain.jamBaru();
-    enterOn(box);
+    if (cara == JawabDengan::Enter)
+        enterOn(box);
+    else if (!press(box, QStringLiteral("OK")))
+        return QStringLiteral("no \"OK\" on the box");
     // Whatever the answer sets off begins meanwhile: a read of the held file would hold the
     // event loop here for a whole wait, and its box would be on screen.
     QTest::qWait(200);

@@ -26,9 +26,13 @@ class BerkasDitahan;
 // came. What differs, a line each; empty when all is as expected.
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box);
 
-// Answers the busy box with Enter as the operator types it (a new action) and holds that
-// nothing follows: the box is gone, no other box comes, and the answer with all it set off
-// took less than one wait. What differs, a line each; empty when all is as expected.
-QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box);
+// How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
+enum class JawabDengan { Enter, KlikOk };
+
+// Answers a box that told the file busy (the one above, or a save's refusal that says so)
+// and holds that nothing follows: the box is gone, no other box comes, and the answer with
+// all it set off took less than one wait. What differs, a line each; empty when all is as
+// expected.
+QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara = JawabDengan::Enter);
 
 } // namespace kliniva::testing

@@ -25,25 +25,25 @@ ServerSementara::~ServerSementara()
     selesai();
 }
 
-bool ServerSementara::jalankan(const QString& perintah, QString* keluaran)
+bool ServerSementara::jalankan(const QString& perintah, QString* keluaran, const QStringList& opsi)
 {
     QProcess p;
     ProcessGuard jaga(p);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), {script(), perintah, envFile_});
+    p.start(QStringLiteral("bash"), QStringList{script(), perintah, envFile_} + opsi);
     const bool selesaiBaik = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (keluaran)
         *keluaran = QString::fromLocal8Bit(p.readAll());
     return selesaiBaik;
 }
 
-bool ServerSementara::mulai(QString* galat)
+bool ServerSementara::mulai(QString* galat, const QStringList& opsiServer)
 {
     if (!folder_.isValid())
         return false;
     envFile_ = folder_.filePath(QStringLiteral("server.env"));
     QString keluaran;
-    if (!jalankan(QStringLiteral("start"), &keluaran)) {
+    if (!jalankan(QStringLiteral("start"), &keluaran, opsiServer)) {
         if (galat)
             *galat = keluaran;
         return false;

@@ -6,6 +6,7 @@
 #include "core/mariadbdatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kliniva::testing {
@@ -17,8 +18,9 @@ public:
     ServerSementara(const ServerSementara&) = delete;
     ServerSementara& operator=(const ServerSementara&) = delete;
 
-    // Starts the server; false with the script's output in `galat` when it could not.
-    bool mulai(QString* galat = nullptr);
+    // Starts the server, with `opsiServer` for mariadbd (at this start and every lanjut());
+    // false with the script's output in `galat` when it could not.
+    bool mulai(QString* galat = nullptr, const QStringList& opsiServer = {});
     // Stops the server and keeps its data; lanjut() starts it again on the same port.
     bool henti();
     bool lanjut();
@@ -29,7 +31,7 @@ public:
     core::ServerLogin login() const { return login_; }
 
 private:
-    bool jalankan(const QString& perintah, QString* keluaran = nullptr);
+    bool jalankan(const QString& perintah, QString* keluaran = nullptr, const QStringList& opsi = {});
 
     QTemporaryDir folder_;
     QString envFile_;

@@ -68,7 +68,9 @@ SkemaServer& skemaServer()
     return skema;
 }
 
-void hapusSkemaServer()
+} // namespace
+
+void hapusSkemaServerUji()
 {
     SkemaServer& skema = skemaServer();
     if (skema.nama.isEmpty())
@@ -82,6 +84,8 @@ void hapusSkemaServer()
     }
     skema.nama.clear();
 }
+
+namespace {
 
 QString namaBaru(const char* jenis)
 {
@@ -108,7 +112,7 @@ QString skemaDi(core::Database& admin, const core::ServerLogin& server)
     buatDatabase(admin, nama);
     skema.server = server;
     skema.nama = nama;
-    qAddPostRoutine(hapusSkemaServer);
+    qAddPostRoutine(hapusSkemaServerUji);
     core::ServerLogin l = server;
     l.database = nama;
     core::MariaDbDatabase db;

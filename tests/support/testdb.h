@@ -60,6 +60,11 @@ private:
     QString database_;
 };
 
+// Drops the database that the throw-away server databases copy the program's tables from
+// (made once per test program, on the server of its first one); the next one makes it
+// anew. For a program whose test server goes away before the program ends.
+void hapusSkemaServerUji();
+
 // The program's server values for the life of the object, cleared again at the end.
 class NilaiServer {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/eksporworkbook.h"
 #include "platform/workbook.h"
+#include "support/xlsfixtures.h"
 
 #include <QFile>
 
@@ -225,6 +226,69 @@ bool falsifyUnpackedSize(const QString& path, const QString& name, quint32 decla
     return f.write(bytes) == bytes.size();
 }
 
+bool writeFormattedSheet(const QString& path, bool xls, const QList<QList<FormattedCell>>& rows)
+{
+    // The formats in their order of first use, each with its number and a cell style (the
+    // style of general numbers first).
+    QList<QPair<quint16, QString>> formats;
+    const auto style = [&formats](const FormattedNumber& n) {
+        const quint16 id = n.code.isEmpty() ? n.builtIn : quint16(164 + formats.size());
+        for (qsizetype i = 0; i < formats.size(); ++i)
+            if (n.code.isEmpty() ? formats[i].first == id : formats[i].second == n.code)
+                return quint16(i + 1);
+        formats.append({id, n.code});
+        return quint16(formats.size());
+    };
+    QByteArray records;
+    QByteArray sheetData;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QByteArray row = QByteArray::number(r + 1);
+        sheetData += "<row r=\"" + row + "\">";
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QByteArray ref = QByteArray(1, char('A' + c)) + row;
+            if (const auto* text = std::get_if<QString>(&rows[r][c])) {
+                if (text->isEmpty())
+                    continue;
+                records += biffLabel8(r, c, *text);
+                sheetData +=
+                    "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text->toHtmlEscaped().toUtf8() + "</t></is></c>";
+            } else {
+                const FormattedNumber& n = std::get<FormattedNumber>(rows[r][c]);
+                const quint16 xf = style(n);
+                records += biffNumber(r, c, n.value, xf);
+                sheetData += "<c r=\"" + ref + "\" s=\"" + QByteArray::number(xf) + "\"><v>"
+                    + QByteArray::number(n.value, 'g', 17) + "</v></c>";
+            }
+        }
+        sheetData += "</row>";
+    }
+    if (xls) {
+        BiffBook book;
+        QByteArray xfs = biffXf(0);
+        for (const auto& [id, code] : formats) {
+            if (!code.isEmpty())
+                book.globals += biffFormat(id, code);
+            xfs += biffXf(id);
+        }
+        book.globals += xfs;
+        book.sheets << BiffSheet{QStringLiteral("Data"), records};
+        return writeXls(path, book);
+    }
+    QByteArray numFmts;
+    QByteArray cellXfs = "<xf numFmtId=\"0\"/>";
+    for (const auto& [id, code] : formats) {
+        if (!code.isEmpty())
+            numFmts += "<numFmt numFmtId=\"" + QByteArray::number(id) + "\" formatCode=\""
+                + code.toHtmlEscaped().toUtf8() + "\"/>";
+        cellXfs += "<xf numFmtId=\"" + QByteArray::number(id) + "\"/>";
+    }
+    const QByteArray styles = "<styleSheet>" + (numFmts.isEmpty() ? QByteArray() : "<numFmts>" + numFmts + "</numFmts>")
+        + "<cellXfs>" + cellXfs + "</cellXfs></styleSheet>";
+    return writeXlsx(
+        path,
+        {{QStringLiteral("xl/styles.xml"), styles}, {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(sheetData)}});
+}
+
 QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBytes)
 {
     QList<HostileWorkbook> out;
@@ -237,10 +301,6 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
         return path;
     };
     const auto tooLarge = [&out] { out.last().fault = platform::WorkbookFault::TooLarge; };
-    add(QStringLiteral("one value in the farthest cell (XFD1048576)"), QStringLiteral("jauh.xlsx"),
-        {{sheet, sheetXml("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")}},
-        QStringLiteral("terbentang 1.048.576 baris × 16.384 kolom"));
-    tooLarge();
     add(QStringLiteral("a row numbered 2000000000"), QStringLiteral("baris-besar.xlsx"),
         {{sheet, sheetXml("<row r=\"2000000000\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>")}},
         QStringLiteral("di luar batas sheet"));
@@ -251,12 +311,6 @@ QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBy
         QStringLiteral("di luar batas sheet"));
     add(QStringLiteral("more rows without numbers than a sheet has"), QStringLiteral("baris-tanpa-nomor.xlsx"),
         {{sheet, sheetXml(QByteArray("<row/>").repeated(1048577))}}, QStringLiteral("di luar batas sheet"));
-    add(QStringLiteral("two values spanning more cells than the bound"), QStringLiteral("rentang.xlsx"),
-        {{sheet,
-          sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"M1048576\"><v>2</v>"
-                   "</c></row>")}},
-        QStringLiteral("terbentang 1.048.576 baris × 13 kolom"));
-    tooLarge();
     const LargePart bomb{sheet, "<?xml version=\"1.0\"?><worksheet><sheetData>", bombBytes, ' ',
                          "</sheetData></worksheet>", {}};
     add(QStringLiteral("a compressed bomb (its unpacked size declared)"), QStringLiteral("bom.xlsx"), {},

@@ -1,6 +1,7 @@
 #pragma once
 // Workbooks made for the reader's tests and benchmark: small .xlsx files from given parts,
-// and hostile ones (far cells, huge row numbers, compressed bombs, entity expansion,
+// sheets of numbers in number formats of their own as .xls or .xlsx, and hostile workbooks
+// (cells beyond the largest sheet, huge row numbers, compressed bombs, entity expansion,
 // truncated archives) that the reader must refuse quickly and within little memory.
 
 #include "platform/workbookrefusal.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <variant>
 
 namespace kliniva::testing {
 
@@ -35,6 +37,20 @@ bool writeXlsx(const QString& path, const QMap<QString, QByteArray>& parts, cons
 // A worksheet part around the given sheetData content.
 QByteArray sheetXml(const QByteArray& sheetData);
 
+// A number shown in a number format: a code of the workbook's own (`code`), or a built-in
+// format by its number (`builtIn`, the code then empty).
+struct FormattedNumber {
+    double value = 0;
+    QString code;
+    quint16 builtIn = 0;
+};
+using FormattedCell = std::variant<QString, FormattedNumber>;
+
+// Writes a workbook of one sheet "Data" holding `rows` (row 1 first; an empty text is an
+// empty cell), as .xls (BIFF8) when `xls`, else as .xlsx; each format has a cell style of its
+// own. False when it could not be written.
+bool writeFormattedSheet(const QString& path, bool xls, const QList<QList<FormattedCell>>& rows);
+
 // Writes `declared` as the unpacked size of the part `name` into both of its headers.
 bool falsifyUnpackedSize(const QString& path, const QString& name, quint32 declared);
 
@@ -45,9 +61,8 @@ struct HostileWorkbook {
     platform::WorkbookFault fault = platform::WorkbookFault::Damaged; // what the refusal's first line says
 };
 
-// Makes the hostile workbooks in `folder`; the compressed bombs unpack to `bombBytes`. Those
-// whose cells span more than a reading of the whole workbook makes into rows, and the bomb of
-// its size declared, are refused as too large; the others as damaged.
+// Makes the hostile workbooks in `folder`; the compressed bombs unpack to `bombBytes`. The
+// bomb of its size declared is refused as too large, the others as damaged.
 QList<HostileWorkbook> makeHostileWorkbooks(const QString& folder, qint64 bombBytes);
 
 } // namespace kliniva::testing

@@ -3,11 +3,14 @@
 
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
@@ -166,6 +169,78 @@ private slots:
         QVERIFY(!w->TxtKodePasien->isEnabled());
         QVERIFY(testing::openBoxes().isEmpty());
         core::ModeAutoKode = mode;
+    }
+
+    // The lookup as the operator types while another desk holds the file: the keys typed
+    // during the first key's wait reach the number box before the one box that says busy
+    // (over the main window); the keys after it neither wait nor bring another box, and once
+    // the file is free the next key finds the patient.
+    void lookupAsTypedOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        const QString mode = std::exchange(core::ModeAutoKode, QString());
+        auto* w = bukaForm();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        lain.tahan(f.db);
+        const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(w->TxtKodePasien, QStringLiteral("P"));
+        // The event loop's next round: first what was posted meanwhile, then the keys that the
+        // window system kept while the program waited, each an action of its own.
+        QCoreApplication::sendPostedEvents();
+        for (const QString& c : {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}) {
+            platform::beginAction();
+            testing::ketikTanpaPutaran(w->TxtKodePasien, c);
+        }
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(w->TxtKodePasien->text(), QStringLiteral("P001"));
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        lain.aksiBaru();
+        testing::tekan(w->TxtKodePasien, Qt::Key_Backspace);
+        lain.aksiBaru();
+        testing::ketik(w->TxtKodePasien, QStringLiteral("1"));
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(1));
+        QVERIFY(w->TxtNama->text().isEmpty());
+
+        lain.lepas();
+        lain.aksiBaru();
+        testing::tekan(w->TxtKodePasien, Qt::Key_Backspace);
+        testing::ketik(w->TxtKodePasien, QStringLiteral("1"));
+        QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi"));
+        QVERIFY(testing::openBoxes().isEmpty());
+        core::ModeAutoKode = mode;
+    }
+
+    // A queue row deleted while another desk holds the file: told as busy over the main
+    // window, as every action tells it, not as a row that could not be deleted; the row stays.
+    void deskDeleteOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        auto* w = bukaMejaDenganAntrian(f);
+        QVERIFY(w);
+        w->LV1->selectRow(0);
+        w->HapusLV1();
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QMessageBox* sibuk = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), sibuk), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, sibuk, testing::JawabDengan::KlikOk), QString());
+        lain.lepas();
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        QCOMPARE(w->modelLV1()->rowCount(), 1);
     }
 
     // "Auto" in the new-patient dialog while another desk holds the file: the box says busy

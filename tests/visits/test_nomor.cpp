@@ -1,6 +1,7 @@
 #include "core/mariadbdatabase.h"
 #include "stores/kunjungan.h"
 #include "test_transaksi_fixture.h"
+#include "undianserver.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksi_simpan.h"
 #include "visits/nomor.h"
@@ -306,74 +307,17 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, visits::ambilNomor(JenisNomor::Faktur, QDate(2026, 1, 1)));
     }
 
-    // Two desks draw the first number of a new day on the server at the same moment: each
-    // holds the gap where the day's row is missing and waits for the other's, and the
-    // server undoes one of the two. That desk draws anew, once the other's number is
-    // written, and both are stored under numbers of their own. The other desk here is a
-    // connection of the test's, the heavier one of the two, so that the server undoes the
-    // program's draw.
-    void hariBaruDiDuaMeja_data() { barisMeja(); }
+    // Two desks draw the first number of a new day (the automatic code: of its kind) on the
+    // server at the same moment: the server undoes one of the two, which draws anew
+    // (duaMejaUndianPertama, undianserver.h).
+    void hariBaruDiDuaMeja_data() { testing::barisUndian(); }
     void hariBaruDiDuaMeja()
     {
-        QFETCH(bool, kunjungan);
+        QFETCH(testing::Undian, undian);
         testing::TransaksiFixture f(testing::Ujung::Server);
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
-        const QDate hari(2026, 12, 14);
-        const QString tabel = tabelHitung(kunjungan);
-        const QString awalan = kunjungan ? QStringLiteral("TRS20261214-") : QStringLiteral("20261214-");
-        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
-        const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
-        mejaLain->begin();
-        for (int i = 0; i < 50; ++i)
-            mejaLain->execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, 'Meja lain')"),
-                              {QStringLiteral("L%1").arg(i)});
-        QCOMPARE(mejaLain->query(QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ? FOR UPDATE").arg(tabel),
-                                 {QVariant(hari)}).size(),
-                 0);
-
-        // This desk's draw on the shared connection, in a thread of its own while the test waits.
-        visits::HasilSimpan hasil;
-        std::thread meja([&] {
-            if (kunjungan) {
-                visits::DataKunjungan d;
-                d.pasienKode = QStringLiteral("P1");
-                d.totalBiaya = QStringLiteral("1000");
-                hasil = visits::simpanKunjungan(d, hari);
-            } else {
-                hasil.faktur = visits::ambilNomorAntrian(hari);
-                hasil.ok = true;
-            }
-        });
-        auto selesai = qScopeGuard([&] {
-            if (mejaLain->inTransaction())
-                mejaLain->rollback();
-            meja.join();
-        });
-        // Until this desk's insert of the day's row waits for the other's gap.
-        QElapsedTimer t;
-        t.start();
-        while (pengamat->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                               "WHERE INFO LIKE ?"),
-                                {QStringLiteral("INSERT INTO %1 %").arg(tabel)}).toInt() == 0) {
-            QVERIFY2(t.elapsed() < 30000, "this desk never waited for the other one");
-            QThread::msleep(20);
-        }
-        try {
-            mejaLain->execute(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, '1')").arg(tabel), {QVariant(hari)});
-            mejaLain->commit();
-        } catch (const core::DatabaseError& e) {
-            QFAIL(qPrintable(QStringLiteral("the other desk was undone: ") + e.message()));
-        }
-        selesai.dismiss();
-        meja.join();
-        QVERIFY2(hasil.ok, qPrintable(hasil.kesalahan));
-        QCOMPARE(hasil.faktur, awalan + QStringLiteral("0002"));
-        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ?").arg(tabel), {QVariant(hari)}).toString(),
-                 QStringLiteral("2"));
-        QCOMPARE(f.hitung(tabel), 1);
-        if (kunjungan)
-            QCOMPARE(f.hitung(QStringLiteral("KAS")), 1);
+        testing::duaMejaUndianPertama(f, undian);
     }
 
     // A counter that another desk keeps locked: the save draws once, then tells the

@@ -2,6 +2,7 @@
 // deleting, new patients from "Daftar", and the dialogs over the main window.
 #include "controls/modeldaftar.h"
 #include "controls/tombolkilau.h"
+#include "core/sqlcipherdatabase.h"
 #include "registrasi_fixture.h"
 #include "shell/aaaatheme.h"
 #include "shell/dialog.h"
@@ -268,6 +269,59 @@ private slots:
         const auto dilihat = f.platform.messages.shown.size();
         w.HapusLV1();
         QCOMPARE(f.platform.messages.shown.size(), dilihat);
+    }
+
+    // A deletion that does not go through is told by why, and nothing follows that would show
+    // it as done (no refill, the row stays listed): a file that another desk holds as busy,
+    // once and after one wait, as every action tells it; a row gone meanwhile and a deletion
+    // the database refuses as "Data gagal dihapus!", the latter with why.
+    void deleteNotDone_data()
+    {
+        QTest::addColumn<QString>("sebab");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("judul");
+        QTest::newRow("file held by another desk")
+            << "ditahan" << core::DatabaseError(core::DatabaseError::Busy, {}).message() << "Data Tidak Dapat Dibaca";
+        QTest::newRow("row gone meanwhile") << "hilang" << "Data gagal dihapus!" << "Gagal";
+        QTest::newRow("queue table gone")
+            << "tabel" << "Data gagal dihapus!\n" + core::DatabaseError(core::DatabaseError::Other, {}).message()
+            << "Gagal";
+    }
+    void deleteNotDone()
+    {
+        QFETCH(QString, sebab);
+        QFETCH(QString, teks);
+        QFETCH(QString, judul);
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        antrikan(&w, QStringLiteral("P1"));
+        QCOMPARE(w.modelLV1()->rowCount(), 1);
+        w.LV1->selectRow(0);
+        if (sebab == QLatin1String("ditahan"))
+            lain.tahan(f.db);
+        else if (sebab == QLatin1String("hilang"))
+            f.sql("DELETE FROM REGISTRASIPASIEN");
+        else
+            f.sql("ALTER TABLE REGISTRASIPASIEN RENAME TO REGISTRASIPASIEN_LAMA");
+        lain.aksiBaru();
+        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
+        const size_t sebelum = f.platform.messages.shown.size();
+        f.platform.messages.script.push_back(platform::AnswerYes);
+        w.HapusLV1();
+        lain.lepas();
+        QCOMPARE(f.platform.messages.shown.size(), sebelum + 2); // the question, then why
+        QCOMPARE(f.platform.messages.shown.back().text, teks);
+        QCOMPARE(f.platform.messages.shown.back().title, judul);
+        QCOMPARE(f.platform.messages.shown.back().style, int(platform::StyleExclamation));
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tunggu, quint64(sebab == QLatin1String("ditahan") ? 1 : 0));
+        QCOMPARE(w.modelLV1()->rowCount(), 1);
+        if (sebab == QLatin1String("tabel"))
+            f.sql("ALTER TABLE REGISTRASIPASIEN_LAMA RENAME TO REGISTRASIPASIEN");
+        if (sebab != QLatin1String("hilang"))
+            QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
     }
 
     void deleteRemovesOnlyOneOfRowsSharingANumber()

@@ -3,6 +3,7 @@
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksigambar.h"
 #include "platform/filegambar.h"
+#include "core/sqlcipherdatabase.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,7 @@ private slots:
         lain.aksiBaru();
         w.TxtKodePasien->setText(QStringLiteral("P001"));
         QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        testing::prosesAcara(); // a busy file is told after the keys typed during the wait
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.shown.back().title, kJudulGagal);
         QVERIFY2(f.platform.messages.lastText().startsWith(awal), qPrintable(f.platform.messages.lastText()));
@@ -173,6 +175,47 @@ private slots:
             QVERIFY(!w.TxtKodePasien->isEnabled());
             QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         }
+        core::ModeAutoKode = mode;
+    }
+
+    // The lookup as the operator types, while another desk holds the file: the first key
+    // waits once and is told once; the keys after it (Enter too) neither wait nor tell, and
+    // none is lost. Once the file is free the next key finds the patient and ends the spell:
+    // a file held again is waited for and told anew.
+    void pencarianTiapKetikanSaatBerkasDitahan()
+    {
+        const QString mode = std::exchange(core::ModeAutoKode, QString());
+        testing::BerkasDitahan lain;
+        testing::TransaksiFixture f;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"));
+        CcTransaksi w;
+        lain.tahan(f.db);
+        const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
+        const auto ketik = [&](auto tombol) {
+            lain.aksiBaru();
+            QTest::keyClick(w.TxtKodePasien, tombol);
+        };
+        for (const char c : {'P', '0', '0', '1'})
+            ketik(c);
+        ketik(Qt::Key_Return);
+        testing::prosesAcara();
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(1));
+        QCOMPARE(f.pesan(), QStringList{kSibuk});
+        QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P001"));
+        QVERIFY(w.TxtNama->text().isEmpty());
+        QVERIFY(w.TxtKodePasien->isEnabled());
+
+        lain.lepas();
+        ketik(Qt::Key_Return);
+        QCOMPARE(w.TxtNama->text(), QStringLiteral("Budi"));
+        QVERIFY(!w.TxtKodePasien->isEnabled());
+
+        w.AturBaru();
+        lain.tahan(f.db);
+        ketik('P');
+        testing::prosesAcara();
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(2));
+        QCOMPARE(f.pesan(), (QStringList{kSibuk, kSibuk}));
         core::ModeAutoKode = mode;
     }
 

@@ -1,8 +1,10 @@
-#include "platform/elapsedtime.h"
+#include "platform/timeformat.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kliniva::platform {
@@ -58,8 +60,8 @@ std::optional<std::pair<char, int>> elapsedUnit(QStringView inside)
 }
 
 struct Token {
-    enum Kind { Text, Span, Hours, Minutes, Seconds, Fraction } kind = Text;
-    QString text;  // Text
+    enum Kind { Text, Span, Hours, Minutes, Seconds, Fraction, HalfDay } kind = Text;
+    QString text;  // Text; HalfDay: "AM/PM" or "A/P" as the format spells it
     char unit = 0; // Span: 'h', 'm' or 's'
     int width = 0; // the digits shown at least (a Fraction: exactly)
 };
@@ -119,8 +121,10 @@ QList<Token> tokens(const QString& section)
             afterSeconds = false;
             i += n;
         } else if (section.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
-            i += 4; // a span has no half of the day
+            out.append(Token{Token::HalfDay, section.mid(i, 5)});
+            i += 4;
         } else if (section.mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0) {
+            out.append(Token{Token::HalfDay, section.mid(i, 3)});
             i += 2;
         } else {
             text(ch);
@@ -138,9 +142,92 @@ std::optional<char> spanUnit(const QList<Token>& parts)
     return std::nullopt;
 }
 
+// The units of a second that the parts show: 1, or 10, 100, ... for a fraction of a second.
+qint64 fractionScale(const QList<Token>& parts)
+{
+    int decimals = 0;
+    for (const Token& t : parts)
+        if (t.kind == Token::Fraction)
+            decimals = t.width;
+    qint64 scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;
+    return scale;
+}
+
 QString digits(qint64 n, int width)
 {
     return QString::number(n).rightJustified(width, QLatin1Char('0'));
+}
+
+// The parts as they show `seconds` and the `fraction` of the next second (in the units the
+// parts show of it); the hours of the day from 1 to 12 beside AM/PM (`halfDay`).
+QString shownText(const QList<Token>& parts, qint64 seconds, qint64 fraction, bool halfDay)
+{
+    const qint64 hour = seconds / 3600 % 24;
+    QString out;
+    for (const Token& t : parts) {
+        switch (t.kind) {
+        case Token::Text:
+            out += t.text;
+            break;
+        case Token::Span:
+            out += digits(t.unit == 'h' ? seconds / 3600 : t.unit == 'm' ? seconds / 60 : seconds, t.width);
+            break;
+        case Token::Hours:
+            out += digits(halfDay ? (hour % 12 == 0 ? 12 : hour % 12) : hour, std::min(t.width, 2));
+            break;
+        case Token::Minutes:
+            out += digits(seconds / 60 % 60, std::min(t.width, 2));
+            break;
+        case Token::Seconds:
+            out += digits(seconds % 60, std::min(t.width, 2));
+            break;
+        case Token::Fraction:
+            out += QLatin1Char('.') + digits(fraction, t.width);
+            break;
+        case Token::HalfDay:
+            // Beside a clock of 12 hours only: a span of time has no half of the day.
+            if (halfDay && t.text.size() == 5)
+                out += hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            else if (halfDay)
+                out += hour < 12 ? QLatin1Char('a') : QLatin1Char('p');
+            break;
+        }
+    }
+    return out;
+}
+
+// The number rounded to 15 significant digits, as the spreadsheet program compares numbers:
+// 1.99999999999999999 is 2.
+double approxValue(double x)
+{
+    return x == 0 ? x : QByteArray::number(x, 'e', 14).toDouble();
+}
+
+// The clock of a time of day: whole seconds since midnight and the fraction of the next.
+struct Clock {
+    qint64 seconds = 0;
+    double fraction = 0;
+};
+
+// The time of day of `days`: its fraction of a day, to the nanosecond, or to fewer decimals
+// of a second the more digits its whole days take (a number holds about 15 significant
+// digits); never rounded up to midnight.
+Clock clockOf(double days)
+{
+    const double dayPart = days - std::floor(approxValue(days));
+    if (!(dayPart > 0 && dayPart < 1))
+        return {};
+    int decimals = 9;
+    if (std::fabs(days) >= 1)
+        decimals = std::clamp(10 - int(std::ceil(std::log10(std::fabs(days)))), 2, 9);
+    const double scale = std::pow(10.0, decimals);
+    const double seconds = std::round(dayPart * 86400.0 * scale) / scale;
+    if (seconds >= 86400.0)
+        return {86399, 1.0};
+    const double whole = std::floor(seconds);
+    return {qint64(whole), seconds - whole};
 }
 
 } // namespace
@@ -168,13 +255,7 @@ std::optional<QString> elapsedText(double days, const QString& code)
     const std::optional<char> unit = spanUnit(shown);
     if (!unit)
         return std::nullopt;
-    int decimals = 0;
-    for (const Token& t : shown)
-        if (t.kind == Token::Fraction)
-            decimals = t.width;
-    qint64 scale = 1;
-    for (int k = 0; k < decimals; ++k)
-        scale *= 10;
+    const qint64 scale = fractionScale(shown);
     // Rounded to what the format shows of a second, then cut to its units.
     const double scaled = std::fabs(days) * 86400.0 * double(scale);
     if (!(scaled < 9e18))
@@ -183,30 +264,37 @@ std::optional<QString> elapsedText(double days, const QString& code)
     const qint64 seconds = total / scale;
     const qint64 fraction = total % scale;
 
-    QString out = minus && total > 0 ? QStringLiteral("-") : QString();
-    for (const Token& t : shown) {
-        switch (t.kind) {
-        case Token::Text:
-            out += t.text;
-            break;
-        case Token::Span:
-            out += digits(t.unit == 'h' ? seconds / 3600 : t.unit == 'm' ? seconds / 60 : seconds, t.width);
-            break;
-        case Token::Hours:
-            out += digits(seconds / 3600 % 24, t.width);
-            break;
-        case Token::Minutes:
-            out += digits(seconds / 60 % 60, std::min(t.width, 2));
-            break;
-        case Token::Seconds:
-            out += digits(seconds % 60, std::min(t.width, 2));
-            break;
-        case Token::Fraction:
-            out += QLatin1Char('.') + digits(fraction, t.width);
-            break;
-        }
+    const QString sign = minus && total > 0 ? QStringLiteral("-") : QString();
+    return sign + shownText(shown, seconds, fraction, false);
+}
+
+std::optional<QString> timeOfDayText(double days, const QString& code)
+{
+    if (!std::isfinite(days))
+        return std::nullopt;
+    // A section that shows a text ("@") shows no number.
+    QStringList parts;
+    for (const QString& section : sections(code))
+        if (!section.contains(QLatin1Char('@')))
+            parts << section;
+    if (parts.isEmpty())
+        parts << code;
+    // Below zero the second section shows the number without its minus; at zero the third.
+    QList<Token> shown = tokens(parts.constFirst());
+    double value = days;
+    if (days < 0 && parts.size() > 1) {
+        shown = tokens(parts.at(1));
+        value = -days;
+    } else if (days == 0 && parts.size() > 2) {
+        shown = tokens(parts.at(2));
     }
-    return out;
+    const bool halfDay =
+        std::any_of(shown.cbegin(), shown.cend(), [](const Token& t) { return t.kind == Token::HalfDay; });
+    const Clock clock = clockOf(value);
+    const qint64 scale = fractionScale(shown);
+    // The fraction shown is rounded, but never up to the next second.
+    const qint64 fraction = std::min(std::llround(clock.fraction * double(scale)), scale - 1);
+    return shownText(shown, clock.seconds, fraction, halfDay);
 }
 
 } // namespace kliniva::platform

@@ -1,0 +1,81 @@
+#include "controls/nilaitampil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kliniva::controls {
+
+namespace {
+
+// The most characters a one-line field holds.
+constexpr int kBatasBaris = 32767;
+
+} // namespace
+
+QVariant nilaiIsian(const QWidget* isian)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(isian))
+        return e->text();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(isian))
+        return p->toPlainText();
+    if (const auto* c = qobject_cast<const QComboBox*>(isian))
+        return c->currentText();
+    if (const auto* d = qobject_cast<const QDateTimeEdit*>(isian))
+        return d->dateTime();
+    if (const auto* k = qobject_cast<const QCheckBox*>(isian))
+        return int(k->checkState());
+    return {};
+}
+
+void NilaiTampil::catat(std::initializer_list<QWidget*> isian)
+{
+    for (QWidget* w : isian)
+        catat(w);
+}
+
+void NilaiTampil::catat(QWidget* isian)
+{
+    if (isian)
+        awal_.insert(isian, nilaiIsian(isian));
+}
+
+bool NilaiTampil::berubah(const QWidget* isian) const
+{
+    const auto it = awal_.constFind(isian);
+    return it == awal_.constEnd() || *it != nilaiIsian(isian);
+}
+
+namespace {
+
+// Lengthens the limit of `baris` to hold `teks`; false when no line holds it.
+bool muatkan(QLineEdit* baris, const QString& teks)
+{
+    if (teks.size() > kBatasBaris)
+        return false;
+    if (teks.size() > baris->maxLength())
+        baris->setMaxLength(int(teks.size()));
+    return true;
+}
+
+} // namespace
+
+bool tampilkanUtuh(QLineEdit* isian, const QString& teks)
+{
+    if (!muatkan(isian, teks))
+        return false;
+    isian->setText(teks);
+    return true;
+}
+
+bool tampilkanUtuh(QComboBox* pilihan, const QString& teks)
+{
+    if (pilihan->lineEdit() && !muatkan(pilihan->lineEdit(), teks))
+        return false;
+    pilihan->setEditText(teks);
+    return true;
+}
+
+} // namespace kliniva::controls

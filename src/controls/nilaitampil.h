@@ -1,0 +1,47 @@
+#pragma once
+// What the fields of a form showed of a stored row, so that its save writes only what the
+// operator changed: a column whose field still shows what the form put into it keeps its
+// stored value exactly, also where the field could not show that value as stored (a text
+// longer than the field, a date or an amount in another form, no value at all).
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace kliniva::controls {
+
+// What a field shows now: the text of a line, of a box of several lines or of a drop-down's
+// line, the date of a date box, the state of a tick box.
+QVariant nilaiIsian(const QWidget* isian);
+
+class NilaiTampil {
+public:
+    // Notes what each field shows now, once the form has put the stored row into it.
+    void catat(std::initializer_list<QWidget*> isian);
+    void catat(QWidget* isian);
+    // True when `isian` shows something else than when it was noted; a field never noted
+    // counts as changed.
+    bool berubah(const QWidget* isian) const;
+    // `nilai` when the operator changed `isian`, else QVariant(): nothing to write.
+    QVariant bilaBerubah(const QWidget* isian, const QVariant& nilai) const
+    {
+        return berubah(isian) ? nilai : QVariant();
+    }
+
+private:
+    QHash<const QWidget*, QVariant> awal_;
+};
+
+// Puts a stored text into a one-line field (or a drop-down's line) whole: a field whose limit
+// is shorter than the text takes a limit as long as the text. A text longer than any such
+// field holds (32,767 characters) is not put, and the field keeps what it showed: false.
+bool tampilkanUtuh(QLineEdit* isian, const QString& teks);
+bool tampilkanUtuh(QComboBox* pilihan, const QString& teks);
+
+} // namespace kliniva::controls

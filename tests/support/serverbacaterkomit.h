@@ -1,0 +1,45 @@
+#pragma once
+// A private throw-away MariaDB server whose transactions run at READ COMMITTED unless a
+// session says otherwise (its global transaction isolation), as many practices' servers
+// are set: for the tests of what the program does whatever that default. Started through
+// ServerSementara; the shared test server (KLINIVA_TEST_MARIADB_*) is never changed, other
+// test programs use it at the same time.
+
+#include "core/mariadbdatabase.h"
+#include "support/serversementara.h"
+
+#include <QByteArray>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace kliniva::testing {
+
+class ServerBacaTerkomit {
+public:
+    // Starts the server where the environment names a test server (servers run here).
+    ServerBacaTerkomit();
+    ~ServerBacaTerkomit();
+    ServerBacaTerkomit(const ServerBacaTerkomit&) = delete;
+    ServerBacaTerkomit& operator=(const ServerBacaTerkomit&) = delete;
+
+    bool ok() const { return alasan_.isEmpty(); }
+    // Why there is none, for the test's skip.
+    QString alasan() const { return alasan_; }
+    // The login of the test user, without a database.
+    core::ServerLogin login() const { return server_.login(); }
+
+    // Makes it this test program's test server while the object lives: the environment's
+    // KLINIVA_TEST_MARIADB_* name it, so serverUji() and the fixtures on the server back-end
+    // work on it. Call it before the program's first fixture on a server: the program's
+    // tables are made once per program, on the server of its first fixture (and dropped
+    // when this object goes).
+    void jadikanServerUji();
+
+private:
+    ServerSementara server_;
+    QString alasan_;
+    std::vector<std::pair<QByteArray, QByteArray>> lingkunganSemula_;
+};
+
+} // namespace kliniva::testing
