@@ -12,14 +12,15 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
-#include "core/sqlcipherdatabase.h"
 #include "history/ddhistorytransaksi.h"
 #include "history/eelaporantransaksi.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/berkasditahan.h"
 #include "support/databasefixture.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "visits/ccregistrasi.h"
@@ -86,15 +87,12 @@ struct FixtureBaris : testing::DatabaseFixture {
         return out;
     }
 
-    // The operator's next action begins: what was told before is forgotten, and `jam` counts
-    // from here.
+    // The operator's next action begins: what was told before is forgotten.
     void mulaiAksi()
     {
         platform::beginAction();
         platform.messages.shown.clear();
-        jam.start();
     }
-    QElapsedTimer jam;
 };
 
 // The rows, and then the first page of each of their tables overwritten in the file
@@ -110,28 +108,20 @@ struct FixtureRusak : FixtureBaris {
 // How long a statement of this program waits for a file that another one holds.
 constexpr int kTungguMs = 1000;
 
-// The wait of the connections this program opens, for the life of a fixture (set before the
-// fixture opens its connection).
-struct TungguPendek {
-    TungguPendek() { core::SqlCipherDatabase::busyTimeoutMs = kTungguMs; }
-    ~TungguPendek() { core::SqlCipherDatabase::busyTimeoutMs = semula; }
-    int semula = core::SqlCipherDatabase::busyTimeoutMs;
-};
-
-// The rows, and another program that takes the whole file (tahan) until it lets go (lepas).
-struct FixtureSibuk : TungguPendek, FixtureBaris {
-    ~FixtureSibuk() override { lepas(); }
-    void tahan()
+// The rows, and another program that takes the whole file (tahan) until it lets go (lepas);
+// the fixture's connection waits kTungguMs for it.
+struct FixtureSibuk : testing::BerkasDitahan, FixtureBaris {
+    FixtureSibuk()
+        : BerkasDitahan(kTungguMs)
     {
-        lain.open(db.path(), db.password());
-        lain.execute(QStringLiteral("BEGIN EXCLUSIVE"));
     }
-    void lepas()
+    void tahan() { BerkasDitahan::tahan(db); }
+    // The next action, as for the rows; waktu() counts from here.
+    void mulaiAksi()
     {
-        if (lain.isOpen())
-            lain.close(); // its transaction ends without a change
+        FixtureBaris::mulaiAksi();
+        jamBaru();
     }
-    core::SqlCipherDatabase lain;
 };
 
 QWidget* jendelaBernama(const QString& nama)
@@ -308,7 +298,7 @@ private slots:
         QWidget* w = jendela.buka(induk);
         QVERIFY(w);
         testing::settle();
-        const qint64 buka = f.jam.elapsed();
+        const qint64 buka = f.waktu();
         QVERIFY2(buka >= kTungguMs && buka < 2 * kTungguMs, qPrintable(QString::number(buka)));
         QCOMPARE(satuSibuk(f), QString());
         QAbstractItemModel* model = modelDaftar(w);
@@ -327,7 +317,7 @@ private slots:
         f.mulaiAksi();
         jendela.isiLagi(w);
         testing::settle();
-        const qint64 lagi = f.jam.elapsed();
+        const qint64 lagi = f.waktu();
         QVERIFY2(lagi >= kTungguMs && lagi < 2 * kTungguMs, qPrintable(QString::number(lagi)));
         QCOMPARE(satuSibuk(f), QString());
 
@@ -351,7 +341,7 @@ private slots:
         auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
         QVERIFY(w);
         testing::settle();
-        QVERIFY2(f.jam.elapsed() < 2 * kTungguMs, qPrintable(QString::number(f.jam.elapsed())));
+        QVERIFY2(f.waktu() < 2 * kTungguMs, qPrintable(QString::number(f.waktu())));
         QCOMPARE(satuSibuk(f), QString());
 
         const std::pair<const char*, std::function<void()>> langkah[] = {
@@ -369,7 +359,7 @@ private slots:
             aksi();
             QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, 3 * kTungguMs);
             testing::settle();
-            const qint64 ms = f.jam.elapsed();
+            const qint64 ms = f.waktu();
             QVERIFY2(ms < 2 * kTungguMs, qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(nama)).arg(ms)));
             QVERIFY2(satuSibuk(f).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), satuSibuk(f))));
             QCOMPARE(w->model()->rowCount(), 0);
@@ -440,27 +430,16 @@ private slots:
         f.mulaiAksi();
         auto* w = qobject_cast<history::EeLaporanTransaksi*>(shell::bukaModul(QStringLiteral("laporantransaksi")));
         QVERIFY(w);
-        QMessageBox* box = testing::waitForBox(3 * kTungguMs);
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, kSibuk, kJudul, QMessageBox::Warning, shell::FrmUtama::instance()), QString());
-        QVERIFY2(f.jam.elapsed() < 2 * kTungguMs, qPrintable(QString::number(f.jam.elapsed())));
-        QElapsedTimer jam;
-        jam.start();
-        testing::enterOn(box);
-        testing::settle();
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
-        QVERIFY2(jam.elapsed() < kTungguMs, qPrintable(QString::number(jam.elapsed())));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(f, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(f, box), QString());
         QCOMPARE(w->LV1()->model()->rowCount(), 0);
 
         // A letter typed into the operator box: the report filters again.
-        jam.restart();
+        f.jamBaru();
         w->TxtOperator()->setFocus();
         QTest::keyClick(w->TxtOperator(), Qt::Key_A);
-        box = testing::waitForBox(3 * kTungguMs);
-        QVERIFY(box);
-        QCOMPARE(box->text(), kSibuk);
-        QVERIFY(jam.elapsed() >= kTungguMs);
+        QCOMPARE(testing::kotakSibuk(f, shell::FrmUtama::instance(), box), QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
     }
 };

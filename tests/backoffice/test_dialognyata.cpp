@@ -19,6 +19,7 @@
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
@@ -99,9 +100,7 @@ private slots:
                  QString());
         QCOMPARE(w->txtHeader()->toPlainText(), QStringLiteral("SMA"));
         QVERIFY(w->keteranganHeader()->isVisible());
-        QVERIFY(testing::press(box, QStringLiteral("OK")));
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
         lain.lepas();
         QTRY_VERIFY(!w->keteranganHeader()->isVisible());
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
@@ -124,16 +123,9 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         emit w->cmdSemua()->Click();
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        testing::enterOn(box);
-        testing::settle();
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QVERIFY(!w->keteranganTabel()->isHidden());
         lain.lepas();
     }

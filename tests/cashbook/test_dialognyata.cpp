@@ -12,10 +12,10 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -211,18 +211,9 @@ private slots:
         w->bukaPemasukan();
         QPointer<cashbook::FrmKasInput> d = w->dialogInput();
         QVERIFY(d);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
-        QCOMPARE(testing::differs(box, sibuk, QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
-                 QString());
-        QElapsedTimer jam;
-        jam.start();
-        testing::enterOn(box);
-        testing::settle();
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
-        QVERIFY2(jam.elapsed() < lain.tungguMs(), qPrintable(QString::number(jam.elapsed())));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QVERIFY(d && d->isVisible());
         QVERIFY(!d->TxtFaktur()->text().isEmpty());
 

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
+#include "support/berkasditahan.h"
 #include "support/tanpautas.h"
 #include "support/testdb.h"
 
@@ -501,14 +502,13 @@ private slots:
         core::LokasiDatabase = a.path();
         core::BukaKoneksi();
         const int opens = core::opensCount();
-        core::SqlCipherDatabase other;
-        other.open(a.path(), a.password());
-        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        other.execute(QStringLiteral("CREATE TABLE tanda (x TEXT)"));
+        testing::BerkasDitahan other;
+        other.tahan(a);
+        other.jalankan(QStringLiteral("CREATE TABLE tanda (x TEXT)"));
         core::BukaKoneksi();
         QCOMPARE(core::opensCount(), opens);
         QVERIFY(core::Koneksi().isOpen());
-        other.execute(QStringLiteral("COMMIT"));
+        other.simpan();
         QVERIFY(!core::Koneksi().findTable(QStringLiteral("tanda")).isEmpty());
     }
 

@@ -11,10 +11,10 @@
 #include "listwindow/jendelamaster.h"
 #include "shell/frmutama.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -71,23 +71,16 @@ private slots:
         w->LihatDetail();
         QPointer<history::DdHistoryTransaksiLihat> d = w->detail();
         QVERIFY(d);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
         // The detail is read as it loads, before it is shown: the box stands over the window
         // the operator was in, and has the keyboard.
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
         QTRY_VERIFY(box->isActiveWindow());
-        QElapsedTimer jam;
-        jam.start();
-        testing::enterOn(box);
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QTest::qWait(2 * lain.tungguMs());
         QVERIFY(testing::openBoxes().isEmpty());
-        QVERIFY2(jam.elapsed() < 3 * lain.tungguMs(), qPrintable(QString::number(jam.elapsed())));
+        QVERIFY2(lain.waktu() < 3 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
         lain.lepas();
         QVERIFY(d && d->isVisible());
         d->close();

@@ -19,6 +19,7 @@
 #include "support/pembukaskrip.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -326,13 +327,10 @@ private slots:
         QVERIFY(w);
         testing::settle();
         tahan.tahan(f.db);
-        platform::beginAction();
+        tahan.aksiBaru();
         w->edit();
-        QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(
-                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(tahan, shell::FrmUtama::instance(), box), QString());
         QCOMPARE(testing::openBoxes().size(), 1);
         QVERIFY(!w->dialogInput());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

@@ -13,6 +13,7 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "visits/cctransaksigambar.h"
 
 #include <QFileDialog>
@@ -202,13 +203,9 @@ private slots:
         QTRY_VERIFY(!d);
 
         tahan.tahan(f.db);
-        platform::beginAction();
+        tahan.aksiBaru();
         w->edit();
-        box = testing::waitForBox();
-        QCOMPARE(testing::differs(
-                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
-                 QString());
+        QCOMPARE(testing::kotakSibuk(tahan, shell::FrmUtama::instance(), box), QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         testing::settle();
         QVERIFY(!w->dialogInput());

@@ -4,15 +4,14 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
-#include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
+#include "support/berkasditahan.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -186,18 +185,13 @@ void TestDaftarOperator::failedReadIsTold_data()
 void TestDaftarOperator::failedReadIsTold()
 {
     QFETCH(bool, rusak);
-    const int tunggu = core::SqlCipherDatabase::busyTimeoutMs;
-    core::SqlCipherDatabase::busyTimeoutMs = 300;
-    const auto pulih = qScopeGuard([tunggu] { core::SqlCipherDatabase::busyTimeoutMs = tunggu; });
+    testing::BerkasDitahan lain(300);
     SettingsFixture f;
     f.tambahOperator("Ani", "1");
-    core::SqlCipherDatabase lain;
-    if (rusak) {
+    if (rusak)
         f.rusakkan({"MASTERUSER"});
-    } else {
-        lain.open(f.db.path(), f.db.password());
-        lain.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
+    else
+        lain.tahan(f.db);
     platform::beginAction();
     settings::FrmPengaturan* w = f.buka();
     QCOMPARE(w->model()->rowCount(), 0);

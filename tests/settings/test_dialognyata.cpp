@@ -10,7 +10,6 @@
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "core/maintenance.h"
-#include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
@@ -20,6 +19,7 @@
 #include "shell/hakakses.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -28,7 +28,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,13 +273,10 @@ private slots:
         f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')");
         testing::settle();
         tahan.tahan(f.db);
-        platform::beginAction();
+        tahan.aksiBaru();
         settings::FrmPengaturan* w = f.buka();
-        QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(
-                     box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                     QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, shell::FrmUtama::instance()),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(tahan, shell::FrmUtama::instance(), box), QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());
@@ -560,9 +556,7 @@ private slots:
     // stands over the maintenance dialog, and the database keeps that desk's row.
     void maintenanceRestoreWhileAnotherDeskSaves()
     {
-        const int tunggu = core::SqlCipherDatabase::busyTimeoutMs;
-        core::SqlCipherDatabase::busyTimeoutMs = 300;
-        const auto pulih = qScopeGuard([tunggu] { core::SqlCipherDatabase::busyTimeoutMs = tunggu; });
+        testing::BerkasDitahan mejaLain(300);
         SettingsFixture f(true);
         testing::RealDialogs real;
         f.tambahOperator("ana", "1");
@@ -572,10 +566,8 @@ private slots:
         const QString salinan = dir.filePath(QStringLiteral("cadangan.mdb"));
         QVERIFY(core::cadangkanDatabase(salinan));
 
-        core::SqlCipherDatabase mejaLain;
-        mejaLain.open(f.db.path(), f.db.password());
-        mejaLain.begin();
-        mejaLain.execute(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('budi')"));
+        mejaLain.tahan(f.db, testing::BerkasDitahan::SedangMenyimpan);
+        mejaLain.jalankan(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('budi')"));
 
         QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
         shell::TampilkanDialog(d);
@@ -591,7 +583,7 @@ private slots:
                                   QStringLiteral("Restore Gagal"), QMessageBox::Warning, d),
                  QString());
         QVERIFY(testing::press(sibuk, QStringLiteral("OK")));
-        mejaLain.commit();
+        mejaLain.simpan();
         QCOMPARE(f.hitung("MASTERUSER"), 2);
         d->close();
     }

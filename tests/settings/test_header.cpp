@@ -5,9 +5,9 @@
 
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
-#include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 #include "settings/frmpengaturan.h"
+#include "support/berkasditahan.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -136,18 +136,13 @@ void TestHeader::linesNotReadAreNotSaved_data()
 void TestHeader::linesNotReadAreNotSaved()
 {
     QFETCH(bool, rusak);
-    const int tunggu = core::SqlCipherDatabase::busyTimeoutMs;
-    core::SqlCipherDatabase::busyTimeoutMs = 300;
-    const auto pulih = qScopeGuard([tunggu] { core::SqlCipherDatabase::busyTimeoutMs = tunggu; });
+    testing::BerkasDitahan lain(300);
     SettingsFixture f;
     f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai11) VALUES ('Header', 'Klinik Sehat', 'Terima kasih')");
-    core::SqlCipherDatabase lain;
-    if (rusak) {
+    if (rusak)
         f.rusakkan({"PENGATURAN"});
-    } else {
-        lain.open(f.db.path(), f.db.password());
-        lain.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
+    else
+        lain.tahan(f.db);
     platform::beginAction();
     settings::FrmPengaturan* w = f.buka();
     // One word for the opening: the operator list's failure and the lines' are one.
@@ -158,7 +153,7 @@ void TestHeader::linesNotReadAreNotSaved()
     QVERIFY(!w->CmdHeader->isEnabled());
     if (rusak)
         return; // the file stays damaged
-    lain.close();
+    lain.lepas();
     platform::beginAction();
     w->TxtHeader2->setText("baru");
     w->simpanHeader();

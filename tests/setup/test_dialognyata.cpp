@@ -9,13 +9,13 @@
 #include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/routines.h"
-#include "core/sqlcipherdatabase.h"
 #include "core/startup.h"
 #include "core/teskon.h"
 #include "platform/doubles.h"
 #include "setup/frmlokasidatabase.h"
 #include "setup/frmlokasiserver.h"
 #include "setup/setup.h"
+#include "support/berkasditahan.h"
 #include "support/diskpenuh.h"
 #include "support/realdialogs.h"
 #include "support/testdb.h"
@@ -262,11 +262,8 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write(good.path().toUtf8() + "\r\n");
         }
-        core::SqlCipherDatabase other;
-        other.open(good.path(), good.password());
-        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
-        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        testing::BerkasDitahan other(200);
+        other.tahan(good);
         core::Main();
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
@@ -275,21 +272,17 @@ private slots:
                                   nullptr, {"Retry", "Cancel"}),
                  QString());
         QTRY_VERIFY(box->isActiveWindow());
-        other.execute(QStringLiteral("COMMIT"));
+        other.lepas();
         QVERIFY(testing::press(box, QStringLiteral("Retry")));
-        core::SqlCipherDatabase::busyTimeoutMs = wait;
         QCOMPARE(shell.signIns, QStringList{good.path()});
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(env.process.ends, 0);
 
-        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        other.tahan(good);
         core::TutupKoneksi();
         core::Main();
-        core::SqlCipherDatabase::busyTimeoutMs = wait;
         QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Cancel")));
         QCOMPARE(env.process.ends, 1);
-        other.execute(QStringLiteral("COMMIT"));
     }
 
     // The start finds a database file that can only be read: the box stands alone before
@@ -438,12 +431,9 @@ private slots:
         testing::TempDatabase good;
         good.createSchema();
         testing::writeFile(core::lokasiIniPath(), good.path().toUtf8() + "\r\n");
-        core::SqlCipherDatabase other;
-        other.open(good.path(), good.password());
-        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        other.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
-        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
-        core::SqlCipherDatabase::busyTimeoutMs = 300;
+        testing::BerkasDitahan other(300);
+        other.tahan(good);
+        other.jalankan(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
 
         constexpr int selesai = 7;
         QStringList answers;
@@ -476,8 +466,7 @@ private slots:
         QTimer::singleShot(0, [] { core::Main(); });
         const int code = QApplication::exec();
         operatorAt.stop();
-        core::SqlCipherDatabase::busyTimeoutMs = wait;
-        other.execute(QStringLiteral("ROLLBACK"));
+        other.lepas();
         QCOMPARE(answers, (QStringList{"Retry", "Retry", "Retry", "Cancel"}));
         QCOMPARE(code, selesai); // not ended by itself in between
         QCOMPARE(env.process.ends, 1);

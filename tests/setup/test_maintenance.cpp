@@ -8,6 +8,7 @@
 #include "core/sqlcipherdatabase.h"
 #include "platform/doubles.h"
 #include "setup/frmpengaturandbhapus.h"
+#include "support/berkasditahan.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <optional>
 
 using namespace kliniva;
 using setup::FrmPengaturanDBHapus;
@@ -514,23 +516,18 @@ private slots:
         dynamic_cast<core::SqlCipherDatabase&>(core::Koneksi()).exportTo(backupPath, file_->password());
         {
             // Another desk holds the database longer than the wait.
-            core::SqlCipherDatabase other;
-            other.open(file_->path(), file_->password());
-            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-            other.execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
-            const int wait = core::SqlCipherDatabase::busyTimeoutMs;
-            core::SqlCipherDatabase::busyTimeoutMs = 200;
+            testing::BerkasDitahan other(200);
+            other.tahan(*file_);
+            other.jalankan(QStringLiteral("DELETE FROM MASTERPASIEN"));
             core::gantiKoneksi(nullptr); // the wait is set when a connection opens
             platform::testing::ScopedPlatform platform;
             platform.files.script = {backupPath};
             platform.messages.script = {platform::AnswerYes, platform::AnswerOk};
             FrmPengaturanDBHapus d;
             d.FungsiRestoreDatabase();
-            core::SqlCipherDatabase::busyTimeoutMs = wait;
             QCOMPARE(platform.messages.shown.size(), size_t(3));
             QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
             QVERIFY(platform.messages.lastText().contains(QStringLiteral("sedang dipakai")));
-            other.execute(QStringLiteral("ROLLBACK"));
         }
         {
             // The database file is gone from under the program.
@@ -565,13 +562,11 @@ private slots:
     void restoreFromTheLiveFile()
     {
         QFETCH(bool, held);
-        core::SqlCipherDatabase other;
-        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
+        std::optional<testing::BerkasDitahan> other;
         if (held) {
-            other.open(file_->path(), file_->password());
-            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-            other.execute(QStringLiteral("DELETE FROM MASTERPASIEN"));
-            core::SqlCipherDatabase::busyTimeoutMs = 200;
+            other.emplace(200);
+            other->tahan(*file_);
+            other->jalankan(QStringLiteral("DELETE FROM MASTERPASIEN"));
             core::gantiKoneksi(nullptr);
         }
         platform::testing::ScopedPlatform platform;
@@ -579,12 +574,11 @@ private slots:
         platform.messages.script = {platform::AnswerYes, platform::AnswerOk};
         FrmPengaturanDBHapus d;
         d.FungsiRestoreDatabase();
-        core::SqlCipherDatabase::busyTimeoutMs = wait;
         if (held) {
             QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
             QVERIFY2(platform.messages.lastText().contains(QStringLiteral("sedang dipakai")),
                      qPrintable(platform.messages.lastText()));
-            other.execute(QStringLiteral("ROLLBACK"));
+            other.reset();
             core::BukaKoneksi();
         } else {
             QCOMPARE(platform.messages.lastText(), QStringLiteral("Database berhasil di-Restore  "));

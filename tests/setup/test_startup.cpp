@@ -11,6 +11,7 @@
 #include "platform/doubles.h"
 #include "setup/frmlokasidatabase.h"
 #include "setup/setup.h"
+#include "support/berkasditahan.h"
 #include "support/diskpenuh.h"
 #include "support/testdb.h"
 
@@ -204,12 +205,9 @@ private slots:
         testing::TempDatabase good;
         good.createSchema();
         writeIni(good.path());
-        core::SqlCipherDatabase other;
-        other.open(good.path(), good.password());
-        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        other.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
-        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
-        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        testing::BerkasDitahan other(200);
+        other.tahan(good);
+        other.jalankan(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('P1')"));
         constexpr int retry = 4;
         env.messages.script = {retry, platform::AnswerCancel};
 
@@ -228,10 +226,9 @@ private slots:
         QCOMPARE(readIni(), good.path() + QStringLiteral("\r\n"));
 
         // Once the other desk is done, "Retry" goes on to the sign-in with its data.
-        other.execute(QStringLiteral("COMMIT"));
+        other.simpan();
         env.messages.script = {retry};
         core::pesanDatabaseSibuk();
-        core::SqlCipherDatabase::busyTimeoutMs = wait;
         QVERIFY(shell.signedIn());
         QVERIFY(!FrmLokasiDatabase::instance());
         QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
@@ -284,20 +281,16 @@ private slots:
         ShellRecorder shell;
         testing::TempDatabase fresh;
         writeIni(fresh.path());
-        core::SqlCipherDatabase other;
-        other.open(fresh.path(), fresh.password());
-        other.execute(QStringLiteral("BEGIN IMMEDIATE"));
-        other.execute(QStringLiteral("CREATE TABLE lain (x TEXT)"));
-        const int wait = core::SqlCipherDatabase::busyTimeoutMs;
-        core::SqlCipherDatabase::busyTimeoutMs = 200;
+        testing::BerkasDitahan other(200);
+        other.tahan(fresh, testing::BerkasDitahan::SedangMenyimpan);
+        other.jalankan(QStringLiteral("CREATE TABLE lain (x TEXT)"));
         env.messages.holdAnswers = true;
         core::Main();
         QCOMPARE(int(env.messages.shown.size()), 1);
         QCOMPARE(env.messages.shown[0].title, QStringLiteral("Database Sedang Dipakai"));
         QVERIFY(!shell.signedIn());
-        other.execute(QStringLiteral("COMMIT"));
+        other.simpan();
         env.messages.answerPending(4); // Retry
-        core::SqlCipherDatabase::busyTimeoutMs = wait;
         QVERIFY(shell.signedIn());
         QCOMPARE(int(env.messages.shown.size()), 1);
         QCOMPARE(shell.tablesAtSignIn, QStringList{"lain"} + core::catalogueTables());

@@ -17,6 +17,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
@@ -251,11 +252,8 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         QTest::mouseClick(login->CmdLogin(), Qt::LeftButton);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, login),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, login, box), QString());
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), login->TxtPassword());

@@ -19,17 +19,28 @@ BerkasDitahan::~BerkasDitahan()
     core::SqlCipherDatabase::busyTimeoutMs = semula_;
 }
 
-void BerkasDitahan::tahan(const TempDatabase& db)
+void BerkasDitahan::tahan(const TempDatabase& db, Cara cara)
 {
     lepas();
     lain_.open(db.path(), db.password());
-    lain_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    lain_.execute(cara == Seluruhnya ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void BerkasDitahan::jalankan(const QString& perintah)
+{
+    lain_.execute(perintah);
 }
 
 void BerkasDitahan::lepas()
 {
     if (lain_.isOpen())
         lain_.close();
+}
+
+void BerkasDitahan::simpan()
+{
+    lain_.execute(QStringLiteral("COMMIT"));
+    lain_.close();
 }
 
 void BerkasDitahan::aksiBaru()

@@ -4,12 +4,14 @@
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/mainwindow.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
+#include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksigambar.h"
@@ -154,17 +156,10 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         QTest::keyClick(w->TxtKodePasien, Qt::Key_Return);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        testing::enterOn(box);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(w->TxtKodePasien->isEnabled());
         QVERIFY(w->TxtNama->text().isEmpty());
 
@@ -198,15 +193,11 @@ private slots:
         // window system kept while the program waited, each an action of its own.
         QCoreApplication::sendPostedEvents();
         for (const QString& c : {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}) {
-            lain.aksiBaru();
+            platform::beginAction();
             testing::ketikTanpaPutaran(w->TxtKodePasien, c);
         }
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
         QCOMPARE(w->TxtKodePasien->text(), QStringLiteral("P001"));
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
@@ -244,15 +235,9 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
-        QMessageBox* sibuk = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(sibuk);
-        QCOMPARE(testing::differs(sibuk, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        QVERIFY(testing::press(sibuk, QStringLiteral("OK")));
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
+        QMessageBox* sibuk = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), sibuk), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, sibuk, testing::JawabDengan::KlikOk), QString());
         lain.lepas();
         QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
         QCOMPARE(w->modelLV1()->rowCount(), 1);
@@ -275,11 +260,8 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QVERIFY(testing::openBoxes().isEmpty());

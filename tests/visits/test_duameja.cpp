@@ -45,7 +45,7 @@ void say(const QString& line)
         QThread::sleep(60);
 }
 
-// What the second desk does: "simpan <db> <count> <tag>", "tahan <db>", "jurnal <db>",
+// What the second desk does: "simpan <db> <count> <tag>", "jurnal <db>",
 // "cadangkan <db> <target>", "pulihkan <db> <backup> <backup>".
 int mejaLain(const QStringList& args)
 {
@@ -71,12 +71,6 @@ int mejaLain(const QStringList& args)
                 say(QStringLiteral("OK ") + d.catatan);
         }
         return 0;
-    }
-    if (what == QLatin1String("tahan")) {
-        db.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode) VALUES ('TAHAN')"));
-        say(QStringLiteral("SIAP"));
-        waitToBeKilled();
     }
     if (what == QLatin1String("jurnal")) {
         // A small page cache makes the transaction write into the file before it commits,

@@ -1,0 +1,38 @@
+#pragma once
+// The real box that tells the operator the database file is busy (a read that failed,
+// core/gagalbaca.h), as a test with testing::RealDialogs meets it while a
+// testing::BerkasDitahan holds the file:
+//
+//     lain.tahan(f.db);
+//     lain.aksiBaru();
+//     w->edit();
+//     QMessageBox* box = nullptr;
+//     QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+//     QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());   // or press(box, "OK")
+
+#include <QString>
+
+class QMessageBox;
+class QWidget;
+
+namespace kliniva::testing {
+
+class BerkasDitahan;
+
+// Waits for the busy box of the action begun at lain.aksiBaru() (or lain.jamBaru()) and
+// holds it to what the operator must see: it came after that action's one wait (no sooner,
+// and before a second one ended), it says the file is busy in the program's words, with
+// its title, warning icon and one "OK", over `owner`. `box` is the box, or nullptr when none
+// came. What differs, a line each; empty when all is as expected.
+QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box);
+
+// How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
+enum class JawabDengan { Enter, KlikOk };
+
+// Answers a box that told the file busy (the one above, or a save's refusal that says so)
+// and holds that nothing follows: the box is gone, no other box comes, and the answer with
+// all it set off took less than one wait. What differs, a line each; empty when all is as
+// expected.
+QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara = JawabDengan::Enter);
+
+} // namespace kliniva::testing
