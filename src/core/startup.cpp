@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/maintenance.h"
 #include "core/mysql_backend.h"
@@ -40,10 +41,25 @@ void kotakMulai(const QString& text, int style, const QString& title, std::funct
     });
 }
 
+// The sign-in comes up (or, with nobody to sign in, the main window). Should it not come up at
+// all, the program never goes on without a window and without a word: a file another desk
+// holds meanwhile is asked about as at the open (Retry starts again), any other failure is told
+// with why, and the program ends once the operator has read it.
 void tampilkanMasuk()
 {
-    if (g_hooks.showSignIn)
+    if (!g_hooks.showSignIn)
+        return;
+    try {
         g_hooks.showSignIn();
+    } catch (...) {
+        const GagalBaca gagal = alasanGagalBaca("Main.tampilkanMasuk");
+        if (gagal.jenis == DatabaseError::Busy) {
+            pesanDatabaseSibuk();
+            return;
+        }
+        kotakMulai(pesanMasukGagal(LokasiDatabase, gagal.alasan), platform::StyleExclamation,
+                   QStringLiteral("Koneksi Gagal"), [](int) { platform::process().endNow(0); });
+    }
 }
 
 // The file opened: its tables and columns are made before anything reads them, and only a
@@ -193,6 +209,12 @@ void pesanDatabaseSibuk()
                    else
                        platform::process().endNow(0);
                });
+}
+
+QString pesanMasukGagal(const QString& lokasi, const QString& alasan)
+{
+    return QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n%1\r\n\r\n%2")
+        .arg(QDir::toNativeSeparators(lokasi), alasan);
 }
 
 bool pesanJikaHanyaBaca(std::function<void()> lanjut)

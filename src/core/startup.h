@@ -60,6 +60,10 @@ void pesanDatabaseSibuk();
 // made, with why (the failure in the program's words), and its title.
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target);
 QString judulSkemaGagal();
+// What the operator reads when the sign-in does not come up on the database file `lokasi`,
+// with why (the failure in the program's words): "Login tidak dapat dibuka pada database ini:",
+// the file, the reason.
+QString pesanMasukGagal(const QString& lokasi, const QString& alasan);
 // When Koneksi is a database file that can only be read, says so and returns true; `lanjut`
 // runs once the operator has read it. False, and nothing shown, for any other connection.
 bool pesanJikaHanyaBaca(std::function<void()> lanjut);

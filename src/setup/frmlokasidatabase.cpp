@@ -164,9 +164,8 @@ void FrmLokasiDatabase::ok()
             hooks.showSignIn();
     } catch (...) {
         const core::GagalBaca gagal = core::alasanGagalBaca("FrmLokasiDatabase.ok");
-        platform::messages().show(QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n%1\r\n\r\n%2\r\n\r\n"
-                                                 "Tekan Ok untuk mencoba lagi, atau Batal untuk keluar.")
-                                      .arg(QDir::toNativeSeparators(core::LokasiDatabase), gagal.alasan),
+        platform::messages().show(core::pesanMasukGagal(core::LokasiDatabase, gagal.alasan)
+                                      + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Batal untuk keluar."),
                                   platform::StyleExclamation, QStringLiteral("Koneksi Gagal"));
         return;
     }

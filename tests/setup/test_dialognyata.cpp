@@ -285,6 +285,37 @@ private slots:
         QCOMPARE(env.process.ends, 1);
     }
 
+    // The start's sign-in that does not come up for a reason other than a held file: the box
+    // stands alone, says why, and its OK ends the program.
+    void startWhoseSignInDoesNotComeUp()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        testing::writeFile(core::lokasiIniPath(), good.path().toUtf8() + "\r\n");
+        core::ShellHooks h = core::shellHooks();
+        const auto masuk = h.showSignIn;
+        h.showSignIn = [] { throw std::runtime_error("no window"); };
+        core::setShellHooks(h);
+        core::Main();
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n") + good.path()
+                                      + QStringLiteral("\r\n\r\n")
+                                      + core::DatabaseError(core::DatabaseError::Other, {}).message(),
+                                  QStringLiteral("Koneksi Gagal"), QMessageBox::Warning, nullptr),
+                 QString());
+        QCOMPARE(env.process.ends, 0);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QCOMPARE(env.process.ends, 1);
+        QVERIFY(testing::openBoxes().isEmpty());
+        h.showSignIn = masuk;
+        core::setShellHooks(h);
+    }
+
     // The start finds a database file that can only be read: the box stands alone before
     // any window, and its OK goes on to the sign-in.
     void startOnAReadOnlyFile()

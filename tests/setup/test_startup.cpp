@@ -732,6 +732,58 @@ private slots:
         QCOMPARE(readIni(), good.path() + QStringLiteral("\r\n"));
     }
 
+    // The start's own sign-in that does not come up: a file held meanwhile is asked about as at
+    // the open (Retry starts again and reaches the sign-in), any other failure is told with why
+    // and the program ends once it is read; never a start that leaves without a window.
+    void startWhenTheSignInDoesNotComeUp_data()
+    {
+        QTest::addColumn<bool>("sibuk");
+        QTest::newRow("file held by another desk") << true;
+        QTest::newRow("another failure") << false;
+    }
+    void startWhenTheSignInDoesNotComeUp()
+    {
+        QFETCH(bool, sibuk);
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        writeIni(good.path());
+        core::ShellHooks h = core::shellHooks();
+        const auto masuk = h.showSignIn;
+        int gagal = 1;
+        h.showSignIn = [sibuk, masuk, &gagal] {
+            if (gagal-- > 0) {
+                if (sibuk)
+                    throw core::DatabaseError(core::DatabaseError::Busy, QStringLiteral("database is locked"));
+                throw std::runtime_error("no window");
+            }
+            masuk();
+        };
+        core::setShellHooks(h);
+        constexpr int retry = 4;
+        env.messages.script = {retry};
+        core::Main();
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        if (sibuk) {
+            QCOMPARE(env.messages.shown[0].title, QStringLiteral("Database Sedang Dipakai"));
+            QVERIFY(shell.signedIn()); // Retry, and the sign-in came up
+            QCOMPARE(env.process.ends, 0);
+        } else {
+            QCOMPARE(env.messages.shown[0].text,
+                     QStringLiteral("Login tidak dapat dibuka pada database ini:\r\n") + good.path()
+                         + QStringLiteral("\r\n\r\n")
+                         + core::DatabaseError(core::DatabaseError::Other, {}).message());
+            QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
+            QCOMPARE(env.messages.shown[0].style, int(platform::StyleExclamation));
+            QVERIFY(env.eventLog.entries.back().second.startsWith(QStringLiteral("Main.tampilkanMasuk: ")));
+            QVERIFY(!shell.signedIn());
+            QCOMPARE(env.process.ends, 1);
+        }
+        h.showSignIn = masuk;
+        core::setShellHooks(h);
+    }
+
     void okWithGoodFile()
     {
         platform::testing::ScopedPlatform env;
