@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/database.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/schema.h"
 #include "core/startup.h"
@@ -102,6 +103,12 @@ bool TesKon()
         BukaKoneksi();
         return true;
     } catch (const DatabaseError& e) {
+        if (e.kind() == DatabaseError::Busy) {
+            // Another desk holds the file just now: it is no bad file. Told as every action
+            // tells a busy file; the dialog stays, and its Ok tries again.
+            beritahuGagalBaca(nullptr, alasanGagalBaca("TesKon"));
+            return false;
+        }
         platform::catatGagal("TesKon", QString::fromUtf8(e.what()));
         PesanKoneksiGagal(pesanGagalBuka(e, LokasiDatabase));
         return false;

@@ -9,7 +9,9 @@ namespace kliniva::core {
 class DatabaseError;
 
 // Tests the connection to LokasiDatabase; on failure shows the message, starts the
-// program anew and ends this process (PesanKoneksiGagal). True when it opened.
+// program anew and ends this process (PesanKoneksiGagal). A file another desk holds just now
+// is told busy as every action tells it (core/gagalbaca.h), and nothing restarts. True when
+// it opened.
 bool TesKon();
 
 // After a good TesKon: the file's tables and columns made (buatSkema). A database whose

@@ -17,6 +17,7 @@
 #include "setup/setup.h"
 #include "support/berkasditahan.h"
 #include "support/diskpenuh.h"
+#include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
 #include "support/testdb.h"
 
@@ -136,6 +137,30 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(env.process.events, QStringList{});
+    }
+
+    // "Ok" on a file another desk holds just now: the busy box over the dialog, after one wait;
+    // its answer leaves the dialog as it was, and nothing starts anew.
+    void locationDialogOnAHeldFile()
+    {
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        testing::BerkasDitahan lain(300);
+        lain.tahan(good);
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        dlg->TxtLokasi()->setText(good.path());
+        lain.aksiBaru();
+        testing::klikTombol(dlg->CmdOK());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, dlg, box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        QCOMPARE(env.process.events, QStringList{});
+        QVERIFY(shell.signIns.isEmpty());
     }
 
     // "Ok" on the server dialog with a server that answers, whose sign-in then does not come

@@ -557,6 +557,37 @@ private slots:
         QVERIFY(!shell.signedIn());
     }
 
+    // The file chosen is the right one, held by another desk just now: told busy as every
+    // action tells it, no new start, the dialog stays; its Ok once the file is free goes on.
+    void okWithAHeldFile()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase good;
+        good.createSchema();
+        writeIni(QStringLiteral("/lama/klinik.mdb"));
+        testing::BerkasDitahan lain(200);
+        lain.tahan(good);
+        FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
+        dlg->TxtLokasi()->setText(good.path());
+        lain.aksiBaru();
+        click(dlg->CmdOK());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QCOMPARE(env.messages.shown[0].text, core::DatabaseError(core::DatabaseError::Busy, {}).message());
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(env.process.events, QStringList{});
+        QCOMPARE(FrmLokasiDatabase::instance(), dlg);
+        QCOMPARE(readIni(), QStringLiteral("/lama/klinik.mdb\r\n"));
+        QVERIFY(!shell.signedIn());
+
+        lain.lepas();
+        lain.aksiBaru();
+        click(dlg->CmdOK());
+        QCOMPARE(int(env.messages.shown.size()), 1);
+        QVERIFY(shell.signedIn());
+        QCOMPARE(readIni(), good.path() + QStringLiteral("\r\n"));
+    }
+
     // database.ini names a file this user may not read, a file in a folder this user may not
     // enter (the owner-only folder the installation step makes, the program run by another
     // user), a file of garbage or of no bytes at all, or a folder: the start names it and why,
