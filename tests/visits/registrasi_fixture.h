@@ -4,7 +4,9 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
 #include "support/databasefixture.h"
+#include "support/testdb.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -26,6 +28,22 @@ public:
             {kode, nama, alamat.isNull() ? QVariant() : QVariant(alamat),
              registrasi.isValid() ? QVariant(registrasi) : QVariant()});
     }
+};
+
+// Another desk that holds the file for its life: the whole file (BEGIN EXCLUSIVE: nothing
+// else reads or writes it), or its write lock in the middle of a save of its own (BEGIN
+// IMMEDIATE: this program reads, but waits to write and then fails as busy). Make a
+// testing::BerkasDitahan before the fixture for a short wait.
+class MejaLain {
+public:
+    MejaLain(const TempDatabase& db, bool seluruhnya)
+    {
+        lain_.open(db.path(), db.password());
+        lain_.execute(seluruhnya ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"));
+    }
+
+private:
+    core::SqlCipherDatabase lain_;
 };
 
 } // namespace kliniva::testing

@@ -11,6 +11,7 @@
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
 #include "support/realdialogs.h"
+#include "registrasi_fixture.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksigambar.h"
 #include "visits/pemilihpasien.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 using namespace kliniva;
@@ -226,36 +228,6 @@ private slots:
         QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi"));
         QVERIFY(testing::openBoxes().isEmpty());
         core::ModeAutoKode = mode;
-    }
-
-    // A queue row deleted while another desk holds the file: told as busy over the main
-    // window, as every action tells it, not as a row that could not be deleted; the row stays.
-    void deskDeleteOnAHeldFile()
-    {
-        testing::BerkasDitahan lain;
-        TransaksiFixture f;
-        testing::RealDialogs real;
-        auto* w = bukaMejaDenganAntrian(f);
-        QVERIFY(w);
-        w->LV1->selectRow(0);
-        w->HapusLV1();
-        QMessageBox* tanya = testing::waitForBox();
-        QVERIFY(tanya);
-        lain.tahan(f.db);
-        lain.aksiBaru();
-        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
-        QMessageBox* sibuk = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(sibuk);
-        QCOMPARE(testing::differs(sibuk, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        QVERIFY(testing::press(sibuk, QStringLiteral("OK")));
-        QTest::qWait(200);
-        QVERIFY(testing::openBoxes().isEmpty());
-        lain.lepas();
-        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
-        QCOMPARE(w->modelLV1()->rowCount(), 1);
     }
 
     // "Auto" in the new-patient dialog while another desk holds the file: the box says busy
@@ -501,8 +473,11 @@ private slots:
         QTest::addColumn<bool>("antri");
         QTest::addColumn<bool>("ditahan"); // the counter held by another desk, else the queue's table gone
         QTest::addColumn<QString>("teks");
-        testing::barisUjung(testing::Ujung::Berkas, "queueing") << true << false << "Pasien gagal dimasukkan ke dalam antrian!";
-        testing::barisUjung(testing::Ujung::Berkas, "calling") << false << false << "Pasien gagal dipanggil!";
+        const QString alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
+        testing::barisUjung(testing::Ujung::Berkas, "queueing")
+            << true << false << "Pasien gagal dimasukkan ke dalam antrian!\n" + alasan;
+        testing::barisUjung(testing::Ujung::Berkas, "calling")
+            << false << false << "Pasien gagal dipanggil!\n" + alasan;
         testing::barisUjung(testing::Ujung::Server, "queue number held")
             << true << true
             << "Pasien gagal dimasukkan ke dalam antrian!\n"
@@ -559,6 +534,68 @@ private slots:
             mejaLain->rollback();
             QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
         }
+        core::ModeAutoKode = mode;
+    }
+
+    // A queue row deleted, a patient queued on "Setuju" or called while another desk holds
+    // the file (the whole file, or its write lock in the middle of a save of its own: the desk
+    // reads, but cannot write): one box over the main window says busy, as every action tells
+    // it, not that the write was refused, and no other comes; the queue stays as it was.
+    void deskWriteOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("langkah");
+        QTest::addColumn<bool>("seluruhnya"); // the whole file held, else another desk saving
+        QTest::newRow("delete, file held") << "hapus" << true;
+        QTest::newRow("queueing, another desk saving") << "setuju" << false;
+        QTest::newRow("call, another desk saving") << "panggil" << false;
+    }
+    void deskWriteOnAHeldFile()
+    {
+        QFETCH(QString, langkah);
+        QFETCH(bool, seluruhnya);
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P1"), QStringLiteral("Ani"));
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        auto* w = bukaMejaDenganAntrian(f);
+        QVERIFY(w);
+        QMessageBox* tanya = nullptr;
+        if (langkah == QLatin1String("hapus")) {
+            w->LV1->selectRow(0);
+            w->HapusLV1();
+            tanya = testing::waitForBox();
+            QVERIFY(tanya);
+        } else if (langkah == QLatin1String("setuju")) {
+            w->TxtKodePasien->setText(QStringLiteral("P1"));
+            w->MenampilkanKonfirmasiPasien();
+            QPointer<QWidget> konfirmasi = w->konfirmasi();
+            QVERIFY(konfirmasi);
+            QTRY_COMPARE(QApplication::activeWindow(), konfirmasi.data());
+        }
+        std::optional<testing::MejaLain> mejaLain(std::in_place, f.db, seluruhnya);
+        lain.aksiBaru();
+        if (tanya)
+            QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        else if (langkah == QLatin1String("setuju"))
+            w->konfirmasi()->setuju();
+        else
+            testing::klik(w->CmdPanggil);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
+                                  shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        mejaLain.reset();
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        QCOMPARE(f.nilai("SELECT StatusPanggil FROM REGISTRASIPASIEN").toString(), QStringLiteral("belum"));
+        QCOMPARE(w->modelLV1()->rowCount(), 1);
+        QVERIFY(w->TxtNama2->text().isEmpty());
         core::ModeAutoKode = mode;
     }
 };
