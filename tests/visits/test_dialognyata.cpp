@@ -598,6 +598,48 @@ private slots:
         QVERIFY(w->TxtNama2->text().isEmpty());
         core::ModeAutoKode = mode;
     }
+
+    // The new-patient dialog's save while another desk holds the file: one box over the
+    // dialog says busy, not that the save was refused; the dialog stays with what was typed,
+    // and saves once the file is free.
+    void newPatientSaveOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        visits::pasangRegistrasi();
+        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        QVERIFY(w);
+        testing::klik(w->CmdRegistrasiPasienBaru);
+        QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setText(QStringLiteral("P9"));
+        d->TxtNama->setText(QStringLiteral("Hana"));
+        d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::klik(d->CmdSimpan);
+        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(box);
+        QCOMPARE(testing::differs(box, core::DatabaseError(core::DatabaseError::Busy, {}).message(),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Hana"));
+        QVERIFY(d->CmdSimpan->Enabled());
+        lain.lepas();
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+
+        lain.aksiBaru();
+        testing::klik(d->CmdSimpan);
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+        QTRY_COMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        d->close();
+    }
 };
 
 QTEST_MAIN(TestDialogNyata)
