@@ -178,30 +178,49 @@ private slots:
         core::ModeAutoKode = mode;
     }
 
-    // The lookup as the operator types while another desk holds the file: the keys typed
-    // during the first key's wait reach the number box before the one box that says busy
-    // (over the main window); the keys after it neither wait nor bring another box, and once
-    // the file is free the next key finds the patient.
+    // The lookup as the operator types while another desk holds the file, on the visit form
+    // and at the registration desk: the keys typed during the first key's wait reach the
+    // number box before the one box that says busy (over the main window); the keys after it,
+    // Enter too, neither wait nor bring another box, and once the file is free the next key
+    // finds the patient (the desk asks to confirm it).
+    void lookupAsTypedOnAHeldFile_data()
+    {
+        QTest::addColumn<bool>("meja"); // the registration desk, else the visit form
+        QTest::newRow("visit form") << false;
+        QTest::newRow("registration desk") << true;
+    }
     void lookupAsTypedOnAHeldFile()
     {
+        QFETCH(bool, meja);
         testing::BerkasDitahan lain;
         TransaksiFixture f;
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
         const QString mode = std::exchange(core::ModeAutoKode, QString());
-        auto* w = bukaForm();
-        QVERIFY(w);
-        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        visits::CcTransaksi* form = nullptr;
+        visits::CcRegistrasi* desk = nullptr;
+        if (meja) {
+            visits::pasangRegistrasi();
+            desk = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+            QVERIFY(desk);
+        } else {
+            form = bukaForm();
+            QVERIFY(form);
+        }
+        QLineEdit* nomor = meja ? desk->TxtKodePasien : form->TxtKodePasien;
+        // Found: the visit form shows the patient, the desk asks to confirm it.
+        const auto ditemukan = [&] { return meja ? desk->konfirmasi() != nullptr : !form->TxtNama->text().isEmpty(); };
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
         lain.tahan(f.db);
         const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
         lain.aksiBaru();
-        testing::ketikTanpaPutaran(w->TxtKodePasien, QStringLiteral("P"));
+        testing::ketikTanpaPutaran(nomor, QStringLiteral("P"));
         // The event loop's next round: first what was posted meanwhile, then the keys that the
         // window system kept while the program waited, each an action of its own.
         QCoreApplication::sendPostedEvents();
         for (const QString& c : {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}) {
             lain.aksiBaru();
-            testing::ketikTanpaPutaran(w->TxtKodePasien, c);
+            testing::ketikTanpaPutaran(nomor, c);
         }
         QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
         QVERIFY(box);
@@ -209,24 +228,34 @@ private slots:
                                   QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
                                   shell::FrmUtama::instance()),
                  QString());
-        QCOMPARE(w->TxtKodePasien->text(), QStringLiteral("P001"));
+        QCOMPARE(nomor->text(), QStringLiteral("P001"));
         QVERIFY(testing::press(box, QStringLiteral("OK")));
-        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
         lain.aksiBaru();
-        testing::tekan(w->TxtKodePasien, Qt::Key_Backspace);
+        testing::tekan(nomor, Qt::Key_Backspace);
         lain.aksiBaru();
-        testing::ketik(w->TxtKodePasien, QStringLiteral("1"));
+        testing::ketik(nomor, QStringLiteral("1"));
+        lain.aksiBaru();
+        testing::tekan(nomor, Qt::Key_Return);
         QTest::qWait(200);
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(1));
-        QVERIFY(w->TxtNama->text().isEmpty());
+        QVERIFY(!ditemukan());
 
         lain.lepas();
         lain.aksiBaru();
-        testing::tekan(w->TxtKodePasien, Qt::Key_Backspace);
-        testing::ketik(w->TxtKodePasien, QStringLiteral("1"));
-        QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi"));
+        testing::tekan(nomor, Qt::Key_Backspace);
+        testing::ketik(nomor, QStringLiteral("1"));
+        QVERIFY(ditemukan());
         QVERIFY(testing::openBoxes().isEmpty());
+        if (meja) {
+            QPointer<visits::KonfirmasiPasien> k = desk->konfirmasi();
+            QCOMPARE(k->TxtKode->text(), QStringLiteral("P001"));
+            k->batal();
+            QTRY_VERIFY(!k);
+        } else {
+            QCOMPARE(form->TxtNama->text(), QStringLiteral("Budi"));
+        }
         core::ModeAutoKode = mode;
     }
 

@@ -436,6 +436,61 @@ private slots:
             QVERIFY(w.TxtNama2->text().isEmpty());
     }
 
+    // The lookup while another desk holds the file. As the operator types (automatic mode)
+    // the first key waits once and is told once; the keys after it, Enter too, neither wait
+    // nor tell, and none is lost. In manual mode typing reads nothing, and each Enter waits
+    // and tells as every action does. Once the file is free the lookup finds the patient; a
+    // file held again is waited for and told anew.
+    void lookupOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("tunggu"); // waits, and busy messages, for "P", "1", Enter, Enter
+        QTest::newRow("automatic") << QString() << 1;
+        QTest::newRow("manual") << "MANUAL" << 2;
+    }
+    void lookupOnAHeldFile()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, tunggu);
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        isiPasien(f);
+        const QString semula = std::exchange(core::ModeAutoKode, mode);
+        CcRegistrasi w;
+        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        const auto ketik = [&](auto tombol) {
+            lain.aksiBaru();
+            QTest::keyClick(w.TxtKodePasien, tombol);
+            testing::prosesAcara(); // a busy file is told after the keys typed during the wait
+        };
+        lain.tahan(f.db);
+        const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
+        ketik('P');
+        ketik('1');
+        ketik(Qt::Key_Return);
+        ketik(Qt::Key_Return);
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(tunggu));
+        QCOMPARE(f.pesan(), QStringList(tunggu, sibuk));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        QVERIFY(!w.konfirmasi());
+
+        lain.lepas();
+        ketik(Qt::Key_Return);
+        QVERIFY(w.konfirmasi());
+        QCOMPARE(w.konfirmasi()->TxtKode->text(), QStringLiteral("P1"));
+        w.konfirmasi()->batal();
+
+        lain.tahan(f.db);
+        ketik('P');
+        ketik('1');
+        ketik(Qt::Key_Return);
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(tunggu + 1));
+        QCOMPARE(f.pesan().size(), tunggu + 1);
+        QVERIFY(!w.konfirmasi());
+        core::ModeAutoKode = semula;
+    }
+
     // A patient queued or called while another desk saves (it holds the file's write lock:
     // the desk reads, but cannot write) or holds the whole file: the one wait of the action is
     // told as busy, once, as every action tells it, not as a refused queueing or call; nothing
