@@ -10,6 +10,7 @@
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "core/ketikansibuk.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
@@ -18,6 +19,7 @@
 #include "stores/pasien.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksidetailkunjungan.h"
+#include "visits/gagaltulis.h"
 #include "visits/konfirmasipasien.h"
 #include "visits/pasienbaru.h"
 #include "visits/pemilihpasien.h"
@@ -254,10 +256,15 @@ void CcRegistrasi::MenampilkanKonfirmasiPasien()
     if (kode.isEmpty())
         return;
     std::optional<stores::pasien::Baris> r;
+    const auto baca = [&] { r = stores::pasien::cari(kode); };
     // A lookup that fails is told: the operator must not take the patient for a new one.
-    if (!core::bacaAtauBeritahu(this, "CcRegistrasi.MenampilkanKonfirmasiPasien", [&] { r = stores::pasien::cari(kode); }))
-        return;
-    if (!r)
+    // Where the lookup follows the typing, a file that another program holds is waited for
+    // and told once; the keys after it neither wait nor tell until a lookup goes through
+    // (core/ketikansibuk.h).
+    const bool terbaca = core::ModeAutoKode != QLatin1String("MANUAL")
+        ? core::bacaTiapKetikan(ketikanSibuk_, this, "CcRegistrasi.MenampilkanKonfirmasiPasien", baca)
+        : core::bacaAtauBeritahu(this, "CcRegistrasi.MenampilkanKonfirmasiPasien", baca);
+    if (!terbaca || !r)
         return;
     tutupKonfirmasi();
     QPointer<CcRegistrasi> meja(this);
@@ -330,13 +337,12 @@ void CcRegistrasi::MenampilkanDataPenyewa()
 void CcRegistrasi::AturFaktur()
 {
     QString nomor;
-    try {
-        nomor = ambilNomorAntrian(hariIni());
-    } catch (const core::DatabaseError& e) {
+    if (const auto gagal =
+            tulisAtauBeritahuSibuk(this, "CcRegistrasi.AturFaktur", [&] { nomor = ambilNomorAntrian(hariIni()); })) {
         // No number, so nothing is queued; the number box keeps the patient.
-        platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n")
-                                      + e.loggedMessage("CcRegistrasi.AturFaktur"),
-                                  platform::StyleExclamation, QStringLiteral("Gagal"));
+        if (!gagal->diberitahu)
+            platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + gagal->alasan,
+                                      platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }
     isi(TxtNoAntri, nomor);
@@ -345,12 +351,14 @@ void CcRegistrasi::AturFaktur()
 
 void CcRegistrasi::SimpanRegistrasiPasien()
 {
-    try {
-        simpanAntrian(hariIni(), platform::clock().now(), TxtNoAntri->text().trimmed(), TxtKodePasien->text(),
-                      TxtNama->text(), TxtAlamat->text());
-    } catch (...) {
-        platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!"),
-                                  platform::StyleExclamation, QStringLiteral("Gagal"));
+    if (const auto gagal = tulisAtauBeritahuSibuk(this, "CcRegistrasi.SimpanRegistrasiPasien", [&] {
+            simpanAntrian(hariIni(), platform::clock().now(), TxtNoAntri->text().trimmed(), TxtKodePasien->text(),
+                          TxtNama->text(), TxtAlamat->text());
+        })) {
+        // Not refilled: the number box keeps the patient of the failed queueing.
+        if (!gagal->diberitahu)
+            platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + gagal->alasan,
+                                      platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }
     IsiLV1();
@@ -391,11 +399,15 @@ void CcRegistrasi::panggil()
 {
     BarisAntrian b;
     bool dipanggil = false;
-    try {
-        dipanggil = panggilAntrian(hariIni(), TxtNomorRegistrasi1->text(), &b);
-    } catch (...) {
-        platform::messages().show(QStringLiteral("Pasien gagal dipanggil!"), platform::StyleExclamation,
-                                  QStringLiteral("Gagal"));
+    if (const auto gagal = tulisAtauBeritahuSibuk(this, "CcRegistrasi.panggil", [&] {
+            dipanggil = panggilAntrian(hariIni(), TxtNomorRegistrasi1->text(), &b);
+        })) {
+        // On a file that another desk holds nothing was called and the queue would not be
+        // read either: the boxes and the lists stay as they are.
+        if (gagal->diberitahu)
+            return;
+        platform::messages().show(QStringLiteral("Pasien gagal dipanggil!\n") + gagal->alasan,
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
     }
     for (QLabel* l : {TxtNomorAntri2, TxtNomorRekamMedis2, TxtNama2, TxtAlamat2})
         isi(l, QString());
@@ -434,24 +446,15 @@ void CcRegistrasi::hapusDari(QTableView* lv, controls::ModelDaftar* model, bool 
         if (!meja || jawab != platform::AnswerYes)
             return;
         bool terhapus = false;
-        QString alasan;
-        try {
-            terhapus = hapusAntrian(reg);
-        } catch (const core::DatabaseError& e) {
-            if (e.kind() == core::DatabaseError::Busy) {
-                // A file that another desk holds is told as every action tells it, once; the
-                // row and the list stay as they are.
-                core::beritahuGagalBaca(meja, core::alasanGagalBaca("CcRegistrasi.hapusDari"));
-                return;
-            }
-            alasan = e.loggedMessage("CcRegistrasi.hapusDari");
-        } catch (...) {
-            alasan = core::alasanGagalBaca("CcRegistrasi.hapusDari").alasan;
-        }
+        const auto gagal =
+            tulisAtauBeritahuSibuk(meja, "CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
+        // A file that another desk holds: the row and the list stay as they are.
+        if (gagal && gagal->diberitahu)
+            return;
         // No row deleted: gone meanwhile, or the deletion refused (with why).
         if (!terhapus) {
             platform::messages().show(QStringLiteral("Data gagal dihapus!")
-                                          + (alasan.isEmpty() ? QString() : QStringLiteral("\n") + alasan),
+                                          + (gagal ? QStringLiteral("\n") + gagal->alasan : QString()),
                                       platform::StyleExclamation, QStringLiteral("Gagal"));
             return;
         }

@@ -4,6 +4,8 @@
 // patient into today's numbered queue (REGISTRASIPASIEN). ">-- Panggil  -->" calls the
 // first waiting patient; the Delete key removes a row from either list.
 
+#include "core/ketikansibuk.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -97,6 +99,8 @@ private:
     void kosongkanPanel();
     void hapusDari(QTableView* lv, controls::ModelDaftar* model, bool tunggu);
 
+    // The lookups as the operator types, on a file that another program holds.
+    core::KetikanSibuk ketikanSibuk_;
     controls::ModelDaftar* model1_;
     controls::ModelDaftar* model2_;
     QPointer<KonfirmasiPasien> konfirmasi_;

@@ -18,6 +18,7 @@
 #include "stores/kas.h"
 #include "stores/pasien.h"
 #include "stores/penghitung.h"
+#include "visits/gagaltulis.h"
 #include "visits/nomor.h"
 
 #include <QDateEdit>
@@ -236,7 +237,7 @@ void PasienBaru::simpan()
     const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     const QDate registrasi = TxtTanggalRegistrasi->date();
     auto& pesan = platform::messages();
-    try {
+    const auto gagal = tulisAtauBeritahuSibuk(this, "PasienBaru.simpan", [&] {
         core::Transaction tx(core::Koneksi());
         stores::pasien::Baris p;
         p.kode = nomor;
@@ -255,11 +256,12 @@ void PasienBaru::simpan()
         stores::kas::tambah({nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
                              keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
         tx.commit();
-    } catch (const core::DatabaseError& e) {
-        pesan.show(e.isDuplicateKey() ? kPesanSama : kPesanGagal, platform::StyleExclamation, QStringLiteral("Gagal"));
-        return;
-    } catch (...) {
-        pesan.show(kPesanGagal, platform::StyleExclamation, QStringLiteral("Gagal"));
+    });
+    if (gagal) {
+        // A file that another desk holds is told as busy; the dialog stays as it was.
+        if (!gagal->diberitahu)
+            pesan.show(gagal->jenis == core::DatabaseError::DuplicateKey ? kPesanSama : kPesanGagal,
+                       platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }
 

@@ -13,6 +13,7 @@
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
+#include "registrasi_fixture.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksigambar.h"
 #include "visits/pemilihpasien.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 using namespace kliniva;
@@ -171,76 +173,81 @@ private slots:
         core::ModeAutoKode = mode;
     }
 
-    // The lookup as the operator types while another desk holds the file: the keys typed
-    // during the first key's wait reach the number box before the one box that says busy
-    // (over the main window); the keys after it neither wait nor bring another box, and once
-    // the file is free the next key finds the patient.
+    // The lookup as the operator types while another desk holds the file, on the visit form
+    // and at the registration desk: the keys typed during the first key's wait reach the
+    // number box before the one box that says busy (over the main window); the keys after it,
+    // Enter too, neither wait nor bring another box, and once the file is free the next key
+    // finds the patient (the desk asks to confirm it).
+    void lookupAsTypedOnAHeldFile_data()
+    {
+        QTest::addColumn<bool>("meja"); // the registration desk, else the visit form
+        QTest::newRow("visit form") << false;
+        QTest::newRow("registration desk") << true;
+    }
     void lookupAsTypedOnAHeldFile()
     {
+        QFETCH(bool, meja);
         testing::BerkasDitahan lain;
         TransaksiFixture f;
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
         const QString mode = std::exchange(core::ModeAutoKode, QString());
-        auto* w = bukaForm();
-        QVERIFY(w);
-        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        visits::CcTransaksi* form = nullptr;
+        visits::CcRegistrasi* desk = nullptr;
+        if (meja) {
+            visits::pasangRegistrasi();
+            desk = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+            QVERIFY(desk);
+        } else {
+            form = bukaForm();
+            QVERIFY(form);
+        }
+        QLineEdit* nomor = meja ? desk->TxtKodePasien : form->TxtKodePasien;
+        // Found: the visit form shows the patient, the desk asks to confirm it.
+        const auto ditemukan = [&] { return meja ? desk->konfirmasi() != nullptr : !form->TxtNama->text().isEmpty(); };
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
         lain.tahan(f.db);
         const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
         lain.aksiBaru();
-        testing::ketikTanpaPutaran(w->TxtKodePasien, QStringLiteral("P"));
+        testing::ketikTanpaPutaran(nomor, QStringLiteral("P"));
         // The event loop's next round: first what was posted meanwhile, then the keys that the
         // window system kept while the program waited, each an action of its own.
         QCoreApplication::sendPostedEvents();
         for (const QString& c : {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}) {
             platform::beginAction();
-            testing::ketikTanpaPutaran(w->TxtKodePasien, c);
+            testing::ketikTanpaPutaran(nomor, c);
         }
         QMessageBox* box = nullptr;
         QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
-        QCOMPARE(w->TxtKodePasien->text(), QStringLiteral("P001"));
+        QCOMPARE(nomor->text(), QStringLiteral("P001"));
         QVERIFY(testing::press(box, QStringLiteral("OK")));
-        QTRY_COMPARE(QApplication::focusWidget(), w->TxtKodePasien);
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
         lain.aksiBaru();
-        testing::tekan(w->TxtKodePasien, Qt::Key_Backspace);
+        testing::tekan(nomor, Qt::Key_Backspace);
         lain.aksiBaru();
-        testing::ketik(w->TxtKodePasien, QStringLiteral("1"));
+        testing::ketik(nomor, QStringLiteral("1"));
+        lain.aksiBaru();
+        testing::tekan(nomor, Qt::Key_Return);
         QTest::qWait(200);
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(1));
-        QVERIFY(w->TxtNama->text().isEmpty());
+        QVERIFY(!ditemukan());
 
         lain.lepas();
         lain.aksiBaru();
-        testing::tekan(w->TxtKodePasien, Qt::Key_Backspace);
-        testing::ketik(w->TxtKodePasien, QStringLiteral("1"));
-        QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi"));
+        testing::tekan(nomor, Qt::Key_Backspace);
+        testing::ketik(nomor, QStringLiteral("1"));
+        QVERIFY(ditemukan());
         QVERIFY(testing::openBoxes().isEmpty());
+        if (meja) {
+            QPointer<visits::KonfirmasiPasien> k = desk->konfirmasi();
+            QCOMPARE(k->TxtKode->text(), QStringLiteral("P001"));
+            k->batal();
+            QTRY_VERIFY(!k);
+        } else {
+            QCOMPARE(form->TxtNama->text(), QStringLiteral("Budi"));
+        }
         core::ModeAutoKode = mode;
-    }
-
-    // A queue row deleted while another desk holds the file: told as busy over the main
-    // window, as every action tells it, not as a row that could not be deleted; the row stays.
-    void deskDeleteOnAHeldFile()
-    {
-        testing::BerkasDitahan lain;
-        TransaksiFixture f;
-        testing::RealDialogs real;
-        auto* w = bukaMejaDenganAntrian(f);
-        QVERIFY(w);
-        w->LV1->selectRow(0);
-        w->HapusLV1();
-        QMessageBox* tanya = testing::waitForBox();
-        QVERIFY(tanya);
-        lain.tahan(f.db);
-        lain.aksiBaru();
-        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
-        QMessageBox* sibuk = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), sibuk), QString());
-        QCOMPARE(testing::jawabKotakSibuk(lain, sibuk, testing::JawabDengan::KlikOk), QString());
-        lain.lepas();
-        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
-        QCOMPARE(w->modelLV1()->rowCount(), 1);
     }
 
     // "Auto" in the new-patient dialog while another desk holds the file: the box says busy
@@ -483,8 +490,11 @@ private slots:
         QTest::addColumn<bool>("antri");
         QTest::addColumn<bool>("ditahan"); // the counter held by another desk, else the queue's table gone
         QTest::addColumn<QString>("teks");
-        testing::barisUjung(testing::Ujung::Berkas, "queueing") << true << false << "Pasien gagal dimasukkan ke dalam antrian!";
-        testing::barisUjung(testing::Ujung::Berkas, "calling") << false << false << "Pasien gagal dipanggil!";
+        const QString alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
+        testing::barisUjung(testing::Ujung::Berkas, "queueing")
+            << true << false << "Pasien gagal dimasukkan ke dalam antrian!\n" + alasan;
+        testing::barisUjung(testing::Ujung::Berkas, "calling")
+            << false << false << "Pasien gagal dipanggil!\n" + alasan;
         testing::barisUjung(testing::Ujung::Server, "queue number held")
             << true << true
             << "Pasien gagal dimasukkan ke dalam antrian!\n"
@@ -542,6 +552,100 @@ private slots:
             QCOMPARE(f.hitung("REGISTRASIPASIEN"), 0);
         }
         core::ModeAutoKode = mode;
+    }
+
+    // A queue row deleted, a patient queued on "Setuju" or called while another desk holds
+    // the file (the whole file, or its write lock in the middle of a save of its own: the desk
+    // reads, but cannot write): one box over the main window says busy, as every action tells
+    // it, not that the write was refused, and no other comes; the queue stays as it was.
+    void deskWriteOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("langkah");
+        QTest::addColumn<bool>("seluruhnya"); // the whole file held, else another desk saving
+        QTest::newRow("delete, file held") << "hapus" << true;
+        QTest::newRow("queueing, another desk saving") << "setuju" << false;
+        QTest::newRow("call, another desk saving") << "panggil" << false;
+    }
+    void deskWriteOnAHeldFile()
+    {
+        QFETCH(QString, langkah);
+        QFETCH(bool, seluruhnya);
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P1"), QStringLiteral("Ani"));
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        auto* w = bukaMejaDenganAntrian(f);
+        QVERIFY(w);
+        QMessageBox* tanya = nullptr;
+        if (langkah == QLatin1String("hapus")) {
+            w->LV1->selectRow(0);
+            w->HapusLV1();
+            tanya = testing::waitForBox();
+            QVERIFY(tanya);
+        } else if (langkah == QLatin1String("setuju")) {
+            w->TxtKodePasien->setText(QStringLiteral("P1"));
+            w->MenampilkanKonfirmasiPasien();
+            QPointer<QWidget> konfirmasi = w->konfirmasi();
+            QVERIFY(konfirmasi);
+            QTRY_COMPARE(QApplication::activeWindow(), konfirmasi.data());
+        }
+        lain.tahan(f.db, seluruhnya ? testing::BerkasDitahan::Seluruhnya : testing::BerkasDitahan::SedangMenyimpan);
+        lain.aksiBaru();
+        if (tanya)
+            QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        else if (langkah == QLatin1String("setuju"))
+            w->konfirmasi()->setuju();
+        else
+            testing::klik(w->CmdPanggil);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        QVERIFY(shell::utamaMenerimaMasukan());
+        lain.lepas();
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        QCOMPARE(f.nilai("SELECT StatusPanggil FROM REGISTRASIPASIEN").toString(), QStringLiteral("belum"));
+        QCOMPARE(w->modelLV1()->rowCount(), 1);
+        QVERIFY(w->TxtNama2->text().isEmpty());
+        core::ModeAutoKode = mode;
+    }
+
+    // The new-patient dialog's save while another desk holds the file: one box over the
+    // dialog says busy, not that the save was refused; the dialog stays with what was typed,
+    // and saves once the file is free.
+    void newPatientSaveOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        visits::pasangRegistrasi();
+        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        QVERIFY(w);
+        testing::klik(w->CmdRegistrasiPasienBaru);
+        QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setText(QStringLiteral("P9"));
+        d->TxtNama->setText(QStringLiteral("Hana"));
+        d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::klik(d->CmdSimpan);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Hana"));
+        QVERIFY(d->CmdSimpan->Enabled());
+        lain.lepas();
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+
+        lain.aksiBaru();
+        testing::klik(d->CmdSimpan);
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+        QTRY_COMPARE(f.hitung("REGISTRASIPASIEN"), 1);
+        d->close();
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <optional>
+
 using namespace kliniva;
 using testing::RegistrasiFixture;
 using visits::PasienBaru;
@@ -197,6 +199,48 @@ private slots:
 
         d->close();
         QTRY_COMPARE(m.tutup, QList<bool>{true});
+    }
+
+    // The save while another desk holds the file (the whole file, or its write lock in the
+    // middle of a save of its own): the one wait is told as busy, once, not as a save the
+    // database refused; nothing is written and the dialog stays for another try, which
+    // stores the patient once the file is free.
+    void saveOnAHeldFile_data()
+    {
+        QTest::addColumn<bool>("seluruhnya");
+        QTest::newRow("file held") << true;
+        QTest::newRow("another desk saving") << false;
+    }
+    void saveOnAHeldFile()
+    {
+        QFETCH(bool, seluruhnya);
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        Meja m;
+        QPointer<PasienBaru> d = new PasienBaru(SalinanPasienBaru::Registrasi, m.penerima());
+        isiLengkap(d, QStringLiteral("R1"), QStringLiteral("Hana"), QStringLiteral("5000"));
+        lain.tahan(f.db, seluruhnya ? testing::BerkasDitahan::Seluruhnya : testing::BerkasDitahan::SedangMenyimpan);
+        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
+        lain.aksiBaru();
+        d->simpan();
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tunggu, quint64(1));
+        QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(f.platform.messages.shown.back().style, 48);
+        lain.lepas();
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
+        QVERIFY(d->CmdSimpan->Enabled());
+        QVERIFY(d->TxtNama->isEnabled());
+        QVERIFY(m.nomor.isEmpty());
+
+        lain.aksiBaru();
+        d->simpan();
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+        QCOMPARE(f.hitung("KAS"), 1);
+        QCOMPARE(m.nomor, QStringList{"R1"});
+        delete d;
     }
 
     void emptyFeeBooksZero()

@@ -28,6 +28,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+#include <utility>
+
 using namespace kliniva;
 using testing::RegistrasiFixture;
 using visits::CcRegistrasi;
@@ -394,18 +397,159 @@ private slots:
         }
     }
 
+    // A queue write the database refuses is told in the desk's words with why: a patient not
+    // queued, a call not marked.
+    void failedQueueWriteIsReported_data()
+    {
+        QTest::addColumn<bool>("antri"); // queueing, else the call
+        QTest::addColumn<QString>("teks");
+        const QString alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
+        QTest::newRow("queueing") << true << "Pasien gagal dimasukkan ke dalam antrian!\n" + alasan;
+        QTest::newRow("calling") << false << "Pasien gagal dipanggil!\n" + alasan;
+    }
     void failedQueueWriteIsReported()
     {
+        QFETCH(bool, antri);
+        QFETCH(QString, teks);
         RegistrasiFixture f;
         isiPasien(f);
         core::ModeAutoKode = QStringLiteral("MANUAL");
         CcRegistrasi w;
+        if (!antri)
+            antrikan(&w, QStringLiteral("P1"));
+        const auto dilihat = f.platform.messages.shown.size();
         f.sql("DROP TABLE REGISTRASIPASIEN");
-        antrikan(&w, QStringLiteral("P1"));
-        QCOMPARE(f.platform.messages.shown.back().style, 48);
-        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!"));
-        // Not refilled: the box keeps the number of the failed queueing.
+        if (antri)
+            antrikan(&w, QStringLiteral("P1"));
+        else
+            w.panggil();
+        QVERIFY(f.platform.messages.shown.size() > dilihat);
+        const auto& pesan = f.platform.messages.shown[dilihat];
+        QCOMPARE(pesan.text, teks);
+        QCOMPARE(pesan.style, 48);
+        QCOMPARE(pesan.title, QStringLiteral("Gagal"));
+        // Not refilled after a failed queueing: the box keeps the number; a call not marked
+        // fills nothing of the last call.
+        if (antri)
+            QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        else
+            QVERIFY(w.TxtNama2->text().isEmpty());
+    }
+
+    // The lookup while another desk holds the file. As the operator types (automatic mode)
+    // the first key waits once and is told once; the keys after it, Enter too, neither wait
+    // nor tell, and none is lost. In manual mode typing reads nothing, and each Enter waits
+    // and tells as every action does. Once the file is free the lookup finds the patient; a
+    // file held again is waited for and told anew.
+    void lookupOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("tunggu"); // waits, and busy messages, for "P", "1", Enter, Enter
+        QTest::newRow("automatic") << QString() << 1;
+        QTest::newRow("manual") << "MANUAL" << 2;
+    }
+    void lookupOnAHeldFile()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, tunggu);
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        isiPasien(f);
+        const QString semula = std::exchange(core::ModeAutoKode, mode);
+        CcRegistrasi w;
+        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
+        const auto ketik = [&](auto tombol) {
+            lain.aksiBaru();
+            QTest::keyClick(w.TxtKodePasien, tombol);
+            testing::prosesAcara(); // a busy file is told after the keys typed during the wait
+        };
+        lain.tahan(f.db);
+        const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
+        ketik('P');
+        ketik('1');
+        ketik(Qt::Key_Return);
+        ketik(Qt::Key_Return);
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(tunggu));
+        QCOMPARE(f.pesan(), QStringList(tunggu, sibuk));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
         QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        QVERIFY(!w.konfirmasi());
+
+        lain.lepas();
+        ketik(Qt::Key_Return);
+        QVERIFY(w.konfirmasi());
+        QCOMPARE(w.konfirmasi()->TxtKode->text(), QStringLiteral("P1"));
+        w.konfirmasi()->batal();
+
+        lain.tahan(f.db);
+        ketik('P');
+        ketik('1');
+        ketik(Qt::Key_Return);
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(tunggu + 1));
+        QCOMPARE(f.pesan().size(), tunggu + 1);
+        QVERIFY(!w.konfirmasi());
+        core::ModeAutoKode = semula;
+    }
+
+    // A patient queued or called while another desk saves (it holds the file's write lock:
+    // the desk reads, but cannot write) or holds the whole file: the one wait of the action is
+    // told as busy, once, as every action tells it, not as a refused queueing or call; nothing
+    // is queued or called, and the desk shows the queue as before.
+    void queueWriteOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("langkah");
+        QTest::addColumn<bool>("seluruhnya"); // the whole file held, else another desk saving
+        QTest::newRow("queueing on Setuju, another desk saving") << "setuju" << false;
+        QTest::newRow("queue row appended, file held") << "simpan" << true;
+        QTest::newRow("call, another desk saving") << "panggil" << false;
+        QTest::newRow("call, file held") << "panggil" << true;
+    }
+    void queueWriteOnAHeldFile()
+    {
+        QFETCH(QString, langkah);
+        QFETCH(bool, seluruhnya);
+        testing::BerkasDitahan lain;
+        RegistrasiFixture f;
+        isiPasien(f);
+        core::ModeAutoKode = QStringLiteral("MANUAL");
+        CcRegistrasi w;
+        antrikan(&w, QStringLiteral("P1"));
+        antrikan(&w, QStringLiteral("P2"));
+        w.panggil();
+        QCOMPARE(w.TxtNama2->text(), QStringLiteral("Ani"));
+        QCOMPARE(w.TxtNama1->text(), QStringLiteral("Budi"));
+        const QString noAntri = w.TxtNoAntri->text();
+        w.TxtKodePasien->setText(QStringLiteral("P1"));
+        if (langkah == QLatin1String("setuju")) {
+            w.MenampilkanKonfirmasiPasien();
+            QVERIFY(w.konfirmasi());
+        }
+        lain.tahan(f.db, seluruhnya ? testing::BerkasDitahan::Seluruhnya : testing::BerkasDitahan::SedangMenyimpan);
+        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
+        const auto dilihat = f.platform.messages.shown.size();
+        lain.aksiBaru();
+        if (langkah == QLatin1String("setuju"))
+            w.konfirmasi()->setuju();
+        else if (langkah == QLatin1String("simpan"))
+            w.SimpanRegistrasiPasien();
+        else
+            w.panggil();
+        testing::prosesAcara();
+        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tunggu, quint64(1));
+        QCOMPARE(f.platform.messages.shown.size(), dilihat + 1);
+        QCOMPARE(f.platform.messages.lastText(), core::DatabaseError(core::DatabaseError::Busy, {}).message());
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(f.platform.messages.shown.back().style, 48);
+        lain.lepas();
+        QCOMPARE(f.hitung("REGISTRASIPASIEN"), 2);
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM REGISTRASIPASIEN WHERE StatusPanggil = 'belum'").toInt(), 1);
+        QCOMPARE(f.nilai("SELECT Nilai FROM REGISTRASIPASIENurut").toString(), QStringLiteral("2"));
+        QCOMPARE(w.TxtNoAntri->text(), noAntri);
+        QCOMPARE(w.TxtKodePasien->text(), QStringLiteral("P1"));
+        QCOMPARE(w.TxtNama2->text(), QStringLiteral("Ani"));
+        QCOMPARE(w.TxtNama1->text(), QStringLiteral("Budi"));
+        QCOMPARE(kolom(w.modelLV1(), 2), QStringList{"P2"});
+        QCOMPARE(kolom(w.modelLV2(), 2), QStringList{"P1"});
     }
 
     // A queue number that cannot be drawn: nothing is queued (a made-up number could be a
