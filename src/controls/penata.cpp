@@ -92,42 +92,24 @@ protected:
             setCursorPosition(olehOperator() ? kursorTiba_ : 0);
     }
 
-    // What the operator does in the field: a change of its cursor or selection in these is
-    // the operator's.
-    void keyPressEvent(QKeyEvent* e) override
+    // What the operator does in the field: a change of its cursor or selection while one of
+    // these events is handled is the operator's.
+    bool event(QEvent* e) override
     {
-        Masukan m(masukan_);
-        QLineEdit::keyPressEvent(e);
-    }
-    void inputMethodEvent(QInputMethodEvent* e) override
-    {
-        Masukan m(masukan_);
-        QLineEdit::inputMethodEvent(e);
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        Masukan m(masukan_);
-        QLineEdit::mousePressEvent(e);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        Masukan m(masukan_);
-        QLineEdit::mouseMoveEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        Masukan m(masukan_);
-        QLineEdit::mouseReleaseEvent(e);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        Masukan m(masukan_);
-        QLineEdit::mouseDoubleClickEvent(e);
-    }
-    void dropEvent(QDropEvent* e) override
-    {
-        Masukan m(masukan_);
-        QLineEdit::dropEvent(e);
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Drop: {
+            Masukan m(masukan_);
+            return QLineEdit::event(e);
+        }
+        default:
+            return QLineEdit::event(e);
+        }
     }
 
 private:
