@@ -14,10 +14,11 @@
 #include "settings/frmpengaturan.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/berkasditahan.h"
 #include "support/databasefixture.h"
+#include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "support/berkasditahan.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,7 +33,6 @@ using namespace kliniva;
 namespace {
 
 const QString kJudulGagalBaca = QStringLiteral("Data Tidak Dapat Dibaca");
-const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
 const QString kRusak = QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.");
 
 // One row in each table a form edits.
@@ -176,7 +176,7 @@ private slots:
             f.sambunganLain()->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(kasus.tabel, kasus.syarat));
             break;
         }
-        platform::beginAction();
+        tahan.aksiBaru();
         f.platform.messages.shown.clear();
         kasus.aksi(w);
         testing::settle();
@@ -186,8 +186,7 @@ private slots:
         const auto& m = f.platform.messages.shown.front();
         switch (sebab) {
         case Sebab::Sibuk:
-            QCOMPARE(m.title, kJudulGagalBaca);
-            QCOMPARE(m.text, kSibuk);
+            QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages), QString());
             break;
         case Sebab::Rusak:
             QCOMPARE(m.title, kJudulGagalBaca);

@@ -48,7 +48,6 @@ namespace {
 const QString kJudul = QStringLiteral("Data Tidak Dapat Dibaca");
 const QString kAwal = QStringLiteral("Data tidak dapat dibaca; berkas database mungkin rusak.\r\n\r\n");
 const QString kRusak = QStringLiteral("Database rusak; sebagian isinya tidak dapat dibaca.");
-const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
 
 // The rows every window reads, dated today.
 struct FixtureBaris : testing::DatabaseFixture {
@@ -216,17 +215,6 @@ void setiapDaftar()
         "CcTransaksiDetailKunjungan");
 }
 
-// The failed-read messages of `f` are one busy message, said in its own words alone.
-QString satuSibuk(const FixtureBaris& f)
-{
-    const auto g = f.gagalBaca();
-    if (g.size() != 1 || f.platform.messages.shown.size() != 1)
-        return QStringLiteral("%1 messages, %2 of them failed reads").arg(f.platform.messages.shown.size()).arg(g.size());
-    if (g.first().text != kSibuk || g.first().style != platform::StyleExclamation)
-        return g.first().text;
-    return {};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Jendela)
@@ -298,9 +286,7 @@ private slots:
         QWidget* w = jendela.buka(induk);
         QVERIFY(w);
         testing::settle();
-        const qint64 buka = f.waktu();
-        QVERIFY2(buka >= kTungguMs && buka < 2 * kTungguMs, qPrintable(QString::number(buka)));
-        QCOMPARE(satuSibuk(f), QString());
+        QCOMPARE(testing::pesanSibuk(f, f.platform.messages), QString());
         QAbstractItemModel* model = modelDaftar(w);
         QVERIFY(model);
         QCOMPARE(model->rowCount(), 0);
@@ -317,9 +303,7 @@ private slots:
         f.mulaiAksi();
         jendela.isiLagi(w);
         testing::settle();
-        const qint64 lagi = f.waktu();
-        QVERIFY2(lagi >= kTungguMs && lagi < 2 * kTungguMs, qPrintable(QString::number(lagi)));
-        QCOMPARE(satuSibuk(f), QString());
+        QCOMPARE(testing::pesanSibuk(f, f.platform.messages), QString());
 
         f.lepas();
         f.mulaiAksi();
@@ -341,8 +325,7 @@ private slots:
         auto* w = qobject_cast<catalogues::AaDiagnosis*>(shell::bukaModul(QStringLiteral("diagnosis")));
         QVERIFY(w);
         testing::settle();
-        QVERIFY2(f.waktu() < 2 * kTungguMs, qPrintable(QString::number(f.waktu())));
-        QCOMPARE(satuSibuk(f), QString());
+        QCOMPARE(testing::pesanSibuk(f, f.platform.messages), QString());
 
         const std::pair<const char*, std::function<void()>> langkah[] = {
             {"refresh", [w] { QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdRefresh")), "Click"); }},
@@ -359,9 +342,8 @@ private slots:
             aksi();
             QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, 3 * kTungguMs);
             testing::settle();
-            const qint64 ms = f.waktu();
-            QVERIFY2(ms < 2 * kTungguMs, qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(nama)).arg(ms)));
-            QVERIFY2(satuSibuk(f).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), satuSibuk(f))));
+            const QString beda = testing::pesanSibuk(f, f.platform.messages);
+            QVERIFY2(beda.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), beda)));
             QCOMPARE(w->model()->rowCount(), 0);
         }
         QVERIFY(f.opener.opened.isEmpty());

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
+#include "support/kotaksibuk.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -86,10 +87,7 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         FrmKasInput d(ArahKas::Pemasukan);
-        QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
-                 qPrintable(QString::number(lain.waktu())));
-        QCOMPARE(f.pesan(), QStringList{sibuk});
-        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
         QCOMPARE(d.TxtFaktur()->text(), QStringLiteral("KAS-IN-07052026-120000"));
 
         d.TxtJumlah()->setText(QStringLiteral("500"));

@@ -13,6 +13,7 @@
 #include "setup/setup.h"
 #include "support/berkasditahan.h"
 #include "support/diskpenuh.h"
+#include "support/kotaksibuk.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -572,9 +573,7 @@ private slots:
         dlg->TxtLokasi()->setText(good.path());
         lain.aksiBaru();
         click(dlg->CmdOK());
-        QCOMPARE(int(env.messages.shown.size()), 1);
-        QCOMPARE(env.messages.shown[0].text, core::DatabaseError(core::DatabaseError::Busy, {}).message());
-        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(testing::pesanSibuk(lain, env.messages), QString());
         QCOMPARE(env.process.events, QStringList{});
         QCOMPARE(FrmLokasiDatabase::instance(), dlg);
         QCOMPARE(readIni(), QStringLiteral("/lama/klinik.mdb\r\n"));

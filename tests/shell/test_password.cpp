@@ -11,6 +11,7 @@
 #include "shell/sandi.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
+#include "support/kotaksibuk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -244,10 +245,7 @@ void TestPassword::unreadableNameListIsTold()
     shell::FrmPassword* w = bukaPassword();
     QVERIFY(w);
     testing::prosesAcara();
-    QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
-             qPrintable(QString::number(lain.waktu())));
-    QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
-    QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+    QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
     QCOMPARE(w->TxtNama()->count(), 0);
     QCOMPARE(w->TxtNama()->currentText(), QStringLiteral("Budi"));
 

@@ -10,6 +10,7 @@
 #include "shell/frmutama.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
+#include "support/kotaksibuk.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -257,9 +258,7 @@ void TestSignIn::checkOnAHeldFileSaysBusy()
     lain.tahan(f.db);
     lain.aksiBaru();
     login->CekNamaDanPassword();
-    QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
-             qPrintable(QString::number(lain.waktu())));
-    QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
+    QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
     QVERIFY(!shell::FrmUtama::instance());
     QVERIFY(login->isVisible());
 

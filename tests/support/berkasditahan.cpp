@@ -46,7 +46,13 @@ void BerkasDitahan::simpan()
 void BerkasDitahan::aksiBaru()
 {
     platform::beginAction();
+    jamBaru();
+}
+
+void BerkasDitahan::jamBaru()
+{
     jam_.restart();
+    tungguAwal_ = core::SqlCipherDatabase::waitsRunOut();
 }
 
 } // namespace kliniva::testing

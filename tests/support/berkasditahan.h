@@ -42,18 +42,22 @@ public:
     // Lets the file go with what jalankan() wrote: the other desk's save is done.
     void simpan();
 
-    // The operator's next action begins; waktu() counts from here.
+    // The operator's next action begins; waktu() and tungguHabis() count from here.
     void aksiBaru();
-    // waktu() counts from here, for an action that the key or mouse button the test sends
-    // next begins (the desktop counts them, testing::RealDialogs).
-    void jamBaru() { jam_.restart(); }
+    // waktu() and tungguHabis() count from here, for an action that the key or mouse button
+    // the test sends next begins (the desktop counts them, testing::RealDialogs).
+    void jamBaru();
     qint64 waktu() const { return jam_.elapsed(); }
+    // The waits for a lock that ran out since aksiBaru() or jamBaru()
+    // (core::SqlCipherDatabase::waitsRunOut).
+    quint64 tungguHabis() const { return core::SqlCipherDatabase::waitsRunOut() - tungguAwal_; }
 
 private:
     int tungguMs_;
     int semula_;
     core::SqlCipherDatabase lain_;
     QElapsedTimer jam_;
+    quint64 tungguAwal_ = core::SqlCipherDatabase::waitsRunOut();
 };
 
 } // namespace kliniva::testing

@@ -1,5 +1,6 @@
 #include "support/kotaksibuk.h"
 
+#include "platform/doubles.h"
 #include "support/berkasditahan.h"
 #include "support/realdialogs.h"
 
@@ -7,20 +8,61 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 namespace kliniva::testing {
+
+namespace {
+
+const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+const QString kJudul = QStringLiteral("Data Tidak Dapat Dibaca");
+
+// A line in `beda` unless what came `ms` after the action began came after its one wait,
+// and before a second one ended.
+void periksaWaktu(const BerkasDitahan& lain, qint64 ms, QStringList& beda)
+{
+    if (ms < lain.tungguMs() || ms >= 2 * lain.tungguMs())
+        beda << QStringLiteral("came after %1 ms, one wait is %2 ms").arg(ms).arg(lain.tungguMs());
+}
+
+} // namespace
 
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box)
 {
     box = waitForBox(4 * lain.tungguMs());
     const qint64 ms = lain.waktu();
     QStringList beda;
-    if (const QString d =
-            differs(box, QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi."),
-                    QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, owner);
-        !d.isEmpty())
+    if (const QString d = differs(box, kSibuk, kJudul, QMessageBox::Warning, owner); !d.isEmpty())
         beda << d;
-    if (box && (ms < lain.tungguMs() || ms >= 2 * lain.tungguMs()))
-        beda << QStringLiteral("came after %1 ms, one wait is %2 ms").arg(ms).arg(lain.tungguMs());
+    if (box)
+        periksaWaktu(lain, ms, beda);
+    return beda.join(QLatin1Char('\n'));
+}
+
+QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum)
+{
+    const qint64 ms = lain.waktu();
+    const auto& shown = messages.shown;
+    QStringList beda;
+    if (shown.size() != sebelum + 1) {
+        QStringList teks;
+        for (std::size_t i = std::min(sebelum, shown.size()); i < shown.size(); ++i)
+            teks << shown[i].text;
+        beda << QStringLiteral("%1 messages recorded, not one: %2")
+                    .arg(qint64(shown.size()) - qint64(sebelum))
+                    .arg(teks.join(QStringLiteral(" | ")));
+    } else {
+        const auto compare = [&beda](const char* what, const QString& seen, const QString& expected) {
+            if (seen != expected)
+                beda << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), seen, expected);
+        };
+        compare("text", shown.back().text, kSibuk);
+        compare("title", shown.back().title, kJudul);
+        compare("style", QString::number(shown.back().style), QString::number(platform::StyleExclamation));
+    }
+    if (lain.tungguHabis() != 1)
+        beda << QStringLiteral("%1 waits ran out, not one").arg(lain.tungguHabis());
+    periksaWaktu(lain, ms, beda);
     return beda.join(QLatin1Char('\n'));
 }
 

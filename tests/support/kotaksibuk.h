@@ -9,11 +9,23 @@
 //     QMessageBox* box = nullptr;
 //     QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
 //     QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());   // or press(box, "OK")
+//
+// and the same message as the recording double of platform::testing::ScopedPlatform keeps it:
+//
+//     lain.aksiBaru();
+//     w->edit();
+//     QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
 
 #include <QString>
 
+#include <cstddef>
+
 class QMessageBox;
 class QWidget;
+
+namespace kliniva::platform::testing {
+class FakeMessages;
+}
 
 namespace kliniva::testing {
 
@@ -25,6 +37,13 @@ class BerkasDitahan;
 // its title, warning icon and one "OK", over `owner`. `box` is the box, or nullptr when none
 // came. What differs, a line each; empty when all is as expected.
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box);
+
+// The same for the recording double: of the action begun at lain.aksiBaru() (or
+// lain.jamBaru()), `messages` recorded one message after the `sebelum` it held before, that
+// says the file is busy in the program's words, with its title and the warning style, and
+// that action's one wait ran out (one, no sooner, and before a second one ended). What
+// differs, a line each; empty when all is as expected.
+QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum = 0);
 
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };

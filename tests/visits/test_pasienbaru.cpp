@@ -6,6 +6,7 @@
 #include "registrasi_fixture.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
+#include "support/kotaksibuk.h"
 #include "visits/pasienbaru.h"
 
 #include <QApplication>
@@ -134,10 +135,8 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         d->BuatNomorRekamMedis();
-        QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
-                 qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
         lain.lepas();
-        QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
         QCOMPARE(d->TxtKode->text(), QStringLiteral("diketik"));
         QCOMPARE(f.nilai("SELECT Nilai FROM KODEAUTO WHERE Jenis = 'NRM'").toString(), QStringLiteral("PSN0000041"));
 
@@ -220,13 +219,9 @@ private slots:
         QPointer<PasienBaru> d = new PasienBaru(SalinanPasienBaru::Registrasi, m.penerima());
         isiLengkap(d, QStringLiteral("R1"), QStringLiteral("Hana"), QStringLiteral("5000"));
         lain.tahan(f.db, seluruhnya ? testing::BerkasDitahan::Seluruhnya : testing::BerkasDitahan::SedangMenyimpan);
-        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
         lain.aksiBaru();
         d->simpan();
-        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tunggu, quint64(1));
-        QCOMPARE(f.pesan(), QStringList{core::DatabaseError(core::DatabaseError::Busy, {}).message()});
-        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
-        QCOMPARE(f.platform.messages.shown.back().style, 48);
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
         lain.lepas();
         QCOMPARE(f.hitung("MASTERPASIEN"), 0);
         QCOMPARE(f.hitung("KAS"), 0);

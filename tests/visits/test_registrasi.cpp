@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "stores/antrian.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 #include "visits/antrian.h"
 #include "visits/ccregistrasi.h"
 #include "visits/konfirmasipasien.h"
@@ -525,7 +526,6 @@ private slots:
             QVERIFY(w.konfirmasi());
         }
         lain.tahan(f.db, seluruhnya ? testing::BerkasDitahan::Seluruhnya : testing::BerkasDitahan::SedangMenyimpan);
-        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
         const auto dilihat = f.platform.messages.shown.size();
         lain.aksiBaru();
         if (langkah == QLatin1String("setuju"))
@@ -535,11 +535,7 @@ private slots:
         else
             w.panggil();
         testing::prosesAcara();
-        QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tunggu, quint64(1));
-        QCOMPARE(f.platform.messages.shown.size(), dilihat + 1);
-        QCOMPARE(f.platform.messages.lastText(), core::DatabaseError(core::DatabaseError::Busy, {}).message());
-        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
-        QCOMPARE(f.platform.messages.shown.back().style, 48);
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, dilihat), QString());
         lain.lepas();
         QCOMPARE(f.hitung("REGISTRASIPASIEN"), 2);
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM REGISTRASIPASIEN WHERE StatusPanggil = 'belum'").toInt(), 1);
