@@ -648,7 +648,14 @@ st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, 
                                 // kind's missing row holds the gap where it would go, so a second desk
                                 // drawing the same first number waits (or meets a deadlock and draws
                                 // again) rather than drawing it too.
-                                "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"}) {
+                                "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
+                                // The statements' meaning and the refusal of a value its column
+                                // cannot hold (a text longer than the column is refused, never cut;
+                                // a date that is none is refused, never stored as zeros) do not
+                                // follow what a server happens to be set to: the server's own
+                                // default mode, whatever the server's setting.
+                                "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                                "NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION'"}) {
         if (mysql_real_query(conn, setting, std::strlen(setting)) != 0) {
             *err = mysql_errno(conn);
             *detail = QString::fromUtf8(mysql_error(conn));

@@ -503,6 +503,46 @@ private slots:
         QVERIFY(celahDitahan());
     }
 
+    // A server without strict mode (its SQL mode empty): every connection, the first and each
+    // renewed one, works in the server's own default mode all the same, so a text longer than
+    // its column is refused, never stored cut.
+    void strictWhateverTheServerDefault()
+    {
+        REQUIRE_SERVER();
+        testing::ServerBacaTerkomit server;
+        if (!server.ok())
+            QSKIP(qPrintable(server.alasan()));
+        MariaDbDatabase admin;
+        admin.open(server.login());
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT @@GLOBAL.sql_mode")).toString(), QString());
+        admin.execute(QStringLiteral("CREATE DATABASE kliniva_mode"));
+        admin.execute(QStringLiteral("CREATE TABLE kliniva_mode.t (Nama VARCHAR(250)) ENGINE=InnoDB"));
+        ServerLogin l = server.login();
+        l.database = QStringLiteral("kliniva_mode");
+        MariaDbDatabase db;
+        db.open(l);
+        const auto ditolak = [&db] {
+            try {
+                db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QString(251, QLatin1Char('x'))});
+            } catch (const DatabaseError&) {
+                return db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt() == 0;
+            }
+            return false;
+        };
+        QVERIFY(db.scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString().contains(
+            QLatin1String("STRICT_TRANS_TABLES")));
+        QVERIFY(ditolak());
+
+        const qlonglong pertama = db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        admin.execute(QStringLiteral("KILL CONNECTION %1").arg(pertama));
+        QTRY_VERIFY(
+            admin.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {pertama})
+                .toInt()
+            == 0);
+        QVERIFY(ditolak());
+        QCOMPARE(db.reconnects(), 1);
+    }
+
     // A connection lost inside a transaction is never renewed there: the transaction's
     // later statements and its commit fail, nothing of it is stored, and the first
     // statement after its rollback connects anew.

@@ -18,7 +18,7 @@ ServerBacaTerkomit::ServerBacaTerkomit()
         return;
     }
     QString galat;
-    if (!server_.mulai(&galat, {QStringLiteral("--transaction-isolation=READ-COMMITTED")})) {
+    if (!server_.mulai(&galat, {QStringLiteral("--transaction-isolation=READ-COMMITTED"), QStringLiteral("--sql-mode=")})) {
         alasan_ = QStringLiteral("no server of the test's own: ") + galat;
         return;
     }
@@ -28,6 +28,8 @@ ServerBacaTerkomit::ServerBacaTerkomit()
         const QString bawaan = admin.scalar(QStringLiteral("SELECT @@GLOBAL.tx_isolation")).toString();
         if (bawaan != QLatin1String("READ-COMMITTED"))
             alasan_ = QStringLiteral("the server of the test's own runs at %1, not READ-COMMITTED").arg(bawaan);
+        else if (!admin.scalar(QStringLiteral("SELECT @@GLOBAL.sql_mode")).toString().isEmpty())
+            alasan_ = QStringLiteral("the server of the test's own has an SQL mode of its own");
     } catch (const core::DatabaseError& e) {
         alasan_ = QStringLiteral("the server of the test's own does not answer: ") + QString::fromUtf8(e.what());
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A private throw-away MariaDB server whose transactions run at READ COMMITTED unless a
 // session says otherwise (its global transaction isolation), as many practices' servers
-// are set: for the tests of what the program does whatever that default. Started through
+// are set, and whose SQL mode is empty (no strict mode, as older servers are set): for the
+// tests of what the program does whatever those defaults. Started through
 // ServerSementara; the shared test server (KLINIVA_TEST_MARIADB_*) is never changed, other
 // test programs use it at the same time.
 
