@@ -8,6 +8,7 @@
 // they would be lost.
 
 #include "core/gagalbaca.h"
+#include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 
 #include <functional>
@@ -83,6 +84,17 @@ bool bacaTiapKetikan(KetikanSibuk& sibuk, QObject* pemilik, const char* tempat, 
     else
         beritahuGagalBaca(pemilik, gagal);
     return false;
+}
+
+// The lookup of a typed patient number (core::ModeAutoKode): after every keystroke in any
+// mode but "MANUAL", with the spell of `sibuk` (bacaTiapKetikan); in "MANUAL", on Enter, as
+// every action reads (bacaAtauBeritahu). False when nothing was read.
+template <typename F>
+bool bacaNomorDiketik(KetikanSibuk& sibuk, QObject* pemilik, const char* tempat, F&& baca)
+{
+    if (ModeAutoKode != QLatin1String("MANUAL"))
+        return bacaTiapKetikan(sibuk, pemilik, tempat, std::forward<F>(baca));
+    return bacaAtauBeritahu(pemilik, tempat, std::forward<F>(baca));
 }
 
 } // namespace kliniva::core

@@ -256,15 +256,13 @@ void CcRegistrasi::MenampilkanKonfirmasiPasien()
     if (kode.isEmpty())
         return;
     std::optional<stores::pasien::Baris> r;
-    const auto baca = [&] { r = stores::pasien::cari(kode); };
     // A lookup that fails is told: the operator must not take the patient for a new one.
     // Where the lookup follows the typing, a file that another program holds is waited for
     // and told once; the keys after it neither wait nor tell until a lookup goes through
     // (core/ketikansibuk.h).
-    const bool terbaca = core::ModeAutoKode != QLatin1String("MANUAL")
-        ? core::bacaTiapKetikan(ketikanSibuk_, this, "CcRegistrasi.MenampilkanKonfirmasiPasien", baca)
-        : core::bacaAtauBeritahu(this, "CcRegistrasi.MenampilkanKonfirmasiPasien", baca);
-    if (!terbaca || !r)
+    if (!core::bacaNomorDiketik(ketikanSibuk_, this, "CcRegistrasi.MenampilkanKonfirmasiPasien",
+                                [&] { r = stores::pasien::cari(kode); })
+        || !r)
         return;
     tutupKonfirmasi();
     QPointer<CcRegistrasi> meja(this);

@@ -336,15 +336,12 @@ void CcTransaksi::MenampilkanKonfirmasiPasien()
     if (kode.isEmpty())
         return;
     bool ada = false;
-    const auto baca = [&] { ada = stores::pasien::ada(kode); };
     // A lookup that fails is told and counts as no patient found: the operator must not
     // take the patient for a new one. Where the lookup follows the typing, a file that
     // another program holds is waited for and told once; the keys after it neither wait nor
     // tell until a lookup goes through (core/ketikansibuk.h).
-    if (core::ModeAutoKode != QLatin1String("MANUAL"))
-        core::bacaTiapKetikan(ketikanSibuk_, this, "CcTransaksi.MenampilkanKonfirmasiPasien", baca);
-    else
-        core::bacaAtauBeritahu(this, "CcTransaksi.MenampilkanKonfirmasiPasien", baca);
+    core::bacaNomorDiketik(ketikanSibuk_, this, "CcTransaksi.MenampilkanKonfirmasiPasien",
+                           [&] { ada = stores::pasien::ada(kode); });
     if (ada)
         MenampilkanDataPenyewa();
 }
