@@ -376,6 +376,40 @@ private slots:
         db->execute(QStringLiteral("DROP TABLE dup"));
     }
 
+    // A text longer than its column, refused (strict), is told as too long naming the column,
+    // never as a command that could not run; a prepared write's refusal as well.
+    void valueTooLongNamesTheColumn()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE panjang (Kode VARCHAR(250), Nilai1 VARCHAR(250))"));
+        const QString terlaluPanjang = QStringLiteral("Isian \"Nilai1\" terlalu panjang untuk kolomnya di database ini.");
+        for (const bool disiapkan : {false, true}) {
+            try {
+                const QVariantList nilai{QStringLiteral("a"), QString(251, QLatin1Char('x'))};
+                if (disiapkan)
+                    db->prepareWrite(QStringLiteral("INSERT INTO panjang (Kode, Nilai1) VALUES (?, ?)"), nilai)->run({});
+                else
+                    db->execute(QStringLiteral("INSERT INTO panjang (Kode, Nilai1) VALUES (?, ?)"), nilai);
+                QFAIL("a text longer than its column must be refused");
+            } catch (const DatabaseError& e) {
+                QCOMPARE(e.kind(), DatabaseError::Other);
+                QCOMPARE(e.columnTooLong(), QStringLiteral("Nilai1"));
+                QCOMPARE(e.message(), terlaluPanjang);
+            }
+        }
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM panjang")).toInt(), 0);
+        // Any other refusal names no column.
+        try {
+            db->execute(QStringLiteral("INSERT INTO panjang (Kode, Tiada) VALUES ('a', 'b')"));
+            QFAIL("an unknown column must be refused");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.columnTooLong(), QString());
+            QCOMPARE(e.message(), QStringLiteral("Perintah database tidak dapat dijalankan."));
+        }
+        db->execute(QStringLiteral("DROP TABLE panjang"));
+    }
+
     void transactionsAreAllOrNothing()
     {
         REQUIRE_SERVER();
