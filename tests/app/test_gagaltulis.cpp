@@ -6,6 +6,9 @@
 // follows a question is pressed by its answer.
 
 #include "app/mulai.h"
+#include "backoffice/backoffice.h"
+#include "backoffice/frmbackoffice.h"
+#include "backoffice/frmkartuanggota.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/frmkasinput.h"
 #include "controls/tombolkilau.h"
@@ -291,6 +294,12 @@ private slots:
             f.platform.messages.holdAnswers = true;
             w->hapus();
             return {jawabYa(f), {w}};
+        }};
+        QTest::newRow("member card: header typed") << Kasus{true, [](FixtureTulis&) -> Tekan {
+            backoffice::pasangBackOffice();
+            auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+            // The box keeps the key typed (tests/backoffice/test_kartu.cpp): no field to compare.
+            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}};
         }};
         QTest::newRow("import: diagnoses") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             static QTemporaryDir dir;
