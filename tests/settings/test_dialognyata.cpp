@@ -57,28 +57,6 @@ settings::FrmOperator* bukaOperatorBaru(settings::FrmPengaturan* w)
     return testing::becomesActive(d) ? d : nullptr;
 }
 
-// The new operator "citra" typed into the dialog, with the password twice.
-void isiCitra(settings::FrmOperator* d)
-{
-    d->TxtNama->setText(QStringLiteral("citra"));
-    d->TxtPassword1->setText(QStringLiteral("rahasia"));
-    d->TxtPassword2->setText(QStringLiteral("rahasia"));
-}
-
-// The success box of the operator dialog's save over it; its answer closes the dialog.
-QString berhasilLaluTutup(QPointer<settings::FrmOperator>& d)
-{
-    QMessageBox* box = testing::waitForBox();
-    if (!box)
-        return QStringLiteral("no box");
-    if (box->text() != QStringLiteral("     Data operator baru berhasil disimpan        "))
-        return box->text();
-    if (testing::ownerOf(box) != d.data())
-        return QStringLiteral("not over the dialog");
-    testing::press(box, QStringLiteral("OK"));
-    return QTest::qWaitFor([&d] { return !d; }) ? QString() : QStringLiteral("the dialog stayed");
-}
-
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -143,18 +121,49 @@ private slots:
     }
 
     // A new operator saved: the success box over the operator dialog; its answer closes
-    // the dialog and refills the list, and the main window takes input again.
+    // the dialog and refills the list, and the main window takes input again. The first
+    // operator saved while another desk holds the file: after the click's one wait the real
+    // busy box stands over the operator dialog, never the box of a name taken; the dialog
+    // stays with what was typed, and saves once the file is free.
+    void operatorSavedThenDialogCloses_data()
+    {
+        QTest::addColumn<bool>("ditahan");
+        QTest::newRow("file free") << false;
+        QTest::newRow("file held at the first click") << true;
+    }
     void operatorSavedThenDialogCloses()
     {
+        QFETCH(bool, ditahan);
+        testing::BerkasDitahan tahan(300);
         SettingsFixture f(true);
         testing::RealDialogs real;
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
         QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
         QVERIFY(d);
-        isiCitra(d);
-        QMetaObject::invokeMethod(d->CmdSimpan, "Click");
-        QCOMPARE(berhasilLaluTutup(d), QString());
+        d->TxtNama->setText(QStringLiteral("citra"));
+        d->TxtPassword1->setText(QStringLiteral("rahasia"));
+        d->TxtPassword2->setText(QStringLiteral("rahasia"));
+        if (ditahan) {
+            tahan.tahan(f.db);
+            tahan.jamBaru();
+            QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
+            QMessageBox* box = nullptr;
+            QCOMPARE(testing::kotakSibuk(tahan, d, box), QString());
+            QCOMPARE(testing::jawabKotakSibuk(tahan, box, testing::JawabDengan::KlikOk), QString());
+            QVERIFY(d && d->isVisible());
+            QCOMPARE(d->TxtNama->text(), QStringLiteral("citra"));
+            tahan.lepas();
+            QCOMPARE(f.hitung("MASTERUSER"), 0);
+            QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        }
+        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     Data operator baru berhasil disimpan        "));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_VERIFY(!d);
         QCOMPARE(nama(w), QStringList{"citra"});
         QVERIFY(shell::utamaMenerimaMasukan());
     }
@@ -304,36 +313,6 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(f.nilai("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Header'").toString(),
                  QStringLiteral("Klinik Sehat"));
-    }
-
-    // The first operator saved while another desk holds the file: after the click's one wait
-    // the real busy box stands over the operator dialog, never the box of a name taken; the
-    // dialog stays with what was typed, and saves once the file is free.
-    void operatorSaveOnAHeldFile()
-    {
-        testing::BerkasDitahan tahan(300);
-        SettingsFixture f(true);
-        testing::RealDialogs real;
-        settings::FrmPengaturan* w = f.buka();
-        testing::settle();
-        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
-        QVERIFY(d);
-        isiCitra(d);
-        tahan.tahan(f.db);
-        tahan.jamBaru();
-        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(tahan, d, box), QString());
-        QCOMPARE(testing::jawabKotakSibuk(tahan, box, testing::JawabDengan::KlikOk), QString());
-        QVERIFY(d && d->isVisible());
-        QCOMPARE(d->TxtNama->text(), QStringLiteral("citra"));
-        tahan.lepas();
-        QCOMPARE(f.hitung("MASTERUSER"), 0);
-
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(berhasilLaluTutup(d), QString());
-        QCOMPARE(nama(w), QStringList{"citra"});
     }
 
     // An operator changed at another desk since Edit read it: the save is refused over the
