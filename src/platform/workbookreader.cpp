@@ -856,8 +856,9 @@ private:
     {
         QVariant cell;
         bool shared = false;
-        if (hasFormula_ && !hasValue_ && !hasInline_) {
-            // A formula saved without its result (some programs write only the formula).
+        if (hasFormula_ && !hasInline_ && (!hasValue_ || (value_.empty() && type_ != "str"))) {
+            // A formula saved without its result: some programs write only the formula, some
+            // an empty value beside it. Only a text result can be empty (a formula giving "").
             cell = QVariant::fromValue(CellWithoutValue{});
         } else if (type_ == "s") {
             bool ok = false;

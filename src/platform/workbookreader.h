@@ -8,7 +8,8 @@
 // comes back as an invalid QDate: in the 1900 date system, serial numbers before 1 March 1900
 // mean different days to different spreadsheet programs (one counts a 29 February 1900 that
 // never was, the other does not). A cell whose value is an error, or a formula saved without
-// its result, comes back as CellWithoutValue.
+// its result (or with an empty one, as some programs write it; only a text result can be
+// empty), comes back as CellWithoutValue.
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
 // than the bounds below, which a workbook that a practice fills never reaches; a workbook

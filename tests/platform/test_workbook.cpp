@@ -1602,6 +1602,63 @@ private slots:
         QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, quint16(builtIn)}, expected));
     }
 
+    // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`) has no
+    // result: it reads as a cell without value, as one saved without any, whatever type it
+    // declares, and is no longer passed over as an empty cell. Only a text result can be
+    // empty: a formula giving "" reads as an empty text, in an .xlsx (an empty value of type
+    // "str") as in an .xls (an empty text result, as Python's xlwt also writes every formula,
+    // the two cannot be told apart). The cells after each read as they are.
+    void formulasWithAnEmptyResult_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<QByteArray>("cell"); // .xlsx: the cell A1; .xls: its records
+        QTest::addColumn<QVariant>("expected");
+        using namespace kliniva::testing;
+        const QVariant none = error(QString());
+        const auto xlsx = [](const char* name, const char* cell, const QVariant& expected) {
+            QTest::newRow(name) << false << QByteArray(cell) << expected;
+        };
+        xlsx(".xlsx: an empty value (as openpyxl saves it)", "<c r=\"A1\"><f>1+1</f><v></v></c>", none);
+        xlsx(".xlsx: an empty value of a number, written short", "<c r=\"A1\" t=\"n\"><f>1+1</f><v/></c>", none);
+        xlsx(".xlsx: an empty value in a date style", "<c r=\"A1\" s=\"1\"><f>TODAY()</f><v></v></c>", none);
+        xlsx(".xlsx: an empty true or false", "<c r=\"A1\" t=\"b\"><f>B1=5</f><v></v></c>", none);
+        xlsx(".xlsx: an empty date", "<c r=\"A1\" t=\"d\"><f>NOW()</f><v></v></c>", none);
+        xlsx(".xlsx: an empty shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v></v></c>", none);
+        xlsx(".xlsx: an empty error value", "<c r=\"A1\" t=\"e\"><f>1/0</f><v></v></c>", none);
+        xlsx(".xlsx: no value at all", "<c r=\"A1\"><f>1+1</f></c>", none);
+        xlsx(".xlsx: a formula giving an empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>", QVariant(QString()));
+        xlsx(".xlsx: a formula with its result", "<c r=\"A1\"><f>2+2</f><v>4</v></c>", QVariant(4.0));
+        xlsx(".xlsx: an empty value without a formula is an empty cell", "<c r=\"A1\"><v></v></c>", QVariant());
+        QByteArray missing = biffFormulaText8(0, 0, QString());
+        missing.chop(7); // its STRING record
+        QTest::newRow(".xls: a text result whose STRING record is missing") << true << missing << none;
+        QTest::newRow(".xls: a text result of no characters")
+            << true << biffFormulaText8(0, 0, QString()) << QVariant(QString());
+        QTest::newRow(".xls: an empty text result (as xlwt writes every formula)")
+            << true << biffFormulaEmptyText(0, 0) << QVariant(QString());
+        QTest::newRow(".xls: a formula with its result") << true << biffFormulaNumber(0, 0, 4) << QVariant(4.0);
+    }
+    void formulasWithAnEmptyResult()
+    {
+        QFETCH(bool, xls);
+        QFETCH(QByteArray, cell);
+        QFETCH(QVariant, expected);
+        using namespace kliniva::testing;
+        QTemporaryDir dir;
+        QString path;
+        if (xls) {
+            path = xlsOf(dir, "rumus.xls", biffDimensions(1, 2) + cell + biffNumber(0, 1, 5));
+        } else {
+            path = dir.filePath("rumus.xlsx");
+            QVERIFY(writeXlsx(path, {{"xl/worksheets/sheet1.xml",
+                                      sheetXml("<row r=\"1\">" + cell + "<c r=\"B1\"><v>5</v></c></row>")}}));
+        }
+        QVERIFY(!path.isEmpty());
+        const WorkbookContent c = bacaWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheets.value(0).rows.value(0), (QVariantList{expected, 5.0}));
+    }
+
     void rowsAndColumnsAtTheBounds_data()
     {
         QTest::addColumn<QByteArray>("row");

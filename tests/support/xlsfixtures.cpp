@@ -179,6 +179,13 @@ QByteArray formulaTextResult(int row, int col)
 
 } // namespace
 
+QByteArray biffFormulaEmptyText(int row, int col)
+{
+    QByteArray b = cellStart(row, col, 0);
+    b.append(QByteArray("\x03\x00\x00\x00\x00\x00\xFF\xFF", 8));
+    return biffRecord(0x0006, b + formulaTail());
+}
+
 QByteArray biffFormulaText8(int row, int col, const QString& text)
 {
     return formulaTextResult(row, col) + biffRecord(0x0207, unicode8(text));
