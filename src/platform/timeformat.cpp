@@ -13,12 +13,12 @@ namespace kliniva::platform {
 
 namespace {
 
-// The sections of a number format (for numbers above, below and at zero, ...), split at the
-// semicolons that stand outside quoted texts, brackets and escapes; each a view into `code`.
-std::vector<QStringView> sectionsOf(QStringView code)
+// Hands `plain` each character of `code` (and its place) that stands outside quoted texts and
+// brackets, and is not the character a backslash, a blank as wide as ("_") or a fill ("*")
+// takes.
+template <typename Plain>
+void forEachPlain(QStringView code, Plain plain)
 {
-    std::vector<QStringView> out;
-    qsizetype start = 0;
     bool quoted = false;
     bool bracket = false;
     for (qsizetype i = 0; i < code.size(); ++i) {
@@ -31,13 +31,26 @@ std::vector<QStringView> sectionsOf(QStringView code)
             quoted = true;
         } else if (ch == QLatin1Char('[')) {
             bracket = true;
-        } else if (ch == QLatin1Char('\\')) {
+        } else if (ch == QLatin1Char('\\') || ch == QLatin1Char('_') || ch == QLatin1Char('*')) {
             ++i;
-        } else if (ch == QLatin1Char(';')) {
+        } else {
+            plain(i, ch);
+        }
+    }
+}
+
+// The sections of a number format (for numbers above, below and at zero, ...), split at the
+// semicolons that stand outside quoted texts, brackets and escapes; each a view into `code`.
+std::vector<QStringView> sectionsOf(QStringView code)
+{
+    std::vector<QStringView> out;
+    qsizetype start = 0;
+    forEachPlain(code, [&](qsizetype i, QChar ch) {
+        if (ch == QLatin1Char(';')) {
             out.push_back(code.mid(start, i - start));
             start = i + 1;
         }
-    }
+    });
     out.push_back(code.mid(start));
     return out;
 }
@@ -157,10 +170,10 @@ struct NumberFormat::Parsed {
     enum class Shows : quint8 { Time, Span, Date, Number, Words };
     struct Section {
         Shows shows = Shows::Number;
-        Condition condition;     // Always unless the format sets one
+        Condition condition; // Always unless the format sets one
         bool ownCondition = false;
-        bool halfDay = false;    // a clock of 12 hours (AM/PM)
-        qint64 scale = 1;        // the units of a second it shows: 1, or 10, 100, ... for fractions
+        bool halfDay = false; // a clock of 12 hours (AM/PM)
+        qint64 scale = 1;     // the units of a second it shows: 1, or 10, 100, ... for fractions
         qint32 firstToken = 0;
         qint32 tokenCount = 0;
     };
@@ -198,24 +211,7 @@ namespace {
 QString plainLetters(QStringView section)
 {
     QString plain;
-    bool quoted = false;
-    bool bracket = false;
-    for (qsizetype i = 0; i < section.size(); ++i) {
-        const QChar ch = section.at(i);
-        if (quoted) {
-            quoted = ch != QLatin1Char('"');
-        } else if (bracket) {
-            bracket = ch != QLatin1Char(']');
-        } else if (ch == QLatin1Char('"')) {
-            quoted = true;
-        } else if (ch == QLatin1Char('[')) {
-            bracket = true;
-        } else if (ch == QLatin1Char('\\') || ch == QLatin1Char('_') || ch == QLatin1Char('*')) {
-            ++i;
-        } else {
-            plain.append(ch.toLower());
-        }
-    }
+    forEachPlain(section, [&plain](qsizetype, QChar ch) { plain.append(ch.toLower()); });
     return plain;
 }
 

@@ -11,10 +11,12 @@
 // brackets ("[<0.5]", "[>=1]", "[=0]", "[<>0]") on the first section, and perhaps on the
 // second, chooses instead: the first section whose condition holds; after them, of two
 // sections the second shows every other number, of three the second those below zero and the
-// third the rest ("[>0]" first of two takes zero as well, as no condition does). A number that no section takes shows as a plain number (the spreadsheet
-// program shows it so, though without its minus). A format with a condition elsewhere (on the
-// second section alone, on the third, two in one section) is no format the spreadsheet
-// program takes: every number shows plain.
+// third the rest ("[>0]" first of two takes zero as well, as no condition does). A number that
+// no section takes shows as a plain number (the spreadsheet program shows it so, though
+// without its minus). A format with a condition elsewhere (on the second section alone, on the
+// third, two in one section) is no format the spreadsheet program takes: every number shows
+// plain. A format none of whose sections shows a time shows its numbers as its first section
+// does, a date or a plain number (a date is handed on as a date, not as a text).
 //
 // A number below zero shows without its minus in a section the format keeps for the numbers
 // below zero: the second without conditions, or after a first "[>0]" (of two or three

@@ -646,8 +646,7 @@ struct XlsxContext {
     bool date1904 = false;
 };
 
-// A number as its cell's format shows it: a date, a time of day, a span of time or a plain
-// number.
+// A number as a date: the day and time it stands for, or a date that cannot be told.
 QVariant dateValue(double d, bool date1904)
 {
     const QDateTime dt = serialToDateTime(d, date1904);
@@ -660,6 +659,8 @@ QVariant dateValue(double d, bool date1904)
     return d;
 }
 
+// A number as its cell's format shows it: a date, a time of day, a span of time, a section's
+// words or a plain number.
 QVariant numberValue(double d, const NumberFormat& format, bool date1904)
 {
     switch (format.kind()) {
@@ -856,8 +857,9 @@ private:
             const QDateTime dt = QDateTime::fromString(v, Qt::ISODate);
             cell = dt.isValid() ? QVariant(dt) : QVariant(v);
         } else if (!value_.empty()) {
+            const auto& styles = ctx_.styleFormats;
             const NumberFormat& format =
-                style_ >= 0 && size_t(style_) < ctx_.styleFormats.size() ? ctx_.styleFormats[size_t(style_)] : plainFormat();
+                style_ >= 0 && size_t(style_) < styles.size() ? styles[size_t(style_)] : plainFormat();
             cell = numberCell(value_, format, ctx_.date1904);
         }
         if (cell.isValid() && row_ >= 0) {

@@ -1733,7 +1733,8 @@ private slots:
         xlsx(".xlsx: an empty shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v></v></c>", none);
         xlsx(".xlsx: an empty error value", "<c r=\"A1\" t=\"e\"><f>1/0</f><v></v></c>", none);
         xlsx(".xlsx: no value at all", "<c r=\"A1\"><f>1+1</f></c>", none);
-        xlsx(".xlsx: a formula giving an empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>", QVariant(QString()));
+        xlsx(".xlsx: a formula giving an empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>",
+             QVariant(QString()));
         xlsx(".xlsx: a formula with its result", "<c r=\"A1\"><f>2+2</f><v>4</v></c>", QVariant(4.0));
         xlsx(".xlsx: an empty value without a formula is an empty cell", "<c r=\"A1\"><v></v></c>", QVariant());
         QByteArray missing = biffFormulaText8(0, 0, QString());
