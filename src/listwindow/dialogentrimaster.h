@@ -72,10 +72,18 @@ protected:
     bool selesai_ = false;
 };
 
-// A box of several lines keeps its line breaks as LF; the record keeps them as typed on the
-// desktop (CR LF). The text of `box` as the record keeps it:
-QString teksMultibaris(const QPlainTextEdit* box);
-// Puts a record's text into `box`.
+// A box of several lines shows every line break as one (LF), whatever its form in the record
+// (CR LF as typed on the desktop, a bare LF or a lone CR as other programs leave them), and
+// shows a few characters otherwise (a no-break space as a blank). Puts a record's text into
+// `box` and keeps it with the box:
 void isiMultibaris(QPlainTextEdit* box, const QString& teks);
+// The text of `box` as the record keeps it: the text put there by isiMultibaris with only the
+// operator's changes in it, so every character and line break the operator did not type stays
+// as stored; a line break the operator typed takes the form of the stored text's line breaks
+// when they all have one form, else the desktop's CR LF (a new record's too).
+QString teksMultibaris(const QPlainTextEdit* box);
+// The same on texts: `tersimpan` as the record holds it, `tampil` what a box showed of it,
+// `kini` what the box shows now.
+QString teksDisunting(const QString& tersimpan, const QString& tampil, const QString& kini);
 
 } // namespace kliniva::listwindow
