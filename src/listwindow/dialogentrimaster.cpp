@@ -23,15 +23,18 @@ DialogEntriMaster::DialogEntriMaster(JendelaMaster* daftar)
 void DialogEntriMaster::modeTambah()
 {
     kunci_.clear();
+    tampil_.lupakan();
     CmdSimpan->show();
     CmdSimpanEdit->hide();
 }
 
-void DialogEntriMaster::modeEdit(const QString& kunci)
+void DialogEntriMaster::modeEdit(const QString& kunci, const std::function<void()>& isi)
 {
     kunci_ = kunci;
     CmdSimpan->hide();
     CmdSimpanEdit->show();
+    isi();
+    tampil_.catatSemua(this);
 }
 
 bool DialogEntriMaster::modeEditAktif() const

@@ -3,6 +3,7 @@
 // of the row being edited, the two save buttons, the keys S and K, and what follows a
 // successful save.
 
+#include "controls/nilaitampil.h"
 #include "stores/barisdibaca.h"
 
 #include <QPointer>
@@ -29,8 +30,10 @@ class JendelaMaster;
 class DialogEntriMaster : public QWidget {
 public:
     void modeTambah();
-    // Edit mode for the row whose stored key is exactly `kunci`.
-    void modeEdit(const QString& kunci);
+    // Edit mode for the row whose stored key is exactly `kunci`: `isi` puts the row as read
+    // into the fields, and then the dialog notes what every field it holds shows, so that the
+    // edit save writes only what the operator changes afterwards.
+    void modeEdit(const QString& kunci, const std::function<void()>& isi);
     bool modeEditAktif() const;
     QString kunciEdit() const { return kunci_; }
 
@@ -67,9 +70,21 @@ protected:
     // was one.
     virtual void laporGagal(const core::DatabaseError* e, Gagal jenis) = 0;
 
+    // What a save writes from the field `isian`: `nilai`, except in an edit where the operator
+    // left the field as the stored row filled it: QVariant(), and its column keeps what is
+    // stored (a value the field could not show as stored included).
+    QVariant nilaiSimpan(const QWidget* isian, const QVariant& nilai) const
+    {
+        return tampil_.bilaBerubah(isian, nilai);
+    }
+
     QPointer<JendelaMaster> daftar_;
     QString kunci_;
     bool selesai_ = false;
+
+private:
+    // What every field showed of the stored row (nothing in add mode).
+    controls::NilaiTampil tampil_;
 };
 
 // A box of several lines shows every line break as one (LF), whatever its form in the record

@@ -80,9 +80,9 @@ protected:
 
 private:
     bool periksa(const QString& pesanNama, const QString& pesanSandi);
-    // Each box's column (lower case) and the value its state stores.
-    // The rights as the boxes give them; for an edit only the boxes the operator changed.
-    QVariantMap nilaiHak(bool edit) const;
+    // Each box's column (lower case) and the value its state stores; for an edit only the
+    // boxes the operator changed.
+    QVariantMap nilaiHak() const;
     void gagal();
     void berhasil();
 
@@ -90,7 +90,7 @@ private:
     QString namaEdit_;
     // The changed operator's row as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pengguna::Baris> asli_;
-    // What the name and the boxes showed of it.
+    // What every field showed of it (nothing in add mode).
     controls::NilaiTampil tampil_;
     std::vector<QCheckBox*> kotak_;
     bool selesai_ = false;
