@@ -57,7 +57,8 @@ public:
     // Ticks the boxes whose column in `baris` (column name -> value) holds the stored true.
     void centangDari(const QVariantMap& baris);
     // Change mode's fields from the operator's row as read: the name and the ticked rights
-    // (the password boxes stay empty). The row is kept as read: the save writes only over it.
+    // (the password boxes stay empty). The row is kept as read: the save writes only over it,
+    // and, every field of the dialog noted as filled, only what the operator changes.
     void isiDariRecord(const stores::pengguna::Baris& op);
     // The words for an operator no longer stored under the name being changed.
     static QString pesanTidakDitemukan();
