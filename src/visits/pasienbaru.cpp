@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/hitungan.h"
 #include "desktop/jendela.h"
+#include "listwindow/dialogentrimaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "patients/frmkartu.h"
 #include "platform/jalankandiam.h"
@@ -242,12 +243,12 @@ void PasienBaru::simpan()
         stores::pasien::Baris p;
         p.kode = nomor;
         p.nama = nama;
-        p.alamat = TxtAlamat->toPlainText();
-        p.alergi = TxtAlergi->toPlainText();
+        p.alamat = listwindow::teksMultibaris(TxtAlamat);
+        p.alergi = listwindow::teksMultibaris(TxtAlergi);
         p.umur = QStringLiteral("0");
         p.lahirTempat = TxtLahirTempat->text();
         p.lahirTanggal = TxtLahirTanggal->date();
-        p.keterangan = TxtKeterangan->toPlainText();
+        p.keterangan = listwindow::teksMultibaris(TxtKeterangan);
         p.tanggalRegistrasi = registrasi;
         p.biayaRegistrasi = biaya;
         stores::pasien::tambah(p);
