@@ -44,12 +44,16 @@ BatasTunggu batasTungguBaru()
     return steady_clock::now() + kTungguNomor;
 }
 
+seconds tungguUndian(BatasTunggu batas)
+{
+    return std::max(sisaTunggu(batas), seconds(1));
+}
+
 QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas)
 {
     core::Database& db = core::Koneksi();
     try {
-        const seconds tunggu = std::max(sisaTunggu(batas), seconds(1));
-        return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari, tunggu));
+        return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari, tungguUndian(batas)));
     } catch (const core::DatabaseError& e) {
         lemparBilaBentrok(e);
         // The file's transaction holds its lock from the start and never waits here.

@@ -22,10 +22,11 @@ QString awalanNomor(JenisNomor jenis);
 // digits; from 10,000 on "(^_^)" stands in place of the count.
 QString formatNomor(const QString& awalan, const QDate& hari, qint64 n);
 
-// How long, in all, the draws of one save or one queueing wait on a server for the day's
-// counter while another desk holds it. Another desk holds it only for its own row's
-// insert and commit, a moment; past this the operator is told. The wait starts when the
-// first draw starts: what a save sends before it (a visit's photographs) takes none of it.
+// How long, in all, the draws of one save, one queueing or one press of "Auto" wait on a
+// server for their counter while another desk holds it. Another desk holds it only for its
+// own row's insert and commit, a moment; past this the operator is told. The wait starts
+// when the first draw starts: what a save sends before it (a visit's photographs) takes
+// none of it.
 constexpr std::chrono::seconds kTungguNomor{5};
 
 // The moment a draw stops waiting for the counter.
@@ -34,10 +35,15 @@ using BatasTunggu = std::chrono::steady_clock::time_point;
 // The end of a wait of kTungguNomor from now: made right before the first draw.
 BatasTunggu batasTungguBaru();
 
+// How long one draw waits for a counter row another desk holds when its wait ends at
+// `batas` (stores::penghitung::TungguKunci): what is left, to the nearest second (the
+// server counts its lock wait in whole seconds), a second at least.
+std::chrono::seconds tungguUndian(BatasTunggu batas);
+
 // Draws the next count of `hari` and returns the number text, once. Runs inside the
 // caller's transaction when there is one (so the count and the document that carries it
-// are written together), else in its own. On a server it waits for the counter until
-// `batas`, at least a second. Throws NomorTerkunci when another desk held the counter all
+// are written together), else in its own. On a server it waits for the counter as
+// tungguUndian(batas) says. Throws NomorTerkunci when another desk held the counter all
 // that time; BentrokNomor when, on a server, the draw met another desk's draw of the same
 // moment (lemparBilaBentrok); core::DatabaseError when the counter cannot be read or
 // written.

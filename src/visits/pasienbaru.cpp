@@ -54,12 +54,14 @@ QString formatNomorRekamMedis(qint64 n)
 
 namespace {
 
-// One draw of the next automatic patient number, in one transaction.
-QString undiNomorRekamMedis()
+// One draw of the next automatic patient number, in one transaction, waiting on a server
+// for the counter another dialog holds as long as tungguUndian(batas) says.
+QString undiNomorRekamMedis(BatasTunggu batas)
 {
     QString nomor;
     core::Transaction tx(core::Koneksi());
     try {
+        const stores::penghitung::TungguKunci tunggu(tungguUndian(batas));
         // The counter's row is locked before it is read: a second dialog drawing at the
         // same moment waits and then counts on from this number.
         const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
@@ -88,11 +90,12 @@ QString undiNomorRekamMedis()
 
 QString buatNomorRekamMedis()
 {
+    const BatasTunggu batas = batasTungguBaru();
     if (core::Koneksi().inTransaction())
-        return undiNomorRekamMedis();
+        return undiNomorRekamMedis(batas);
     // Drawn anew when the draw met another dialog's.
     QString nomor;
-    ulangiBilaBentrok(batasTungguBaru(), [&] { nomor = undiNomorRekamMedis(); });
+    ulangiBilaBentrok(batas, [&] { nomor = undiNomorRekamMedis(batas); });
     return nomor;
 }
 

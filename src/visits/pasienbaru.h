@@ -40,8 +40,9 @@ struct PenerimaPasienBaru {
 
 // The next automatic patient number. Reads the automatic code "NRM", counts on from the
 // seven digits behind "PSN", passes over numbers that a patient already holds, and stores
-// the number drawn as the new counter, all in one transaction; a draw that met another
-// desk's draw of the same moment is drawn anew (visits/nomor.h, ulangiBilaBentrok).
+// the number drawn as the new counter, all in one transaction; on a server it waits
+// kTungguNomor at most for a counter another desk holds, then fails as Busy, and a draw that
+// met another desk's draw of the same moment is drawn anew (visits/nomor.h, ulangiBilaBentrok).
 // Shows nothing; a counter that cannot be read or written throws core::DatabaseError,
 // and nothing is drawn.
 QString buatNomorRekamMedis();

@@ -188,19 +188,6 @@ private:
     std::atomic<bool> berhenti_{false};
 };
 
-// The two draws of a desk: the visit save's and the queue's ("kunjungan": the visit save).
-void barisMeja()
-{
-    QTest::addColumn<bool>("kunjungan");
-    QTest::newRow("visit save") << true;
-    QTest::newRow("queue number") << false;
-}
-
-QString tabelHitung(bool kunjungan)
-{
-    return kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
-}
-
 // Makes the shared connection reach `server` through `perantara`.
 void sambungLewat(const Perantara& perantara, core::ServerLogin server)
 {
@@ -344,50 +331,40 @@ private slots:
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
     }
 
-    // The longest wait at a desk: another desk holds the day's counter for good, on a
-    // connection that would wait much longer for a lock. The visit save and the queue draw
-    // each wait the draw's own short wait once, then tell; nothing is written, and the
-    // connection waits as before for its later statements.
-    void kunciDitahanMejaLain_data() { barisMeja(); }
+    // The longest wait at a desk: another desk holds the counter's row for good, on a
+    // connection that would wait for a lock far longer than the test waits for the draw.
+    // The visit save, the queue draw and "Auto" each wait the draw's own short wait, then
+    // tell; nothing is written, and the connection waits as before for its later statements.
+    void kunciDitahanMejaLain_data() { testing::barisUndian(); }
     void kunciDitahanMejaLain()
     {
-        QFETCH(bool, kunjungan);
+        QFETCH(testing::Undian, undian);
         testing::TransaksiFixture f(testing::Ujung::Server);
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
-        const QDate hari(2026, 12, 14);
-        const QString tabel = tabelHitung(kunjungan);
-        f.sql(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, '7')").arg(tabel), {QVariant(hari)});
-        constexpr int tungguSambungan = 8;
-        static_assert(tungguSambungan > visits::kTungguNomor.count());
+        const QString tabel = testing::tabelUndian(undian);
+        f.sql(testing::tambahBarisUndian(undian), {testing::kunciUndian(undian), testing::nilaiUndian(undian, 7)});
+        constexpr int tungguSambungan = 120;
         f.sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(tungguSambungan));
         const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
         mejaLain->begin();
-        mejaLain->query(QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ? FOR UPDATE").arg(tabel), {QVariant(hari)});
+        mejaLain->query(testing::bacaBarisUndian(undian), {testing::kunciUndian(undian)});
 
         QElapsedTimer t;
         t.start();
-        QString pesan;
-        if (kunjungan) {
-            visits::DataKunjungan d;
-            d.pasienKode = QStringLiteral("P1");
-            d.foto[0] = QByteArray(200000, 'f');
-            const visits::HasilSimpan h = visits::simpanKunjungan(d, hari);
-            QVERIFY(!h.ok);
-            pesan = h.kesalahan;
-        } else {
-            try {
-                visits::ambilNomorAntrian(hari);
-                QFAIL("a queue number drawn without its counter");
-            } catch (const core::DatabaseError& e) {
-                pesan = e.message();
-            }
-        }
+        testing::UndianBerjalan meja(undian, QByteArray(200000, 'f'));
+        const auto lepas = qScopeGuard([&] { testing::lepaskan(*mejaLain); });
+        // Until the draw ends on its own while the other desk holds the row, 30 s at most.
+        meja.tungguSampai([] { return false; });
+        QVERIFY2(meja.selesai(), "the draw waited for the counter as long as its connection would");
         const qint64 ms = t.elapsed();
+        const testing::HasilUndian hasil = meja.tunggu();
         mejaLain->rollback();
         QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 2000, qPrintable(QString::number(ms)));
-        QCOMPARE(pesan, visits::NomorTerkunci(kunjungan ? JenisNomor::Faktur : JenisNomor::Antrian, {}).message());
-        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(), QStringLiteral("7"));
+        QVERIFY(!hasil.ok);
+        QCOMPARE(hasil.kesalahan, testing::pesanTerkunci(undian));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(),
+                 testing::nilaiUndian(undian, 7));
         QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
         QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
         QCOMPARE(f.hitung(QStringLiteral("REGISTRASIPASIEN")), 0);

@@ -9,6 +9,7 @@
 #include "test_transaksi_fixture.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksi_simpan.h"
+#include "visits/nomor.h"
 #include "visits/pasienbaru.h"
 
 #include <QElapsedTimer>
@@ -97,10 +98,25 @@ struct HasilUndian {
     QString kesalahan;
 };
 
+// What the operator is told when another desk held the counter past the draw's wait: the
+// counter's own words, or for "Auto" (which has none) the busy database's.
+inline QString pesanTerkunci(Undian u)
+{
+    switch (u) {
+    case Undian::Kunjungan:
+        return visits::NomorTerkunci(visits::JenisNomor::Faktur, {}).message();
+    case Undian::Antrian:
+        return visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message();
+    case Undian::KodeAuto:
+        break;
+    }
+    return core::DatabaseError::summaryOf(core::DatabaseError::Busy);
+}
+
 // Draws as the program does, on the shared connection, on kHariUndian: saves a visit of
-// patient P1 (its number and cash-book row), draws a queue number, or draws the automatic
-// patient number ("Auto").
-inline HasilUndian undi(Undian u)
+// patient P1 (its number and cash-book row; with `foto` as its first photograph), draws a
+// queue number, or draws the automatic patient number ("Auto").
+inline HasilUndian undi(Undian u, const QByteArray& foto = {})
 {
     HasilUndian h;
     try {
@@ -108,6 +124,7 @@ inline HasilUndian undi(Undian u)
             visits::DataKunjungan d;
             d.pasienKode = QStringLiteral("P1");
             d.totalBiaya = QStringLiteral("1000");
+            d.foto[0] = foto;
             const visits::HasilSimpan s = visits::simpanKunjungan(d, kHariUndian);
             h.ok = s.ok;
             h.nomor = s.faktur;
@@ -126,9 +143,9 @@ inline HasilUndian undi(Undian u)
 // as the other desk; ended (joined) when the object goes, on any path.
 class UndianBerjalan {
 public:
-    explicit UndianBerjalan(Undian u)
-        : t_([this, u] {
-            hasil_ = undi(u);
+    explicit UndianBerjalan(Undian u, const QByteArray& foto = {})
+        : t_([this, u, foto] {
+            hasil_ = undi(u, foto);
             selesai_ = true;
         })
     {
