@@ -79,8 +79,8 @@ QString undiNomorRekamMedis(BatasTunggu batas)
             stores::penghitung::tambahKode(kJenisNomor, nomor);
         tx.commit();
     } catch (const core::DatabaseError& e) {
-        // Two dialogs drawing the kind's first number at the same moment.
-        lemparBilaBentrok(e);
+        // Dialogs drawing the kind's first number at the same moment.
+        lemparBilaBentrok(e, std::nullopt);
         throw;
     }
     return nomor;
