@@ -16,8 +16,13 @@
 // reader alone (the file chosen and the sheet read, nothing kept) and of the whole, next to
 // the text held.
 //
+// With `format`: 20,000 cells in one time format of 65,535 characters against the same cells
+// in "hh:mm", as .xlsx and .xls, read by the reader alone; their ratio (each format is read
+// once, so the long one costs about what the short one does).
+//
 //   bench_import [besar [part of a file name]]
 //   bench_import buka [workbook]     the whole workbook read as the tests read it
+//   bench_import format
 
 #include "bench_support.h"
 #include "klinik.h"
@@ -33,6 +38,7 @@
 #include "platform/workbookreader.h"
 #include "platform/xmlscanner.h"
 #include "support/largeworkbooks.h"
+#include "support/workbookfixtures.h"
 #include "support/workbookuji.h"
 
 #include <QApplication>
@@ -44,6 +50,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -294,6 +301,96 @@ qint64 takTerkompresi(const QString& buku)
     return n;
 }
 
+// The reader alone over the workbook at `path`: the file chosen and every cell of its sheets
+// read, nothing kept; the best wall time of three, in ms, and the cells read.
+std::pair<double, qint64> bacaSaja(const QString& path)
+{
+    struct Hitung final : platform::WorkbookSink {
+        bool sheet(const QString&) override { return true; }
+        void cell(int, int, const QVariant&) override { ++sel; }
+        qint64 sel = 0;
+    };
+    double terbaik = 0;
+    qint64 sel = 0;
+    for (int k = 0; k < 3; ++k) {
+        Hitung hitung;
+        QElapsedTimer t;
+        t.start();
+        platform::OpenedWorkbook buku;
+        if (!buku.open(path) || !buku.read(hitung))
+            return {-1, 0};
+        const double ms = t.nsecsElapsed() / 1e6;
+        terbaik = k == 0 ? ms : std::min(terbaik, ms);
+        sel = hitung.sel;
+    }
+    return {terbaik, sel};
+}
+
+// 20,000 cells in one time format, the short "hh:mm" against one of 65,535 characters whose
+// length is its section for texts (so its cells show what the short one's show), as .xlsx
+// and .xls.
+void formatPanjang()
+{
+    constexpr int kSel = 20000;
+    const QString kepala = QStringLiteral("hh:mm;hh:mm;hh:mm;\"");
+    const QString panjang = kepala + QString(65535 - kepala.size() - 2, QLatin1Char('x')) + QStringLiteral("\"@");
+    QTemporaryDir folder;
+    std::printf("%-50s %10s %10s %8s\n", "20,000 cells in one time format", "hh:mm ms", "long ms", "ratio");
+    for (const bool xls : {false, true}) {
+        double ms[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const QString kode = i == 0 ? QStringLiteral("hh:mm") : panjang;
+            QList<QList<testing::FormattedCell>> baris;
+            for (int r = 0; r < kSel; ++r)
+                baris.append({testing::FormattedNumber{r / double(kSel), kode, 0}});
+            const QString path = folder.filePath(QStringLiteral("format-%1.%2").arg(i).arg(xls ? "xls" : "xlsx"));
+            if (!testing::writeFormattedSheet(path, xls, baris)) {
+                std::printf("%s: could not be made\n", qPrintable(path));
+                return;
+            }
+            const auto [waktu, sel] = bacaSaja(path);
+            if (sel != kSel) {
+                std::printf("%s: %lld cells read\n", qPrintable(path), (long long)sel);
+                return;
+            }
+            ms[i] = waktu;
+        }
+        std::printf("%-50s %10.1f %10.1f %8.2f  (goal < 2)%s\n",
+                    xls ? "  .xls" : "  .xlsx", ms[0], ms[1], ms[1] / ms[0], ms[1] / ms[0] >= 2 ? "  [over]" : "");
+    }
+
+    // 15,000 formats of 65,535 characters, each a cell style's, one cell: the reader alone in
+    // a process of its own, its peak and what it said.
+    constexpr int kFormat = 15000;
+    QByteArray xfs = "<xf numFmtId=\"0\"/>";
+    for (int i = 0; i < kFormat; ++i)
+        xfs += "<xf numFmtId=\"" + QByteArray::number(164 + i) + "\"/>";
+    const testing::LargePart styles{
+        QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>", kFormat, ' ',
+        "</numFmts><cellXfs>" + xfs + "</cellXfs></styleSheet>", [&panjang](qint64 i) {
+            return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\""
+                   + QString(panjang).replace(19, 6, QString::number(i).rightJustified(6, QLatin1Char('0')))
+                         .toHtmlEscaped()
+                         .toUtf8()
+                   + "\"/>";
+        }};
+    const QString banyak = folder.filePath(QStringLiteral("format-15000.xlsx"));
+    if (!testing::writeXlsx(banyak,
+                            {{QStringLiteral("xl/worksheets/sheet1.xml"),
+                              testing::sheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>0.25</v></c></row>")}},
+                            {styles})) {
+        std::printf("%s: could not be made\n", qPrintable(banyak));
+        return;
+    }
+    QProcess pembaca;
+    pembaca.start(QCoreApplication::applicationFilePath(), {QStringLiteral("pembaca"), banyak});
+    pembaca.waitForFinished(-1);
+    const QStringList r = QString::fromUtf8(pembaca.readAllStandardOutput()).trimmed().split('\n').last().split(' ');
+    std::printf("15,000 formats of 65,535 characters (.xlsx, %.1f MB): reader's peak %.0f MB, %s\n",
+                QFileInfo(banyak).size() / 1e6, r.value(0).toLong() / 1024.0,
+                qPrintable(QStringList(r.mid(4)).join(QLatin1Char(' '))));
+}
+
 struct Hasil {
     double buka = 0, pratinjau = 0, impor = 0;
     double pratinjauLagi = 0; // the same sheet chosen again
@@ -349,6 +446,10 @@ int main(int argc, char** argv)
     bench::siapkanProses();
     QApplication app(argc, argv);
     platform::testing::ScopedPlatform env;
+    if (app.arguments().value(1) == QLatin1String("format")) {
+        formatPanjang();
+        return 0;
+    }
     const bool berkasSendiri = QFileInfo(app.arguments().value(2)).isAbsolute();
     const bool besar = app.arguments().value(1) == QLatin1String("besar")
         || app.arguments().value(1) == QLatin1String("pembaca")

@@ -128,7 +128,6 @@ void AaKatalogInput::isiDariRecord(const stores::katalog::Baris& entri)
     isi(entri.biaya, [this](const QVariant& v) { TxtBiaya->setText(core::selBiaya(v)); });
     if (TxtKategori)
         isi(entri.kategori, [this](const QVariant& v) { controls::tampilkanUtuh(TxtKategori, v.toString()); });
-    tampil_.catat({TxtKode, TxtNama, TxtKeterangan, TxtBiaya, TxtKategori});
 }
 
 bool AaKatalogInput::periksaIsian()
@@ -140,21 +139,18 @@ bool AaKatalogInput::periksaIsian()
     return true;
 }
 
-stores::katalog::Baris AaKatalogInput::isian(bool edit) const
+stores::katalog::Baris AaKatalogInput::isian() const
 {
     // An edit writes only the fields the operator changed; every other column keeps what is
     // stored, also an amount its field could not show as stored.
-    const auto nilai = [this, edit](const QWidget* isian, const QVariant& v) {
-        return edit ? tampil_.bilaBerubah(isian, v) : v;
-    };
     stores::katalog::Baris b;
-    b.kode = nilai(TxtKode, core::buangBlank(TxtKode->text()));
-    b.nama = nilai(TxtNama, teksMultibaris(TxtNama));
+    b.kode = nilaiSimpan(TxtKode, core::buangBlank(TxtKode->text()));
+    b.nama = nilaiSimpan(TxtNama, teksMultibaris(TxtNama));
     if (TxtKeterangan)
-        b.keterangan = nilai(TxtKeterangan, teksMultibaris(TxtKeterangan));
-    b.biaya = nilai(TxtBiaya, core::teksBiaya(TxtBiaya->text()));
+        b.keterangan = nilaiSimpan(TxtKeterangan, teksMultibaris(TxtKeterangan));
+    b.biaya = nilaiSimpan(TxtBiaya, core::teksBiaya(TxtBiaya->text()));
     if (TxtKategori)
-        b.kategori = nilai(TxtKategori, TxtKategori->currentText());
+        b.kategori = nilaiSimpan(TxtKategori, TxtKategori->currentText());
     return b;
 }
 
@@ -163,7 +159,7 @@ void AaKatalogInput::simpanTambah()
     if (selesai_ || !periksaIsian())
         return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        stores::katalog::tambah(k_.jenis, isian(false));
+        stores::katalog::tambah(k_.jenis, isian());
         return std::nullopt;
     });
 }
@@ -176,7 +172,7 @@ void AaKatalogInput::simpanEdit()
         // Without the entry read there is nothing the save may write over.
         if (!asli_)
             return Gagal::Berubah;
-        return gagalDari(stores::katalog::ubah(k_.jenis, kunci_, *asli_, isian(true)));
+        return gagalDari(stores::katalog::ubah(k_.jenis, kunci_, *asli_, isian()));
     });
 }
 

@@ -4,7 +4,6 @@
 // whose box offers the categories already stored.
 
 #include "catalogues/katalog.h"
-#include "controls/nilaitampil.h"
 #include "core/database.h"
 #include "listwindow/dialogentrimaster.h"
 
@@ -30,7 +29,8 @@ public:
     AaKatalogInput(const Katalog& k, listwindow::JendelaMaster* daftar);
 
     // Puts the entry's values into the fields; a column without value leaves its field as it
-    // is. The entry is kept as read: the edit save writes only over that entry.
+    // is. The entry is kept as read: the edit save writes only over that entry (modeEdit's
+    // fill).
     void isiDariRecord(const stores::katalog::Baris& entri);
     // The words for an entry no longer stored under the code being edited.
     static QString pesanTidakDitemukan();
@@ -56,14 +56,12 @@ protected:
 private:
     bool periksaIsian();
     // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
-    stores::katalog::Baris isian(bool edit) const;
+    stores::katalog::Baris isian() const;
     void laporGagal(const core::GagalTulis* gagal, Gagal jenis) override;
 
     const Katalog& k_;
     // The edited entry as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::katalog::Baris> asli_;
-    // What the fields showed of it.
-    controls::NilaiTampil tampil_;
     int garis_[2] = {0, 0}; // heights of the two red lines, twips
     int garisKanan_ = 0;
 };

@@ -94,8 +94,7 @@ void JendelaKatalog::bukaEdit(const QString& kunci)
     if (!entri)
         return;
     auto* dlg = new AaKatalogInput(katalog_, this);
-    dlg->modeEdit(kunci);
-    dlg->isiDariRecord(*entri);
+    dlg->modeEdit(kunci, [&] { dlg->isiDariRecord(*entri); });
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

@@ -30,16 +30,17 @@ QVariant nilaiIsian(const QWidget* isian)
     return {};
 }
 
-void NilaiTampil::catat(std::initializer_list<QWidget*> isian)
+void NilaiTampil::catatSemua(const QWidget* form)
 {
-    for (QWidget* w : isian)
-        catat(w);
-}
-
-void NilaiTampil::catat(QWidget* isian)
-{
-    if (isian)
-        awal_.insert(isian, nilaiIsian(isian));
+    awal_.clear();
+    if (!form)
+        return;
+    QList<const QWidget*> semua{form};
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        semua << w;
+    for (const QWidget* w : semua)
+        if (const QVariant v = nilaiIsian(w); v.isValid())
+            awal_.insert(w, v);
 }
 
 bool NilaiTampil::berubah(const QWidget* isian) const

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <initializer_list>
-
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -17,14 +15,18 @@ class QWidget;
 namespace kliniva::controls {
 
 // What a field shows now: the text of a line, of a box of several lines or of a drop-down's
-// line, the date of a date box, the state of a tick box.
+// line, the date of a date box, the state of a tick box; nothing for a widget that is no field.
 QVariant nilaiIsian(const QWidget* isian);
 
 class NilaiTampil {
 public:
-    // Notes what each field shows now, once the form has put the stored row into it.
-    void catat(std::initializer_list<QWidget*> isian);
-    void catat(QWidget* isian);
+    // Notes what every field of `form` shows now (the fields inside it at any depth, hidden
+    // ones too), once the form has put the stored row into them; what was noted before is
+    // forgotten. A form never lists its fields: one it gains is noted with the others.
+    void catatSemua(const QWidget* form);
+    // Forgets every field: the form shows no stored row (a new one, or a row that is missing
+    // and that its save makes), so every field counts as changed and is written as shown.
+    void lupakan() { awal_.clear(); }
     // True when `isian` shows something else than when it was noted; a field never noted
     // counts as changed.
     bool berubah(const QWidget* isian) const;

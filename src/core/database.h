@@ -136,6 +136,9 @@ public:
     // Introspection: table names as stored; columns in their order.
     virtual QStringList tables() = 0;
     virtual std::vector<ColumnInfo> columns(const QString& table) = 0;
+    // The names of the indexes and keys on a table (found without regard to case); none when
+    // the table is missing.
+    virtual QStringList indexes(const QString& table) = 0;
     // The dialect's spelling of a catalogue column type.
     virtual QString typeName(ColumnType type) const = 0;
     // The most bytes one value of a statement may hold (a server's max_allowed_packet); 0

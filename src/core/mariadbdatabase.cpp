@@ -148,7 +148,9 @@ bool losesConnection(unsigned int err)
     return kindOf(err) == DatabaseError::ConnectionLost || err == ER_NET_PACKET_TOO_LARGE;
 }
 
-// The Indonesian text of a failed connect.
+// The Indonesian text of a failed connect: why the server refused it when a server answered
+// and said no (the sign-in, the database, too many connections), otherwise that it cannot be
+// reached.
 QString connectSummary(unsigned int err)
 {
     switch (err) {
@@ -160,9 +162,47 @@ QString connectSummary(unsigned int err)
         return QStringLiteral("Database tidak ada di server.");
     case ER_DBACCESS_DENIED_ERROR:
         return QStringLiteral("User ini tidak berhak membuka database di server.");
+    case ER_CON_COUNT_ERROR:
+    case ER_TOO_MANY_USER_CONNECTIONS:
+        return QStringLiteral("Server database menolak koneksi baru: sudah terlalu banyak koneksi yang terbuka.");
+    case ER_HOST_IS_BLOCKED:
+        return QStringLiteral("Server database memblokir komputer ini karena terlalu banyak koneksi yang gagal.");
     default:
-        return pesanServerTakDapatDihubungi();
+        break;
     }
+    // The client library's own failures (2000 to 2999: no answer, a refused port, an unknown
+    // host, a lost handshake) leave the server unreached; any other number is a server's
+    // answer.
+    if (err == 0 || (err >= 2000 && err < 3000))
+        return pesanServerTakDapatDihubungi();
+    return QStringLiteral("Server database menolak koneksi ini.");
+}
+
+// A session setting the server refused: the connection is not used, and the operator reads
+// which setting, the server's own words going to the event log.
+QString settingSummary(const char* name)
+{
+    return QStringLiteral("Server database menolak pengaturan koneksi yang diperlukan program (%1).")
+        .arg(QLatin1String(name));
+}
+
+std::function<void(const QString&)>& pengamatPerintah()
+{
+    static std::function<void(const QString&)> pengamat;
+    return pengamat;
+}
+
+// Every statement text goes through here on its way to a server.
+void diamati(const QString& sql)
+{
+    if (const auto& pengamat = pengamatPerintah())
+        pengamat(sql);
+}
+
+void diamati(const char* sql)
+{
+    if (const auto& pengamat = pengamatPerintah())
+        pengamat(QString::fromUtf8(sql));
 }
 
 // A failed reconnect is not tried again for this long when it took this long itself
@@ -604,16 +644,75 @@ QString pesanServerTakDapatDihubungi()
     return QStringLiteral("Server database tidak dapat dihubungi.");
 }
 
-st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, QString* detail)
+namespace {
+
+struct SessionSetting {
+    const char* name; // named to the operator when the server refuses it
+    const char* sql;
+};
+
+// What every connection works with, whatever the server's own defaults or a session start
+// it sets (init_connect). Each statement is taken alike by MariaDB and by MySQL 8.0.
+const SessionSetting kSessionSettings[] = {
+    {"utf8mb4", "SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"},
+    // New tables get transactions and crash safety.
+    {"default_storage_engine", "SET SESSION default_storage_engine = InnoDB"},
+    // Each statement outside an explicit transaction is committed when it returns. A server
+    // whose sessions start with autocommit off (autocommit=0 in its settings, or an
+    // init_connect that sets it) would otherwise keep every save in one open transaction
+    // that another connection never sees and that is undone when the program ends, and the
+    // program's own reads would stay at their first snapshot.
+    {"autocommit", "SET SESSION autocommit = 1"},
+    // The counters' draws rely on it whatever the server's default (many servers are set to
+    // READ COMMITTED): a locking read of a day's or kind's missing row holds the gap where it
+    // would go, so a second desk drawing the same first number waits (or meets a deadlock
+    // and draws again) rather than drawing it too.
+    {"transaction isolation", "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"},
+    // The statements' meaning does not follow what a server happens to be set to (an empty
+    // mode, ANSI_QUOTES, PIPES_AS_CONCAT, ONLY_FULL_GROUP_BY): strict for transactional
+    // tables, so a value its column cannot hold is refused, never stored otherwise (a text
+    // longer than its column is refused, not cut; a date that does not exist, such as
+    // 30 February, is refused, not stored as zeros); a division by zero in a write is
+    // refused; a table is made with the engine asked for or not at all. Zero dates
+    // ('0000-00-00') and zero parts in a date are not refused by this mode (it holds neither
+    // NO_ZERO_DATE nor NO_ZERO_IN_DATE); the program writes none. These are MariaDB's own
+    // defaults without NO_AUTO_CREATE_USER, which concerns only GRANT and which MySQL 8.0
+    // no longer knows (it refuses the whole setting).
+    {"sql_mode", "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"},
+};
+
+} // namespace
+
+void MariaDbDatabase::setPengamatPerintah(std::function<void(const QString& sql)> pengamat)
+{
+    pengamatPerintah() = std::move(pengamat);
+}
+
+QStringList MariaDbDatabase::pengaturanSesi()
+{
+    QStringList out;
+    for (const SessionSetting& s : kSessionSettings)
+        out << QString::fromUtf8(s.sql);
+    return out;
+}
+
+bool serverTakTerjangkau(const DatabaseError& e)
+{
+    return e.summary() == pesanServerTakDapatDihubungi();
+}
+
+st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, QString* detail, QString* summary)
 {
     *err = 0;
     if (login.port < 1 || login.port > 65535) {
         *detail = QStringLiteral("Invalid port %1").arg(login.port);
+        *summary = pesanServerTakDapatDihubungi();
         return nullptr;
     }
     MYSQL* conn = mysql_init(nullptr);
     if (!conn) {
         *detail = QStringLiteral("Out of memory");
+        *summary = pesanServerTakDapatDihubungi();
         return nullptr;
     }
     const unsigned int timeout = kConnectTimeoutSeconds;
@@ -636,29 +735,19 @@ st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, 
                       .arg(login.host)
                       .arg(login.port)
                       .arg(QString::fromUtf8(mysql_error(conn)));
+        *summary = connectSummary(*err);
         mysql_close(conn);
         return nullptr;
     }
-    // Every connection, also a renewed one, gets the same session settings.
-    for (const char* setting : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
-                                // New tables get transactions and crash safety.
-                                "SET SESSION default_storage_engine = InnoDB",
-                                // The counters' draws rely on it whatever the server's default (many
-                                // servers are set to READ COMMITTED): a locking read of a day's or
-                                // kind's missing row holds the gap where it would go, so a second desk
-                                // drawing the same first number waits (or meets a deadlock and draws
-                                // again) rather than drawing it too.
-                                "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
-                                // The statements' meaning and the refusal of a value its column
-                                // cannot hold (a text longer than the column is refused, never cut;
-                                // a date that is none is refused, never stored as zeros) do not
-                                // follow what a server happens to be set to: the server's own
-                                // default mode, whatever the server's setting.
-                                "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
-                                "NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION'"}) {
-        if (mysql_real_query(conn, setting, std::strlen(setting)) != 0) {
+    // Every connection, also a renewed one, gets the same session settings. One that the
+    // server refuses leaves the connection unused: the server answered, and the operator is
+    // told which setting it refused, not that it cannot be reached.
+    for (const SessionSetting& setting : kSessionSettings) {
+        diamati(setting.sql);
+        if (mysql_real_query(conn, setting.sql, std::strlen(setting.sql)) != 0) {
             *err = mysql_errno(conn);
-            *detail = QString::fromUtf8(mysql_error(conn));
+            *detail = QStringLiteral("%1: %2").arg(QString::fromUtf8(setting.sql), QString::fromUtf8(mysql_error(conn)));
+            *summary = losesConnection(*err) ? pesanServerTakDapatDihubungi() : settingSummary(setting.name);
             mysql_close(conn);
             return nullptr;
         }
@@ -673,10 +762,10 @@ void MariaDbDatabase::open(const ServerLogin& login)
     login_ = login;
     reconnectable_ = login.port >= 1 && login.port <= 65535;
     unsigned int err = 0;
-    QString detail;
-    conn_ = connect(login, &err, &detail);
+    QString detail, summary;
+    conn_ = connect(login, &err, &detail, &summary);
     if (!conn_)
-        throw DatabaseError(DatabaseError::OpenFailed, detail, connectSummary(err));
+        throw DatabaseError(DatabaseError::OpenFailed, detail, summary);
 }
 
 void MariaDbDatabase::dropConnection()
@@ -727,13 +816,13 @@ void MariaDbDatabase::ensureConnection()
     if (lastSlowFailure_ && now - *lastSlowFailure_ < kRetryPause)
         throw DatabaseError(DatabaseError::NotOpen, lastFailure_, pesanServerTakDapatDihubungi());
     unsigned int err = 0;
-    QString detail;
-    conn_ = connect(login_, &err, &detail);
+    QString detail, summary;
+    conn_ = connect(login_, &err, &detail, &summary);
     if (!conn_) {
         lastFailure_ = detail;
         if (std::chrono::steady_clock::now() - now >= kSlowConnect)
             lastSlowFailure_ = now;
-        throw DatabaseError(DatabaseError::NotOpen, detail, connectSummary(err));
+        throw DatabaseError(DatabaseError::NotOpen, detail, summary);
     }
     lastSlowFailure_.reset();
     ++reconnects_;
@@ -750,6 +839,7 @@ bool MariaDbDatabase::healthy()
 {
     if (!conn_ || lost_ || !socketQuiet())
         return false;
+    diamati("SELECT 1");
     if (mysql_real_query(conn_, "SELECT 1", 8) != 0) {
         lost_ = losesConnection(mysql_errno(conn_));
         return false;
@@ -761,8 +851,10 @@ bool MariaDbDatabase::healthy()
 
 void MariaDbDatabase::close()
 {
-    if (conn_ && inTransaction_ && !lost_)
+    if (conn_ && inTransaction_ && !lost_) {
+        diamati("ROLLBACK");
         mysql_real_query(conn_, "ROLLBACK", 8);
+    }
     dropConnection();
     inTransaction_ = false;
     reconnectable_ = false;
@@ -800,6 +892,7 @@ qint64 MariaDbDatabase::maxValueBytes()
     if (maxPacket_ <= 0) {
         ensureConnection();
         const char q[] = "SELECT @@max_allowed_packet";
+        diamati(q);
         if (mysql_real_query(conn_, q, sizeof q - 1) != 0)
             failConn(QStringLiteral("Reading the packet limit failed"));
         MYSQL_RES* r = mysql_store_result(conn_);
@@ -825,6 +918,7 @@ void MariaDbDatabase::simple(const QString& sql)
 {
     ensureConnection();
     const QByteArray q = utf8(sql);
+    diamati(sql);
     if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
         failConn(QStringLiteral("Statement failed"));
     if (MYSQL_RES* r = mysql_store_result(conn_))
@@ -842,7 +936,9 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
     MYSQL_STMT* st = mysql_stmt_init(conn_);
     if (!st)
         failConn(QStringLiteral("Prepare failed"));
-    const QByteArray q = utf8(canonicalTableNames(sql));
+    const QString text = canonicalTableNames(sql);
+    const QByteArray q = utf8(text);
+    diamati(text);
     if (mysql_stmt_prepare(st, q.constData(), q.size()) != 0) {
         const unsigned int err = mysql_stmt_errno(st);
         const QString msg = QString::fromUtf8(mysql_stmt_error(st));
@@ -922,7 +1018,9 @@ void MariaDbDatabase::run(const QString& sql, const QVariantList& params, QStrin
         // Statements the server will not prepare go as plain text; they take no values.
         if (!params.isEmpty())
             throw DatabaseError(DatabaseError::Other, QStringLiteral("Statement cannot take values"));
-        const QByteArray q = utf8(canonicalTableNames(sql));
+        const QString text = canonicalTableNames(sql);
+        const QByteArray q = utf8(text);
+        diamati(text);
         if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
             failConn(QStringLiteral("Statement failed"));
         MYSQL_RES* res = mysql_store_result(conn_);
@@ -1127,6 +1225,7 @@ void MariaDbDatabase::rollback()
         dropConnection();
         return;
     }
+    diamati("ROLLBACK");
     if (mysql_real_query(conn_, "ROLLBACK", 8) != 0)
         failConn(QStringLiteral("Rollback failed"));
 }
@@ -1143,19 +1242,22 @@ QStringList MariaDbDatabase::tables()
     return out;
 }
 
-std::vector<ColumnInfo> MariaDbDatabase::columns(const QString& table)
+QString MariaDbDatabase::storedTable(const QString& table)
 {
-    // The table as the server stores it: the exact spelling first, else the one spelling
-    // that matches without regard to case.
+    // The exact spelling first, else the one spelling that matches without regard to case.
     QString stored;
     for (const QString& t : tables()) {
-        if (t == table) {
-            stored = t;
-            break;
-        }
+        if (t == table)
+            return t;
         if (stored.isEmpty() && t.compare(table, Qt::CaseInsensitive) == 0)
             stored = t;
     }
+    return stored;
+}
+
+std::vector<ColumnInfo> MariaDbDatabase::columns(const QString& table)
+{
+    const QString stored = storedTable(table);
     std::vector<ColumnInfo> out;
     if (stored.isEmpty())
         return out;
@@ -1164,6 +1266,21 @@ std::vector<ColumnInfo> MariaDbDatabase::columns(const QString& table)
             {login_.database, stored}, [&](const QVariantList& r) {
                 out.push_back({r.value(0).toString(), r.value(1).toString(),
                                r.value(2).toString() == QLatin1String("PRI")});
+                return true;
+            });
+    return out;
+}
+
+QStringList MariaDbDatabase::indexes(const QString& table)
+{
+    const QString stored = storedTable(table);
+    QStringList out;
+    if (stored.isEmpty())
+        return out;
+    forEach(QStringLiteral("SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS "
+                           "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? ORDER BY INDEX_NAME"),
+            {login_.database, stored}, [&](const QVariantList& r) {
+                out << r.value(0).toString();
                 return true;
             });
     return out;

@@ -30,6 +30,12 @@ unsigned int parsePort(const QString& text);
 // "Server database tidak dapat dihubungi."
 QString pesanServerTakDapatDihubungi();
 
+// Whether a failed connect (open(), or a statement that connects anew) found no server at
+// all: nothing answered in time, nothing listens on the port, the host is unknown. False
+// when a server answered and refused: the user or password, the database, a session
+// setting; the failure's message() then says which.
+bool serverTakTerjangkau(const DatabaseError& e);
+
 // The Indonesian text of a value or statement larger than the server takes, naming its
 // limit `batas` in bytes (0: not known).
 QString pesanTerlaluBesar(qint64 batas);
@@ -45,10 +51,12 @@ public:
     // the login or has no such database. The object then stays unopened, but keeps the
     // login: its next statement tries to connect once more.
     //
-    // Every connection, the first and each renewed one, gets the same session settings:
-    // utf8mb4 text, InnoDB for new tables, and transactions at REPEATABLE READ whatever the
-    // server's default (the counters' draws rely on it). A connection that refuses one of
-    // them is not used: it fails as a connection that cannot be made.
+    // Every connection, the first and each renewed one, gets the same session settings
+    // (pengaturanSesi()), whatever the server's defaults: utf8mb4 text, InnoDB for new
+    // tables, each statement outside a transaction committed as it returns, transactions at
+    // REPEATABLE READ (the counters' draws rely on it) and one SQL mode. A connection whose
+    // server refuses one of them is not used: it fails, told as a setting the server
+    // refused.
     //
     // A connection that went away (the server restarted, the network dropped it) is noticed
     // before the next statement, or by the statement that fails on it; the next statement
@@ -78,6 +86,7 @@ public:
 
     QStringList tables() override;
     std::vector<ColumnInfo> columns(const QString& table) override;
+    QStringList indexes(const QString& table) override;
     QString typeName(ColumnType type) const override;
     // The server's max_allowed_packet, read once per connection. A value up to this size is
     // taken: values of some size travel in pieces ahead of their statement, and a statement
@@ -96,11 +105,18 @@ public:
     static QString canonicalTableNames(const QString& sql);
     static const QStringList& knownTableNames();
 
+    // The session settings of every connection, in the order they are sent.
+    static QStringList pengaturanSesi();
+    // Every statement text that a connection of this class sends to a server (the session
+    // settings included) goes to `pengamat` first, for the tests' record; empty: to nobody.
+    static void setPengamatPerintah(std::function<void(const QString& sql)> pengamat);
+
 private:
     struct Prepared;
     struct Bound;
     class WriteAhead;
-    static st_mysql* connect(const ServerLogin& login, unsigned int* err, QString* detail);
+    static st_mysql* connect(const ServerLogin& login, unsigned int* err, QString* detail, QString* summary);
+    QString storedTable(const QString& table);
     void ensureConnection();
     void dropConnection();
     bool socketQuiet() const;

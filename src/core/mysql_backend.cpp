@@ -86,6 +86,13 @@ QString pesanServerTakTerjangkau()
     return QStringLiteral("Server database tidak bisa dihubungi. Periksa Server, Port, User dan Password, lalu tekan Ok lagi.");
 }
 
+QString pesanServerMenolak(const DatabaseError& e)
+{
+    return QStringLiteral("Server database menjawab, tetapi menolak koneksi ini:\r\n%1\r\n\r\n"
+                          "Atasi penyebabnya, lalu tekan Ok lagi.")
+        .arg(e.message());
+}
+
 QString pesanPortSalah()
 {
     return QStringLiteral("Port harus berupa angka 1 sampai 65535.");
@@ -291,10 +298,17 @@ void BuatDatabase()
 {
     // A database that cannot be made (the user may not, the server's disk is full) is told by
     // the step after this one: the database does not open, and the server dialog says so
-    // (SiapkanMySQL). The server's own reason goes to the event log.
+    // (SiapkanMySQL). The server's own reason goes to the event log. One the server lists
+    // is not made again: a user who may only work in it may not send that statement.
     platform::jalankanDiam("BuatDatabase", [] {
-        KoneksiServer().execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
-                                    .arg(pengenal(NamaDatabaseMySQL)));
+        Database& server = KoneksiServer();
+        if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"),
+                          {NamaDatabaseMySQL})
+                .toLongLong()
+            > 0)
+            return;
+        server.execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
+                           .arg(pengenal(NamaDatabaseMySQL)));
     });
 }
 
@@ -323,6 +337,17 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
 {
     try {
         BukaKoneksiServer();
+    } catch (const DatabaseError& e) {
+        if (parsePort(PortMySQL) != 0 && !serverTakTerjangkau(e)) {
+            // A server answered and refused: told always, with its reason, never as a server
+            // that cannot be reached.
+            platform::catatGagal("SiapkanMySQL", QString::fromUtf8(e.what()));
+            showServerDialogAgain(pesanServerMenolak(e));
+            return HasilSiapkan::ServerMenolak;
+        }
+        const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah() : pesanServerTakTerjangkau();
+        showServerDialogAgain(beriPesan ? why : QString());
+        return HasilSiapkan::ServerTakTerjangkau;
     } catch (...) {
         const QString why = parsePort(PortMySQL) == 0 ? pesanPortSalah() : pesanServerTakTerjangkau();
         showServerDialogAgain(beriPesan ? why : QString());
@@ -355,22 +380,22 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
 const std::vector<TabelMySQL>& tabelMySQL()
 {
     static const std::vector<TabelMySQL> tables = {
-        {QStringLiteral("MASTERUSER"), QStringLiteral("nama")},
-        {QStringLiteral("MASTERBARANG"), QStringLiteral("kode")},
-        {QStringLiteral("MASTERANGGOTA"), QStringLiteral("kode")},
-        {QStringLiteral("KELAS"), QStringLiteral("kode")},
-        {QStringLiteral("DATASEWA"), QStringLiteral("kode")},
-        {QStringLiteral("TEMP_DATASEWA"), QStringLiteral("kode")},
-        {QStringLiteral("TEMPORER_KEMBALI1"), QStringLiteral("kode")},
-        {QStringLiteral("TEMPORER_KEMBALI2"), QStringLiteral("kode")},
-        {QStringLiteral("PENDAPATANSEWA"), QStringLiteral("kode")},
-        {QStringLiteral("PENDAPATANDENDA"), QStringLiteral("kode")},
-        {QStringLiteral("TRS"), QStringLiteral("kode")},
-        {QStringLiteral("TRK"), QStringLiteral("kode")},
-        {QStringLiteral("KAS"), QStringLiteral("kode")},
-        {QStringLiteral("PRESENSI"), QStringLiteral("kode")},
-        {QStringLiteral("PENGATURAN"), QStringLiteral("jenis")},
-        {QStringLiteral("LOGLOGIN"), QStringLiteral("kode")},
+        {QStringLiteral("MASTERUSER"), QStringLiteral("nama"), true},
+        {QStringLiteral("MASTERBARANG"), QStringLiteral("kode"), true},
+        {QStringLiteral("MASTERANGGOTA"), QStringLiteral("kode"), true},
+        {QStringLiteral("KELAS"), QStringLiteral("kode"), false},
+        {QStringLiteral("DATASEWA"), QStringLiteral("kode"), true},
+        {QStringLiteral("TEMP_DATASEWA"), QStringLiteral("kode"), false},
+        {QStringLiteral("TEMPORER_KEMBALI1"), QStringLiteral("kode"), false},
+        {QStringLiteral("TEMPORER_KEMBALI2"), QStringLiteral("kode"), false},
+        {QStringLiteral("PENDAPATANSEWA"), QStringLiteral("kode"), false},
+        {QStringLiteral("PENDAPATANDENDA"), QStringLiteral("kode"), true},
+        {QStringLiteral("TRS"), QStringLiteral("kode"), false},
+        {QStringLiteral("TRK"), QStringLiteral("kode"), false},
+        {QStringLiteral("KAS"), QStringLiteral("kode"), true},
+        {QStringLiteral("PRESENSI"), QStringLiteral("kode"), false},
+        {QStringLiteral("PENGATURAN"), QStringLiteral("jenis"), true},
+        {QStringLiteral("LOGLOGIN"), QStringLiteral("kode"), true},
     };
     return tables;
 }
@@ -400,14 +425,47 @@ QString perintahTabelMySQL(const TabelMySQL& t)
 
 void buatTabelMySQLPada(Database& db)
 {
-    // "IF NOT EXISTS": a statement that fails is a real failure, thrown to the start.
-    for (const TabelMySQL& t : tabelMySQL())
-        db.execute(perintahTabelMySQL(t));
+    // Only a table the server does not list is made ("IF NOT EXISTS" still, for another desk
+    // starting at the same moment), so a user who may only read and write sends none on a
+    // database that has them all. One that a window reads and that cannot be made is a real
+    // failure, thrown to the start naming it; one that no statement of the program uses is
+    // left out, to the event log, and tried again at the next start.
+    const QStringList ada = db.tables();
+    const auto terdaftar = [&](const QString& tabel) {
+        for (const QString& t : ada)
+            if (t.compare(tabel, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const TabelMySQL& t : tabelMySQL()) {
+        if (terdaftar(t.table))
+            continue;
+        if (!t.dipakai) {
+            platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
+            continue;
+        }
+        try {
+            db.execute(perintahTabelMySQL(t));
+        } catch (const DatabaseError& e) {
+            throw SkemaTakDibuat(e, t.table);
+        }
+    }
     // A cash book made before its key followed the moment of the insert gets that key
-    // for its new rows. Left as it was when the server refuses: the program gives every row
-    // it writes a key of that form itself (stores/kas.cpp), and the default serves only rows
-    // that another program adds without one.
+    // for its new rows, once: a key whose default the server shows in that form is left as
+    // it is. Left as it was when the server refuses: the program gives every row it writes a
+    // key of that form itself (stores/kas.cpp), and the default serves only rows that another
+    // program adds without one.
     platform::jalankanDiam("buatTabelMySQLPada", [&] {
+        const QString kas = db.findTable(QStringLiteral("KAS"));
+        if (kas.isEmpty())
+            return;
+        const QString bawaan =
+            db.scalar(QStringLiteral("SELECT COLUMN_DEFAULT FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                     "AND TABLE_NAME = ? AND COLUMN_NAME = 'kode'"),
+                      {kas})
+                .toString();
+        if (bawaan.contains(QLatin1String("utc_timestamp"), Qt::CaseInsensitive))
+            return;
         db.execute(QStringLiteral("ALTER TABLE `KAS` ALTER COLUMN `kode` SET DEFAULT %1").arg(kKunciKas));
     });
 }
@@ -462,7 +520,11 @@ void buatKolomMySQLPada(Database& db)
         if (have.isEmpty() || have.contains(k.column.toLower()))
             continue;
         // Only a missing column is added: a failure is a real one, thrown to the start.
-        db.execute(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3").arg(table, k.column, db.typeName(k.type)));
+        try {
+            db.execute(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3").arg(table, k.column, db.typeName(k.type)));
+        } catch (const DatabaseError& e) {
+            throw SkemaTakDibuat(e, table, k.column);
+        }
         have.insert(k.column.toLower());
     }
 }

@@ -47,14 +47,16 @@ QString fileServerSettings();
 enum class HasilSiapkan {
     Siap,                // connected, database and tables in place, sign-in shown
     ServerTakTerjangkau, // the server could not be reached: the server dialog is shown
+    ServerMenolak,       // a server answered but refused the user, password or a session setting: the dialog, with why
     DatabaseTakTerbuka,  // the server answered but the database cannot be used: the server dialog is shown
     SkemaGagal,          // the tables or columns cannot be made: the server dialog is shown with why
 };
 
 // Connects, creates the database, opens Koneksi, creates the tables and columns and shows
 // the sign-in; or shows the server dialog again. `beriPesan` adds a message that says why
-// (the dialog's "Ok"); at the start an unreachable server shows only the dialog. A database
-// that does not open, or whose tables cannot be made, is told over the dialog always.
+// (the dialog's "Ok"); at the start an unreachable server shows only the dialog. A server
+// that answered and refused the sign-in or a session setting, a database that does not
+// open, or one whose tables cannot be made, is told over the dialog always.
 HasilSiapkan SiapkanMySQL(bool beriPesan = false);
 
 // Opens KoneksiServer; throws DatabaseError when the server cannot be reached.
@@ -69,11 +71,15 @@ void BukaKoneksiMySQL();
 struct TabelMySQL {
     QString table;
     QString key;
+    // A window or the maintenance dialog reads it; otherwise no statement of the program
+    // uses it, and a start goes on without it.
+    bool dipakai = true;
 };
 const std::vector<TabelMySQL>& tabelMySQL();
 // The create statement of one of them.
 QString perintahTabelMySQL(const TabelMySQL& t);
-// Creates the 16 tables on Koneksi; the first statement that fails is thrown (DatabaseError).
+// Creates those of the 16 tables that the server does not list, on Koneksi; the first one
+// that a window reads and that cannot be made is thrown (SkemaTakDibuat).
 void BuatTabelMySQL();
 void buatTabelMySQLPada(Database& db);
 // The leading part of a cash-book key on the server, as an expression of the server's: the
@@ -93,7 +99,7 @@ const std::vector<KolomPinjam>& kolomPinjam();
 // The column names of one of those tables, in order.
 QStringList kolomPinjam(const QString& table);
 // Adds the missing ones on Koneksi, leaving every existing column as it is; the first
-// statement that fails is thrown (DatabaseError).
+// statement that fails is thrown (SkemaTakDibuat).
 void BuatKolomMySQL();
 void buatKolomMySQLPada(Database& db);
 
@@ -103,6 +109,8 @@ void buatSkemaServerPada(Database& db);
 
 // The texts of the server dialog's notices.
 QString pesanServerTakTerjangkau();
+// A server that answered and refused the connection, with its reason (e.message()).
+QString pesanServerMenolak(const DatabaseError& e);
 QString pesanPortSalah();
 QString pesanDatabaseTakTerbuka();
 QString judulKoneksiGagal();

@@ -5,6 +5,7 @@
 #include "core/hitungan.h"
 #include "core/mysql_backend.h"
 #include "platform/jalankandiam.h"
+#include "platform/services.h"
 
 #include <QHash>
 #include <QSet>
@@ -186,9 +187,21 @@ std::vector<CatalogueColumn> catalogueColumns(const QString& table)
     return out;
 }
 
+SkemaTakDibuat::SkemaTakDibuat(const DatabaseError& sebab, const QString& tabel, const QString& kolom)
+    : DatabaseError(sebab.kind(),
+                    (kolom.isEmpty() ? QStringLiteral("Making table %1: ").arg(tabel)
+                                     : QStringLiteral("Adding column %1 to table %2: ").arg(kolom, tabel))
+                        + sebab.detail(),
+                    sebab.summary(), sebab.deadlock())
+    , tabel_(tabel)
+    , kolom_(kolom)
+{
+}
+
 // Only what is missing is made, so a statement that fails is a real failure (never a table
-// or column that exists already): it is thrown, and nothing after it is tried, so the tables
-// and columns keep the catalogue's order when a later start makes the rest.
+// or column that exists already): it is thrown, naming what it was to make, and nothing after
+// it is tried, so the tables and columns keep the catalogue's order when a later start makes
+// the rest.
 void buatTabelPada(Database& db)
 {
     QStringList existing = db.tables();
@@ -202,7 +215,11 @@ void buatTabelPada(Database& db)
         QStringList defs;
         for (const CatalogueColumn& c : catalogueColumns(table))
             defs << definition(db, c, true);
-        db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
+        try {
+            db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QStringLiteral(", "))));
+        } catch (const DatabaseError& e) {
+            throw SkemaTakDibuat(e, table);
+        }
         existing << table;
     }
 }
@@ -231,7 +248,11 @@ void buatKolomPada(Database& db)
             if (cols.contains(name.toLower()))
                 continue;
             // A key cannot be added to an existing table here; the column comes without it.
-            db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition(db, c, false)));
+            try {
+                db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition(db, c, false)));
+            } catch (const DatabaseError& e) {
+                throw SkemaTakDibuat(e, table, name);
+            }
             cols.insert(name.toLower());
         }
     }
@@ -257,16 +278,54 @@ const std::vector<IndeksTambahan>& indeksTambahan()
     return indeks;
 }
 
+namespace {
+
+bool berisi(const QStringList& nama, const QString& dicari)
+{
+    for (const QString& n : nama)
+        if (sameName(n, dicari))
+            return true;
+    return false;
+}
+
+// The index or key `indeks` on `tabel`.`kolom` as the database lists it: whether the table
+// and its column are there (nothing to make otherwise), and whether the index is there
+// already. Nothing is sent but these reads when it is.
+struct KeadaanIndeks {
+    bool tabelDanKolom = false;
+    bool ada = false;
+};
+
+KeadaanIndeks keadaanIndeks(Database& db, const QString& tabel, const QString& kolom, const QString& indeks)
+{
+    KeadaanIndeks k;
+    // The table is looked for first: the file's engine keeps the answer about the columns of
+    // a table that is missing as it was, also once the table is made later in the same start.
+    const QString tersimpan = db.findTable(tabel);
+    if (tersimpan.isEmpty())
+        return k;
+    for (const ColumnInfo& c : db.columns(tersimpan))
+        k.tabelDanKolom = k.tabelDanKolom || sameName(c.name, kolom);
+    k.ada = k.tabelDanKolom && berisi(db.indexes(tersimpan), indeks);
+    return k;
+}
+
+} // namespace
+
 void buatIndeksPada(Database& db)
 {
     for (const IndeksTambahan& i : indeksTambahan()) {
-        // Building an index on a large existing table takes a while once; an index that
-        // exists already costs nothing. An index that cannot be made (a full disk, a file
-        // that can only be read, another desk holding the file) is left out without a word:
-        // it only speeds up lists, which read the same rows without it, and the next start
-        // tries again.
+        // Building an index on a large existing table takes a while once. An index that
+        // cannot be made (a full disk, a file that can only be read, another desk holding the
+        // file or the table, a user without the right to make indexes) is left out: it only
+        // speeds up lists, which read the same rows without it; the failure goes to the event
+        // log, and the next start tries again. One that is there is not made again: a user
+        // who may only read and write sends no statement that needs more.
         platform::jalankanDiam("buatIndeksPada", [&] {
-            db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+            const KeadaanIndeks k = keadaanIndeks(db, QLatin1String(i.tabel), QLatin1String(i.kolom), QLatin1String(i.nama));
+            if (!k.tabelDanKolom || k.ada)
+                return;
+            db.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                            .arg(QLatin1String(i.nama), QLatin1String(i.tabel), QLatin1String(i.kolom)));
         });
     }
@@ -287,7 +346,8 @@ namespace {
 // Leaves one row to each day or kind of the counter that holds several: the one whose
 // count is the greatest (the first of them on a tie), untouched; the others are deleted.
 // Nothing is locked or written where every day and kind has one row, as at every start
-// but the first after such rows were written.
+// but the first after such rows were written. Once the deletions are committed, the event
+// log says for each day or kind which row stayed and which went, by their values.
 void gabungkanBarisKembar(Database& db, const KunciPenghitung& k)
 {
     const QString tabel = QLatin1String(k.tabel);
@@ -302,6 +362,8 @@ void gabungkanBarisKembar(Database& db, const KunciPenghitung& k)
     if (kembar.isEmpty())
         return;
     const bool server = db.backend() == Backend::MariaDB;
+    const auto kutip = [](const QString& nilai) { return QLatin1Char('"') + nilai + QLatin1Char('"'); };
+    QStringList catatan;
     Transaction trx(db);
     for (const QVariant& nilaiKunci : std::as_const(kembar)) {
         // The rows are held until the commit: a desk drawing meanwhile waits and then reads
@@ -326,8 +388,18 @@ void gabungkanBarisKembar(Database& db, const KunciPenghitung& k)
             db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid <> ?").arg(tabel, kolom),
                        {nilaiKunci, baris.value(tetap, QStringLiteral("rowid"))});
         }
+        QStringList dihapus;
+        for (int i = 0; i < baris.size(); ++i)
+            if (i != tetap)
+                dihapus << kutip(baris.text(i, QStringLiteral("Nilai")));
+        catatan << QStringLiteral("%1 %2 = %3 tercatat %4 kali: disimpan baris Nilai %5, dihapus baris Nilai %6")
+                       .arg(tabel, kolom, kutip(nilaiKunci.toString()))
+                       .arg(baris.size())
+                       .arg(kutip(baris.text(tetap, QStringLiteral("Nilai"))), dihapus.join(QStringLiteral(", ")));
     }
     trx.commit();
+    for (const QString& c : std::as_const(catatan))
+        platform::eventLog().write(QStringLiteral("kliniva"), QStringLiteral("buatKunciPenghitungPada: ") + c);
 }
 
 } // namespace
@@ -335,18 +407,24 @@ void gabungkanBarisKembar(Database& db, const KunciPenghitung& k)
 void buatKunciPenghitungPada(Database& db)
 {
     for (const KunciPenghitung& k : kunciPenghitung()) {
-        // A key that cannot be made now (another desk holding the file, a full disk, a file
-        // or server that can only be read, a user without the right to make indexes) does
-        // not stop the start: the draws do not depend on it. On the file a draw holds the
-        // whole file while it counts, and on the server every connection works at REPEATABLE
-        // READ (mariadbdatabase.cpp), where a draw holds the gap of a missing day. The key
-        // guards what those cannot: a desk or tool whose session is set otherwise. Stopping
-        // the start over it would keep the practice from its data (a file that can only be
-        // read, for one, opens for reading) for no number that would be wrong without it.
-        // The failure goes to the event log, and the next start tries again.
+        // A key that cannot be made now (another desk holding the file, another connection
+        // holding the table past the start's bounded wait, a full disk, a file or server that
+        // can only be read, a user without the right to make indexes) does not stop the
+        // start: the draws do not depend on it. On the file a draw holds the whole file while
+        // it counts, and on the server every connection works at REPEATABLE READ
+        // (mariadbdatabase.cpp), where a draw holds the gap of a missing day. The key guards
+        // what those cannot: a desk or tool whose session is set otherwise. Stopping the start
+        // over it would keep the practice from its data (a file that can only be read, for
+        // one, opens for reading) for no number that would be wrong without it. The failure
+        // goes to the event log, and the next start tries again. A counter whose key is there
+        // holds no day or kind twice: nothing is read or sent for it.
         platform::jalankanDiam("buatKunciPenghitungPada", [&] {
+            const KeadaanIndeks keadaan =
+                keadaanIndeks(db, QLatin1String(k.tabel), QLatin1String(k.kolom), QLatin1String(k.nama));
+            if (!keadaan.tabelDanKolom || keadaan.ada)
+                return;
             gabungkanBarisKembar(db, k);
-            db.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+            db.execute(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
                            .arg(QLatin1String(k.nama), QLatin1String(k.tabel), QLatin1String(k.kolom)));
         });
     }
@@ -373,9 +451,59 @@ QString pesanKekuranganTabel(Database& db, const QString& table, const QStringLi
     }
 }
 
+namespace {
+
+// While it lives, a server connection waits at most kTungguKunciSkema for another
+// connection's lock, then fails as busy (ER_LOCK_WAIT_TIMEOUT): a table held with LOCK
+// TABLES, or by an open transaction that read it (an index or column then waits for it), or
+// a row another desk holds. Without it the start would wait the server's own time (a day on
+// MariaDB, a year on MySQL), and every desk whose statement queued behind its pending lock
+// with it. Both waits are the session's own, valid alike on MariaDB and MySQL 8.0, and are
+// put back as they were when it ends. The file needs none: its wait for another desk is
+// the connection's busy timeout (SqlCipherDatabase::busyTimeoutMs), once per action.
+class TungguKunciTerbatas {
+public:
+    explicit TungguKunciTerbatas(Database& db)
+        : db_(db)
+    {
+        if (db.backend() != Backend::MariaDB)
+            return;
+        const Rows r = db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
+        metadata_ = r.value(0, 0).toLongLong();
+        baris_ = r.value(0, 1).toLongLong();
+        const qint64 batas = kTungguKunciSkema.count();
+        db.execute(QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %2")
+                       .arg(qMin(batas, metadata_))
+                       .arg(qMin(batas, baris_)));
+        aktif_ = true;
+    }
+    ~TungguKunciTerbatas()
+    {
+        // Put back silently: setting a session's variable fails only when its connection is
+        // lost, and the connection that comes anew has the server's own waits.
+        if (aktif_)
+            platform::jalankanDiam("TungguKunciTerbatas", [&] {
+                db_.execute(QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %2")
+                                .arg(metadata_)
+                                .arg(baris_));
+            });
+    }
+    TungguKunciTerbatas(const TungguKunciTerbatas&) = delete;
+    TungguKunciTerbatas& operator=(const TungguKunciTerbatas&) = delete;
+
+private:
+    Database& db_;
+    qint64 metadata_ = 0;
+    qint64 baris_ = 0;
+    bool aktif_ = false;
+};
+
+} // namespace
+
 void buatSkema()
 {
     Database& db = Koneksi();
+    TungguKunciTerbatas batas(db);
     if (identitas.isMySql()) {
         buatSkemaServerPada(db);
         return;
@@ -391,13 +519,19 @@ void buatSkema()
 void BuatTabel()
 {
     platform::jalankanDiam("BuatTabel", [] { BukaKoneksi(); });
-    platform::jalankanDiam("BuatTabel", [] { buatTabelPada(Koneksi()); });
+    platform::jalankanDiam("BuatTabel", [] {
+        TungguKunciTerbatas batas(Koneksi());
+        buatTabelPada(Koneksi());
+    });
 }
 
 void BuatKolom()
 {
     platform::jalankanDiam("BuatKolom", [] { BukaKoneksi(); });
-    platform::jalankanDiam("BuatKolom", [] { buatKolomPada(Koneksi()); });
+    platform::jalankanDiam("BuatKolom", [] {
+        TungguKunciTerbatas batas(Koneksi());
+        buatKolomPada(Koneksi());
+    });
 }
 
 } // namespace kliniva::core

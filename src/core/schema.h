@@ -5,6 +5,7 @@
 #include "core/database.h"
 
 #include <QString>
+#include <chrono>
 #include <vector>
 
 namespace kliniva::core {
@@ -49,33 +50,57 @@ struct KunciPenghitung {
 };
 const std::vector<KunciPenghitung>& kunciPenghitung();
 
+// A table or column of the program that is missing and could not be made: the failure of
+// the statement that was to make it (its kind and summary), with the table and, for a
+// column, the column. pesanSkemaGagal (core/startup.h) names them.
+class SkemaTakDibuat : public DatabaseError {
+public:
+    SkemaTakDibuat(const DatabaseError& sebab, const QString& tabel, const QString& kolom = {});
+    const QString& tabel() const { return tabel_; }
+    // Empty when the table itself could not be made.
+    const QString& kolom() const { return kolom_; }
+
+private:
+    QString tabel_;
+    QString kolom_;
+};
+
+// How long a schema step of the start waits on the server for a lock that another
+// connection holds before it fails as busy (a key or index is then left out for the next
+// start; a missing column is told).
+inline constexpr std::chrono::seconds kTungguKunciSkema{2};
+
 // The schema step of every start, before the sign-in reads anything: Koneksi brought to the
 // program's tables and columns (on the server back-end its own tables as well,
-// buatSkemaServerPada). Throws the DatabaseError of the first table or column that cannot
-// be made (a full disk, a file that can only be read, another desk holding the file); a start
-// tells it and does not go on (core/startup.h).
+// buatSkemaServerPada). Only what the database does not list is made, so a user who may
+// only read and write sends no statement that needs more on a database that has everything.
+// Throws a SkemaTakDibuat for the first table or column that is missing and cannot be made
+// (a full disk, a file that can only be read, another desk holding the file, a user who may
+// not make it); a start tells it and does not go on (core/startup.h). On the server each of
+// its statements waits at most kTungguKunciSkema for another connection's lock.
 void buatSkema();
 
 // Creates the missing tables. Opens its own connection; never reports a failure (the sign-in
-// runs it once more after the start's buatSkema).
+// runs it once more after the start's buatSkema). Waits for a lock as buatSkema does.
 void BuatTabel();
 // Adds the missing columns, then the missing secondary indexes and counter keys. Opens its
-// own connection; never reports a failure.
+// own connection; never reports a failure. Waits for a lock as buatSkema does.
 void BuatKolom();
 
 // The same two steps on a given connection. Only what is missing is made; the first
-// statement that fails is thrown (DatabaseError) and nothing after it is tried. A table
+// statement that fails is thrown (SkemaTakDibuat) and nothing after it is tried. A table
 // that is missing when its columns are added (its creation failed) is passed over.
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
-// The secondary indexes alone (buatKolomPada runs it): each one made where it is missing
-// and its table and column exist; a failure leaves that index out.
+// The secondary indexes alone (buatKolomPada runs it): each one made where the database
+// does not list it and its table and column exist; a failure leaves that index out.
 void buatIndeksPada(Database& db);
-// The counters' keys (the end of buatKolomPada), each made where it is missing. A day or
-// kind that holds several rows (written before the key) is merged first, in one
-// transaction: its row with the greatest count stays, as it is, and the others go, so no
-// later draw hands out a number again. A key that cannot be made (nor its rows merged) is
-// left out, written to the event log, and tried again at the next start.
+// The counters' keys (the end of buatKolomPada), each made where the database does not
+// list it. A day or kind that holds several rows (written before the key) is merged first,
+// in one transaction: its row with the greatest count stays, as it is, and the others go,
+// so no later draw hands out a number again; the event log says which rows stayed and
+// which went. A key that cannot be made (nor its rows merged) is left out, written to the
+// event log, and tried again at the next start.
 void buatKunciPenghitungPada(Database& db);
 
 // What a window tells the operator when the table it reads is not complete in the

@@ -736,6 +736,18 @@ std::vector<ColumnInfo> SqlCipherDatabase::columns(const QString& table)
     return out;
 }
 
+QStringList SqlCipherDatabase::indexes(const QString& table)
+{
+    QStringList out;
+    forEach(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE "
+                           "ORDER BY name"),
+            {table}, [&](const QVariantList& r) {
+                out << r.value(0).toString();
+                return true;
+            });
+    return out;
+}
+
 QString SqlCipherDatabase::typeName(ColumnType type) const
 {
     switch (type) {

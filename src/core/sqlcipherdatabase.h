@@ -93,6 +93,7 @@ public:
 
     QStringList tables() override;
     std::vector<ColumnInfo> columns(const QString& table) override;
+    QStringList indexes(const QString& table) override;
     QString typeName(ColumnType type) const override;
 
     // Identity of the file opened (device and inode), to notice a replaced file.

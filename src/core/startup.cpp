@@ -191,11 +191,44 @@ QString judulSkemaGagal()
 
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
 {
+    // What could not be made, when the failure names it (SkemaTakDibuat), and why.
+    QString sebab = e.message();
+    if (const auto* skema = dynamic_cast<const SkemaTakDibuat*>(&e)) {
+        const bool kolom = !skema->kolom().isEmpty();
+        if (e.kind() == DatabaseError::PermissionDenied)
+            sebab = kolom ? QStringLiteral("User database ini tidak berhak menambah kolom %1 pada tabel %2.")
+                                .arg(skema->kolom(), skema->tabel())
+                          : QStringLiteral("User database ini tidak berhak membuat tabel %1.").arg(skema->tabel());
+        else
+            sebab = (kolom ? QStringLiteral("Kolom %1 pada tabel %2 tidak dapat ditambahkan: %3")
+                                 .arg(skema->kolom(), skema->tabel(), e.message())
+                           : QStringLiteral("Tabel %1 tidak dapat dibuat: %2").arg(skema->tabel(), e.message()));
+    }
+    // What to do about it, by the cause.
+    QString saran;
+    switch (e.kind()) {
+    case DatabaseError::DiskFull:
+        saran = QStringLiteral("Beri ruang kosong pada disk yang penuh, lalu buka program ini lagi.");
+        break;
+    case DatabaseError::PermissionDenied:
+        saran = QStringLiteral("Minta pengelola database membuatnya, atau memberi user ini hak membuat tabel dan "
+                               "kolom (CREATE dan ALTER) pada database ini, lalu buka program ini lagi.");
+        break;
+    case DatabaseError::ReadOnly:
+        saran = QStringLiteral("Minta pengelola komputer atau server database mengizinkan perubahan pada database "
+                               "ini, lalu buka program ini lagi.");
+        break;
+    case DatabaseError::Busy:
+        saran = QStringLiteral("Tunggu sampai komputer lain selesai memakai database ini, lalu buka program ini lagi.");
+        break;
+    default:
+        saran = QStringLiteral("Atasi dahulu penyebabnya, lalu buka program ini lagi.");
+        break;
+    }
     return QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database ini:\r\n%1\r\n\r\n"
                           "%2\r\n\r\n"
-                          "Program tidak dibuka pada database yang belum lengkap. Atasi dahulu penyebabnya "
-                          "(misalnya beri ruang kosong pada disk yang penuh), lalu buka program ini lagi.")
-        .arg(QDir::toNativeSeparators(target), e.message());
+                          "Program tidak dibuka pada database yang belum lengkap. %3")
+        .arg(QDir::toNativeSeparators(target), sebab, saran);
 }
 
 void pesanDatabaseSibuk()

@@ -57,7 +57,9 @@ void MulaiAccess();
 // while the file is still held), "Cancel" ends the program.
 void pesanDatabaseSibuk();
 // What the operator reads when the tables or columns of the database at `target` cannot be
-// made, with why (the failure in the program's words), and its title.
+// made: which one (a SkemaTakDibuat names it), why (the failure in the program's words), and
+// what to do by the cause (room on a full disk, the right to make it for a user who may not,
+// leave to change a database that can only be read, a wait for another desk); and its title.
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target);
 QString judulSkemaGagal();
 // What the operator reads when the sign-in does not come up on the database file `lokasi`,

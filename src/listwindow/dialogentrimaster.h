@@ -3,6 +3,7 @@
 // of the row being edited, the two save buttons, the keys S and K, and what follows a
 // successful save.
 
+#include "controls/nilaitampil.h"
 #include "stores/barisdibaca.h"
 
 #include <QPointer>
@@ -29,8 +30,10 @@ class JendelaMaster;
 class DialogEntriMaster : public QWidget {
 public:
     void modeTambah();
-    // Edit mode for the row whose stored key is exactly `kunci`.
-    void modeEdit(const QString& kunci);
+    // Edit mode for the row whose stored key is exactly `kunci`: `isi` puts the row as read
+    // into the fields, and then the dialog notes what every field it holds shows, so that the
+    // edit save writes only what the operator changes afterwards.
+    void modeEdit(const QString& kunci, const std::function<void()>& isi);
     bool modeEditAktif() const;
     QString kunciEdit() const { return kunci_; }
 
@@ -68,15 +71,35 @@ protected:
     // was one.
     virtual void laporGagal(const core::GagalTulis* gagal, Gagal jenis) = 0;
 
+    // What a save writes from the field `isian`: `nilai`, except in an edit where the operator
+    // left the field as the stored row filled it: QVariant(), and its column keeps what is
+    // stored (a value the field could not show as stored included).
+    QVariant nilaiSimpan(const QWidget* isian, const QVariant& nilai) const
+    {
+        return tampil_.bilaBerubah(isian, nilai);
+    }
+
     QPointer<JendelaMaster> daftar_;
     QString kunci_;
     bool selesai_ = false;
+
+private:
+    // What every field showed of the stored row (nothing in add mode).
+    controls::NilaiTampil tampil_;
 };
 
-// A box of several lines keeps its line breaks as LF; the record keeps them as typed on the
-// desktop (CR LF). The text of `box` as the record keeps it:
-QString teksMultibaris(const QPlainTextEdit* box);
-// Puts a record's text into `box`.
+// A box of several lines shows every line break as one (LF), whatever its form in the record
+// (CR LF as typed on the desktop, a bare LF or a lone CR as other programs leave them), and
+// shows a few characters otherwise (a no-break space as a blank). Puts a record's text into
+// `box` and keeps it with the box:
 void isiMultibaris(QPlainTextEdit* box, const QString& teks);
+// The text of `box` as the record keeps it: the text put there by isiMultibaris with only the
+// operator's changes in it, so every character and line break the operator did not type stays
+// as stored; a line break the operator typed takes the form of the stored text's line breaks
+// when they all have one form, else the desktop's CR LF (a new record's too).
+QString teksMultibaris(const QPlainTextEdit* box);
+// The same on texts: `tersimpan` as the record holds it, `tampil` what a box showed of it,
+// `kini` what the box shows now.
+QString teksDisunting(const QString& tersimpan, const QString& tampil, const QString& kini);
 
 } // namespace kliniva::listwindow

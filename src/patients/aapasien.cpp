@@ -76,8 +76,7 @@ void AaPasien::bukaEdit(const QString& kunci)
     if (!pasien)
         return;
     auto* dlg = new AaPasienInput(this);
-    dlg->modeEdit(kunci);
-    dlg->isiDariRecord(*pasien);
+    dlg->modeEdit(kunci, [&] { dlg->isiDariRecord(*pasien); });
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

@@ -195,10 +195,8 @@ void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
     teks(p.golonganDarah, [this](const QString& t) { tampilkanUtuh(TxtGolonganDarah, t); });
     teks(p.keterangan, [this](const QString& t) { isiMultibaris(TxtKeterangan, t); });
     tanggal(p.tanggalRegistrasi, TxtTanggalRegistrasi);
-    teks(p.biayaRegistrasi, [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
-    tampil_.catat({TxtKode, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtKelamin, TxtLahirTempat, TxtLahirTanggal,
-                   TxtTelpon, TxtPekerjaan, TxtStatusNikah, TxtGolonganDarah, TxtKeterangan, TxtTanggalRegistrasi,
-                   TxtBiayaRegistrasi});
+    teks(p.biayaRegistrasi,
+         [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
 }
 
 bool AaPasienInput::periksaIsian(bool edit)
@@ -214,44 +212,26 @@ bool AaPasienInput::periksaIsian(bool edit)
 
 stores::pasien::Baris AaPasienInput::isian(bool edit) const
 {
-    stores::pasien::Baris p;
-    p.kode = TxtKode->text().trimmed();
-    p.nama = TxtNama->text();
-    p.alamat = teksMultibaris(TxtAlamat);
-    p.alergi = teksMultibaris(TxtAlergi);
-    // A new patient's age stays empty.
-    if (edit)
-        p.umur = TxtUmur->text();
-    p.kelamin = TxtKelamin->currentText();
-    p.lahirTempat = TxtLahirTempat->text();
-    p.lahirTanggal = TxtLahirTanggal->date();
-    p.telpon = TxtTelpon->text();
-    p.pekerjaan = TxtPekerjaan->text();
-    p.statusNikah = TxtStatusNikah->currentText();
-    p.golonganDarah = TxtGolonganDarah->currentText();
-    p.keterangan = teksMultibaris(TxtKeterangan);
-    p.tanggalRegistrasi = TxtTanggalRegistrasi->date();
-    p.biayaRegistrasi = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
-    if (!edit)
-        return p;
     // An edit writes only the fields the operator changed: every other column keeps what is
     // stored, also a value its field could not show as stored.
-    const auto diubah = [this](const QWidget* isian, QVariant& nilai) { nilai = tampil_.bilaBerubah(isian, nilai); };
-    diubah(TxtKode, p.kode);
-    diubah(TxtNama, p.nama);
-    diubah(TxtAlamat, p.alamat);
-    diubah(TxtAlergi, p.alergi);
-    diubah(TxtUmur, p.umur);
-    diubah(TxtKelamin, p.kelamin);
-    diubah(TxtLahirTempat, p.lahirTempat);
-    diubah(TxtLahirTanggal, p.lahirTanggal);
-    diubah(TxtTelpon, p.telpon);
-    diubah(TxtPekerjaan, p.pekerjaan);
-    diubah(TxtStatusNikah, p.statusNikah);
-    diubah(TxtGolonganDarah, p.golonganDarah);
-    diubah(TxtKeterangan, p.keterangan);
-    diubah(TxtTanggalRegistrasi, p.tanggalRegistrasi);
-    diubah(TxtBiayaRegistrasi, p.biayaRegistrasi);
+    stores::pasien::Baris p;
+    p.kode = nilaiSimpan(TxtKode, TxtKode->text().trimmed());
+    p.nama = nilaiSimpan(TxtNama, TxtNama->text());
+    p.alamat = nilaiSimpan(TxtAlamat, teksMultibaris(TxtAlamat));
+    p.alergi = nilaiSimpan(TxtAlergi, teksMultibaris(TxtAlergi));
+    // A new patient's age stays empty.
+    if (edit)
+        p.umur = nilaiSimpan(TxtUmur, TxtUmur->text());
+    p.kelamin = nilaiSimpan(TxtKelamin, TxtKelamin->currentText());
+    p.lahirTempat = nilaiSimpan(TxtLahirTempat, TxtLahirTempat->text());
+    p.lahirTanggal = nilaiSimpan(TxtLahirTanggal, TxtLahirTanggal->date());
+    p.telpon = nilaiSimpan(TxtTelpon, TxtTelpon->text());
+    p.pekerjaan = nilaiSimpan(TxtPekerjaan, TxtPekerjaan->text());
+    p.statusNikah = nilaiSimpan(TxtStatusNikah, TxtStatusNikah->currentText());
+    p.golonganDarah = nilaiSimpan(TxtGolonganDarah, TxtGolonganDarah->currentText());
+    p.keterangan = nilaiSimpan(TxtKeterangan, teksMultibaris(TxtKeterangan));
+    p.tanggalRegistrasi = nilaiSimpan(TxtTanggalRegistrasi, TxtTanggalRegistrasi->date());
+    p.biayaRegistrasi = nilaiSimpan(TxtBiayaRegistrasi, core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text())));
     return p;
 }
 

@@ -2,7 +2,6 @@
 // AaPasienInput: the patient entry and edit dialog, with its window printout and the
 // patient data sheet.
 
-#include "controls/nilaitampil.h"
 #include "core/database.h"
 #include "core/gagaltulis.h"
 #include "listwindow/dialogentrimaster.h"
@@ -43,7 +42,7 @@ public:
     static QDate tanggalRegistrasiAwal() { return QDate(2011, 5, 1); }
 
     // Puts the record's values into the fields, each on its own, and keeps the record as
-    // read: the edit save writes only over that record, and only the fields changed since.
+    // read: the edit save writes only over that record (modeEdit's fill).
     void isiDariRecord(const stores::pasien::Baris& pasien);
     // The words for a patient no longer stored under the number being edited.
     static QString pesanTidakDitemukan();
@@ -85,8 +84,6 @@ private:
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pasien::Baris> asli_;
-    // What the fields showed of it.
-    controls::NilaiTampil tampil_;
     // The most characters the allergy box takes: its column's, or the stored text's.
     int batasAlergi_ = core::kTextLimit;
 };

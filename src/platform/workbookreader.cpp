@@ -502,84 +502,52 @@ Ref parseRef(std::string_view ref, int* row, int* col)
     return Ref::Inside;
 }
 
-enum class NumberKind { Plain, Date, Time, Elapsed };
+// The number formats of a workbook's cell styles, each format read once however many
+// styles name it. What they hold is counted in the reading's text, as texts are: each code's
+// characters (counted as the workbook spells it, or by whoever read it), the parts a time
+// format keeps of its code, and each style's format.
+class StyleFormats {
+public:
+    // `codes`: the codes already read, and counted, by number.
+    explicit StyleFormats(Budget& budget, QHash<int, QString> codes = {})
+        : budget_(budget)
+        , codes_(std::move(codes))
+    {
+    }
+    // The code of format `id` as the workbook spells it.
+    void define(int id, const QString& code)
+    {
+        budget_.holdText(code.size());
+        codes_.insert(id, code);
+    }
+    // The next cell style, which shows numbers by format `id`.
+    void style(int id)
+    {
+        auto it = read_.constFind(id);
+        if (it == read_.cend()) {
+            const NumberFormat format = NumberFormat::of(id, codes_.value(id));
+            budget_.holdText(chars(format.heldBytes()));
+            it = read_.insert(id, format);
+        }
+        budget_.holdText(chars(sizeof(NumberFormat)));
+        styles_.push_back(*it);
+    }
+    // The formats by cell style; the codes are let go.
+    std::vector<NumberFormat> take()
+    {
+        codes_.clear();
+        read_.clear();
+        return std::move(styles_);
+    }
 
-// How a cell style shows a number: its kind and, for a time, the format's code.
-struct NumberFormat {
-    NumberKind kind = NumberKind::Plain;
-    QString code;
+private:
+    static qint64 chars(qint64 bytes) { return (bytes + lim::heldCharBytes - 1) / lim::heldCharBytes; }
+
+    Budget& budget_;
+    QHash<int, QString> codes_;
+    QHash<int, NumberFormat> read_;
+    std::vector<NumberFormat> styles_;
 };
-
-NumberKind kindOfFormat(int id, const QString& code)
-{
-    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
-        return NumberKind::Date;
-    if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47))
-        return NumberKind::Time;
-    if (code.isEmpty())
-        return NumberKind::Plain;
-    // Drop quoted texts, escaped characters and bracketed parts (colours, locales).
-    QString plain;
-    bool quoted = false;
-    bool bracket = false;
-    for (int i = 0; i < code.size(); ++i) {
-        const QChar ch = code[i];
-        if (quoted) {
-            quoted = ch != QLatin1Char('"');
-            continue;
-        }
-        if (bracket) {
-            bracket = ch != QLatin1Char(']');
-            continue;
-        }
-        if (ch == QLatin1Char('"')) {
-            quoted = true;
-        } else if (ch == QLatin1Char('[')) {
-            bracket = true;
-        } else if (ch == QLatin1Char('\\') || ch == QLatin1Char('_') || ch == QLatin1Char('*')) {
-            ++i;
-        } else if (ch == QLatin1Char(';')) {
-            break; // the first section decides
-        } else {
-            plain.append(ch.toLower());
-        }
-    }
-    if (plain.contains(QLatin1String("general")))
-        return NumberKind::Plain;
-    if (plain.contains(QLatin1Char('d')) || plain.contains(QLatin1Char('y')))
-        return NumberKind::Date;
-    if (plain.contains(QLatin1Char('h')) || plain.contains(QLatin1Char('s')))
-        return NumberKind::Time;
-    if (plain.contains(QLatin1Char('m')) && !plain.contains(QLatin1Char('0')) && !plain.contains(QLatin1Char('#')))
-        return NumberKind::Date;
-    return NumberKind::Plain;
-}
-
-// The code of a built-in format that shows a time, which a workbook need not spell out.
-QString builtInTimeCode(int id)
-{
-    switch (id) {
-    case 18: return QStringLiteral("h:mm AM/PM");
-    case 19: return QStringLiteral("h:mm:ss AM/PM");
-    case 20: return QStringLiteral("h:mm");
-    case 21: return QStringLiteral("h:mm:ss");
-    case 45: return QStringLiteral("mm:ss");
-    case 46: return QStringLiteral("[h]:mm:ss");
-    case 47: return QStringLiteral("mm:ss.0");
-    default: return {};
-    }
-}
-
-// The format of number format `id` whose code is `code` (empty for a built-in format the
-// workbook does not spell out).
-NumberFormat formatOf(int id, const QString& code)
-{
-    const QString spelled = code.isEmpty() ? builtInTimeCode(id) : code;
-    if (isElapsedFormat(spelled))
-        return {NumberKind::Elapsed, spelled};
-    const NumberKind kind = kindOfFormat(id, code);
-    return {kind, kind == NumberKind::Time ? spelled : QString()};
-}
 
 QString resolveTarget(const QString& target)
 {
@@ -674,31 +642,38 @@ private:
 
 struct XlsxContext {
     SharedStrings sharedStrings;
-    QList<NumberFormat> styleFormats; // by cellXfs index
+    std::vector<NumberFormat> styleFormats; // by cellXfs index
     bool date1904 = false;
 };
 
-// A number as its cell's format shows it: a date, a time of day, a span of time or a plain
-// number.
+// A number as a date: the day and time it stands for, or a date that cannot be told.
+QVariant dateValue(double d, bool date1904)
+{
+    const QDateTime dt = serialToDateTime(d, date1904);
+    if (dt.isValid())
+        return dt;
+    // Before 1 March 1900 (also below zero, as some programs write older dates) the
+    // number means different days to different programs.
+    if (!date1904 && std::isfinite(d) && d < 61)
+        return unsureDate();
+    return d;
+}
+
+// A number as its cell's format shows it: a date, a time of day, a span of time, a section's
+// words or a plain number.
 QVariant numberValue(double d, const NumberFormat& format, bool date1904)
 {
-    const NumberKind kind = format.kind;
-    if (kind == NumberKind::Elapsed || kind == NumberKind::Time) {
-        std::optional<QString> text =
-            kind == NumberKind::Elapsed ? elapsedText(d, format.code) : timeOfDayText(d, format.code);
-        if (text)
-            return QVariant::fromValue(ShownTime{d, std::move(*text)});
-        return d;
+    switch (format.kind()) {
+    case NumberFormat::Kind::Plain: return d;
+    case NumberFormat::Kind::Date: return dateValue(d, date1904);
+    case NumberFormat::Kind::Time: {
+        NumberFormat::Shown shown = format.show(d);
+        switch (shown.what) {
+        case NumberFormat::Shown::What::Number: return d;
+        case NumberFormat::Shown::What::Date: return dateValue(d, date1904);
+        case NumberFormat::Shown::What::Text: return QVariant::fromValue(ShownTime{d, std::move(shown.text)});
+        }
     }
-    if (kind == NumberKind::Date) {
-        const QDateTime dt = serialToDateTime(d, date1904);
-        if (dt.isValid())
-            return dt;
-        // Before 1 March 1900 (also below zero, as some programs write older dates) the
-        // number means different days to different programs.
-        if (!date1904 && std::isfinite(d) && d < 61)
-            return unsureDate();
-        return d;
     }
     return d;
 }
@@ -726,6 +701,8 @@ qint64 textLength(const QVariant& value)
         return static_cast<const QString*>(value.constData())->size();
     if (type == QMetaType::fromType<CellWithoutValue>())
         return static_cast<const CellWithoutValue*>(value.constData())->error.size();
+    if (type == QMetaType::fromType<ShownTime>())
+        return static_cast<const ShownTime*>(value.constData())->text.size();
     return 0;
 }
 
@@ -856,8 +833,9 @@ private:
     {
         QVariant cell;
         bool shared = false;
-        if (hasFormula_ && !hasValue_ && !hasInline_) {
-            // A formula saved without its result (some programs write only the formula).
+        if (hasFormula_ && !hasInline_ && (!hasValue_ || (value_.empty() && type_ != "str"))) {
+            // A formula saved without its result: some programs write only the formula, some
+            // an empty value beside it. Only a text result can be empty (a formula giving "").
             cell = QVariant::fromValue(CellWithoutValue{});
         } else if (type_ == "s") {
             bool ok = false;
@@ -879,8 +857,9 @@ private:
             const QDateTime dt = QDateTime::fromString(v, Qt::ISODate);
             cell = dt.isValid() ? QVariant(dt) : QVariant(v);
         } else if (!value_.empty()) {
+            const auto& styles = ctx_.styleFormats;
             const NumberFormat& format =
-                style_ >= 0 && style_ < ctx_.styleFormats.size() ? ctx_.styleFormats.at(style_) : plainFormat();
+                style_ >= 0 && size_t(style_) < styles.size() ? styles[size_t(style_)] : plainFormat();
             cell = numberCell(value_, format, ctx_.date1904);
         }
         if (cell.isValid() && row_ >= 0) {
@@ -1112,17 +1091,16 @@ private:
         readPart(*zip_, sharedPart, budget, false, shared);
         ctx.sharedStrings.squeeze();
 
-        QHash<int, QString> codes;
+        StyleFormats formats(budget);
         bool inCellXfs = false;
         StartElements styles(
             [&](std::string_view name, const XmlAttributes& attrs) {
                 if (name == "numFmt") {
-                    codes.insert(attribute(attrs, "numFmtId").toInt(), attribute(attrs, "formatCode"));
+                    formats.define(attribute(attrs, "numFmtId").toInt(), attribute(attrs, "formatCode"));
                 } else if (name == "cellXfs") {
                     inCellXfs = true;
                 } else if (inCellXfs && name == "xf") {
-                    const int id = attribute(attrs, "numFmtId").toInt();
-                    ctx.styleFormats.append(formatOf(id, codes.value(id)));
+                    formats.style(attribute(attrs, "numFmtId").toInt());
                 }
             },
             [&](std::string_view name) {
@@ -1130,6 +1108,7 @@ private:
                     inCellXfs = false;
             });
         readPart(*zip_, QStringLiteral("xl/styles.xml"), budget, false, styles);
+        ctx.styleFormats = formats.take();
         ctx_ = std::move(ctx);
         read_ = budget;
         contextRead_ = true;
@@ -1155,9 +1134,14 @@ public:
     {
         if (!book_.open(path, error))
             return false;
-        formats_.clear();
+        // The shared strings and the format codes, counted as the book read them.
+        Budget budget;
+        budget.holdText(book_.textChars());
+        StyleFormats formats(budget, book_.takeFormatCodes());
         for (quint16 format : book_.styleFormats())
-            formats_.push_back(formatOf(format, book_.formatCodes().value(format)));
+            formats.style(format);
+        formats_ = formats.take();
+        held_ = budget.text;
         return true;
     }
 
@@ -1174,7 +1158,7 @@ public:
     bool read(WorkbookSink& sink, QString& error) const
     {
         Budget budget;
-        budget.holdText(book_.sharedTextChars());
+        budget.holdText(held_);
         const auto& sheets = book_.sheets();
         for (size_t i = 0; i < sheets.size(); ++i) {
             if (!sink.sheet(sheets[i].name))
@@ -1214,6 +1198,7 @@ private:
 
     XlsBook book_;
     std::vector<NumberFormat> formats_; // by cell style
+    qint64 held_ = 0;                   // the text the opening holds (Budget::text)
 };
 
 } // namespace

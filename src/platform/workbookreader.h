@@ -3,12 +3,15 @@
 // compound file, read through libgsf; platform/xlsbook.h) and .xlsx.
 // A sheet's cells come as values: texts as QString, numbers as double, true and false as
 // bool, dates and date-times as QDateTime, a number that a time format shows (a time of day,
-// a span of time) as ShownTime with its text (platform/timeformat.h). A formula cell gives
-// the result saved with it, as the spreadsheet shows it. A date that cannot be told for sure
+// a span of time, or the words of the format's section that takes it) as ShownTime with its
+// text (platform/timeformat.h: the section a number falls in, by its sign or by the format's
+// conditions, as the spreadsheet shows it). A formula cell gives the result saved with it,
+// as the spreadsheet shows it. A date that cannot be told for sure
 // comes back as an invalid QDate: in the 1900 date system, serial numbers before 1 March 1900
 // mean different days to different spreadsheet programs (one counts a 29 February 1900 that
 // never was, the other does not). A cell whose value is an error, or a formula saved without
-// its result, comes back as CellWithoutValue.
+// its result (or with an empty one, as some programs write it; only a text result can be
+// empty), comes back as CellWithoutValue.
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
 // than the bounds below, which a workbook that a practice fills never reaches; a workbook
@@ -41,7 +44,9 @@ constexpr int maxColumns = 16384;
 constexpr qint64 maxHeldBytes = 1LL << 30;
 
 // The text a reading holds, in characters: the shared strings, each counted once (cells that
-// name one share its text), and the texts that the cells read hold of their own. Held as
+// name one share its text), the texts that the cells read hold of their own (a time's text as
+// its format shows it too), and the number formats' codes with what the readers keep of them
+// (each style's format, a time format's parts, counted at two bytes a character). Held as
 // UTF-16, two bytes a character.
 constexpr qint64 maxTextChars = 128LL << 20;
 constexpr qint64 heldCharBytes = 2;
@@ -80,7 +85,7 @@ constexpr qint64 maxUnpackedBytes = maxCells * cellMarkupBytes + maxTextChars * 
 // A number that a time format shows: `days` the number, `text` as the format shows it. A
 // time-of-day format ("hh:mm", "h:mm AM/PM") shows its fraction of a day (1.5 is "12:00"
 // and "12:00 PM"), an elapsed-time format ("[h]:mm:ss", "[mm]:ss") the whole span (1.5 is
-// "36:00:00").
+// "36:00:00"); a section of words shows them (1.5 with "[>=1]\"lebih\";hh:mm" is "lebih").
 struct ShownTime {
     double days = 0;
     QString text;

@@ -551,6 +551,10 @@ bool XlsBook::open(const QString& path, QString& error)
                 const int n = std::min<int>(r.data[2], int(r.size) - 3);
                 code = decode8(reinterpret_cast<const char*>(r.data + 3), n);
             }
+            // Held until the styles are read: counted with the text.
+            textChars_ += code.size();
+            if (textChars_ > lim::maxTextChars)
+                refuseTooMuchText();
             formatCodes_.insert(id, code);
             break;
         }
@@ -597,8 +601,8 @@ bool XlsBook::open(const QString& path, QString& error)
                     error = broken();
                     return false;
                 }
-                sharedChars_ += text.size();
-                if (sharedChars_ > lim::maxTextChars)
+                textChars_ += text.size();
+                if (textChars_ > lim::maxTextChars)
                     refuseTooMuchText();
                 sst_.append(text);
             }

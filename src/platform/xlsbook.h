@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kliniva::platform {
@@ -60,14 +61,16 @@ public:
     // a workbook beyond the reader's bounds.
     bool open(const QString& path, QString& error);
 
-    // The characters of the shared strings, each counted once.
-    qint64 sharedTextChars() const { return sharedChars_; }
+    // The characters of the shared strings, each counted once, and of the number formats'
+    // codes, counted as they were read (beyond the reader's text bound the opening refuses
+    // the workbook).
+    qint64 textChars() const { return textChars_; }
     const std::vector<Sheet>& sheets() const { return sheets_; }
     bool date1904() const { return date1904_; }
     // The number format of each cell style, by the style's index, and the codes of the
-    // formats the workbook defines, by their number.
+    // formats the workbook defines, by their number (handed over once: the book keeps none).
     const std::vector<quint16>& styleFormats() const { return styleFormats_; }
-    const QHash<int, QString>& formatCodes() const { return formatCodes_; }
+    QHash<int, QString> takeFormatCodes() { return std::exchange(formatCodes_, {}); }
 
     // Hands every cell of sheet `index` that holds a value or a formula to `cell`. False,
     // with `error`, when the sheet's records are broken. Throws a WorkbookRefusal for a
@@ -86,7 +89,7 @@ private:
     std::vector<quint16> styleFormats_;
     QHash<int, QString> formatCodes_;
     SharedStrings sst_;
-    qint64 sharedChars_ = 0;
+    qint64 textChars_ = 0;
 };
 
 } // namespace kliniva::platform

@@ -115,8 +115,7 @@ void AaRM::bukaEdit(const QString& kunci)
     if (!rekam)
         return;
     auto* dlg = new AaRMInput(this);
-    dlg->modeEdit(kunci);
-    dlg->isiDariRecord(*rekam);
+    dlg->modeEdit(kunci, [&] { dlg->isiDariRecord(*rekam); });
     input_ = dlg;
     shell::TampilkanDialog(dlg, nullptr);
 }

@@ -200,36 +200,30 @@ void AaRMInput::isiDariRecord(const stores::kunjungan::Baris& r)
         if (g.loadFromData(v.toByteArray()))
             img_[i]->aturGambar(g);
     }
-    tampil_.catat({TxtFaktur, TxtPasienKode, TxtPasienNama, TxtAnamnesaNama, TxtPemeriksaanFisikNama,
-                   TxtPemeriksaanFisikBiaya, TxtDiagnosisNama, TxtDiagnosisBiaya, TxtTindakanNama, TxtTindakanBiaya,
-                   TxtLayananTambahanNama, TxtLayananTambahanBiaya, TxtCatatan, TxtTotalBiaya, TxtKeterangan});
 }
 
-stores::kunjungan::Baris AaRMInput::isian(bool edit) const
+stores::kunjungan::Baris AaRMInput::isian() const
 {
     // An edit writes only the fields the operator changed; every other column keeps what is
     // stored, also an amount its field could not show as stored.
-    const auto nilai = [this, edit](const QWidget* isian, const QVariant& v) {
-        return edit ? tampil_.bilaBerubah(isian, v) : v;
-    };
     stores::kunjungan::Baris r;
-    r.faktur = nilai(TxtFaktur, core::buangBlank(TxtFaktur->text()));
+    r.faktur = nilaiSimpan(TxtFaktur, core::buangBlank(TxtFaktur->text()));
     // Dated on the day it is saved, an edit too, whatever the date box shows.
     r.tanggal = platform::clock().now().date();
-    r.pasienKode = nilai(TxtPasienKode, TxtPasienKode->text());
-    r.pasienNama = nilai(TxtPasienNama, TxtPasienNama->text());
-    r.anamnesaNama = nilai(TxtAnamnesaNama, teksMultibaris(TxtAnamnesaNama));
-    r.pemeriksaanFisikNama = nilai(TxtPemeriksaanFisikNama, teksMultibaris(TxtPemeriksaanFisikNama));
-    r.pemeriksaanFisikBiaya = nilai(TxtPemeriksaanFisikBiaya, core::teksBiaya(TxtPemeriksaanFisikBiaya->text()));
-    r.diagnosisNama = nilai(TxtDiagnosisNama, teksMultibaris(TxtDiagnosisNama));
-    r.diagnosisBiaya = nilai(TxtDiagnosisBiaya, core::teksBiaya(TxtDiagnosisBiaya->text()));
-    r.tindakanNama = nilai(TxtTindakanNama, teksMultibaris(TxtTindakanNama));
-    r.tindakanBiaya = nilai(TxtTindakanBiaya, core::teksBiaya(TxtTindakanBiaya->text()));
-    r.layananTambahanNama = nilai(TxtLayananTambahanNama, teksMultibaris(TxtLayananTambahanNama));
-    r.layananTambahanBiaya = nilai(TxtLayananTambahanBiaya, core::teksBiaya(TxtLayananTambahanBiaya->text()));
-    r.catatan = nilai(TxtCatatan, teksMultibaris(TxtCatatan));
-    r.totalBiaya = nilai(TxtTotalBiaya, core::teksBiaya(TxtTotalBiaya->text()));
-    r.keterangan = nilai(TxtKeterangan, teksMultibaris(TxtKeterangan));
+    r.pasienKode = nilaiSimpan(TxtPasienKode, TxtPasienKode->text());
+    r.pasienNama = nilaiSimpan(TxtPasienNama, TxtPasienNama->text());
+    r.anamnesaNama = nilaiSimpan(TxtAnamnesaNama, teksMultibaris(TxtAnamnesaNama));
+    r.pemeriksaanFisikNama = nilaiSimpan(TxtPemeriksaanFisikNama, teksMultibaris(TxtPemeriksaanFisikNama));
+    r.pemeriksaanFisikBiaya = nilaiSimpan(TxtPemeriksaanFisikBiaya, core::teksBiaya(TxtPemeriksaanFisikBiaya->text()));
+    r.diagnosisNama = nilaiSimpan(TxtDiagnosisNama, teksMultibaris(TxtDiagnosisNama));
+    r.diagnosisBiaya = nilaiSimpan(TxtDiagnosisBiaya, core::teksBiaya(TxtDiagnosisBiaya->text()));
+    r.tindakanNama = nilaiSimpan(TxtTindakanNama, teksMultibaris(TxtTindakanNama));
+    r.tindakanBiaya = nilaiSimpan(TxtTindakanBiaya, core::teksBiaya(TxtTindakanBiaya->text()));
+    r.layananTambahanNama = nilaiSimpan(TxtLayananTambahanNama, teksMultibaris(TxtLayananTambahanNama));
+    r.layananTambahanBiaya = nilaiSimpan(TxtLayananTambahanBiaya, core::teksBiaya(TxtLayananTambahanBiaya->text()));
+    r.catatan = nilaiSimpan(TxtCatatan, teksMultibaris(TxtCatatan));
+    r.totalBiaya = nilaiSimpan(TxtTotalBiaya, core::teksBiaya(TxtTotalBiaya->text()));
+    r.keterangan = nilaiSimpan(TxtKeterangan, teksMultibaris(TxtKeterangan));
     // Only a picture chosen in this opening is written; the others stay as stored.
     for (int i = 0; i < 4; ++i)
         if (!slot_[i]->data().isEmpty())
@@ -246,7 +240,7 @@ void AaRMInput::simpanTambah()
         return;
     }
     jalankanSimpan([this]() -> std::optional<Gagal> {
-        stores::kunjungan::tambah(isian(false));
+        stores::kunjungan::tambah(isian());
         return std::nullopt;
     });
 }
@@ -259,7 +253,7 @@ void AaRMInput::simpanEdit()
         // Without the record read there is nothing the save may write over.
         if (!asli_)
             return Gagal::Berubah;
-        return gagalDari(stores::kunjungan::ubah(kunci_, *asli_, isian(true)));
+        return gagalDari(stores::kunjungan::ubah(kunci_, *asli_, isian()));
     });
 }
 

@@ -2,7 +2,6 @@
 // AaRMInput: the entry and edit dialog of a medical record (a row of TRANSAKSILAYANAN),
 // with its four photo slots.
 
-#include "controls/nilaitampil.h"
 #include "core/database.h"
 #include "listwindow/dialogentrimaster.h"
 #include "stores/kunjungan.h"
@@ -39,7 +38,7 @@ public:
 
     // Puts the record's values into the boxes and its stored pictures into the
     // thumbnails; a column without value leaves its control as loaded. The record is kept
-    // as read: the edit save writes only over that record.
+    // as read: the edit save writes only over that record (modeEdit's fill).
     void isiDariRecord(const stores::kunjungan::Baris& rekam);
     // The words for a record no longer stored under the number being edited.
     static QString pesanTidakDitemukan();
@@ -73,15 +72,13 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // What both saves write: the boxes, and the pictures chosen in this opening.
-    // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
-    stores::kunjungan::Baris isian(bool edit) const;
+    // What both saves write: the boxes, and the pictures chosen in this opening; for an edit
+    // only what the operator changed (the rest QVariant()).
+    stores::kunjungan::Baris isian() const;
     void laporGagal(const core::GagalTulis* gagal, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::kunjungan::Terbaca> asli_;
-    // What the fields showed of it.
-    controls::NilaiTampil tampil_;
     visits::SlotFoto* slot_[4] = {};
     visits::GambarMini* img_[4] = {};
     controls::TombolKilau* cmdFoto_[4] = {};

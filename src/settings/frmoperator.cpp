@@ -175,6 +175,7 @@ void FrmOperator::modeTambah()
 {
     namaEdit_.clear();
     asli_.reset();
+    tampil_.lupakan();
     CmdSimpan->show();
     CmdSimpanEdit->hide();
 }
@@ -216,9 +217,7 @@ void FrmOperator::isiDariRecord(const stores::pengguna::Baris& op)
     // Passwords are stored as one-way hashes: the two boxes stay empty, and an empty pair
     // keeps the stored password when saved.
     centangDari(op.hak);
-    tampil_.catat(TxtNama);
-    for (QCheckBox* c : kotak_)
-        tampil_.catat(c);
+    tampil_.catatSemua(this);
 }
 
 QString FrmOperator::pesanTidakDitemukan()
@@ -226,14 +225,14 @@ QString FrmOperator::pesanTidakDitemukan()
     return QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah).");
 }
 
-QVariantMap FrmOperator::nilaiHak(bool edit) const
+QVariantMap FrmOperator::nilaiHak() const
 {
     // Only the ticked state grants; a grey box counts as not ticked. An edit writes only the
     // boxes the operator changed: every other right keeps what is stored.
     QVariantMap v;
     const auto& k = kotakHak();
     for (size_t i = 0; i < k.size(); ++i)
-        if (!edit || tampil_.berubah(kotak_[i]))
+        if (tampil_.berubah(kotak_[i]))
             v.insert(QString::fromLatin1(k[i].kolom).toLower(),
                      kotak_[i]->checkState() == Qt::Checked ? shell::NilaiHakBenar() : shell::NilaiHakSalah());
     return v;
@@ -265,7 +264,7 @@ void FrmOperator::TambahUserBaruFresh()
     stores::pengguna::Baris baru;
     baru.nama = TxtNama->text();
     baru.password = *sandi;
-    baru.hak = nilaiHak(false);
+    baru.hak = nilaiHak();
     if (const auto g = core::tulisAtauBeritahuSibuk(this, "FrmOperator.TambahUserBaruFresh",
                                                      [&] { stores::pengguna::tambah(baru); })) {
         laporGagal(*g);
@@ -297,7 +296,7 @@ void FrmOperator::SimpanUserEdit()
     baru.nama = tampil_.bilaBerubah(TxtNama, TxtNama->text());
     if (sandi)
         baru.password = *sandi;
-    baru.hak = nilaiHak(true);
+    baru.hak = nilaiHak();
     // The row that Edit loaded, found by its name as stored then, and written only while it
     // is still as Edit read it.
     stores::HasilUbah hasil = stores::HasilUbah::Berubah; // without the row read, nothing is written

@@ -61,7 +61,8 @@ public:
     // Ticks the boxes whose column in `baris` (column name -> value) holds the stored true.
     void centangDari(const QVariantMap& baris);
     // Change mode's fields from the operator's row as read: the name and the ticked rights
-    // (the password boxes stay empty). The row is kept as read: the save writes only over it.
+    // (the password boxes stay empty). The row is kept as read: the save writes only over it,
+    // and, every field of the dialog noted as filled, only what the operator changes.
     void isiDariRecord(const stores::pengguna::Baris& op);
     // The words for an operator no longer stored under the name being changed.
     static QString pesanTidakDitemukan();
@@ -84,9 +85,9 @@ protected:
 
 private:
     bool periksa(const QString& pesanNama, const QString& pesanSandi);
-    // Each box's column (lower case) and the value its state stores.
-    // The rights as the boxes give them; for an edit only the boxes the operator changed.
-    QVariantMap nilaiHak(bool edit) const;
+    // Each box's column (lower case) and the value its state stores; for an edit only the
+    // boxes the operator changed.
+    QVariantMap nilaiHak() const;
     void gagal();
     // A write that did not go through: a busy file is told already; a name another operator
     // has is told with the dialog's one failure message, anything else with its reason.
@@ -97,7 +98,7 @@ private:
     QString namaEdit_;
     // The changed operator's row as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pengguna::Baris> asli_;
-    // What the name and the boxes showed of it.
+    // What every field showed of it (nothing in add mode).
     controls::NilaiTampil tampil_;
     std::vector<QCheckBox*> kotak_;
     bool selesai_ = false;

@@ -391,7 +391,12 @@ void FrmPengaturan::MenampilkanHeader()
     TxtFooter1->setText(h.kaki[0]);
     TxtFooter2->setText(h.kaki[1]);
     TxtFooter3->setText(h.kaki[2]);
-    tampilHeader_.catat({TxtHeader1, TxtHeader2, TxtHeader3, TxtFooter1, TxtFooter2, TxtFooter3});
+    // The save writes only the lines the operator changes; a row that is missing is made
+    // by the first save with every line as its box shows it, an empty box as an empty line.
+    if (h.ada)
+        tampilHeader_.catatSemua(Frame1);
+    else
+        tampilHeader_.lupakan();
 }
 
 void FrmPengaturan::simpanHeader()
@@ -438,7 +443,7 @@ void FrmPengaturan::simpanHeader()
             disimpan.kaki[i] = kaki.at(i).toString();
     }
     headerDibaca_ = disimpan;
-    tampilHeader_.catat({TxtHeader1, TxtHeader2, TxtHeader3, TxtFooter1, TxtFooter2, TxtFooter3});
+    tampilHeader_.catatSemua(Frame1);
     platform::messages().show(kHeaderBerhasil, platform::StyleInformation, QString());
 }
 

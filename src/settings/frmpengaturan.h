@@ -109,7 +109,7 @@ private:
     bool tertutup_ = false;
     // The header and footer lines as read (or saved last); none when they could not be read.
     std::optional<stores::pengaturan::Header> headerDibaca_;
-    // What the six line boxes showed of them.
+    // What the line boxes showed of them (nothing while the row is missing).
     controls::NilaiTampil tampilHeader_;
 };
 

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/ketikansibuk.h"
 #include "core/startup.h"
+#include "listwindow/dialogentrimaster.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
@@ -37,15 +38,6 @@ using controls::px;
 namespace {
 
 const QString kBiaya = QStringLiteral("Biaya");
-
-// A several-line box's text with its line breaks as carriage return and line feed, the
-// way the stored visit rows hold them.
-QString teksKotak(const QPlainTextEdit* t)
-{
-    QString s = t->toPlainText();
-    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return s;
-}
 
 bool cukup(const QString& teks)
 {
@@ -402,20 +394,20 @@ DataKunjungan CcTransaksi::dataKunjungan() const
     DataKunjungan d;
     d.pasienKode = TxtKodePasien->text();
     d.pasienNama = TxtNama->text();
-    d.anamnesa = teksKotak(TxtAnamnesaNama);
+    d.anamnesa = listwindow::teksMultibaris(TxtAnamnesaNama);
     d.fisikKode = TxtKode[0]->text();
-    d.fisikNama = teksKotak(TxtNamaBaris[0]);
+    d.fisikNama = listwindow::teksMultibaris(TxtNamaBaris[0]);
     d.fisikBiaya = TxtBiaya[0]->text();
     d.diagnosisKode = TxtKode[1]->text();
-    d.diagnosisNama = teksKotak(TxtNamaBaris[1]);
+    d.diagnosisNama = listwindow::teksMultibaris(TxtNamaBaris[1]);
     d.diagnosisBiaya = TxtBiaya[1]->text();
     d.tindakanKode = TxtKode[2]->text();
-    d.tindakanNama = teksKotak(TxtNamaBaris[2]);
+    d.tindakanNama = listwindow::teksMultibaris(TxtNamaBaris[2]);
     d.tindakanBiaya = TxtBiaya[2]->text();
     d.layananKode = TxtKode[3]->text();
-    d.layananNama = teksKotak(TxtNamaBaris[3]);
+    d.layananNama = listwindow::teksMultibaris(TxtNamaBaris[3]);
     d.layananBiaya = TxtBiaya[3]->text();
-    d.catatan = teksKotak(TxtCatatan);
+    d.catatan = listwindow::teksMultibaris(TxtCatatan);
     d.totalBiaya = TxtTotalBiaya->text();
     for (int i = 0; i < 4; ++i)
         d.foto[size_t(i)] = slot_[size_t(i)]->data();
@@ -429,16 +421,16 @@ DataStruk CcTransaksi::dataStruk() const
     s.pasienKode = TxtKodePasien2->text();
     s.pasienNama = TxtNama->text();
     s.pasienAlamat = TxtAlamat->text();
-    s.anamnesa = teksKotak(TxtAnamnesaNama);
-    s.fisikNama = teksKotak(TxtNamaBaris[0]);
+    s.anamnesa = listwindow::teksMultibaris(TxtAnamnesaNama);
+    s.fisikNama = listwindow::teksMultibaris(TxtNamaBaris[0]);
     s.fisikBiaya = TxtBiaya[0]->text();
-    s.diagnosisNama = teksKotak(TxtNamaBaris[1]);
+    s.diagnosisNama = listwindow::teksMultibaris(TxtNamaBaris[1]);
     s.diagnosisBiaya = TxtBiaya[1]->text();
-    s.tindakanNama = teksKotak(TxtNamaBaris[2]);
+    s.tindakanNama = listwindow::teksMultibaris(TxtNamaBaris[2]);
     s.tindakanBiaya = TxtBiaya[2]->text();
-    s.layananNama = teksKotak(TxtNamaBaris[3]);
+    s.layananNama = listwindow::teksMultibaris(TxtNamaBaris[3]);
     s.layananBiaya = TxtBiaya[3]->text();
-    s.catatan = teksKotak(TxtCatatan);
+    s.catatan = listwindow::teksMultibaris(TxtCatatan);
     s.totalBiaya = TxtTotalBiaya->text();
     return s;
 }

@@ -4,18 +4,8 @@
 
 namespace kliniva::visits {
 
-namespace {
-
 using std::chrono::seconds;
 using std::chrono::steady_clock;
-
-// What is left of the wait until `batas`, to the nearest second.
-seconds sisaTunggu(BatasTunggu batas)
-{
-    return std::chrono::round<seconds>(batas - steady_clock::now());
-}
-
-} // namespace
 
 QString awalanNomor(JenisNomor jenis)
 {
@@ -39,19 +29,36 @@ NomorTerkunci::NomorTerkunci(JenisNomor jenis, const QString& detail)
 {
 }
 
+BentrokNomor::BentrokNomor(const core::DatabaseError& e, std::optional<JenisNomor> jenis)
+    : core::DatabaseError(Busy, e.detail(), QString(), e.deadlock())
+    , jenis_(jenis)
+{
+}
+
+void BentrokNomor::lemparTerkunci() const
+{
+    if (jenis_)
+        throw NomorTerkunci(*jenis_, detail());
+    throw *this;
+}
+
 BatasTunggu batasTungguBaru()
 {
     return steady_clock::now() + kTungguNomor;
+}
+
+seconds tungguUndian(BatasTunggu batas)
+{
+    return std::max(std::chrono::round<seconds>(batas - steady_clock::now()), seconds(1));
 }
 
 QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas)
 {
     core::Database& db = core::Koneksi();
     try {
-        const seconds tunggu = std::max(sisaTunggu(batas), seconds(1));
-        return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari, tunggu));
+        return formatNomor(awalanNomor(jenis), hari, stores::penghitung::ambilHarian(jenis, hari, tungguUndian(batas)));
     } catch (const core::DatabaseError& e) {
-        lemparBilaBentrok(e);
+        lemparBilaBentrok(e, jenis);
         // The file's transaction holds its lock from the start and never waits here.
         if (e.kind() != core::DatabaseError::Busy || db.backend() != core::Backend::MariaDB)
             throw;
@@ -60,14 +67,13 @@ QString ambilNomor(JenisNomor jenis, const QDate& hari, BatasTunggu batas)
     }
 }
 
-void lemparBilaBentrok(const core::DatabaseError& e)
+void lemparBilaBentrok(const core::DatabaseError& e, std::optional<JenisNomor> jenis)
 {
     // The file's transaction holds the whole file from its start: two draws never overlap.
     if (core::Koneksi().backend() != core::Backend::MariaDB)
         return;
     if (e.deadlock() || e.isDuplicateKey())
-        // Told, when no draw anew is left, as the busy counter it is.
-        throw BentrokNomor(core::DatabaseError::Busy, e.detail(), QString(), e.deadlock());
+        throw BentrokNomor(e, jenis);
 }
 
 QString ambilNomor(JenisNomor jenis, const QDate& hari)
@@ -82,13 +88,15 @@ QString ambilNomor(JenisNomor jenis, const QDate& hari)
 
 void ulangiBilaBentrok(BatasTunggu batas, const std::function<void()>& transaksi)
 {
-    for (int coba = 1;; ++coba) {
+    // No count of tries: desks that meet at a counter's first row undo one another as long
+    // as two of them hold the gap where it goes, each time in a moment. The wait bounds them.
+    for (;;) {
         try {
             transaksi();
             return;
-        } catch (const BentrokNomor&) {
-            if (coba >= kCobaNomor || sisaTunggu(batas) < seconds(1))
-                throw;
+        } catch (const BentrokNomor& e) {
+            if (steady_clock::now() >= batas)
+                e.lemparTerkunci();
         }
     }
 }

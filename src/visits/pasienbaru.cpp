@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/hitungan.h"
 #include "desktop/jendela.h"
+#include "listwindow/dialogentrimaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
@@ -55,12 +56,14 @@ QString formatNomorRekamMedis(qint64 n)
 
 namespace {
 
-// One draw of the next automatic patient number, in one transaction.
-QString undiNomorRekamMedis()
+// One draw of the next automatic patient number, in one transaction, waiting on a server
+// for the counter another dialog holds as long as tungguUndian(batas) says.
+QString undiNomorRekamMedis(BatasTunggu batas)
 {
     QString nomor;
     core::Transaction tx(core::Koneksi());
     try {
+        const stores::penghitung::TungguKunci tunggu(tungguUndian(batas));
         // The counter's row is locked before it is read: a second dialog drawing at the
         // same moment waits and then counts on from this number.
         const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);
@@ -78,8 +81,8 @@ QString undiNomorRekamMedis()
             stores::penghitung::tambahKode(kJenisNomor, nomor);
         tx.commit();
     } catch (const core::DatabaseError& e) {
-        // Two dialogs drawing the kind's first number at the same moment.
-        lemparBilaBentrok(e);
+        // Dialogs drawing the kind's first number at the same moment.
+        lemparBilaBentrok(e, std::nullopt);
         throw;
     }
     return nomor;
@@ -89,11 +92,12 @@ QString undiNomorRekamMedis()
 
 QString buatNomorRekamMedis()
 {
+    const BatasTunggu batas = batasTungguBaru();
     if (core::Koneksi().inTransaction())
-        return undiNomorRekamMedis();
+        return undiNomorRekamMedis(batas);
     // Drawn anew when the draw met another dialog's.
     QString nomor;
-    ulangiBilaBentrok(batasTungguBaru(), [&] { nomor = undiNomorRekamMedis(); });
+    ulangiBilaBentrok(batas, [&] { nomor = undiNomorRekamMedis(batas); });
     return nomor;
 }
 
@@ -243,12 +247,12 @@ void PasienBaru::simpan()
         stores::pasien::Baris p;
         p.kode = nomor;
         p.nama = nama;
-        p.alamat = TxtAlamat->toPlainText();
-        p.alergi = TxtAlergi->toPlainText();
+        p.alamat = listwindow::teksMultibaris(TxtAlamat);
+        p.alergi = listwindow::teksMultibaris(TxtAlergi);
         p.umur = QStringLiteral("0");
         p.lahirTempat = TxtLahirTempat->text();
         p.lahirTanggal = TxtLahirTanggal->date();
-        p.keterangan = TxtKeterangan->toPlainText();
+        p.keterangan = listwindow::teksMultibaris(TxtKeterangan);
         p.tanggalRegistrasi = registrasi;
         p.biayaRegistrasi = biaya;
         stores::pasien::tambah(p);

@@ -40,8 +40,9 @@ struct PenerimaPasienBaru {
 
 // The next automatic patient number. Reads the automatic code "NRM", counts on from the
 // seven digits behind "PSN", passes over numbers that a patient already holds, and stores
-// the number drawn as the new counter, all in one transaction; a draw that met another
-// desk's draw of the same moment is drawn anew (visits/nomor.h, ulangiBilaBentrok).
+// the number drawn as the new counter, all in one transaction. On a server it waits for a
+// counter another desk holds, and draws anew when it met other desks' draws of the same
+// moment, kTungguNomor in all (visits/nomor.h, ulangiBilaBentrok); then it fails as Busy.
 // Shows nothing; a counter that cannot be read or written throws core::DatabaseError,
 // and nothing is drawn.
 QString buatNomorRekamMedis();

@@ -27,6 +27,30 @@ namespace {
     if (!server_)                                                                                            \
         QSKIP(TANPA_SERVER_UJI);
 
+// The server ends `db`'s connection, as a restart or a dropped network would, and has let it
+// go when this returns.
+void putuskan(MariaDbDatabase& admin, MariaDbDatabase& db)
+{
+    const qlonglong id = db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    admin.execute(QStringLiteral("KILL CONNECTION %1").arg(id));
+    QTRY_VERIFY(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {id})
+                    .toInt()
+                == 0);
+}
+
+// A desk's account (no SUPER) on a server of the test's own, with `hak` on `database`; its
+// login into that database.
+ServerLogin akunMeja(MariaDbDatabase& admin, const ServerLogin& server, const QString& database, const QString& hak)
+{
+    admin.execute(QStringLiteral("CREATE USER 'kliniva_meja'@'127.0.0.1' IDENTIFIED BY 'meja'"));
+    admin.execute(QStringLiteral("GRANT %1 ON %2.* TO 'kliniva_meja'@'127.0.0.1'").arg(hak, database));
+    ServerLogin l = server;
+    l.user = QStringLiteral("kliniva_meja");
+    l.password = QStringLiteral("meja");
+    l.database = database;
+    return l;
+}
+
 } // namespace
 
 class TestMariaDb : public QObject {
@@ -528,12 +552,9 @@ private slots:
                  QStringLiteral("REPEATABLE-READ"));
         QVERIFY(celahDitahan());
 
-        const qlonglong pertama = db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
-        admin.execute(QStringLiteral("KILL CONNECTION %1").arg(pertama));
-        QTRY_VERIFY(
-            admin.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {pertama})
-                .toInt()
-            == 0);
+        putuskan(admin, db);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(db.scalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString(),
                  QStringLiteral("REPEATABLE-READ"));
         QCOMPARE(db.reconnects(), 1);
@@ -570,14 +591,124 @@ private slots:
             QLatin1String("STRICT_TRANS_TABLES")));
         QVERIFY(ditolak());
 
-        const qlonglong pertama = db.scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
-        admin.execute(QStringLiteral("KILL CONNECTION %1").arg(pertama));
-        QTRY_VERIFY(
-            admin.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {pertama})
-                .toInt()
-            == 0);
+        putuskan(admin, db);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(ditolak());
         QCOMPARE(db.reconnects(), 1);
+    }
+
+    // A server whose sessions start with autocommit off, by its own setting and by an
+    // init_connect that sets it (which the server runs for an account without SUPER, as a
+    // desk's is): every connection, the first and each renewed one, commits each statement
+    // outside a transaction as it returns. An add and a delete that returned are seen by
+    // another connection, and this connection's reads see what another one committed since
+    // its first read; a transaction still holds its rows back until its commit. The server
+    // is one of the test's own: the shared test server's settings are never changed.
+    void autocommitWhateverTheServerDefault()
+    {
+        REQUIRE_SERVER();
+        testing::ServerSementara server;
+        QString why;
+        if (!server.mulai(&why, {QStringLiteral("--autocommit=0"), QStringLiteral("--init-connect=SET autocommit=0")}))
+            QSKIP(qPrintable(QStringLiteral("no server of the test's own: ") + why));
+        MariaDbDatabase admin;
+        admin.open(server.login());
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT @@GLOBAL.autocommit")).toInt(), 0);
+        QCOMPARE(admin.scalar(QStringLiteral("SELECT @@GLOBAL.init_connect")).toString(),
+                 QStringLiteral("SET autocommit=0"));
+        admin.execute(QStringLiteral("CREATE DATABASE kliniva_autocommit"));
+        admin.execute(QStringLiteral("CREATE TABLE kliniva_autocommit.pasien (Kode VARCHAR(20) PRIMARY KEY) ENGINE=InnoDB"));
+        MariaDbDatabase db;
+        db.open(akunMeja(admin, server.login(), QStringLiteral("kliniva_autocommit"),
+                         QStringLiteral("SELECT, INSERT, UPDATE, DELETE")));
+        const QString hitung = QStringLiteral("SELECT COUNT(*) FROM kliniva_autocommit.pasien");
+        // What goes wrong, or nothing.
+        auto tersimpan = [&](const QString& kode) -> QString {
+            const int awal = db.scalar(hitung).toInt(); // this connection's first read
+            db.execute(QStringLiteral("INSERT INTO pasien (Kode) VALUES (?)"), {kode});
+            if (admin.scalar(hitung).toInt() != awal + 1)
+                return QStringLiteral("an add is not seen by another connection");
+            admin.execute(QStringLiteral("INSERT INTO kliniva_autocommit.pasien (Kode) VALUES ('LAIN')"));
+            if (db.scalar(hitung).toInt() != awal + 2)
+                return QStringLiteral("a row another connection added is not seen");
+            admin.execute(QStringLiteral("DELETE FROM kliniva_autocommit.pasien WHERE Kode = 'LAIN'"));
+            if (db.execute(QStringLiteral("DELETE FROM pasien WHERE Kode = ?"), {kode}) != 1)
+                return QStringLiteral("the delete found no row");
+            if (admin.scalar(hitung).toInt() != awal)
+                return QStringLiteral("a delete is not seen by another connection");
+            {
+                core::Transaction t(db);
+                db.execute(QStringLiteral("INSERT INTO pasien (Kode) VALUES (?)"), {kode});
+                if (admin.scalar(hitung).toInt() != awal)
+                    return QStringLiteral("a row of an open transaction is seen");
+                t.commit();
+            }
+            if (admin.scalar(hitung).toInt() != awal + 1)
+                return QStringLiteral("a committed transaction is not seen");
+            db.execute(QStringLiteral("DELETE FROM pasien WHERE Kode = ?"), {kode});
+            return {};
+        };
+        QCOMPARE(tersimpan(QStringLiteral("P1")), QString());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT @@SESSION.autocommit")).toInt(), 1);
+
+        putuskan(admin, db);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tersimpan(QStringLiteral("P2")), QString());
+        QCOMPARE(db.reconnects(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT @@SESSION.autocommit")).toInt(), 1);
+    }
+
+    // A failed connect says why: a server that answered and refused (the password, a
+    // session setting it does not take) is told with its own reason, and only a server that
+    // never answered is told as one that cannot be reached. A refused setting is simulated by
+    // an account the server lets send two statements an hour: it refuses the third, one of
+    // the session settings, with an error of its own.
+    void failedConnectsSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("summary"); // its start, for a setting
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("wrong password") << "password" << "Server database menolak user atau password ini." << false;
+        QTest::newRow("a setting refused") << "setting"
+                                           << "Server database menolak pengaturan koneksi yang diperlukan program (" << false;
+        QTest::newRow("nothing listens") << "away" << "Server database tidak dapat dihubungi." << true;
+    }
+    void failedConnectsSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, summary);
+        QFETCH(bool, unreachable);
+        REQUIRE_SERVER();
+        ServerLogin l = login();
+        const auto hapusUser = qScopeGuard(
+            [&] { admin_->execute(QStringLiteral("DROP USER IF EXISTS 'kliniva_batas'@'127.0.0.1'")); });
+        if (kind == "password") {
+            l.password += QStringLiteral("x");
+        } else if (kind == "setting") {
+            admin_->execute(QStringLiteral("DROP USER IF EXISTS 'kliniva_batas'@'127.0.0.1'"));
+            admin_->execute(QStringLiteral("CREATE USER 'kliniva_batas'@'127.0.0.1' IDENTIFIED BY 'batas' "
+                                           "WITH MAX_QUERIES_PER_HOUR 2"));
+            admin_->execute(QStringLiteral("GRANT SELECT ON %1.* TO 'kliniva_batas'@'127.0.0.1'").arg(database_));
+            l.user = QStringLiteral("kliniva_batas");
+            l.password = QStringLiteral("batas");
+        } else {
+            l.host = QStringLiteral("127.0.0.1");
+            l.port = 1;
+        }
+        MariaDbDatabase db;
+        try {
+            db.open(l);
+            QFAIL("connected");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.kind(), DatabaseError::OpenFailed);
+            QVERIFY2(e.message().startsWith(summary), qPrintable(e.message()));
+            QCOMPARE(core::serverTakTerjangkau(e), unreachable);
+            if (kind == "setting")
+                QVERIFY2(e.detail().contains(QLatin1String("max_queries_per_hour")), qPrintable(e.detail()));
+        }
+        QVERIFY(!db.isOpen());
     }
 
     // A connection lost inside a transaction is never renewed there: the transaction's
@@ -790,13 +921,8 @@ private slots:
         admin.execute(QStringLiteral("CREATE DATABASE kliniva_hanyabaca"));
         admin.execute(QStringLiteral("CREATE TABLE kliniva_hanyabaca.k (Kode VARCHAR(20) PRIMARY KEY)"));
         admin.execute(QStringLiteral("INSERT INTO kliniva_hanyabaca.k VALUES ('K1')"));
-        admin.execute(QStringLiteral("CREATE USER 'kliniva_meja'@'127.0.0.1' IDENTIFIED BY 'meja'"));
-        admin.execute(QStringLiteral("GRANT ALL ON kliniva_hanyabaca.* TO 'kliniva_meja'@'127.0.0.1'"));
+        const ServerLogin l = akunMeja(admin, server.login(), QStringLiteral("kliniva_hanyabaca"), QStringLiteral("ALL"));
         admin.execute(QStringLiteral("SET GLOBAL read_only = ON"));
-        ServerLogin l = server.login();
-        l.user = QStringLiteral("kliniva_meja");
-        l.password = QStringLiteral("meja");
-        l.database = QStringLiteral("kliniva_hanyabaca");
         MariaDbDatabase db;
         db.open(l);
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM k")).toInt(), 1);

@@ -290,7 +290,21 @@ private slots:
             return out.join(QLatin1Char('\n'));
         };
         mulai();
-        QVERIFY2(env.eventLog.entries.empty(), qPrintable(catatan()));
+        // The event log says of each day or kind held twice which row stayed and which went.
+        QStringList gabungan;
+        for (const auto& [sumber, teks] : env.eventLog.entries) {
+            QVERIFY2(teks.startsWith(QLatin1String("buatKunciPenghitungPada: ")), qPrintable(teks));
+            gabungan << teks.section(QLatin1Char(' '), 1, 2) + QLatin1Char(' ') + teks.section(QStringLiteral(" tercatat "), 1);
+        }
+        gabungan.sort();
+        QCOMPARE(gabungan,
+                 (QStringList{
+                     R"(FAKTURTRANSAKSI TANGGAL 2 kali: disimpan baris Nilai "2", dihapus baris Nilai "abc")",
+                     R"(FAKTURTRANSAKSI TANGGAL 2 kali: disimpan baris Nilai "4", dihapus baris Nilai "4")",
+                     R"(FAKTURTRANSAKSI TANGGAL 3 kali: disimpan baris Nilai "12", dihapus baris Nilai "7", "3")",
+                     R"(KODEAUTO Jenis 3 kali: disimpan baris Nilai "PSN0000011", dihapus baris Nilai "PSN0000009", "PSN0000010")",
+                     R"(REGISTRASIPASIENurut TANGGAL 2 kali: disimpan baris Nilai "2", dihapus baris Nilai "1")"}));
+        env.eventLog.entries.clear();
         const QStringList faktur{"-|9", "-|9", "2026-12-14|12", "2026-12-15|2", "2026-12-16|4", "2026-12-17|5"};
         const QStringList antrian{"2026-12-14|2", "2026-12-15|6"};
         const QStringList kode{"LAIN|X1", "nrm|PSN0000011"};

@@ -230,6 +230,41 @@ private slots:
         QCOMPARE(f.hitung("MASTERPASIEN"), 3);
     }
 
+    // A formula saved with an empty result (as openpyxl saves every formula) is a cell
+    // without value: the preview shows it as one, the import leaves its column with a note,
+    // and a key that is such a cell leaves its row with the reason. Before, such cells were
+    // passed over as empty: nothing stored and nothing said.
+    void formulaWithAnEmptyResultIsTold_data() { testing::barisUjung(); }
+    void formulaWithAnEmptyResultIsTold()
+    {
+        FIXTURE_UJUNG(ImportFixture, f);
+        const auto teks = [](const char* ref, const char* isi) {
+            return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + isi + "</t></is></c>";
+        };
+        const QByteArray isi = "<row r=\"1\">" + teks("A1", "Kode") + teks("B1", "Nama") + teks("C1", "Alamat")
+            + "</row><row r=\"2\">" + teks("A2", "P1") + teks("B2", "Budi")
+            + "<c r=\"C2\"><f>A2&amp;\" jalan\"</f><v></v></c></row><row r=\"3\"><c r=\"A3\"><f>1+1</f><v></v></c>"
+            + teks("B3", "Ani") + "</row>";
+        const QString path = f.workbookMentah(QStringLiteral("rumus-kosong.xlsx"), {{QStringLiteral("Pasien"), isi}});
+        QString galat;
+        TabelPratinjau tabel;
+        QVERIFY2(pratinjauPasien(path, QStringLiteral("Pasien"), tabel, galat), qPrintable(galat));
+        const QString rumus = teksTanpaNilai(QString());
+        QCOMPARE(testing::semuaBaris(tabel),
+                 (QList<QStringList>{pasien({{1, "P1"}, {2, "Budi"}, {3, rumus}}), pasien({{1, rumus}, {2, "Ani"}})}));
+        QCOMPARE(tabel.isi(0, 2), IsiSel::RumusTanpaHasil);
+        QCOMPARE(tabel.isi(1, 0), IsiSel::RumusTanpaHasil);
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.ditambah, 1);
+        QCOMPARE(h.gagal, QStringList{QStringLiteral(
+                              "Baris 2: Kode kosong (sel itu berisi rumus yang tersimpan tanpa hasilnya)")});
+        QCOMPARE(h.catatan, QStringList{QStringLiteral(
+                                "Baris 1: Alamat berisi rumus yang tersimpan tanpa hasilnya; kolom itu tidak diisi")});
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "Alamat"}), (QStringList{"Budi", kNull}));
+        QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+    }
+
     // A number in a time format reaches the preview as the sheet shows it, and the import
     // takes that text: a time of day in a format without a date shows its time, whatever
     // whole days stand before it (before, a day and a half in "hh:mm" was a date that could

@@ -1602,6 +1602,284 @@ private slots:
         QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, quint16(builtIn)}, expected));
     }
 
+    // The section of a format that shows a number is the one the spreadsheet program
+    // chooses, by the number's sign or by the format's conditions (the texts are those
+    // LibreOffice shows for the same cells): without conditions, of two sections the first
+    // for zero and above and the second below zero without its minus, of three the third for
+    // zero; a condition on the first section, or on the first two, takes the numbers it holds
+    // for and leaves the rest to the sections after it; the last section holding "@" (or the
+    // fourth) is for texts. A section may show words alone, a date or digits. Before, the
+    // first section showed every number and a condition was passed over (a format beginning
+    // with words was no time format at all). Read alike from both formats.
+    void sectionsAsTheSpreadsheetChoosesThem_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
+        const auto row = [](const char* name, const char* format, double value, const QVariant& expected) {
+            QTest::newRow(name) << QString::fromUtf8(format) << value << expected;
+        };
+        const auto shown = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
+        // The sections by the number's sign.
+        row("two sections: zero in the first", "hh:mm;\"neg \"hh:mm", 0, shown("00:00"));
+        row("two sections: below zero in the second, without its minus", "hh:mm;\"neg \"hh:mm", -0.25,
+            shown("neg 06:00"));
+        row("three sections: zero in the third", "hh:mm;\"neg \"hh:mm;\"nol\"", 0, shown("nol"));
+        row("three sections: below zero in the second", "hh:mm;\"neg \"hh:mm;\"nol\"", -0.25, shown("neg 06:00"));
+        row("three sections: above zero in the first", "hh:mm;\"neg \"hh:mm;\"nol\"", 0.75, shown("18:00"));
+        row("a span below zero by a second section of words", "[h]:mm;\"neg\"", -0.25, shown("neg"));
+        row("a span below zero by a second section of digits", "[h]:mm;0.00", -0.25, QVariant(-0.25));
+        // A condition on the first section.
+        row("[<0.5]: a morning", "[<0.5]hh:mm \"pagi\";hh:mm \"siang\"", 0.25, shown("06:00 pagi"));
+        row("[<0.5]: noon in the second", "[<0.5]hh:mm \"pagi\";hh:mm \"siang\"", 0.5, shown("12:00 siang"));
+        row("[<0.5]: an evening", "[<0.5]hh:mm \"pagi\";hh:mm \"siang\"", 0.75, shown("18:00 siang"));
+        row("[<0.5]: below zero, the time of day it falls on", "[<0.5]hh:mm \"pagi\";hh:mm \"siang\"", -0.25,
+            shown("18:00 pagi"));
+        row("[<0.5]: a later day's morning in the second", "[<0.5]hh:mm \"pagi\";hh:mm \"siang\"", 1.25,
+            shown("06:00 siang"));
+        row("[>=1]: words", "[>=1]\"lebih\";hh:mm", 1.5, shown("lebih"));
+        row("[>=1]: at its limit", "[>=1]\"lebih\";hh:mm", 1, shown("lebih"));
+        row("[>=1]: the time in the second", "[>=1]\"lebih\";hh:mm", 0.5, shown("12:00"));
+        row("[>=1]: below zero in the second, as it is", "[>=1]\"lebih\";hh:mm", -0.25, shown("18:00"));
+        row("[<1]: a span below zero keeps its minus in the first", "[<1][h]:mm \"kurang\";[h]:mm \"lebih\"", -0.5,
+            shown("-12:00 kurang"));
+        row("[<1]: a span in the second", "[<1][h]:mm \"kurang\";[h]:mm \"lebih\"", 1.5, shown("36:00 lebih"));
+        row("[<0]: the first for below zero, without its minus", "[<0]hh:mm \"n\";hh:mm \"p\"", -0.25,
+            shown("06:00 n"));
+        row("[>0]: the second for the rest, below zero without its minus", "[>0]hh:mm \"a\";hh:mm \"b\"", -0.25,
+            shown("06:00 b"));
+        row("[>0]: zero in the first, as without a condition", "[>0]hh:mm \"a\";hh:mm \"b\"", 0, shown("00:00 a"));
+        row("three sections, [>=0.5]: the third between", "[>=0.5]hh:mm \"siang\";hh:mm \"pagi\";\"nol\"", 0.25,
+            shown("nol"));
+        row("three sections, [>=0.5]: the second below zero, as it is",
+            "[>=0.5]hh:mm \"siang\";hh:mm \"pagi\";\"nol\"", -0.25, shown("18:00 pagi"));
+        row("three sections, [>=0.5]: the first", "[>=0.5]hh:mm \"siang\";hh:mm \"pagi\";\"nol\"", 0.75,
+            shown("18:00 siang"));
+        row("three sections, [<0]: a span keeps its minus", "[<0][h]:mm \"n\";[h]:mm \"p\";\"z\"", -0.25,
+            shown("-6:00 n"));
+        row("three sections, [<0]: above zero in the third", "[<0][h]:mm \"n\";[h]:mm \"p\";\"z\"", 0.25, shown("z"));
+        row("one section, [>0.5]: the time", "[>0.5]hh:mm \"a\"", 0.75, shown("18:00 a"));
+        // LibreOffice shows these two as the plain number, the second without its minus.
+        row("one section, [>0.5]: a number it does not take is plain", "[>0.5]hh:mm \"a\"", 0.25, QVariant(0.25));
+        row("one section, [>0.5]: below zero plain", "[>0.5]hh:mm \"a\"", -0.25, QVariant(-0.25));
+        row("[=0]: zero", "[=0]\"kosong\";hh:mm", 0, shown("kosong"));
+        row("[=0]: another number", "[=0]\"kosong\";hh:mm", 0.5, shown("12:00"));
+        row("[<>0.5]: at its limit", "[<>0.5]hh:mm \"p\";hh:mm \"s\"", 0.5, shown("12:00 s"));
+        row("[<=0.5]: at its limit", "[<=0.5]hh:mm \"p\";hh:mm \"s\"", 0.5, shown("12:00 p"));
+        row("[<0.5]: compared exactly", "[<0.5]hh:mm \"p\";hh:mm \"s\"", 0.49999999999999994, shown("12:00 p"));
+        row("[=0.5]: compared exactly", "[=0.5]hh:mm \"p\";hh:mm \"s\"", 0.49999999999999994, shown("12:00 s"));
+        row("[< .5]: a blank and no leading zero", "[< .5]hh:mm \"p\";hh:mm \"s\"", 0.25, shown("06:00 p"));
+        row("[<5e-1]: an exponent", "[<5e-1]hh:mm \"p\";hh:mm \"s\"", 0.25, shown("06:00 p"));
+        row("a colour before the condition", "[Red][<0.5]hh:mm \"p\";[Blue]hh:mm \"s\"", 0.25, shown("06:00 p"));
+        row("a locale before the condition", "[$-409][<0.5]h:mm AM/PM \"p\";h:mm AM/PM \"s\"", 0.75,
+            shown("6:00 PM s"));
+        row("[<-0.5]: the first", "[<-0.5]hh:mm \"x\";hh:mm", -0.75, shown("06:00 x"));
+        row("[<-0.5]: the second below zero, as it is", "[<-0.5]hh:mm \"x\";hh:mm", -0.25, shown("18:00"));
+        row("an empty second section", "[<0.5]hh:mm \"pagi\";", 0.75, shown(""));
+        // Conditions on both sections.
+        row("both: the first", "[<0.5]hh:mm \"pagi\";[>=0.5]hh:mm \"siang\"", 0.25, shown("06:00 pagi"));
+        row("both: the second", "[<0.5]hh:mm \"pagi\";[>=0.5]hh:mm \"siang\"", 0.75, shown("18:00 siang"));
+        row("both: neither holds, plain", "[<0.25]hh:mm \"a\";[>0.75]hh:mm \"b\"", 0.5, QVariant(0.5));
+        row("both and a third: the second", "[<0.25]hh:mm \"a\";[<0.5]hh:mm \"b\";hh:mm \"c\"", 0.3,
+            shown("07:12 b"));
+        row("both and a third: the third", "[<0.25]hh:mm \"a\";[<0.5]hh:mm \"b\";hh:mm \"c\"", 0.7,
+            shown("16:48 c"));
+        // Conditions the spreadsheet program takes for no format: every number plain.
+        row("a condition on the second section alone", "hh:mm \"a\";[<0.5]hh:mm \"b\"", 0.25, QVariant(0.25));
+        row("a condition on the third section", "[>0.5]hh:mm \"a\";hh:mm \"b\";[<0.25]hh:mm \"c\"", 0.1,
+            QVariant(0.1));
+        row("two conditions in one section", "[>0.5][>0.6]hh:mm \"a\";hh:mm \"b\"", 0.65, QVariant(0.65));
+        // The text section, and "@" in a section for numbers.
+        row("the last of three holding @: zero in the first", "hh:mm;hh:mm \"n\";@", 0, shown("00:00"));
+        row("the last of three holding @: below zero in the second", "hh:mm;hh:mm \"n\";@", -0.25, shown("06:00 n"));
+        row("the fourth for texts whatever it holds", "hh:mm;hh:mm;hh:mm;hh:mm \"t\"", 0, shown("00:00"));
+        row("@ first: its words", "\"x\"@;hh:mm", 0.25, shown("x"));
+        row("@ first alone: nothing", "@;hh:mm", 0.25, shown(""));
+        row("@ second of three: nothing below zero", "hh:mm;@;hh:mm", -0.25, shown(""));
+        row("an empty second section below zero", "hh:mm;;", -0.25, shown(""));
+        // A section that shows a date or digits.
+        row("a date in the second section", "[<1]hh:mm;d/m/yyyy", 45000.5, QVariant(at(2023, 3, 15, 12, 0)));
+        row("digits in the first section", "[>=1]0.00;hh:mm", 1.5, QVariant(1.5));
+    }
+    void sectionsAsTheSpreadsheetChoosesThem()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, value);
+        QFETCH(QVariant, expected);
+        QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, 0}, expected));
+    }
+
+    // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`) has no
+    // result: it reads as a cell without value, as one saved without any, whatever type it
+    // declares, and is no longer passed over as an empty cell. Only a text result can be
+    // empty: a formula giving "" reads as an empty text, in an .xlsx (an empty value of type
+    // "str") as in an .xls (an empty text result, as Python's xlwt also writes every formula,
+    // the two cannot be told apart). The cells after each read as they are.
+    void formulasWithAnEmptyResult_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<QByteArray>("cell"); // .xlsx: the cell A1; .xls: its records
+        QTest::addColumn<QVariant>("expected");
+        using namespace kliniva::testing;
+        const QVariant none = error(QString());
+        const auto xlsx = [](const char* name, const char* cell, const QVariant& expected) {
+            QTest::newRow(name) << false << QByteArray(cell) << expected;
+        };
+        xlsx(".xlsx: an empty value (as openpyxl saves it)", "<c r=\"A1\"><f>1+1</f><v></v></c>", none);
+        xlsx(".xlsx: an empty value of a number, written short", "<c r=\"A1\" t=\"n\"><f>1+1</f><v/></c>", none);
+        xlsx(".xlsx: an empty value in a date style", "<c r=\"A1\" s=\"1\"><f>TODAY()</f><v></v></c>", none);
+        xlsx(".xlsx: an empty true or false", "<c r=\"A1\" t=\"b\"><f>B1=5</f><v></v></c>", none);
+        xlsx(".xlsx: an empty date", "<c r=\"A1\" t=\"d\"><f>NOW()</f><v></v></c>", none);
+        xlsx(".xlsx: an empty shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v></v></c>", none);
+        xlsx(".xlsx: an empty error value", "<c r=\"A1\" t=\"e\"><f>1/0</f><v></v></c>", none);
+        xlsx(".xlsx: no value at all", "<c r=\"A1\"><f>1+1</f></c>", none);
+        xlsx(".xlsx: a formula giving an empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>",
+             QVariant(QString()));
+        xlsx(".xlsx: a formula with its result", "<c r=\"A1\"><f>2+2</f><v>4</v></c>", QVariant(4.0));
+        xlsx(".xlsx: an empty value without a formula is an empty cell", "<c r=\"A1\"><v></v></c>", QVariant());
+        QByteArray missing = biffFormulaText8(0, 0, QString());
+        missing.chop(7); // its STRING record
+        QTest::newRow(".xls: a text result whose STRING record is missing") << true << missing << none;
+        QTest::newRow(".xls: a text result of no characters")
+            << true << biffFormulaText8(0, 0, QString()) << QVariant(QString());
+        QTest::newRow(".xls: an empty text result (as xlwt writes every formula)")
+            << true << biffFormulaEmptyText(0, 0) << QVariant(QString());
+        QTest::newRow(".xls: a formula with its result") << true << biffFormulaNumber(0, 0, 4) << QVariant(4.0);
+    }
+    void formulasWithAnEmptyResult()
+    {
+        QFETCH(bool, xls);
+        QFETCH(QByteArray, cell);
+        QFETCH(QVariant, expected);
+        using namespace kliniva::testing;
+        QTemporaryDir dir;
+        QString path;
+        if (xls) {
+            path = xlsOf(dir, "rumus.xls", biffDimensions(1, 2) + cell + biffNumber(0, 1, 5));
+        } else {
+            path = dir.filePath("rumus.xlsx");
+            QVERIFY(writeXlsx(path, {{"xl/worksheets/sheet1.xml",
+                                      sheetXml("<row r=\"1\">" + cell + "<c r=\"B1\"><v>5</v></c></row>")}}));
+        }
+        QVERIFY(!path.isEmpty());
+        const WorkbookContent c = bacaWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        QCOMPARE(c.sheets.value(0).rows.value(0), (QVariantList{expected, 5.0}));
+    }
+
+    // The number formats' codes are text the reading holds, counted with the rest of it from
+    // the first code on, whatever styles name them: formats that pass the bound alone are
+    // refused as a workbook of too much text (before, 15,000 formats of 65,535 characters,
+    // 1.7 MB as .xlsx, took 1.99 GB). Each format is read once, and a reading keeps of it only
+    // what its sections that show numbers need: a thousand formats of 65,535 characters whose
+    // length is their text section take little once the styles are read (before, each style
+    // kept its whole code). A cell's text as its format shows it is counted as a cell's own
+    // text is: cells showing long words of their format pass the bound as cells of long
+    // texts do.
+    void numberFormatsHeldWithinTheText_data()
+    {
+        QTest::addColumn<bool>("xls");
+        QTest::addColumn<int>("formats"); // each of 65,535 characters, each a style's with a cell
+        QTest::addColumn<int>("cells");   // naming one format that shows 30,000 characters of words
+        QTest::addColumn<bool>("read");
+        for (const bool xls : {false, true}) {
+            const char* kind = xls ? ".xls" : ".xlsx";
+            QTest::addRow("%s: 2,049 formats of 65,535 characters", kind) << xls << 2049 << 0 << false;
+            QTest::addRow("%s: 1,000 formats of 65,535 characters", kind) << xls << 1000 << 0 << true;
+            QTest::addRow("%s: 4,500 cells showing 30,000 characters", kind) << xls << 0 << 4500 << false;
+            QTest::addRow("%s: 4,000 cells showing 30,000 characters", kind) << xls << 0 << 4000 << true;
+        }
+    }
+    void numberFormatsHeldWithinTheText()
+    {
+        QFETCH(bool, xls);
+        QFETCH(int, formats);
+        QFETCH(int, cells);
+        QFETCH(bool, read);
+        using namespace kliniva::testing;
+        constexpr int kCode = 65535;
+        // Format `i`: a time of day for numbers, then its length in the section for texts.
+        const auto longCode = [](int i) {
+            const QString head = QStringLiteral("hh:mm;hh:mm;hh:mm;\"%1 ").arg(i);
+            return head + QString(kCode - head.size() - 2, QLatin1Char('x')) + QStringLiteral("\"@");
+        };
+        // The format of the cells that show long words.
+        const QString words = QStringLiteral("[>=1]\"") + QString(30000, QLatin1Char('w')) + QStringLiteral("\";hh:mm");
+        QTemporaryDir dir;
+        QString path;
+        const int rows = formats > 0 ? formats : cells;
+        if (xls) {
+            // Let go before the reading: the largest is 134 MB.
+            BiffBook book;
+            QByteArray xfs = biffXf(0);
+            for (int i = 0; i < std::max(formats, 1); ++i) {
+                book.globals += biffFormat(quint16(164 + i), formats > 0 ? longCode(i) : words);
+                xfs += biffXf(quint16(164 + i));
+            }
+            book.globals += xfs;
+            QByteArray records;
+            for (int r = 0; r < rows; ++r)
+                records += biffNumber(r, 0, formats > 0 ? 0.25 : 1.5, quint16(formats > 0 ? r + 1 : 1));
+            book.sheets << BiffSheet{QStringLiteral("Data"), records};
+            path = dir.filePath("format.xls");
+            QVERIFY(writeXls(path, book));
+        } else {
+            const int count = std::max(formats, 1);
+            QByteArray xfs = "<xf numFmtId=\"0\"/>";
+            for (int i = 0; i < count; ++i)
+                xfs += "<xf numFmtId=\"" + QByteArray::number(164 + i) + "\"/>";
+            LargePart styles{QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>", count, ' ',
+                             "</numFmts><cellXfs>" + xfs + "</cellXfs></styleSheet>", [&](qint64 i) {
+                                 const QString code = formats > 0 ? longCode(int(i)) : words;
+                                 return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\""
+                                        + code.toHtmlEscaped().toUtf8() + "\"/>";
+                             }};
+            LargePart sheet{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml("").chopped(24), rows, ' ',
+                            "</sheetData></worksheet>", [&](qint64 r) {
+                                const QByteArray n = QByteArray::number(r + 1);
+                                return "<row r=\"" + n + "\"><c r=\"A" + n + "\" s=\""
+                                       + QByteArray::number(formats > 0 ? r + 1 : 1) + "\"><v>"
+                                       + (formats > 0 ? "0.25" : "1.5") + "</v></c></row>";
+                            }};
+            path = dir.filePath("format.xlsx");
+            QVERIFY(writeXlsx(path, {}, {styles, sheet}));
+        }
+        QCOMPARE(qint64(formats) * kCode + qint64(cells) * 30000 <= workbookLimits::maxTextChars, read);
+
+        const qint64 before = heapInUse();
+        OpenedWorkbook book;
+        QString why;
+        WorkbookFault fault = WorkbookFault::None;
+        Counter counter;
+        QCOMPARE(book.open(path, &why, &fault) && book.read(counter, &why, &fault), read);
+        if (!read) {
+            QCOMPARE(why, QStringLiteral("Workbook ini memuat lebih dari 134.217.728 karakter teks, lebih banyak "
+                                         "daripada yang dapat dibaca; berkas ini tidak dibaca."));
+            QCOMPARE(fault, WorkbookFault::TooLarge);
+            return;
+        }
+        QCOMPARE(counter.count, qint64(rows));
+        // What the opened workbook keeps of its formats, its cells handed on: no code whole.
+        const qint64 held = heapInUse() - before;
+        QVERIFY2(held < (4 << 20), qPrintable(QString::number(held)));
+        // The first and the last cell as their formats show them.
+        class Ends final : public WorkbookSink {
+        public:
+            bool sheet(const QString&) override { return true; }
+            void cell(int, int, const QVariant& value) override
+            {
+                if (!first.isValid())
+                    first = value;
+                last = value;
+            }
+            QVariant first, last;
+        } ends;
+        QVERIFY2(book.read(ends, &why), qPrintable(why));
+        const QString text = formats > 0 ? QStringLiteral("06:00") : QString(30000, QLatin1Char('w'));
+        QCOMPARE(ends.first.value<ShownTime>().text, text);
+        QCOMPARE(ends.last.value<ShownTime>().text, text);
+    }
+
     void rowsAndColumnsAtTheBounds_data()
     {
         QTest::addColumn<QByteArray>("row");

@@ -32,6 +32,7 @@ class TestHeader : public QObject {
 private slots:
     void cleanup() { SettingsFixture::bersihkan(); }
 
+    void firstSaveCreatesRow_data();
     void firstSaveCreatesRow();
     void save_data();
     void save();
@@ -44,19 +45,35 @@ private slots:
     void onlyChangedLinesAreWritten();
 };
 
+// The row made by the first save holds every line as its box shows it: an empty box gives an
+// empty line, not a line without a value; the other columns stay without.
+void TestHeader::firstSaveCreatesRow_data()
+{
+    testing::barisUjung();
+}
 void TestHeader::firstSaveCreatesRow()
 {
-    SettingsFixture f;
+    FIXTURE_UJUNG(SettingsFixture, f);
     settings::FrmPengaturan* w = f.buka();
     for (QLineEdit* e : kotak(w))
         QCOMPARE(e->text(), QString());
+    w->TxtHeader2->setText(QStringLiteral("Klinik Sehat"));
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
     QCOMPARE(f.platform.messages.lastText(), kBerhasil);
     QCOMPARE(f.platform.messages.shown.back().style, 64);
     QCOMPARE(f.hitung("PENGATURAN"), 1);
-    const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
-    QVERIFY(h.ada);
-    QCOMPARE(h.nilai[0], QString());
+    const core::Rows r = core::Koneksi().query("SELECT * FROM PENGATURAN WHERE Jenis = 'Header'");
+    QCOMPARE(r.size(), 1);
+    for (int i = 1; i <= 20; ++i) {
+        const QString kolom = QStringLiteral("Nilai%1").arg(i);
+        const QVariant v = r.value(0, kolom);
+        if (i == 2)
+            QCOMPARE(v.toString(), QStringLiteral("Klinik Sehat"));
+        else if (i <= 3 || (i >= 11 && i <= 13))
+            QVERIFY2(!v.isNull() && v.toString().isEmpty(), qPrintable(kolom));
+        else
+            QVERIFY2(v.isNull(), qPrintable(kolom));
+    }
 }
 
 void TestHeader::save_data()

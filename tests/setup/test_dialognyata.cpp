@@ -1,5 +1,5 @@
 // The start's own windows with the real message boxes and file dialog: the database-location
-// dialog, the server dialog when the server cannot be reached, and the start that finds its
+// dialog, the server dialog when the server cannot be reached or refuses, and the start that finds its
 // database held by another desk, only readable, or without a usable password. There is no main window yet: each box belongs to the
 // dialog the operator is in, or, with none, stands alone.
 
@@ -9,6 +9,7 @@
 #include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/routines.h"
+#include "core/schema.h"
 #include "core/startup.h"
 #include "core/teskon.h"
 #include "platform/doubles.h"
@@ -35,6 +36,12 @@ using namespace kliniva;
 using setup::FrmLokasiDatabase;
 
 namespace {
+
+// The failure of a new file's first table on a full disk.
+core::SkemaTakDibuat tabelPertamaDiDiskPenuh()
+{
+    return core::SkemaTakDibuat(core::DatabaseError(core::DatabaseError::DiskFull, {}), QStringLiteral("MASTERUSER"));
+}
 
 // The shell's part at the start: its palette, and a note of each sign-in shown.
 struct Shell {
@@ -220,19 +227,34 @@ private slots:
         core::setFolderPengaturanPengguna({});
     }
 
-    // "Ok" on the server dialog with a server that does not answer: the dialog is loaded
-    // anew, and the reason stands over the new one, which has the keyboard after the answer.
-    // Without a secret store the password goes to the settings file, and the operator is
-    // told so after the reason, over the same dialog.
+    // "Ok" on the server dialog with a server that does not answer, or that answers but
+    // refuses the password: the dialog is loaded anew, and the reason stands over the new
+    // one, which has the keyboard after the answer; a refusal is told as the server's, never
+    // as a server that cannot be reached. Without a secret store the password goes to the
+    // settings file, and the operator is told so after the reason, over the same dialog.
     void serverNotReachedIsToldOverTheServerDialog_data()
     {
         QTest::addColumn<bool>("adaBrankas");
-        QTest::newRow("secret store") << true;
-        QTest::newRow("no secret store") << false;
+        QTest::addColumn<bool>("ditolak");
+        QTest::newRow("secret store") << true << false;
+        QTest::newRow("no secret store") << false << false;
+        QTest::newRow("the server refuses the password") << true << true;
     }
     void serverNotReachedIsToldOverTheServerDialog()
     {
         QFETCH(bool, adaBrankas);
+        QFETCH(bool, ditolak);
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        if (ditolak && !server)
+            QSKIP(TANPA_SERVER_UJI);
+        core::ServerLogin login{QStringLiteral("127.0.0.1"), 1, QString(), QString(), QString()};
+        QString pesan = core::pesanServerTakTerjangkau();
+        if (ditolak) {
+            login = *server;
+            login.password += QStringLiteral("salah");
+            pesan = core::pesanServerMenolak(core::DatabaseError(
+                core::DatabaseError::OpenFailed, {}, QStringLiteral("Server database menolak user atau password ini.")));
+        }
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
@@ -245,16 +267,16 @@ private slots:
         QPointer<setup::FrmLokasiServer> pertama = setup::frmLokasiServer();
         QVERIFY(pertama);
         QTRY_COMPARE(QApplication::activeWindow(), pertama.data());
-        pertama->TxtDatabaseServer->setText(QStringLiteral("127.0.0.1"));
-        pertama->TxtDatabasePort->setText(QStringLiteral("1"));
+        pertama->TxtDatabaseServer->setText(login.host);
+        pertama->TxtDatabasePort->setText(QString::number(login.port));
+        pertama->TxtDatabaseUser->setText(login.user);
+        pertama->TxtDatabasePassword->setText(login.password);
         testing::klikTombol(pertama->CmdOk);
         QMessageBox* box = testing::waitForBox();
         QTRY_VERIFY(!pertama);
         setup::FrmLokasiServer* baru = setup::frmLokasiServer();
         QVERIFY(baru && baru->isVisible());
-        QCOMPARE(testing::differs(box, core::pesanServerTakTerjangkau(), core::judulKoneksiGagal(), QMessageBox::Warning,
-                                  baru),
-                 QString());
+        QCOMPARE(testing::differs(box, pesan, core::judulKoneksiGagal(), QMessageBox::Warning, baru), QString());
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         if (!adaBrankas) {
@@ -266,7 +288,8 @@ private slots:
         }
         QVERIFY(testing::openBoxes().isEmpty());
         QTRY_COMPARE(QApplication::activeWindow(), baru);
-        QCOMPARE(baru->TxtDatabasePort->text(), QStringLiteral("1"));
+        QCOMPARE(baru->TxtDatabasePort->text(), QString::number(login.port));
+        QCOMPARE(baru->TxtDatabasePassword->text(), login.password);
         QVERIFY(shell.signIns.isEmpty());
         core::identitas.JenisDatabase = jenis;
         core::gantiKoneksi(nullptr);
@@ -463,7 +486,7 @@ private slots:
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(testing::differs(
-                     box, core::pesanSkemaGagal(core::DatabaseError(core::DatabaseError::DiskFull, {}), disk.path()),
+                     box, core::pesanSkemaGagal(tabelPertamaDiDiskPenuh(), disk.path()),
                      QStringLiteral("Database Tidak Dapat Disiapkan"), QMessageBox::Warning, nullptr),
                  QString());
         QTRY_VERIFY(box->isActiveWindow());

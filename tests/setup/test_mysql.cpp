@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,70 @@ QString settingsText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Every statement text the server connections send while it lives.
+struct PerintahTercatat {
+    QStringList perintah;
+    PerintahTercatat()
+    {
+        core::MariaDbDatabase::setPengamatPerintah([this](const QString& sql) { perintah << sql; });
+    }
+    ~PerintahTercatat() { core::MariaDbDatabase::setPengamatPerintah({}); }
+};
+
+// Forms that MariaDB takes and MySQL 8.0 refuses (as MySQL's reference manual gives its
+// statements, SQL modes and variables); `sql` read without regard to case.
+const std::vector<std::pair<QString, QRegularExpression>>& bentukMariaDbSaja()
+{
+    static const std::vector<std::pair<QString, QRegularExpression>> bentuk = [] {
+        const std::vector<std::pair<const char*, const char*>> pola{
+            {"CREATE INDEX IF NOT EXISTS",
+             R"(\bCREATE\s+(OR\s+REPLACE\s+)?(UNIQUE\s+|FULLTEXT\s+|SPATIAL\s+)?INDEX\s+IF\s+NOT\s+EXISTS\b)"},
+            {"ADD ... IF NOT EXISTS",
+             R"(\bADD\s+(COLUMN\s+|INDEX\s+|KEY\s+|UNIQUE\s+(INDEX\s+|KEY\s+)?|CONSTRAINT\s+|PARTITION\s+)?IF\s+NOT\s+EXISTS\b)"},
+            {"DROP, CHANGE or MODIFY of a column or index IF EXISTS",
+             R"(\b(DROP\s+(COLUMN\s+|INDEX\s+|KEY\s+|CONSTRAINT\s+|FOREIGN\s+KEY\s+|PARTITION\s+)?|CHANGE\s+(COLUMN\s+)?|MODIFY\s+(COLUMN\s+)?)IF\s+EXISTS\b)"},
+            {"CREATE OR REPLACE", R"(\bCREATE\s+OR\s+REPLACE\b)"},
+            {"RETURNING", R"(\bRETURNING\b)"},
+            {"sequences", R"(\b(CREATE\s+SEQUENCE|NEXTVAL|LASTVAL|SETVAL|NEXT\s+VALUE\s+FOR|PREVIOUS\s+VALUE\s+FOR)\b)"},
+            {"WAIT or NOWAIT on a statement other than a locking read",
+             R"(^\s*(ALTER|CREATE|DROP|RENAME|TRUNCATE|LOCK|OPTIMIZE)\b.*\b(WAIT\s+\d+|NOWAIT)\b)"},
+            {"SET STATEMENT ... FOR", R"(\bSET\s+STATEMENT\b)"},
+            {"ROWNUM()", R"(\bROWNUM\s*\()"},
+            {"LIMIT ROWS EXAMINED", R"(\bROWS\s+EXAMINED\b)"},
+            {"NO_AUTO_CREATE_USER", R"(\bNO_AUTO_CREATE_USER\b)"},
+            {"an SQL mode MySQL 8.0 does not know",
+             R"(sql_mode\s*=\s*'[^']*\b(SIMULTANEOUS_ASSIGNMENT|TIME_ROUND_FRACTIONAL|EMPTY_STRING_IS_NULL|NO_FIELD_OPTIONS|NO_KEY_OPTIONS|NO_TABLE_OPTIONS|MSSQL|DB2|MAXDB|POSTGRESQL|ORACLE|MYSQL323|MYSQL40)\b)"},
+            {"tx_isolation or tx_read_only", R"(@@(SESSION\.|GLOBAL\.)?tx_(isolation|read_only)\b)"},
+            {"ALTER ONLINE or IGNORE TABLE", R"(\bALTER\s+(ONLINE|IGNORE)\s+TABLE\b)"},
+            {"system versioning", R"(\b(WITH\s+SYSTEM\s+VERSIONING|FOR\s+SYSTEM_TIME|DELETE\s+HISTORY)\b)"},
+        };
+        std::vector<std::pair<QString, QRegularExpression>> out;
+        for (const auto& [nama, p] : pola)
+            out.emplace_back(QString::fromLatin1(nama),
+                             QRegularExpression(QString::fromLatin1(p), QRegularExpression::CaseInsensitiveOption));
+        return out;
+    }();
+    return bentuk;
+}
+
+// The MariaDB-only forms in `sql`, by name; none for a statement both servers take.
+QStringList bentukMariaDbDi(const QString& sql)
+{
+    QStringList out;
+    for (const auto& [nama, pola] : bentukMariaDbSaja())
+        if (pola.match(sql).hasMatch())
+            out << nama;
+    return out;
+}
+
+QString isiCatatan(const platform::testing::ScopedPlatform& platform)
+{
+    QStringList out;
+    for (const auto& [sumber, teks] : platform.eventLog.entries)
+        out << teks;
+    return out.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestMySql : public QObject {
@@ -107,6 +173,33 @@ private:
         a.open({host_, port_.toUInt(), user_, password_, QString()});
         a.execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database_));
         a.execute(QStringLiteral("DROP USER IF EXISTS 'terbatas'@'127.0.0.1'"));
+    }
+    // The test's database made anew with every table, column, index and key of the program,
+    // as the server back-end makes them; a connection to it with the test server's account.
+    std::unique_ptr<core::MariaDbDatabase> databaseLengkap()
+    {
+        dropDatabase();
+        auto a = std::make_unique<core::MariaDbDatabase>();
+        a->open({host_, port_.toUInt(), user_, password_, QString()});
+        a->execute(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(database_));
+        a->open({host_, port_.toUInt(), user_, password_, database_});
+        core::buatSkemaServerPada(*a);
+        return a;
+    }
+    // An operator account that may only read and write the test's database.
+    void userBacaTulis()
+    {
+        core::MariaDbDatabase a;
+        a.open({host_, port_.toUInt(), user_, password_, QString()});
+        a.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
+        a.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO 'terbatas'@'127.0.0.1'").arg(database_));
+    }
+    int jumlahIndeks(core::Database& db, const QString& nama)
+    {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
+                                        "AND INDEX_NAME = ?"),
+                         {database_, nama})
+            .toInt();
     }
 
 private slots:
@@ -406,8 +499,282 @@ private slots:
         dropDatabase();
     }
 
+    // A server that answers but refuses the sign-in (a wrong password) or a session setting
+    // (simulated by an account the server lets send two statements an hour, so that it
+    // refuses the third, a setting): told over the server dialog with that reason, at the
+    // start as on "Ok", never as a server that cannot be reached.
+    void refusalsAreToldWithTheirReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("withMessage");
+        QTest::addColumn<QString>("summary"); // its start
+        QTest::newRow("wrong password, start") << "password" << false
+                                               << "Server database menolak user atau password ini.";
+        QTest::newRow("wrong password, ok") << "password" << true << "Server database menolak user atau password ini.";
+        QTest::newRow("a setting refused, start")
+            << "setting" << false << "Server database menolak pengaturan koneksi yang diperlukan program (";
+    }
+    void refusalsAreToldWithTheirReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withMessage);
+        QFETCH(QString, summary);
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        dropDatabase();
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        if (kind == "password") {
+            core::PasswordMySQL += QStringLiteral("x");
+        } else {
+            core::MariaDbDatabase admin;
+            admin.open({host_, port_.toUInt(), user_, password_, QString()});
+            admin.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi' "
+                                         "WITH MAX_QUERIES_PER_HOUR 2"));
+            core::UserMySQL = QStringLiteral("terbatas");
+            core::PasswordMySQL = QStringLiteral("sandi");
+        }
+        QCOMPARE(core::SiapkanMySQL(withMessage), core::HasilSiapkan::ServerMenolak);
+        QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+        QVERIFY(setup::frmLokasiServer());
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        const QString text = platform.messages.shown[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Server database menjawab, tetapi menolak koneksi ini:\r\n") + summary),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QLatin1String("tidak bisa dihubungi")));
+        QVERIFY(!text.contains(QLatin1String("tidak dapat dihubungi")));
+        QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
+        QCOMPARE(platform.messages.shown[0].style, 48);
+        // The server's own words are in the event log.
+        QVERIFY2(isiCatatan(platform).contains(kind == "password" ? QLatin1String("Access denied")
+                                                                  : QLatin1String("max_queries_per_hour")),
+                 qPrintable(isiCatatan(platform)));
+        dropDatabase();
+    }
+
+    // An operator account that may only read and write (SELECT, INSERT, UPDATE, DELETE) on
+    // a database that holds every table, column, index and key signs in: the start sends no
+    // statement that needs more, and nothing is refused. With a table or column the program
+    // needs missing, the start stops and says which one the account may not make, and what
+    // to do about it; a table that no statement of the program uses is left out, to the event
+    // log, and the start goes on.
+    void readWriteAccountSignsIn_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<int>("hasil");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("everything there") << "" << int(core::HasilSiapkan::Siap) << "";
+        QTest::newRow("a table nobody reads missing") << "KELAS" << int(core::HasilSiapkan::Siap) << "";
+        QTest::newRow("a table missing") << "REGISTRASIPASIEN" << int(core::HasilSiapkan::SkemaGagal)
+                                         << "User database ini tidak berhak membuat tabel REGISTRASIPASIEN.";
+        QTest::newRow("a column missing") << "MASTERPASIEN.Alergi" << int(core::HasilSiapkan::SkemaGagal)
+                                          << "User database ini tidak berhak menambah kolom Alergi pada tabel MASTERPASIEN.";
+        QTest::newRow("a lending column missing") << "MASTERANGGOTA.Kelas" << int(core::HasilSiapkan::SkemaGagal)
+                                                  << "User database ini tidak berhak menambah kolom Kelas pada tabel "
+                                                     "MASTERANGGOTA.";
+    }
+    void readWriteAccountSignsIn()
+    {
+        QFETCH(QString, missing);
+        QFETCH(int, hasil);
+        QFETCH(QString, why);
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        {
+            auto a = databaseLengkap();
+            if (missing.contains(QLatin1Char('.')))
+                a->execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                               .arg(missing.section(QLatin1Char('.'), 0, 0), missing.section(QLatin1Char('.'), 1)));
+            else if (!missing.isEmpty())
+                a->execute(QStringLiteral("DROP TABLE %1").arg(missing));
+        }
+        userBacaTulis();
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        core::UserMySQL = QStringLiteral("terbatas");
+        core::PasswordMySQL = QStringLiteral("sandi");
+        PerintahTercatat tercatat;
+        QCOMPARE(int(core::SiapkanMySQL()), hasil);
+        if (hasil == int(core::HasilSiapkan::Siap)) {
+            QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+            QVERIFY(platform.messages.shown.empty());
+            if (missing.isEmpty()) {
+                // Nothing was refused, and nothing was sent that needs more than reading and writing.
+                QVERIFY2(platform.eventLog.entries.empty(), qPrintable(isiCatatan(platform)));
+                static const QRegularExpression lebih(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|TRUNCATE|GRANT)\\b"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+                for (const QString& sql : std::as_const(tercatat.perintah))
+                    QVERIFY2(!lebih.match(sql).hasMatch(), qPrintable(sql));
+            } else {
+                QVERIFY2(isiCatatan(platform).startsWith(QStringLiteral("buatTabelMySQLPada: ")), qPrintable(isiCatatan(platform)));
+                QVERIFY2(isiCatatan(platform).contains(missing), qPrintable(isiCatatan(platform)));
+            }
+        } else {
+            QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+            QVERIFY(setup::frmLokasiServer());
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            const QString text = platform.messages.shown[0].text;
+            QVERIFY2(text.startsWith(QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di "
+                                                    "database ini:\r\n")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("\r\n\r\n") + why + QStringLiteral("\r\n\r\n")), qPrintable(text));
+            QVERIFY2(text.endsWith(QStringLiteral("Program tidak dibuka pada database yang belum lengkap. Minta pengelola "
+                                                  "database membuatnya, atau memberi user ini hak membuat tabel dan kolom "
+                                                  "(CREATE dan ALTER) pada database ini, lalu buka program ini lagi.")),
+                     qPrintable(text));
+            QVERIFY(!text.contains(QLatin1String("disk")));
+        }
+        core::gantiKoneksi(nullptr);
+        dropDatabase();
+    }
+
+    // The start after an upgrade, with a day's visit counter held twice and its key missing,
+    // while another connection holds the counter's table (LOCK TABLES ... READ, or an open
+    // transaction that read it): the start waits a bounded time for it, then goes on to the
+    // sign-in, the key left out and the event log saying why (and, where the merge could run,
+    // which rows it kept and deleted); the session's own waits are put back. The next start
+    // without the holder merges what is left and makes the key.
+    void startGoesOnPastAHeldCounter_data()
+    {
+        QTest::addColumn<bool>("lockTables");
+        QTest::newRow("LOCK TABLES ... READ") << true;
+        QTest::newRow("an open transaction that read it") << false;
+    }
+    void startGoesOnPastAHeldCounter()
+    {
+        QFETCH(bool, lockTables);
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        auto a = databaseLengkap();
+        a->execute(QStringLiteral("DROP INDEX ux_fakturtransaksi_tanggal ON FAKTURTRANSAKSI"));
+        const QDate hari(2026, 12, 14);
+        for (const char* nilai : {"3", "8", "5"})
+            a->execute(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, ?)"),
+                       {hari, QString::fromLatin1(nilai)});
+        core::MariaDbDatabase penahan;
+        penahan.open({host_, port_.toUInt(), user_, password_, database_});
+        if (lockTables) {
+            penahan.execute(QStringLiteral("LOCK TABLES FAKTURTRANSAKSI READ"));
+        } else {
+            penahan.begin();
+            QCOMPARE(penahan.query(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).size(), 3);
+        }
+        auto baris = [&] {
+            QStringList out;
+            for (const auto& r : a->query(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI ORDER BY Nilai")).data)
+                out << r.value(0).toString();
+            return out;
+        };
+        const QString gabungan = QStringLiteral("tercatat 3 kali: disimpan baris Nilai \"8\", dihapus baris Nilai \"3\", \"5\"");
+
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+        QVERIFY(platform.messages.shown.empty());
+        const QString catatan = isiCatatan(platform);
+        QVERIFY2(catatan.contains(QLatin1String("buatKunciPenghitungPada: ")) && catatan.contains(QLatin1String("Lock wait timeout")),
+                 qPrintable(catatan));
+        QCOMPARE(jumlahIndeks(*a, QStringLiteral("ux_fakturtransaksi_tanggal")), 0);
+        if (lockTables) {
+            QCOMPARE(baris(), (QStringList{"3", "5", "8"})); // the merge waited, and was undone
+            QVERIFY2(!catatan.contains(gabungan), qPrintable(catatan));
+        } else {
+            QCOMPARE(baris(), QStringList{"8"}); // merged; only the key waited
+            QVERIFY2(catatan.contains(QStringLiteral("FAKTURTRANSAKSI TANGGAL = ")) && catatan.contains(gabungan),
+                     qPrintable(catatan));
+        }
+        // The start's connection waits as long as any other again.
+        for (const char* variabel : {"lock_wait_timeout", "innodb_lock_wait_timeout"})
+            QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT @@SESSION.%1").arg(QLatin1String(variabel))).toLongLong(),
+                     a->scalar(QStringLiteral("SELECT @@GLOBAL.%1").arg(QLatin1String(variabel))).toLongLong());
+
+        if (lockTables)
+            penahan.execute(QStringLiteral("UNLOCK TABLES"));
+        else
+            penahan.rollback();
+        platform.eventLog.entries.clear();
+        shell.calls.clear();
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+        QCOMPARE(jumlahIndeks(*a, QStringLiteral("ux_fakturtransaksi_tanggal")), 1);
+        QCOMPARE(baris(), QStringList{"8"});
+        if (lockTables)
+            QVERIFY2(isiCatatan(platform).contains(gabungan), qPrintable(isiCatatan(platform)));
+        else
+            QVERIFY2(platform.eventLog.entries.empty(), qPrintable(isiCatatan(platform)));
+        core::gantiKoneksi(nullptr);
+        dropDatabase();
+    }
+
+    // Every statement the server back-end sends at a start, on a new database (every table,
+    // column, index and key made) and on one an upgrade left (a column, an index and a key
+    // missing, a day counted twice), takes only what MariaDB and MySQL 8.0 both take: none
+    // holds a form of the list above, which finds the forms the back-end used to send.
+    void startSendsWhatBothServersTake()
+    {
+        for (const char* lama : {"CREATE INDEX IF NOT EXISTS ix_kas_tanggal ON KAS (Tanggal)",
+                                 "CREATE UNIQUE INDEX IF NOT EXISTS ux_kodeauto_jenis ON KODEAUTO (Jenis)",
+                                 "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                                 "NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION'",
+                                 "ALTER TABLE KAS ADD COLUMN IF NOT EXISTS Status VARCHAR(250)",
+                                 "INSERT INTO KAS (Faktur) VALUES (?) RETURNING kode",
+                                 "CREATE OR REPLACE TABLE x (a INT)", "SELECT NEXTVAL(s)",
+                                 "SELECT @@SESSION.tx_isolation", "ALTER TABLE KAS WAIT 2 ADD INDEX i (Faktur)"})
+            QVERIFY2(!bentukMariaDbDi(QString::fromLatin1(lama)).isEmpty(), lama);
+        for (const char* keduanya : {"CREATE TABLE IF NOT EXISTS `KAS` (`kode` VARCHAR(100), PRIMARY KEY (`kode`))",
+                                     "CREATE DATABASE IF NOT EXISTS `x` CHARACTER SET utf8mb4",
+                                     "SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE",
+                                     "CREATE INDEX ix_kas_tanggal ON KAS (Tanggal)"})
+            QVERIFY2(bentukMariaDbDi(QString::fromLatin1(keduanya)).isEmpty(), keduanya);
+
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        dropDatabase();
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        PerintahTercatat tercatat;
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        {
+            core::MariaDbDatabase a;
+            a.open({host_, port_.toUInt(), user_, password_, database_});
+            a.execute(QStringLiteral("DROP INDEX ux_fakturtransaksi_tanggal ON FAKTURTRANSAKSI"));
+            a.execute(QStringLiteral("DROP INDEX ix_kas_tanggal ON KAS"));
+            a.execute(QStringLiteral("ALTER TABLE MASTERPASIEN DROP COLUMN Alergi"));
+            for (const char* nilai : {"3", "8"})
+                a.execute(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, ?)"),
+                          {QDate(2026, 12, 14), QString::fromLatin1(nilai)});
+        }
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QCOMPARE(shell.calls.count(QStringLiteral("signin")), 2);
+        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+
+        // What was sent holds every kind of the start's statements.
+        const QStringList semua = tercatat.perintah;
+        for (const QString& setelan : core::MariaDbDatabase::pengaturanSesi())
+            QVERIFY2(semua.contains(setelan), qPrintable(setelan));
+        for (const char* awal : {"CREATE DATABASE ", "CREATE TABLE ", "ALTER TABLE MASTERPASIEN ADD COLUMN Alergi ",
+                                 "CREATE INDEX ix_kas_tanggal ", "CREATE UNIQUE INDEX ux_fakturtransaksi_tanggal ",
+                                 "DELETE FROM FAKTURTRANSAKSI ", "SET SESSION lock_wait_timeout = "}) {
+            bool ada = false;
+            for (const QString& sql : semua)
+                ada = ada || sql.startsWith(QLatin1String(awal));
+            QVERIFY2(ada, awal);
+        }
+        for (const QString& sql : semua)
+            QVERIFY2(bentukMariaDbDi(sql).isEmpty(),
+                     qPrintable(bentukMariaDbDi(sql).join(QStringLiteral(", ")) + QStringLiteral(": ") + sql));
+        core::gantiKoneksi(nullptr);
+        dropDatabase();
+    }
+
     // A server whose user may open the database but not make its tables: told over the server
-    // dialog at the start too, with why; no sign-in on a database without tables.
+    // dialog at the start too, naming the first table the user may not make; no sign-in on a
+    // database without tables.
     void tablesThatCannotBeMadeReturnToTheDialog()
     {
         if (!haveServer_)
@@ -434,7 +801,7 @@ private slots:
             text.startsWith(QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database "
                                            "ini:\r\n")),
             qPrintable(text));
-        QVERIFY2(text.contains(core::DatabaseError::summaryOf(core::DatabaseError::PermissionDenied)),
+        QVERIFY2(text.contains(QStringLiteral("\r\n\r\nUser database ini tidak berhak membuat tabel MASTERUSER.\r\n")),
                  qPrintable(text));
         QCOMPARE(platform.messages.shown[0].style, 48);
         core::gantiKoneksi(nullptr);

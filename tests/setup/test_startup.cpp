@@ -33,6 +33,12 @@ using setup::FrmLokasiDatabase;
 
 namespace {
 
+// The failure of a new file's first table on a full disk.
+core::SkemaTakDibuat tabelPertamaDiDiskPenuh()
+{
+    return core::SkemaTakDibuat(core::DatabaseError(core::DatabaseError::DiskFull, {}), QStringLiteral("MASTERUSER"));
+}
+
 // Stands in for the shell and records what the start asks of it.
 struct ShellRecorder {
     QStringList calls;
@@ -253,10 +259,13 @@ private slots:
         const auto& m = env.messages.shown[0];
         QCOMPARE(m.title, QStringLiteral("Database Tidak Dapat Disiapkan"));
         QCOMPARE(m.style, 48);
-        QCOMPARE(m.text, core::pesanSkemaGagal(core::DatabaseError(core::DatabaseError::DiskFull, {}), disk.path()));
+        QCOMPARE(m.text, core::pesanSkemaGagal(tabelPertamaDiDiskPenuh(), disk.path()));
         QVERIFY2(m.text.startsWith(QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di "
                                                   "database ini:\r\n")
-                                   + disk.path() + QStringLiteral("\r\n\r\nTempat penyimpanan database sudah penuh.")),
+                                   + disk.path()
+                                   + QStringLiteral("\r\n\r\nTabel MASTERUSER tidak dapat dibuat: Tempat penyimpanan "
+                                                    "database sudah penuh.\r\n\r\n"))
+                     && m.text.endsWith(QStringLiteral("Beri ruang kosong pada disk yang penuh, lalu buka program ini lagi.")),
                  qPrintable(m.text));
         QVERIFY(!shell.signedIn());
         QVERIFY(!FrmLokasiDatabase::instance());
@@ -296,6 +305,57 @@ private slots:
         QCOMPARE(int(env.messages.shown.size()), 1);
         QCOMPARE(shell.tablesAtSignIn, QStringList{"lain"} + core::catalogueTables());
         QCOMPARE(env.process.ends, 0);
+    }
+
+    // The first start after an upgrade, with a day's visit counter held twice and its key
+    // missing, while another desk is in the middle of a save: the merge waits for the file
+    // once, the connection's busy timeout, and no statement after it waits again; the key
+    // is left out, to the event log, and the start goes on to the sign-in. Once the other
+    // desk is done, the next start merges the day (the event log says which rows) and makes
+    // the key.
+    void startGoesOnPastAHeldCounter()
+    {
+        platform::testing::ScopedPlatform env;
+        ShellRecorder shell;
+        testing::TempDatabase file;
+        file.createSchema();
+        {
+            core::SqlCipherDatabase db;
+            db.open(file.path(), file.password());
+            db.execute(QStringLiteral("DROP INDEX ux_fakturtransaksi_tanggal"));
+            for (const char* nilai : {"3", "8", "5"})
+                db.execute(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, ?)"),
+                           {QDate(2026, 12, 14), QString::fromLatin1(nilai)});
+        }
+        writeIni(file.path());
+        testing::BerkasDitahan other(200);
+        other.tahan(file, testing::BerkasDitahan::SedangMenyimpan);
+        other.aksiBaru();
+        core::Main();
+        QVERIFY(shell.signedIn());
+        QVERIFY(env.messages.shown.empty());
+        QCOMPARE(other.tungguHabis(), quint64(1));
+        QCOMPARE(int(env.eventLog.entries.size()), 1);
+        QVERIFY2(env.eventLog.entries[0].second.startsWith(QLatin1String("buatKunciPenghitungPada: ")),
+                 qPrintable(env.eventLog.entries[0].second));
+        QVERIFY(!core::Koneksi().indexes(QStringLiteral("FAKTURTRANSAKSI")).contains(QStringLiteral("ux_fakturtransaksi_tanggal")));
+        QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT COUNT(*) FROM FAKTURTRANSAKSI")).toInt(), 3);
+
+        other.lepas();
+        other.aksiBaru();
+        env.eventLog.entries.clear();
+        shell.calls.clear();
+        core::TutupKoneksi();
+        core::Main();
+        QVERIFY(shell.signedIn());
+        QCOMPARE(other.tungguHabis(), quint64(0));
+        QCOMPARE(core::Koneksi().indexes(QStringLiteral("FAKTURTRANSAKSI")), QStringList{"ux_fakturtransaksi_tanggal"});
+        QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT group_concat(Nilai) FROM FAKTURTRANSAKSI")).toString(),
+                 QStringLiteral("8"));
+        QCOMPARE(int(env.eventLog.entries.size()), 1);
+        QVERIFY2(env.eventLog.entries[0].second.endsWith(
+                     QLatin1String(R"(tercatat 3 kali: disimpan baris Nilai "8", dihapus baris Nilai "3", "5")")),
+                 qPrintable(env.eventLog.entries[0].second));
     }
 
     // What an earlier run left unfinished beside the database is settled at the start: the
@@ -703,7 +763,7 @@ private slots:
         QCOMPARE(int(env.messages.shown.size()), 1);
         QCOMPARE(env.messages.shown[0].title, QStringLiteral("Koneksi Gagal"));
         QCOMPARE(env.messages.shown[0].text,
-                 core::pesanSkemaGagal(core::DatabaseError(core::DatabaseError::DiskFull, {}), disk.path()));
+                 core::pesanSkemaGagal(tabelPertamaDiDiskPenuh(), disk.path()));
         QVERIFY(!shell.signedIn());
         env.messages.answerPending(platform::AnswerOk);
         QCOMPARE(env.process.events, (QStringList{"restart", "end"}));

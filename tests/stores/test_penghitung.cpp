@@ -144,7 +144,7 @@ private slots:
         QVERIFY2(galat->kind() != core::DatabaseError::Busy, qPrintable(galat->detail()));
         const auto& log = f.platform.eventLog.entries;
         QVERIFY(std::any_of(log.begin(), log.end(), [](const auto& e) {
-            return e.second.startsWith(QLatin1String("penghitung.ambilHarian: "));
+            return e.second.startsWith(QLatin1String("penghitung.TungguKunci: "));
         }));
         QVERIFY(f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() != id);
         QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toLongLong(), tungguServer);

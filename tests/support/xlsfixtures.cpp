@@ -179,6 +179,13 @@ QByteArray formulaTextResult(int row, int col)
 
 } // namespace
 
+QByteArray biffFormulaEmptyText(int row, int col)
+{
+    QByteArray b = cellStart(row, col, 0);
+    b.append(QByteArray("\x03\x00\x00\x00\x00\x00\xFF\xFF", 8));
+    return biffRecord(0x0006, b + formulaTail());
+}
+
 QByteArray biffFormulaText8(int row, int col, const QString& text)
 {
     return formulaTextResult(row, col) + biffRecord(0x0207, unicode8(text));
@@ -209,9 +216,26 @@ QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8)
 
 QByteArray biffFormat(quint16 id, const QString& code)
 {
+    // As a spreadsheet program writes a long one: records of at most 8,224 bytes, the code
+    // carried on into CONTINUE records, each starting with its option byte again.
+    constexpr qsizetype kRecord = 8224;
     QByteArray b;
     put16(b, id);
-    return biffRecord(0x041E, b + unicode8(code));
+    const QByteArray text = unicode8(code);
+    const char options = text.at(2);
+    const int width = options ? 2 : 1;
+    b += text.left(3);
+    QByteArray out;
+    qsizetype at = 3;
+    for (;;) {
+        const qsizetype take = std::min<qsizetype>(text.size() - at, (kRecord - b.size()) / width * width);
+        b += text.mid(at, take);
+        at += take;
+        out += biffRecord(out.isEmpty() ? 0x041E : 0x003C, b);
+        if (at >= text.size())
+            return out;
+        b = QByteArray(1, options);
+    }
 }
 
 QByteArray biffXf(quint16 format)

@@ -28,10 +28,14 @@ QByteArray biffBoolErr(int row, int col, quint8 value, bool error);
 // FORMULA with a number result, or with a text result given in the STRING record after it.
 QByteArray biffFormulaNumber(int row, int col, double value, quint16 xf = 0);
 QByteArray biffFormulaText8(int row, int col, const QString& text);
+// FORMULA whose result is an empty text, with no STRING record (as a spreadsheet program
+// writes a formula giving "", and Python's xlwt every formula it writes).
+QByteArray biffFormulaEmptyText(int row, int col);
 QByteArray biffFormulaText5(int row, int col, const QByteArray& codePageText);
 QByteArray biffDimensions(quint32 rows, quint16 columns, bool biff8 = true);
-// A number format of BIFF8 (FORMAT) and a cell style showing numbers by format `format`
-// (XF); the styles are numbered in the order their records stand.
+// A number format of BIFF8 (FORMAT, carried on in CONTINUE records when it is longer than
+// one record holds) and a cell style showing numbers by format `format` (XF); the styles are
+// numbered in the order their records stand.
 QByteArray biffFormat(quint16 id, const QString& code);
 QByteArray biffXf(quint16 format);
 // The shared-string table of BIFF8 declaring `declared` strings (-1: as many as given),

@@ -52,6 +52,21 @@ visits::CcTransaksi* bukaForm()
     return testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
 }
 
+// The new-patient dialog opened from the visit form, active over the main window, its
+// number box holding "P9"; null when it did not open.
+QPointer<visits::PasienBaru> bukaPasienBaru()
+{
+    auto* w = bukaForm();
+    if (!w)
+        return nullptr;
+    w->bukaPasienBaru();
+    QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+    if (!d || !QTest::qWaitFor([&] { return QApplication::activeWindow() == d.data(); }))
+        return nullptr;
+    d->TxtKode->setText(QStringLiteral("P9"));
+    return d;
+}
+
 // Fills the visit form for patient P001 with the three required lines.
 void isiKunjungan(visits::CcTransaksi* w)
 {
@@ -257,13 +272,8 @@ private slots:
         testing::BerkasDitahan lain;
         TransaksiFixture f;
         testing::RealDialogs real;
-        auto* w = bukaForm();
-        QVERIFY(w);
-        w->bukaPasienBaru();
-        QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+        QPointer<visits::PasienBaru> d = bukaPasienBaru();
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        d->TxtKode->setText(QStringLiteral("P9"));
         lain.tahan(f.db);
         lain.aksiBaru();
         QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
@@ -278,6 +288,36 @@ private slots:
         d->close();
     }
 
+    // "Auto" on a server whose patient-number counter another desk holds past the draw's
+    // wait: the box says the database is busy over the dialog (not in the server's words),
+    // which stays open with the number box as it was; nothing is drawn.
+    void autoNumberOnAHeldServerCounter()
+    {
+        TransaksiFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        testing::RealDialogs real;
+        f.sql("INSERT INTO KODEAUTO (Jenis, Nilai) VALUES ('NRM', 'PSN0000041')");
+        testing::DatabaseFixture::tungguKunciSebentar(core::Koneksi());
+        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
+        mejaLain->begin();
+        mejaLain->query("SELECT Nilai FROM KODEAUTO WHERE Jenis = 'NRM' FOR UPDATE");
+        QPointer<visits::PasienBaru> d = bukaPasienBaru();
+        QVERIFY(d);
+        QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, core::DatabaseError::summaryOf(core::DatabaseError::Busy),
+                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("P9"));
+        mejaLain->rollback();
+        QCOMPARE(f.nilai("SELECT Nilai FROM KODEAUTO").toString(), QStringLiteral("PSN0000041"));
+        d->close();
+    }
+
     // The new-patient dialog over the visit form: Alt+S with the birth date untouched is
     // refused by a box that takes the focus over the modeless dialog, and the fee keeps
     // its digits (no "s" behind them).
@@ -285,13 +325,8 @@ private slots:
     {
         TransaksiFixture f;
         testing::RealDialogs real;
-        auto* w = bukaForm();
-        QVERIFY(w);
-        w->bukaPasienBaru();
-        QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+        QPointer<visits::PasienBaru> d = bukaPasienBaru();
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        d->TxtKode->setText(QStringLiteral("P9"));
         d->TxtNama->setText(QStringLiteral("Ani"));
         d->TxtBiayaRegistrasi->setText(QStringLiteral("75000"));
         d->TxtBiayaRegistrasi->setFocus();

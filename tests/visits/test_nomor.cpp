@@ -188,19 +188,6 @@ private:
     std::atomic<bool> berhenti_{false};
 };
 
-// The two draws of a desk: the visit save's and the queue's ("kunjungan": the visit save).
-void barisMeja()
-{
-    QTest::addColumn<bool>("kunjungan");
-    QTest::newRow("visit save") << true;
-    QTest::newRow("queue number") << false;
-}
-
-QString tabelHitung(bool kunjungan)
-{
-    return kunjungan ? QStringLiteral("FAKTURTRANSAKSI") : QStringLiteral("REGISTRASIPASIENurut");
-}
-
 // Makes the shared connection reach `server` through `perantara`.
 void sambungLewat(const Perantara& perantara, core::ServerLogin server)
 {
@@ -320,6 +307,21 @@ private slots:
         testing::duaMejaUndianPertama(f, undian);
     }
 
+    // Four desks of the program draw while another connection holds the day's (the kind's)
+    // first row uncommitted, then commits it or gives it up (empatMejaBarisDitahan,
+    // undianserver.h).
+    void empatMejaBarisDitahan_data() { testing::barisUndianDanAkhir(); }
+    void empatMejaBarisDitahan()
+    {
+        QFETCH(testing::Undian, undian);
+        QFETCH(bool, terkomit);
+        testing::TransaksiFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
+        testing::empatMejaBarisDitahan(f, *mejaLain, undian, terkomit);
+    }
+
     // A counter that another desk keeps locked: the save draws once, then tells the
     // operator and writes nothing.
     void kunciTakLepasDiberitahukan()
@@ -344,54 +346,97 @@ private slots:
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
     }
 
-    // The longest wait at a desk: another desk holds the day's counter for good, on a
-    // connection that would wait much longer for a lock. The visit save and the queue draw
-    // each wait the draw's own short wait once, then tell; nothing is written, and the
-    // connection waits as before for its later statements.
-    void kunciDitahanMejaLain_data() { barisMeja(); }
+    // The longest wait at a desk: another desk holds the counter's row for good, on a
+    // connection that would wait for a lock far longer than the test waits for the draw.
+    // The visit save, the queue draw and "Auto" each wait the draw's own short wait, then
+    // tell; nothing is written, and the connection waits as before for its later statements.
+    void kunciDitahanMejaLain_data() { testing::barisUndian(); }
     void kunciDitahanMejaLain()
     {
-        QFETCH(bool, kunjungan);
+        QFETCH(testing::Undian, undian);
         testing::TransaksiFixture f(testing::Ujung::Server);
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
-        const QDate hari(2026, 12, 14);
-        const QString tabel = tabelHitung(kunjungan);
-        f.sql(QStringLiteral("INSERT INTO %1 (TANGGAL, Nilai) VALUES (?, '7')").arg(tabel), {QVariant(hari)});
-        constexpr int tungguSambungan = 8;
-        static_assert(tungguSambungan > visits::kTungguNomor.count());
+        const QString tabel = testing::tabelUndian(undian);
+        f.sql(testing::tambahBarisUndian(undian), {testing::kunciUndian(undian), testing::nilaiUndian(undian, 7)});
+        constexpr int tungguSambungan = 120;
         f.sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(tungguSambungan));
         const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
         mejaLain->begin();
-        mejaLain->query(QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ? FOR UPDATE").arg(tabel), {QVariant(hari)});
+        mejaLain->query(testing::bacaBarisUndian(undian), {testing::kunciUndian(undian)});
 
         QElapsedTimer t;
         t.start();
-        QString pesan;
-        if (kunjungan) {
-            visits::DataKunjungan d;
-            d.pasienKode = QStringLiteral("P1");
-            d.foto[0] = QByteArray(200000, 'f');
-            const visits::HasilSimpan h = visits::simpanKunjungan(d, hari);
-            QVERIFY(!h.ok);
-            pesan = h.kesalahan;
-        } else {
-            try {
-                visits::ambilNomorAntrian(hari);
-                QFAIL("a queue number drawn without its counter");
-            } catch (const core::DatabaseError& e) {
-                pesan = e.message();
-            }
-        }
+        testing::UndianBerjalan meja(undian, QByteArray(200000, 'f'));
+        const auto lepas = qScopeGuard([&] { testing::lepaskan(*mejaLain); });
+        // Until the draw ends on its own while the other desk holds the row, 30 s at most.
+        meja.tungguSampai([] { return false; });
+        QVERIFY2(meja.selesai(), "the draw waited for the counter as long as its connection would");
         const qint64 ms = t.elapsed();
+        const testing::HasilUndian hasil = meja.tunggu();
         mejaLain->rollback();
         QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 2000, qPrintable(QString::number(ms)));
-        QCOMPARE(pesan, visits::NomorTerkunci(kunjungan ? JenisNomor::Faktur : JenisNomor::Antrian, {}).message());
-        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(), QStringLiteral("7"));
+        QVERIFY(!hasil.ok);
+        QCOMPARE(hasil.kesalahan, testing::pesanTerkunci(undian));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(),
+                 testing::nilaiUndian(undian, 7));
         QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
         QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
         QCOMPARE(f.hitung(QStringLiteral("REGISTRASIPASIEN")), 0);
         QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt(), tungguSambungan);
+    }
+
+    // A draw whose insert of the day's (the kind's) first row meets other desks' draws
+    // again and again, told as a deadlock or as the counter's key refusing the row (here by
+    // a trigger, the first `kali` times, or every time): drawn anew as often as that takes
+    // while its wait lasts; still meeting them when the wait is over, it is told as the
+    // counter another desk holds (not in the server's words), and nothing is written.
+    void bentrokBerulang_data()
+    {
+        QTest::addColumn<testing::Undian>("undian");
+        QTest::addColumn<int>("galat"); // the server's error number the trigger raises
+        QTest::addColumn<int>("kali");  // how many inserts it refuses; 0: every one
+        for (const auto& [nama, u] : {std::pair{"visit save", testing::Undian::Kunjungan},
+                                      std::pair{"queue number", testing::Undian::Antrian},
+                                      std::pair{"automatic code", testing::Undian::KodeAuto}}) {
+            QTest::addRow("%s, deadlock 6 times", nama) << u << 1213 << 6;
+            QTest::addRow("%s, refused 6 times", nama) << u << 1062 << 6;
+            QTest::addRow("%s, deadlock past the wait", nama) << u << 1213 << 0;
+        }
+    }
+    void bentrokBerulang()
+    {
+        QFETCH(testing::Undian, undian);
+        QFETCH(int, galat);
+        QFETCH(int, kali);
+        testing::TransaksiFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const QString tabel = testing::tabelUndian(undian);
+        f.sql(QStringLiteral("CREATE TRIGGER bentrok BEFORE INSERT ON %1 FOR EACH ROW BEGIN "
+                             "SET @kliniva_coba = IFNULL(@kliniva_coba, 0) + 1; "
+                             "IF %2 = 0 OR @kliniva_coba <= %2 THEN "
+                             "SIGNAL SQLSTATE '%3' SET MYSQL_ERRNO = %4, MESSAGE_TEXT = 'another desk'; "
+                             "END IF; END")
+                  .arg(tabel)
+                  .arg(kali)
+                  .arg(galat == 1213 ? QStringLiteral("40001") : QStringLiteral("23000"))
+                  .arg(galat));
+        const testing::HasilUndian hasil = testing::undi(undian);
+        if (kali > 0) {
+            QVERIFY2(hasil.ok, qPrintable(hasil.kesalahan));
+            QCOMPARE(hasil.nomor, testing::nomorUndian(undian, 1));
+            QCOMPARE(f.nilai(QStringLiteral("SELECT @kliniva_coba")).toInt(), kali + 1);
+            QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(),
+                     testing::nilaiUndian(undian, 1));
+        } else {
+            QVERIFY(!hasil.ok);
+            QCOMPARE(hasil.kesalahan, testing::pesanTerkunci(undian));
+            QCOMPARE(f.hitung(tabel), 0);
+        }
+        const int kunjungan = undian == testing::Undian::Kunjungan && kali > 0 ? 1 : 0;
+        QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), kunjungan);
+        QCOMPARE(f.hitung(QStringLiteral("KAS")), kunjungan);
     }
 
     // Another desk draws while this desk's photographs are on their way to the server:
@@ -544,5 +589,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNomor)
+UNDIAN_MAIN(TestNomor)
 #include "test_nomor.moc"

@@ -18,20 +18,6 @@ using testing::Undian;
 
 namespace {
 
-// The rows of a table of cases: each draw, with the other desk's new row of the day (or
-// kind) committed or given up.
-void barisUndianDanAkhir()
-{
-    QTest::addColumn<Undian>("undian");
-    QTest::addColumn<bool>("terkomit");
-    for (const auto& [nama, u] :
-         {std::pair{"visit save", Undian::Kunjungan}, std::pair{"queue number", Undian::Antrian},
-          std::pair{"automatic code", Undian::KodeAuto}}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, committed").arg(QLatin1String(nama)))) << u << true;
-        QTest::newRow(qPrintable(QStringLiteral("%1, rolled back").arg(QLatin1String(nama)))) << u << false;
-    }
-}
-
 // A desk working at the server's own default (an older program, or a tool), on a
 // connection of its own: the program's connections set their own isolation.
 std::unique_ptr<core::Database> mejaBacaTerkomit(const testing::DatabaseFixture& f)
@@ -101,7 +87,7 @@ private slots:
     // A desk at the server's default holds an uncommitted row of the day (of the patient
     // number's kind) while this desk draws: the draw waits for it, then counts on from it
     // when it is committed, or starts at 1 when it is given up. One row stays either way.
-    void barisBelumTerkomitMejaLain_data() { barisUndianDanAkhir(); }
+    void barisBelumTerkomitMejaLain_data() { testing::barisUndianDanAkhir(); }
     void barisBelumTerkomitMejaLain()
     {
         QFETCH(Undian, undian);
@@ -136,7 +122,7 @@ private slots:
     // refuses the second row and this desk draws anew, counting on from it; when it gives
     // up, this desk's row goes in. The other desk's insert is put between this desk's read
     // and its insert by a trigger that holds this desk's insert until the test lets it go.
-    void bentrokBarisBaruDiulang_data() { barisUndianDanAkhir(); }
+    void bentrokBarisBaruDiulang_data() { testing::barisUndianDanAkhir(); }
     void bentrokBarisBaruDiulang()
     {
         QFETCH(Undian, undian);
@@ -188,7 +174,23 @@ private slots:
             mejaLain->rollback();
         periksaHasil(f, undian, meja.tunggu(), terkomit ? 2 : 1);
     }
+
+    // Four desks of the program draw while a desk at the server's default holds the day's
+    // (the kind's) first row uncommitted, then commits it or gives it up
+    // (empatMejaBarisDitahan, undianserver.h).
+    void empatMejaBarisDitahan_data() { testing::barisUndianDanAkhir(); }
+    void empatMejaBarisDitahan()
+    {
+        QFETCH(Undian, undian);
+        QFETCH(bool, terkomit);
+        if (!siap())
+            return;
+        testing::TransaksiFixture f(testing::Ujung::Server);
+        QVERIFY(f.siap());
+        const std::unique_ptr<core::Database> mejaLain = mejaBacaTerkomit(f);
+        testing::empatMejaBarisDitahan(f, *mejaLain, undian, terkomit);
+    }
 };
 
-QTEST_MAIN(TestNomorBacaTerkomit)
+UNDIAN_MAIN(TestNomorBacaTerkomit)
 #include "test_nomor_bacaterkomit.moc"

@@ -170,7 +170,9 @@ private slots:
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.text(0, "Kode"), QStringLiteral("R-77"));
         QCOMPARE(p.text(0, "Nama"), QStringLiteral("Dewi Lestari"));
-        QCOMPARE(p.text(0, "Alamat"), QStringLiteral("Jl. Kenanga 3\nBandung"));
+        // A line break typed is stored as the desktop types it, as the patient list's entry
+        // dialog stores it.
+        QCOMPARE(p.text(0, "Alamat"), QStringLiteral("Jl. Kenanga 3\r\nBandung"));
         QCOMPARE(p.text(0, "Umur"), QStringLiteral("0"));
         QCOMPARE(p.text(0, "BiayaRegistrasi"), QStringLiteral("25000.5"));
         QCOMPARE(core::fromDbDateTime(p.value(0, "LahirTanggal")).date(), QDate(1990, 4, 2));
