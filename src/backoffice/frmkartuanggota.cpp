@@ -5,7 +5,6 @@
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "controls/ubahanteks.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
@@ -13,6 +12,7 @@
 #include "core/globals.h"
 #include "core/ketikansibuk.h"
 #include "core/startup.h"
+#include "listwindow/dialogentrimaster.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTextOption>
 #include <QTimer>
 
@@ -179,13 +180,16 @@ void FrmKartuAnggota::MenampilkanHeader()
     headerDibaca_ = teks;
     // The box shows the stored text; showing it is no change of the operator's, and nothing
     // is written for it.
-    if (!teks.isEmpty())
+    if (!teks.isEmpty()) {
+        const QSignalBlocker tanpaSimpan(txtHeader_);
         txtHeader_->setPlainText(teks);
+    }
+    headerTampil_ = txtHeader_->toPlainText();
 }
 
 QString FrmKartuAnggota::headerDiketik() const
 {
-    return controls::terapkanUbahan(*headerDibaca_, txtHeader_->toPlainText());
+    return listwindow::teksDisunting(*headerDibaca_, headerTampil_, txtHeader_->toPlainText());
 }
 
 bool FrmKartuAnggota::headerDisimpan(stores::HasilUbah hasil, const QString& teks)
@@ -199,6 +203,7 @@ bool FrmKartuAnggota::headerDisimpan(stores::HasilUbah hasil, const QString& tek
         return false;
     }
     headerDibaca_ = teks;
+    headerTampil_ = txtHeader_->toPlainText();
     ketHeader_->hide();
     return true;
 }

@@ -36,7 +36,7 @@ public:
     void MenampilkanHeader();
     // Stores the header text over the one read (or stored last) by this window, once the
     // operator has changed it: the stored text with the operator's change, whole, its line
-    // breaks as stored where the operator typed none (controls/ubahanteks.h). A header stored
+    // breaks as stored where the operator typed none (listwindow::teksDisunting). A header stored
     // elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and the box
     // then takes no typing. A save that fails is told once (a text longer than the server's
     // column holds as too long), and the box's text is marked as not stored (keteranganHeader)
@@ -90,6 +90,8 @@ private:
 
     // The stored header text as read or stored last; none when it may not be written over.
     std::optional<QString> headerDibaca_;
+    // What the box showed of it then.
+    QString headerTampil_;
     // The members table has what the card reads (else the label ketTabel_ says what it lacks).
     bool tabelAnggota_ = false;
     bool gagalSimpanDiberitahu_ = false;
