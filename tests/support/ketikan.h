@@ -13,7 +13,7 @@ namespace kliniva::testing {
 void tekan(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
 // Types `teks` key by key in the window that holds `di` (characters of a US keyboard; an
-// upper-case letter with Shift).
+// upper-case letter with Shift; "\n" is Enter).
 void ketik(QWidget* di, const QString& teks);
 
 // Types `teks` as ketik does, but hands each key to the window at once, as the window system

@@ -250,6 +250,79 @@ private slots:
         core::ModeAutoKode = mode;
     }
 
+    // In "MANUAL", Enter on a number while another desk holds the file; during its wait the
+    // operator types the last digit and presses Enter again, and the window system hands both
+    // keys over at once after the wait. One wait, then the busy box: the digit is in the box,
+    // and the second Enter neither waited nor took the busy box away unread. Answered, the
+    // next Enter is a request of its own: it waits and tells once more. Once the file is free
+    // Enter finds the patient.
+    void manualEnterOnAHeldFile_data()
+    {
+        QTest::addColumn<bool>("meja"); // the registration desk, else the visit form
+        QTest::newRow("visit form") << false;
+        QTest::newRow("registration desk") << true;
+    }
+    void manualEnterOnAHeldFile()
+    {
+        QFETCH(bool, meja);
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        visits::CcTransaksi* form = nullptr;
+        visits::CcRegistrasi* desk = nullptr;
+        if (meja) {
+            visits::pasangRegistrasi();
+            desk = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+            QVERIFY(desk);
+        } else {
+            form = bukaForm();
+            QVERIFY(form);
+        }
+        // The main window reads the mode as it builds its ribbon.
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        QLineEdit* nomor = meja ? desk->TxtKodePasien : form->TxtKodePasien;
+        const auto ditemukan = [&] { return meja ? desk->konfirmasi() != nullptr : !form->TxtNama->text().isEmpty(); };
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
+        testing::ketik(nomor, QStringLiteral("P00"));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(nomor, QStringLiteral("\n"));
+        // The event loop's next round: what was posted meanwhile, then the keys kept.
+        QCoreApplication::sendPostedEvents();
+        for (const QString& c : {QStringLiteral("1"), QStringLiteral("\n")}) {
+            platform::beginAction();
+            testing::ketikTanpaPutaran(nomor, c);
+        }
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(nomor->text(), QStringLiteral("P001"));
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
+        QVERIFY(!ditemukan());
+
+        lain.aksiBaru();
+        testing::tekan(nomor, Qt::Key_Return);
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+
+        lain.lepas();
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
+        lain.aksiBaru();
+        testing::tekan(nomor, Qt::Key_Return);
+        QVERIFY(ditemukan());
+        QVERIFY(testing::openBoxes().isEmpty());
+        if (meja) {
+            QPointer<visits::KonfirmasiPasien> k = desk->konfirmasi();
+            QCOMPARE(k->TxtKode->text(), QStringLiteral("P001"));
+            k->batal();
+            QTRY_VERIFY(!k);
+        } else {
+            QCOMPARE(form->TxtNama->text(), QStringLiteral("Budi"));
+        }
+        core::ModeAutoKode = mode;
+    }
+
     // "Auto" in the new-patient dialog while another desk holds the file: the box says busy
     // over the dialog, which stays open with the number box as it was.
     void autoNumberOnAHeldFile()
