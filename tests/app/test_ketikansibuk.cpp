@@ -244,18 +244,8 @@ private slots:
         const std::size_t sebelum = f.platform.messages.shown.size();
 
         lain.tahan(f.db);
-        for (int i = 0; i < kotak.kunci.size(); ++i) {
-            if (i == 0)
-                lain.aksiBaru();
-            else
-                platform::beginAction(); // each key an action of its own, as the desktop counts them
-            const quint64 tunggu = lain.tungguHabis();
-            testing::ketikTanpaPutaran(k, kotak.kunci.mid(i, 1));
-            // The event loop's next round after a wait: first what was posted meanwhile, then the
-            // keys that the window system kept while the program waited.
-            if (lain.tungguHabis() > tunggu)
-                QCoreApplication::sendPostedEvents();
-        }
+        lain.aksiBaru();
+        testing::ketikSelamaTunggu(k, kotak.kunci);
         // Nothing told before the keys typed during the wait were handed over.
         QCOMPARE(f.platform.messages.shown.size(), sebelum);
         QCOMPARE(teks(k), hasil);

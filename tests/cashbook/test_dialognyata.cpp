@@ -259,13 +259,7 @@ private slots:
         op->setEditText(QString());
         lain.tahan(f.db);
         lain.aksiBaru();
-        testing::ketikTanpaPutaran(op, QStringLiteral("a"));
-        // The event loop's next round: what was posted meanwhile, then the keys kept.
-        QCoreApplication::sendPostedEvents();
-        for (const QString& c : {QStringLiteral("b"), QStringLiteral("c")}) {
-            platform::beginAction();
-            testing::ketikTanpaPutaran(op, c);
-        }
+        testing::ketikSelamaTunggu(op, QStringLiteral("abc"));
         QMessageBox* box = nullptr;
         QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
         QCOMPARE(op->currentText(), QStringLiteral("abc"));

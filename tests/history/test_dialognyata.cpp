@@ -123,13 +123,7 @@ private slots:
         testing::settle();
         lain.tahan(f.db);
         lain.aksiBaru();
-        testing::ketikTanpaPutaran(k, kunci.left(1));
-        // The event loop's next round: what was posted meanwhile, then the keys kept.
-        QCoreApplication::sendPostedEvents();
-        for (int i = 1; i < kunci.size(); ++i) {
-            platform::beginAction();
-            testing::ketikTanpaPutaran(k, kunci.mid(i, 1));
-        }
+        testing::ketikSelamaTunggu(k, kunci);
         QMessageBox* box = nullptr;
         QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
         const auto teks = [k] {

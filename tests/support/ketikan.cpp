@@ -1,5 +1,9 @@
 #include "support/ketikan.h"
 
+#include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -51,6 +55,18 @@ void ketikTanpaPutaran(QWidget* di, const QString& teks)
     for (const QChar c : teks) {
         qt_handleKeyEvent(jendela, QEvent::KeyPress, kunci(c), pengubah(c), teksKunci(c));
         qt_handleKeyEvent(jendela, QEvent::KeyRelease, kunci(c), pengubah(c), teksKunci(c));
+    }
+}
+
+void ketikSelamaTunggu(QWidget* di, const QString& teks)
+{
+    for (int i = 0; i < teks.size(); ++i) {
+        if (i > 0)
+            platform::beginAction();
+        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
+        ketikTanpaPutaran(di, teks.mid(i, 1));
+        if (core::SqlCipherDatabase::waitsRunOut() > tunggu)
+            QCoreApplication::sendPostedEvents();
     }
 }
 

@@ -21,4 +21,11 @@ void ketik(QWidget* di, const QString& teks);
 // them nor after them (ketik lets it turn after each key, which runs what was posted).
 void ketikTanpaPutaran(QWidget* di, const QString& teks);
 
+// Types `teks` as an operator types on while the program waits for a file another desk
+// holds: each key after the first an action of its own (the caller begins the first one's),
+// handed to the window as ketikTanpaPutaran does. After a key during which a wait ran out,
+// the event loop's next round runs first what was posted meanwhile, then the keys typed
+// during the wait, as the window system hands those over; nothing else turns the loop.
+void ketikSelamaTunggu(QWidget* di, const QString& teks);
+
 } // namespace kliniva::testing
