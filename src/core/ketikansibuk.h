@@ -65,7 +65,7 @@ public:
             std::forward<F>(langkah)();
             return;
         }
-        const SqlCipherDatabase::TanpaTunggu tanpaTunggu;
+        const SqlCipherDatabase::TanpaTunggu sekaliCoba;
         std::forward<F>(langkah)();
     }
     template <typename F>
@@ -93,14 +93,14 @@ public:
         return !std::exchange(berlangsung_, true);
     }
 
-    // Runs the read `baca` that `pemicu` started, with this spell: nothing when it read, else
-    // why not (written to the event log under `tempat`; a busy file told already in this spell
-    // is not written again).
+    // Runs the read `langkah` that `pemicu` started, with this spell: nothing when it read,
+    // else why not (written to the event log under `tempat`; a busy file told already in this
+    // spell is not written again).
     template <typename F>
-    std::optional<GagalBaca> baca(Pemicu pemicu, const char* tempat, F&& baca)
+    std::optional<GagalBaca> baca(Pemicu pemicu, const char* tempat, F&& langkah)
     {
         try {
-            coba(pemicu, std::forward<F>(baca));
+            coba(pemicu, std::forward<F>(langkah));
             berhasil();
             return std::nullopt;
         } catch (const DatabaseError& e) {
