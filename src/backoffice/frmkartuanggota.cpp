@@ -319,7 +319,9 @@ void FrmKartuAnggota::MenampilkanDataAnggota()
     if (!tabelAnggota_)
         return;
     // A lookup that fails is told: empty name and class would pass for a code without member.
-    core::bacaAtauBeritahu(this, "FrmKartuAnggota.MenampilkanDataAnggota", [&] {
+    // It follows the typing: a held file is waited for and told once, and the keys after it
+    // neither wait nor tell until a lookup goes through.
+    core::bacaTiapKetikan(sibukKode_, this, "FrmKartuAnggota.MenampilkanDataAnggota", [&] {
         const std::optional<stores::anggota::Baris> a = stores::anggota::cari(text1_->text().trimmed());
         if (!a)
             return;

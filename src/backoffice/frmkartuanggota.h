@@ -28,8 +28,10 @@ class FrmKartuAnggota final : public QWidget {
 public:
     explicit FrmKartuAnggota(QWidget* parent = nullptr);
 
-    // Looks the typed code's member up; a failed lookup is told (core/gagalbaca.h). Without
-    // a members table that the card can read, the label under the card says so instead.
+    // Looks the typed code's member up; a failed lookup is told (core/gagalbaca.h), a file
+    // that another program holds once for the keys typed meanwhile (core/ketikansibuk.h).
+    // Without a members table that the card can read, the label under the card says so
+    // instead.
     void MenampilkanDataAnggota();
     // Shows the stored header text. A failed read is told, and the header box then takes no
     // typing: no text is saved over a header that was not read.
@@ -97,6 +99,8 @@ private:
     bool gagalSimpanDiberitahu_ = false;
     // The header's saves on a file that another program holds.
     core::KetikanSibuk sibuk_;
+    // The code's lookups on a file that another program holds.
+    core::KetikanSibuk sibukKode_;
 };
 
 } // namespace kliniva::backoffice

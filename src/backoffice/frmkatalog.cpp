@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "desktop/jendela.h"
 #include "core/gagalbaca.h"
+#include "core/ketikansibuk.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/jalankandiam.h"
 #include "shell/aaaatheme.h"
@@ -167,21 +168,22 @@ void FrmKatalog::isiDari(listwindow::PengisiBertahap::BacaBagian baca)
     QVariantList posisi;
     QList<QVariantList> pertama;
     bool lagi = false;
-    try {
+    const core::Pemicu pemicu = core::LingkupKetikan::sekarang();
+    const std::optional<core::GagalBaca> gagal = ketikan_.baca(pemicu, "FrmKatalog.isiDari", [&] {
         lagi = baca(posisi, listwindow::PengisiBertahap::kBagianPertama, [&pertama](const QVariantList& baris) {
             pertama.append(baris);
             return true;
         });
-    } catch (...) {
+    });
+    if (gagal) {
         // The note above the list says why. A table that this database lacks (the schema
         // makes none) is the note's alone; any other failure is told as every list tells it,
         // and the list keeps what it showed.
-        const core::GagalBaca gagal = core::alasanGagalBaca("FrmKatalog.isiDari");
-        const bool tabelKurang = gagal.jenis == core::DatabaseError::Other
+        const bool tabelKurang = gagal->jenis == core::DatabaseError::Other
                                  && !periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
         if (!tabelKurang)
-            core::beritahuGagalBaca(model_, gagal);
-        gagalBaca(gagal);
+            ketikan_.beritahu(pemicu, model_, *gagal);
+        gagalBaca(*gagal);
         return;
     }
     periksaTabel(ketTabel_, stores::barang::kekuranganKatalog());
@@ -260,6 +262,9 @@ bool FrmKatalog::eventFilter(QObject* o, QEvent* e)
     if (o == txtCari_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // On a held file one wait; the keys typed meanwhile neither wait nor tell, and the
+            // message comes after them (core/ketikansibuk.h).
+            const core::LingkupKetikan enter(core::Pemicu::Enter);
             LakukanPencarian();
             return true;
         }

@@ -61,7 +61,8 @@ protected:
 
 private:
     // Fills the list part by part from what `baca` reads; when its first part cannot be
-    // read the list keeps what it showed.
+    // read the list keeps what it showed. A search on Enter (core::LingkupKetikan) waits for a
+    // held file once for the keys typed meanwhile, told after them (core/ketikansibuk.h).
     void isiDari(listwindow::PengisiBertahap::BacaBagian baca);
     // Shows why the list could not be read (or what the table lacks).
     void gagalBaca(const core::GagalBaca& gagal);
@@ -77,6 +78,8 @@ private:
     controls::TombolKilau* semua_ = nullptr;
     controls::TombolKilau* keluar_ = nullptr;
     QPointer<FrmKatalogLihat> lihat_;
+    // The first parts' reads on a file that another program holds.
+    core::KetikanSibuk ketikan_;
 };
 
 } // namespace kliniva::backoffice

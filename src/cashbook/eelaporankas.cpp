@@ -77,7 +77,7 @@ EeLaporanKas::EeLaporanKas(QWidget* parent)
     muatPeriode(frame, "EeLaporanKas.EeLaporanKas", 0);
     TampilkanUserName();
 
-    connect(arah_, &QComboBox::editTextChanged, this, &EeLaporanKas::IsiLV1);
+    connect(arah_, &QComboBox::editTextChanged, periode_, &listwindow::PeriodeLaporan::isiDariKotak);
     connect(arah_, &QComboBox::activated, this, &EeLaporanKas::dipilih);
     connect(operator_, &QComboBox::activated, this, [this](int i) { periode_->operatorDipilih(i, cmdKeluar_); });
     ikutiPeriode(100);
@@ -110,7 +110,7 @@ void EeLaporanKas::TampilkanUserName()
 
 void EeLaporanKas::dipilih()
 {
-    IsiLV1();
+    periode_->isiDariKotak();
     cmdKeluar_->setFocus();
 }
 

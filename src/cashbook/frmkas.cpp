@@ -130,7 +130,7 @@ FrmKas::FrmKas(QWidget* parent)
     muatPeriode(frame, "FrmKas.FrmKas", 30);
     AturKetersediaanTombol();
 
-    connect(arah_, &QComboBox::currentTextChanged, this, &FrmKas::IsiLV1);
+    connect(arah_, &QComboBox::currentTextChanged, periode_, &listwindow::PeriodeLaporan::isiDariKotak);
     ikutiPeriode(300);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/gagalbaca.h"
+#include "core/ketikansibuk.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -75,15 +76,19 @@ AaDiagnosis::AaDiagnosis(QWidget* parent)
     kategori_->setEditText(kSemua);
 
     // Every change of the text refills the list; a pick that leaves the text as it was
-    // refills it too.
+    // refills it too. On a held file the keys typed meanwhile wait once and are told once,
+    // after they have reached the box (core/ketikansibuk.h).
     connect(kategori_, &QComboBox::editTextChanged, this, [this] {
         baruBerubah_ = true;
         QTimer::singleShot(0, this, [this] { baruBerubah_ = false; });
+        const core::LingkupKetikan ketikan;
         IsiLV1();
     });
     connect(kategori_, &QComboBox::activated, this, [this] {
-        if (!baruBerubah_)
-            IsiLV1();
+        if (baruBerubah_)
+            return;
+        const core::LingkupKetikan ketikan;
+        IsiLV1();
     });
 
     muat();

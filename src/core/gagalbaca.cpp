@@ -44,30 +44,41 @@ GagalBaca alasanGagalBaca(const char* tempat)
     }
 }
 
-void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal)
+bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal)
 {
     if (gagal.jenis == DatabaseError::Busy) {
         // Told again at the operator's next action, which may find the file free.
         const quint64 aksi = platform::currentAction();
         if (sibukDiberitahu == aksi)
-            return;
+            return false;
         sibukDiberitahu = aksi;
-    } else {
-        // A list model's window is its owner: a window of two lists tells once as well.
-        for (QObject* o = pemilik; o; o = o->parent()) {
-            if (o->isWidgetType()) {
-                pemilik = o;
-                break;
-            }
-        }
-        if (pemilik) {
-            if (pemilik->property(kSudahDiberitahu).toBool())
-                return;
-            pemilik->setProperty(kSudahDiberitahu, true);
+        return true;
+    }
+    // A list model's window is its owner: a window of two lists tells once as well.
+    for (QObject* o = pemilik; o; o = o->parent()) {
+        if (o->isWidgetType()) {
+            pemilik = o;
+            break;
         }
     }
+    if (pemilik) {
+        if (pemilik->property(kSudahDiberitahu).toBool())
+            return false;
+        pemilik->setProperty(kSudahDiberitahu, true);
+    }
+    return true;
+}
+
+void tampilkanGagalBaca(const GagalBaca& gagal)
+{
     platform::messages().show(pesanGagalBaca(gagal), platform::StyleExclamation,
                               QStringLiteral("Data Tidak Dapat Dibaca"));
+}
+
+void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal)
+{
+    if (akanDiberitahu(pemilik, gagal))
+        tampilkanGagalBaca(gagal);
 }
 
 } // namespace kliniva::core

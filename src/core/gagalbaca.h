@@ -36,6 +36,12 @@ GagalBaca alasanGagalBaca(const char* tempat);
 // the nearest widget above a list model). Without `pemilik` that failure is told every time.
 void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal);
 
+// beritahuGagalBaca in two steps, for a message that comes a little later
+// (core/ketikansibuk.h): true when the failure is to be told now, which notes it as told;
+// then tampilkanGagalBaca shows it.
+bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal);
+void tampilkanGagalBaca(const GagalBaca& gagal);
+
 // Runs a read of the rows of `pemilik`'s window. A failure is written to the event log
 // under `tempat` and told as beritahuGagalBaca says; false then.
 template <typename F>

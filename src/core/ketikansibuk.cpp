@@ -5,6 +5,11 @@
 
 namespace kliniva::core {
 
+namespace {
+// What starts the reads begun now (LingkupKetikan).
+Pemicu pemicuSekarang = Pemicu::Aksi;
+} // namespace
+
 void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan)
 {
     // The keys typed during the wait lie in the window system's queue, and the event loop
@@ -20,6 +25,47 @@ void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan)
     QTimer::singleShot(0, pada, [pada, tampilkan = std::move(tampilkan)]() mutable {
         QTimer::singleShot(0, pada, std::move(tampilkan));
     });
+}
+
+void KetikanSibuk::beritahu(Pemicu pemicu, QObject* pemilik, const GagalBaca& gagal)
+{
+    if (gagal.jenis != DatabaseError::Busy) {
+        // The file answered: no spell of a busy file. Told as every failed read is.
+        berlangsung_ = false;
+        beritahuGagalBaca(pemilik, gagal);
+        return;
+    }
+    if (pemicu == Pemicu::Aksi) {
+        beritahuGagalBaca(pemilik, gagal);
+        return;
+    }
+    if (tanpaTunggu(pemicu))
+        return; // told in this spell already
+    berlangsung_ = true;
+    *menunggu_ = true;
+    // Noted as told now, for this action (another read of it tells nothing more); shown after
+    // the keys typed during the wait.
+    const bool tampil = akanDiberitahu(pemilik, gagal);
+    tampilkanSesudahKetikan(pemilik, [menunggu = menunggu_, tampil, gagal] {
+        *menunggu = false;
+        if (tampil)
+            tampilkanGagalBaca(gagal);
+    });
+}
+
+LingkupKetikan::LingkupKetikan(Pemicu pemicu)
+    : semula_(std::exchange(pemicuSekarang, pemicu))
+{
+}
+
+LingkupKetikan::~LingkupKetikan()
+{
+    pemicuSekarang = semula_;
+}
+
+Pemicu LingkupKetikan::sekarang()
+{
+    return pemicuSekarang;
 }
 
 } // namespace kliniva::core

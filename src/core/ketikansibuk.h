@@ -1,46 +1,89 @@
 #pragma once
-// Typing on a file that another program holds. A step that runs at each keystroke (a lookup
-// as the operator types, a box stored as it is typed in) waits for a busy file once, as every
-// action does, and the operator is told once. From then on, while the file stays busy, each
-// keystroke's try runs once without waiting (SqlCipherDatabase::TanpaTunggu) and tells
-// nothing more; a try that goes through ends it. The message comes after the keys typed during
-// the wait have reached their box: a box that came up before them would hold them back, and
-// they would be lost.
+// Typing on a file that another program holds. A read that the operator's keys start in a box
+// (a lookup as the operator types, a list filtered by the box's text or dates, a search or a
+// lookup on Enter) waits for a busy file once, as every action does, and the operator is told
+// once. The message comes after the keys typed during the wait have reached their box: a box
+// that came up before them would take them, and they would be lost (an Enter among them would
+// even answer it unread). The keys typed during the wait try once without waiting
+// (SqlCipherDatabase::TanpaTunggu) and tell nothing more. After the message:
+//
+//  - keys typed into a box that reads at each key (Pemicu::Ketikan) go on trying without
+//    waiting, and tell nothing, until a try goes through: the operator, told once, types on;
+//  - an Enter (Pemicu::Enter) is a request of its own again: it waits once and tells once.
+//
+// A step that stores a box as it is typed in (the member card's header) keeps the same spell
+// with coba(), berhasil() and gagal().
 
 #include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 class QObject;
 
 namespace kliniva::core {
 
+// What started a read.
+enum class Pemicu {
+    // Any action of the operator but the two below (a click, a window's loading or activation):
+    // it waits for a busy file once and tells it once (core/gagalbaca.h); one that goes through
+    // ends the spell of its box.
+    Aksi,
+    // A key typed into a box, or another change of the box's text, date or entry.
+    Ketikan,
+    // Enter pressed in a box.
+    Enter,
+};
+
 class KetikanSibuk {
 public:
-    // True from a busy file's failure until a try goes through.
+    // True from a busy file's failure at a key until a try goes through.
     bool berlangsung() const { return berlangsung_; }
 
-    // Runs `langkah`; while the file is busy, without waiting for it. A failure passes through.
-    template <typename F>
-    void coba(F&& langkah)
+    // True when a read that `pemicu` starts now tries once without waiting: a key typed while
+    // the spell lasts, or any key typed before the spell's message has come.
+    bool tanpaTunggu(Pemicu pemicu) const
     {
-        if (!berlangsung_) {
+        switch (pemicu) {
+        case Pemicu::Ketikan: return berlangsung_;
+        case Pemicu::Enter: return *menunggu_;
+        case Pemicu::Aksi: break;
+        }
+        return false;
+    }
+
+    // Runs `langkah`, a step that a key starts (without waiting as tanpaTunggu says). A failure
+    // passes through.
+    template <typename F>
+    void coba(Pemicu pemicu, F&& langkah)
+    {
+        if (!tanpaTunggu(pemicu)) {
             std::forward<F>(langkah)();
             return;
         }
-        const SqlCipherDatabase::TanpaTunggu tanpaTunggu;
+        const SqlCipherDatabase::TanpaTunggu sekaliCoba;
         std::forward<F>(langkah)();
+    }
+    template <typename F>
+    void coba(F&& langkah)
+    {
+        coba(Pemicu::Ketikan, std::forward<F>(langkah));
     }
 
     // A try went through: the file is free.
-    void berhasil() { berlangsung_ = false; }
+    void berhasil()
+    {
+        berlangsung_ = false;
+        *menunggu_ = false;
+    }
 
-    // A try failed with `jenis`. True when the failure is to be told: any but a busy file that
-    // was told already in this spell. A busy file begins the spell; any other failure ends it
-    // (the file answered).
+    // A try at a key failed with `jenis`. True when the failure is to be told: any but a busy
+    // file that was told already in this spell. A busy file begins the spell; any other
+    // failure ends it (the file answered).
     bool gagal(DatabaseError::Kind jenis)
     {
         if (jenis != DatabaseError::Busy) {
@@ -50,51 +93,85 @@ public:
         return !std::exchange(berlangsung_, true);
     }
 
+    // Runs the read `langkah` that `pemicu` started, with this spell: nothing when it read,
+    // else why not (written to the event log under `tempat`; a busy file told already in this
+    // spell is not written again).
+    template <typename F>
+    std::optional<GagalBaca> baca(Pemicu pemicu, const char* tempat, F&& langkah)
+    {
+        try {
+            coba(pemicu, std::forward<F>(langkah));
+            berhasil();
+            return std::nullopt;
+        } catch (const DatabaseError& e) {
+            if (e.kind() == DatabaseError::Busy && tanpaTunggu(pemicu))
+                return GagalBaca{DatabaseError::Busy, e.message()};
+            return alasanGagalBaca(tempat);
+        } catch (...) {
+            return alasanGagalBaca(tempat);
+        }
+    }
+
+    // Tells the operator that a read started by `pemicu` failed, as beritahuGagalBaca does
+    // (`pemilik` the window, or a list model of it), with this spell: a busy file once, after
+    // the keys typed during the wait, and not again while they or, for Pemicu::Ketikan, the
+    // keys after them try without waiting. A read of Pemicu::Aksi is told at once and begins
+    // no spell.
+    void beritahu(Pemicu pemicu, QObject* pemilik, const GagalBaca& gagal);
+
 private:
     bool berlangsung_ = false;
+    // True from a busy failure at a key until its message comes (the keys typed during the
+    // wait have reached their box then). Shared with the message waiting to come.
+    std::shared_ptr<bool> menunggu_ = std::make_shared<bool>(false);
 };
 
 // Runs `tampilkan`, which shows a message, once the keys typed while the program waited have
 // reached the window they were typed in; not at all when `konteks` is gone by then.
 void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan);
 
-// A read at each keystroke (a lookup as the operator types), as bacaAtauBeritahu, with the
-// spell of `sibuk`: a busy file is told once, after the keys typed during the wait; the reads
-// after it, until one goes through, neither wait nor tell. False when nothing was read.
+// A read that the operator's keys start in a box (a lookup as the operator types, or on
+// Enter), as bacaAtauBeritahu, with the spell of `sibuk` (KetikanSibuk::beritahu). False when
+// nothing was read.
+template <typename F>
+bool bacaTiapKetikan(KetikanSibuk& sibuk, Pemicu pemicu, QObject* pemilik, const char* tempat, F&& baca)
+{
+    const std::optional<GagalBaca> gagal = sibuk.baca(pemicu, tempat, std::forward<F>(baca));
+    if (!gagal)
+        return true;
+    sibuk.beritahu(pemicu, pemilik, *gagal);
+    return false;
+}
 template <typename F>
 bool bacaTiapKetikan(KetikanSibuk& sibuk, QObject* pemilik, const char* tempat, F&& baca)
 {
-    GagalBaca gagal;
-    try {
-        sibuk.coba(std::forward<F>(baca));
-        sibuk.berhasil();
-        return true;
-    } catch (const DatabaseError& e) {
-        // Told already: the event log has its reason too.
-        if (e.kind() == DatabaseError::Busy && sibuk.berlangsung())
-            return false;
-        gagal = alasanGagalBaca(tempat);
-    } catch (...) {
-        gagal = alasanGagalBaca(tempat);
-    }
-    if (!sibuk.gagal(gagal.jenis))
-        return false;
-    if (gagal.jenis == DatabaseError::Busy)
-        tampilkanSesudahKetikan(pemilik, [pemilik, gagal] { beritahuGagalBaca(pemilik, gagal); });
-    else
-        beritahuGagalBaca(pemilik, gagal);
-    return false;
+    return bacaTiapKetikan(sibuk, Pemicu::Ketikan, pemilik, tempat, std::forward<F>(baca));
 }
 
 // The lookup of a typed patient number (core::ModeAutoKode): after every keystroke in any
-// mode but "MANUAL", with the spell of `sibuk` (bacaTiapKetikan); in "MANUAL", on Enter, as
-// every action reads (bacaAtauBeritahu). False when nothing was read.
+// mode but "MANUAL", on Enter in "MANUAL" (bacaTiapKetikan). False when nothing was read.
 template <typename F>
 bool bacaNomorDiketik(KetikanSibuk& sibuk, QObject* pemilik, const char* tempat, F&& baca)
 {
-    if (ModeAutoKode != QLatin1String("MANUAL"))
-        return bacaTiapKetikan(sibuk, pemilik, tempat, std::forward<F>(baca));
-    return bacaAtauBeritahu(pemilik, tempat, std::forward<F>(baca));
+    const Pemicu pemicu = ModeAutoKode == QLatin1String("MANUAL") ? Pemicu::Enter : Pemicu::Ketikan;
+    return bacaTiapKetikan(sibuk, pemicu, pemilik, tempat, std::forward<F>(baca));
 }
+
+// While one lives, the reads begun are started by the operator's keys in a box (`pemicu`):
+// a list's fill begun meanwhile keeps the spell of its list (listwindow::PengisiBertahap).
+// Scopes nest; the innermost counts.
+class LingkupKetikan {
+public:
+    explicit LingkupKetikan(Pemicu pemicu = Pemicu::Ketikan);
+    ~LingkupKetikan();
+    LingkupKetikan(const LingkupKetikan&) = delete;
+    LingkupKetikan& operator=(const LingkupKetikan&) = delete;
+
+    // What starts the reads begun now: Pemicu::Aksi outside every scope.
+    static Pemicu sekarang();
+
+private:
+    Pemicu semula_;
+};
 
 } // namespace kliniva::core

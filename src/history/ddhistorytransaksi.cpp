@@ -6,6 +6,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/ketikansibuk.h"
 #include "history/ddhistorytransaksilihat.h"
 #include "history/history.h"
 #include "listwindow/jendelamaster.h"
@@ -77,7 +78,12 @@ DdHistoryTransaksi::DdHistoryTransaksi(QWidget* parent)
 
     t.hurufIsian = controls::huruf("MS Sans Serif", 13.5);
     cari_ = t.isian(QStringLiteral("TxtCari"), 1560, 960, 4980, 405);
-    connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+    // Enter searches; on a held file it waits once, the keys typed meanwhile neither wait nor
+    // tell, and the message comes after them (core/ketikansibuk.h).
+    connect(cari_, &QLineEdit::returnPressed, this, [this] {
+        const core::LingkupKetikan enter(core::Pemicu::Enter);
+        LakukanPencarian();
+    });
 
     t.hurufTombol = controls::huruf("Tahoma", 9);
     cmdCari_ = t.tombol(QStringLiteral("CmdCari"), QStringLiteral("Search"), 6600, 960, 855, 375);

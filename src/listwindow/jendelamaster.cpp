@@ -7,6 +7,7 @@
 #include "core/connection.h"
 #include "core/gagaltulis.h"
 #include "core/globals.h"
+#include "core/ketikansibuk.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -252,7 +253,12 @@ void JendelaMaster::bangun()
     cari_->setText(kPlaceholder);
     cari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
     cari_->installEventFilter(this);
-    connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+    // Enter searches; on a held file it waits once, the keys typed meanwhile neither wait nor
+    // tell, and the message comes after them (core/ketikansibuk.h).
+    connect(cari_, &QLineEdit::returnPressed, this, [this] {
+        const core::LingkupKetikan enter(core::Pemicu::Enter);
+        LakukanPencarian();
+    });
 
     cmdTambah_ = kecil.tombol(QStringLiteral("CmdTambah"), QStringLiteral("&Tambah"), 120, 1800, 735, 375);
     cmdRubah_ = kecil.tombol(QStringLiteral("CmdRubah"), QStringLiteral("&Edit"), 960, 1800, 735, 375);

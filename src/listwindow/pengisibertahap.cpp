@@ -36,6 +36,7 @@ void PengisiBertahap::mulai(BacaBagian baca, const char* tempat, int bagian)
     hentikan();
     baca_ = std::move(baca);
     tempat_ = tempat;
+    pemicu_ = core::LingkupKetikan::sekarang();
     bagian_ = bagian;
     if (bacaSatuBagian(kBagianPertama))
         jadwalkan();
@@ -49,18 +50,14 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
     if (membaca_)
         return true;
     bool lagi = false;
-    bool gagal = false;
-    core::GagalBaca sebab;
     membaca_ = true;
-    try {
+    const std::optional<core::GagalBaca> sebab = ketikan_.baca(pemicu_, tempat_, [&] {
         lagi = baca_(posisi_, batas, [this](const QVariantList& baris) {
             penerima_.simpan(baris);
             return true;
         });
-    } catch (...) {
-        sebab = core::alasanGagalBaca(tempat_);
-        gagal = true;
-    }
+    });
+    const bool gagal = sebab.has_value();
     if (gagal) {
         hentikan();
         penerima_.kosongkan();
@@ -71,8 +68,8 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
     if (gagal) {
         // An emptied list is no empty table: the operator is told.
         if (penerima_.beritahu)
-            core::beritahuGagalBaca(parent() ? parent() : this, sebab);
-        emit gagalBaca(sebab);
+            ketikan_.beritahu(pemicu_, parent() ? parent() : this, *sebab);
+        emit gagalBaca(*sebab);
     }
     if (gagal || !lagi) {
         hentikan();

@@ -6,8 +6,13 @@
 // part (to show what came) and of a failed read (to empty itself). A failed read is also told
 // to the operator as core/gagalbaca.h says (a busy database once for each action, any other
 // failure once while the owner lives), so an emptied list is never taken for an empty table.
+// A fill begun by the operator's keys in a box (the box's text or date filters the list, or
+// Enter searches it: inside a core::LingkupKetikan) keeps the list's spell of a busy file
+// (core/ketikansibuk.h): one wait and one message for the keys typed meanwhile, the message
+// after them.
 
 #include "core/gagalbaca.h"
+#include "core/ketikansibuk.h"
 #include "stores/daftar.h"
 
 #include <QObject>
@@ -39,7 +44,7 @@ public:
 
     // Starts a fill (ending one still running): the first part before returning, the rest in
     // later turns of the event loop, `bagian` rows a statement. A failed read is noted under
-    // `tempat`.
+    // `tempat`. What started it is core::LingkupKetikan::sekarang().
     void mulai(BacaBagian baca, const char* tempat, int bagian = kBagian);
     // Ends a running fill; a pending turn of it then does nothing.
     void hentikan();
@@ -68,6 +73,8 @@ private:
     Penerima penerima_;
     BacaBagian baca_;
     const char* tempat_ = "";
+    core::Pemicu pemicu_ = core::Pemicu::Aksi; // what started the fill
+    core::KetikanSibuk ketikan_;               // the list's spell of a busy file
     int bagian_ = kBagian;
     QVariantList posisi_;
     bool membaca_ = false;

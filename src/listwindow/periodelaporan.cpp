@@ -2,6 +2,7 @@
 
 #include "controls/penata.h"
 #include "core/gagalbaca.h"
+#include "core/ketikansibuk.h"
 #include "platform/services.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
@@ -105,14 +106,8 @@ void PeriodeLaporan::ikuti(int selang, bool isiSaatKlik)
 {
     isiSaatKlik_ = isiSaatKlik;
     for (QDateEdit* d : tanggal_)
-        connect(d, &QDateEdit::dateChanged, this, [this] {
-            if (!berhenti_)
-                isi_();
-        });
-    connect(operator_, &QComboBox::editTextChanged, this, [this] {
-        if (!berhenti_)
-            isi_();
-    });
+        connect(d, &QDateEdit::dateChanged, this, &PeriodeLaporan::isiDariKotak);
+    connect(operator_, &QComboBox::editTextChanged, this, &PeriodeLaporan::isiDariKotak);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -135,10 +130,18 @@ void PeriodeLaporan::operatorDipilih(int indeks, QWidget* tujuan)
         const QSignalBlocker blok(operator_);
         operator_->setEditText(operator_->itemText(indeks));
     }
-    if (!berhenti_)
-        isi_();
+    isiDariKotak();
     if (tujuan)
         tujuan->setFocus();
+}
+
+void PeriodeLaporan::isiDariKotak()
+{
+    if (berhenti_)
+        return;
+    // At each key: a held file is waited for once, and told after the keys typed meanwhile.
+    const core::LingkupKetikan ketikan;
+    isi_();
 }
 
 void PeriodeLaporan::berhenti()

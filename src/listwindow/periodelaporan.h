@@ -4,7 +4,8 @@
 // `TxtTgl1` and `TxtTgl2` that keep their dates as long texts ("dd MMMM yyyy") for the
 // printouts; the timer `Timer1` that copies the dates into them; the operator box
 // `TxtOperator`; and the window's refill when a date or the operator's text changes and at
-// every activation.
+// every activation. A refill that a box's change starts (isiDariKotak) follows the rule of the
+// reads at a key: on a held file one wait and one message for the keys typed meanwhile.
 //
 // A date text lies either over its picker (it shows, the picker's drop-down button left free)
 // or under it (hidden). Neither is a stop of Tab, and what is typed into one filters nothing.
@@ -72,6 +73,10 @@ public:
     // An entry picked from the operator box: the box shows it, the window refills and the focus
     // goes to `tujuan`.
     void operatorDipilih(int indeks, QWidget* tujuan);
+    // A box of the window changed (a key typed, an entry picked, a date stepped): the window
+    // refills, a file that another program holds waited for once for the keys typed meanwhile
+    // and told after them (core/ketikansibuk.h). Nothing once the window is closing.
+    void isiDariKotak();
     // The window is closing: no more ticks and no refill.
     void berhenti();
     // A tick of the timer: the texts take the pickers' dates.

@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "core/ketikansibuk.h"
 #include "core/schema.h"
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
@@ -47,8 +48,10 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (auto* f = qobject_cast<FrmLogin*>(parent()))
+                if (auto* f = qobject_cast<FrmLogin*>(parent())) {
+                    const core::LingkupKetikan enter(core::Pemicu::Enter);
                     f->CekNamaDanPassword();
+                }
                 return true;
             }
         }
@@ -253,8 +256,11 @@ void FrmLogin::CekNamaDanPassword()
     }
     std::optional<stores::pengguna::Masuk> op;
     // An operator that cannot be read is told as such, not as a wrong name or password; at
-    // every press, since the press then does nothing else.
-    if (!core::bacaAtauBeritahu(nullptr, "FrmLogin.CekNamaDanPassword", [&] { op = stores::pengguna::cariMasuk(diketik); })) {
+    // every press, since the press then does nothing else. On a held file an Enter typed
+    // during the wait neither waits nor tells, and the message comes after it (an Enter taken
+    // by the box would answer it unread).
+    if (!core::bacaTiapKetikan(sibuk_, core::LingkupKetikan::sekarang(), nullptr, "FrmLogin.CekNamaDanPassword",
+                               [&] { op = stores::pengguna::cariMasuk(diketik); })) {
         memeriksa_ = false;
         sandi_->setFocus();
         return;

@@ -2,6 +2,8 @@
 // frmLogin: the sign-in form. Its loading also runs start-up work: the regional-settings
 // check, a fresh connection, the operator list and the schema routines.
 
+#include "core/ketikansibuk.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -69,6 +71,8 @@ private:
     bool dimuat_ = false;
     Daftar daftar_ = Daftar::Terisi;
     bool memeriksa_ = false;
+    // The checks on Enter on a file that another program holds.
+    core::KetikanSibuk sibuk_;
 };
 
 } // namespace kliniva::shell

@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
+#include "core/ketikansibuk.h"
 #include "core/startup.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
@@ -74,7 +75,12 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     label2->resize(px(3975), px(255));
     t.hurufIsian = controls::huruf("MS Sans Serif", 12);
     cari_ = t.isian(QStringLiteral("TxtCari"), 4080, bawah, d ? 6735 : 3015, 420);
-    connect(cari_, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+    // Enter searches; on a held file it waits once, the keys typed meanwhile neither wait nor
+    // tell, and the message comes after them (core/ketikansibuk.h).
+    connect(cari_, &QLineEdit::returnPressed, this, [this] {
+        const core::LingkupKetikan enter(core::Pemicu::Enter);
+        LakukanPencarian();
+    });
     cmdPilih_ = t.tombol(QStringLiteral("CmdPilih"), QStringLiteral("&Pilih, Enter Atau Dobel Klik"),
                          d ? 10920 : 7920, bawah, 2415, 375);
     cmdKeluar_ = t.tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), d ? 13440 : 10560, bawah,

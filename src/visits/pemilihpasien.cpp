@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/database.h"
 #include "core/globals.h"
+#include "core/ketikansibuk.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/services.h"
@@ -62,7 +63,12 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
 
     t.hurufIsian = huruf("MS Sans Serif", 12);
     TxtCari = t.isian(QStringLiteral("TxtCari"), 4080, 4560, 3015, 420);
-    connect(TxtCari, &QLineEdit::returnPressed, this, [this] { LakukanPencarian(); });
+    // Enter searches; on a held file it waits once, the keys typed meanwhile neither wait nor
+    // tell, and the message comes after them (core/ketikansibuk.h).
+    connect(TxtCari, &QLineEdit::returnPressed, this, [this] {
+        const core::LingkupKetikan enter(core::Pemicu::Enter);
+        LakukanPencarian();
+    });
 
     t.hurufTombol = huruf("Tahoma", 9);
     CmdPilih = t.tombol("CmdPilih", QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 7920, 4560, 2415, 375);

@@ -314,8 +314,10 @@ private slots:
     }
 
     // The diagnosis list as the operator met it: a refresh, a category typed letter by letter
-    // and a search, each an action of its own, each waits once and says busy once; the
-    // export of the list too, and it hands no workbook on.
+    // and a search, each an action of its own. The refresh, the category's first letter and
+    // the search each wait once and say busy once, the letters after the first neither (the
+    // operator was told at the first); the export of the list waits and tells too, and it
+    // hands no workbook on.
     void busyDiagnosisListStepByStep()
     {
         FixtureSibuk f;
@@ -327,23 +329,33 @@ private slots:
         testing::settle();
         QCOMPARE(testing::pesanSibuk(f, f.platform.messages), QString());
 
-        const std::pair<const char*, std::function<void()>> langkah[] = {
-            {"refresh", [w] { QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdRefresh")), "Click"); }},
-            {"category U", [w] { w->TxtKategori()->setEditText(QStringLiteral("U")); }},
-            {"category UM", [w] { w->TxtKategori()->setEditText(QStringLiteral("UM")); }},
+        const struct {
+            const char* nama;
+            std::function<void()> aksi;
+            bool sibuk; // waits and tells
+        } langkah[] = {
+            {"refresh", [w] { QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdRefresh")), "Click"); }, true},
+            {"category U", [w] { w->TxtKategori()->setEditText(QStringLiteral("U")); }, true},
+            {"category UM", [w] { w->TxtKategori()->setEditText(QStringLiteral("UM")); }, false},
             {"search", [w] {
                  w->TxtCari()->setText(QStringLiteral("Isi"));
                  w->LakukanPencarian();
-             }},
-            {"export", [] { catalogues::eksporDiagnosis(QStringLiteral("SEMUA")); }},
+             }, true},
+            {"export", [] { catalogues::eksporDiagnosis(QStringLiteral("SEMUA")); }, true},
         };
-        for (const auto& [nama, aksi] : langkah) {
+        for (const auto& [nama, aksi, sibuk] : langkah) {
             f.mulaiAksi();
             aksi();
-            QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, 3 * kTungguMs);
-            testing::settle();
-            const QString beda = testing::pesanSibuk(f, f.platform.messages);
-            QVERIFY2(beda.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), beda)));
+            if (sibuk) {
+                QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, 3 * kTungguMs);
+                testing::settle();
+                const QString beda = testing::pesanSibuk(f, f.platform.messages);
+                QVERIFY2(beda.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), beda)));
+            } else {
+                testing::settle();
+                QVERIFY2(f.platform.messages.shown.empty(), nama);
+                QVERIFY2(f.tungguHabis() == 0, nama);
+            }
             QCOMPARE(w->model()->rowCount(), 0);
         }
         QVERIFY(f.opener.opened.isEmpty());

@@ -385,6 +385,7 @@ private slots:
         tahan.tahan(fx.db);
         platform::beginAction();
         w.text1()->setText(QStringLiteral("A01"));
+        testing::prosesAcara(); // told after the keys typed during the wait
         QCOMPARE(fx.pesan(),
                  QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
         QCOMPARE(w.txtNama()->text(), QString());

@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 
+#include "cashbook/eelaporankas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/frmkasinput.h"
 #include "cashbook/kas.h"
@@ -12,10 +13,12 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -227,6 +230,46 @@ private slots:
         QVERIFY(d && d->CmdSimpan()->isEnabled());
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);
         d->close();
+    }
+
+    // "abc" typed into the cash report's operator box while another desk holds the file, the
+    // keys after the first handed over at once after its wait, as the window system does: one
+    // wait, then the busy box, and every key in the box. Answered, the next key neither waits
+    // nor tells; once the file is free the report lists again.
+    void operatorTypedOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        KasFixture f;
+        testing::RealDialogs real;
+        f.kas("F1", QDateTime(f.hariIni(), QTime(8, 0)), "100", "0");
+        cashbook::pasangKas();
+        auto* w = testing::openModule<cashbook::EeLaporanKas>(QStringLiteral("EeLaporanKas"), true);
+        QVERIFY(w);
+        QTRY_COMPARE(w->model()->rowCount(), 1);
+        QComboBox* op = w->TxtOperator();
+        op->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), op);
+        op->setEditText(QString());
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikSelamaTunggu(op, QStringLiteral("abc"));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(op->currentText(), QStringLiteral("abc"));
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), op);
+        lain.aksiBaru();
+        testing::ketik(op, QStringLiteral("d"));
+        QTest::qWait(200);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(lain.tungguHabis(), quint64(0));
+        QCOMPARE(op->currentText(), QStringLiteral("abcd"));
+
+        lain.lepas();
+        lain.aksiBaru();
+        op->setEditText(QStringLiteral("SEMUA"));
+        QTRY_COMPARE(w->model()->rowCount(), 1);
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 
     // A row another desk deleted between the question and the answer: nothing to delete,

@@ -11,10 +11,13 @@
 #include "listwindow/jendelamaster.h"
 #include "shell/frmutama.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -84,6 +87,52 @@ private slots:
         lain.lepas();
         QVERIFY(d && d->isVisible());
         d->close();
+    }
+
+    // Typed into the visit report's operator box and its start date while another desk holds
+    // the file, the keys after the first handed over at once after its wait, as the window
+    // system does: one wait, then the busy box, and every key in its box.
+    void reportBoxTypedOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("kotak");
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<QString>("hasil");
+        QTest::newRow("operator") << "TxtOperator" << "abc" << "abc";
+        // "1", "1" on the month, then "5" on the day it moves on to.
+        QTest::newRow("start date") << "TxtTanggal1" << "115" << "11/5/2026";
+    }
+    void reportBoxTypedOnAHeldFile()
+    {
+        QFETCH(QString, kotak);
+        QFETCH(QString, kunci);
+        QFETCH(QString, hasil);
+        testing::BerkasDitahan lain;
+        HistoryFixture f;
+        testing::RealDialogs real;
+        history::pasangHistory();
+        auto* w = testing::openModule<history::EeLaporanTransaksi>(QStringLiteral("laporantransaksi"));
+        QVERIFY(w);
+        QWidget* k = w->findChild<QWidget*>(kotak);
+        QVERIFY(k);
+        k->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), k);
+        if (auto* op = qobject_cast<QComboBox*>(k))
+            op->setEditText(QString());
+        if (auto* d = qobject_cast<QDateEdit*>(k))
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+        testing::settle();
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikSelamaTunggu(k, kunci);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        const auto teks = [k] {
+            auto* op = qobject_cast<QComboBox*>(k);
+            return op ? op->currentText() : qobject_cast<QDateEdit*>(k)->text();
+        };
+        QCOMPARE(teks(), hasil);
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QCOMPARE(teks(), hasil);
     }
 
     void reportPrintRefused()

@@ -1,5 +1,9 @@
 #include "support/ketikan.h"
 
+#include "core/sqlcipherdatabase.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -14,10 +18,19 @@ void tekan(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods)
 
 namespace {
 
-// Qt's key codes of the printable ASCII characters are those of their upper case.
+// Qt's key codes of the printable ASCII characters are those of their upper case; a line
+// break is Enter.
 Qt::Key kunci(QChar c)
 {
+    if (c == QLatin1Char('\n'))
+        return Qt::Key_Return;
     return Qt::Key(c.toUpper().unicode());
+}
+
+// The text the key types: Enter's is a carriage return.
+QString teksKunci(QChar c)
+{
+    return c == QLatin1Char('\n') ? QStringLiteral("\r") : QString(c);
 }
 
 Qt::KeyboardModifiers pengubah(QChar c)
@@ -31,8 +44,8 @@ void ketik(QWidget* di, const QString& teks)
 {
     QWindow* jendela = di->window()->windowHandle();
     for (const QChar c : teks) {
-        QTest::sendKeyEvent(QTest::Press, jendela, kunci(c), QString(c), pengubah(c));
-        QTest::sendKeyEvent(QTest::Release, jendela, kunci(c), QString(c), pengubah(c));
+        QTest::sendKeyEvent(QTest::Press, jendela, kunci(c), teksKunci(c), pengubah(c));
+        QTest::sendKeyEvent(QTest::Release, jendela, kunci(c), teksKunci(c), pengubah(c));
     }
 }
 
@@ -40,8 +53,20 @@ void ketikTanpaPutaran(QWidget* di, const QString& teks)
 {
     QWindow* jendela = di->window()->windowHandle();
     for (const QChar c : teks) {
-        qt_handleKeyEvent(jendela, QEvent::KeyPress, kunci(c), pengubah(c), QString(c));
-        qt_handleKeyEvent(jendela, QEvent::KeyRelease, kunci(c), pengubah(c), QString(c));
+        qt_handleKeyEvent(jendela, QEvent::KeyPress, kunci(c), pengubah(c), teksKunci(c));
+        qt_handleKeyEvent(jendela, QEvent::KeyRelease, kunci(c), pengubah(c), teksKunci(c));
+    }
+}
+
+void ketikSelamaTunggu(QWidget* di, const QString& teks)
+{
+    for (int i = 0; i < teks.size(); ++i) {
+        if (i > 0)
+            platform::beginAction();
+        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
+        ketikTanpaPutaran(di, teks.mid(i, 1));
+        if (core::SqlCipherDatabase::waitsRunOut() > tunggu)
+            QCoreApplication::sendPostedEvents();
     }
 }
 

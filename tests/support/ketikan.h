@@ -13,12 +13,19 @@ namespace kliniva::testing {
 void tekan(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
 // Types `teks` key by key in the window that holds `di` (characters of a US keyboard; an
-// upper-case letter with Shift).
+// upper-case letter with Shift; "\n" is Enter).
 void ketik(QWidget* di, const QString& teks);
 
 // Types `teks` as ketik does, but hands each key to the window at once, as the window system
 // does with the keys it kept while the program was busy: the event loop does not turn between
 // them nor after them (ketik lets it turn after each key, which runs what was posted).
 void ketikTanpaPutaran(QWidget* di, const QString& teks);
+
+// Types `teks` as an operator types on while the program waits for a file another desk
+// holds: each key after the first an action of its own (the caller begins the first one's),
+// handed to the window as ketikTanpaPutaran does. After a key during which a wait ran out,
+// the event loop's next round runs first what was posted meanwhile, then the keys typed
+// during the wait, as the window system hands those over; nothing else turns the loop.
+void ketikSelamaTunggu(QWidget* di, const QString& teks);
 
 } // namespace kliniva::testing

@@ -67,6 +67,48 @@ QPointer<visits::PasienBaru> bukaPasienBaru()
     return d;
 }
 
+// The patient number box of the registration desk or of the visit form, in the main window.
+struct KotakNomor {
+    visits::CcRegistrasi* desk = nullptr;
+    visits::CcTransaksi* form = nullptr;
+    QLineEdit* nomor = nullptr;
+
+    // Found: the visit form shows the patient, the desk asks to confirm it.
+    bool ditemukan() const { return desk ? desk->konfirmasi() != nullptr : !form->TxtNama->text().isEmpty(); }
+    // The patient found is P001, Budi; the desk's question is then answered "Batal".
+    bool budiDitemukan() const
+    {
+        if (!desk)
+            return form->TxtNama->text() == QLatin1String("Budi");
+        QPointer<visits::KonfirmasiPasien> k = desk->konfirmasi();
+        if (!k || k->TxtKode->text() != QLatin1String("P001"))
+            return false;
+        k->batal();
+        return QTest::qWaitFor([&k] { return !k; });
+    }
+};
+
+KotakNomor bukaKotakNomor(bool meja)
+{
+    KotakNomor k;
+    if (meja) {
+        visits::pasangRegistrasi();
+        k.desk = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        k.nomor = k.desk ? k.desk->TxtKodePasien : nullptr;
+    } else {
+        k.form = bukaForm();
+        k.nomor = k.form ? k.form->TxtKodePasien : nullptr;
+    }
+    return k;
+}
+
+void barisMejaAtauForm()
+{
+    QTest::addColumn<bool>("meja"); // the registration desk, else the visit form
+    QTest::newRow("visit form") << false;
+    QTest::newRow("registration desk") << true;
+}
+
 // Fills the visit form for patient P001 with the three required lines.
 void isiKunjungan(visits::CcTransaksi* w)
 {
@@ -193,12 +235,7 @@ private slots:
     // number box before the one box that says busy (over the main window); the keys after it,
     // Enter too, neither wait nor bring another box, and once the file is free the next key
     // finds the patient (the desk asks to confirm it).
-    void lookupAsTypedOnAHeldFile_data()
-    {
-        QTest::addColumn<bool>("meja"); // the registration desk, else the visit form
-        QTest::newRow("visit form") << false;
-        QTest::newRow("registration desk") << true;
-    }
+    void lookupAsTypedOnAHeldFile_data() { barisMejaAtauForm(); }
     void lookupAsTypedOnAHeldFile()
     {
         QFETCH(bool, meja);
@@ -207,31 +244,14 @@ private slots:
         testing::RealDialogs real;
         f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
         const QString mode = std::exchange(core::ModeAutoKode, QString());
-        visits::CcTransaksi* form = nullptr;
-        visits::CcRegistrasi* desk = nullptr;
-        if (meja) {
-            visits::pasangRegistrasi();
-            desk = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
-            QVERIFY(desk);
-        } else {
-            form = bukaForm();
-            QVERIFY(form);
-        }
-        QLineEdit* nomor = meja ? desk->TxtKodePasien : form->TxtKodePasien;
-        // Found: the visit form shows the patient, the desk asks to confirm it.
-        const auto ditemukan = [&] { return meja ? desk->konfirmasi() != nullptr : !form->TxtNama->text().isEmpty(); };
+        const KotakNomor kotak = bukaKotakNomor(meja);
+        QLineEdit* nomor = kotak.nomor;
+        QVERIFY(nomor);
         QTRY_COMPARE(QApplication::focusWidget(), nomor);
         lain.tahan(f.db);
         const quint64 awal = core::SqlCipherDatabase::waitsRunOut();
         lain.aksiBaru();
-        testing::ketikTanpaPutaran(nomor, QStringLiteral("P"));
-        // The event loop's next round: first what was posted meanwhile, then the keys that the
-        // window system kept while the program waited, each an action of its own.
-        QCoreApplication::sendPostedEvents();
-        for (const QString& c : {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}) {
-            platform::beginAction();
-            testing::ketikTanpaPutaran(nomor, c);
-        }
+        testing::ketikSelamaTunggu(nomor, QStringLiteral("P001"));
         QMessageBox* box = nullptr;
         QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
         QCOMPARE(nomor->text(), QStringLiteral("P001"));
@@ -246,22 +266,59 @@ private slots:
         QTest::qWait(200);
         QVERIFY(testing::openBoxes().isEmpty());
         QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - awal, quint64(1));
-        QVERIFY(!ditemukan());
+        QVERIFY(!kotak.ditemukan());
 
         lain.lepas();
         lain.aksiBaru();
         testing::tekan(nomor, Qt::Key_Backspace);
         testing::ketik(nomor, QStringLiteral("1"));
-        QVERIFY(ditemukan());
         QVERIFY(testing::openBoxes().isEmpty());
-        if (meja) {
-            QPointer<visits::KonfirmasiPasien> k = desk->konfirmasi();
-            QCOMPARE(k->TxtKode->text(), QStringLiteral("P001"));
-            k->batal();
-            QTRY_VERIFY(!k);
-        } else {
-            QCOMPARE(form->TxtNama->text(), QStringLiteral("Budi"));
-        }
+        QVERIFY(kotak.budiDitemukan());
+        core::ModeAutoKode = mode;
+    }
+
+    // In "MANUAL", Enter on a number while another desk holds the file; during its wait the
+    // operator types the last digit and presses Enter again, and the window system hands both
+    // keys over at once after the wait. One wait, then the busy box: the digit is in the box,
+    // and the second Enter neither waited nor took the busy box away unread. Answered, the
+    // next Enter is a request of its own: it waits and tells once more. Once the file is free
+    // Enter finds the patient.
+    void manualEnterOnAHeldFile_data() { barisMejaAtauForm(); }
+    void manualEnterOnAHeldFile()
+    {
+        QFETCH(bool, meja);
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        const KotakNomor kotak = bukaKotakNomor(meja);
+        QLineEdit* nomor = kotak.nomor;
+        QVERIFY(nomor);
+        // The main window reads the mode as it builds its ribbon.
+        const QString mode = std::exchange(core::ModeAutoKode, QStringLiteral("MANUAL"));
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
+        testing::ketik(nomor, QStringLiteral("P00"));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikSelamaTunggu(nomor, QStringLiteral("\n1\n"));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(nomor->text(), QStringLiteral("P001"));
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
+        QVERIFY(!kotak.ditemukan());
+
+        lain.aksiBaru();
+        testing::tekan(nomor, Qt::Key_Return);
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+
+        lain.lepas();
+        QTRY_COMPARE(QApplication::focusWidget(), nomor);
+        lain.aksiBaru();
+        testing::tekan(nomor, Qt::Key_Return);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(kotak.budiDitemukan());
         core::ModeAutoKode = mode;
     }
 

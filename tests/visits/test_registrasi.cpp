@@ -381,6 +381,7 @@ private slots:
             w.konfirmasi()->setuju();
         }
         QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        testing::prosesAcara(); // a busy lookup is told after the keys typed during its wait
         lain.lepas();
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));

@@ -1,0 +1,261 @@
+// Every box of the program that reads as the operator types in it or presses Enter in it,
+// in both ribbon layouts, while another program holds the database file: three keys typed
+// as the window system hands them over (the keys typed during a wait come all at once after
+// it) wait for the file once, are told once, and every key reaches its box: the message is
+// asked for only after the keys typed during the wait have been handed to the window.
+
+#include "app/mulai.h"
+#include "backoffice/frmbackoffice.h"
+#include "backoffice/frmkartuanggota.h"
+#include "backoffice/frmkatalog.h"
+#include "cashbook/jendelakas.h"
+#include "catalogues/aadiagnosis.h"
+#include "core/globals.h"
+#include "core/sqlcipherdatabase.h"
+#include "history/ddhistorytransaksi.h"
+#include "history/eelaporantransaksi.h"
+#include "listwindow/jendelamaster.h"
+#include "platform/services.h"
+#include "shell/frmlogin.h"
+#include "shell/frmutama.h"
+#include "shell/modul.h"
+#include "shell/sandi.h"
+#include "support/berkasditahan.h"
+#include "support/databasefixture.h"
+#include "support/ketikan.h"
+#include "support/kotaksibuk.h"
+#include "support/mainwindow.h"
+#include "support/realdialogs.h"
+#include "visits/ccregistrasi.h"
+#include "visits/cctransaksi.h"
+#include "visits/cctransaksikatalog.h"
+#include "visits/pemilihpasien.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+
+using namespace kliniva;
+
+namespace {
+
+// An operator to sign in, the lending layout's members and books (the member card and the
+// book search read them only where their tables are).
+struct FixtureKetik : testing::DatabaseFixture {
+    FixtureKetik()
+    {
+        sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password) VALUES ('admin', ?)"),
+            {*shell::Encrypt(QStringLiteral("admin"))});
+        sql(QStringLiteral("CREATE TABLE MASTERANGGOTA (Kode TEXT PRIMARY KEY, Nama TEXT, Kelas TEXT, Jenis TEXT)"));
+        sql(QStringLiteral("CREATE TABLE MASTERBARANG (Kode TEXT, Judul TEXT, Pengarang TEXT, Penerbit TEXT, DDC TEXT, "
+                           "ISBN TEXT, Rak TEXT, Keterangan TEXT, Jumlah TEXT)"));
+    }
+};
+
+QWidget* jendelaBernama(const QString& nama)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == nama)
+            return w;
+    return nullptr;
+}
+
+// What a box shows.
+QString teks(QWidget* kotak)
+{
+    if (auto* c = qobject_cast<QComboBox*>(kotak))
+        return c->currentText();
+    if (auto* d = qobject_cast<QDateEdit*>(kotak))
+        return d->text();
+    if (auto* e = qobject_cast<QLineEdit*>(kotak))
+        return e->text();
+    return {};
+}
+
+// A box that reads: how its window opens (returning the box), the lookup mode, the three
+// keys ("\n" is Enter) and what the box shows after them (empty: what it showed before, then
+// the keys typed, Enter aside).
+struct Kotak {
+    std::function<QWidget*()> buka;
+    QString mode;
+    QString kunci;
+    QString hasil;
+};
+
+template <typename W>
+std::function<QWidget*()> modul(const char* kunci, bool keduanya, std::function<QWidget*(W*)> kotak)
+{
+    return [=]() -> QWidget* {
+        auto* w = testing::openModule<W>(QString::fromLatin1(kunci), keduanya);
+        return w ? kotak(w) : nullptr;
+    };
+}
+
+// A dialog that the module window `kunci` opens with `bukaDari`; its window is named `nama`.
+template <typename M, typename D>
+std::function<QWidget*()> dialog(const char* kunci, std::function<void(M*)> bukaDari, const char* nama,
+                                 std::function<QWidget*(D*)> kotak)
+{
+    return [=]() -> QWidget* {
+        auto* m = testing::openModule<M>(QString::fromLatin1(kunci));
+        if (!m)
+            return nullptr;
+        bukaDari(m);
+        testing::settle();
+        auto* d = qobject_cast<D*>(jendelaBernama(QString::fromLatin1(nama)));
+        return d ? kotak(d) : nullptr;
+    };
+}
+
+// The boxes of the three windows that list a period.
+template <typename W>
+void periode(const char* nama, const char* kunci, bool keduanya)
+{
+    const QString tanggal = QStringLiteral("11/5/2026"); // "1", "1" and "5" typed on the month
+    QTest::addRow("%s operator", nama) << Kotak{modul<W>(kunci, keduanya, [](W* w) { return w->TxtOperator(); }), {},
+                                                QStringLiteral("abc"), {}};
+    QTest::addRow("%s start date", nama) << Kotak{
+        modul<W>(kunci, keduanya, [](W* w) { return w->TxtTanggal1(); }), {}, QStringLiteral("115"), tanggal};
+    QTest::addRow("%s end date", nama) << Kotak{
+        modul<W>(kunci, keduanya, [](W* w) { return w->TxtTanggal2(); }), {}, QStringLiteral("115"), tanggal};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kotak)
+
+class TestKetikanSibuk : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::pasangModul(); }
+
+    void cleanup()
+    {
+        shell::FrmLogin::unload();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != shell::FrmUtama::instance())
+                w->close();
+        testing::closeMainWindow();
+    }
+
+    void tigaKunciSatuTunggu_data()
+    {
+        QTest::addColumn<Kotak>("kotak");
+        periode<history::EeLaporanTransaksi>("visit report", "laporantransaksi", false);
+        periode<cashbook::JendelaKas>("cash book", "kas", true);
+        periode<cashbook::JendelaKas>("cash report", "EeLaporanKas", true);
+        for (const char* kunci : {"kas", "EeLaporanKas"})
+            QTest::addRow("%s direction", kunci) << Kotak{
+                modul<cashbook::JendelaKas>(kunci, true, [](cashbook::JendelaKas* w) { return w->TxtPemasukanPengeluaran(); }),
+                {}, QStringLiteral("abc"), {}};
+        QTest::newRow("diagnosis category") << Kotak{
+            modul<catalogues::AaDiagnosis>("diagnosis", false, [](catalogues::AaDiagnosis* w) { return w->TxtKategori(); }),
+            {}, QStringLiteral("abc"), {}};
+
+        // The lookup of a typed patient number: at each key, or on Enter in "MANUAL".
+        const auto meja = modul<visits::CcRegistrasi>("registrasi", false,
+                                                      [](visits::CcRegistrasi* w) { return w->TxtKodePasien; });
+        const auto form = modul<visits::CcTransaksi>("transaksilayanan", false,
+                                                     [](visits::CcTransaksi* w) { return w->TxtKodePasien; });
+        QTest::newRow("desk number") << Kotak{meja, {}, QStringLiteral("P01"), {}};
+        QTest::newRow("desk number, MANUAL") << Kotak{meja, QStringLiteral("MANUAL"), QStringLiteral("P\n1"), {}};
+        QTest::newRow("visit form number") << Kotak{form, {}, QStringLiteral("P01"), {}};
+        QTest::newRow("visit form number, MANUAL") << Kotak{form, QStringLiteral("MANUAL"), QStringLiteral("P\n1"), {}};
+
+        // The member card's code, above the card and on it.
+        const auto kartu = [](std::function<QWidget*(backoffice::FrmKartuAnggota*)> kotak) {
+            return [kotak]() -> QWidget* {
+                auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+                return w ? kotak(w) : nullptr;
+            };
+        };
+        QTest::newRow("member card code") << Kotak{kartu([](auto* w) { return w->text1(); }), {}, QStringLiteral("A01"), {}};
+        QTest::newRow("member card code on the card")
+            << Kotak{kartu([](auto* w) { return w->txtKode(); }), {}, QStringLiteral("A01"), {}};
+
+        // Searches on Enter. A picker gives its list the focus after a search: the key after
+        // Enter goes there.
+        for (const char* kunci : {"pasien", "pemerikasaanfisik", "diagnosis", "tindakan", "layanantambahan", "rm"})
+            QTest::addRow("%s search", kunci) << Kotak{
+                modul<listwindow::JendelaMaster>(kunci, false, [](listwindow::JendelaMaster* w) { return w->TxtCari(); }),
+                {}, QStringLiteral("a\nb"), {}};
+        QTest::newRow("visit history search") << Kotak{
+            modul<history::DdHistoryTransaksi>("historytransaksi", false,
+                                               [](history::DdHistoryTransaksi* w) { return w->TxtCari(); }),
+            {}, QStringLiteral("a\nb"), {}};
+        QTest::newRow("book search") << Kotak{
+            modul<backoffice::FrmKatalog>("katalog", true, [](backoffice::FrmKatalog* w) { return w->txtCari(); }), {},
+            QStringLiteral("a\nb"), {}};
+        const auto cariPemilih = [](visits::PemilihPasien* d) -> QWidget* { return d->TxtCari; };
+        QTest::newRow("desk patient picker") << Kotak{
+            dialog<visits::CcRegistrasi, visits::PemilihPasien>(
+                "registrasi", [](visits::CcRegistrasi* m) { m->cariPasien(); }, "CcRegistrasiPasien", cariPemilih),
+            {}, QStringLiteral("a\nb"), QStringLiteral("a")};
+        QTest::newRow("visit form patient picker") << Kotak{
+            dialog<visits::CcTransaksi, visits::PemilihPasien>(
+                "transaksilayanan", [](visits::CcTransaksi* m) { m->bukaPemilihPasien(); }, "CcTransaksiPasien",
+                cariPemilih),
+            {}, QStringLiteral("a\nb"), QStringLiteral("a")};
+        const char* const pemilih[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
+                                       "CcTransaksiLayananTambahan"};
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("catalogue picker %s", pemilih[i]) << Kotak{
+                dialog<visits::CcTransaksi, visits::CcTransaksiKatalog>(
+                    "transaksilayanan", [i](visits::CcTransaksi* m) { m->bukaKatalog(i); }, pemilih[i],
+                    [](visits::CcTransaksiKatalog* d) -> QWidget* { return d->TxtCari(); }),
+                {}, QStringLiteral("a\nb"), QStringLiteral("a")};
+
+        // The sign-in's check on Enter in the password box.
+        QTest::newRow("sign-in password") << Kotak{[]() -> QWidget* {
+                                                       shell::FrmLogin* f = shell::FrmLogin::tampilkan();
+                                                       if (!f)
+                                                           return nullptr;
+                                                       f->TxtNama()->setEditText(QStringLiteral("admin"));
+                                                       return f->TxtPassword();
+                                                   },
+                                                   {}, QStringLiteral("x\ny"), {}};
+    }
+    void tigaKunciSatuTunggu()
+    {
+        QFETCH(Kotak, kotak);
+        testing::BerkasDitahan lain;
+        FixtureKetik f;
+        QWidget* k = kotak.buka();
+        QVERIFY(k);
+        // The main window reads the mode as it builds its ribbon.
+        const QString mode = std::exchange(core::ModeAutoKode, kotak.mode);
+        testing::settle();
+        k->window()->activateWindow();
+        k->setFocus();
+        QTRY_VERIFY(k->hasFocus());
+        if (auto* d = qobject_cast<QDateEdit*>(k))
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+        else
+            testing::tekan(k, Qt::Key_End); // typing goes on after what the box shows
+        testing::settle();
+        QString hasil = kotak.hasil;
+        if (hasil.isEmpty())
+            hasil = teks(k) + QString(kotak.kunci).remove(QLatin1Char('\n'));
+        const std::size_t sebelum = f.platform.messages.shown.size();
+
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikSelamaTunggu(k, kotak.kunci);
+        // Nothing told before the keys typed during the wait were handed over.
+        QCOMPARE(f.platform.messages.shown.size(), sebelum);
+        QCOMPARE(teks(k), hasil);
+        testing::prosesAcara();
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, sebelum), QString());
+        QCOMPARE(teks(k), hasil);
+        lain.lepas();
+        core::ModeAutoKode = mode;
+    }
+};
+
+QTEST_MAIN(TestKetikanSibuk)
+#include "test_ketikansibuk.moc"
