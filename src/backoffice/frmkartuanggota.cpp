@@ -8,9 +8,11 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/ketikansibuk.h"
 #include "core/startup.h"
+#include "listwindow/dialogentrimaster.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
@@ -23,8 +25,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QTextOption>
 #include <QTimer>
+
+#include <utility>
 
 namespace kliniva::backoffice {
 
@@ -33,6 +39,10 @@ namespace {
 using controls::huruf;
 
 const QString kHuruf = QStringLiteral("MS Sans Serif");
+
+// A header save that failed, and the header's field by its caption.
+const QString kGagalSimpan = QStringLiteral("Header kartu gagal disimpan!");
+const core::NamaIsian kIsianHeader{{QStringLiteral("Nilai1"), QStringLiteral("Header kartu")}};
 
 void isiWarna(QWidget* w, const QColor& c)
 {
@@ -151,7 +161,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
         MenampilkanDataAnggota();
     });
     connect(cmdPrint_, &controls::TombolKilau::Click, this, [this] { cetak(); });
-    connect(keluar_, &controls::TombolKilau::Click, this, [this] { shell::tutupModul(this); });
+    connect(keluar_, &controls::TombolKilau::Click, this, [this] { keluar(); });
 
     MenampilkanHeader();
 }
@@ -168,8 +178,34 @@ void FrmKartuAnggota::MenampilkanHeader()
         return;
     }
     headerDibaca_ = teks;
-    if (!teks.isEmpty())
+    // The box shows the stored text; showing it is no change of the operator's, and nothing
+    // is written for it.
+    if (!teks.isEmpty()) {
+        const QSignalBlocker tanpaSimpan(txtHeader_);
         txtHeader_->setPlainText(teks);
+    }
+    headerTampil_ = txtHeader_->toPlainText();
+}
+
+QString FrmKartuAnggota::headerDiketik() const
+{
+    return listwindow::teksDisunting(*headerDibaca_, headerTampil_, txtHeader_->toPlainText());
+}
+
+bool FrmKartuAnggota::headerDisimpan(stores::HasilUbah hasil, const QString& teks)
+{
+    if (hasil != stores::HasilUbah::Berhasil) {
+        // Another desk stored a header since this window read it: kept; the box's text stays
+        // marked as not stored.
+        headerDibaca_.reset();
+        txtHeader_->setReadOnly(true);
+        ketHeader_->show();
+        return false;
+    }
+    headerDibaca_ = teks;
+    headerTampil_ = txtHeader_->toPlainText();
+    ketHeader_->hide();
+    return true;
 }
 
 void FrmKartuAnggota::MenyimpanHeader()
@@ -177,62 +213,102 @@ void FrmKartuAnggota::MenyimpanHeader()
     cobaLagi_->stop();
     if (!headerDibaca_)
         return; // not read, or changed elsewhere: nothing is written over it
-    // The row keeps at most 250 characters; the box keeps what was typed.
-    const QString teks = txtHeader_->toPlainText().left(kPanjangHeader);
+    const QString teks = headerDiketik();
     if (teks == *headerDibaca_) {
         ketHeader_->hide();
-        return; // stored so already
+        return; // stored so already: nothing the operator changed is unstored
     }
     stores::HasilUbah hasil = stores::HasilUbah::Berhasil;
-    std::optional<core::DatabaseError::Kind> gagal;
-    QString alasan;
+    std::optional<core::GagalTulis> gagal;
     try {
         sibuk_.coba([&] { hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks); });
     } catch (const core::DatabaseError& e) {
-        gagal = e.kind();
-        // A busy file told already in this spell is not written to the event log again.
-        if (e.kind() != core::DatabaseError::Busy || !sibuk_.berlangsung())
-            alasan = e.loggedMessage("FrmKartuAnggota.MenyimpanHeader");
+        // A busy file told already in this spell: tried again by the next keystroke and every
+        // second, neither of them waiting, and not written to the event log again.
+        if (e.kind() == core::DatabaseError::Busy && sibuk_.berlangsung()) {
+            ketHeader_->show();
+            cobaLagi_->start();
+            return;
+        }
+        gagal = core::alasanGagalTulis("FrmKartuAnggota.MenyimpanHeader");
     } catch (...) {
-        gagal = core::DatabaseError::Other;
-        platform::catatGagal("FrmKartuAnggota.MenyimpanHeader", platform::alasanGagal());
-        alasan = core::DatabaseError(core::DatabaseError::Other, {}).message();
+        gagal = core::alasanGagalTulis("FrmKartuAnggota.MenyimpanHeader");
     }
     if (gagal) {
         // The box keeps the text, marked as not stored. A file that another program holds is
         // tried again by the next keystroke and every second, neither of them waiting.
         ketHeader_->show();
-        const bool beritahu = sibuk_.gagal(*gagal) && !gagalSimpanDiberitahu_;
+        sibuk_.gagal(gagal->jenis);
         if (sibuk_.berlangsung())
             cobaLagi_->start();
-        if (!beritahu)
+        if (gagal->sibuk) {
+            // Told as every action tells a busy file, once in the spell, after the keys typed
+            // during the wait.
+            core::tampilkanSesudahKetikan(this, [this, g = *gagal]() mutable { core::beritahuBilaSibuk(this, g); });
             return;
-        // Told once until a save goes through again.
-        gagalSimpanDiberitahu_ = true;
-        const QString pesan = QStringLiteral("Header kartu gagal disimpan: ") + alasan;
-        const auto tampilkan = [pesan] {
-            platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
-        };
-        if (*gagal == core::DatabaseError::Busy)
-            core::tampilkanSesudahKetikan(this, tampilkan);
-        else
-            tampilkan();
+        }
+        // Any other failure is told once until a save goes through again.
+        if (std::exchange(gagalSimpanDiberitahu_, true))
+            return;
+        platform::messages().show(core::pesanGagalTulis(kGagalSimpan, *gagal, kIsianHeader), platform::StyleExclamation,
+                                  QStringLiteral("Gagal"));
         return;
     }
     sibuk_.berhasil();
     gagalSimpanDiberitahu_ = false;
-    if (hasil != stores::HasilUbah::Berhasil) {
-        // Another desk stored a header since this window read it: kept, and told; the box's
-        // text stays marked as not stored.
-        headerDibaca_.reset();
-        txtHeader_->setReadOnly(true);
-        ketHeader_->show();
+    if (!headerDisimpan(hasil, teks))
         platform::messages().show(stores::pesanBerubah(QStringLiteral("Header kartu ini")), platform::StyleExclamation,
                                   QStringLiteral("Gagal"));
+}
+
+void FrmKartuAnggota::keluar()
+{
+    if (ketHeader_->isHidden()) {
+        shell::tutupModul(this);
         return;
     }
-    headerDibaca_ = teks;
-    ketHeader_->hide();
+    // The header's text is not stored: stored now, or the operator decides.
+    cobaLagi_->stop();
+    QString alasan;
+    if (!headerDibaca_) {
+        alasan = stores::pesanBerubah(QStringLiteral("Header kartu ini"));
+    } else {
+        const QString teks = headerDiketik();
+        stores::HasilUbah hasil = stores::HasilUbah::Berhasil;
+        bool tersimpan = true;
+        try {
+            // The press's one wait for a file that another program holds, unlike a
+            // keystroke's try. A busy file is not told on its own: the question says it.
+            if (teks != *headerDibaca_)
+                hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks);
+        } catch (...) {
+            tersimpan = false;
+            alasan = core::alasanTulis(core::alasanGagalTulis("FrmKartuAnggota.keluar"), kIsianHeader);
+        }
+        if (tersimpan) {
+            sibuk_.berhasil();
+            gagalSimpanDiberitahu_ = false;
+            if (headerDisimpan(hasil, teks)) {
+                shell::tutupModul(this);
+                return;
+            }
+            alasan = stores::pesanBerubah(QStringLiteral("Header kartu ini"));
+        }
+    }
+    QPointer<FrmKartuAnggota> diri(this);
+    platform::messages().show(QStringLiteral("Header kartu belum tersimpan:\r\n") + alasan
+                                  + QStringLiteral("\r\n\r\nKeluar tanpa menyimpan header kartu ?"),
+                              platform::StyleQuestionYesNo + 256, QStringLiteral("Konfirmasi"), [diri](int jawab) {
+                                  if (!diri)
+                                      return;
+                                  if (jawab == platform::AnswerYes) {
+                                      shell::tutupModul(diri);
+                                      return;
+                                  }
+                                  // Kept open with its text; a file still held is tried again.
+                                  if (diri->sibuk_.berlangsung())
+                                      diri->cobaLagi_->start();
+                              });
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()

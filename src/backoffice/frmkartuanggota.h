@@ -3,6 +3,7 @@
 // class looked up by the typed code, and a Code 39 symbol of the code; printed as an image.
 
 #include "core/ketikansibuk.h"
+#include "stores/barisdibaca.h"
 
 #include <QImage>
 #include <QWidget>
@@ -35,13 +36,20 @@ public:
     // Shows the stored header text. A failed read is told, and the header box then takes no
     // typing: no text is saved over a header that was not read.
     void MenampilkanHeader();
-    // Stores the header text over the one read (or stored last) by this window; a header
-    // stored elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and
-    // the box then takes no typing. A save that fails is told once, and the box's text is
-    // marked as not stored (keteranganHeader) until it is. On a file that another program
-    // holds the first save waits once; then neither the keystrokes nor a try every second
-    // wait for it, and the text is stored once the file is free (core/ketikansibuk.h).
+    // Stores the header text over the one read (or stored last) by this window, once the
+    // operator has changed it: the stored text with the operator's change, whole, its line
+    // breaks as stored where the operator typed none (listwindow::teksDisunting). A header stored
+    // elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and the box
+    // then takes no typing. A save that fails is told once (a text longer than the server's
+    // column holds as too long), and the box's text is marked as not stored (keteranganHeader)
+    // until it is. On a file that another program holds the first save waits once and the
+    // file is told busy once; then neither the keystrokes nor a try every second wait for it,
+    // and the text is stored once the file is free (core/ketikansibuk.h).
     void MenyimpanHeader();
+    // "Keluar": a header text not stored yet is stored first (waiting once for a file that
+    // another program holds); when it still cannot be, the operator is asked whether to close
+    // without it, and the window stays open unless the answer is Yes.
+    void keluar();
 
     // The print surface as it goes to the printer.
     QImage permukaanCetak() const;
@@ -59,6 +67,7 @@ public:
     // Tries the header's save again every second while the file is busy.
     QTimer* cobaLagi() const { return cobaLagi_; }
     controls::TombolKilau* cmdPrint() const { return cmdPrint_; }
+    controls::TombolKilau* cmdKeluar() const { return keluar_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -75,8 +84,16 @@ private:
     QTimer* cobaLagi_ = nullptr;
     controls::TombolKilau* cmdPrint_ = nullptr;
     controls::TombolKilau* keluar_ = nullptr;
+    // The box's text as the row is to keep it: the stored one with the operator's change.
+    QString headerDiketik() const;
+    // What a header save that went through gave: `teks` is stored now (true), or another
+    // desk stored a header meanwhile, which is kept and the box then takes no typing.
+    bool headerDisimpan(stores::HasilUbah hasil, const QString& teks);
+
     // The stored header text as read or stored last; none when it may not be written over.
     std::optional<QString> headerDibaca_;
+    // What the box showed of it then.
+    QString headerTampil_;
     // The members table has what the card reads (else the label ketTabel_ says what it lacks).
     bool tabelAnggota_ = false;
     bool gagalSimpanDiberitahu_ = false;
@@ -85,8 +102,5 @@ private:
     // The code's lookups on a file that another program holds.
     core::KetikanSibuk sibukKode_;
 };
-
-// The longest header text the settings row keeps.
-constexpr int kPanjangHeader = 250;
 
 } // namespace kliniva::backoffice

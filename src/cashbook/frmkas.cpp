@@ -6,6 +6,7 @@
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
@@ -238,14 +239,16 @@ void FrmKas::hapus()
             if (jawaban != platform::AnswerYes || !self)
                 return;
             qint64 terhapus = 0;
-            try {
-                // Exactly one row goes, even when equal rows stand beside it.
-                terhapus = stores::kas::hapusSatu(asli);
-            } catch (const std::exception&) {
-                terhapus = 0;
-            }
+            // Exactly one row goes, even when equal rows stand beside it.
+            const auto gagal = core::tulisAtauBeritahuSibuk(self, "FrmKas.hapus", [&] { terhapus = stores::kas::hapusSatu(asli); });
+            // A busy file is told already; the list stays as it is.
+            if (gagal && gagal->diberitahu)
+                return;
             if (terhapus < 1) {
-                platform::messages().show(QStringLiteral("Belum ada yang dihapus"), platform::StyleOkOnly, QString());
+                // Gone meanwhile, or the deletion refused (with why).
+                const QString kata = QStringLiteral("Belum ada yang dihapus");
+                platform::messages().show(gagal ? core::pesanGagalTulis(kata, *gagal) : kata, platform::StyleOkOnly,
+                                          QString());
                 return;
             }
             platform::messages().show(QStringLiteral("Data kas terpilih berhasil dihapus"),

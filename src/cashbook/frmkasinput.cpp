@@ -8,6 +8,7 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
@@ -176,7 +177,7 @@ bool FrmKasInput::SimpanKas()
         faktur_->setFocus();
         return false;
     }
-    try {
+    const auto gagal = core::tulisAtauBeritahuSibuk(this, "FrmKasInput.SimpanKas", [&] {
         core::Transaction trx(core::Koneksi());
         // The proposed number was taken meanwhile (another workstation): draw the next free one.
         // A check that cannot be read fails the save.
@@ -190,11 +191,13 @@ bool FrmKasInput::SimpanKas()
                              keterangan_->text().left(core::kTextLimit), core::NamaUser,
                              masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
         trx.commit();
-    } catch (const core::DatabaseError& e) {
-        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(&e));
-        return false;
-    } catch (const std::exception& e) {
-        listwindow::tampilkanGagalSimpan(QString::fromLocal8Bit(e.what()));
+    });
+    if (gagal) {
+        // A busy file is told already; the dialog stays as it is for another try.
+        if (!gagal->diberitahu)
+            listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(
+                &*gagal, {{QStringLiteral("Faktur"), QStringLiteral("Faktur Kas")},
+                          {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")}}));
         return false;
     }
     if (faktur != core::buangBlank(faktur_->text()))

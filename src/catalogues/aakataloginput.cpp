@@ -181,14 +181,24 @@ QString AaKatalogInput::pesanTidakDitemukan()
     return QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah).");
 }
 
-void AaKatalogInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
+void AaKatalogInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
 {
-    if (jenis == Gagal::TidakDitemukan)
+    if (jenis == Gagal::TidakDitemukan) {
         listwindow::tampilkanGagalSimpan(pesanTidakDitemukan());
-    else if (jenis == Gagal::Berubah)
+    } else if (jenis == Gagal::Berubah) {
         listwindow::tampilkanGagalSimpan(stores::pesanBerubah());
-    else
-        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
+    } else {
+        // The fields by the captions this dialog shows (the diagnosis names its description
+        // "Nama", the other catalogues "Deskripsi").
+        const core::NamaIsian isian{
+            {QStringLiteral("Kode"), QStringLiteral("Kode")},
+            {QStringLiteral("Nama"), k_.diagnosis() ? QStringLiteral("Nama") : QStringLiteral("Deskripsi")},
+            {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")},
+            {QStringLiteral("Kategori"), QStringLiteral("Kategori")},
+            {QStringLiteral("Biaya"), QStringLiteral("Biaya")},
+        };
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, isian));
+    }
 }
 
 void AaKatalogInput::paintEvent(QPaintEvent* e)

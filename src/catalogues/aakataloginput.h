@@ -57,7 +57,7 @@ private:
     bool periksaIsian();
     // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
     stores::katalog::Baris isian() const;
-    void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
+    void laporGagal(const core::GagalTulis* gagal, Gagal jenis) override;
 
     const Katalog& k_;
     // The edited entry as it was read, to find a change made meanwhile elsewhere.

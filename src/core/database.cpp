@@ -2,6 +2,8 @@
 
 #include "platform/jalankandiam.h"
 
+#include <QRegularExpression>
+
 namespace kliniva::core {
 
 namespace {
@@ -47,7 +49,23 @@ QString DatabaseError::message() const
 {
     if (!summary_.isEmpty())
         return summary_;
+    if (const QString kolom = columnTooLong(); !kolom.isEmpty())
+        return tooLongMessage(kolom);
     return QStringLiteral("Perintah database tidak dapat dijalankan.");
+}
+
+QString DatabaseError::columnTooLong() const
+{
+    if (kind_ != Other)
+        return {};
+    // The server's text of its error 1406, as the driver's text carries it.
+    static const QRegularExpression re(QStringLiteral("Data too long for column '([^']+)'"));
+    return re.match(detail_).captured(1);
+}
+
+QString DatabaseError::tooLongMessage(const QString& field)
+{
+    return QStringLiteral("Isian \"%1\" terlalu panjang untuk kolomnya di database ini.").arg(field);
 }
 
 QString DatabaseError::loggedMessage(const char* where) const

@@ -45,6 +45,12 @@ public:
     QString loggedMessage(const char* where) const;
     // The driver's own text.
     QString detail() const { return detail_; }
+    // The column a value was longer than it holds (a server in strict mode refuses such a
+    // value whole: "Data too long for column 'X'"); empty for any other failure. message()
+    // then names it (tooLongMessage); a form names the field the operator typed it in.
+    QString columnTooLong() const;
+    // What the operator reads of a value too long for its column, the field named `field`.
+    static QString tooLongMessage(const QString& field);
     // The Indonesian text alone; empty for an uncommon failure.
     QString summary() const { return summary_; }
     bool isDuplicateKey() const { return kind_ == DuplicateKey; }

@@ -184,18 +184,13 @@ const TeksPembersihan& teksPembersihan(Pembersihan p)
     return texts[int(p)];
 }
 
-bool kosongkanTabel(Pembersihan p)
+void kosongkanTabel(Pembersihan p)
 {
-    try {
-        Database& db = Koneksi();
-        Transaction t(db);
-        // The table name is one of the fixed names above, never typed by the operator.
-        db.execute(QStringLiteral("DELETE FROM ") + teksPembersihan(p).table);
-        t.commit();
-        return true;
-    } catch (...) {
-        return false;
-    }
+    Database& db = Koneksi();
+    Transaction t(db);
+    // The table name is one of the fixed names above, never typed by the operator.
+    db.execute(QStringLiteral("DELETE FROM ") + teksPembersihan(p).table);
+    t.commit();
 }
 
 bool cadangkanDatabase(const QString& target, QString* galat)

@@ -27,8 +27,8 @@ struct TeksPembersihan {
 const TeksPembersihan& teksPembersihan(Pembersihan p);
 
 // Deletes every row of the clearing's table on Koneksi in one transaction: all or nothing.
-// False when the table cannot be opened or a row cannot be deleted.
-bool kosongkanTabel(Pembersihan p);
+// Throws DatabaseError when the table cannot be opened or a row cannot be deleted.
+void kosongkanTabel(Pembersihan p);
 
 // Writes an encrypted copy of the open database into `target` (a relative path counts from
 // the current folder), readable by its owner only: first into a hidden temporary file in

@@ -872,13 +872,15 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
     QStringList target;
     for (const KolomImport& k : def.kolom)
         target << k.target;
-    const QString kurang = stores::impor::kekurangan(tabelImpor(def), target);
-    if (!kurang.isEmpty()) {
-        hasil.galatTotal = kurang;
-        return hasil;
-    }
     try {
+        // The transaction first: a file that another desk holds fails it after the one wait,
+        // as busy, before anything else is read.
         core::Transaction t(core::Koneksi());
+        const QString kurang = stores::impor::kekurangan(tabelImpor(def), target);
+        if (!kurang.isEmpty()) {
+            hasil.galatTotal = kurang;
+            return hasil;
+        }
         for (int i = 0; i < banyak; ++i) {
             QString alasan;
             bool tersimpan = false;
@@ -893,10 +895,11 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
                 hasil.gagal << baris(i + 1) + alasan;
         }
         t.commit();
-    } catch (const core::DatabaseError& e) {
+    } catch (const core::DatabaseError&) {
         // The transaction could not be started or finished: nothing of it stays.
         hasil = {};
-        hasil.galatTotal = e.loggedMessage("import");
+        hasil.sebab = core::alasanGagalTulis("import");
+        hasil.galatTotal = hasil.sebab.alasan;
     }
     return hasil;
 }

@@ -5,6 +5,7 @@
 // rows into the target table.
 
 #include "core/database.h"
+#include "core/gagaltulis.h"
 #include "platform/eksporworkbook.h"
 #include "platform/workbookreader.h"
 
@@ -192,6 +193,9 @@ struct HasilImport {
     QStringList catatan;
     // A failure of the whole import (nothing was saved).
     QString galatTotal;
+    // The same as the database refused the import's transaction (a file that another desk
+    // holds is told as busy, not as the import's failure: core/gagaltulis.h).
+    core::GagalTulis sebab;
     bool adaMasalah() const { return !gagal.isEmpty() || !catatan.isEmpty() || !galatTotal.isEmpty(); }
 };
 

@@ -319,6 +319,11 @@ void JendelaImport::IMPORT()
 
 void JendelaImport::tampilkanSelesai(const HasilImport& hasil)
 {
+    // A file that another desk holds is told as busy, once, and nothing more: nothing was
+    // imported, and the preview stays for another try.
+    core::GagalTulis sebab = hasil.sebab;
+    if (core::beritahuBilaSibuk(this, sebab))
+        return;
     platform::messages().show(pesanSelesai(hasil, def_.pesanSelesai),
                               hasil.adaMasalah() ? platform::StyleExclamation : platform::StyleInformation,
                               def_.judulSelesai);

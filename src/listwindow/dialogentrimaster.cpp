@@ -2,7 +2,7 @@
 
 #include "controls/tombolkilau.h"
 #include "desktop/jendela.h"
-#include "core/database.h"
+#include "core/gagaltulis.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
 
@@ -51,13 +51,10 @@ void DialogEntriMaster::berhasil()
 void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis)
 {
     std::optional<Gagal> gagal;
-    try {
-        gagal = tulis();
-    } catch (const core::DatabaseError& e) {
-        laporGagal(&e, Gagal::Database);
-        return;
-    } catch (...) {
-        laporGagal(nullptr, Gagal::Database);
+    if (const auto g = core::tulisAtauBeritahuSibuk(this, "DialogEntriMaster.jalankanSimpan", [&] { gagal = tulis(); })) {
+        // A busy file is told already; the dialog stays as it is for another try.
+        if (!g->diberitahu)
+            laporGagal(&*g, Gagal::Database);
         return;
     }
     if (gagal) {

@@ -20,7 +20,7 @@ class TombolKilau;
 }
 
 namespace kliniva::core {
-class DatabaseError;
+struct GagalTulis;
 }
 
 namespace kliniva::listwindow {
@@ -63,12 +63,13 @@ protected:
     // writing nothing (nothing when it wrote).
     static std::optional<Gagal> gagalDari(stores::HasilUbah hasil);
     // A save once its checks have passed: runs the store's write `tulis`, which returns why it
-    // wrote nothing (nothing when it wrote). Written, berhasil() follows; else laporGagal tells
-    // the operator why, and the dialog stays open with its values.
+    // wrote nothing (nothing when it wrote). Written, berhasil() follows; a file that another
+    // desk holds is told as busy, once (core/gagaltulis.h); else laporGagal tells the operator
+    // why. Unwritten, the dialog stays open with its values.
     void jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis);
-    // Tells the operator why a save wrote nothing; `e` is the database's failure when there
+    // Tells the operator why a save wrote nothing; `gagal` is the write's failure when there
     // was one.
-    virtual void laporGagal(const core::DatabaseError* e, Gagal jenis) = 0;
+    virtual void laporGagal(const core::GagalTulis* gagal, Gagal jenis) = 0;
 
     // What a save writes from the field `isian`: `nilai`, except in an edit where the operator
     // left the field as the stored row filled it: QVariant(), and its column keeps what is

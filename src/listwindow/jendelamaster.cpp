@@ -5,6 +5,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/ketikansibuk.h"
 #include "listwindow/pengamatkunci.h"
@@ -464,22 +465,19 @@ void JendelaMaster::DELETEHAPUS()
 {
     const QString kunci = kunciTerpilih();
     qint64 terhapus = 0;
-    QString galat;
-    try {
+    const auto gagal = core::tulisAtauBeritahuSibuk(this, "JendelaMaster.DELETEHAPUS", [&] {
         if (model_->rowCount() > 0)
             terhapus = stores::daftar::hapus(tabel(), kunci);
-    } catch (const core::DatabaseError& e) {
-        terhapus = 0;
-        galat = e.loggedMessage("JendelaMaster.DELETEHAPUS");
-    } catch (...) {
-        terhapus = 0;
-        galat = QStringLiteral("kesalahan tidak dikenal");
-    }
-    if (!galat.isEmpty()) {
+    });
+    if (gagal) {
+        // A busy file is told already, and the list stays as it is: filled anew in the same
+        // action it would not be read either.
+        if (gagal->diberitahu)
+            return;
         // A refused deletion is told; the refilled list still shows the row.
         QPointer<JendelaMaster> diri(this);
-        platform::messages().show(QStringLiteral("Data gagal dihapus: ") + galat, platform::StyleExclamation,
-                                  QStringLiteral("Gagal"), [diri](int) {
+        platform::messages().show(core::pesanGagalTulis(QStringLiteral("Data gagal dihapus!"), *gagal),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"), [diri](int) {
                                       if (diri)
                                           diri->IsiLV1();
                                   });

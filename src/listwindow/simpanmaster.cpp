@@ -1,6 +1,5 @@
 #include "listwindow/simpanmaster.h"
 
-#include "core/database.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/services.h"
 
@@ -9,11 +8,12 @@
 
 namespace kliniva::listwindow {
 
-QString pesanGagalSimpan(const core::DatabaseError* e)
+QString pesanGagalSimpan(const core::GagalTulis* gagal, const core::NamaIsian& isian)
 {
-    if (e && e->isDuplicateKey())
+    if (gagal && gagal->duplikat())
         return QStringLiteral("Data dengan kode yang sama sudah ada dalam daftar!");
-    return QStringLiteral("Data gagal disimpan: ") + (e ? e->loggedMessage("simpan") : QStringLiteral("kesalahan tidak dikenal"));
+    const QString kata = QStringLiteral("Data gagal disimpan!");
+    return gagal ? core::pesanGagalTulis(kata, *gagal, isian) : kata;
 }
 
 void tampilkanGagalSimpan(const QString& pesan)

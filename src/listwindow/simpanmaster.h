@@ -1,21 +1,20 @@
 #pragma once
 // What the entry dialogs of the list windows tell the operator after a save.
 
+#include "core/gagaltulis.h"
+
 #include <QString>
 
 class QWidget;
-
-namespace kliniva::core {
-class DatabaseError;
-}
 
 namespace kliniva::listwindow {
 
 class JendelaMaster;
 
 // The text for a save the database refused: the duplicate-key message only for a
-// duplicate key, otherwise the database's own reason.
-QString pesanGagalSimpan(const core::DatabaseError* e);
+// duplicate key, otherwise that the data was not saved and why, a value too long for its
+// column naming the field by the caption `isian` gives that column.
+QString pesanGagalSimpan(const core::GagalTulis* gagal, const core::NamaIsian& isian = {});
 
 // Shows a failed save (exclamation, titled "Gagal"); the dialog stays open as it is.
 void tampilkanGagalSimpan(const QString& pesan);

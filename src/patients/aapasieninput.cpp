@@ -262,14 +262,34 @@ QString AaPasienInput::pesanTidakDitemukan()
     return QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
 }
 
-void AaPasienInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
+const core::NamaIsian& AaPasienInput::namaIsian()
+{
+    static const core::NamaIsian nama{
+        {QStringLiteral("Kode"), QStringLiteral("No Rekam Medis")},
+        {QStringLiteral("Nama"), QStringLiteral("Nama")},
+        {QStringLiteral("Alamat"), QStringLiteral("Alamat")},
+        {QStringLiteral("Alergi"), QStringLiteral("Alergi")},
+        {QStringLiteral("LahirTempat"), QStringLiteral("TTL")},
+        {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")},
+        {QStringLiteral("BiayaRegistrasi"), QStringLiteral("Biaya Registrasi")},
+        {QStringLiteral("Umur"), QStringLiteral("Umur")},
+        {QStringLiteral("Kelamin"), QStringLiteral("Jenis Kelamin")},
+        {QStringLiteral("StatusNikah"), QStringLiteral("Status Nikah")},
+        {QStringLiteral("GolonganDarah"), QStringLiteral("Golongan Darah")},
+        {QStringLiteral("Telpon"), QStringLiteral("Telpon")},
+        {QStringLiteral("Pekerjaan"), QStringLiteral("Pekerjaan")},
+    };
+    return nama;
+}
+
+void AaPasienInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
 {
     if (jenis == Gagal::TidakDitemukan)
         listwindow::tampilkanGagalSimpan(pesanTidakDitemukan());
     else if (jenis == Gagal::Berubah)
         listwindow::tampilkanGagalSimpan(stores::pesanBerubah(QStringLiteral("Data pasien ini")));
     else
-        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(e));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, namaIsian()));
 }
 
 void AaPasienInput::cetakJendela()

@@ -3,6 +3,7 @@
 // patient data sheet.
 
 #include "core/database.h"
+#include "core/gagaltulis.h"
 #include "listwindow/dialogentrimaster.h"
 #include "platform/print.h"
 #include "stores/pasien.h"
@@ -45,6 +46,8 @@ public:
     void isiDariRecord(const stores::pasien::Baris& pasien);
     // The words for a patient no longer stored under the number being edited.
     static QString pesanTidakDitemukan();
+    // The captions of the patient's fields, by the columns they are stored in.
+    static const core::NamaIsian& namaIsian();
 
     void simpanTambah() override;
     void simpanEdit() override;
@@ -77,7 +80,7 @@ private:
     bool periksaIsian(bool edit);
     // What the fields hold; for an edit only what the operator changed (the rest QVariant()).
     stores::pasien::Baris isian(bool edit) const;
-    void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
+    void laporGagal(const core::GagalTulis* gagal, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pasien::Baris> asli_;

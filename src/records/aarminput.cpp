@@ -6,6 +6,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/jendelamaster.h"
@@ -34,11 +35,30 @@ constexpr int kGarisBawah = 7920;
 
 } // namespace
 
-QString pesanGagalSimpanRM(const core::DatabaseError* e)
+QString pesanGagalSimpanRM(const core::GagalTulis* gagal)
 {
-    if (e && e->isDuplicateKey())
+    if (gagal && gagal->duplikat())
         return QStringLiteral("Data dengan faktur/kode transaksi yang sama sudah ada dalam daftar!");
-    return QStringLiteral("Data gagal disimpan: ") + (e ? e->loggedMessage("AaRMInput.simpan") : QStringLiteral("kesalahan tidak dikenal"));
+    // The fields by the captions the entry shows.
+    static const core::NamaIsian isian{
+        {QStringLiteral("Faktur"), QStringLiteral("No Transaksi")},
+        {QStringLiteral("PasienKode"), QStringLiteral("No RM Pasien")},
+        {QStringLiteral("PasienNama"), QStringLiteral("Nama Pasien")},
+        {QStringLiteral("AnamnesaNama"), QStringLiteral("Anamnesa/ Keluhan")},
+        {QStringLiteral("PemeriksaanFisikNama"), QStringLiteral("Pemeriksaan Fisik")},
+        {QStringLiteral("PemeriksaanFisikBiaya"), QStringLiteral("Biaya Pemeriksaan Fisik")},
+        {QStringLiteral("DiagnosisNama"), QStringLiteral("Diagnosis/Masalah")},
+        {QStringLiteral("DiagNosisBiaya"), QStringLiteral("Biaya Diagnosis/Masalah")},
+        {QStringLiteral("TindakanNama"), QStringLiteral("Tindakan/Pengobatan")},
+        {QStringLiteral("TindakanBiaya"), QStringLiteral("Biaya Tindakan/Pengobatan")},
+        {QStringLiteral("LayananTambahanNama"), QStringLiteral("Layanan Tambahan")},
+        {QStringLiteral("LayananTambahanBiaya"), QStringLiteral("Biaya Layanan Tambahan")},
+        {QStringLiteral("Catatan"), QStringLiteral("Catatan Tambahan")},
+        {QStringLiteral("TotalBiaya"), QStringLiteral("TotalBiaya")},
+        {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")},
+    };
+    const QString kata = QStringLiteral("Data gagal disimpan!");
+    return gagal ? core::pesanGagalTulis(kata, *gagal, isian) : kata;
 }
 
 AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
@@ -242,11 +262,11 @@ QString AaRMInput::pesanTidakDitemukan()
     return QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
 }
 
-void AaRMInput::laporGagal(const core::DatabaseError* e, Gagal jenis)
+void AaRMInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
 {
     const QString pesan = jenis == Gagal::TidakDitemukan ? pesanTidakDitemukan()
         : jenis == Gagal::Berubah                        ? stores::pesanBerubah(QStringLiteral("Data rekam medis ini"))
-                                                         : pesanGagalSimpanRM(e);
+                                                         : pesanGagalSimpanRM(gagal);
     platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
 }
 

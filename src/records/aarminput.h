@@ -75,7 +75,7 @@ private:
     // What both saves write: the boxes, and the pictures chosen in this opening; for an edit
     // only what the operator changed (the rest QVariant()).
     stores::kunjungan::Baris isian() const;
-    void laporGagal(const core::DatabaseError* e, Gagal jenis) override;
+    void laporGagal(const core::GagalTulis* gagal, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::kunjungan::Terbaca> asli_;
@@ -85,7 +85,8 @@ private:
 };
 
 // The message of a save the database refused: the duplicate-number message only for a
-// duplicate key, otherwise the database's own reason.
-QString pesanGagalSimpanRM(const core::DatabaseError* e);
+// duplicate key, otherwise that the data was not saved and why, a value too long for its
+// column naming the field the operator typed it in.
+QString pesanGagalSimpanRM(const core::GagalTulis* gagal);
 
 } // namespace kliniva::records

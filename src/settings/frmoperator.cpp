@@ -5,6 +5,7 @@
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 #include "core/database.h"
+#include "core/gagaltulis.h"
 #include "desktop/jendela.h"
 #include "platform/services.h"
 #include "settings/frmpengaturan.h"
@@ -264,10 +265,9 @@ void FrmOperator::TambahUserBaruFresh()
     baru.nama = TxtNama->text();
     baru.password = *sandi;
     baru.hak = nilaiHak();
-    try {
-        stores::pengguna::tambah(baru);
-    } catch (...) {
-        gagal();
+    if (const auto g = core::tulisAtauBeritahuSibuk(this, "FrmOperator.TambahUserBaruFresh",
+                                                     [&] { stores::pengguna::tambah(baru); })) {
+        laporGagal(*g);
         return;
     }
     berhasil();
@@ -300,11 +300,11 @@ void FrmOperator::SimpanUserEdit()
     // The row that Edit loaded, found by its name as stored then, and written only while it
     // is still as Edit read it.
     stores::HasilUbah hasil = stores::HasilUbah::Berubah; // without the row read, nothing is written
-    try {
-        if (asli_)
-            hasil = stores::pengguna::ubah(namaEdit_, *asli_, baru);
-    } catch (...) {
-        gagal();
+    if (const auto g = core::tulisAtauBeritahuSibuk(this, "FrmOperator.SimpanUserEdit", [&] {
+            if (asli_)
+                hasil = stores::pengguna::ubah(namaEdit_, *asli_, baru);
+        })) {
+        laporGagal(*g);
         return;
     }
     if (hasil == stores::HasilUbah::TidakDitemukan) {
@@ -321,6 +321,18 @@ void FrmOperator::SimpanUserEdit()
 void FrmOperator::gagal()
 {
     platform::messages().show(kGagal, kStyleCritical, QString());
+}
+
+void FrmOperator::laporGagal(const core::GagalTulis& g)
+{
+    if (g.diberitahu)
+        return;
+    if (g.duplikat()) {
+        gagal();
+        return;
+    }
+    platform::messages().show(core::alasanTulis(g, {{QStringLiteral("Nama"), QStringLiteral("Nama")}}),
+                              kStyleCritical, QString());
 }
 
 void FrmOperator::berhasil()

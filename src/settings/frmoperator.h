@@ -16,6 +16,10 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace kliniva::core {
+struct GagalTulis;
+}
+
 namespace kliniva::controls {
 class TombolKilau;
 }
@@ -85,6 +89,9 @@ private:
     // boxes the operator changed.
     QVariantMap nilaiHak() const;
     void gagal();
+    // A write that did not go through: a busy file is told already; a name another operator
+    // has is told with the dialog's one failure message, anything else with its reason.
+    void laporGagal(const core::GagalTulis& gagal);
     void berhasil();
 
     QPointer<FrmPengaturan> daftar_;

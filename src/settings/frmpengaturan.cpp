@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
@@ -337,26 +338,35 @@ void FrmPengaturan::hapusOperator()
         return;
     }
     const QString nama = model_->sel(b, kKolomNama);
-    QString tersimpan;
-    try {
-        const auto op = stores::pengguna::cari(nama);
-        if (!op)
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no row"));
-        tersimpan = stores::teks(op->nama);
-    } catch (...) {
-        platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
+    // A file that another desk holds is told as busy, once for the press, and nothing more;
+    // any other failure with the window's words and why.
+    const auto laporGagal = [](const std::optional<core::GagalTulis>& gagal) {
+        if (gagal && gagal->diberitahu)
+            return;
+        platform::messages().show(gagal ? core::pesanGagalTulis(kEksekusi, *gagal) : kEksekusi, platform::StyleOkOnly,
+                                  QString());
+    };
+    std::optional<stores::pengguna::Baris> op;
+    if (const auto gagal = core::tulisAtauBeritahuSibuk(this, "FrmPengaturan.hapusOperator",
+                                                        [&] { op = stores::pengguna::cari(nama); })) {
+        laporGagal(gagal);
         return;
     }
+    if (!op) {
+        laporGagal(std::nullopt); // gone meanwhile
+        return;
+    }
+    const QString tersimpan = stores::teks(op->nama);
     QPointer<FrmPengaturan> self(this);
     const QString tanya = QStringLiteral("Yakin hapus:    ") + tersimpan + QStringLiteral("   ??");
-    platform::messages().show(tanya, kStyleYesNo, QString(), [self, tersimpan](int jawab) {
+    platform::messages().show(tanya, kStyleYesNo, QString(), [self, tersimpan, laporGagal](int jawab) {
         if (jawab != platform::AnswerYes || !self)
             return;
-        try {
-            if (stores::pengguna::hapus(tersimpan) < 1)
-                throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no row deleted"));
-        } catch (...) {
-            platform::messages().show(kEksekusi, platform::StyleOkOnly, QString());
+        qint64 terhapus = 0;
+        const auto gagal = core::tulisAtauBeritahuSibuk(self, "FrmPengaturan.hapusOperator",
+                                                        [&] { terhapus = stores::pengguna::hapus(tersimpan); });
+        if (gagal || terhapus < 1) {
+            laporGagal(gagal);
             return;
         }
         self->IsiLV1();
@@ -408,12 +418,14 @@ void FrmPengaturan::simpanHeader()
     if (!headerDibaca_)
         return; // the lines were not read: nothing is written over them
     stores::HasilUbah hasil;
-    try {
-        // The row and its lines are written together: a failed save leaves no row behind.
-        // Only over the lines this window read (or saved last).
-        hasil = stores::pengaturan::simpanHeader(*headerDibaca_, kepala, kaki);
-    } catch (...) {
-        platform::messages().show(kHeaderGagal, kStyleCritical, QString());
+    // The row and its lines are written together: a failed save leaves no row behind. Only
+    // over the lines this window read (or saved last).
+    if (const auto gagal = core::tulisAtauBeritahuSibuk(this, "FrmPengaturan.simpanHeader", [&] {
+            hasil = stores::pengaturan::simpanHeader(*headerDibaca_, kepala, kaki);
+        })) {
+        // A busy file is told already; the boxes keep what was typed.
+        if (!gagal->diberitahu)
+            platform::messages().show(core::pesanGagalTulis(kHeaderGagal, *gagal), kStyleCritical, QString());
         return;
     }
     if (hasil != stores::HasilUbah::Berhasil) {

@@ -3,6 +3,7 @@
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/gagaltulis.h"
 #include "desktop/jendela.h"
 #include "platform/services.h"
 
@@ -106,12 +107,18 @@ void FrmPengaturanDBHapus::hapus(core::Pembersihan p)
         if (answer != platform::AnswerYes || !self)
             return;
         const core::TeksPembersihan& texts = core::teksPembersihan(p);
-        if (core::kosongkanTabel(p)) {
+        const auto gagal = core::tulisAtauBeritahuSibuk(self, "FrmPengaturanDBHapus.hapus", [p] { core::kosongkanTabel(p); });
+        if (!gagal) {
             platform::messages().show(texts.success, platform::StyleInformation, texts.successTitle);
             return;
         }
+        // A file that another desk holds is told as busy, once, and nothing more is asked.
+        if (gagal->diberitahu)
+            return;
         platform::messages().show(
-            QStringLiteral("Proses hapus berhasil dikerjakan sebagian (belum selesai seluruhnya), silakan diulangi  "),
+            core::pesanGagalTulis(
+                QStringLiteral("Proses hapus berhasil dikerjakan sebagian (belum selesai seluruhnya), silakan diulangi  "),
+                *gagal),
             platform::StyleOkOnly, QStringLiteral("Ulangi"), [self, p](int) {
                 if (self)
                     self->hapus(p);

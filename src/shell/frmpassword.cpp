@@ -6,6 +6,7 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
@@ -107,9 +108,12 @@ void FrmPassword::TampilkanUserName()
     nama_->setEditText(core::NamaUser);
 }
 
-void FrmPassword::gagal()
+void FrmPassword::gagal(const core::GagalTulis* alasan)
 {
-    platform::messages().show(QStringLiteral("Eksekusi tidak dapat dijalankan.."), platform::StyleOkOnly, QString());
+    if (alasan && alasan->diberitahu)
+        return;
+    const QString kata = QStringLiteral("Eksekusi tidak dapat dijalankan..");
+    platform::messages().show(alasan ? core::pesanGagalTulis(kata, *alasan) : kata, platform::StyleOkOnly, QString());
 }
 
 void FrmPassword::CekPasswordLamaApakahBenar()
@@ -117,19 +121,18 @@ void FrmPassword::CekPasswordLamaApakahBenar()
     if (bekerja_)
         return;
     bekerja_ = true;
-    bool benar = false;
-    try {
-        const std::optional<stores::pengguna::Masuk> op = stores::pengguna::cariMasuk(nama_->currentText());
-        if (!op || op->password.isNull())
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no such operator or no password"));
-        // The name must match exactly, letter case included.
-        benar = op->nama == nama_->currentText() && CocokSandi(lama_->text(), op->password.toString());
-    } catch (...) {
-        bekerja_ = false;
-        gagal();
+    std::optional<stores::pengguna::Masuk> op;
+    const auto gagalBaca = core::tulisAtauBeritahuSibuk(this, "FrmPassword.CekPasswordLamaApakahBenar",
+                                                        [&] { op = stores::pengguna::cariMasuk(nama_->currentText()); });
+    // No such operator, or one without a password, fails as well.
+    const bool ada = !gagalBaca && op && !op->password.isNull();
+    // The name must match exactly, letter case included.
+    const bool benar = ada && op->nama == nama_->currentText() && CocokSandi(lama_->text(), op->password.toString());
+    bekerja_ = false;
+    if (!ada) {
+        gagal(gagalBaca ? &*gagalBaca : nullptr);
         return;
     }
-    bekerja_ = false;
     if (benar) {
         TernyataPasswordLamaBenar();
         return;
@@ -149,21 +152,33 @@ void FrmPassword::TernyataPasswordLamaBenar()
                                   platform::StyleOkOnly, QString());
         return;
     }
-    try {
-        const std::optional<stores::pengguna::Masuk> op = stores::pengguna::cariMasuk(nama_->currentText());
-        if (!op)
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("no such operator"));
-        const std::optional<QString> hash = Encrypt(baru1_->text());
-        if (!hash)
-            return; // Encrypt has shown its failure; nothing is stored.
-        if (hash->size() > core::kTextLimit)
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("too long"));
-        stores::pengguna::Baris baru;
-        baru.password = *hash;
-        if (stores::pengguna::ubah(op->nama, baru) != stores::pengguna::HasilUbah::Berhasil)
-            throw core::DatabaseError(core::DatabaseError::Other, QStringLiteral("not saved"));
-    } catch (...) {
+    std::optional<stores::pengguna::Masuk> op;
+    if (const auto g = core::tulisAtauBeritahuSibuk(this, "FrmPassword.TernyataPasswordLamaBenar",
+                                                     [&] { op = stores::pengguna::cariMasuk(nama_->currentText()); })) {
+        gagal(&*g);
+        return;
+    }
+    if (!op) {
+        gagal(); // gone meanwhile
+        return;
+    }
+    const std::optional<QString> hash = Encrypt(baru1_->text());
+    if (!hash)
+        return; // Encrypt has shown its failure; nothing is stored.
+    if (hash->size() > core::kTextLimit) {
         gagal();
+        return;
+    }
+    stores::pengguna::Baris baru;
+    baru.password = *hash;
+    stores::pengguna::HasilUbah hasil = stores::pengguna::HasilUbah::Berhasil;
+    if (const auto g = core::tulisAtauBeritahuSibuk(this, "FrmPassword.TernyataPasswordLamaBenar",
+                                                     [&] { hasil = stores::pengguna::ubah(op->nama, baru); })) {
+        gagal(&*g);
+        return;
+    }
+    if (hasil != stores::pengguna::HasilUbah::Berhasil) {
+        gagal(); // gone meanwhile
         return;
     }
     QPointer<FrmPassword> self = this;

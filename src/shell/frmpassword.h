@@ -12,6 +12,10 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
+namespace kliniva::core {
+struct GagalTulis;
+}
+
 namespace kliniva::shell {
 
 class FrmPassword : public QWidget {
@@ -40,7 +44,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void gagal();
+    // "Eksekusi tidak dapat dijalankan..", with why when the database refused (`alasan`); a
+    // busy file is told already, and nothing more is said.
+    void gagal(const core::GagalTulis* alasan = nullptr);
 
     QFrame* frame_;
     QComboBox* nama_;

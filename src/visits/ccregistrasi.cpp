@@ -9,6 +9,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/ketikansibuk.h"
 #include "platform/jalankandiam.h"
@@ -19,7 +20,6 @@
 #include "stores/pasien.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksidetailkunjungan.h"
-#include "visits/gagaltulis.h"
 #include "visits/konfirmasipasien.h"
 #include "visits/pasienbaru.h"
 #include "visits/pemilihpasien.h"
@@ -336,7 +336,7 @@ void CcRegistrasi::AturFaktur()
 {
     QString nomor;
     if (const auto gagal =
-            tulisAtauBeritahuSibuk(this, "CcRegistrasi.AturFaktur", [&] { nomor = ambilNomorAntrian(hariIni()); })) {
+            core::tulisAtauBeritahuSibuk(this, "CcRegistrasi.AturFaktur", [&] { nomor = ambilNomorAntrian(hariIni()); })) {
         // No number, so nothing is queued; the number box keeps the patient.
         if (!gagal->diberitahu)
             platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + gagal->alasan,
@@ -349,7 +349,7 @@ void CcRegistrasi::AturFaktur()
 
 void CcRegistrasi::SimpanRegistrasiPasien()
 {
-    if (const auto gagal = tulisAtauBeritahuSibuk(this, "CcRegistrasi.SimpanRegistrasiPasien", [&] {
+    if (const auto gagal = core::tulisAtauBeritahuSibuk(this, "CcRegistrasi.SimpanRegistrasiPasien", [&] {
             simpanAntrian(hariIni(), platform::clock().now(), TxtNoAntri->text().trimmed(), TxtKodePasien->text(),
                           TxtNama->text(), TxtAlamat->text());
         })) {
@@ -397,7 +397,7 @@ void CcRegistrasi::panggil()
 {
     BarisAntrian b;
     bool dipanggil = false;
-    if (const auto gagal = tulisAtauBeritahuSibuk(this, "CcRegistrasi.panggil", [&] {
+    if (const auto gagal = core::tulisAtauBeritahuSibuk(this, "CcRegistrasi.panggil", [&] {
             dipanggil = panggilAntrian(hariIni(), TxtNomorRegistrasi1->text(), &b);
         })) {
         // On a file that another desk holds nothing was called and the queue would not be
@@ -445,7 +445,7 @@ void CcRegistrasi::hapusDari(QTableView* lv, controls::ModelDaftar* model, bool 
             return;
         bool terhapus = false;
         const auto gagal =
-            tulisAtauBeritahuSibuk(meja, "CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
+            core::tulisAtauBeritahuSibuk(meja, "CcRegistrasi.hapusDari", [&] { terhapus = hapusAntrian(reg); });
         // A file that another desk holds: the row and the list stay as they are.
         if (gagal && gagal->diberitahu)
             return;

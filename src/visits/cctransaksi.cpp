@@ -466,7 +466,7 @@ void CcTransaksi::simpan()
     if (!periksaIsian())
         return;
     DisableIsian();
-    const HasilSimpan h = simpanKunjungan(dataKunjungan(), platform::clock().now().date());
+    HasilSimpan h = simpanKunjungan(dataKunjungan(), platform::clock().now().date());
     if (h.ok) {
         TxtFaktur->setText(h.faktur);
         TxtFaktur->adjustSize();
@@ -474,9 +474,12 @@ void CcTransaksi::simpan()
                                   platform::StyleInformation, QString());
         return;
     }
-    // Nothing was written: back to editing with the same patient and values.
+    // Nothing was written: back to editing with the same patient and values. A file that
+    // another desk holds is told as busy, once, and nothing more.
     ENABLEisian();
     kunciPilihanPasien();
+    if (core::beritahuBilaSibuk(this, h.gagal))
+        return;
     platform::messages().show(QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")
                                   + h.kesalahan,
                               platform::StyleExclamation, QString());

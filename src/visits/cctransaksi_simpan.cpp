@@ -83,11 +83,11 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
             trx.commit();
         });
         hasil.ok = true;
-    } catch (const core::DatabaseError& e) {
+    } catch (const core::DatabaseError&) {
         hasil.ok = false;
-        hasil.kesalahan = e.isDuplicateKey()
-                              ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
-                              : e.loggedMessage("simpanKunjungan");
+        hasil.gagal = core::alasanGagalTulis("simpanKunjungan");
+        hasil.kesalahan = hasil.gagal.duplikat() ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
+                                                 : hasil.gagal.alasan;
         // The number of the failed attempt stays used: the next save draws the next one.
         // One draw, waiting what is left of the save's wait (a second at least); a draw
         // that failed itself used no number up. When this draw fails as well, the next save

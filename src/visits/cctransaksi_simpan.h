@@ -2,6 +2,8 @@
 // Storing a visit: the visit row in TRANSAKSILAYANAN, its income row in KAS and the
 // day's visit number, written together or not at all.
 
+#include "core/gagaltulis.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -42,6 +44,7 @@ struct HasilSimpan {
     bool ok = false;
     QString faktur;    // the number the visit was stored under
     QString kesalahan; // why it was not stored
+    core::GagalTulis gagal; // the same, as the database refused it
 };
 
 // Draws the visit number of `hari` and writes the visit row and its income row in one

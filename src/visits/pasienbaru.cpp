@@ -7,11 +7,13 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/hitungan.h"
 #include "desktop/jendela.h"
 #include "listwindow/dialogentrimaster.h"
 #include "listwindow/pengamatkunci.h"
+#include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
@@ -19,7 +21,6 @@
 #include "stores/kas.h"
 #include "stores/pasien.h"
 #include "stores/penghitung.h"
-#include "visits/gagaltulis.h"
 #include "visits/nomor.h"
 
 #include <QDateEdit>
@@ -241,7 +242,7 @@ void PasienBaru::simpan()
     const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
     const QDate registrasi = TxtTanggalRegistrasi->date();
     auto& pesan = platform::messages();
-    const auto gagal = tulisAtauBeritahuSibuk(this, "PasienBaru.simpan", [&] {
+    const auto gagal = core::tulisAtauBeritahuSibuk(this, "PasienBaru.simpan", [&] {
         core::Transaction tx(core::Koneksi());
         stores::pasien::Baris p;
         p.kode = nomor;
@@ -262,9 +263,11 @@ void PasienBaru::simpan()
         tx.commit();
     });
     if (gagal) {
-        // A file that another desk holds is told as busy; the dialog stays as it was.
+        // A file that another desk holds is told as busy; the dialog stays as it was. Any other
+        // refusal says why, a field too long for its column by the caption the dialog shows.
         if (!gagal->diberitahu)
-            pesan.show(gagal->jenis == core::DatabaseError::DuplicateKey ? kPesanSama : kPesanGagal,
+            pesan.show(gagal->duplikat() ? kPesanSama
+                                         : core::pesanGagalTulis(kPesanGagal, *gagal, patients::AaPasienInput::namaIsian()),
                        platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }

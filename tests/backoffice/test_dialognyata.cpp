@@ -23,11 +23,14 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +62,18 @@ QStringList jawabSemua(int jumlah)
     return teks;
 }
 
+// The member card inside the main window of the second layout, its header box with the
+// keyboard; nullptr when it did not open.
+backoffice::FrmKartuAnggota* bukaKartu()
+{
+    backoffice::pasangBackOffice();
+    auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+    if (!w)
+        return nullptr;
+    w->txtHeader()->setFocus();
+    return QTest::qWaitFor([w] { return QApplication::focusWidget() == w->txtHeader(); }) ? w : nullptr;
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -71,19 +86,16 @@ private slots:
     }
 
     // The member card's header typed while another desk holds the file: the keys typed
-    // during the first key's wait reach the header box before the one box that says so (over
-    // the main window); the box's text is marked as not stored until the save tried every
-    // second stores it, once the file is free.
+    // during the first key's wait reach the header box before the one busy box (over the
+    // main window); the box's text is marked as not stored until the save tried every second
+    // stores it, once the file is free.
     void cardHeaderTypedOnAHeldFile()
     {
         testing::BerkasDitahan lain;
         BackOfficeFixture f;
         testing::RealDialogs real;
-        backoffice::pasangBackOffice();
-        auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+        auto* w = bukaKartu();
         QVERIFY(w);
-        w->txtHeader()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtHeader()));
         lain.tahan(f.db);
         lain.aksiBaru();
         testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
@@ -91,13 +103,8 @@ private slots:
         // window system kept while the program waited.
         QCoreApplication::sendPostedEvents();
         testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("MA"));
-        QMessageBox* box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QCOMPARE(testing::differs(box,
-                                  QStringLiteral("Header kartu gagal disimpan: ")
-                                      + core::DatabaseError(core::DatabaseError::Busy, {}).message(),
-                                  QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
-                 QString());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
         QCOMPARE(w->txtHeader()->toPlainText(), QStringLiteral("SMA"));
         QVERIFY(w->keteranganHeader()->isVisible());
         QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
@@ -105,6 +112,54 @@ private slots:
         QTRY_VERIFY(!w->keteranganHeader()->isVisible());
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
                  QStringLiteral("SMA"));
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // "Keluar" of the member card with its header not stored while another desk holds the
+    // file: after the press's one wait the real question stands over the main window, No its
+    // default and Esc's answer; Esc keeps the window open with its text, which "Keluar"
+    // stores once the file is free.
+    void cardExitWithTheHeaderNotStored()
+    {
+        testing::BerkasDitahan lain;
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        auto* w = bukaKartu();
+        QVERIFY(w);
+        QPointer<backoffice::FrmKartuAnggota> jendela(w);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+
+        lain.jamBaru();
+        QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
+        QMessageBox* tanya = testing::waitForBox(4 * lain.tungguMs());
+        QVERIFY(tanya);
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        QCOMPARE(testing::differs(tanya,
+                                  QStringLiteral("Header kartu belum tersimpan:\r\n")
+                                      + core::DatabaseError(core::DatabaseError::Busy, {}).message()
+                                      + QStringLiteral("\r\n\r\nKeluar tanpa menyimpan header kartu ?"),
+                                  QStringLiteral("Konfirmasi"), QMessageBox::Question, shell::FrmUtama::instance(),
+                                  {"Yes", "No"}),
+                 QString());
+        QCOMPARE(tanya->defaultButton()->text().remove('&'), QStringLiteral("No"));
+        QTest::keyClick(tanya, Qt::Key_Escape);
+        QTRY_VERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(jendela && jendela->isVisible());
+        QCOMPARE(w->txtHeader()->toPlainText(), QStringLiteral("S"));
+        QVERIFY(w->keteranganHeader()->isVisible());
+        lain.lepas();
+        QCOMPARE(f.hitung(QStringLiteral("PENGATURAN")), 0);
+
+        lain.jamBaru();
+        QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
+        QTRY_VERIFY(!jendela || !jendela->isVisible());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("S"));
         QVERIFY(testing::openBoxes().isEmpty());
     }
 

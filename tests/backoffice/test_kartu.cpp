@@ -11,6 +11,7 @@
 #include "stores/pengaturan.h"
 #include "support/ketikan.h"
 #include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,6 +25,12 @@ using namespace kliniva;
 using namespace kliniva::backoffice;
 
 namespace {
+
+const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+const QString kBacaKartu = QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'");
+// The stored header's bytes.
+const QString kBytesKartu = QStringLiteral("SELECT HEX(Nilai1) FROM PENGATURAN WHERE Jenis = 'Kartu'");
+const QString kTanyaKeluar = QStringLiteral("Header kartu belum tersimpan:\r\n%1\r\n\r\nKeluar tanpa menyimpan header kartu ?");
 
 // True when `bagian` stands in `besar` at `titik`, pixel for pixel.
 bool memuat(const QImage& besar, const QImage& bagian, QPoint titik)
@@ -108,11 +115,10 @@ private slots:
         }
         FrmKartuAnggota lagi;
         QCOMPARE(lagi.txtHeader()->toPlainText(), QStringLiteral("SMA Negeri 1\nPerpustakaan"));
-        // A header longer than the column keeps its first 250 characters in the row.
+        // The file's column holds a header of any length: stored whole.
         const QString panjang(300, QLatin1Char('x'));
         lagi.txtHeader()->setPlainText(panjang);
-        QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
-                 panjang.left(250));
+        QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(), panjang);
         QCOMPARE(lagi.txtHeader()->toPlainText(), panjang);
     }
 
@@ -166,9 +172,7 @@ private slots:
             QTest::keyClicks(w.txtHeader(), huruf);
         }
         testing::prosesAcara(); // a busy file is told after the keys typed during the wait
-        QCOMPARE(fx.pesan().size(), 1);
-        QVERIFY2(fx.pesan().first().startsWith(QStringLiteral("Header kartu gagal disimpan: Database sedang dipakai")),
-                 qPrintable(fx.pesan().first()));
+        QCOMPARE(fx.pesan(), QStringList{kSibuk});
         tahan.lepas();
         platform::beginAction();
         QTest::keyClicks(w.txtHeader(), QStringLiteral("A"));
@@ -199,9 +203,8 @@ private slots:
         }
         testing::prosesAcara();
         QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tungguAwal, quint64(1));
-        QCOMPARE(fx.pesan().size(), 1);
-        QVERIFY2(fx.pesan().first().startsWith(QStringLiteral("Header kartu gagal disimpan: Database sedang dipakai")),
-                 qPrintable(fx.pesan().first()));
+        QCOMPARE(fx.pesan(), QStringList{kSibuk});
+        QCOMPARE(fx.platform.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
         QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SD 1234"));
         QVERIFY(!w.keteranganHeader()->isHidden());
         QCOMPARE(w.keteranganHeader()->text(), QStringLiteral("Belum tersimpan"));
@@ -234,6 +237,141 @@ private slots:
         QVERIFY(w.keteranganHeader()->isHidden());
         QVERIFY(!w.cobaLagi()->isActive());
         QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SD 1234"));
+    }
+
+    // A stored header as other programs leave it (longer than the server's column where the
+    // column holds it, CR LF, a character outside the basic plane, a no-break space, a tab)
+    // is only shown: opening the window and leaving it untouched writes nothing. A key typed
+    // stores the whole text with that key, every line break and character as stored.
+    void headerKartuTersimpanDibiarkan_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<QString>("header");
+        const QString awal = QStringLiteral("Perpustakaan\r\nSMA Negeri 1\r\n");
+        const QString buku = QString::fromUcs4(U"\U0001F4DA");
+        // On the file 300 characters and more, the book on the 250th and 251st code units
+        // of what the box shows.
+        const QString panjang = awal + QString(249 - (awal.size() - 2), QLatin1Char('a')) + buku
+            + QStringLiteral("\u00a0\tJl. Melati\r") + QString(60, QLatin1Char('b'));
+        testing::barisUjung(testing::Ujung::Berkas, "over 300") << panjang;
+        // The server's column holds 250 characters.
+        testing::barisUjung(testing::Ujung::Server, "within the column")
+            << awal + buku + QStringLiteral("\u00a0\tJl. Melati\r") + QString(150, QLatin1Char('b'));
+    }
+    void headerKartuTersimpanDibiarkan()
+    {
+        QFETCH(QString, header);
+        FIXTURE_UJUNG(testing::BackOfficeFixture, fx);
+        fx.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', ?)"), {header});
+        const QString bytes = fx.nilai(kBytesKartu).toString();
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), header);
+        {
+            FrmKartuAnggota w;
+            w.show();
+            QCOMPARE(fx.nilai(kBytesKartu).toString(), bytes);
+            QVERIFY(w.keteranganHeader()->isHidden());
+            w.keluar();
+            QVERIFY(!w.isVisible());
+            QCOMPARE(fx.nilai(kBytesKartu).toString(), bytes);
+            QVERIFY(fx.pesan().isEmpty());
+        }
+        FrmKartuAnggota w;
+        w.txtHeader()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("!"));
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), header + QStringLiteral("!"));
+        QVERIFY(w.keteranganHeader()->isHidden());
+        QVERIFY(fx.pesan().isEmpty());
+    }
+
+    // A header longer than the server's column holds is refused whole, never cut: told once
+    // as too long, naming the field, and the box keeps it marked as not stored. "Keluar"
+    // then asks before the text is dropped; No keeps the window open with the text.
+    void headerKartuTerlaluPanjangDiServer()
+    {
+        testing::BackOfficeFixture fx(testing::Ujung::Server);
+        if (!fx.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const QString terlaluPanjang =
+            QStringLiteral("Isian \"Header kartu\" terlalu panjang untuk kolomnya di database ini.");
+        FrmKartuAnggota w;
+        w.show();
+        const QString panjang = QString(249, QLatin1Char('x')) + QStringLiteral("\nyz");
+        w.txtHeader()->setPlainText(panjang);
+        QCOMPARE(fx.pesan(), QStringList{QStringLiteral("Header kartu gagal disimpan!\n") + terlaluPanjang});
+        QCOMPARE(fx.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QCOMPARE(fx.hitung(QStringLiteral("PENGATURAN")), 0);
+        QVERIFY(!w.keteranganHeader()->isHidden());
+        // Told once: a further key is refused as well, without a word.
+        w.txtHeader()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("!"));
+        QCOMPARE(fx.pesan().size(), 1);
+        QVERIFY(!w.keteranganHeader()->isHidden());
+
+        fx.platform.messages.script = {platform::AnswerNo};
+        w.keluar();
+        QCOMPARE(fx.pesan().size(), 2);
+        QCOMPARE(fx.pesan().last(), kTanyaKeluar.arg(terlaluPanjang));
+        QCOMPARE(fx.platform.messages.shown.back().style, platform::StyleQuestionYesNo + 256);
+        QCOMPARE(fx.platform.messages.shown.back().title, QStringLiteral("Konfirmasi"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtHeader()->toPlainText(), panjang + QStringLiteral("!"));
+
+        // Shortened to what the column holds, the text is stored and the window closes.
+        w.txtHeader()->setPlainText(QStringLiteral("SMA 1\nPerpustakaan"));
+        QVERIFY(w.keteranganHeader()->isHidden());
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), QStringLiteral("SMA 1\r\nPerpustakaan"));
+        w.keluar();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(fx.pesan().size(), 2);
+    }
+
+    // "Keluar" with a header not stored while another desk holds the file: the press waits
+    // once to store it; the file still held, the operator is asked, and nothing is dropped
+    // without that answer. No keeps the window and its text, stored once the file is free
+    // and "Keluar" is pressed again; Yes closes it and the stored header stays as it was.
+    void headerKartuKeluarSaatBerkasDitahan_data()
+    {
+        QTest::addColumn<int>("jawab");
+        QTest::newRow("no: kept, stored once free") << int(platform::AnswerNo);
+        QTest::newRow("yes: dropped") << int(platform::AnswerYes);
+    }
+    void headerKartuKeluarSaatBerkasDitahan()
+    {
+        QFETCH(int, jawab);
+        testing::BerkasDitahan tahan(300);
+        testing::BackOfficeFixture fx;
+        QVERIFY(stores::pengaturan::simpanKartu(QString(), QStringLiteral("SD 1")) == stores::HasilUbah::Berhasil);
+        FrmKartuAnggota w;
+        w.show();
+        w.txtHeader()->moveCursor(QTextCursor::End);
+        tahan.tahan(fx.db);
+        tahan.aksiBaru();
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("2"));
+        testing::prosesAcara();
+        QCOMPARE(testing::pesanSibuk(tahan, fx.platform.messages), QString());
+        QVERIFY(!w.keteranganHeader()->isHidden());
+
+        tahan.aksiBaru();
+        fx.platform.messages.script = {jawab};
+        w.keluar();
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        QCOMPARE(fx.pesan().size(), 2);
+        QCOMPARE(fx.pesan().last(), kTanyaKeluar.arg(kSibuk));
+        tahan.lepas();
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), QStringLiteral("SD 1"));
+        if (jawab == platform::AnswerYes) {
+            QVERIFY(!w.isVisible());
+            return;
+        }
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SD 12"));
+        QVERIFY(!w.keteranganHeader()->isHidden());
+        tahan.aksiBaru();
+        w.keluar();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), QStringLiteral("SD 12"));
+        QCOMPARE(fx.pesan().size(), 2);
+        QCOMPARE(tahan.tungguHabis(), quint64(0));
     }
 
     // A member lookup that cannot read is told, never shown as a code without a member.
@@ -279,8 +417,9 @@ private slots:
         testing::tekan(&w, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(QApplication::focusWidget() != w.txtHeader());
         QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SMA 1\nPerpustakaan"));
+        // A line break typed is stored as the desktop types it.
         QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
-                 QStringLiteral("SMA 1\nPerpustakaan"));
+                 QStringLiteral("SMA 1\r\nPerpustakaan"));
     }
 
     void anggotaDicari_data()

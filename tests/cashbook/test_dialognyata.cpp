@@ -200,10 +200,9 @@ private slots:
     // "Pemasukan" pressed while another desk holds the file: the opening waits once and its
     // one box says busy, over the entry; answered, nothing waits or tells again and the entry
     // is there to fill in. "Simpan" is an action of its own: one more wait, one box saying
-    // that nothing was saved, the entry still open.
+    // busy again, never a save refused; the entry still open.
     void entryOpenedOnAHeldFile()
     {
-        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
         testing::BerkasDitahan lain;
         KasFixture f;
         testing::RealDialogs real;
@@ -224,15 +223,9 @@ private slots:
         d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         lain.aksiBaru();
         QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
-        box = testing::waitForBox(4 * lain.tungguMs());
-        QVERIFY(box);
-        QVERIFY(lain.waktu() >= lain.tungguMs());
-        QCOMPARE(testing::differs(box, QStringLiteral("Data gagal disimpan: ") + sibuk, QStringLiteral("Gagal"),
-                                  QMessageBox::Warning, d),
-                 QString());
-        QVERIFY(testing::press(box, QStringLiteral("OK")));
-        testing::settle();
-        QVERIFY(testing::openBoxes().isEmpty());
+        box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         lain.lepas();
         QVERIFY(d && d->CmdSimpan()->isEnabled());
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);

@@ -76,11 +76,11 @@ private slots:
 
     // The file held by another desk while the dialog opens. The opening is the operator's
     // action: its one wait is told once, as busy, and the dialog opens with the number
-    // proposed unchecked. The save is an action of its own: it waits once more and tells
-    // that nothing was saved. Once the file is free the save checks the number and stores it.
+    // proposed unchecked. The save is an action of its own: it waits once more and tells the
+    // file busy again, never a save refused. Once the file is free the save checks the
+    // number and stores it.
     void bukaSaatBerkasDitahan()
     {
-        const QString sibuk = core::DatabaseError(core::DatabaseError::Busy, {}).message();
         testing::BerkasDitahan lain;
         testing::KasFixture f;
         f.platform.clock.current = QDateTime(QDate(2026, 5, 7), QTime(12, 0, 0));
@@ -94,9 +94,7 @@ private slots:
         d.TxtKeterangan()->setText(QStringLiteral("parkir"));
         lain.aksiBaru();
         QVERIFY(!d.SimpanKas());
-        QVERIFY2(lain.waktu() >= lain.tungguMs() && lain.waktu() < 2 * lain.tungguMs(),
-                 qPrintable(QString::number(lain.waktu())));
-        QCOMPARE(f.pesan(), (QStringList{sibuk, QStringLiteral("Data gagal disimpan: ") + sibuk}));
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, 1), QString());
         QVERIFY(d.CmdSimpan()->isEnabled());
 
         lain.lepas();

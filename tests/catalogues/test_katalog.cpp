@@ -311,9 +311,9 @@ private slots:
         d->show();
         testing::klik(d->CmdSimpan);
         QCOMPARE(f.pesan().size(), 1);
-        QVERIFY2(f.pesan().first().startsWith("Data gagal disimpan: "), qPrintable(f.pesan().first()));
-        // The program's words for the operator; the database's own ("ditolak") for the event log.
-        QCOMPARE(f.pesan().first(), QStringLiteral("Data gagal disimpan: Perintah database tidak dapat dijalankan."));
+        // The program's words for the operator, the reason on a second line; the database's own
+        // ("ditolak") for the event log.
+        QCOMPARE(f.pesan().first(), QStringLiteral("Data gagal disimpan!\nPerintah database tidak dapat dijalankan."));
         QVERIFY(!f.platform.eventLog.entries.empty());
         QVERIFY(f.platform.eventLog.entries.back().second.contains(QLatin1String("ditolak")));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
@@ -451,7 +451,7 @@ private slots:
         AaKatalog w(jenis);
         w.DELETEHAPUS();
         QCOMPARE(f.pesan().size(), 1);
-        QVERIFY2(f.pesan().first().startsWith("Data gagal dihapus: "), qPrintable(f.pesan().first()));
+        QCOMPARE(f.pesan().first(), QStringLiteral("Data gagal dihapus!\nPerintah database tidak dapat dijalankan."));
         QCOMPARE(f.platform.messages.shown.back().style, int(platform::StyleExclamation));
         QCOMPARE(kolomDaftar(w, 1), QStringList{"A1"});
         // A row that is gone already is deleted silently and drops out of the list.

@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 using namespace kliniva;
 using core::DatabaseError;
 using core::MariaDbDatabase;
@@ -398,6 +401,40 @@ private slots:
             QVERIFY(e.isDuplicateKey());
         }
         db->execute(QStringLiteral("DROP TABLE dup"));
+    }
+
+    // A text longer than its column, refused (strict), is told as too long naming the column,
+    // never as a command that could not run; a prepared write's refusal as well. Any other
+    // refusal names no column.
+    void valueTooLongNamesTheColumn()
+    {
+        REQUIRE_SERVER();
+        auto db = connect();
+        db->execute(QStringLiteral("CREATE TABLE panjang (Kode VARCHAR(250), Nilai1 VARCHAR(250))"));
+        const QString sisip = QStringLiteral("INSERT INTO panjang (Kode, Nilai1) VALUES (?, ?)");
+        const QVariantList nilai{QStringLiteral("a"), QString(251, QLatin1Char('x'))};
+        const auto ditolak = [](const std::function<void()>& tulis) -> std::optional<DatabaseError> {
+            try {
+                tulis();
+            } catch (const DatabaseError& e) {
+                return e;
+            }
+            return std::nullopt;
+        };
+        const QString terlaluPanjang = QStringLiteral("Isian \"Nilai1\" terlalu panjang untuk kolomnya di database ini.");
+        for (const auto& e : {ditolak([&] { db->execute(sisip, nilai); }),
+                              ditolak([&] { db->prepareWrite(sisip, nilai)->run({}); })}) {
+            QVERIFY(e);
+            QCOMPARE(e->kind(), DatabaseError::Other);
+            QCOMPARE(e->columnTooLong(), QStringLiteral("Nilai1"));
+            QCOMPARE(e->message(), terlaluPanjang);
+        }
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM panjang")).toInt(), 0);
+        const auto lain = ditolak([&] { db->execute(QStringLiteral("INSERT INTO panjang (Kode, Tiada) VALUES ('a', 'b')")); });
+        QVERIFY(lain);
+        QCOMPARE(lain->columnTooLong(), QString());
+        QCOMPARE(lain->message(), QStringLiteral("Perintah database tidak dapat dijalankan."));
+        db->execute(QStringLiteral("DROP TABLE panjang"));
     }
 
     void transactionsAreAllOrNothing()

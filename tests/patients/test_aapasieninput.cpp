@@ -195,10 +195,39 @@ private slots:
         d->TxtNama->setText("Ani");
         core::TutupKoneksi();
         d->simpanTambah();
-        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("Data gagal disimpan: ")));
+        // The dialog's words, and why on a second line.
+        QCOMPARE(f.platform.messages.lastText(),
+                 QStringLiteral("Data gagal disimpan!\n") + core::DatabaseError::summaryOf(core::DatabaseError::NotOpen));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtKode->text(), QStringLiteral("P1"));
+        d->close();
+    }
+
+    // On a server (strict, as the program sets every session) a value longer than its column
+    // is refused whole: told as too long, naming the field by the caption the dialog shows,
+    // never as a command that could not run; nothing is stored and the dialog stays open.
+    // The allergies typed with a line break fill 250 characters in the box and one more as
+    // stored, the break kept as the desktop types it (CR LF).
+    void tooLongForItsColumnNamesTheField()
+    {
+        PasienFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        AaPasien daftar;
+        daftar.tambah();
+        QPointer<AaPasienInput> d = daftar.dialogInput();
+        QVERIFY(d);
+        d->TxtKode->setText("P9");
+        d->TxtNama->setText("Ani");
+        d->TxtAlergi->setPlainText(QString(248, QLatin1Char('a')) + QStringLiteral("\nb"));
+        QCOMPARE(d->TxtAlergi->toPlainText().size(), 250);
+        d->simpanTambah();
+        QCOMPARE(f.pesan(), QStringList{QStringLiteral("Data gagal disimpan!\nIsian \"Alergi\" terlalu panjang untuk "
+                                                       "kolomnya di database ini.")});
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN WHERE Kode = 'P9'").toInt(), 0);
         d->close();
     }
 

@@ -213,7 +213,7 @@ private slots:
         QMessageBox* box = hapusBarisPertama(w);
         QVERIFY(box);
         // The program's words for the operator; the database's own ("dikunci") for the event log.
-        QCOMPARE(box->text(), QStringLiteral("Data gagal dihapus: Perintah database tidak dapat dijalankan."));
+        QCOMPARE(box->text(), QStringLiteral("Data gagal dihapus!\nPerintah database tidak dapat dijalankan."));
         QVERIFY(!f.platform.eventLog.entries.empty());
         QVERIFY(f.platform.eventLog.entries.back().second.contains(QLatin1String("dikunci")));
         QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Gagal"), QMessageBox::Warning,
@@ -349,6 +349,44 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
         d->close();
         QCOMPARE(f.nilai("SELECT Alergi FROM MASTERPASIEN").toString(), QStringLiteral("Penisilin"));
+    }
+
+    // A new patient saved while another desk holds the file: after the click's one wait the
+    // real busy box stands over the entry dialog, never the box of a number taken; the
+    // dialog stays with what was typed, and saves once the file is free.
+    void entrySaveOnAHeldFile()
+    {
+        testing::BerkasDitahan tahan(300);
+        PasienFixture f;
+        testing::RealDialogs real;
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        w->tambah();
+        QPointer<patients::AaPasienInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setText(QStringLiteral("P7"));
+        d->TxtNama->setText(QStringLiteral("Citra"));
+        tahan.tahan(f.db);
+        tahan.jamBaru();
+        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(tahan, d, box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(tahan, box), QString());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("P7"));
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Citra"));
+        tahan.lepas();
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN").toInt(), 0);
+
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
+        QMessageBox* berhasil = testing::waitForBox();
+        QVERIFY(berhasil);
+        QCOMPARE(berhasil->text(), QStringLiteral(" Data berhasil disimpan    "));
+        QVERIFY(testing::press(berhasil, QStringLiteral("OK")));
+        QTRY_VERIFY(!d);
+        QCOMPARE(kode(*w), QStringList{"P7"});
     }
 
     // A patient changed at another desk since the dialog opened: the save is refused over the

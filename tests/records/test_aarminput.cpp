@@ -176,7 +176,7 @@ private slots:
         f.sql("DROP TABLE TRANSAKSILAYANAN");
         klik(d->CmdSimpan);
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
-        QVERIFY(f.platform.messages.lastText().startsWith(QStringLiteral("Data gagal disimpan: ")));
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Data gagal disimpan!\nPerintah database tidak dapat dijalankan."));
         QVERIFY(d->isVisible());
         QCOMPARE(d->TxtFaktur->text(), QStringLiteral("RM-1"));
         d->close();

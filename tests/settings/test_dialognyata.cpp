@@ -121,9 +121,20 @@ private slots:
     }
 
     // A new operator saved: the success box over the operator dialog; its answer closes
-    // the dialog and refills the list, and the main window takes input again.
+    // the dialog and refills the list, and the main window takes input again. The first
+    // operator saved while another desk holds the file: after the click's one wait the real
+    // busy box stands over the operator dialog, never the box of a name taken; the dialog
+    // stays with what was typed, and saves once the file is free.
+    void operatorSavedThenDialogCloses_data()
+    {
+        QTest::addColumn<bool>("ditahan");
+        QTest::newRow("file free") << false;
+        QTest::newRow("file held at the first click") << true;
+    }
     void operatorSavedThenDialogCloses()
     {
+        QFETCH(bool, ditahan);
+        testing::BerkasDitahan tahan(300);
         SettingsFixture f(true);
         testing::RealDialogs real;
         settings::FrmPengaturan* w = f.buka();
@@ -133,7 +144,20 @@ private slots:
         d->TxtNama->setText(QStringLiteral("citra"));
         d->TxtPassword1->setText(QStringLiteral("rahasia"));
         d->TxtPassword2->setText(QStringLiteral("rahasia"));
-        QMetaObject::invokeMethod(d->CmdSimpan, "Click");
+        if (ditahan) {
+            tahan.tahan(f.db);
+            tahan.jamBaru();
+            QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
+            QMessageBox* box = nullptr;
+            QCOMPARE(testing::kotakSibuk(tahan, d, box), QString());
+            QCOMPARE(testing::jawabKotakSibuk(tahan, box, testing::JawabDengan::KlikOk), QString());
+            QVERIFY(d && d->isVisible());
+            QCOMPARE(d->TxtNama->text(), QStringLiteral("citra"));
+            tahan.lepas();
+            QCOMPARE(f.hitung("MASTERUSER"), 0);
+            QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        }
+        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
         QMessageBox* box = testing::waitForBox();
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("     Data operator baru berhasil disimpan        "));
@@ -213,7 +237,8 @@ private slots:
             << true
             << "Pengaturan Header, Footer struk nota gagal disimpan: setiap baris paling banyak 250 karakter.";
         QTest::newRow("store refuses") << false
-                                       << "Pengaturan Header, Footer struk nota gagal disimpan ke database pusat.";
+                                       << "Pengaturan Header, Footer struk nota gagal disimpan ke database pusat.\n"
+                                          "Perintah database tidak dapat dijalankan.";
     }
     void headerRefused()
     {
@@ -508,7 +533,8 @@ private slots:
         } else {
             QCOMPARE(testing::differs(hasil,
                                       QStringLiteral("Proses hapus berhasil dikerjakan sebagian (belum selesai "
-                                                     "seluruhnya), silakan diulangi  "),
+                                                     "seluruhnya), silakan diulangi  \nPerintah database tidak "
+                                                     "dapat dijalankan."),
                                       QStringLiteral("Ulangi"), QMessageBox::NoIcon, d),
                      QString());
             QVERIFY(testing::press(hasil, QStringLiteral("OK")));

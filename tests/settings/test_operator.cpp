@@ -12,6 +12,8 @@
 #include "shell/frmutama.h"
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
+#include "support/berkasditahan.h"
+#include "support/kotaksibuk.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,6 +52,21 @@ settings::FrmOperator* editBaris(settings::FrmPengaturan* w, const QString& nama
     w->editOperator();
     return w->dialogOperator();
 }
+
+// The operator dialog to change Ani (`edit`) or to add an operator.
+settings::FrmOperator* bukaDialog(settings::FrmPengaturan* w, bool edit)
+{
+    if (edit)
+        return editBaris(w, "Ani");
+    w->tambahOperator();
+    return w->dialogOperator();
+}
+
+// The dialog's save of its mode.
+void simpan(settings::FrmOperator* d)
+{
+    QMetaObject::invokeMethod(d->modeEditAktif() ? d->CmdSimpanEdit : d->CmdSimpan, "Click");
+}
 } // namespace
 
 class TestOperator : public QObject {
@@ -73,6 +90,10 @@ private slots:
     void editOfRowChangedOrGoneMeanwhile_data();
     void editOfRowChangedOrGoneMeanwhile();
     void editOfRowGoneBeforeOpeningOpensNothing();
+    void saveOnAHeldFileIsToldBusy_data();
+    void saveOnAHeldFileIsToldBusy();
+    void otherRefusalSaysWhy_data();
+    void otherRefusalSaysWhy();
     void reopeningStartsFresh();
     void mainWindowClosedWithDialogOpen();
 };
@@ -474,6 +495,76 @@ void TestOperator::mainWindowClosedWithDialogOpen()
     QVERIFY(!settings::FrmPengaturan::instance());
     QCOMPARE(f.hitung("MASTERUSER"), 1);
 }
+
+void TestOperator::saveOnAHeldFileIsToldBusy_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("add, no operator yet") << false;
+    QTest::newRow("edit") << true;
+}
+
+void TestOperator::otherRefusalSaysWhy_data()
+{
+    saveOnAHeldFileIsToldBusy_data();
+}
+
+// A save while another desk holds the file is told as busy, once, never as a name already
+// taken: on an empty operator table that would be plainly false. Nothing is written, the
+// dialog stays as it was, and the same save goes through once the file is free.
+void TestOperator::saveOnAHeldFileIsToldBusy()
+{
+    QFETCH(bool, edit);
+    testing::BerkasDitahan tahan(300);
+    SettingsFixture f;
+    if (edit)
+        f.tambahOperator("Ani", "a", {"Pasien"});
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = bukaDialog(w, edit);
+    QVERIFY(d);
+    d->TxtNama->setText("Budi");
+    d->TxtPassword1->setText("rahasia");
+    d->TxtPassword2->setText("rahasia");
+    d->kotak("RM")->setChecked(true);
+    const QVariantMap sebelum = f.baris("Ani");
+    tahan.tahan(f.db);
+    tahan.aksiBaru();
+    const size_t sebelumPesan = f.platform.messages.shown.size();
+    simpan(d);
+    QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelumPesan), QString());
+    tahan.lepas();
+    QCOMPARE(f.hitung("MASTERUSER"), edit ? 1 : 0);
+    QCOMPARE(f.baris("Ani"), sebelum);
+    QCOMPARE(w->dialogOperator(), d);
+    QCOMPARE(d->TxtNama->text(), QStringLiteral("Budi"));
+    QVERIFY(d->kotak("RM")->isChecked());
+
+    tahan.aksiBaru();
+    simpan(d);
+    QCOMPARE(f.platform.messages.lastText(), kBerhasil);
+    QCOMPARE(f.hitung("MASTERUSER"), 1);
+    QVERIFY(shell::HakBenar(f.baris("Budi").value("rm")));
+}
+
+// A write the database refuses for another reason than a name already taken is told with
+// that reason, not as a name taken; the dialog stays open.
+void TestOperator::otherRefusalSaysWhy()
+{
+    QFETCH(bool, edit);
+    SettingsFixture f;
+    f.tambahOperator("Ani", "a");
+    f.sql(QStringLiteral("CREATE TRIGGER tolak BEFORE %1 ON MASTERUSER BEGIN SELECT RAISE(ABORT, 'ditolak'); END")
+              .arg(edit ? QStringLiteral("UPDATE") : QStringLiteral("INSERT")));
+    settings::FrmPengaturan* w = f.buka();
+    settings::FrmOperator* d = bukaDialog(w, edit);
+    QVERIFY(d);
+    d->TxtNama->setText("Budi");
+    simpan(d);
+    QCOMPARE(f.pesan(), QStringList{QStringLiteral("Perintah database tidak dapat dijalankan.")});
+    QCOMPARE(f.platform.messages.shown.back().style, 16);
+    QCOMPARE(w->dialogOperator(), d);
+    QCOMPARE(f.hitung("MASTERUSER"), 1);
+}
+
 
 QTEST_MAIN(TestOperator)
 #include "test_operator.moc"

@@ -170,7 +170,9 @@ private slots:
         for (const auto& m : platform.messages.shown)
             texts << m.text;
         const QString ask = QStringLiteral("Hapus seluruh Data PASIEN ?   ");
-        const QString again = QStringLiteral("Proses hapus berhasil dikerjakan sebagian (belum selesai seluruhnya), silakan diulangi  ");
+        // The window's own words, and why on a second line.
+        const QString again = QStringLiteral("Proses hapus berhasil dikerjakan sebagian (belum selesai seluruhnya), "
+                                             "silakan diulangi  \nPerintah database tidak dapat dijalankan.");
         QCOMPARE(texts, (QStringList{ask, again, ask, again, ask}));
         QCOMPARE(platform.messages.shown[1].style, 0);
         QCOMPARE(platform.messages.shown[1].title, QStringLiteral("Ulangi"));
@@ -196,7 +198,7 @@ private slots:
     void unopenedConnectionFails()
     {
         core::gantiKoneksi(nullptr);
-        QVERIFY(!core::kosongkanTabel(Pembersihan::Pasien));
+        QVERIFY_THROWS_EXCEPTION(core::DatabaseError, core::kosongkanTabel(Pembersihan::Pasien));
     }
 
     void closeDeletesTheDialog()

@@ -54,6 +54,7 @@ private slots:
     void typedNameKeepsItsCase_data();
     void typedNameKeepsItsCase();
     void unreadableNameListIsTold();
+    void refusedChangeSaysWhy();
 };
 
 void TestPassword::change_data()
@@ -256,6 +257,27 @@ void TestPassword::unreadableNameListIsTold()
     QCOMPARE(bukaPassword(), w);
     QCOMPARE(w->TxtNama()->count(), 2);
     QVERIFY(f.pesan().isEmpty());
+}
+
+// A change the database refuses is told in the window's words with why on a second line;
+// nothing is stored and the boxes keep what was typed.
+void TestPassword::refusedChangeSaysWhy()
+{
+    ShellFixture f;
+    f.tambahOperator(QStringLiteral("Ani"), QStringLiteral("lama"), {"psw"});
+    const QVariant ani = f.passwordTersimpan(QStringLiteral("Ani"));
+    f.sql(QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON MASTERUSER BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    core::NamaUser = QStringLiteral("Ani");
+    shell::FrmUtama::tampilkan();
+    shell::FrmPassword* w = bukaPassword();
+    QVERIFY(w);
+    w->TxtPasswordLama()->setText(QStringLiteral("lama"));
+    w->TxtPasswordBaru1()->setText(QStringLiteral("baru"));
+    w->TxtPasswordBaru2()->setText(QStringLiteral("baru"));
+    emit w->CmdRubah()->Click();
+    QCOMPARE(f.pesan(), QStringList{kEksekusi + QStringLiteral("\nPerintah database tidak dapat dijalankan.")});
+    QCOMPARE(f.passwordTersimpan(QStringLiteral("Ani")), ani);
+    QCOMPARE(w->TxtPasswordBaru1()->text(), QStringLiteral("baru"));
 }
 
 QTEST_MAIN(TestPassword)

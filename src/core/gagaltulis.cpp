@@ -1,0 +1,45 @@
+#include "core/gagaltulis.h"
+
+namespace kliniva::core {
+
+GagalTulis alasanGagalTulis(const char* tempat)
+{
+    GagalTulis gagal;
+    try {
+        throw;
+    } catch (const DatabaseError& e) {
+        gagal.jenis = e.kind();
+        gagal.alasan = e.loggedMessage(tempat);
+        gagal.kolom = e.columnTooLong();
+        gagal.sibuk = e.kind() == DatabaseError::Busy && e.summary() == DatabaseError::summaryOf(DatabaseError::Busy);
+    } catch (...) {
+        static_cast<GagalBaca&>(gagal) = alasanGagalBaca(tempat);
+    }
+    return gagal;
+}
+
+bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal)
+{
+    if (!gagal.sibuk)
+        return false;
+    beritahuGagalBaca(jendela, gagal);
+    gagal.diberitahu = true;
+    return true;
+}
+
+QString alasanTulis(const GagalTulis& gagal, const NamaIsian& isian)
+{
+    if (gagal.kolom.isEmpty())
+        return gagal.alasan;
+    for (const auto& [kolom, nama] : isian)
+        if (kolom.compare(gagal.kolom, Qt::CaseInsensitive) == 0)
+            return DatabaseError::tooLongMessage(nama);
+    return gagal.alasan;
+}
+
+QString pesanGagalTulis(const QString& kata, const GagalTulis& gagal, const NamaIsian& isian)
+{
+    return kata + QLatin1Char('\n') + alasanTulis(gagal, isian);
+}
+
+} // namespace kliniva::core

@@ -1,0 +1,72 @@
+#pragma once
+// A write that one press of the operator starts (a save, a deletion, a queueing, a password
+// changed, a table cleared, an import) and that does not go through. A file that another
+// desk holds is told as every action tells it, once (core/gagalbaca.h), and the window says
+// nothing more: its own words would tell a busy file as a refused write, or a duplicate. Any
+// other failure is the window's to tell: a duplicate key with the window's duplicate text,
+// anything else with its reason (pesanGagalTulis), a value too long for its column naming
+// the field the operator typed it in.
+
+#include "core/gagalbaca.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class QObject;
+
+namespace kliniva::core {
+
+// Why a write did not go through.
+struct GagalTulis : GagalBaca {
+    // The column a value was too long for (DatabaseError::columnTooLong); empty otherwise.
+    QString kolom;
+    // The file (or the rows) that another desk holds, in the program's words. A busy failure
+    // in words of its own (a counter held past a draw's wait) is none: its words say which
+    // counter and what to do, and the window tells them.
+    bool sibuk = false;
+    // A busy file told already: the window says nothing more.
+    bool diberitahu = false;
+
+    bool duplikat() const { return jenis == DatabaseError::DuplicateKey; }
+};
+
+// The captions a form shows for the columns it writes, column first (compared without
+// regard to case): {{"Kode", "No Rekam Medis"}, {"Alergi", "Alergi"}}.
+using NamaIsian = QList<std::pair<QString, QString>>;
+
+// Why the exception being handled stopped the write; writes the whole reason (the database's
+// own text included) to the event log under `tempat`. Call only inside a catch block.
+GagalTulis alasanGagalTulis(const char* tempat);
+
+// Tells a busy file (gagal.sibuk) as every action tells it, owner `jendela`
+// (beritahuGagalBaca), and marks it told; true then. Any other failure is left to the window.
+bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal);
+
+// Runs `tulis`; empty when it went through. Otherwise why not: a busy file told
+// (beritahuBilaSibuk), or any other failure, written to the event log under `tempat`, for the
+// window to tell.
+template <typename F>
+std::optional<GagalTulis> tulisAtauBeritahuSibuk(QObject* jendela, const char* tempat, F&& tulis)
+{
+    GagalTulis gagal;
+    try {
+        std::forward<F>(tulis)();
+        return std::nullopt;
+    } catch (...) {
+        gagal = alasanGagalTulis(tempat);
+    }
+    beritahuBilaSibuk(jendela, gagal);
+    return gagal;
+}
+
+// The reason in the operator's words; a value too long for its column names the field by the
+// caption `isian` gives that column, or by the column where the form gives none.
+QString alasanTulis(const GagalTulis& gagal, const NamaIsian& isian = {});
+
+// The window's own failure words `kata`, and the reason (alasanTulis) on a second line.
+QString pesanGagalTulis(const QString& kata, const GagalTulis& gagal, const NamaIsian& isian = {});
+
+} // namespace kliniva::core

@@ -1,0 +1,351 @@
+// Every write that a press of the operator starts, pressed while another program holds the
+// file (BEGIN EXCLUSIVE on a connection of its own): the press waits once, the file is told
+// busy once in the program's words, as every action tells it, and never as a refused save, a
+// name or a code taken, or a command that could not run; nothing is written, and the window
+// shows what it showed before, ready for the same press once the file is free. A write that
+// follows a question is pressed by its answer.
+
+#include "app/mulai.h"
+#include "backoffice/backoffice.h"
+#include "backoffice/frmbackoffice.h"
+#include "backoffice/frmkartuanggota.h"
+#include "cashbook/frmkas.h"
+#include "cashbook/frmkasinput.h"
+#include "controls/tombolkilau.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/maintenance.h"
+#include "import/importxls.h"
+#include "import/jendelaimport.h"
+#include "listwindow/dialogentrimaster.h"
+#include "listwindow/jendelamaster.h"
+#include "platform/services.h"
+#include "settings/frmoperator.h"
+#include "settings/frmpengaturan.h"
+#include "setup/frmpengaturandbhapus.h"
+#include "shell/frmpassword.h"
+#include "shell/frmutama.h"
+#include "shell/sandi.h"
+#include "support/berkasditahan.h"
+#include "support/databasefixture.h"
+#include "support/kotaksibuk.h"
+#include "support/mainwindow.h"
+#include "support/realdialogs.h"
+#include "support/workbookuji.h"
+#include "visits/cctransaksi.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace kliniva;
+
+namespace {
+
+// A row in each table a press writes, dated today where a list shows a period.
+struct FixtureTulis : testing::DatabaseFixture {
+    FixtureTulis()
+    {
+        const QString hari = core::toDbDate(platform::clock().now().date());
+        sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, LahirTanggal) "
+                           "VALUES ('P1', 'Ani', 'Jl. Mawar', '1990-05-01 00:00:00')"));
+        sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, LahirTanggal, TanggalRegistrasi) "
+                           "VALUES ('P001', 'Budi', '1999-12-31 00:00:00', '2026-01-05 00:00:00')"));
+        for (const char* t : {"MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"})
+            sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10000')").arg(QLatin1String(t)));
+        sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, AnamnesaNama, "
+                           "TotalBiaya) VALUES ('TRS1', ?, 'P1', 'Ani', 'Batuk', '150000')"),
+            {hari});
+        sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password) VALUES ('Ani', ?)"), {*shell::Encrypt("a")});
+        sql(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, PEMASUKANPENGELUARAN, Pemasukan, Pengeluaran, "
+                           "Keterangan) VALUES ('KAS-1', ?, 'Pemasukan', '5000', '0', 'parkir')"),
+            {hari});
+        sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')"));
+    }
+
+    // Every row of every table, as text.
+    QStringList isiDatabase()
+    {
+        QStringList out;
+        for (const QString& t : core::Koneksi().tables()) {
+            QStringList baris;
+            for (const QVariantList& r : core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(t)).data) {
+                QStringList sel;
+                for (const QVariant& v : r)
+                    sel << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+                baris << sel.join(QLatin1Char('|'));
+            }
+            baris.sort();
+            out << t + QStringLiteral(": ") + baris.join(QStringLiteral("; "));
+        }
+        return out;
+    }
+};
+
+// What a window shows: its fields, ticks, lists and drop-downs, by their names.
+QStringList isianJendela(const QWidget* w)
+{
+    QStringList out;
+    if (!w)
+        return {QStringLiteral("<closed>")};
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        const QString nama = c->objectName();
+        if (const auto* e = qobject_cast<const QLineEdit*>(c))
+            out << nama + QStringLiteral("=") + e->text();
+        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(c))
+            out << nama + QStringLiteral("=") + p->toPlainText();
+        else if (const auto* k = qobject_cast<const QCheckBox*>(c))
+            out << nama + QStringLiteral("=") + QString::number(k->checkState());
+        else if (const auto* v = qobject_cast<const QAbstractItemView*>(c); v && v->model())
+            out << nama + QStringLiteral("#") + QString::number(v->model()->rowCount());
+    }
+    return out;
+}
+
+// The press, and the windows whose fields it must leave as they were.
+struct Tekan {
+    std::function<void()> tekan;
+    QList<QPointer<QWidget>> jendela;
+};
+
+struct Kasus {
+    bool keduaTata = false; // a window of the second ribbon layout
+    std::function<Tekan(FixtureTulis&)> buka;
+};
+
+void klik(controls::TombolKilau* b)
+{
+    QMetaObject::invokeMethod(b, "Click");
+}
+
+// The entry dialog on screen.
+listwindow::DialogEntriMaster* dialogEntri()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<listwindow::DialogEntriMaster*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+void isiTeks(QWidget* induk, const char* nama, const QString& teks)
+{
+    QWidget* w = induk->findChild<QWidget*>(QString::fromLatin1(nama));
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(teks);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(teks);
+}
+
+// A list window's entry dialog: a new row, or the first row changed.
+Kasus entri(const char* kunci, bool edit, const char* kolomKunci, const char* kolomNama)
+{
+    return {false, [=](FixtureTulis&) -> Tekan {
+                auto* w = qobject_cast<listwindow::JendelaMaster*>(testing::openModule(QString::fromLatin1(kunci)));
+                testing::settle();
+                if (edit) {
+                    w->pilihBaris(0);
+                    w->edit();
+                } else {
+                    w->tambah();
+                }
+                listwindow::DialogEntriMaster* d = dialogEntri();
+                if (!edit)
+                    isiTeks(d, kolomKunci, QStringLiteral("B2"));
+                isiTeks(d, kolomNama, QStringLiteral("Baru"));
+                return {[d] { klik(d->modeEditAktif() ? d->CmdSimpanEdit : d->CmdSimpan); }, {w, d}};
+            }};
+}
+
+// A list window's delete dialog: its "Hapus".
+Kasus hapusDaftar(const char* kunci)
+{
+    return {false, [=](FixtureTulis&) -> Tekan {
+                auto* w = qobject_cast<listwindow::JendelaMaster*>(testing::openModule(QString::fromLatin1(kunci)));
+                testing::settle();
+                w->pilihBaris(0);
+                w->hapus();
+                QPointer<QWidget> dlg;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (qobject_cast<listwindow::DialogHapusMaster*>(t) && t->isVisible())
+                        dlg = t;
+                return {[dlg] {
+                            if (dlg)
+                                klik(dlg->findChild<controls::TombolKilau*>(QStringLiteral("CmdHapus")));
+                        },
+                        {w}};
+            }};
+}
+
+// A question first; the write is pressed by its Yes.
+std::function<void()> jawabYa(FixtureTulis& f)
+{
+    return [&f] { f.platform.messages.answerPending(platform::AnswerYes); };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kasus)
+
+class TestGagalTulis : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::pasangModul(); }
+
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != shell::FrmUtama::instance())
+                w->close();
+        testing::closeMainWindow();
+    }
+
+    void everyWriteTellsAHeldFileAsBusy_data()
+    {
+        QTest::addColumn<Kasus>("kasus");
+        for (const auto& [nama, kunci, kode, judul] :
+             {std::tuple{"patient", "pasien", "TxtKode", "TxtNama"},
+              std::tuple{"examination", "pemerikasaanfisik", "TxtKode", "TxtNama"},
+              std::tuple{"diagnosis", "diagnosis", "TxtKode", "TxtNama"},
+              std::tuple{"procedure", "tindakan", "TxtKode", "TxtNama"},
+              std::tuple{"additional service", "layanantambahan", "TxtKode", "TxtNama"},
+              std::tuple{"medical record", "rm", "TxtFaktur", "TxtPasienNama"}}) {
+            QTest::addRow("%s entry: add", nama) << entri(kunci, false, kode, judul);
+            QTest::addRow("%s entry: edit", nama) << entri(kunci, true, kode, judul);
+            QTest::addRow("%s list: delete", nama) << hapusDaftar(kunci);
+        }
+        QTest::newRow("operator: add") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
+            w->tambahOperator();
+            settings::FrmOperator* d = w->dialogOperator();
+            d->TxtNama->setText(QStringLiteral("Budi"));
+            d->kotak(QStringLiteral("RM"))->setChecked(true);
+            return {[d] { klik(d->CmdSimpan); }, {w, d}};
+        }};
+        QTest::newRow("operator: edit") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
+            w->pilihBaris(0);
+            w->editOperator();
+            settings::FrmOperator* d = w->dialogOperator();
+            d->kotak(QStringLiteral("RM"))->setChecked(true);
+            return {[d] { klik(d->CmdSimpanEdit); }, {w, d}};
+        }};
+        QTest::newRow("operator: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
+            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
+            w->pilihBaris(0);
+            f.platform.messages.holdAnswers = true;
+            w->hapusOperator();
+            return {jawabYa(f), {w}};
+        }};
+        QTest::newRow("settings: header and footer lines") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
+            w->TxtFooter1->setText(QStringLiteral("Terima kasih"));
+            return {[w] { klik(w->CmdHeader); }, {w}};
+        }};
+        QTest::newRow("settings: table clearing") << Kasus{false, [](FixtureTulis& f) -> Tekan {
+            testing::openMainWindow();
+            auto* d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
+            d->show();
+            f.platform.messages.holdAnswers = true;
+            d->hapus(core::Pembersihan::Pasien);
+            return {jawabYa(f), {d}};
+        }};
+        QTest::newRow("password change") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            auto* w = testing::openModule<shell::FrmPassword>(QStringLiteral("password"));
+            w->TxtNama()->setEditText(QStringLiteral("Ani"));
+            w->TxtPasswordLama()->setText(QStringLiteral("a"));
+            w->TxtPasswordBaru1()->setText(QStringLiteral("b"));
+            w->TxtPasswordBaru2()->setText(QStringLiteral("b"));
+            return {[w] { klik(w->CmdRubah()); }, {w}};
+        }};
+        QTest::newRow("visit form: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
+            w->TxtKodePasien->setText(QStringLiteral("P001"));
+            w->TxtAnamnesaNama->setPlainText(QStringLiteral("Demam"));
+            for (int i = 0; i < 3; ++i) {
+                w->TxtNamaBaris[size_t(i)]->setPlainText(QStringLiteral("Isi"));
+                w->TxtKode[size_t(i)]->setText(QStringLiteral("K1"));
+                w->TxtBiaya[size_t(i)]->setText(QStringLiteral("100"));
+            }
+            w->HitungTotalBiaya(); // as its timer does
+            return {[w] { klik(w->CmdSimpan); }, {w}};
+        }};
+        QTest::newRow("cash entry") << Kasus{true, [](FixtureTulis&) -> Tekan {
+            testing::openMainWindow(true);
+            auto* d = new cashbook::FrmKasInput(cashbook::ArahKas::Pemasukan);
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            d->show();
+            d->TxtJumlah()->setText(QStringLiteral("500"));
+            d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+            return {[d] { klik(d->CmdSimpan()); }, {d}};
+        }};
+        QTest::newRow("cash book: delete") << Kasus{true, [](FixtureTulis& f) -> Tekan {
+            auto* w = testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
+            testing::settle();
+            w->pilihBaris(0);
+            f.platform.messages.holdAnswers = true;
+            w->hapus();
+            return {jawabYa(f), {w}};
+        }};
+        QTest::newRow("member card: header typed") << Kasus{true, [](FixtureTulis&) -> Tekan {
+            backoffice::pasangBackOffice();
+            auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+            // The box keeps the key typed (tests/backoffice/test_kartu.cpp): no field to compare.
+            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}};
+        }};
+        QTest::newRow("import: diagnoses") << Kasus{false, [](FixtureTulis& f) -> Tekan {
+            static QTemporaryDir dir;
+            const QString path = testing::tulisWorkbook(dir.filePath(QStringLiteral("d.xlsx")), QStringLiteral("Data"),
+                                                        {{QStringLiteral("Kode"), QStringLiteral("Nama")},
+                                                         {QStringLiteral("B1"), QStringLiteral("Batuk")}});
+            testing::openMainWindow();
+            auto* w = new import_::JendelaImport(import_::definisiDiagnosis());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            f.platform.files.script.push_back(path);
+            emit w->cmdCari()->Click();
+            w->cmbSheets()->setCurrentIndex(0);
+            emit w->cmbSheets()->activated(0);
+            f.platform.messages.holdAnswers = true;
+            emit w->cmdProses()->Click();
+            return {jawabYa(f), {w}};
+        }};
+    }
+    void everyWriteTellsAHeldFileAsBusy()
+    {
+        QFETCH(Kasus, kasus);
+        testing::BerkasDitahan tahan(300);
+        FixtureTulis f;
+        const Tekan t = kasus.buka(f);
+        testing::settle();
+        QCOMPARE(f.pesan().size(), f.platform.messages.holdAnswers ? 1 : 0); // a question at most
+        QStringList isian;
+        for (const QPointer<QWidget>& w : t.jendela)
+            isian << isianJendela(w);
+        const QStringList isi = f.isiDatabase();
+
+        tahan.tahan(f.db);
+        tahan.aksiBaru();
+        const size_t sebelum = f.platform.messages.shown.size();
+        t.tekan();
+        testing::settle(); // a busy file met while typing is told after the keys typed meanwhile
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum), QString());
+        QStringList kini;
+        for (const QPointer<QWidget>& w : t.jendela)
+            kini << isianJendela(w);
+        QCOMPARE(kini, isian);
+        tahan.lepas();
+        QCOMPARE(f.isiDatabase(), isi);
+    }
+};
+
+QTEST_MAIN(TestGagalTulis)
+#include "test_gagaltulis.moc"
