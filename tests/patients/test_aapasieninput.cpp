@@ -1,6 +1,7 @@
 // The patient entry dialog: checks, saves, messages, keys, and its two printouts.
 
 #include "controls/aturanpapanketik.h"
+#include "controls/bataskarakter.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
@@ -78,9 +79,9 @@ private slots:
         QCOMPARE(d->TxtLahirTanggal->date(), QDate(2000, 12, 31));
         QCOMPARE(d->TxtTanggalRegistrasi->date(), QDate(2011, 5, 1));
         QCOMPARE(d->TxtKelamin->currentText(), QString());
-        QCOMPARE(d->TxtKode->maxLength(), 250);
-        QCOMPARE(d->TxtNama->maxLength(), 250);
-        QCOMPARE(d->TxtKelamin->lineEdit()->maxLength(), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtKode), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtNama), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtKelamin->lineEdit()), 250);
         d->TxtAlergi->setPlainText(QString(300, 'x'));
         QCOMPARE(d->TxtAlergi->toPlainText().size(), 250);
         d->close();
