@@ -3,21 +3,14 @@
 // server. The server is one of this program's own, set so at its start; the shared test
 // server is never set otherwise.
 
-#include "core/connection.h"
 #include "fixture.h"
-#include "patients/aapasien.h"
-#include "patients/aapasieninput.h"
 #include "support/serverbacaterkomit.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QTest>
 
 #include <memory>
 
 using namespace kliniva;
-using namespace kliniva::patients;
 using testing::PasienFixture;
 
 class TestBahasaServer : public QObject {
@@ -40,20 +33,7 @@ private slots:
         PasienFixture f(testing::Ujung::Server);
         QVERIFY(f.siap());
         QCOMPARE(f.nilai("SELECT @@GLOBAL.lc_messages").toString(), QStringLiteral("de_DE"));
-        AaPasien daftar;
-        daftar.tambah();
-        QPointer<AaPasienInput> d = daftar.dialogInput();
-        QVERIFY(d);
-        d->TxtKode->setText("P9");
-        d->TxtNama->setText("Ani");
-        // 250 characters in the box, 251 stored: its line break is written as CR LF.
-        d->TxtAlergi->setPlainText(QString(248, QLatin1Char('a')) + QStringLiteral("\nb"));
-        d->simpanTambah();
-        QCOMPARE(f.pesan(), QStringList{QStringLiteral("Data gagal disimpan!\nIsian \"Alergi\" terlalu panjang untuk "
-                                                       "kolomnya di database ini.")});
-        QVERIFY(d && d->isVisible());
-        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN WHERE Kode = 'P9'").toInt(), 0);
-        d->close();
+        f.alergiTerlaluPanjang();
     }
 };
 
