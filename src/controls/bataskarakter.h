@@ -2,8 +2,8 @@
 // The limit of a one-line field (or of a drop-down's line) in characters, as the column its
 // text goes to counts them. QLineEdit's own limit (maxLength) counts UTF-16 units: it takes
 // only 125 emoji into a field whose column holds 250, and at the limit it keeps the first
-// half of an emoji typed or pasted, which no column can store. This limit takes the first
-// characters whole (platform/karakter.h), whether typed, pasted or put in by the program.
+// half of an emoji typed or pasted, which no column can store. This limit counts characters
+// (platform/karakter.h) and takes them whole, whether typed, pasted or put in by the program.
 
 class QLineEdit;
 

@@ -139,8 +139,8 @@ private slots:
     // A field's limit counts characters as its column does: a character outside the basic
     // plane (two UTF-16 units) fits whole up to the limit and is never kept in half, whether
     // the program sets the text, the operator pastes it or types it; a drop-down's line alike.
-    // As with the field's own limit of old, what was typed or pasted is what gives way, never
-    // the text around it. The limit is 5 here. A stored text longer than the limit is shown
+    // As with QLineEdit's own limit, what was typed or pasted is what gives way, never the
+    // text around it. The limit is 5 here. A stored text longer than the limit is shown
     // whole.
     void batasMenghitungKarakter_data()
     {
