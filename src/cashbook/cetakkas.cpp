@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "stores/pengaturan.h"
 
@@ -280,7 +281,7 @@ platform::PrintDocument dokumenLaporan(JenisCetak jenis, const SumberCetak& s, c
             for (const KolomCetak& k : a.kolom) {
                 QString t = k.sel == 0 ? QLatin1Char(' ') + QString::number(i) : sel.value(k.sel - 1);
                 if (k.potong > 0)
-                    t = t.left(k.potong);
+                    t = platform::awalKarakter(t, k.potong);
                 p.item(k.kolom, t);
             }
             p.akhirBaris();

@@ -3,6 +3,7 @@
 #include "cashbook/cetakkas.h"
 #include "cashbook/frmkas.h"
 #include "cashbook/kasumum.h"
+#include "controls/bataskarakter.h"
 #include "controls/penata.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
@@ -12,6 +13,7 @@
 #include "core/globals.h"
 #include "core/routines.h"
 #include "listwindow/simpanmaster.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "desktop/jendela.h"
@@ -109,7 +111,7 @@ FrmKasInput::FrmKasInput(ArahKas arah, FrmKas* daftar, QWidget* parent)
 
     t.label(QStringLiteral("Jumlah uang"), 3240, 1800);
     jumlah_ = t.isian("TxtJumlah", 3240, 2040, 1695, 375);
-    jumlah_->setMaxLength(10);
+    controls::batasiKarakter(jumlah_, 10);
 
     t.hurufIsian = QFont(QStringLiteral("MS Sans Serif"), 9);
     t.batasTeks = core::kTextLimit;
@@ -172,7 +174,7 @@ bool FrmKasInput::SimpanKas()
 
     const bool masuk = arah_ == ArahKas::Pemasukan;
     QString faktur = core::buangBlank(faktur_->text());
-    if (faktur.size() > core::kTextLimit) {
+    if (platform::jumlahKarakter(faktur) > core::kTextLimit) {
         listwindow::tampilkanGagalSimpan(QStringLiteral("Faktur kas lebih dari %1 karakter.").arg(core::kTextLimit));
         faktur_->setFocus();
         return false;
@@ -188,7 +190,7 @@ bool FrmKasInput::SimpanKas()
         const QString angka = teksKas(jumlah);
         stores::kas::tambah({faktur, core::toDbDateTime(QDateTime(tanggal_->date(), QTime(0, 0))),
                              masuk ? angka : QStringLiteral("0"), masuk ? QStringLiteral("0") : angka,
-                             keterangan_->text().left(core::kTextLimit), core::NamaUser,
+                             platform::awalKarakter(keterangan_->text(), core::kTextLimit), core::NamaUser,
                              masuk ? QStringLiteral("Pemasukan") : QStringLiteral("Pengeluaran")});
         trx.commit();
     });

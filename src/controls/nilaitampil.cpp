@@ -1,5 +1,8 @@
 #include "controls/nilaitampil.h"
 
+#include "controls/bataskarakter.h"
+#include "platform/karakter.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -10,7 +13,7 @@ namespace kliniva::controls {
 
 namespace {
 
-// The most characters a one-line field holds.
+// The most UTF-16 units a one-line field holds.
 constexpr int kBatasBaris = 32767;
 
 } // namespace
@@ -58,6 +61,9 @@ bool muatkan(QLineEdit* baris, const QString& teks)
         return false;
     if (teks.size() > baris->maxLength())
         baris->setMaxLength(int(teks.size()));
+    const int batas = batasKarakter(baris);
+    if (batas > 0 && platform::jumlahKarakter(teks) > batas)
+        batasiKarakter(baris, int(platform::jumlahKarakter(teks)));
     return true;
 }
 

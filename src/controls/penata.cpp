@@ -1,5 +1,6 @@
 #include "controls/penata.h"
 
+#include "controls/bataskarakter.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 
@@ -198,7 +199,7 @@ QLineEdit* Penata::isian(const QString& nama, double kiri, double atas, double l
     e->setObjectName(nama);
     aturHuruf(e, hurufIsian);
     if (batasTeks)
-        e->setMaxLength(*batasTeks);
+        batasiKarakter(e, *batasTeks);
     letakkan(e, kiri, atas, lebar, tinggi);
     return e;
 }
@@ -245,7 +246,7 @@ QComboBox* Penata::pilihan(const QString& nama, double kiri, double atas, double
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(isi);
     if (batasTeks)
-        c->lineEdit()->setMaxLength(*batasTeks);
+        batasiKarakter(c->lineEdit(), *batasTeks);
     letakkan(c, kiri, atas, lebar, tinggi);
     return c;
 }

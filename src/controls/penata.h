@@ -41,8 +41,9 @@ public:
     std::optional<QFont> hurufLabel;
     std::optional<QFont> hurufIsian;
     std::optional<QFont> hurufTombol;
-    // The most characters a one-line field or the text of a drop-down takes. Unset, the
-    // field's own limit holds.
+    // The most characters a one-line field or the text of a drop-down takes, counted as its
+    // column counts them (batasiKarakter, controls/bataskarakter.h). Unset, the field's own
+    // limit holds.
     std::optional<int> batasTeks;
     // Labels that keep the mouse to themselves: a press or drag over them does not reach the
     // window behind (the back-office windows, which follow the mouse over their background).

@@ -1,6 +1,7 @@
 #include "core/angka.h"
 
 #include "core/database.h"
+#include "platform/karakter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,7 @@ QString teksBiaya(const QString& teks)
 {
     const double v = angkaBiaya(teks);
     QString t = teksAngka(v);
-    if (t.size() > kTextLimit)
+    if (platform::jumlahKarakter(t) > kTextLimit)
         t = QString::number(v, 'g', 15); // a number too long to write out in full
     return t;
 }

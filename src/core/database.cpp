@@ -25,6 +25,25 @@ private:
     QVariantList first_;
 };
 
+// The identifier a server's text quotes first ('X'); the text of a value too long for its
+// column quotes the column's name, and only that, in every language of the server's messages.
+QString quotedIdentifier(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("'([^']+)'"));
+    return re.match(text).captured(1);
+}
+
+// The Indonesian text of a failure: `summary` when given, else the kind's own; a value too long
+// names its column when the server's text does.
+QString summaryFor(DatabaseError::Kind kind, const QString& detail, const QString& summary)
+{
+    if (!summary.isEmpty())
+        return summary;
+    if (kind == DatabaseError::TooLong)
+        return DatabaseError::tooLongMessage(quotedIdentifier(detail));
+    return DatabaseError::summaryOf(kind);
+}
+
 QString composed(const QString& summary, const QString& detail)
 {
     if (summary.isEmpty())
@@ -36,12 +55,14 @@ QString composed(const QString& summary, const QString& detail)
 
 } // namespace
 
-DatabaseError::DatabaseError(Kind kind, const QString& detail, const QString& summary, bool deadlock)
-    : std::runtime_error(composed(summary.isEmpty() ? summaryOf(kind) : summary, detail).toStdString())
+DatabaseError::DatabaseError(Kind kind, const QString& detail, const QString& summary, bool deadlock,
+                             unsigned int serverError)
+    : std::runtime_error(composed(summaryFor(kind, detail, summary), detail).toStdString())
     , kind_(kind)
     , detail_(detail)
-    , summary_(summary.isEmpty() ? summaryOf(kind) : summary)
+    , summary_(summaryFor(kind, detail, summary))
     , deadlock_(deadlock)
+    , serverError_(serverError)
 {
 }
 
@@ -49,22 +70,18 @@ QString DatabaseError::message() const
 {
     if (!summary_.isEmpty())
         return summary_;
-    if (const QString kolom = columnTooLong(); !kolom.isEmpty())
-        return tooLongMessage(kolom);
     return QStringLiteral("Perintah database tidak dapat dijalankan.");
 }
 
 QString DatabaseError::columnTooLong() const
 {
-    if (kind_ != Other)
-        return {};
-    // The server's text of its error 1406, as the driver's text carries it.
-    static const QRegularExpression re(QStringLiteral("Data too long for column '([^']+)'"));
-    return re.match(detail_).captured(1);
+    return kind_ == TooLong ? quotedIdentifier(detail_) : QString();
 }
 
 QString DatabaseError::tooLongMessage(const QString& field)
 {
+    if (field.isEmpty())
+        return QStringLiteral("Isian terlalu panjang untuk kolomnya di database ini.");
     return QStringLiteral("Isian \"%1\" terlalu panjang untuk kolomnya di database ini.").arg(field);
 }
 
@@ -99,6 +116,8 @@ QString DatabaseError::summaryOf(Kind kind)
         return QStringLiteral("Akses ke database ditolak: tidak ada izin untuk tindakan ini.");
     case TooLarge:
         return QStringLiteral("Data terlalu besar untuk diterima server database.");
+    case TooLong:
+        return tooLongMessage({});
     case Other:
         break;
     }

@@ -30,12 +30,18 @@ public:
         Damaged,        // the database's content is damaged
         PermissionDenied, // the system or the server refuses access
         TooLarge,       // a value or a statement is larger than the server takes (max_allowed_packet)
+        TooLong,        // a value is longer than its column holds (a server refuses it whole)
         Other,
     };
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
-    // `deadlock`: see deadlock().
-    DatabaseError(Kind kind, const QString& detail, const QString& summary = {}, bool deadlock = false);
+    // `deadlock`: see deadlock(). `serverError`: see serverError().
+    DatabaseError(Kind kind, const QString& detail, const QString& summary = {}, bool deadlock = false,
+                  unsigned int serverError = 0);
     Kind kind() const { return kind_; }
+    // The database server's own number of the failure (its error code, the same in every
+    // language its messages are written in); 0 for a failure that no server numbered (the
+    // file, the program's own checks).
+    unsigned int serverError() const { return serverError_; }
     // What the operator reads: the Indonesian text alone (a general one for an uncommon
     // failure). The driver's text is for the event log: what() holds both, the Indonesian
     // text followed by the driver's in brackets.
@@ -45,11 +51,14 @@ public:
     QString loggedMessage(const char* where) const;
     // The driver's own text.
     QString detail() const { return detail_; }
-    // The column a value was longer than it holds (a server in strict mode refuses such a
-    // value whole: "Data too long for column 'X'"); empty for any other failure. message()
-    // then names it (tooLongMessage); a form names the field the operator typed it in.
+    // The column a value was longer than it holds (TooLong): the identifier the server's text
+    // quotes, which it does in each of its languages ("Data too long for column 'X' at row 1",
+    // "Daten zu lang für Feld 'X' in Zeile 1"); empty for any other failure, or when the text
+    // quotes none. message() then names it (tooLongMessage), and without it tells the value
+    // as too long all the same; a form names the field the operator typed it in.
     QString columnTooLong() const;
-    // What the operator reads of a value too long for its column, the field named `field`.
+    // What the operator reads of a value too long for its column, the field named `field`
+    // (no name: the field is not named).
     static QString tooLongMessage(const QString& field);
     // The Indonesian text alone; empty for an uncommon failure.
     QString summary() const { return summary_; }
@@ -67,6 +76,7 @@ private:
     QString detail_;
     QString summary_;
     bool deadlock_ = false;
+    unsigned int serverError_ = 0;
 };
 
 // A client-side snapshot of a query's rows, like a disconnected recordset.

@@ -76,6 +76,13 @@ DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
     case ER_LOCK_DEADLOCK:
     case ER_LOCK_WAIT_TIMEOUT:
         return DatabaseError::Busy;
+    case ER_DATA_TOO_LONG:
+        // A text longer than its column, refused whole in the session's strict mode (also by
+        // a prepared statement, and by a table without transactions for the one row the
+        // program writes). 1265, "Data truncated", is no such refusal: strict mode gives it
+        // for a value the column's type cannot take (letters in a number), and a server
+        // without strict mode cuts a long text with a warning, never an error.
+        return DatabaseError::TooLong;
     case ER_NET_PACKET_TOO_LARGE:
     case CR_NET_PACKET_TOO_LARGE:
         return DatabaseError::TooLarge;
@@ -765,7 +772,7 @@ void MariaDbDatabase::open(const ServerLogin& login)
     QString detail, summary;
     conn_ = connect(login, &err, &detail, &summary);
     if (!conn_)
-        throw DatabaseError(DatabaseError::OpenFailed, detail, summary);
+        throw DatabaseError(DatabaseError::OpenFailed, detail, summary, false, err);
 }
 
 void MariaDbDatabase::dropConnection()
@@ -822,7 +829,7 @@ void MariaDbDatabase::ensureConnection()
         lastFailure_ = detail;
         if (std::chrono::steady_clock::now() - now >= kSlowConnect)
             lastSlowFailure_ = now;
-        throw DatabaseError(DatabaseError::NotOpen, detail, summary);
+        throw DatabaseError(DatabaseError::NotOpen, detail, summary, false, err);
     }
     lastSlowFailure_.reset();
     ++reconnects_;
@@ -868,7 +875,7 @@ void MariaDbDatabase::failConn(const QString& what)
     if (losesConnection(err))
         lost_ = true;
     const QString text = QString::fromUtf8(mysql_error(conn_));
-    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text), err == ER_LOCK_DEADLOCK);
+    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text), err);
 }
 
 void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
@@ -877,14 +884,14 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
     if (losesConnection(err))
         lost_ = true;
     const QString text = QString::fromUtf8(mysql_stmt_error(st));
-    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text), err == ER_LOCK_DEADLOCK);
+    fail(kindOf(err, text), QStringLiteral("%1: %2").arg(what, text), err);
 }
 
-void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail, bool deadlock) const
+void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail, unsigned int err) const
 {
     if (kind == DatabaseError::TooLarge)
-        throw DatabaseError(kind, detail, pesanTerlaluBesar(maxPacket_));
-    throw DatabaseError(kind, detail, {}, deadlock);
+        throw DatabaseError(kind, detail, pesanTerlaluBesar(maxPacket_), false, err);
+    throw DatabaseError(kind, detail, {}, err == ER_LOCK_DEADLOCK, err);
 }
 
 qint64 MariaDbDatabase::maxValueBytes()
@@ -947,7 +954,7 @@ MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
             return nullptr; // the caller sends it as plain text
         if (losesConnection(err))
             lost_ = true;
-        fail(kindOf(err, msg), QStringLiteral("Prepare failed: %1").arg(msg));
+        fail(kindOf(err, msg), QStringLiteral("Prepare failed: %1").arg(msg), err);
     }
     auto* p = new Prepared;
     p->stmt = st;
@@ -1209,7 +1216,8 @@ void MariaDbDatabase::commit()
             // The commit went out but its answer never came back.
             throw DatabaseError(DatabaseError::ConnectionLost, e.detail(),
                                 QStringLiteral("Koneksi ke server database terputus saat menyimpan; "
-                                               "periksa apakah data ini sudah tersimpan."));
+                                               "periksa apakah data ini sudah tersimpan."),
+                                false, e.serverError());
         throw;
     }
     inTransaction_ = false;

@@ -129,7 +129,8 @@ private:
     void sendLongValues(st_mysql_stmt* st, const Bound& bound);
     [[noreturn]] void failConn(const QString& what);
     [[noreturn]] void failStmt(st_mysql_stmt* st, const QString& what);
-    [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail, bool deadlock = false) const;
+    // Throws the failure `kind`; `err`: the server's number of it (0: none).
+    [[noreturn]] void fail(DatabaseError::Kind kind, const QString& detail, unsigned int err = 0) const;
 
     st_mysql* conn_ = nullptr;
     ServerLogin login_;

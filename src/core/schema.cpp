@@ -192,7 +192,7 @@ SkemaTakDibuat::SkemaTakDibuat(const DatabaseError& sebab, const QString& tabel,
                     (kolom.isEmpty() ? QStringLiteral("Making table %1: ").arg(tabel)
                                      : QStringLiteral("Adding column %1 to table %2: ").arg(kolom, tabel))
                         + sebab.detail(),
-                    sebab.summary(), sebab.deadlock())
+                    sebab.summary(), sebab.deadlock(), sebab.serverError())
     , tabel_(tabel)
     , kolom_(kolom)
 {

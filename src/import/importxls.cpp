@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "platform/karakter.h"
 #include "platform/workbookrefusal.h"
 #include "stores/impor.h"
 #include "stores/kunjungan.h"
@@ -721,7 +722,7 @@ bool simpanBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, Mod
 
     // A row whose key is empty, for whatever reason, never stands for a stored row.
     const int posKunci = mode == ModeImport::Kolom2 ? 1 : 0;
-    const QString kunci = ambil(posKunci).left(200);
+    const QString kunci = platform::awalKarakter(ambil(posKunci), 200);
     if (kunci.isEmpty()) {
         const std::optional<QString> sebab = sebabKosong(pratinjau, posKunci);
         alasan = QStringLiteral("%1 kosong").arg(def.kolom.at(posKunci).templat);
@@ -760,7 +761,7 @@ bool simpanBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, Mod
             nilai << (dt->time() == QTime(0, 0) ? QVariant(dt->date()) : QVariant(*dt));
             continue;
         }
-        if (ki.jenis == JenisKolom::Teks && v.size() > core::kTextLimit)
+        if (ki.jenis == JenisKolom::Teks && platform::jumlahKarakter(v) > core::kTextLimit)
             terlaluPanjang << ki.templat;
         kolom << ki.target;
         nilai << v;
@@ -836,7 +837,7 @@ bool tambahBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, int
             catatan << catatanKosong(nomor, ki, *sebab);
             v = QStringLiteral("");
         }
-        if (ki.jenis == JenisKolom::Teks && v.size() > core::kTextLimit)
+        if (ki.jenis == JenisKolom::Teks && platform::jumlahKarakter(v) > core::kTextLimit)
             terlaluPanjang << ki.templat;
         kolom << ki.target;
         nilai << v;

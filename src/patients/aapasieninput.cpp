@@ -13,6 +13,7 @@
 #include "listwindow/pengamatkunci.h"
 #include "listwindow/simpanmaster.h"
 #include "patients/aapasien.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 
@@ -34,16 +35,17 @@ namespace {
 constexpr Qt::Alignment kKanan = Qt::AlignRight | Qt::AlignVCenter;
 
 // Keeps a several-line box within a text(250) column, or within the stored text's length
-// when that is longer (`batas` is read at each change).
+// when that is longer (`batas` characters, read at each change).
 void batasi(QPlainTextEdit* box, const int* batas)
 {
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, batas] {
         const QString t = box->toPlainText();
-        if (t.size() <= *batas)
+        const qsizetype ujung = platform::panjangAwal(t, *batas);
+        if (ujung == t.size())
             return;
         QTextCursor c = box->textCursor();
-        const int pos = std::min(c.position(), *batas);
-        box->setPlainText(t.left(*batas));
+        const int pos = std::min(c.position(), int(ujung));
+        box->setPlainText(t.left(ujung));
         c = box->textCursor();
         c.setPosition(pos);
         box->setTextCursor(c);
@@ -182,7 +184,7 @@ void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
     teks(p.nama, [this](const QString& t) { tampilkanUtuh(TxtNama, t); });
     teks(p.alamat, [this](const QString& t) { isiMultibaris(TxtAlamat, t); });
     teks(p.alergi, [this](const QString& t) {
-        batasAlergi_ = std::max<int>(core::kTextLimit, int(t.size()));
+        batasAlergi_ = std::max<int>(core::kTextLimit, int(platform::jumlahKarakter(t)));
         isiMultibaris(TxtAlergi, t);
     });
     teks(p.kelamin, [this](const QString& t) { tampilkanUtuh(TxtKelamin, t); });

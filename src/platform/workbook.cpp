@@ -1,5 +1,6 @@
 #include "platform/workbook.h"
 
+#include "platform/karakter.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ namespace kliniva::platform {
 
 namespace {
 
+// The most a cell holds, in UTF-16 units as the spreadsheet counts them.
 constexpr int kMaxCellText = 32767;
 constexpr double kMaxColumnWidth = 255.0;
 
@@ -144,7 +146,7 @@ void WorkbookWriter::writeText(int row, int col, const QString& text, const Cell
 {
     if (!d->sheet)
         return;
-    const QString t = text.size() > kMaxCellText ? text.left(kMaxCellText) : text;
+    const QString t = awalSatuan(text, kMaxCellText);
     if (t.isEmpty()) {
         if (lxw_format* f = d->format(style, false))
             d->check(worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));

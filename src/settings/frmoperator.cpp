@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "core/gagaltulis.h"
 #include "desktop/jendela.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "settings/frmpengaturan.h"
 #include "shell/dialog.h"
@@ -43,7 +44,7 @@ constexpr int kStyleCritical = 16;
 bool namaMuat(QLineEdit* nama)
 {
     const int batas = stores::pengguna::batasNama();
-    if (nama->text().toUcs4().size() <= batas)
+    if (platform::jumlahKarakter(nama->text()) <= batas)
         return true;
     return shell::tolakIsian(QStringLiteral("Nama operator terlalu panjang: paling banyak %1 karakter.").arg(batas), nama);
 }
@@ -257,7 +258,7 @@ void FrmOperator::TambahUserBaruFresh()
     const std::optional<QString> sandi = shell::Encrypt(TxtPassword1->text());
     if (!sandi)
         return; // the failure is shown by Encrypt; nothing is written
-    if (sandi->size() > core::kTextLimit) {
+    if (platform::jumlahKarakter(*sandi) > core::kTextLimit) {
         gagal();
         return;
     }
@@ -285,7 +286,7 @@ void FrmOperator::SimpanUserEdit()
         sandi = shell::Encrypt(TxtPassword1->text());
         if (!sandi)
             return;
-        if (sandi->size() > core::kTextLimit) {
+        if (platform::jumlahKarakter(*sandi) > core::kTextLimit) {
             gagal();
             return;
         }

@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/startup.h"
 #include "platform/jalankandiam.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "setup/frmlokasidatabase.h"
@@ -139,7 +140,7 @@ FrmPengaturan::FrmPengaturan(QWidget* parent)
     // No limit of its own: the save refuses a line the column cannot hold.
     controls::Penata garis = t;
     garis.hurufIsian = huruf("Verdana", 8.25);
-    garis.batasTeks = 32767;
+    garis.batasTeks.reset();
     const auto baris = [&garis](const char* nama, QGroupBox* induk, int top) {
         QLineEdit* e = garis.pada(induk).isian(QString::fromLatin1(nama), 120, top, 6735, 255);
         e->setFrame(false);
@@ -410,7 +411,7 @@ void FrmPengaturan::simpanHeader()
         kaki << tampilHeader_.bilaBerubah(kotakKaki[i], kotakKaki[i]->text());
     }
     for (const QVariant& v : kepala + kaki) {
-        if (v.toString().size() > core::kTextLimit) {
+        if (platform::jumlahKarakter(v.toString()) > core::kTextLimit) {
             platform::messages().show(kHeaderTerlaluPanjang, kStyleCritical, QString());
             return;
         }

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "desktop/jendela.h"
 #include "platform/jalankandiam.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/aaaatheme.h"
 #include "shell/frmutama.h"
@@ -165,7 +166,7 @@ void FrmPassword::TernyataPasswordLamaBenar()
     const std::optional<QString> hash = Encrypt(baru1_->text());
     if (!hash)
         return; // Encrypt has shown its failure; nothing is stored.
-    if (hash->size() > core::kTextLimit) {
+    if (platform::jumlahKarakter(*hash) > core::kTextLimit) {
         gagal();
         return;
     }

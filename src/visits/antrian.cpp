@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "platform/jalankandiam.h"
+#include "platform/karakter.h"
 #include "stores/antrian.h"
 #include "visits/nomor.h"
 
@@ -33,8 +34,9 @@ QVector<BarisAntrian> bacaAntrian(const QDate& hari, const QString& status, QObj
 void simpanAntrian(const QDate& hari, const QDateTime& waktu, const QString& nomorRegistrasi,
                    const QString& nomorRekamMedis, const QString& nama, const QString& alamat)
 {
-    stores::antrian::tambah({hari, waktu, nomorRegistrasi, nomorRekamMedis, nama.left(core::kTextLimit),
-                             alamat.left(core::kTextLimit), QStringLiteral("belum")});
+    stores::antrian::tambah({hari, waktu, nomorRegistrasi, nomorRekamMedis,
+                             platform::awalKarakter(nama, core::kTextLimit),
+                             platform::awalKarakter(alamat, core::kTextLimit), QStringLiteral("belum")});
 }
 
 bool panggilAntrian(const QDate& hari, const QString& nomorRegistrasi, BarisAntrian* dipanggil)

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/jalankandiam.h"
+#include "platform/karakter.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
 #include "visits/nomor.h"
@@ -28,13 +29,13 @@ QString keteranganKas(const QString& faktur, const QString& pasienKode, const QS
 {
     const QString t = QStringLiteral("Transaksi Layanan:") + faktur + QStringLiteral(" | ") + pasienKode
                       + QStringLiteral(" | ") + pasienNama;
-    return t.left(core::kTextLimit);
+    return platform::awalKarakter(t, core::kTextLimit);
 }
 
 void tulisBarisKas(const BarisKas& baris)
 {
     stores::kas::tambah({baris.faktur, QVariant(baris.tanggal), core::teksAngka(baris.pemasukan), QStringLiteral("0"),
-                         baris.keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
+                         platform::awalKarakter(baris.keterangan, core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
 }
 
 HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)

@@ -16,6 +16,7 @@
 #include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
 #include "platform/jalankandiam.h"
+#include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "stores/kas.h"
@@ -259,7 +260,7 @@ void PasienBaru::simpan()
         // SimpanPemasukan: the registration fee as cash-book income, in the same transaction.
         const QString keterangan = QStringLiteral("Registrasi Pasien Baru: ") + nomorKetik + QStringLiteral(" | ") + nama;
         stores::kas::tambah({nomor, QDateTime(registrasi, QTime(0, 0)), biaya, QStringLiteral("0"),
-                             keterangan.left(core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
+                             platform::awalKarakter(keterangan, core::kTextLimit), core::NamaUser, QStringLiteral("Pemasukan")});
         tx.commit();
     });
     if (gagal) {

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/gagalbaca.h"
 #include "core/globals.h"
+#include "platform/karakter.h"
 #include "stores/pengaturan.h"
 
 #include <QLocale>
@@ -84,10 +85,11 @@ QString teksRupiah(const QString& teks)
 QStringList potongan50(const QString& teks)
 {
     QStringList out;
-    for (int i = 0; i < 3; ++i) {
-        const QString p = teks.mid(i * 50, 50);
-        if (!p.isEmpty())
-            out << p;
+    QStringView sisa(teks);
+    for (int i = 0; i < 3 && !sisa.isEmpty(); ++i) {
+        const qsizetype n = platform::panjangAwal(sisa, 50);
+        out << sisa.left(n).toString();
+        sisa = sisa.mid(n);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "backoffice/frmkartuanggota.h"
 #include "backoffice/umum.h"
 #include "controls/aturanpapanketik.h"
+#include "controls/bataskarakter.h"
 #include "controls/tombolkilau.h"
 #include "core/sqlcipherdatabase.h"
 #include "fixture.h"
@@ -66,7 +67,7 @@ private slots:
             const QImage img = w.picture(n)->gambar();
             QCOMPARE(img.pixelColor(img.width() / 2, 0), w.picture(n)->warnaLatar());
         }
-        QCOMPARE(w.text1()->maxLength(), 23);
+        QCOMPARE(controls::batasKarakter(w.text1()), 23);
     }
 
     void tombolNMencetakKotakN_data()

@@ -2,6 +2,8 @@
 // the faces carried to a frame, a window put in the middle of the screen, and a text the
 // program puts into a field shown from its start, also after Tab passed through the field.
 #include "controls/aturanpapanketik.h"
+#include "controls/bataskarakter.h"
+#include "controls/nilaitampil.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "support/ketikan.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -127,10 +130,95 @@ private slots:
         QCOMPARE(l->font().family(), QStringLiteral("Verdana"));
         QVERIFY(l->font().bold());
         QCOMPARE(l->pos(), QPoint(controls::px(240), controls::px(120)));
-        QCOMPARE(f.isian(QStringLiteral("TxtKode"), 0, 0, 900, 300)->maxLength(), 23);
+        QCOMPARE(controls::batasKarakter(f.isian(QStringLiteral("TxtKode"), 0, 0, 900, 300)), 23);
         f.hurufLabel = controls::huruf(QStringLiteral("Tahoma"), 9);
         QCOMPARE(t.label(QStringLiteral("Nama"), 0, 0)->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(t.label(QStringLiteral("Nama"), 0, 0)->parentWidget(), &w);
+    }
+
+    // A field's limit counts characters as its column does: a character outside the basic
+    // plane (two UTF-16 units) fits whole up to the limit and is never kept in half, whether
+    // the program sets the text, the operator pastes it or types it; a drop-down's line alike.
+    // As with QLineEdit's own limit, what was typed or pasted is what gives way, never the
+    // text around it. The limit is 5 here. A stored text longer than the limit is shown
+    // whole.
+    void batasMenghitungKarakter_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<bool>("pilihan");
+        QTest::addColumn<QString>("awal");
+        QTest::addColumn<int>("dari"); // where the operator's cursor stands in `awal`
+        QTest::addColumn<int>("pilih"); // how many characters after it are selected
+        QTest::addColumn<QString>("masuk");
+        QTest::addColumn<QString>("hasil");
+        const QString e = QStringLiteral("😀");
+        const QString lima = e + e + e + e + e;
+        for (const bool pilihan : {false, true}) {
+            const auto baris = [pilihan](const char* judul) -> QTestData& {
+                return QTest::addRow("%s%s", pilihan ? "drop-down: " : "", judul);
+            };
+            baris("set: four letters and an emoji") << "set" << pilihan << "" << 0 << 0 << "abcd" + e << "abcd" + e;
+            baris("set: five emoji") << "set" << pilihan << "" << 0 << 0 << lima << lima;
+            baris("set: six emoji") << "set" << pilihan << "" << 0 << 0 << lima + e << lima;
+            baris("set: five letters and an emoji") << "set" << pilihan << "" << 0 << 0 << "abcde" + e << "abcde";
+            baris("set: four letters and two emoji") << "set" << pilihan << "" << 0 << 0 << "abcd" + e + e
+                                                     << "abcd" + e;
+            baris("pasted at the limit's last character") << "tempel" << pilihan << "abcd" << 4 << 0 << e + e
+                                                          << "abcd" + e;
+            baris("pasted: emoji") << "tempel" << pilihan << "" << 0 << 0 << lima + lima << lima;
+            baris("pasted in the middle") << "tempel" << pilihan << "abc" << 1 << 0 << e + e + e << "a" + e + e + "bc";
+            baris("pasted over a selection") << "tempel" << pilihan << "abcde" << 1 << 2 << e + e + e
+                                             << "a" + e + e + "de";
+            baris("pasted over an emoji") << "tempel" << pilihan << "abc" + e + "d" << 3 << 1 << e + e + e
+                                          << "abc" + e + "d";
+            baris("pasted over an emoji, another in its place") << "tempel" << pilihan << "abcd" + e << 4 << 1
+                                                               << QStringLiteral("😁😁") << QStringLiteral("abcd😁");
+            baris("typed at the last character") << "ketik" << pilihan << "abcd" << 4 << 0 << e << "abcd" + e;
+            baris("typed past the limit") << "ketik" << pilihan << lima << 10 << 0 << e << lima;
+            baris("typed in the middle of a full field") << "ketik" << pilihan << "abcd" + e << 2 << 0 << "x"
+                                                         << "abcd" + e;
+            baris("typed in the middle, one more fits") << "ketik" << pilihan << "ab" + e + "d" << 1 << 0 << e
+                                                        << "a" + e + "b" + e + "d";
+            baris("a stored text shown whole") << "utuh" << pilihan << "" << 0 << 0 << lima + lima << lima + lima;
+        }
+    }
+    void batasMenghitungKarakter()
+    {
+        QFETCH(QString, cara);
+        QFETCH(bool, pilihan);
+        QFETCH(QString, awal);
+        QFETCH(int, dari);
+        QFETCH(int, pilih);
+        QFETCH(QString, masuk);
+        QFETCH(QString, hasil);
+        QWidget w;
+        Penata t(&w);
+        t.batasTeks = 5;
+        QComboBox* c = pilihan ? t.pilihan(QStringLiteral("C"), 0, 0, 1800, 300) : nullptr;
+        QLineEdit* e = pilihan ? c->lineEdit() : t.isian(QStringLiteral("A"), 0, 0, 1800, 300);
+        e->setText(awal);
+        QCOMPARE(e->text(), awal);
+        // The operator's cursor where the row puts it, in the field that has the focus.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        e->setFocus();
+        e->setCursorPosition(dari);
+        if (pilih > 0)
+            e->cursorForward(true, pilih);
+        if (cara == QLatin1String("set")) {
+            e->setText(masuk);
+        } else if (cara == QLatin1String("tempel")) {
+            e->insert(masuk);
+        } else if (cara == QLatin1String("ketik")) {
+            // A character typed comes whole in one key event, as the window system hands it.
+            QKeyEvent tekan(QEvent::KeyPress, 0, Qt::NoModifier, masuk);
+            QApplication::sendEvent(e, &tekan);
+        } else {
+            QVERIFY(pilihan ? controls::tampilkanUtuh(c, masuk) : controls::tampilkanUtuh(e, masuk));
+        }
+        QCOMPARE(e->text(), hasil);
+        QVERIFY(e->cursorPosition() <= e->text().size());
+        QVERIFY(e->cursorPosition() == 0 || !e->text().at(e->cursorPosition() - 1).isHighSurrogate());
     }
 
     // A text the program puts into a one-line field (or a drop-down's line) is shown from its

@@ -404,13 +404,38 @@ private slots:
     }
 
     // A text longer than its column, refused (strict), is told as too long naming the column,
-    // never as a command that could not run; a prepared write's refusal as well. Any other
-    // refusal names no column.
+    // never as a command that could not run; a prepared write's refusal as well. It is known by
+    // the server's number of the refusal, so a server that writes its messages in another
+    // language (a server of the test's own: the shared one is never set otherwise) is told
+    // the same. Any other refusal names no column.
+    void valueTooLongNamesTheColumn_data()
+    {
+        QTest::addColumn<QString>("bahasa"); // the server's --lc-messages; empty: the shared test server
+        QTest::addColumn<QString>("teks");   // the server's own words, as the event log keeps them
+        QTest::newRow("English") << QString() << QStringLiteral("Data too long for column 'Nilai1'");
+        QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Daten zu lang für Feld 'Nilai1'");
+    }
     void valueTooLongNamesTheColumn()
     {
         REQUIRE_SERVER();
-        auto db = connect();
+        QFETCH(QString, bahasa);
+        QFETCH(QString, teks);
+        testing::ServerSementara server;
+        std::unique_ptr<MariaDbDatabase> db;
+        if (bahasa.isEmpty()) {
+            db = connect();
+        } else {
+            QString why;
+            if (!server.mulai(&why, {QStringLiteral("--lc-messages=") + bahasa}))
+                QSKIP(qPrintable(QStringLiteral("no server of the test's own: ") + why));
+            db = std::make_unique<MariaDbDatabase>();
+            db->open(server.login());
+            QCOMPARE(db->scalar(QStringLiteral("SELECT @@GLOBAL.lc_messages")).toString(), bahasa);
+            db->execute(QStringLiteral("CREATE DATABASE kliniva_bahasa"));
+            db->execute(QStringLiteral("USE kliniva_bahasa"));
+        }
         db->execute(QStringLiteral("CREATE TABLE panjang (Kode VARCHAR(250), Nilai1 VARCHAR(250))"));
+        auto hapus = qScopeGuard([&db] { db->execute(QStringLiteral("DROP TABLE panjang")); });
         const QString sisip = QStringLiteral("INSERT INTO panjang (Kode, Nilai1) VALUES (?, ?)");
         const QVariantList nilai{QStringLiteral("a"), QString(251, QLatin1Char('x'))};
         const auto ditolak = [](const std::function<void()>& tulis) -> std::optional<DatabaseError> {
@@ -425,16 +450,18 @@ private slots:
         for (const auto& e : {ditolak([&] { db->execute(sisip, nilai); }),
                               ditolak([&] { db->prepareWrite(sisip, nilai)->run({}); })}) {
             QVERIFY(e);
-            QCOMPARE(e->kind(), DatabaseError::Other);
+            QVERIFY2(e->detail().contains(teks), qPrintable(e->detail()));
+            QCOMPARE(e->kind(), DatabaseError::TooLong);
+            QCOMPARE(e->serverError(), 1406u);
             QCOMPARE(e->columnTooLong(), QStringLiteral("Nilai1"));
             QCOMPARE(e->message(), terlaluPanjang);
         }
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM panjang")).toInt(), 0);
         const auto lain = ditolak([&] { db->execute(QStringLiteral("INSERT INTO panjang (Kode, Tiada) VALUES ('a', 'b')")); });
         QVERIFY(lain);
+        QCOMPARE(lain->kind(), DatabaseError::Other);
         QCOMPARE(lain->columnTooLong(), QString());
         QCOMPARE(lain->message(), QStringLiteral("Perintah database tidak dapat dijalankan."));
-        db->execute(QStringLiteral("DROP TABLE panjang"));
     }
 
     void transactionsAreAllOrNothing()

@@ -1,6 +1,7 @@
 // The patient entry dialog: checks, saves, messages, keys, and its two printouts.
 
 #include "controls/aturanpapanketik.h"
+#include "controls/bataskarakter.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
@@ -78,9 +79,9 @@ private slots:
         QCOMPARE(d->TxtLahirTanggal->date(), QDate(2000, 12, 31));
         QCOMPARE(d->TxtTanggalRegistrasi->date(), QDate(2011, 5, 1));
         QCOMPARE(d->TxtKelamin->currentText(), QString());
-        QCOMPARE(d->TxtKode->maxLength(), 250);
-        QCOMPARE(d->TxtNama->maxLength(), 250);
-        QCOMPARE(d->TxtKelamin->lineEdit()->maxLength(), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtKode), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtNama), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtKelamin->lineEdit()), 250);
         d->TxtAlergi->setPlainText(QString(300, 'x'));
         QCOMPARE(d->TxtAlergi->toPlainText().size(), 250);
         d->close();
@@ -205,30 +206,13 @@ private slots:
     }
 
     // On a server (strict, as the program sets every session) a value longer than its column
-    // is refused whole: told as too long, naming the field by the caption the dialog shows,
-    // never as a command that could not run; nothing is stored and the dialog stays open.
-    // The allergies typed with a line break fill 250 characters in the box and one more as
-    // stored, the break kept as the desktop types it (CR LF).
+    // is refused whole and told as too long, naming the field.
     void tooLongForItsColumnNamesTheField()
     {
         PasienFixture f(testing::Ujung::Server);
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
-        AaPasien daftar;
-        daftar.tambah();
-        QPointer<AaPasienInput> d = daftar.dialogInput();
-        QVERIFY(d);
-        d->TxtKode->setText("P9");
-        d->TxtNama->setText("Ani");
-        d->TxtAlergi->setPlainText(QString(248, QLatin1Char('a')) + QStringLiteral("\nb"));
-        QCOMPARE(d->TxtAlergi->toPlainText().size(), 250);
-        d->simpanTambah();
-        QCOMPARE(f.pesan(), QStringList{QStringLiteral("Data gagal disimpan!\nIsian \"Alergi\" terlalu panjang untuk "
-                                                       "kolomnya di database ini.")});
-        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
-        QVERIFY(d && d->isVisible());
-        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN WHERE Kode = 'P9'").toInt(), 0);
-        d->close();
+        f.alergiTerlaluPanjang();
     }
 
     void editFillsFieldsAndSaves()

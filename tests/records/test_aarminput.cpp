@@ -1,5 +1,6 @@
 // The medical-record entry: add and edit saves, failures, photographs and keys.
 
+#include "controls/bataskarakter.h"
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
@@ -204,7 +205,7 @@ private slots:
         w.edit();
         AaRMInput* d = w.dialogInput();
         QCOMPARE(d->TxtPasienNama->text(), panjang);
-        QCOMPARE(d->TxtPasienKode->maxLength(), 250);
+        QCOMPARE(controls::batasKarakter(d->TxtPasienKode), 250);
         d->show();
         klik(d->CmdSimpanEdit);
         QCOMPARE(f.kolom("RM-1", "PasienNama").toString(), panjang);

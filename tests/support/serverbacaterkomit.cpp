@@ -11,14 +11,16 @@ const char* const kVariabel[] = {"KLINIVA_TEST_MARIADB_HOST", "KLINIVA_TEST_MARI
 
 } // namespace
 
-ServerBacaTerkomit::ServerBacaTerkomit()
+ServerBacaTerkomit::ServerBacaTerkomit(const QStringList& opsiLain)
 {
     if (!serverUji()) {
         alasan_ = QStringLiteral(TANPA_SERVER_UJI);
         return;
     }
     QString galat;
-    if (!server_.mulai(&galat, {QStringLiteral("--transaction-isolation=READ-COMMITTED"), QStringLiteral("--sql-mode=")})) {
+    if (!server_.mulai(&galat, QStringList{QStringLiteral("--transaction-isolation=READ-COMMITTED"),
+                                           QStringLiteral("--sql-mode=")}
+                                   + opsiLain)) {
         alasan_ = QStringLiteral("no server of the test's own: ") + galat;
         return;
     }

@@ -4,13 +4,15 @@
 // are set, and whose SQL mode is empty (no strict mode, as older servers are set): for the
 // tests of what the program does whatever those defaults. Started through
 // ServerSementara; the shared test server (KLINIVA_TEST_MARIADB_*) is never changed, other
-// test programs use it at the same time.
+// test programs use it at the same time. A test may set it otherwise as well (the language
+// of its messages).
 
 #include "core/mariadbdatabase.h"
 #include "support/serversementara.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -18,8 +20,9 @@ namespace kliniva::testing {
 
 class ServerBacaTerkomit {
 public:
-    // Starts the server where the environment names a test server (servers run here).
-    ServerBacaTerkomit();
+    // Starts the server where the environment names a test server (servers run here), with
+    // `opsiLain` for mariadbd besides.
+    explicit ServerBacaTerkomit(const QStringList& opsiLain = {});
     ~ServerBacaTerkomit();
     ServerBacaTerkomit(const ServerBacaTerkomit&) = delete;
     ServerBacaTerkomit& operator=(const ServerBacaTerkomit&) = delete;
