@@ -241,12 +241,10 @@ void FrmKartuAnggota::MenyimpanHeader()
         sibuk_.gagal(gagal->jenis);
         if (sibuk_.berlangsung())
             cobaLagi_->start();
-        if (gagal->sibuk) {
-            // Told as every action tells a busy file, once in the spell, after the keys typed
-            // during the wait.
-            core::tampilkanSesudahKetikan(this, [this, g = *gagal]() mutable { core::beritahuBilaSibuk(this, g); });
+        // A busy file is told as every action tells it (after the keys typed during the
+        // wait), once in the spell.
+        if (core::beritahuBilaSibuk(this, *gagal))
             return;
-        }
         // Any other failure is told once until a save goes through again.
         if (std::exchange(gagalSimpanDiberitahu_, true))
             return;
@@ -270,6 +268,7 @@ void FrmKartuAnggota::keluar()
     // The header's text is not stored: stored now, or the operator decides.
     cobaLagi_->stop();
     QString alasan;
+    auto jenis = core::DatabaseError::Other;
     if (!headerDibaca_) {
         alasan = stores::pesanBerubah(QStringLiteral("Header kartu ini"));
     } else {
@@ -283,7 +282,9 @@ void FrmKartuAnggota::keluar()
                 hasil = stores::pengaturan::simpanKartu(*headerDibaca_, teks);
         } catch (...) {
             tersimpan = false;
-            alasan = core::alasanTulis(core::alasanGagalTulis("FrmKartuAnggota.keluar"), kIsianHeader);
+            const core::GagalTulis gagal = core::alasanGagalTulis("FrmKartuAnggota.keluar");
+            jenis = gagal.jenis;
+            alasan = core::alasanTulis(gagal, kIsianHeader);
         }
         if (tersimpan) {
             sibuk_.berhasil();
@@ -295,20 +296,26 @@ void FrmKartuAnggota::keluar()
             alasan = stores::pesanBerubah(QStringLiteral("Header kartu ini"));
         }
     }
+    // After a wait for a held file, asked once the keys typed during it have reached the window
+    // (an Enter among them would answer the question unread).
     QPointer<FrmKartuAnggota> diri(this);
-    platform::messages().show(QStringLiteral("Header kartu belum tersimpan:\r\n") + alasan
-                                  + QStringLiteral("\r\n\r\nKeluar tanpa menyimpan header kartu ?"),
-                              platform::StyleQuestionYesNo + 256, QStringLiteral("Konfirmasi"), [diri](int jawab) {
-                                  if (!diri)
-                                      return;
-                                  if (jawab == platform::AnswerYes) {
-                                      shell::tutupModul(diri);
-                                      return;
-                                  }
-                                  // Kept open with its text; a file still held is tried again.
-                                  if (diri->sibuk_.berlangsung())
-                                      diri->cobaLagi_->start();
-                              });
+    core::tampilkanGagal(jenis, [diri, alasan] {
+        if (!diri)
+            return;
+        platform::messages().show(QStringLiteral("Header kartu belum tersimpan:\r\n") + alasan
+                                      + QStringLiteral("\r\n\r\nKeluar tanpa menyimpan header kartu ?"),
+                                  platform::StyleQuestionYesNo + 256, QStringLiteral("Konfirmasi"), [diri](int jawab) {
+                                      if (!diri)
+                                          return;
+                                      if (jawab == platform::AnswerYes) {
+                                          shell::tutupModul(diri);
+                                          return;
+                                      }
+                                      // Kept open with its text; a file still held is tried again.
+                                      if (diri->sibuk_.berlangsung())
+                                          diri->cobaLagi_->start();
+                                  });
+    });
 }
 
 void FrmKartuAnggota::MenampilkanDataAnggota()

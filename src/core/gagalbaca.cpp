@@ -3,7 +3,10 @@
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 
 namespace kliniva::core {
@@ -13,6 +16,24 @@ namespace {
 constexpr const char* kSudahDiberitahu = "klinivaGagalBacaDiberitahu";
 // The action of the operator in which a busy database was told last; 0: none yet.
 quint64 sibukDiberitahu = 0;
+
+// The window of `pemilik`: itself, or the nearest widget above it (a list model's window).
+QObject* jendelaDari(QObject* pemilik)
+{
+    for (QObject* o = pemilik; o; o = o->parent()) {
+        if (o->isWidgetType())
+            return o;
+    }
+    return pemilik;
+}
+
+// Whether the window `jendela` is on screen. This layer knows widgets only as objects: the
+// widget's own property.
+bool tampil(const QObject* jendela)
+{
+    return jendela && jendela->property("visible").toBool();
+}
+
 } // namespace
 
 QString pesanGagalBaca(const GagalBaca& gagal)
@@ -44,6 +65,9 @@ GagalBaca alasanGagalBaca(const char* tempat)
     }
 }
 
+namespace {
+
+// True when the failure is to be told now, which notes it as told.
 bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal)
 {
     if (gagal.jenis == DatabaseError::Busy) {
@@ -55,12 +79,7 @@ bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal)
         return true;
     }
     // A list model's window is its owner: a window of two lists tells once as well.
-    for (QObject* o = pemilik; o; o = o->parent()) {
-        if (o->isWidgetType()) {
-            pemilik = o;
-            break;
-        }
-    }
+    pemilik = jendelaDari(pemilik);
     if (pemilik) {
         if (pemilik->property(kSudahDiberitahu).toBool())
             return false;
@@ -75,8 +94,61 @@ void tampilkanGagalBaca(const GagalBaca& gagal)
                               QStringLiteral("Data Tidak Dapat Dibaca"));
 }
 
+} // namespace
+
+void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan)
+{
+    // The keys typed during the wait lie in the window system's queue, and the event loop
+    // hands them to the windows in its next round, after the events posted before that round.
+    // The message is asked for from that round's posted events, so its box (shown at once or
+    // a round later still) comes after the keys; asked for now, it would come before them and
+    // hold them back.
+    QObject* pada = konteks ? konteks : QCoreApplication::instance();
+    if (!pada) {
+        tampilkan();
+        return;
+    }
+    QTimer::singleShot(0, pada, [pada, tampilkan = std::move(tampilkan)]() mutable {
+        QTimer::singleShot(0, pada, std::move(tampilkan));
+    });
+}
+
+void tampilkanGagal(DatabaseError::Kind jenis, std::function<void()> tampilkan)
+{
+    if (jenis == DatabaseError::Busy)
+        tampilkanSesudahKetikan(nullptr, std::move(tampilkan));
+    else
+        tampilkan();
+}
+
+void beritahuSibuk(QObject* pemilik, const GagalBaca& gagal, bool untukTulisan, std::function<void()> datang)
+{
+    const bool diberitahu = akanDiberitahu(pemilik, gagal);
+    if (!diberitahu && !datang)
+        return;
+    // A read's message goes with its window (for a press's read, which has no owner, the
+    // control the operator was in): not shown when the window, on screen at the failure, has
+    // been closed by a key typed during the wait (one still loading, not yet on screen, has
+    // not been closed; a minimised one is still open). A write's outlives it, shown over the
+    // window the closed one served: what the operator saved is not stored.
+    QObject* jendela = nullptr;
+    if (!untukTulisan)
+        jendela = pemilik ? jendelaDari(pemilik) : QGuiApplication::focusObject();
+    const bool tampilSaatGagal = tampil(jendela);
+    tampilkanSesudahKetikan(jendela, [jendela, tampilSaatGagal, diberitahu, gagal, datang = std::move(datang)] {
+        if (datang)
+            datang();
+        if (diberitahu && !(tampilSaatGagal && !tampil(jendela)))
+            tampilkanGagalBaca(gagal);
+    });
+}
+
 void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal)
 {
+    if (gagal.jenis == DatabaseError::Busy) {
+        beritahuSibuk(pemilik, gagal, false);
+        return;
+    }
     if (akanDiberitahu(pemilik, gagal))
         tampilkanGagalBaca(gagal);
 }

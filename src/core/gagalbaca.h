@@ -2,13 +2,15 @@
 // A list, a picker, a report or a history whose rows cannot be read says so: an empty list
 // after a failed read would look like a practice without data. The database's own text goes
 // to the event log only. A file that another program holds is told as busy, once for each
-// action of the operator (platform::currentAction); any other failure once for each opening
-// of the window, with the advice to have the file checked only when its content is damaged.
+// action of the operator (platform::currentAction), after the keys the operator typed while
+// the program waited for it; any other failure once for each opening of the window, with the
+// advice to have the file checked only when its content is damaged.
 
 #include "core/database.h"
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QObject;
@@ -34,13 +36,32 @@ GagalBaca alasanGagalBaca(const char* tempat);
 // database unless it has been told already in this action of the operator; any other failure
 // unless one has been told already while the window of `pemilik` lives (the window itself, or
 // the nearest widget above a list model). Without `pemilik` that failure is told every time.
+// A busy database came after a wait, and the keys the operator typed meanwhile lie in the
+// window system's queue: it is noted as told at once (the rest of the action tells nothing
+// more) and shown once those keys have reached their windows (tampilkanSesudahKetikan), so
+// that none of them lands in the box (an Enter would answer it unread); not at all when the
+// window of `pemilik` (without one, the control the operator was in) has been closed by then
+// (a key typed during the wait closed it: the operator has left what was to be read). Any
+// other failure is shown at once.
 void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal);
 
-// beritahuGagalBaca in two steps, for a message that comes a little later
-// (core/ketikansibuk.h): true when the failure is to be told now, which notes it as told;
-// then tampilkanGagalBaca shows it.
-bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal);
-void tampilkanGagalBaca(const GagalBaca& gagal);
+// beritahuGagalBaca for a busy database, with `datang` run when its message comes (after the
+// keys typed during the wait, whether the message is shown or not). `untukTulisan`: the
+// failure is a write's (core/gagaltulis.h), whose message is shown even when its window has
+// been closed meanwhile: what the operator saved is not stored, and he is to know it.
+void beritahuSibuk(QObject* pemilik, const GagalBaca& gagal, bool untukTulisan, std::function<void()> datang = {});
+
+// Runs `tampilkan`, which shows a message, once the keys typed while the program waited have
+// reached the windows they were typed in; not at all when `konteks` is gone by then (without
+// one, while the program runs).
+void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan);
+
+// Shows a message about a failure in a window's own words with `tampilkan`: one that came
+// after a wait for a file or rows another desk held (DatabaseError::Busy: a counter held past
+// a draw's wait, a restore, a question asked after a save that waited) once the keys typed
+// during the wait have reached their windows, as a busy database is told; any other at once.
+// `tampilkan` runs while the program runs: it checks itself that its window still lives.
+void tampilkanGagal(DatabaseError::Kind jenis, std::function<void()> tampilkan);
 
 // Runs a read of the rows of `pemilik`'s window. A failure is written to the event log
 // under `tempat` and told as beritahuGagalBaca says; false then.

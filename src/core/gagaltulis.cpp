@@ -22,7 +22,7 @@ bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal)
 {
     if (!gagal.sibuk)
         return false;
-    beritahuGagalBaca(jendela, gagal);
+    beritahuSibuk(jendela, gagal, true);
     gagal.diberitahu = true;
     return true;
 }

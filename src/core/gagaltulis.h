@@ -1,11 +1,13 @@
 #pragma once
 // A write that one press of the operator starts (a save, a deletion, a queueing, a password
 // changed, a table cleared, an import) and that does not go through. A file that another
-// desk holds is told as every action tells it, once (core/gagalbaca.h), and the window says
-// nothing more: its own words would tell a busy file as a refused write, or a duplicate. Any
-// other failure is the window's to tell: a duplicate key with the window's duplicate text,
-// anything else with its reason (pesanGagalTulis), a value too long for its column naming
-// the field the operator typed it in.
+// desk holds is told as every action tells it, once (core/gagalbaca.h), after the keys typed
+// during the wait, and the window says nothing more: its own words would tell a busy file as
+// a refused write, or a duplicate. Any other failure is the window's to tell: a duplicate key
+// with the window's duplicate text, anything else with its reason (pesanGagalTulis), a value
+// too long for its column naming the field the operator typed it in; a busy one in words of
+// its own (a counter another desk held) after the keys typed during the wait, through
+// tampilkanGagal.
 
 #include "core/gagalbaca.h"
 
@@ -42,7 +44,10 @@ using NamaIsian = QList<std::pair<QString, QString>>;
 GagalTulis alasanGagalTulis(const char* tempat);
 
 // Tells a busy file (gagal.sibuk) as every action tells it, owner `jendela`
-// (beritahuGagalBaca), and marks it told; true then. Any other failure is left to the window.
+// (beritahuGagalBaca: noted now, shown after the keys typed during the wait), and marks it
+// told; true then. Its message is shown even when a key typed during the wait has closed
+// `jendela` (a dialog's "Keluar"): over the window it served, so that the operator knows that
+// what he saved is not stored. Any other failure is left to the window.
 bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal);
 
 // Runs `tulis`; empty when it went through. Otherwise why not: a busy file told

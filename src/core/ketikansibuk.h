@@ -115,8 +115,8 @@ public:
     // Tells the operator that a read started by `pemicu` failed, as beritahuGagalBaca does
     // (`pemilik` the window, or a list model of it), with this spell: a busy file once, after
     // the keys typed during the wait, and not again while they or, for Pemicu::Ketikan, the
-    // keys after them try without waiting. A read of Pemicu::Aksi is told at once and begins
-    // no spell.
+    // keys after them try without waiting. A read of Pemicu::Aksi is told as every action's
+    // (beritahuGagalBaca) and begins no spell.
     void beritahu(Pemicu pemicu, QObject* pemilik, const GagalBaca& gagal);
 
 private:
@@ -125,10 +125,6 @@ private:
     // wait have reached their box then). Shared with the message waiting to come.
     std::shared_ptr<bool> menunggu_ = std::make_shared<bool>(false);
 };
-
-// Runs `tampilkan`, which shows a message, once the keys typed while the program waited have
-// reached the window they were typed in; not at all when `konteks` is gone by then.
-void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan);
 
 // A read that the operator's keys start in a box (a lookup as the operator types, or on
 // Enter), as bacaAtauBeritahu, with the spell of `sibuk` (KetikanSibuk::beritahu). False when

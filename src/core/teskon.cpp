@@ -126,7 +126,7 @@ bool tesSkema()
         return true;
     } catch (const DatabaseError& e) {
         platform::catatGagal("tesSkema", QString::fromUtf8(e.what()));
-        PesanKoneksiGagal(pesanSkemaGagal(e, Koneksi().target()));
+        tampilkanGagal(e.kind(), [pesan = pesanSkemaGagal(e, Koneksi().target())] { PesanKoneksiGagal(pesan); });
         return false;
     }
 }

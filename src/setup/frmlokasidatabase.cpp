@@ -164,9 +164,11 @@ void FrmLokasiDatabase::ok()
             hooks.showSignIn();
     } catch (...) {
         const core::GagalBaca gagal = core::alasanGagalBaca("FrmLokasiDatabase.ok");
-        platform::messages().show(core::pesanMasukGagal(core::LokasiDatabase, gagal.alasan)
-                                      + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Batal untuk keluar."),
-                                  platform::StyleExclamation, QStringLiteral("Koneksi Gagal"));
+        core::tampilkanGagal(gagal.jenis, [alasan = gagal.alasan] {
+            platform::messages().show(core::pesanMasukGagal(core::LokasiDatabase, alasan)
+                                          + QStringLiteral("\r\n\r\nTekan Ok untuk mencoba lagi, atau Batal untuk keluar."),
+                                      platform::StyleExclamation, QStringLiteral("Koneksi Gagal"));
+        });
         return;
     }
     hide();

@@ -142,10 +142,12 @@ void FrmLokasiServer::klikOk()
     } catch (...) {
         const core::GagalBaca gagal = core::alasanGagalBaca("FrmLokasiServer.klikOk");
         tampilkanFrmLokasiServer();
-        platform::messages().show(QStringLiteral("Login tidak dapat dibuka dengan server ini:\r\n%1\r\n\r\n"
-                                                 "Tekan Ok untuk mencoba lagi, atau Cancel untuk keluar.")
-                                      .arg(gagal.alasan),
-                                  platform::StyleExclamation, core::judulKoneksiGagal());
+        core::tampilkanGagal(gagal.jenis, [alasan = gagal.alasan] {
+            platform::messages().show(QStringLiteral("Login tidak dapat dibuka dengan server ini:\r\n%1\r\n\r\n"
+                                                     "Tekan Ok untuk mencoba lagi, atau Cancel untuk keluar.")
+                                          .arg(alasan),
+                                      platform::StyleExclamation, core::judulKoneksiGagal());
+        });
     }
     // Stored whether or not the server answered: the values are offered again next time.
     SimpanServer();

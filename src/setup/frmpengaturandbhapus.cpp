@@ -178,10 +178,13 @@ void FrmPengaturanDBHapus::FungsiRestoreDatabase()
                                 platform::StyleExclamation, QStringLiteral("Restore Gagal"));
                             break;
                         case core::HasilRestore::Sibuk:
-                            platform::messages().show(
-                                QStringLiteral("Database sedang dipakai komputer lain. Database yang ada tidak "
-                                               "diubah; ulangi restore sebentar lagi."),
-                                platform::StyleExclamation, QStringLiteral("Restore Gagal"));
+                            // After the wait: told once the keys typed during it have been handed on.
+                            core::tampilkanGagal(core::DatabaseError::Busy, [] {
+                                platform::messages().show(
+                                    QStringLiteral("Database sedang dipakai komputer lain. Database yang ada tidak "
+                                                   "diubah; ulangi restore sebentar lagi."),
+                                    platform::StyleExclamation, QStringLiteral("Restore Gagal"));
+                            });
                             break;
                         case core::HasilRestore::Gagal:
                             platform::messages().show(

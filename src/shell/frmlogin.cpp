@@ -219,11 +219,14 @@ void FrmLogin::TampilkanUserName()
             nama = stores::pengguna::daftarNama();
     } catch (const core::DatabaseError& e) {
         daftar_ = Daftar::GagalDibaca;
-        // The sign-in stays: an operator table that cannot be read is no empty one.
-        platform::messages().show(
-            QStringLiteral("Daftar operator tidak dapat dibaca, masuk tanpa nama dan password tidak diizinkan.\r\n")
-                + e.loggedMessage("FrmLogin.TampilkanUserName"),
-            platform::StyleExclamation, QString());
+        // The sign-in stays: an operator table that cannot be read is no empty one. A held
+        // file is told after the keys typed during the wait.
+        core::tampilkanGagal(e.kind(), [alasan = e.loggedMessage("FrmLogin.TampilkanUserName")] {
+            platform::messages().show(
+                QStringLiteral("Daftar operator tidak dapat dibaca, masuk tanpa nama dan password tidak diizinkan.\r\n")
+                    + alasan,
+                platform::StyleExclamation, QString());
+        });
         return;
     }
     if (nama.isEmpty()) {

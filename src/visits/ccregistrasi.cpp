@@ -337,10 +337,14 @@ void CcRegistrasi::AturFaktur()
     QString nomor;
     if (const auto gagal =
             core::tulisAtauBeritahuSibuk(this, "CcRegistrasi.AturFaktur", [&] { nomor = ambilNomorAntrian(hariIni()); })) {
-        // No number, so nothing is queued; the number box keeps the patient.
+        // No number, so nothing is queued; the number box keeps the patient. A counter another
+        // desk held through the draw's wait is told in its own words after the keys typed
+        // during the wait.
         if (!gagal->diberitahu)
-            platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + gagal->alasan,
-                                      platform::StyleExclamation, QStringLiteral("Gagal"));
+            core::tampilkanGagal(gagal->jenis, [alasan = gagal->alasan] {
+                platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + alasan,
+                                          platform::StyleExclamation, QStringLiteral("Gagal"));
+            });
         return;
     }
     isi(TxtNoAntri, nomor);

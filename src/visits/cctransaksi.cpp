@@ -480,9 +480,13 @@ void CcTransaksi::simpan()
     kunciPilihanPasien();
     if (core::beritahuBilaSibuk(this, h.gagal))
         return;
-    platform::messages().show(QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")
-                                  + h.kesalahan,
-                              platform::StyleExclamation, QString());
+    // A counter another desk held through the draw's wait is told in its own words after the
+    // keys typed during the wait.
+    core::tampilkanGagal(h.gagal.jenis, [kesalahan = h.kesalahan] {
+        platform::messages().show(
+            QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n") + kesalahan,
+            platform::StyleExclamation, QString());
+    });
 }
 
 void CcTransaksi::cetak()

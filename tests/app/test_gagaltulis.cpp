@@ -28,6 +28,7 @@
 #include "shell/sandi.h"
 #include "support/berkasditahan.h"
 #include "support/databasefixture.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
@@ -111,10 +112,13 @@ QStringList isianJendela(const QWidget* w)
     return out;
 }
 
-// The press, and the windows whose fields it must leave as they were.
+// The press, the windows whose fields it must leave as they were, and where the operator
+// types on while the press waits: a box of the window, or the window itself where it has
+// none (none: the first window, once a dialog pressed has closed).
 struct Tekan {
     std::function<void()> tekan;
     QList<QPointer<QWidget>> jendela;
+    QPointer<QWidget> kotak;
 };
 
 struct Kasus {
@@ -161,7 +165,8 @@ Kasus entri(const char* kunci, bool edit, const char* kolomKunci, const char* ko
                 if (!edit)
                     isiTeks(d, kolomKunci, QStringLiteral("B2"));
                 isiTeks(d, kolomNama, QStringLiteral("Baru"));
-                return {[d] { klik(d->modeEditAktif() ? d->CmdSimpanEdit : d->CmdSimpan); }, {w, d}};
+                return {[d] { klik(d->modeEditAktif() ? d->CmdSimpanEdit : d->CmdSimpan); }, {w, d},
+                        d->findChild<QWidget*>(QString::fromLatin1(kolomNama))};
             }};
 }
 
@@ -181,7 +186,7 @@ Kasus hapusDaftar(const char* kunci)
                             if (dlg)
                                 klik(dlg->findChild<controls::TombolKilau*>(QStringLiteral("CmdHapus")));
                         },
-                        {w}};
+                        {w}, nullptr};
             }};
 }
 
@@ -189,6 +194,21 @@ Kasus hapusDaftar(const char* kunci)
 std::function<void()> jawabYa(FixtureTulis& f)
 {
     return [&f] { f.platform.messages.answerPending(platform::AnswerYes); };
+}
+
+// Whether `kotak` is a box that takes text, and the text it shows.
+bool adaTeks(const QWidget* kotak)
+{
+    return qobject_cast<const QLineEdit*>(kotak) || qobject_cast<const QPlainTextEdit*>(kotak);
+}
+
+QString teksKotak(const QWidget* kotak)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(kotak))
+        return e->text();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(kotak))
+        return p->toPlainText();
+    return {};
 }
 
 } // namespace
@@ -228,7 +248,7 @@ private slots:
             settings::FrmOperator* d = w->dialogOperator();
             d->TxtNama->setText(QStringLiteral("Budi"));
             d->kotak(QStringLiteral("RM"))->setChecked(true);
-            return {[d] { klik(d->CmdSimpan); }, {w, d}};
+            return {[d] { klik(d->CmdSimpan); }, {w, d}, d->TxtNama};
         }};
         QTest::newRow("operator: edit") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
@@ -236,19 +256,19 @@ private slots:
             w->editOperator();
             settings::FrmOperator* d = w->dialogOperator();
             d->kotak(QStringLiteral("RM"))->setChecked(true);
-            return {[d] { klik(d->CmdSimpanEdit); }, {w, d}};
+            return {[d] { klik(d->CmdSimpanEdit); }, {w, d}, d->TxtNama};
         }};
         QTest::newRow("operator: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
             w->pilihBaris(0);
             f.platform.messages.holdAnswers = true;
             w->hapusOperator();
-            return {jawabYa(f), {w}};
+            return {jawabYa(f), {w}, w->TxtFooter1};
         }};
         QTest::newRow("settings: header and footer lines") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
             w->TxtFooter1->setText(QStringLiteral("Terima kasih"));
-            return {[w] { klik(w->CmdHeader); }, {w}};
+            return {[w] { klik(w->CmdHeader); }, {w}, w->TxtFooter1};
         }};
         QTest::newRow("settings: table clearing") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             testing::openMainWindow();
@@ -256,7 +276,7 @@ private slots:
             d->show();
             f.platform.messages.holdAnswers = true;
             d->hapus(core::Pembersihan::Pasien);
-            return {jawabYa(f), {d}};
+            return {jawabYa(f), {d}, d};
         }};
         QTest::newRow("password change") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<shell::FrmPassword>(QStringLiteral("password"));
@@ -264,7 +284,7 @@ private slots:
             w->TxtPasswordLama()->setText(QStringLiteral("a"));
             w->TxtPasswordBaru1()->setText(QStringLiteral("b"));
             w->TxtPasswordBaru2()->setText(QStringLiteral("b"));
-            return {[w] { klik(w->CmdRubah()); }, {w}};
+            return {[w] { klik(w->CmdRubah()); }, {w}, w->TxtPasswordLama()};
         }};
         QTest::newRow("visit form: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
@@ -276,7 +296,8 @@ private slots:
                 w->TxtBiaya[size_t(i)]->setText(QStringLiteral("100"));
             }
             w->HitungTotalBiaya(); // as its timer does
-            return {[w] { klik(w->CmdSimpan); }, {w}};
+            // The form takes no typing while it saves (its fields disabled): the keys go to the window.
+            return {[w] { klik(w->CmdSimpan); }, {w}, w};
         }};
         QTest::newRow("cash entry") << Kasus{true, [](FixtureTulis&) -> Tekan {
             testing::openMainWindow(true);
@@ -285,7 +306,7 @@ private slots:
             d->show();
             d->TxtJumlah()->setText(QStringLiteral("500"));
             d->TxtKeterangan()->setText(QStringLiteral("parkir"));
-            return {[d] { klik(d->CmdSimpan()); }, {d}};
+            return {[d] { klik(d->CmdSimpan()); }, {d}, d->TxtKeterangan()};
         }};
         QTest::newRow("cash book: delete") << Kasus{true, [](FixtureTulis& f) -> Tekan {
             auto* w = testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
@@ -293,13 +314,13 @@ private slots:
             w->pilihBaris(0);
             f.platform.messages.holdAnswers = true;
             w->hapus();
-            return {jawabYa(f), {w}};
+            return {jawabYa(f), {w}, w};
         }};
         QTest::newRow("member card: header typed") << Kasus{true, [](FixtureTulis&) -> Tekan {
             backoffice::pasangBackOffice();
             auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
             // The box keeps the key typed (tests/backoffice/test_kartu.cpp): no field to compare.
-            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}};
+            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}, w->txtHeader()};
         }};
         QTest::newRow("import: diagnoses") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             static QTemporaryDir dir;
@@ -316,7 +337,7 @@ private slots:
             emit w->cmbSheets()->activated(0);
             f.platform.messages.holdAnswers = true;
             emit w->cmdProses()->Click();
-            return {jawabYa(f), {w}};
+            return {jawabYa(f), {w}, w};
         }};
     }
     void everyWriteTellsAHeldFileAsBusy()
@@ -344,6 +365,45 @@ private slots:
         QCOMPARE(kini, isian);
         tahan.lepas();
         QCOMPARE(f.isiDatabase(), isi);
+    }
+
+    // The operator types on while the press waits for the held file. The keys typed during
+    // the wait reach their box before the busy message comes: asked for at once, it would
+    // come before them (on screen they would land in it, an Enter among them answering it
+    // unread). One wait, one message.
+    void keysTypedDuringTheWaitComeFirst_data() { everyWriteTellsAHeldFileAsBusy_data(); }
+    void keysTypedDuringTheWaitComeFirst()
+    {
+        QFETCH(Kasus, kasus);
+        testing::BerkasDitahan tahan(300);
+        FixtureTulis f;
+        const Tekan t = kasus.buka(f);
+        testing::settle();
+        if (t.kotak) {
+            t.kotak->window()->activateWindow();
+            t.kotak->setFocus();
+            QTRY_VERIFY(t.kotak->hasFocus());
+            testing::tekan(t.kotak, Qt::Key_End); // typing goes on after what the box shows
+            testing::settle();
+        }
+
+        tahan.tahan(f.db);
+        tahan.aksiBaru();
+        const size_t sebelum = f.platform.messages.shown.size();
+        t.tekan();
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        QWidget* di = t.kotak ? t.kotak.data() : t.jendela.value(0).data();
+        QVERIFY(di);
+        const QString sebelumKetik = teksKotak(t.kotak);
+        testing::ketikTanpaPutaran(di, QStringLiteral("xy"));
+        QCOMPARE(f.platform.messages.shown.size(), sebelum); // nothing told before the keys
+        if (adaTeks(t.kotak))
+            QCOMPARE(teksKotak(t.kotak), sebelumKetik + QStringLiteral("xy"));
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum), QString());
+        if (adaTeks(t.kotak))
+            QCOMPARE(teksKotak(t.kotak), sebelumKetik + QStringLiteral("xy"));
+        tahan.lepas();
     }
 };
 

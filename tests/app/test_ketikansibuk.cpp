@@ -2,7 +2,8 @@
 // in both ribbon layouts, while another program holds the database file: three keys typed
 // as the window system hands them over (the keys typed during a wait come all at once after
 // it) wait for the file once, are told once, and every key reaches its box: the message is
-// asked for only after the keys typed during the wait have been handed to the window.
+// asked for only after the keys typed during the wait have been handed to the window. The
+// same for a read that a shortcut or a click starts in a list window, typed on meanwhile.
 
 #include "app/mulai.h"
 #include "backoffice/frmbackoffice.h"
@@ -10,6 +11,7 @@
 #include "backoffice/frmkatalog.h"
 #include "cashbook/jendelakas.h"
 #include "catalogues/aadiagnosis.h"
+#include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "history/ddhistorytransaksi.h"
@@ -254,6 +256,58 @@ private slots:
         QCOMPARE(teks(k), hasil);
         lain.lepas();
         core::ModeAutoKode = mode;
+    }
+
+    // A read that a shortcut or a click starts in a list window (Ctrl+E and Ctrl+H read the
+    // chosen row, "Refresh" the list), while another program holds the file; the operator
+    // types on into the search box during the wait. One wait, and the busy message only after
+    // those keys, every one of them in the box.
+    void tekanLaluKetik_data()
+    {
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<QString>("tekan");
+        for (const char* kunci : {"pasien", "pemerikasaanfisik", "diagnosis", "tindakan", "layanantambahan", "rm"})
+            for (const char* tekan : {"Ctrl+E", "Ctrl+H", "Refresh"})
+                QTest::addRow("%s %s", kunci, tekan) << QString::fromLatin1(kunci) << QString::fromLatin1(tekan);
+    }
+    void tekanLaluKetik()
+    {
+        QFETCH(QString, kunci);
+        QFETCH(QString, tekan);
+        testing::BerkasDitahan lain;
+        FixtureKetik f;
+        f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        for (const char* t : {"MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"})
+            f.sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10')").arg(QLatin1String(t)));
+        f.sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama) "
+                             "VALUES ('TRS1', '2026-01-05 00:00:00', 'P1', 'Ani')"));
+        auto* w = testing::openModule<listwindow::JendelaMaster>(kunci);
+        QVERIFY(w);
+        testing::settle();
+        QVERIFY(w->model()->rowCount() > 0);
+        w->pilihBaris(0);
+        QLineEdit* cari = w->TxtCari();
+        w->window()->activateWindow();
+        cari->setFocus();
+        QTRY_VERIFY(cari->hasFocus());
+        testing::settle();
+        const std::size_t sebelum = f.platform.messages.shown.size();
+
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        if (tekan == QLatin1String("Refresh"))
+            emit w->tombol(QStringLiteral("CmdRefresh"))->Click();
+        else
+            testing::tekanTanpaPutaran(cari, tekan == QLatin1String("Ctrl+E") ? Qt::Key_E : Qt::Key_H,
+                                       Qt::ControlModifier);
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        testing::ketikTanpaPutaran(cari, QStringLiteral("ab"));
+        QCOMPARE(f.platform.messages.shown.size(), sebelum); // nothing told before the keys
+        QCOMPARE(cari->text(), QStringLiteral("ab"));
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, sebelum), QString());
+        QCOMPARE(cari->text(), QStringLiteral("ab"));
+        lain.lepas();
     }
 };
 

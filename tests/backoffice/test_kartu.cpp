@@ -136,6 +136,7 @@ private slots:
         platform::beginAction();
         {
             FrmKartuAnggota w;
+            testing::prosesAcara(); // a held file is told after the keys typed during the wait
             QCOMPARE(fx.pesan(),
                      QStringList{QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.")});
             QCOMPARE(w.txtHeader()->toPlainText(), QString());
@@ -355,6 +356,9 @@ private slots:
         tahan.aksiBaru();
         fx.platform.messages.script = {jawab};
         w.keluar();
+        // The question comes after the keys typed during the wait: not before them.
+        QCOMPARE(fx.pesan().size(), 1);
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(tahan.tungguHabis(), quint64(1));
         QCOMPARE(fx.pesan().size(), 2);
         QCOMPARE(fx.pesan().last(), kTanyaKeluar.arg(kSibuk));

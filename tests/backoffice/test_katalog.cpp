@@ -278,6 +278,7 @@ private slots:
         w.txtCari()->setText(QStringLiteral("bedah"));
         emit w.cmdCari()->Click();
         QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(fx.platform.messages.shown.size(), size_t(1));
         QCOMPARE(fx.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
         QVERIFY2(fx.pesan().first().startsWith(awal), qPrintable(fx.pesan().first()));
@@ -290,6 +291,7 @@ private slots:
             w.lv1()->setCurrentIndex(item);
             emit w.lv1()->doubleClicked(item);
             QVERIFY(!w.lihat());
+            testing::prosesAcara();
             QCOMPARE(fx.platform.messages.shown.size(), size_t(1 + klik));
         }
         lain.lepas();

@@ -321,6 +321,7 @@ private slots:
         lain.aksiBaru();
         f.platform.messages.script = {platform::AnswerYes};
         w.hapus();
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         lain.lepas();
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));

@@ -4,10 +4,14 @@
 
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "platform/doubles.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTest>
+
+#include <utility>
 
 using namespace kliniva;
 using core::DatabaseError;
@@ -21,6 +25,14 @@ const QString kNasihat = QStringLiteral("Hubungi pengelola komputer untuk memeri
 void gagal(QObject* pemilik, DatabaseError::Kind jenis)
 {
     core::bacaAtauBeritahu(pemilik, "uji", [jenis] { throw DatabaseError(jenis, QStringLiteral("engine text")); });
+}
+
+// Turns the event loop as its next rounds do: a busy file is told once the keys typed during
+// the wait have been handed on.
+void putar()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -69,12 +81,15 @@ private slots:
         gagal(&jendela1, DatabaseError::Busy);
         gagal(&jendela2, DatabaseError::Busy);
         gagal(nullptr, DatabaseError::Busy);
+        QCOMPARE(p.messages.shown.size(), size_t(0)); // not before the keys typed during the wait
+        putar();
         QCOMPARE(p.messages.shown.size(), size_t(1));
         QCOMPARE(p.messages.shown.front().text, kSibuk);
         QCOMPARE(p.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
 
         platform::beginAction();
         gagal(&jendela2, DatabaseError::Busy);
+        putar();
         QCOMPARE(p.messages.shown.size(), size_t(2));
         QCOMPARE(p.messages.shown.back().text, kSibuk);
 
@@ -86,8 +101,63 @@ private slots:
         platform::beginAction();
         gagal(&jendela1, DatabaseError::Damaged);
         gagal(&jendela1, DatabaseError::Busy);
+        putar();
         QCOMPARE(p.messages.shown.size(), size_t(4));
         QCOMPARE(p.messages.shown.back().text, kSibuk);
+    }
+
+    // The window a busy message is for, as the keys typed during the wait leave it: a read's
+    // message is dropped when they closed its window (one on screen at the failure, hidden or
+    // gone since); a write's is shown all the same, since what the operator saved is not
+    // stored. The window stands here as an object with the widget's "visible".
+    void busyMessageAndTheWindowClosedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("tulisan");
+        QTest::addColumn<bool>("tampil");      // on screen at the failure
+        QTest::addColumn<QString>("kemudian"); // "open", "closed" or "gone" after the keys
+        QTest::addColumn<bool>("diberitahu");
+        QTest::newRow("read, window stays open") << false << true << "open" << true;
+        QTest::newRow("read, window closed") << false << true << "closed" << false;
+        QTest::newRow("read, window gone") << false << true << "gone" << false;
+        QTest::newRow("read while the window loads") << false << false << "open" << true;
+        QTest::newRow("write, window stays open") << true << true << "open" << true;
+        QTest::newRow("write, window closed") << true << true << "closed" << true;
+        QTest::newRow("write, window gone") << true << true << "gone" << true;
+    }
+    void busyMessageAndTheWindowClosedMeanwhile()
+    {
+        QFETCH(bool, tulisan);
+        QFETCH(bool, tampil);
+        QFETCH(QString, kemudian);
+        QFETCH(bool, diberitahu);
+        platform::testing::ScopedPlatform p;
+        platform::beginAction();
+        auto* jendela = new QObject;
+        jendela->setProperty("visible", tampil);
+        if (tulisan) {
+            core::GagalTulis g;
+            try {
+                throw DatabaseError(DatabaseError::Busy, QStringLiteral("engine text"));
+            } catch (...) {
+                g = core::alasanGagalTulis("uji");
+            }
+            QVERIFY(core::beritahuBilaSibuk(jendela, g));
+            QVERIFY(g.diberitahu);
+        } else {
+            gagal(jendela, DatabaseError::Busy);
+        }
+        QCOMPARE(p.messages.shown.size(), size_t(0));
+        if (kemudian == QLatin1String("open"))
+            jendela->setProperty("visible", true);
+        else if (kemudian == QLatin1String("closed"))
+            jendela->setProperty("visible", false);
+        else
+            delete std::exchange(jendela, nullptr);
+        putar();
+        QCOMPARE(p.messages.shown.size(), size_t(diberitahu ? 1 : 0));
+        if (diberitahu)
+            QCOMPARE(p.messages.shown.front().text, kSibuk);
+        delete jendela;
     }
 };
 

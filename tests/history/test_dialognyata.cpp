@@ -74,10 +74,11 @@ private slots:
         w->LihatDetail();
         QPointer<history::DdHistoryTransaksiLihat> d = w->detail();
         QVERIFY(d);
-        // The detail is read as it loads, before it is shown: the box stands over the window
-        // the operator was in, and has the keyboard.
+        // The detail is read as it loads, before it is shown; the box comes after the keys
+        // typed during the wait, once the detail is on screen: it stands over the detail, and
+        // has the keyboard.
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
         QTRY_VERIFY(box->isActiveWindow());
         QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         QTRY_COMPARE(QApplication::activeWindow(), d.data());

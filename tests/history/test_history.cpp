@@ -362,6 +362,7 @@ private slots:
         lain.aksiBaru();
         QPointer<DdHistoryTransaksiLihat> d = new DdHistoryTransaksiLihat("TRS1", "teks");
         QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
         QVERIFY2(f.pesan().first().startsWith(awal), qPrintable(f.pesan().first()));
@@ -373,6 +374,7 @@ private slots:
         QEvent aktif(QEvent::WindowActivate);
         QApplication::sendEvent(d, &aktif);
         QVERIFY2(lain.waktu() < lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        testing::prosesAcara();
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         delete d;
 

@@ -19,6 +19,7 @@
 #include "support/pembukaskrip.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 
 #include <QApplication>
@@ -58,6 +59,19 @@ QMessageBox* hapusBarisPertama(patients::AaPasien* w)
     w->pilihBaris(0);
     w->hapus();
     return testing::pressDelete();
+}
+
+// The entry dialog of a new patient, active, with "P7" and "Citra" typed; nullptr when it did
+// not come up.
+patients::AaPasienInput* pasienBaruDiketik(patients::AaPasien* w)
+{
+    w->tambah();
+    patients::AaPasienInput* d = w->dialogInput();
+    if (!d || !testing::becomesActive(d))
+        return nullptr;
+    d->TxtKode->setText(QStringLiteral("P7"));
+    d->TxtNama->setText(QStringLiteral("Citra"));
+    return d;
 }
 
 } // namespace
@@ -351,6 +365,100 @@ private slots:
         QCOMPARE(f.nilai("SELECT Alergi FROM MASTERPASIEN").toString(), QStringLiteral("Penisilin"));
     }
 
+    // Ctrl+E on the list while another desk holds the file, the operator typing on during the
+    // wait (the window system hands those keys over at once after it). Typed into the search
+    // box, they are all there, and then the one busy box comes over the main window, none of
+    // them taken by it; no dialog opens. Ctrl+K closing the list during the wait: no box comes,
+    // the operator has left what was to be read.
+    void ctrlEOnAHeldFileKeepsTheKeysTyped_data()
+    {
+        QTest::addColumn<bool>("tutup");
+        QTest::newRow("keys typed into the search box") << false;
+        QTest::newRow("Ctrl+K closes the list") << true;
+    }
+    void ctrlEOnAHeldFileKeepsTheKeysTyped()
+    {
+        QFETCH(bool, tutup);
+        testing::BerkasDitahan tahan(300);
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.sql("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')");
+        QPointer<patients::AaPasien> w = bukaDaftar();
+        QVERIFY(w);
+        testing::settle();
+        QLineEdit* cari = w->TxtCari();
+        w->activateWindow();
+        cari->setFocus();
+        QTRY_VERIFY(cari->hasFocus());
+        tahan.tahan(f.db);
+        tahan.aksiBaru();
+        testing::tekanTanpaPutaran(cari, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        if (tutup) {
+            testing::tekanTanpaPutaran(cari, Qt::Key_K, Qt::ControlModifier);
+            testing::settle();
+            QVERIFY(testing::openBoxes().isEmpty());
+            QVERIFY(!shell::modulTerbuka(QStringLiteral("pasien")));
+            QCOMPARE(tahan.tungguHabis(), quint64(1));
+            tahan.lepas();
+            return;
+        }
+        testing::ketikTanpaPutaran(cari, QStringLiteral("ab"));
+        QCOMPARE(cari->text(), QStringLiteral("ab"));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(tahan, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::openBoxes().size(), 1);
+        QCOMPARE(cari->text(), QStringLiteral("ab"));
+        QVERIFY(!w->dialogInput());
+        QCOMPARE(testing::jawabKotakSibuk(tahan, box), QString());
+        QVERIFY(!w->dialogInput());
+        QCOMPARE(cari->text(), QStringLiteral("ab"));
+        tahan.lepas();
+    }
+
+    // Enter on "Simpan" of a new patient while another desk holds the file, and Enter again
+    // during the wait, handed over at once after it: that Enter is the operator's next press
+    // of "Simpan" (a wait of its own), and never the answer to the first busy box, which
+    // comes only after it. Each press is told once; the dialog stays with what was typed.
+    void entrySaveWithEnterTypedDuringTheWait()
+    {
+        testing::BerkasDitahan tahan(300);
+        PasienFixture f;
+        testing::RealDialogs real;
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QPointer<patients::AaPasienInput> d = pasienBaruDiketik(w);
+        QVERIFY(d);
+        d->CmdSimpan->setFocus();
+        QTRY_VERIFY(d->CmdSimpan->hasFocus());
+        tahan.tahan(f.db);
+        tahan.aksiBaru();
+        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        QVERIFY(testing::openBoxes().isEmpty());
+        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
+        QCOMPARE(tahan.tungguHabis(), quint64(2));
+        // One box at a time over the dialog: the second press's comes once the first is read.
+        for (int i = 0; i < 2; ++i) {
+            QMessageBox* box = testing::waitForBox();
+            QVERIFY(box);
+            QCOMPARE(testing::openBoxes().size(), 1);
+            QCOMPARE(box->text(), core::DatabaseError(core::DatabaseError::Busy, {}).message());
+            QCOMPARE(testing::ownerOf(box), d.data());
+            QVERIFY(testing::press(box, QStringLiteral("OK")));
+            testing::settle();
+        }
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(tahan.tungguHabis(), quint64(2));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtKode->text(), QStringLiteral("P7"));
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Citra"));
+        tahan.lepas();
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN").toInt(), 0);
+    }
+
     // A new patient saved while another desk holds the file: after the click's one wait the
     // real busy box stands over the entry dialog, never the box of a number taken; the
     // dialog stays with what was typed, and saves once the file is free.
@@ -361,12 +469,8 @@ private slots:
         testing::RealDialogs real;
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
-        w->tambah();
-        QPointer<patients::AaPasienInput> d = w->dialogInput();
+        QPointer<patients::AaPasienInput> d = pasienBaruDiketik(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        d->TxtKode->setText(QStringLiteral("P7"));
-        d->TxtNama->setText(QStringLiteral("Citra"));
         tahan.tahan(f.db);
         tahan.jamBaru();
         QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));

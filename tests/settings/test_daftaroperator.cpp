@@ -195,6 +195,7 @@ void TestDaftarOperator::failedReadIsTold()
     platform::beginAction();
     settings::FrmPengaturan* w = f.buka();
     QCOMPARE(w->model()->rowCount(), 0);
+    testing::prosesAcara(); // a held file is told after the keys typed during the wait
     QCOMPARE(f.platform.messages.shown.size(), size_t(1));
     const auto& m = f.platform.messages.shown.front();
     QCOMPARE(m.title, QStringLiteral("Data Tidak Dapat Dibaca"));

@@ -19,8 +19,10 @@
 #include "shell/hakakses.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
+#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,6 +57,18 @@ settings::FrmOperator* bukaOperatorBaru(settings::FrmPengaturan* w)
     w->tambahOperator();
     settings::FrmOperator* d = w->dialogOperator();
     return testing::becomesActive(d) ? d : nullptr;
+}
+
+// The same with the name `nama` and the password "rahasia" typed twice.
+settings::FrmOperator* bukaOperatorBaru(settings::FrmPengaturan* w, const QString& nama)
+{
+    settings::FrmOperator* d = bukaOperatorBaru(w);
+    if (!d)
+        return nullptr;
+    d->TxtNama->setText(nama);
+    d->TxtPassword1->setText(QStringLiteral("rahasia"));
+    d->TxtPassword2->setText(QStringLiteral("rahasia"));
+    return d;
 }
 
 } // namespace
@@ -139,11 +153,8 @@ private slots:
         testing::RealDialogs real;
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
-        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w);
+        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w, QStringLiteral("citra"));
         QVERIFY(d);
-        d->TxtNama->setText(QStringLiteral("citra"));
-        d->TxtPassword1->setText(QStringLiteral("rahasia"));
-        d->TxtPassword2->setText(QStringLiteral("rahasia"));
         if (ditahan) {
             tahan.tahan(f.db);
             tahan.jamBaru();
@@ -167,6 +178,41 @@ private slots:
         QCOMPARE(nama(w), QStringList{"citra"});
         QVERIFY(shell::utamaMenerimaMasukan());
     }
+    // "Simpan" of a new operator pressed with Enter while another desk holds the file, and
+    // during the wait the operator goes on with the keyboard: Tab to "Keluar" and Enter,
+    // handed over at once after the wait. The dialog closes as he asked, and the busy box
+    // still comes, once, after those keys, over the window the dialog served: what he saved
+    // is not stored, and he is to know it. Never the words of a name taken.
+    void operatorSaveOnAHeldFileClosedDuringTheWait()
+    {
+        testing::BerkasDitahan tahan(300);
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        settings::FrmPengaturan* w = f.buka();
+        testing::settle();
+        QPointer<settings::FrmOperator> d = bukaOperatorBaru(w, QStringLiteral("citra"));
+        QVERIFY(d);
+        d->CmdSimpan->setFocus();
+        QTRY_VERIFY(d->CmdSimpan->hasFocus());
+        tahan.tahan(f.db);
+        tahan.aksiBaru();
+        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->CmdKeluar);
+        testing::tekanTanpaPutaran(d->CmdKeluar, Qt::Key_Return);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QTRY_VERIFY(!d);
+        QMessageBox* box = nullptr;
+        // The settings window sits in the main window.
+        QCOMPARE(testing::kotakSibuk(tahan, w->window(), box), QString());
+        QCOMPARE(testing::jawabKotakSibuk(tahan, box), QString());
+        tahan.lepas();
+        QCOMPARE(f.hitung("MASTERUSER"), 0);
+        QCOMPARE(nama(w), QStringList());
+    }
+
     // "Manage Database": two questions, the maintenance dialog over the main window, its
     // backup into a new file typed in the real save dialog, and the restore of that copy.
     void maintenanceBackupAndRestore()

@@ -162,6 +162,7 @@ void TestHeader::linesNotReadAreNotSaved()
         lain.tahan(f.db);
     platform::beginAction();
     settings::FrmPengaturan* w = f.buka();
+    testing::prosesAcara(); // a held file is told after the keys typed during the wait
     // One word for the opening: the operator list's failure and the lines' are one.
     QCOMPARE(f.platform.messages.shown.size(), size_t(1));
     QCOMPARE(f.platform.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));

@@ -9,6 +9,7 @@
 #include "platform/doubles.h"
 #include "setup/frmpengaturandbhapus.h"
 #include "support/berkasditahan.h"
+#include "support/databasefixture.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -527,6 +528,8 @@ private slots:
             platform.messages.script = {platform::AnswerYes, platform::AnswerOk};
             FrmPengaturanDBHapus d;
             d.FungsiRestoreDatabase();
+            QCOMPARE(platform.messages.shown.size(), size_t(2)); // the two questions
+            testing::prosesAcara(); // a held file is told after the keys typed during the wait
             QCOMPARE(platform.messages.shown.size(), size_t(3));
             QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
             QVERIFY(platform.messages.lastText().contains(QStringLiteral("sedang dipakai")));
@@ -577,6 +580,7 @@ private slots:
         FrmPengaturanDBHapus d;
         d.FungsiRestoreDatabase();
         if (held) {
+            testing::prosesAcara(); // a held file is told after the keys typed during the wait
             QCOMPARE(platform.messages.shown.back().title, QStringLiteral("Restore Gagal"));
             QVERIFY2(platform.messages.lastText().contains(QStringLiteral("sedang dipakai")),
                      qPrintable(platform.messages.lastText()));

@@ -12,6 +12,7 @@
 #include "setup/frmlokasidatabase.h"
 #include "setup/setup.h"
 #include "support/berkasditahan.h"
+#include "support/databasefixture.h"
 #include "support/diskpenuh.h"
 #include "support/kotaksibuk.h"
 #include "support/testdb.h"
@@ -798,6 +799,7 @@ private slots:
         FrmLokasiDatabase* dlg = FrmLokasiDatabase::tampilkan();
         dlg->TxtLokasi()->setText(good.path());
         click(dlg->CmdOK());
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(int(env.messages.shown.size()), 1);
         const QString alasan =
             core::DatabaseError(sibuk ? core::DatabaseError::Busy : core::DatabaseError::Other, {}).message();

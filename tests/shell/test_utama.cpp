@@ -212,6 +212,7 @@ void TestUtama::unreadableAtLoadIsToldOnce()
     lain.aksiBaru();
     shell::FrmUtama* u = shell::FrmUtama::tampilkan();
     QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+    testing::prosesAcara(); // a held file is told after the keys typed during the wait
     lain.lepas();
     QCOMPARE(kunciTombol(u), tombol);
     QCOMPARE(core::ModeAutoKode, QString());
@@ -398,6 +399,7 @@ void TestUtama::windowThatCannotBeBuiltIsTold()
     platform::beginAction();
     QVERIFY(!shell::bukaModul(QStringLiteral("rm")));
     QVERIFY(!shell::modulTerbuka(QStringLiteral("rm")));
+    testing::prosesAcara(); // a held file is told after the keys typed during the wait
     QCOMPARE(f.platform.messages.shown.size(), size_t(1));
     QVERIFY2(f.platform.messages.shown.back().text.startsWith(awal),
              qPrintable(f.platform.messages.shown.back().text));

@@ -58,6 +58,19 @@ void ketikTanpaPutaran(QWidget* di, const QString& teks)
     }
 }
 
+void tekanTanpaPutaran(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QWindow* jendela = di->window()->windowHandle();
+    qt_handleKeyEvent(jendela, QEvent::KeyPress, key, mods);
+    qt_handleKeyEvent(jendela, QEvent::KeyRelease, key, mods);
+}
+
+void putaranSesudahTunggu()
+{
+    QCoreApplication::sendPostedEvents();
+    platform::beginAction();
+}
+
 void ketikSelamaTunggu(QWidget* di, const QString& teks)
 {
     for (int i = 0; i < teks.size(); ++i) {

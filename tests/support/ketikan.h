@@ -21,6 +21,17 @@ void ketik(QWidget* di, const QString& teks);
 // them nor after them (ketik lets it turn after each key, which runs what was posted).
 void ketikTanpaPutaran(QWidget* di, const QString& teks);
 
+// Presses and releases `key` with `mods` (a shortcut such as Ctrl+E, Enter on a button,
+// Escape) in the window that holds `di`, handed over as ketikTanpaPutaran hands keys: the
+// event loop does not turn after it.
+void tekanTanpaPutaran(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// The event loop's next round after a press during which a wait ran out, up to the keys typed
+// during the wait: what was posted meanwhile runs first, and the next key begins the
+// operator's next action. The caller then hands those keys over (ketikTanpaPutaran,
+// tekanTanpaPutaran).
+void putaranSesudahTunggu();
+
 // Types `teks` as an operator types on while the program waits for a file another desk
 // holds: each key after the first an action of its own (the caller begins the first one's),
 // handed to the window as ketikTanpaPutaran does. After a key during which a wait ran out,

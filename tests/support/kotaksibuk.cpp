@@ -2,6 +2,7 @@
 
 #include "platform/doubles.h"
 #include "support/berkasditahan.h"
+#include "support/databasefixture.h"
 #include "support/realdialogs.h"
 
 #include <QMessageBox>
@@ -41,6 +42,9 @@ QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*
 
 QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum)
 {
+    // The message is asked for once the keys typed during the wait have been handed on: a
+    // round or two of the event loop after the action.
+    prosesAcara();
     const qint64 ms = lain.waktu();
     const auto& shown = messages.shown;
     QStringList beda;

@@ -39,7 +39,8 @@ class BerkasDitahan;
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box);
 
 // The same for the recording double: of the action begun at lain.aksiBaru() (or
-// lain.jamBaru()), `messages` recorded one message after the `sebelum` it held before, that
+// lain.jamBaru()), once the event loop has turned (the message comes after the keys typed
+// during the wait), `messages` recorded one message after the `sebelum` it held before, that
 // says the file is busy in the program's words, with its title and the warning style, and
 // that action's one wait ran out (one, no sooner, and before a second one ended). What
 // differs, a line each; empty when all is as expected.

@@ -315,6 +315,7 @@ private slots:
         const size_t sebelum = f.platform.messages.shown.size();
         f.platform.messages.script.push_back(platform::AnswerYes);
         w.HapusLV1();
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         lain.lepas();
         QCOMPARE(f.platform.messages.shown.size(), sebelum + 2); // the question, then why
         QCOMPARE(f.platform.messages.shown.back().text, teks);
@@ -584,6 +585,7 @@ private slots:
         antrikan(&w, QStringLiteral("P1"));
         if (mejaLain)
             mejaLain->rollback();
+        testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(f.platform.messages.shown.size(), dilihat + 1);
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + alasan);
         QCOMPARE(f.platform.messages.shown.back().style, 48);
