@@ -706,6 +706,12 @@ qint64 textLength(const QVariant& value)
     return 0;
 }
 
+// A value of no characters, or of blanks and line breaks alone.
+bool blank(std::string_view v)
+{
+    return std::all_of(v.begin(), v.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
 // One worksheet part: every cell that holds a value, with the place it names, handed to
 // `put` as it is read.
 class SheetReader final : public XmlHandler {
@@ -833,9 +839,10 @@ private:
     {
         QVariant cell;
         bool shared = false;
-        if (hasFormula_ && !hasInline_ && (!hasValue_ || (value_.empty() && type_ != "str"))) {
+        if (hasFormula_ && !hasInline_ && (!hasValue_ || (blank(value_) && type_ != "str"))) {
             // A formula saved without its result: some programs write only the formula, some
-            // an empty value beside it. Only a text result can be empty (a formula giving "").
+            // an empty value beside it, or blanks. Only a text result can be empty or blank
+            // (a formula giving "" or " ").
             cell = QVariant::fromValue(CellWithoutValue{});
         } else if (type_ == "s") {
             bool ok = false;

@@ -10,8 +10,9 @@
 // comes back as an invalid QDate: in the 1900 date system, serial numbers before 1 March 1900
 // mean different days to different spreadsheet programs (one counts a 29 February 1900 that
 // never was, the other does not). A cell whose value is an error, or a formula saved without
-// its result (or with an empty one, as some programs write it; only a text result can be
-// empty), comes back as CellWithoutValue.
+// its result, comes back as CellWithoutValue: also one saved with an empty or blank value
+// where only a text result can be empty (.xlsx), and one whose result is an empty text in an
+// .xls whose formulas were never calculated (platform/xlsbook.h).
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
 // than the bounds below, which a workbook that a practice fills never reaches; a workbook

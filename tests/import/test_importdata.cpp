@@ -230,22 +230,39 @@ private slots:
         QCOMPARE(f.hitung("MASTERPASIEN"), 3);
     }
 
-    // A formula saved with an empty result (as openpyxl saves every formula) is a cell
-    // without value: the preview shows it as one, the import leaves its column with a note,
-    // and a key that is such a cell leaves its row with the reason. Before, such cells were
-    // passed over as empty: nothing stored and nothing said.
-    void formulaWithAnEmptyResultIsTold_data() { testing::barisUjung(); }
+    // A formula saved without its result is a cell without value, as openpyxl saves every
+    // formula in an .xlsx (an empty or blank value) and Python's xlwt in an .xls (an empty
+    // text in place of every result, the workbook never calculated): the preview shows it as
+    // one, the import leaves its column with a note, and a key that is such a cell leaves its
+    // row with the reason. Before, such cells were passed over as empty: nothing stored and
+    // nothing said (in an .xls the key's row only "Kode kosong").
+    void formulaWithAnEmptyResultIsTold_data() { keduaFormat(); }
     void formulaWithAnEmptyResultIsTold()
     {
+        QFETCH(bool, xls);
         FIXTURE_UJUNG(ImportFixture, f);
-        const auto teks = [](const char* ref, const char* isi) {
-            return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + isi + "</t></is></c>";
-        };
-        const QByteArray isi = "<row r=\"1\">" + teks("A1", "Kode") + teks("B1", "Nama") + teks("C1", "Alamat")
-            + "</row><row r=\"2\">" + teks("A2", "P1") + teks("B2", "Budi")
-            + "<c r=\"C2\"><f>A2&amp;\" jalan\"</f><v></v></c></row><row r=\"3\"><c r=\"A3\"><f>1+1</f><v></v></c>"
-            + teks("B3", "Ani") + "</row>";
-        const QString path = f.workbookMentah(QStringLiteral("rumus-kosong.xlsx"), {{QStringLiteral("Pasien"), isi}});
+        QString path;
+        if (xls) {
+            testing::BiffBook book;
+            const auto teks = [](int row, int col, const char* isi) {
+                return testing::biffLabel8(row, col, QString::fromLatin1(isi));
+            };
+            book.sheets << testing::BiffSheet{
+                QStringLiteral("Pasien"),
+                teks(0, 0, "Kode") + teks(0, 1, "Nama") + teks(0, 2, "Alamat") + teks(1, 0, "P1") + teks(1, 1, "Budi")
+                    + testing::biffFormulaEmptyText(1, 2) + testing::biffFormulaEmptyText(2, 0) + teks(2, 1, "Ani")};
+            path = f.folder.filePath(QStringLiteral("rumus-kosong.xls"));
+            QVERIFY(testing::writeXls(path, book));
+        } else {
+            const auto teks = [](const char* ref, const char* isi) {
+                return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + isi + "</t></is></c>";
+            };
+            const QByteArray isi = "<row r=\"1\">" + teks("A1", "Kode") + teks("B1", "Nama") + teks("C1", "Alamat")
+                + "</row><row r=\"2\">" + teks("A2", "P1") + teks("B2", "Budi")
+                + "<c r=\"C2\"><f>A2&amp;\" jalan\"</f><v></v></c></row><row r=\"3\"><c r=\"A3\"><f>1+1</f><v> </v></c>"
+                + teks("B3", "Ani") + "</row>";
+            path = f.workbookMentah(QStringLiteral("rumus-kosong.xlsx"), {{QStringLiteral("Pasien"), isi}});
+        }
         QString galat;
         TabelPratinjau tabel;
         QVERIFY2(pratinjauPasien(path, QStringLiteral("Pasien"), tabel, galat), qPrintable(galat));

@@ -1709,21 +1709,25 @@ private slots:
         QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, 0}, expected));
     }
 
-    // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`) has no
-    // result: it reads as a cell without value, as one saved without any, whatever type it
-    // declares, and is no longer passed over as an empty cell. Only a text result can be
-    // empty: a formula giving "" reads as an empty text, in an .xlsx (an empty value of type
-    // "str") as in an .xls (an empty text result, as Python's xlwt also writes every formula,
-    // the two cannot be told apart). The cells after each read as they are.
+    // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`), or with
+    // blanks, has no result: it reads as a cell without value, as one saved without any,
+    // whatever type it declares, and is no longer passed over as an empty cell. Only a text
+    // result can be empty or blank: in an .xlsx a formula giving "" (an empty value of type
+    // "str") reads as an empty text, one giving " " as that text. In an .xls an empty text
+    // result is the formula's own in a workbook that was calculated (it names the calculation,
+    // or a formula of it holds another result, also after it); in one that was not, the empty
+    // text stands in place of the result, as Python's xlwt writes every formula, and the
+    // formula has none. The cells after each read as they are.
     void formulasWithAnEmptyResult_data()
     {
         QTest::addColumn<bool>("xls");
-        QTest::addColumn<QByteArray>("cell"); // .xlsx: the cell A1; .xls: its records
+        QTest::addColumn<QByteArray>("cell");    // .xlsx: the cell A1; .xls: its records, and records after it
+        QTest::addColumn<QByteArray>("globals"); // .xls: the workbook-wide records
         QTest::addColumn<QVariant>("expected");
         using namespace kliniva::testing;
         const QVariant none = error(QString());
         const auto xlsx = [](const char* name, const char* cell, const QVariant& expected) {
-            QTest::newRow(name) << false << QByteArray(cell) << expected;
+            QTest::newRow(name) << false << QByteArray(cell) << QByteArray() << expected;
         };
         xlsx(".xlsx: an empty value (as openpyxl saves it)", "<c r=\"A1\"><f>1+1</f><v></v></c>", none);
         xlsx(".xlsx: an empty value of a number, written short", "<c r=\"A1\" t=\"n\"><f>1+1</f><v/></c>", none);
@@ -1733,29 +1737,49 @@ private slots:
         xlsx(".xlsx: an empty shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v></v></c>", none);
         xlsx(".xlsx: an empty error value", "<c r=\"A1\" t=\"e\"><f>1/0</f><v></v></c>", none);
         xlsx(".xlsx: no value at all", "<c r=\"A1\"><f>1+1</f></c>", none);
+        xlsx(".xlsx: a blank value of a number", "<c r=\"A1\"><f>1+1</f><v> </v></c>", none);
+        xlsx(".xlsx: a value of line breaks in a date style", "<c r=\"A1\" s=\"1\"><f>TODAY()</f><v>\n\t\r\n</v></c>",
+             none);
+        xlsx(".xlsx: a blank true or false", "<c r=\"A1\" t=\"b\"><f>B1=5</f><v> </v></c>", none);
+        xlsx(".xlsx: a blank shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v> </v></c>", none);
+        xlsx(".xlsx: a blank date", "<c r=\"A1\" t=\"d\"><f>NOW()</f><v> </v></c>", none);
         xlsx(".xlsx: a formula giving an empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>",
              QVariant(QString()));
+        xlsx(".xlsx: a formula giving a blank", "<c r=\"A1\" t=\"str\"><f>\" \"</f><v> </v></c>", QVariant(" "));
         xlsx(".xlsx: a formula with its result", "<c r=\"A1\"><f>2+2</f><v>4</v></c>", QVariant(4.0));
         xlsx(".xlsx: an empty value without a formula is an empty cell", "<c r=\"A1\"><v></v></c>", QVariant());
+        const auto xls = [](const char* name, const QByteArray& cell, const QVariant& expected,
+                            const QByteArray& globals = {}) {
+            QTest::newRow(name) << true << cell << globals << expected;
+        };
         QByteArray missing = biffFormulaText8(0, 0, QString());
         missing.chop(7); // its STRING record
-        QTest::newRow(".xls: a text result whose STRING record is missing") << true << missing << none;
-        QTest::newRow(".xls: a text result of no characters")
-            << true << biffFormulaText8(0, 0, QString()) << QVariant(QString());
-        QTest::newRow(".xls: an empty text result (as xlwt writes every formula)")
-            << true << biffFormulaEmptyText(0, 0) << QVariant(QString());
-        QTest::newRow(".xls: a formula with its result") << true << biffFormulaNumber(0, 0, 4) << QVariant(4.0);
+        // As spreadsheet programs write it, with the number of the engine that calculated it.
+        const QByteArray calculation = biffRecord(0x01C1, QByteArray("\xC1\x01\0\0\x80\x38\x01\0", 8));
+        const QByteArray empty = biffFormulaEmptyText(0, 0);
+        xls(".xls: a text result whose STRING record is missing", missing, none);
+        xls(".xls: a text result of no characters", biffFormulaText8(0, 0, QString()), QVariant(QString()));
+        xls(".xls: an empty text result, never calculated (as xlwt writes every formula)", empty, none);
+        xls(".xls: the same beside other such formulas",
+            empty + biffFormulaEmptyText(1, 0) + biffFormulaEmptyText(1, 1), none);
+        xls(".xls: an empty text result in a workbook naming its calculation", empty, QVariant(QString()), calculation);
+        xls(".xls: an empty text result before a number result", empty + biffFormulaNumber(1, 0, 4),
+            QVariant(QString()));
+        xls(".xls: an empty text result before a text result", empty + biffFormulaText8(1, 0, QStringLiteral("x")),
+            QVariant(QString()));
+        xls(".xls: a formula with its result", biffFormulaNumber(0, 0, 4), QVariant(4.0));
     }
     void formulasWithAnEmptyResult()
     {
         QFETCH(bool, xls);
         QFETCH(QByteArray, cell);
+        QFETCH(QByteArray, globals);
         QFETCH(QVariant, expected);
         using namespace kliniva::testing;
         QTemporaryDir dir;
         QString path;
         if (xls) {
-            path = xlsOf(dir, "rumus.xls", biffDimensions(1, 2) + cell + biffNumber(0, 1, 5));
+            path = xlsOf(dir, "rumus.xls", biffDimensions(2, 2) + cell + biffNumber(0, 1, 5), globals);
         } else {
             path = dir.filePath("rumus.xlsx");
             QVERIFY(writeXlsx(path, {{"xl/worksheets/sheet1.xml",
