@@ -666,11 +666,11 @@ QVariant numberValue(double d, const NumberFormat& format, bool date1904)
     switch (format.kind()) {
     case NumberFormat::Kind::Plain: return d;
     case NumberFormat::Kind::Date: return dateValue(d, date1904);
-    case NumberFormat::Kind::Time: {
+    case NumberFormat::Kind::BySection: {
         NumberFormat::Shown shown = format.show(d);
         switch (shown.what) {
         case NumberFormat::Shown::What::Number: return d;
-        case NumberFormat::Shown::What::Date: return dateValue(d, date1904);
+        case NumberFormat::Shown::What::Date: return dateValue(shown.number, date1904);
         case NumberFormat::Shown::What::Text: return QVariant::fromValue(ShownTime{d, std::move(shown.text)});
         }
     }

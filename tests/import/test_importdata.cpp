@@ -282,6 +282,47 @@ private slots:
         QCOMPARE(f.hitung("MASTERPASIEN"), 1);
     }
 
+    // A date cell whose format shows it by sections reaches the import as the sheet shows
+    // it: a date in a date's section is stored as that date, a section that hides an empty
+    // date leaves the column as a blank cell does, and a number in a section of digits is
+    // that number. Before, 45000 after a first section of words or digits was a number, its
+    // date refused as "bukan tanggal", and 5 before a section of digits a date before 1900,
+    // left out.
+    void datesShownBySectionsAreImported_data() { keduaFormat(); }
+    void datesShownBySectionsAreImported()
+    {
+        QFETCH(bool, xls);
+        FIXTURE_UJUNG(ImportFixture, f);
+        const auto angka = [](double nilai, const char* format) {
+            return testing::FormattedCell(testing::FormattedNumber{nilai, QString::fromLatin1(format)});
+        };
+        const QString path = f.folder.filePath(xls ? QStringLiteral("seksi.xls") : QStringLiteral("seksi.xlsx"));
+        QVERIFY(testing::writeFormattedSheet(
+            path, xls,
+            {{QStringLiteral("Kode"), QStringLiteral("LahirTanggal"), QStringLiteral("TanggalRegistrasi"),
+              QStringLiteral("Umur")},
+             {QStringLiteral("P1"), angka(45000, "[=0]\"-\";dd/mm/yyyy"), angka(0, "[<=0]\"\";dd/mm/yyyy"),
+              angka(5, "[>=1000]dd/mm/yyyy;0")},
+             {QStringLiteral("P2"), angka(45000, "[<100]0;dd/mm/yyyy"), angka(45000.5, "[<=0]\"\";dd/mm/yyyy h:mm"),
+              angka(45, "[<100]0;dd/mm/yyyy")}}));
+        QString galat;
+        TabelPratinjau tabel;
+        QVERIFY2(pratinjauPasien(path, QStringLiteral("Data"), tabel, galat), qPrintable(galat));
+        QCOMPARE(testing::semuaBaris(tabel),
+                 (QList<QStringList>{pasien({{1, "P1"}, {5, "5"}, {8, "3/15/2023"}}),
+                                     pasien({{1, "P2"}, {5, "45"}, {8, "3/15/2023"}, {14, "3/15/2023 12:00:00 PM"}})}));
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.ditambah, 2);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan, QStringList());
+        const QStringList kolom{"LahirTanggal", "TanggalRegistrasi", "Umur"};
+        const QString lahir = f.baris("MASTERPASIEN", "Kode", "P1", {"LahirTanggal"}).value(0);
+        QVERIFY2(lahir.startsWith(QLatin1String("2023-03-15")), qPrintable(lahir));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", kolom), (QStringList{lahir, kNull, "5"}));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P2", kolom), (QStringList{lahir, "2023-03-15 12:00:00", "45"}));
+    }
+
     // A number in a time format reaches the preview as the sheet shows it, and the import
     // takes that text: a time of day in a format without a date shows its time, whatever
     // whole days stand before it (before, a day and a half in "hh:mm" was a date that could

@@ -1662,6 +1662,8 @@ private slots:
         // LibreOffice shows these two as the plain number, the second without its minus.
         row("one section, [>0.5]: a number it does not take is plain", "[>0.5]hh:mm \"a\"", 0.25, QVariant(0.25));
         row("one section, [>0.5]: below zero plain", "[>0.5]hh:mm \"a\"", -0.25, QVariant(-0.25));
+        row("one section, [>0]: zero, as without a condition", "[>0]hh:mm", 0, shown("00:00"));
+        row("one section, [>0]: below zero plain", "[>0]hh:mm", -0.25, QVariant(-0.25));
         row("[=0]: zero", "[=0]\"kosong\";hh:mm", 0, shown("kosong"));
         row("[=0]: another number", "[=0]\"kosong\";hh:mm", 0.5, shown("12:00"));
         row("[<>0.5]: at its limit", "[<>0.5]hh:mm \"p\";hh:mm \"s\"", 0.5, shown("12:00 s"));
@@ -1702,6 +1704,79 @@ private slots:
         row("digits in the first section", "[>=1]0.00;hh:mm", 1.5, QVariant(1.5));
     }
     void sectionsAsTheSpreadsheetChoosesThem()
+    {
+        QFETCH(QString, format);
+        QFETCH(double, value);
+        QFETCH(QVariant, expected);
+        QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, 0}, expected));
+    }
+
+    // A date format chooses the section that shows a number as a time format does, by the
+    // number's sign or the format's conditions (the texts are those LibreOffice shows for the
+    // same cells): a number in a date's section is that date, in a section of words those
+    // words (a section that hides an empty date shows nothing), in a section of digits the
+    // number itself; a number that no section takes is plain. A date in a section for the
+    // numbers below zero is the date of the number without its minus. Before, every number
+    // was shown by the first section: 45000 after a first section of words or digits was a
+    // number, not 15 March 2023, and 5 before a section of digits a date before 1900. Read
+    // alike from both formats.
+    void datesChooseTheirSection_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
+        const auto words = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
+        const QVariant march15 = at(2023, 3, 15);
+        const QVariant unsure = QVariant(QDate());
+        struct Case {
+            const char* shown; // as LibreOffice shows it
+            double value;
+            QVariant expected;
+        };
+        const auto format = [](const char* code, std::initializer_list<Case> cases) {
+            for (const Case& c : cases)
+                QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
+        };
+        format("[=0]\"-\";dd/mm/yyyy",
+               {{"15/03/2023", 45000, march15},
+                {"-", 0, words("-")},
+                {"25/12/1899", -5, unsure},
+                {"15/03/2023 of 45000.5", 45000.5, at(2023, 3, 15, 12, 0)}});
+        format("[<=0]\"\";dd/mm/yyyy",
+               {{"15/03/2023", 45000, march15}, {"nothing", 0, words("")}, {"nothing below zero", -5, words("")}});
+        format("[<100]0;dd/mm/yyyy",
+               {{"15/03/2023", 45000, march15},
+                {"5", 5, 5.0},
+                {"-5", -5, -5.0},
+                {"99", 99, 99.0},
+                {"60", 59.5, 59.5},
+                {"09/04/1900", 100, at(1900, 4, 9)}});
+        format("[>=1000]dd/mm/yyyy;0",
+               {{"5", 5, 5.0},
+                {"999", 999, 999.0},
+                {"26/09/1902", 1000, at(1902, 9, 26)},
+                {"15/03/2023", 45000, march15},
+                {"5, the number -5", -5, -5.0}});
+        format("[>=1000]0;dd/mm/yyyy", {{"45000", 45000, 45000.0}, {"15/10/1776", -45000, unsure}});
+        format("0;dd/mm/yyyy",
+               {{"45000", 45000, 45000.0}, {"15/03/2023", -45000, march15}, {"04/01/1900", -5, unsure}});
+        format("dd/mm/yyyy;dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"15/03/2023 below zero", -45000, march15}});
+        format("dd/mm/yyyy;\"neg\";\"nol\"",
+               {{"15/03/2023", 45000, march15}, {"neg", -5, words("neg")}, {"nol", 0, words("nol")}});
+        format("[=0]\"-\";dd/mm/yyyy;\"x\"",
+               {{"x", 45000, words("x")}, {"-", 0, words("-")}, {"15/10/1776", -45000, unsure}});
+        format("[<0]\"neg\";dd/mm/yyyy",
+               {{"neg", -5, words("neg")}, {"15/03/2023", 45000, march15}, {"30/12/1899", 0, unsure}});
+        format("[>=60]dd/mm/yyyy;\"awal\"", {{"awal", 59.5, words("awal")}, {"01/03/1900", 61, at(1900, 3, 1)}});
+        format("[<100]\"kecil\";[<1000]0;dd/mm/yyyy",
+               {{"kecil", 5, words("kecil")}, {"100", 100, 100.0}, {"26/09/1902", 1000, at(1902, 9, 26)}});
+        format("[>0]dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"30/12/1899", 0, unsure}, {"5, plain", -5, -5.0}});
+        format("[<0]dd/mm/yyyy", {{"15/03/2023", -45000, march15}, {"5, plain", 5, 5.0}});
+        format("[>0.5]dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"0.25, plain", 0.25, 0.25}});
+        format("dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"25/12/1899", -5, unsure}});
+        format("dd/mm/yyyy;@", {{"15/03/2023", 45000, march15}});
+    }
+    void datesChooseTheirSection()
     {
         QFETCH(QString, format);
         QFETCH(double, value);
