@@ -382,6 +382,23 @@ NumberFormat::Parsed::Section NumberFormat::Parsed::parseSection(QStringView sec
         // A section that shows a date or digits keeps no parts.
         tokens.resize(size_t(s.firstToken));
         words.truncate(wordsStart);
+    } else if (s.shows != Shows::Time) {
+        // AM/PM and A/P print only beside a time of day: in a span of time or among words
+        // they print nothing, and are not walked again for every number shown. The words
+        // on either side of them become one part.
+        s.halfDay = false;
+        auto kept = tokens.begin() + s.firstToken;
+        for (auto it = kept; it != tokens.end(); ++it) {
+            if (it->kind == Token::HalfDay)
+                continue;
+            if (it->kind == Token::Text && kept != tokens.begin() + s.firstToken && std::prev(kept)->kind == Token::Text
+                && std::prev(kept)->from + std::prev(kept)->length == it->from) {
+                std::prev(kept)->length += it->length;
+                continue;
+            }
+            *kept++ = *it;
+        }
+        tokens.erase(kept, tokens.end());
     }
     s.tokenCount = qint32(tokens.size()) - s.firstToken;
     return s;

@@ -42,7 +42,8 @@
 // minus before it in the first section only.
 //
 // A section of words alone ("lebih", "-", or nothing) shows its words, the same for every
-// number it takes.
+// number it takes. AM/PM and A/P print nothing outside a time of day: a span's section or a
+// section of words keeps nothing of them once the format is read.
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "platform/doubles.h"
 #include "platform/eksporworkbook.h"
+#include "platform/timeformat.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "platform/xlsbook.h"
@@ -1782,6 +1783,45 @@ private slots:
         QFETCH(double, value);
         QFETCH(QVariant, expected);
         QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, 0}, expected));
+    }
+
+    // AM/PM and A/P print nothing in a span of time or among words, and the format keeps
+    // nothing of them once read: however many a section holds, it takes what the same
+    // section takes with the blanks between them alone, and shows the same. Before, each was
+    // kept and walked again for every cell shown (thousands of them made each cell up to 11
+    // times dearer to read). Beside a time of day each still prints.
+    void partsThatPrintNothingAreDropped_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("alike"); // the same without the parts that print nothing
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        const QString blanks(4000, QLatin1Char(' '));
+        QTest::newRow("AM/PM in a span") << "[h]:mm" + QStringLiteral(" AM/PM").repeated(4000) << "[h]:mm" + blanks
+                                         << 1.5 << "36:00" + blanks;
+        QTest::newRow("A/P in a span") << "[h]:mm" + QStringLiteral(" A/P").repeated(4000) << "[h]:mm" + blanks << 1.5
+                                       << "36:00" + blanks;
+        QTest::newRow("between words in a span") << "[mm]\"m\"" + QStringLiteral("A/P\"x\"").repeated(4000)
+                                                 << "[mm]\"m\"" + QStringLiteral("\"x\"").repeated(4000) << 0.5
+                                                 << "720m" + QStringLiteral("x").repeated(4000);
+        QTest::newRow("among words") << "[>=1]\"lebih\"" + QStringLiteral(" a/p").repeated(4000) + ";hh:mm"
+                                     << "[>=1]\"lebih\"" + blanks + ";hh:mm" << 1.5 << "lebih" + blanks;
+    }
+    void partsThatPrintNothingAreDropped()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, alike);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        const NumberFormat read = NumberFormat::of(0, format);
+        const NumberFormat without = NumberFormat::of(0, alike);
+        QCOMPARE(read.kind(), NumberFormat::Kind::BySection);
+        QCOMPARE(read.show(value).text, shown);
+        QCOMPARE(without.show(value).text, shown);
+        QCOMPARE(read.heldBytes(), without.heldBytes());
+        // Beside a time of day they print.
+        const NumberFormat clock = NumberFormat::of(0, QStringLiteral("h:mm") + QStringLiteral(" AM/PM").repeated(3));
+        QCOMPARE(clock.show(0.75).text, QStringLiteral("6:00 PM PM PM"));
     }
 
     // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`), or with
