@@ -1777,13 +1777,8 @@ private slots:
         format("dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"25/12/1899", -5, unsure}});
         format("dd/mm/yyyy;@", {{"15/03/2023", 45000, march15}});
     }
-    void datesChooseTheirSection()
-    {
-        QFETCH(QString, format);
-        QFETCH(double, value);
-        QFETCH(QVariant, expected);
-        QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, 0}, expected));
-    }
+    // Checked as the sections of any format are.
+    void datesChooseTheirSection() { sectionsAsTheSpreadsheetChoosesThem(); }
 
     // AM/PM and A/P print nothing in a span of time or among words, and the format keeps
     // nothing of them once read: however many a section holds, it takes what the same
