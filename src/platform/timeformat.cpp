@@ -375,16 +375,32 @@ NumberFormat::Parsed::Section NumberFormat::Parsed::parseSection(QStringView sec
             afterSeconds = false;
         }
     }
-    s.tokenCount = qint32(tokens.size()) - s.firstToken;
     for (int k = 0; k < decimals; ++k)
         s.scale *= 10;
     s.shows = showsOf(plainLetters(section), span);
-    // A section that shows a date or digits keeps no parts.
     if (s.shows == Shows::Date || s.shows == Shows::Number) {
+        // A section that shows a date or digits keeps no parts.
         tokens.resize(size_t(s.firstToken));
         words.truncate(wordsStart);
-        s.tokenCount = 0;
+    } else if (s.shows != Shows::Time) {
+        // AM/PM and A/P print only beside a time of day: in a span of time or among words
+        // they print nothing, and are not walked again for every number shown. The words
+        // on either side of them become one part.
+        s.halfDay = false;
+        auto kept = tokens.begin() + s.firstToken;
+        for (auto it = kept; it != tokens.end(); ++it) {
+            if (it->kind == Token::HalfDay)
+                continue;
+            if (it->kind == Token::Text && kept != tokens.begin() + s.firstToken && std::prev(kept)->kind == Token::Text
+                && std::prev(kept)->from + std::prev(kept)->length == it->from) {
+                std::prev(kept)->length += it->length;
+                continue;
+            }
+            *kept++ = *it;
+        }
+        tokens.erase(kept, tokens.end());
     }
+    s.tokenCount = qint32(tokens.size()) - s.firstToken;
     return s;
 }
 
@@ -406,8 +422,8 @@ void NumberFormat::Parsed::parse(QStringView code)
     if ((second && !first) || (sections.size() > 2 && sections[2].ownCondition))
         valid = false;
     // Without conditions the sections part the numbers at zero. "[>0]" on the first of two
-    // sections parts them as no condition does: zero shows in the first.
-    if (first && !second && sections.size() == 2 && sections[0].condition.op == Condition::Greater
+    // sections, or on the only one, parts them as no condition does: zero shows in the first.
+    if (first && !second && sections.size() <= 2 && sections[0].condition.op == Condition::Greater
         && sections[0].condition.limit == 0)
         sections[0].condition.op = Condition::GreaterEqual;
     if (!first) {
@@ -488,7 +504,7 @@ NumberFormat::Shown NumberFormat::Parsed::show(double days) const
         value = -value;
     switch (s.shows) {
     case Shows::Number: return {};
-    case Shows::Date: return {What::Date, {}};
+    case Shows::Date: return {What::Date, {}, value};
     case Shows::Words: return {What::Text, shownText(s, 0, 0)};
     case Shows::Time: {
         const Clock clock = clockOf(value);
@@ -549,14 +565,17 @@ NumberFormat NumberFormat::of(int id, const QString& code)
         return std::any_of(parsed->sections.cbegin(), parsed->sections.cend(),
                            [what](const Parsed::Section& s) { return s.shows == what; });
     };
-    if (parsed->valid && (shows(Shows::Time) || shows(Shows::Span))) {
-        f.kind_ = Kind::Time;
+    // A time or a span of time is shown by its section; so is a date, unless the format is
+    // that date alone (one section, no condition), which every number shows.
+    const Parsed::Section& first = parsed->sections[0];
+    const bool dateAlone = parsed->sections.size() == 1 && !first.ownCondition && first.shows == Shows::Date;
+    if (parsed->valid && (shows(Shows::Time) || shows(Shows::Span) || (shows(Shows::Date) && !dateAlone))) {
+        f.kind_ = Kind::BySection;
         f.parsed_ = std::move(parsed);
         return f;
     }
-    // A built-in date keeps its kind; any other format shows a date or a plain number by its
-    // first section.
-    if (builtInDate(id) || (parsed->valid && parsed->sections[0].shows == Shows::Date))
+    // A built-in date keeps its kind; any other format is a date alone or a plain number.
+    if (builtInDate(id) || (parsed->valid && dateAlone))
         f.kind_ = Kind::Date;
     return f;
 }

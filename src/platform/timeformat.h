@@ -1,7 +1,8 @@
 #pragma once
 // The number formats of a workbook's cell styles, each read once from its code: whether a
-// style shows a number as a plain number, a date or a time, and for a time format the text
-// it shows for a number (a day is 1), as the spreadsheet program shows it.
+// style shows a number as a plain number, a date or a time, and for a format whose sections
+// show a date or a time the section a number falls in and what it shows there (a day is 1),
+// as the spreadsheet program shows it.
 //
 // A format has up to four sections, split at the semicolons outside quoted texts, brackets and
 // escapes. The fourth, or the last of two or three when it holds "@", shows texts, never a
@@ -11,12 +12,16 @@
 // brackets ("[<0.5]", "[>=1]", "[=0]", "[<>0]") on the first section, and perhaps on the
 // second, chooses instead: the first section whose condition holds; after them, of two
 // sections the second shows every other number, of three the second those below zero and the
-// third the rest ("[>0]" first of two takes zero as well, as no condition does). A number that
+// third the rest ("[>0]" first of two, or alone, takes zero as well, as no condition does). A number that
 // no section takes shows as a plain number (the spreadsheet program shows it so, though
 // without its minus). A format with a condition elsewhere (on the second section alone, on the
 // third, two in one section) is no format the spreadsheet program takes: every number shows
-// plain. A format none of whose sections shows a time shows its numbers as its first section
-// does, a date or a plain number (a date is handed on as a date, not as a text).
+// plain. A format whose sections show a time or a date each number shows as the section it
+// falls in does: a time or a span of time as its text, a date as a date (not as a text),
+// digits as the number itself, words as those words; "[=0]\"-\";dd/mm/yyyy" shows 0 as "-"
+// and 45000 as 15 March 2023, "[>=1000]dd/mm/yyyy;0" shows 5 as the number 5. A date alone
+// (one section, no condition) shows every number as a date. A format that shows neither a
+// date nor a time shows plain numbers, whatever words a section holds.
 //
 // A number below zero shows without its minus in a section the format keeps for the numbers
 // below zero: the second without conditions, or after a first "[>0]" (of two or three
@@ -37,7 +42,8 @@
 // minus before it in the first section only.
 //
 // A section of words alone ("lebih", "-", or nothing) shows its words, the same for every
-// number it takes.
+// number it takes. AM/PM and A/P print nothing outside a time of day: a span's section or a
+// section of words keeps nothing of them once the format is read.
 
 #include <QString>
 
@@ -48,33 +54,37 @@ namespace kliniva::platform {
 class NumberFormat {
 public:
     enum class Kind {
-        Plain, // a plain number
-        Date,  // a date, or a date with its time
-        Time,  // a section shows a time of day or a span of time: show() says what a number shows
+        Plain,     // a plain number
+        Date,      // a date, or a date with its time
+        BySection, // the section a number falls in says what it shows: show() (a format with a
+                   // time or a span of time, or with a date beside other sections or conditions)
     };
 
-    // What a format of Kind::Time shows for one number.
+    // What a format of Kind::BySection shows for one number.
     struct Shown {
         enum class What {
             Number, // the number itself: its section shows digits, or no section takes it
-            Date,   // the number as a date: its section shows a date
+            Date,   // `number` as a date: its section shows a date
             Text,   // `text`: a time of day, a span of time, or the section's words
         };
         What what = What::Number;
         QString text;
+        // What::Date: the number the date stands for, without its minus in a section that
+        // shows the numbers below zero without it ("0;dd/mm/yyyy" shows -45000 as 15 March 2023).
+        double number = 0;
     };
 
     // A plain number (the general format).
     NumberFormat() = default;
     // The format numbered `id` whose code is `code` (empty for a built-in format the workbook
-    // does not spell out), read once: a format of Kind::Time keeps its sections' parts, so a
+    // does not spell out), read once: a format of Kind::BySection keeps its sections' parts, so a
     // number shown by it is never read from the code again.
     static NumberFormat of(int id, const QString& code);
 
     Kind kind() const { return kind_; }
     // What the section the number falls in shows of it.
     Shown show(double days) const;
-    // What the parts of a format of Kind::Time take in memory (the format's sections, their
+    // What the parts of a format of Kind::BySection take in memory (the format's sections, their
     // words and their parts), 0 for any other.
     qint64 heldBytes() const;
 
@@ -82,7 +92,7 @@ public:
 
 private:
     Kind kind_ = Kind::Plain;
-    std::shared_ptr<const Parsed> parsed_; // Kind::Time
+    std::shared_ptr<const Parsed> parsed_; // Kind::BySection
 };
 
 } // namespace kliniva::platform

@@ -666,11 +666,11 @@ QVariant numberValue(double d, const NumberFormat& format, bool date1904)
     switch (format.kind()) {
     case NumberFormat::Kind::Plain: return d;
     case NumberFormat::Kind::Date: return dateValue(d, date1904);
-    case NumberFormat::Kind::Time: {
+    case NumberFormat::Kind::BySection: {
         NumberFormat::Shown shown = format.show(d);
         switch (shown.what) {
         case NumberFormat::Shown::What::Number: return d;
-        case NumberFormat::Shown::What::Date: return dateValue(d, date1904);
+        case NumberFormat::Shown::What::Date: return dateValue(shown.number, date1904);
         case NumberFormat::Shown::What::Text: return QVariant::fromValue(ShownTime{d, std::move(shown.text)});
         }
     }
@@ -704,6 +704,12 @@ qint64 textLength(const QVariant& value)
     if (type == QMetaType::fromType<ShownTime>())
         return static_cast<const ShownTime*>(value.constData())->text.size();
     return 0;
+}
+
+// A value of no characters, or of blanks and line breaks alone.
+bool blank(std::string_view v)
+{
+    return std::all_of(v.begin(), v.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 // One worksheet part: every cell that holds a value, with the place it names, handed to
@@ -833,9 +839,10 @@ private:
     {
         QVariant cell;
         bool shared = false;
-        if (hasFormula_ && !hasInline_ && (!hasValue_ || (value_.empty() && type_ != "str"))) {
+        if (hasFormula_ && !hasInline_ && (!hasValue_ || (blank(value_) && type_ != "str"))) {
             // A formula saved without its result: some programs write only the formula, some
-            // an empty value beside it. Only a text result can be empty (a formula giving "").
+            // an empty value beside it, or blanks. Only a text result can be empty or blank
+            // (a formula giving "" or " ").
             cell = QVariant::fromValue(CellWithoutValue{});
         } else if (type_ == "s") {
             bool ok = false;

@@ -3,15 +3,17 @@
 // compound file, read through libgsf; platform/xlsbook.h) and .xlsx.
 // A sheet's cells come as values: texts as QString, numbers as double, true and false as
 // bool, dates and date-times as QDateTime, a number that a time format shows (a time of day,
-// a span of time, or the words of the format's section that takes it) as ShownTime with its
-// text (platform/timeformat.h: the section a number falls in, by its sign or by the format's
-// conditions, as the spreadsheet shows it). A formula cell gives the result saved with it,
-// as the spreadsheet shows it. A date that cannot be told for sure
+// a span of time) or that falls in a section of words of a time or date format as ShownTime
+// with its text (platform/timeformat.h: the section a number falls in, by its sign or by the
+// format's conditions, as the spreadsheet shows it; a number in a date format's section of
+// digits as the number). A formula cell gives the result saved with it, as the spreadsheet
+// shows it. A date that cannot be told for sure
 // comes back as an invalid QDate: in the 1900 date system, serial numbers before 1 March 1900
 // mean different days to different spreadsheet programs (one counts a 29 February 1900 that
 // never was, the other does not). A cell whose value is an error, or a formula saved without
-// its result (or with an empty one, as some programs write it; only a text result can be
-// empty), comes back as CellWithoutValue.
+// its result, comes back as CellWithoutValue: also one saved with an empty or blank value
+// where only a text result can be empty (.xlsx), and one whose result is an empty text in an
+// .xls whose formulas were never calculated (platform/xlsbook.h).
 //
 // Workbooks are files from outside: whatever they declare, reading one never takes more
 // than the bounds below, which a workbook that a practice fills never reaches; a workbook
@@ -85,7 +87,8 @@ constexpr qint64 maxUnpackedBytes = maxCells * cellMarkupBytes + maxTextChars * 
 // A number that a time format shows: `days` the number, `text` as the format shows it. A
 // time-of-day format ("hh:mm", "h:mm AM/PM") shows its fraction of a day (1.5 is "12:00"
 // and "12:00 PM"), an elapsed-time format ("[h]:mm:ss", "[mm]:ss") the whole span (1.5 is
-// "36:00:00"); a section of words shows them (1.5 with "[>=1]\"lebih\";hh:mm" is "lebih").
+// "36:00:00"); a section of words of a time or date format shows them (1.5 with
+// "[>=1]\"lebih\";hh:mm" is "lebih", 0 with "[=0]\"-\";dd/mm/yyyy" is "-").
 struct ShownTime {
     double days = 0;
     QString text;

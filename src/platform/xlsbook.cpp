@@ -54,6 +54,7 @@ constexpr quint16 kString = 0x0207;
 constexpr quint16 kArray = 0x0221;
 constexpr quint16 kSharedFormula = 0x04BC;
 constexpr quint16 kTable = 0x0236;
+constexpr quint16 kRecalcId = 0x01C1;
 
 quint16 u16(const uchar* p)
 {
@@ -533,6 +534,7 @@ bool XlsBook::open(const QString& path, QString& error)
             if (r.size >= 2)
                 date1904_ = u16(r.data) == 1;
             break;
+        case kRecalcId: calculated_ = true; break;
         case kXf:
             if (r.size >= 4)
                 styleFormats_.push_back(u16(r.data + 2));
@@ -644,6 +646,19 @@ bool XlsBook::open(const QString& path, QString& error)
             error = broken();
             return false;
         }
+    }
+
+    // A workbook that names the calculation that last calculated it was calculated; one that
+    // names none was when any formula of it has a result that only a calculation gives (a
+    // number, true or false, an error, a text of its own record). One that neither names it
+    // nor holds such a formula was written with an empty text in place of every formula's
+    // result (as Python's xlwt writes them) and never calculated since.
+    Records all(stream_, 0);
+    while (!calculated_ && all.next(r)) {
+        if (r.id != kFormula || r.size < 20)
+            continue;
+        const uchar* v = r.data + 6;
+        calculated_ = !(v[6] == 0xFF && v[7] == 0xFF) || v[0] <= 2;
     }
     return true;
 }
@@ -846,8 +861,14 @@ bool XlsBook::cells(int index, const std::function<void(const XlsCell&)>& cell, 
                     c.error = v[2];
                     break;
                 case 3:
-                    c.kind = XlsCell::Kind::Text;
-                    c.text.clear();
+                    // An empty text: the result a calculation gave (a formula giving ""), or,
+                    // where none was ever made, what stands in place of the result.
+                    if (calculated_) {
+                        c.kind = XlsCell::Kind::Text;
+                        c.text.clear();
+                    } else {
+                        c.kind = XlsCell::Kind::NoResult;
+                    }
                     break;
                 default: c.kind = XlsCell::Kind::NoResult; break;
                 }

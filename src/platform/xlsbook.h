@@ -9,7 +9,12 @@
 //
 // Of the records only what a value needs is read: the sheet list, the shared strings, the
 // number formats of the cell styles, the date system and each cell's value. A formula cell
-// gives the result the spreadsheet program saved with it.
+// gives the result the spreadsheet program saved with it. An empty text saved as a formula's
+// result is that result only in a workbook that was calculated: one that names the
+// calculation that last calculated it (as spreadsheet programs do), or one holding a formula
+// with another result. In a workbook that holds neither, every formula was written with an
+// empty text in place of its result (as Python's xlwt writes them), and such a formula has
+// no result.
 
 #include "platform/sharedstrings.h"
 
@@ -29,7 +34,7 @@ struct XlsCell {
         Text,     // `text` (may be empty)
         Boolean,  // `boolean`
         Error,    // an error value, `error` its code (0x07 for #DIV/0!, ...)
-        NoResult, // a formula saved without its result
+        NoResult, // a formula saved without its result (or with an empty text in its place)
     };
     int row = 0;
     int col = 0;
@@ -85,6 +90,7 @@ private:
     bool biff8_ = true;
     quint16 codepage_ = 1252;
     bool date1904_ = false;
+    bool calculated_ = false; // its formulas' results were calculated (see above)
     std::vector<Sheet> sheets_;
     std::vector<quint16> styleFormats_;
     QHash<int, QString> formatCodes_;

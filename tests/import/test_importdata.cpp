@@ -230,22 +230,39 @@ private slots:
         QCOMPARE(f.hitung("MASTERPASIEN"), 3);
     }
 
-    // A formula saved with an empty result (as openpyxl saves every formula) is a cell
-    // without value: the preview shows it as one, the import leaves its column with a note,
-    // and a key that is such a cell leaves its row with the reason. Before, such cells were
-    // passed over as empty: nothing stored and nothing said.
-    void formulaWithAnEmptyResultIsTold_data() { testing::barisUjung(); }
+    // A formula saved without its result is a cell without value, as openpyxl saves every
+    // formula in an .xlsx (an empty or blank value) and Python's xlwt in an .xls (an empty
+    // text in place of every result, the workbook never calculated): the preview shows it as
+    // one, the import leaves its column with a note, and a key that is such a cell leaves its
+    // row with the reason. Before, such cells were passed over as empty: nothing stored and
+    // nothing said (in an .xls the key's row only "Kode kosong").
+    void formulaWithAnEmptyResultIsTold_data() { keduaFormat(); }
     void formulaWithAnEmptyResultIsTold()
     {
+        QFETCH(bool, xls);
         FIXTURE_UJUNG(ImportFixture, f);
-        const auto teks = [](const char* ref, const char* isi) {
-            return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + isi + "</t></is></c>";
-        };
-        const QByteArray isi = "<row r=\"1\">" + teks("A1", "Kode") + teks("B1", "Nama") + teks("C1", "Alamat")
-            + "</row><row r=\"2\">" + teks("A2", "P1") + teks("B2", "Budi")
-            + "<c r=\"C2\"><f>A2&amp;\" jalan\"</f><v></v></c></row><row r=\"3\"><c r=\"A3\"><f>1+1</f><v></v></c>"
-            + teks("B3", "Ani") + "</row>";
-        const QString path = f.workbookMentah(QStringLiteral("rumus-kosong.xlsx"), {{QStringLiteral("Pasien"), isi}});
+        QString path;
+        if (xls) {
+            testing::BiffBook book;
+            const auto teks = [](int row, int col, const char* isi) {
+                return testing::biffLabel8(row, col, QString::fromLatin1(isi));
+            };
+            book.sheets << testing::BiffSheet{
+                QStringLiteral("Pasien"),
+                teks(0, 0, "Kode") + teks(0, 1, "Nama") + teks(0, 2, "Alamat") + teks(1, 0, "P1") + teks(1, 1, "Budi")
+                    + testing::biffFormulaEmptyText(1, 2) + testing::biffFormulaEmptyText(2, 0) + teks(2, 1, "Ani")};
+            path = f.folder.filePath(QStringLiteral("rumus-kosong.xls"));
+            QVERIFY(testing::writeXls(path, book));
+        } else {
+            const auto teks = [](const char* ref, const char* isi) {
+                return "<c r=\"" + QByteArray(ref) + "\" t=\"inlineStr\"><is><t>" + isi + "</t></is></c>";
+            };
+            const QByteArray isi = "<row r=\"1\">" + teks("A1", "Kode") + teks("B1", "Nama") + teks("C1", "Alamat")
+                + "</row><row r=\"2\">" + teks("A2", "P1") + teks("B2", "Budi")
+                + "<c r=\"C2\"><f>A2&amp;\" jalan\"</f><v></v></c></row><row r=\"3\"><c r=\"A3\"><f>1+1</f><v> </v></c>"
+                + teks("B3", "Ani") + "</row>";
+            path = f.workbookMentah(QStringLiteral("rumus-kosong.xlsx"), {{QStringLiteral("Pasien"), isi}});
+        }
         QString galat;
         TabelPratinjau tabel;
         QVERIFY2(pratinjauPasien(path, QStringLiteral("Pasien"), tabel, galat), qPrintable(galat));
@@ -263,6 +280,47 @@ private slots:
                                 "Baris 1: Alamat berisi rumus yang tersimpan tanpa hasilnya; kolom itu tidak diisi")});
         QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", {"Nama", "Alamat"}), (QStringList{"Budi", kNull}));
         QCOMPARE(f.hitung("MASTERPASIEN"), 1);
+    }
+
+    // A date cell whose format shows it by sections reaches the import as the sheet shows
+    // it: a date in a date's section is stored as that date, a section that hides an empty
+    // date leaves the column as a blank cell does, and a number in a section of digits is
+    // that number. Before, 45000 after a first section of words or digits was a number, its
+    // date refused as "bukan tanggal", and 5 before a section of digits a date before 1900,
+    // left out.
+    void datesShownBySectionsAreImported_data() { keduaFormat(); }
+    void datesShownBySectionsAreImported()
+    {
+        QFETCH(bool, xls);
+        FIXTURE_UJUNG(ImportFixture, f);
+        const auto angka = [](double nilai, const char* format) {
+            return testing::FormattedCell(testing::FormattedNumber{nilai, QString::fromLatin1(format)});
+        };
+        const QString path = f.folder.filePath(xls ? QStringLiteral("seksi.xls") : QStringLiteral("seksi.xlsx"));
+        QVERIFY(testing::writeFormattedSheet(
+            path, xls,
+            {{QStringLiteral("Kode"), QStringLiteral("LahirTanggal"), QStringLiteral("TanggalRegistrasi"),
+              QStringLiteral("Umur")},
+             {QStringLiteral("P1"), angka(45000, "[=0]\"-\";dd/mm/yyyy"), angka(0, "[<=0]\"\";dd/mm/yyyy"),
+              angka(5, "[>=1000]dd/mm/yyyy;0")},
+             {QStringLiteral("P2"), angka(45000, "[<100]0;dd/mm/yyyy"), angka(45000.5, "[<=0]\"\";dd/mm/yyyy h:mm"),
+              angka(45, "[<100]0;dd/mm/yyyy")}}));
+        QString galat;
+        TabelPratinjau tabel;
+        QVERIFY2(pratinjauPasien(path, QStringLiteral("Data"), tabel, galat), qPrintable(galat));
+        QCOMPARE(testing::semuaBaris(tabel),
+                 (QList<QStringList>{pasien({{1, "P1"}, {5, "5"}, {8, "3/15/2023"}}),
+                                     pasien({{1, "P2"}, {5, "45"}, {8, "3/15/2023"}, {14, "3/15/2023 12:00:00 PM"}})}));
+
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.ditambah, 2);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan, QStringList());
+        const QStringList kolom{"LahirTanggal", "TanggalRegistrasi", "Umur"};
+        const QString lahir = f.baris("MASTERPASIEN", "Kode", "P1", {"LahirTanggal"}).value(0);
+        QVERIFY2(lahir.startsWith(QLatin1String("2023-03-15")), qPrintable(lahir));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P1", kolom), (QStringList{lahir, kNull, "5"}));
+        QCOMPARE(f.baris("MASTERPASIEN", "Kode", "P2", kolom), (QStringList{lahir, "2023-03-15 12:00:00", "45"}));
     }
 
     // A number in a time format reaches the preview as the sheet shows it, and the import

@@ -2,6 +2,7 @@
 
 #include "platform/doubles.h"
 #include "platform/eksporworkbook.h"
+#include "platform/timeformat.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "platform/xlsbook.h"
@@ -1662,6 +1663,8 @@ private slots:
         // LibreOffice shows these two as the plain number, the second without its minus.
         row("one section, [>0.5]: a number it does not take is plain", "[>0.5]hh:mm \"a\"", 0.25, QVariant(0.25));
         row("one section, [>0.5]: below zero plain", "[>0.5]hh:mm \"a\"", -0.25, QVariant(-0.25));
+        row("one section, [>0]: zero, as without a condition", "[>0]hh:mm", 0, shown("00:00"));
+        row("one section, [>0]: below zero plain", "[>0]hh:mm", -0.25, QVariant(-0.25));
         row("[=0]: zero", "[=0]\"kosong\";hh:mm", 0, shown("kosong"));
         row("[=0]: another number", "[=0]\"kosong\";hh:mm", 0.5, shown("12:00"));
         row("[<>0.5]: at its limit", "[<>0.5]hh:mm \"p\";hh:mm \"s\"", 0.5, shown("12:00 s"));
@@ -1709,21 +1712,132 @@ private slots:
         QVERIFY(shownAlike(kliniva::testing::FormattedNumber{value, format, 0}, expected));
     }
 
-    // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`) has no
-    // result: it reads as a cell without value, as one saved without any, whatever type it
-    // declares, and is no longer passed over as an empty cell. Only a text result can be
-    // empty: a formula giving "" reads as an empty text, in an .xlsx (an empty value of type
-    // "str") as in an .xls (an empty text result, as Python's xlwt also writes every formula,
-    // the two cannot be told apart). The cells after each read as they are.
+    // A date format chooses the section that shows a number as a time format does, by the
+    // number's sign or the format's conditions (the texts are those LibreOffice shows for the
+    // same cells): a number in a date's section is that date, in a section of words those
+    // words (a section that hides an empty date shows nothing), in a section of digits the
+    // number itself; a number that no section takes is plain. A date in a section for the
+    // numbers below zero is the date of the number without its minus. Before, every number
+    // was shown by the first section: 45000 after a first section of words or digits was a
+    // number, not 15 March 2023, and 5 before a section of digits a date before 1900. Read
+    // alike from both formats.
+    void datesChooseTheirSection_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
+        const auto words = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
+        const QVariant march15 = at(2023, 3, 15);
+        const QVariant unsure = QVariant(QDate());
+        struct Case {
+            const char* shown; // as LibreOffice shows it
+            double value;
+            QVariant expected;
+        };
+        const auto format = [](const char* code, std::initializer_list<Case> cases) {
+            for (const Case& c : cases)
+                QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
+        };
+        format("[=0]\"-\";dd/mm/yyyy",
+               {{"15/03/2023", 45000, march15},
+                {"-", 0, words("-")},
+                {"25/12/1899", -5, unsure},
+                {"15/03/2023 of 45000.5", 45000.5, at(2023, 3, 15, 12, 0)}});
+        format("[<=0]\"\";dd/mm/yyyy",
+               {{"15/03/2023", 45000, march15}, {"nothing", 0, words("")}, {"nothing below zero", -5, words("")}});
+        format("[<100]0;dd/mm/yyyy",
+               {{"15/03/2023", 45000, march15},
+                {"5", 5, 5.0},
+                {"-5", -5, -5.0},
+                {"99", 99, 99.0},
+                {"60", 59.5, 59.5},
+                {"09/04/1900", 100, at(1900, 4, 9)}});
+        format("[>=1000]dd/mm/yyyy;0",
+               {{"5", 5, 5.0},
+                {"999", 999, 999.0},
+                {"26/09/1902", 1000, at(1902, 9, 26)},
+                {"15/03/2023", 45000, march15},
+                {"5, the number -5", -5, -5.0}});
+        format("[>=1000]0;dd/mm/yyyy", {{"45000", 45000, 45000.0}, {"15/10/1776", -45000, unsure}});
+        format("0;dd/mm/yyyy",
+               {{"45000", 45000, 45000.0}, {"15/03/2023", -45000, march15}, {"04/01/1900", -5, unsure}});
+        format("dd/mm/yyyy;dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"15/03/2023 below zero", -45000, march15}});
+        format("dd/mm/yyyy;\"neg\";\"nol\"",
+               {{"15/03/2023", 45000, march15}, {"neg", -5, words("neg")}, {"nol", 0, words("nol")}});
+        format("[=0]\"-\";dd/mm/yyyy;\"x\"",
+               {{"x", 45000, words("x")}, {"-", 0, words("-")}, {"15/10/1776", -45000, unsure}});
+        format("[<0]\"neg\";dd/mm/yyyy",
+               {{"neg", -5, words("neg")}, {"15/03/2023", 45000, march15}, {"30/12/1899", 0, unsure}});
+        format("[>=60]dd/mm/yyyy;\"awal\"", {{"awal", 59.5, words("awal")}, {"01/03/1900", 61, at(1900, 3, 1)}});
+        format("[<100]\"kecil\";[<1000]0;dd/mm/yyyy",
+               {{"kecil", 5, words("kecil")}, {"100", 100, 100.0}, {"26/09/1902", 1000, at(1902, 9, 26)}});
+        format("[>0]dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"30/12/1899", 0, unsure}, {"5, plain", -5, -5.0}});
+        format("[<0]dd/mm/yyyy", {{"15/03/2023", -45000, march15}, {"5, plain", 5, 5.0}});
+        format("[>0.5]dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"0.25, plain", 0.25, 0.25}});
+        format("dd/mm/yyyy", {{"15/03/2023", 45000, march15}, {"25/12/1899", -5, unsure}});
+        format("dd/mm/yyyy;@", {{"15/03/2023", 45000, march15}});
+    }
+    // Checked as the sections of any format are.
+    void datesChooseTheirSection() { sectionsAsTheSpreadsheetChoosesThem(); }
+
+    // AM/PM and A/P print nothing in a span of time or among words, and the format keeps
+    // nothing of them once read: however many a section holds, it takes what the same
+    // section takes with the blanks between them alone, and shows the same. Before, each was
+    // kept and walked again for every cell shown (thousands of them made each cell up to 11
+    // times dearer to read). Beside a time of day each still prints.
+    void partsThatPrintNothingAreDropped_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("alike"); // the same without the parts that print nothing
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        const QString blanks(4000, QLatin1Char(' '));
+        QTest::newRow("AM/PM in a span") << "[h]:mm" + QStringLiteral(" AM/PM").repeated(4000) << "[h]:mm" + blanks
+                                         << 1.5 << "36:00" + blanks;
+        QTest::newRow("A/P in a span") << "[h]:mm" + QStringLiteral(" A/P").repeated(4000) << "[h]:mm" + blanks << 1.5
+                                       << "36:00" + blanks;
+        QTest::newRow("between words in a span") << "[mm]\"m\"" + QStringLiteral("A/P\"x\"").repeated(4000)
+                                                 << "[mm]\"m\"" + QStringLiteral("\"x\"").repeated(4000) << 0.5
+                                                 << "720m" + QStringLiteral("x").repeated(4000);
+        QTest::newRow("among words") << "[>=1]\"lebih\"" + QStringLiteral(" a/p").repeated(4000) + ";hh:mm"
+                                     << "[>=1]\"lebih\"" + blanks + ";hh:mm" << 1.5 << "lebih" + blanks;
+    }
+    void partsThatPrintNothingAreDropped()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, alike);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        const NumberFormat read = NumberFormat::of(0, format);
+        const NumberFormat without = NumberFormat::of(0, alike);
+        QCOMPARE(read.kind(), NumberFormat::Kind::BySection);
+        QCOMPARE(read.show(value).text, shown);
+        QCOMPARE(without.show(value).text, shown);
+        QCOMPARE(read.heldBytes(), without.heldBytes());
+        // Beside a time of day they print.
+        const NumberFormat clock = NumberFormat::of(0, QStringLiteral("h:mm") + QStringLiteral(" AM/PM").repeated(3));
+        QCOMPARE(clock.show(0.75).text, QStringLiteral("6:00 PM PM PM"));
+    }
+
+    // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`), or with
+    // blanks, has no result: it reads as a cell without value, as one saved without any,
+    // whatever type it declares, and is no longer passed over as an empty cell. Only a text
+    // result can be empty or blank: in an .xlsx a formula giving "" (an empty value of type
+    // "str") reads as an empty text, one giving " " as that text. In an .xls an empty text
+    // result is the formula's own in a workbook that was calculated (it names the calculation,
+    // or a formula of it holds another result, also after it); in one that was not, the empty
+    // text stands in place of the result, as Python's xlwt writes every formula, and the
+    // formula has none. The cells after each read as they are.
     void formulasWithAnEmptyResult_data()
     {
         QTest::addColumn<bool>("xls");
-        QTest::addColumn<QByteArray>("cell"); // .xlsx: the cell A1; .xls: its records
+        QTest::addColumn<QByteArray>("cell");    // .xlsx: the cell A1; .xls: its records, and records after it
+        QTest::addColumn<QByteArray>("globals"); // .xls: the workbook-wide records
         QTest::addColumn<QVariant>("expected");
         using namespace kliniva::testing;
         const QVariant none = error(QString());
         const auto xlsx = [](const char* name, const char* cell, const QVariant& expected) {
-            QTest::newRow(name) << false << QByteArray(cell) << expected;
+            QTest::newRow(name) << false << QByteArray(cell) << QByteArray() << expected;
         };
         xlsx(".xlsx: an empty value (as openpyxl saves it)", "<c r=\"A1\"><f>1+1</f><v></v></c>", none);
         xlsx(".xlsx: an empty value of a number, written short", "<c r=\"A1\" t=\"n\"><f>1+1</f><v/></c>", none);
@@ -1733,29 +1847,49 @@ private slots:
         xlsx(".xlsx: an empty shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v></v></c>", none);
         xlsx(".xlsx: an empty error value", "<c r=\"A1\" t=\"e\"><f>1/0</f><v></v></c>", none);
         xlsx(".xlsx: no value at all", "<c r=\"A1\"><f>1+1</f></c>", none);
+        xlsx(".xlsx: a blank value of a number", "<c r=\"A1\"><f>1+1</f><v> </v></c>", none);
+        xlsx(".xlsx: a value of line breaks in a date style", "<c r=\"A1\" s=\"1\"><f>TODAY()</f><v>\n\t\r\n</v></c>",
+             none);
+        xlsx(".xlsx: a blank true or false", "<c r=\"A1\" t=\"b\"><f>B1=5</f><v> </v></c>", none);
+        xlsx(".xlsx: a blank shared string", "<c r=\"A1\" t=\"s\"><f>B1</f><v> </v></c>", none);
+        xlsx(".xlsx: a blank date", "<c r=\"A1\" t=\"d\"><f>NOW()</f><v> </v></c>", none);
         xlsx(".xlsx: a formula giving an empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>",
              QVariant(QString()));
+        xlsx(".xlsx: a formula giving a blank", "<c r=\"A1\" t=\"str\"><f>\" \"</f><v> </v></c>", QVariant(" "));
         xlsx(".xlsx: a formula with its result", "<c r=\"A1\"><f>2+2</f><v>4</v></c>", QVariant(4.0));
         xlsx(".xlsx: an empty value without a formula is an empty cell", "<c r=\"A1\"><v></v></c>", QVariant());
+        const auto xls = [](const char* name, const QByteArray& cell, const QVariant& expected,
+                            const QByteArray& globals = {}) {
+            QTest::newRow(name) << true << cell << globals << expected;
+        };
         QByteArray missing = biffFormulaText8(0, 0, QString());
         missing.chop(7); // its STRING record
-        QTest::newRow(".xls: a text result whose STRING record is missing") << true << missing << none;
-        QTest::newRow(".xls: a text result of no characters")
-            << true << biffFormulaText8(0, 0, QString()) << QVariant(QString());
-        QTest::newRow(".xls: an empty text result (as xlwt writes every formula)")
-            << true << biffFormulaEmptyText(0, 0) << QVariant(QString());
-        QTest::newRow(".xls: a formula with its result") << true << biffFormulaNumber(0, 0, 4) << QVariant(4.0);
+        // As spreadsheet programs write it, with the number of the engine that calculated it.
+        const QByteArray calculation = biffRecord(0x01C1, QByteArray("\xC1\x01\0\0\x80\x38\x01\0", 8));
+        const QByteArray empty = biffFormulaEmptyText(0, 0);
+        xls(".xls: a text result whose STRING record is missing", missing, none);
+        xls(".xls: a text result of no characters", biffFormulaText8(0, 0, QString()), QVariant(QString()));
+        xls(".xls: an empty text result, never calculated (as xlwt writes every formula)", empty, none);
+        xls(".xls: the same beside other such formulas",
+            empty + biffFormulaEmptyText(1, 0) + biffFormulaEmptyText(1, 1), none);
+        xls(".xls: an empty text result in a workbook naming its calculation", empty, QVariant(QString()), calculation);
+        xls(".xls: an empty text result before a number result", empty + biffFormulaNumber(1, 0, 4),
+            QVariant(QString()));
+        xls(".xls: an empty text result before a text result", empty + biffFormulaText8(1, 0, QStringLiteral("x")),
+            QVariant(QString()));
+        xls(".xls: a formula with its result", biffFormulaNumber(0, 0, 4), QVariant(4.0));
     }
     void formulasWithAnEmptyResult()
     {
         QFETCH(bool, xls);
         QFETCH(QByteArray, cell);
+        QFETCH(QByteArray, globals);
         QFETCH(QVariant, expected);
         using namespace kliniva::testing;
         QTemporaryDir dir;
         QString path;
         if (xls) {
-            path = xlsOf(dir, "rumus.xls", biffDimensions(1, 2) + cell + biffNumber(0, 1, 5));
+            path = xlsOf(dir, "rumus.xls", biffDimensions(2, 2) + cell + biffNumber(0, 1, 5), globals);
         } else {
             path = dir.filePath("rumus.xlsx");
             QVERIFY(writeXlsx(path, {{"xl/worksheets/sheet1.xml",
