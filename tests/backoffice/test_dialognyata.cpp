@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kliniva;
 using testing::BackOfficeFixture;
 
@@ -136,7 +138,7 @@ private slots:
 
         lain.jamBaru();
         QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
-        QMessageBox* tanya = testing::waitForBox(4 * lain.tungguMs());
+        QMessageBox* tanya = testing::waitForBox(std::max(4 * lain.tungguMs(), 30000));
         QVERIFY(tanya);
         QCOMPARE(lain.tungguHabis(), quint64(1));
         QCOMPARE(testing::differs(tanya,

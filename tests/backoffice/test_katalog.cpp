@@ -277,7 +277,7 @@ private slots:
         lain.aksiBaru();
         w.txtCari()->setText(QStringLiteral("bedah"));
         emit w.cmdCari()->Click();
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(lain.tungguHabis(), quint64(ditahan ? 1 : 0));
         testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(fx.platform.messages.shown.size(), size_t(1));
         QCOMPARE(fx.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));

@@ -84,7 +84,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QTest::qWait(2 * lain.tungguMs());
         QVERIFY(testing::openBoxes().isEmpty());
-        QVERIFY2(lain.waktu() < 3 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(lain.tungguHabis(), quint64(0)); // the detail, active again, read nothing more
         lain.lepas();
         QVERIFY(d && d->isVisible());
         d->close();

@@ -361,7 +361,7 @@ private slots:
             f.sql("ALTER TABLE TRANSAKSILAYANAN RENAME TO TRANSAKSILAYANAN_LAMA");
         lain.aksiBaru();
         QPointer<DdHistoryTransaksiLihat> d = new DdHistoryTransaksiLihat("TRS1", "teks");
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(lain.tungguHabis(), quint64(ditahan ? 1 : 0)); // one wait for a held file, none for a broken table
         testing::prosesAcara(); // a held file is told after the keys typed during the wait
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
@@ -373,7 +373,7 @@ private slots:
         lain.aksiBaru();
         QEvent aktif(QEvent::WindowActivate);
         QApplication::sendEvent(d, &aktif);
-        QVERIFY2(lain.waktu() < lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(lain.tungguHabis(), quint64(0));
         testing::prosesAcara();
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         delete d;

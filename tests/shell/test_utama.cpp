@@ -211,7 +211,7 @@ void TestUtama::unreadableAtLoadIsToldOnce()
         f.sql(rusak);
     lain.aksiBaru();
     shell::FrmUtama* u = shell::FrmUtama::tampilkan();
-    QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+    QCOMPARE(lain.tungguHabis(), quint64(rusak.isEmpty() ? 1 : 0));
     testing::prosesAcara(); // a held file is told after the keys typed during the wait
     lain.lepas();
     QCOMPARE(kunciTombol(u), tombol);

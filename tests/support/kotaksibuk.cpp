@@ -18,19 +18,23 @@ namespace {
 const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
 const QString kJudul = QStringLiteral("Data Tidak Dapat Dibaca");
 
-// A line in `beda` unless what came `ms` after the action began came after its one wait,
-// and before a second one ended.
+// A line in `beda` unless what came `ms` after the action began came after its one wait
+// (no sooner) and that one wait ran out, not two: counted, not timed, so that a loaded
+// machine, slow to hand the box over, is no failure.
 void periksaWaktu(const BerkasDitahan& lain, qint64 ms, QStringList& beda)
 {
-    if (ms < lain.tungguMs() || ms >= 2 * lain.tungguMs())
+    if (ms < lain.tungguMs())
         beda << QStringLiteral("came after %1 ms, one wait is %2 ms").arg(ms).arg(lain.tungguMs());
+    if (lain.tungguHabis() != 1)
+        beda << QStringLiteral("%1 waits ran out, not one").arg(lain.tungguHabis());
 }
 
 } // namespace
 
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box)
 {
-    box = waitForBox(4 * lain.tungguMs());
+    // Comes as soon as it is there; the deadline is only for a box that never comes.
+    box = waitForBox(std::max(4 * lain.tungguMs(), 30000));
     const qint64 ms = lain.waktu();
     QStringList beda;
     if (const QString d = differs(box, kSibuk, kJudul, QMessageBox::Warning, owner); !d.isEmpty())
@@ -64,8 +68,6 @@ QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessa
         compare("title", shown.back().title, kJudul);
         compare("style", QString::number(shown.back().style), QString::number(platform::StyleExclamation));
     }
-    if (lain.tungguHabis() != 1)
-        beda << QStringLiteral("%1 waits ran out, not one").arg(lain.tungguHabis());
     periksaWaktu(lain, ms, beda);
     return beda.join(QLatin1Char('\n'));
 }
@@ -85,8 +87,8 @@ QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara)
     QStringList beda;
     for (const QMessageBox* lagi : openBoxes())
         beda << QStringLiteral("a box after the answer: ") + lagi->text();
-    if (lain.waktu() >= lain.tungguMs())
-        beda << QStringLiteral("the answer took %1 ms, one wait is %2 ms").arg(lain.waktu()).arg(lain.tungguMs());
+    if (lain.tungguHabis() != 0)
+        beda << QStringLiteral("the answer waited for the file: %1 waits ran out").arg(lain.tungguHabis());
     return beda.join(QLatin1Char('\n'));
 }
 

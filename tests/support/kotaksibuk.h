@@ -33,7 +33,7 @@ class BerkasDitahan;
 
 // Waits for the busy box of the action begun at lain.aksiBaru() (or lain.jamBaru()) and
 // holds it to what the operator must see: it came after that action's one wait (no sooner,
-// and before a second one ended), it says the file is busy in the program's words, with
+// and one wait ran out, not two), it says the file is busy in the program's words, with
 // its title, warning icon and one "OK", over `owner`. `box` is the box, or nullptr when none
 // came. What differs, a line each; empty when all is as expected.
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box);
@@ -42,7 +42,7 @@ QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*
 // lain.jamBaru()), once the event loop has turned (the message comes after the keys typed
 // during the wait), `messages` recorded one message after the `sebelum` it held before, that
 // says the file is busy in the program's words, with its title and the warning style, and
-// that action's one wait ran out (one, no sooner, and before a second one ended). What
+// that action's one wait ran out (one, and no sooner). What
 // differs, a line each; empty when all is as expected.
 QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum = 0);
 
@@ -51,7 +51,7 @@ enum class JawabDengan { Enter, KlikOk };
 
 // Answers a box that told the file busy (the one above, or a save's refusal that says so)
 // and holds that nothing follows: the box is gone, no other box comes, and the answer with
-// all it set off took less than one wait. What differs, a line each; empty when all is as
+// all it set off waited for the file not once. What differs, a line each; empty when all is as
 // expected.
 QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara = JawabDengan::Enter);
 

@@ -381,7 +381,7 @@ private slots:
             lain.aksiBaru();
             w.konfirmasi()->setuju();
         }
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(lain.tungguHabis(), quint64(langkah == QLatin1String("count") ? 0 : 1));
         testing::prosesAcara(); // a busy lookup is told after the keys typed during its wait
         lain.lepas();
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));

@@ -156,7 +156,7 @@ private slots:
             f.rusakkan({"MASTERPASIEN"});
         lain.aksiBaru();
         w.TxtKodePasien->setText(QStringLiteral("P001"));
-        QVERIFY2(lain.waktu() < 2 * lain.tungguMs(), qPrintable(QString::number(lain.waktu())));
+        QCOMPARE(lain.tungguHabis(), quint64(ditahan ? 1 : 0));
         testing::prosesAcara(); // a busy file is told after the keys typed during the wait
         QCOMPARE(f.platform.messages.shown.size(), size_t(1));
         QCOMPARE(f.platform.messages.shown.back().title, kJudulGagal);
