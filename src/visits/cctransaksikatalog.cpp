@@ -7,6 +7,7 @@
 #include "core/connection.h"
 #include "core/ketikansibuk.h"
 #include "core/startup.h"
+#include "listwindow/fokussesudahcari.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/jalankandiam.h"
@@ -75,6 +76,7 @@ CcTransaksiKatalog::CcTransaksiKatalog(JenisKatalog jenis, const BarisPilihan& b
     label2->resize(px(3975), px(255));
     t.hurufIsian = controls::huruf("MS Sans Serif", 12);
     cari_ = t.isian(QStringLiteral("TxtCari"), 4080, bawah, d ? 6735 : 3015, 420);
+    fokus_ = new listwindow::FokusSesudahCari(model_, lv_, cari_);
     // Enter searches; on a held file it waits once, the keys typed meanwhile neither wait nor
     // tell, and the message comes after them (core/ketikansibuk.h).
     connect(cari_, &QLineEdit::returnPressed, this, [this] {
@@ -152,11 +154,12 @@ void CcTransaksiKatalog::IsiLV1()
 
 void CcTransaksiKatalog::LakukanPencarian()
 {
-    isi([jenis = jenis_, kata = cari_->text()](QVariantList& posisi, int batas,
-                                               const stores::daftar::PerBaris& perBaris) {
-        return stores::katalog::cariPemilih(jenis, kata, posisi, batas, perBaris);
+    fokus_->cari([this] {
+        isi([jenis = jenis_, kata = cari_->text()](QVariantList& posisi, int batas,
+                                                   const stores::daftar::PerBaris& perBaris) {
+            return stores::katalog::cariPemilih(jenis, kata, posisi, batas, perBaris);
+        });
     });
-    lv_->setFocus();
 }
 
 void CcTransaksiKatalog::pilih()

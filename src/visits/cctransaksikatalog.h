@@ -18,6 +18,7 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 namespace kliniva::listwindow {
+class FokusSesudahCari;
 class ModelMaster;
 class PengamatKunci;
 }
@@ -39,6 +40,8 @@ public:
 
     void Header();
     void IsiLV1();
+    // Fills the list with the rows that match the search box; the list then takes the focus,
+    // unless the read failed (listwindow/fokussesudahcari.h).
     void LakukanPencarian();
     // Takes the selected row into the visit form and closes.
     void pilih();
@@ -65,6 +68,7 @@ private:
     listwindow::ModelMaster* model_;
     QTableView* lv_;
     QLineEdit* cari_;
+    listwindow::FokusSesudahCari* fokus_;
     controls::TombolKilau* cmdPilih_;
     controls::TombolKilau* cmdKeluar_;
 };

@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "core/ketikansibuk.h"
+#include "listwindow/fokussesudahcari.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/services.h"
@@ -63,6 +64,7 @@ PemilihPasien::PemilihPasien(QLineEdit* kotakNomor, const QString& namaJendela)
 
     t.hurufIsian = huruf("MS Sans Serif", 12);
     TxtCari = t.isian(QStringLiteral("TxtCari"), 4080, 4560, 3015, 420);
+    fokus_ = new listwindow::FokusSesudahCari(model_, LV1, TxtCari);
     // Enter searches; on a held file it waits once, the keys typed meanwhile neither wait nor
     // tell, and the message comes after them (core/ketikansibuk.h).
     connect(TxtCari, &QLineEdit::returnPressed, this, [this] {
@@ -132,10 +134,11 @@ void PemilihPasien::IsiLV1()
 
 void PemilihPasien::LakukanPencarian()
 {
-    isi([kata = TxtCari->text()](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
-        return stores::pasien::cariPemilihSebagian(kata, posisi, batas, perBaris);
+    fokus_->cari([this] {
+        isi([kata = TxtCari->text()](QVariantList& posisi, int batas, const stores::daftar::PerBaris& perBaris) {
+            return stores::pasien::cariPemilihSebagian(kata, posisi, batas, perBaris);
+        });
     });
-    LV1->setFocus();
 }
 
 QString PemilihPasien::nomorTerpilih() const

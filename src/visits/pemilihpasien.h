@@ -28,6 +28,9 @@ class QTableView;
 namespace kliniva::controls {
 class TombolKilau;
 }
+namespace kliniva::listwindow {
+class FokusSesudahCari;
+}
 
 namespace kliniva::visits {
 
@@ -44,6 +47,8 @@ public:
 
     void Header();
     void IsiLV1();
+    // Fills the list with the rows that match the search box; the list then takes the focus,
+    // unless the read failed (listwindow/fokussesudahcari.h).
     void LakukanPencarian();
     // Writes the selected row's number into the desk's box (empty first) and closes.
     void pilih();
@@ -69,6 +74,7 @@ private:
 
     QPointer<QLineEdit> kotak_;
     listwindow::ModelMaster* model_;
+    listwindow::FokusSesudahCari* fokus_;
 };
 
 } // namespace kliniva::visits

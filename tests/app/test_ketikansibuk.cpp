@@ -180,8 +180,8 @@ private slots:
         QTest::newRow("member card code on the card")
             << Kotak{kartu([](auto* w) { return w->txtKode(); }), {}, QStringLiteral("A01"), {}};
 
-        // Searches on Enter. A picker gives its list the focus after a search: the key after
-        // Enter goes there.
+        // Searches on Enter. A picker gives its list the focus only after a search that read:
+        // after this one, which waited and failed, the key after Enter stays in the search box.
         for (const char* kunci : {"pasien", "pemerikasaanfisik", "diagnosis", "tindakan", "layanantambahan", "rm"})
             QTest::addRow("%s search", kunci) << Kotak{
                 modul<listwindow::JendelaMaster>(kunci, false, [](listwindow::JendelaMaster* w) { return w->TxtCari(); }),
@@ -197,12 +197,12 @@ private slots:
         QTest::newRow("desk patient picker") << Kotak{
             dialog<visits::CcRegistrasi, visits::PemilihPasien>(
                 "registrasi", [](visits::CcRegistrasi* m) { m->cariPasien(); }, "CcRegistrasiPasien", cariPemilih),
-            {}, QStringLiteral("a\nb"), QStringLiteral("a")};
+            {}, QStringLiteral("a\nb"), {}};
         QTest::newRow("visit form patient picker") << Kotak{
             dialog<visits::CcTransaksi, visits::PemilihPasien>(
                 "transaksilayanan", [](visits::CcTransaksi* m) { m->bukaPemilihPasien(); }, "CcTransaksiPasien",
                 cariPemilih),
-            {}, QStringLiteral("a\nb"), QStringLiteral("a")};
+            {}, QStringLiteral("a\nb"), {}};
         const char* const pemilih[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
                                        "CcTransaksiLayananTambahan"};
         for (int i = 0; i < 4; ++i)
@@ -210,7 +210,7 @@ private slots:
                 dialog<visits::CcTransaksi, visits::CcTransaksiKatalog>(
                     "transaksilayanan", [i](visits::CcTransaksi* m) { m->bukaKatalog(i); }, pemilih[i],
                     [](visits::CcTransaksiKatalog* d) -> QWidget* { return d->TxtCari(); }),
-                {}, QStringLiteral("a\nb"), QStringLiteral("a")};
+                {}, QStringLiteral("a\nb"), {}};
 
         // The sign-in's check on Enter in the password box.
         QTest::newRow("sign-in password") << Kotak{[]() -> QWidget* {

@@ -4,6 +4,7 @@
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
+#include "listwindow/jendelamaster.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
@@ -13,6 +14,7 @@
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
+#include "support/tunggudaftar.h"
 #include "registrasi_fixture.h"
 #include "test_transaksi_fixture.h"
 #include "visits/cctransaksigambar.h"
@@ -20,6 +22,7 @@
 #include "visits/ccregistrasi.h"
 #include "visits/konfirmasipasien.h"
 #include "visits/cctransaksi.h"
+#include "visits/cctransaksikatalog.h"
 #include "visits/cctransaksigambar.h"
 #include "controls/modeldaftar.h"
 #include "visits/nomor.h"
@@ -33,6 +36,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +120,76 @@ void isiKunjungan(visits::CcTransaksi* w)
     w->TxtNamaBaris[0]->setPlainText(QStringLiteral("Tensi"));
     w->TxtNamaBaris[1]->setPlainText(QStringLiteral("Flu"));
     w->TxtNamaBaris[2]->setPlainText(QStringLiteral("Obat"));
+}
+
+// The six patient and catalogue pickers, as the operator opens them: the visit form's four
+// row buttons, its "Cari " button, and the desk's.
+void barisPemilih()
+{
+    QTest::addColumn<int>("pemilih"); // 0 to 3 the visit form's rows, 4 its patient, 5 the desk's
+    const char* const nama[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
+                                "CcTransaksiLayananTambahan", "CcTransaksiPasien", "CcRegistrasiPasien"};
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(nama[i]) << i;
+}
+
+// What every picker finds: the patients P001 and P002, the entries K1 and K12 of each
+// catalogue.
+void isiPemilih(TransaksiFixture& f)
+{
+    f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+    f.pasien(QStringLiteral("P002"), QStringLiteral("Siti"), QDate(1990, 6, 1), QDate(2026, 1, 6));
+    for (const char* t : {"MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"}) {
+        const QString sql = QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES (?, ?, '5000')").arg(QLatin1String(t));
+        f.sql(sql, {QStringLiteral("K1"), QStringLiteral("Tensi")});
+        f.sql(sql, {QStringLiteral("K12"), QStringLiteral("Suhu")});
+    }
+}
+
+// A picker open over the main window, and where its pick shows.
+struct PemilihTerbuka {
+    int pemilih = 0;
+    visits::CcTransaksi* form = nullptr;
+    visits::CcRegistrasi* desk = nullptr;
+    QPointer<QWidget> jendela;
+    QLineEdit* cari = nullptr;
+    QTableView* lv = nullptr;
+
+    bool pasien() const { return pemilih >= 4; }
+    // What the pick wrote: the row's code label, or the desk's number box.
+    QString dipilih() const
+    {
+        if (!pasien())
+            return form->TxtKode[size_t(pemilih)]->text();
+        return (desk ? desk->TxtKodePasien : form->TxtKodePasien)->text();
+    }
+};
+
+PemilihTerbuka bukaPemilih(int pemilih)
+{
+    PemilihTerbuka p;
+    p.pemilih = pemilih;
+    if (pemilih == 5) {
+        visits::pasangRegistrasi();
+        p.desk = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+        if (!p.desk)
+            return p;
+        testing::klik(p.desk->CmdPasien);
+    } else {
+        p.form = bukaForm();
+        if (!p.form)
+            return p;
+        testing::klik(pemilih == 4 ? p.form->CmdPasien : p.form->CmdPilih[size_t(pemilih)]);
+    }
+    if (p.pasien())
+        p.jendela = testing::shownWindow<visits::PemilihPasien>();
+    else
+        p.jendela = testing::shownWindow<visits::CcTransaksiKatalog>();
+    if (p.jendela) {
+        p.cari = p.jendela->findChild<QLineEdit*>(QStringLiteral("TxtCari"));
+        p.lv = p.jendela->findChild<QTableView*>(QStringLiteral("LV1"));
+    }
+    return p;
 }
 
 // The registration desk with one patient waiting in today's queue.
@@ -738,6 +812,127 @@ private slots:
         QCOMPARE(f.hitung("MASTERPASIEN"), 1);
         QTRY_COMPARE(f.hitung("REGISTRASIPASIEN"), 1);
         d->close();
+    }
+
+    // A search in each picker on a file another desk holds: a text typed, Enter, and one key
+    // more typed during the wait, which the window system hands over after it. One box over
+    // the picker says busy, and the search box, holding that key, keeps the focus: the list
+    // it read nothing into does not take it. Answered, the operator types on in the search
+    // box; once the file is free his Enter searches again, the list takes the focus, and
+    // Enter there picks the match.
+    void pickerSearchOnAHeldFile_data() { barisPemilih(); }
+    void pickerSearchOnAHeldFile()
+    {
+        QFETCH(int, pemilih);
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        isiPemilih(f);
+        const QString mode = std::exchange(core::ModeAutoKode, QString());
+        const auto semula = qScopeGuard([mode] { core::ModeAutoKode = mode; });
+        const PemilihTerbuka p = bukaPemilih(pemilih);
+        QVERIFY(p.jendela && p.cari && p.lv);
+        QTRY_COMPARE(QApplication::focusWidget(), p.cari);
+        const QString awal = p.pasien() ? QStringLiteral("P0") : QStringLiteral("K");
+        const QString selama = p.pasien() ? QStringLiteral("0") : QStringLiteral("1");
+        const QString dicari = p.pasien() ? QStringLiteral("P002") : QStringLiteral("K12");
+        testing::ketik(p.cari, awal);
+
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikSelamaTunggu(p.cari, QStringLiteral("\n") + selama);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, p.jendela, box), QString());
+        QCOMPARE(p.cari->text(), awal + selama);
+        QCOMPARE(p.jendela->focusWidget(), p.cari);
+        QCOMPARE(p.lv->model()->rowCount(), 0);
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), p.cari);
+        QCOMPARE(p.cari->text(), awal + selama);
+
+        lain.lepas();
+        lain.aksiBaru();
+        testing::ketik(p.cari, QStringLiteral("2\n"));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), p.lv);
+        QCOMPARE(p.lv->model()->rowCount(), 1);
+        testing::tekan(p.lv, Qt::Key_Return);
+        QTRY_VERIFY(!p.jendela);
+        QCOMPARE(p.dipilih(), dicari);
+        // The desk looks the picked number up: the visit form shows the patient, the
+        // registration desk asks to confirm it (answered "Batal").
+        if (p.desk) {
+            QTRY_VERIFY(p.desk->konfirmasi());
+            QCOMPARE(p.desk->konfirmasi()->TxtKode->text(), dicari);
+            p.desk->konfirmasi()->batal();
+        } else if (p.pasien()) {
+            QCOMPARE(p.form->TxtNama->text(), QStringLiteral("Siti"));
+        }
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // A search that read gives the list the focus, also when nothing matched: Enter there
+    // closes the picker and picks nothing. A later part of a search's read that fails on a
+    // file another desk took meanwhile empties the list, says busy once over the picker, and
+    // gives the focus back to the search box, where Enter searches again once the file is
+    // free.
+    void pickerFocusAfterASearch_data() { barisPemilih(); }
+    void pickerFocusAfterASearch()
+    {
+        QFETCH(int, pemilih);
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        isiPemilih(f);
+        // More rows than a fill's first part.
+        const int n = listwindow::PengisiBertahap::kBagianPertama + 10;
+        const QString banyak = QStringLiteral(
+            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
+            "INSERT INTO %2 (Kode, Nama) SELECT 'X' || i, 'Isi' FROM s");
+        for (const char* t : {"MASTERPASIEN", "MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN",
+                              "MASTERLAYANANTAMBAHAN"})
+            f.sql(banyak.arg(n).arg(QLatin1String(t)));
+        const QString mode = std::exchange(core::ModeAutoKode, QString());
+        const auto semula = qScopeGuard([mode] { core::ModeAutoKode = mode; });
+        const PemilihTerbuka p = bukaPemilih(pemilih);
+        QVERIFY(p.jendela && p.cari && p.lv);
+        QTRY_COMPARE(QApplication::focusWidget(), p.cari);
+        auto* model = qobject_cast<listwindow::ModelMaster*>(p.lv->model());
+        QVERIFY(model);
+        QVERIFY(testing::tungguIsi(model));
+
+        // Every row: the first part at once, the list has the focus; the file is taken
+        // before the next part.
+        lain.aksiBaru();
+        testing::tekanTanpaPutaran(p.cari, Qt::Key_Return);
+        QVERIFY(model->sedangMengisi());
+        QVERIFY(model->rowCount() > 0);
+        QCOMPARE(QApplication::focusWidget(), p.lv);
+        lain.tahan(f.db);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, p.jendela, box), QString());
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(p.jendela->focusWidget(), p.cari);
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), p.cari);
+
+        lain.lepas();
+        lain.aksiBaru();
+        testing::tekan(p.cari, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), p.lv);
+        QVERIFY(testing::tungguIsi(model));
+        QCOMPARE(model->rowCount(), n + 2);
+
+        // Nothing matched: the list, empty, has the focus, and Enter there picks nothing.
+        p.cari->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), p.cari);
+        testing::ketik(p.cari, QStringLiteral("zzz\n"));
+        QTRY_COMPARE(QApplication::focusWidget(), p.lv);
+        QCOMPARE(model->rowCount(), 0);
+        testing::tekan(p.lv, Qt::Key_Return);
+        QTRY_VERIFY(!p.jendela);
+        QCOMPARE(p.dipilih(), QString());
+        QVERIFY(testing::openBoxes().isEmpty());
     }
 };
 
