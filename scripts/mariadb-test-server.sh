@@ -79,11 +79,14 @@ launch() {
     server=$(find_server) || { echo "mariadb-test-server: no mariadbd or mysqld found (install mariadb-server)" >&2; return 1; }
     runas=$(run_as)
     rm -f "$dir/run/mysqld.sock" "$dir/run/mysqld.pid"
+    # Its temporary tables and files in its own folder, never among the machine's /tmp
+    # files, which other programs clean up.
+    mkdir -p "$dir/tmp"
     options=()
     if [ -f "$dir/server.options" ]; then mapfile -t options <"$dir/server.options"; fi
     # Its own session, so the server outlives the shell that started it.
     setsid "$server" --no-defaults --datadir="$dir/data" --socket="$dir/run/mysqld.sock" \
-        --pid-file="$dir/run/mysqld.pid" --port="$port" --bind-address=127.0.0.1 \
+        --pid-file="$dir/run/mysqld.pid" --tmpdir="$dir/tmp" --port="$port" --bind-address=127.0.0.1 \
         --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=32M \
         --log-error="$dir/error.log" $runas ${options[@]+"${options[@]}"} </dev/null >/dev/null 2>&1 &
     echo $! >"$dir/server.pid"
@@ -144,6 +147,7 @@ start() {
     port=$(free_port)
     password="t$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
     runas=$(run_as)
+    mkdir "$dir/tmp"
     if [ "$runas" = "--user=mysql" ]; then
         chown -R mysql:mysql "$dir"
     fi
