@@ -68,6 +68,18 @@ QString pulihkan(const QString& dump, const core::ServerLogin& login, const QStr
                                                                                  : QStringLiteral("failed: ") + galat;
 }
 
+// Why a test of the real dump and restore against the throw-away server cannot run here
+// (no server, or no dump and client programs); empty when it can.
+QString tanpaDumpServer()
+{
+    if (!testing::serverUji())
+        return QStringLiteral(TANPA_SERVER_UJI);
+    if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
+        return QStringLiteral("no mysqldump and mariadb client programs here");
+    return {};
+}
+
 int mode(const QString& path)
 {
     struct stat st {};
@@ -548,12 +560,9 @@ private slots:
     // again over the tables of that restore; with any one of them less that is refused.
     void hakDumpDanPulihkan()
     {
+        if (const QString alasan = tanpaDumpServer(); !alasan.isEmpty())
+            QSKIP(qPrintable(alasan));
         const std::optional<core::ServerLogin> server = testing::serverUji();
-        if (!server)
-            QSKIP(TANPA_SERVER_UJI);
-        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
-            QSKIP("no mysqldump and mariadb client programs here");
         core::MariaDbDatabase admin;
         admin.open(*server);
         const testing::TempServerDatabase asal;
@@ -626,11 +635,8 @@ private slots:
     // set to it (with its client) restores the row.
     void dumpBarisBesar()
     {
-        if (!testing::serverUji())
-            QSKIP(TANPA_SERVER_UJI);
-        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
-            QSKIP("no mysqldump and mariadb client programs here");
+        if (const QString alasan = tanpaDumpServer(); !alasan.isEmpty())
+            QSKIP(qPrintable(alasan));
         testing::BackOfficeFixture fx(testing::Ujung::Server);
         QVERIFY(fx.siap());
         QCOMPARE(core::Koneksi().maxValueBytes(), qint64(16 * 1024 * 1024));

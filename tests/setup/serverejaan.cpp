@@ -78,28 +78,24 @@ void ServerEjaan::ganti(const QString& database, const QString& dari, const QStr
 
 QStringList ServerEjaan::tabel(const QString& database)
 {
-    core::MariaDbDatabase admin;
-    admin.open(login());
-    QStringList out;
-    admin.forEach(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"), {database},
-                  [&](const QVariantList& r) {
-                      out << r.value(0).toString();
-                      return true;
-                  });
-    std::sort(out.begin(), out.end());
-    return out;
+    return nama(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"), database);
 }
 
 QStringList ServerEjaan::database(const QString& nama)
 {
+    return this->nama(
+        QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = LOWER(?)"), nama);
+}
+
+QStringList ServerEjaan::nama(const QString& sql, const QString& nilai)
+{
     core::MariaDbDatabase admin;
     admin.open(login());
     QStringList out;
-    admin.forEach(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = LOWER(?)"),
-                  {nama}, [&](const QVariantList& r) {
-                      out << r.value(0).toString();
-                      return true;
-                  });
+    admin.forEach(sql, {nilai}, [&](const QVariantList& r) {
+        out << r.value(0).toString();
+        return true;
+    });
     std::sort(out.begin(), out.end());
     return out;
 }

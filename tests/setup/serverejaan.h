@@ -43,6 +43,8 @@ private:
     // Runs `sql` as it is: a statement the program's connection would send with its known
     // table names in their one spelling.
     void persis(const QString& sql);
+    // The names the server gives for `sql` with the one value `nilai`, in order of name.
+    QStringList nama(const QString& sql, const QString& nilai);
 
     int lowerCaseTableNames_;
     ServerSementara server_;

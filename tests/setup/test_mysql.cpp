@@ -209,14 +209,18 @@ private:
         core::buatSkemaServerPada(*a);
         return a;
     }
-    // An operator account that may only read and write the test's database.
-    void userBacaTulis()
+    // The account 'terbatas' (password 'sandi') with the rights `hak` on the test's database
+    // (none: it may sign in to the server alone).
+    void userTerbatas(const QString& hak)
     {
         core::MariaDbDatabase a;
         a.open({host_, port_.toUInt(), user_, password_, QString()});
         a.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
-        a.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO 'terbatas'@'127.0.0.1'").arg(database_));
+        if (!hak.isEmpty())
+            a.execute(QStringLiteral("GRANT %1 ON `%2`.* TO 'terbatas'@'127.0.0.1'").arg(hak, database_));
     }
+    // An operator account that may only read and write the test's database.
+    void userBacaTulis() { userTerbatas(QStringLiteral("SELECT, INSERT, UPDATE, DELETE")); }
     int jumlahIndeks(core::Database& db, const QString& nama)
     {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
@@ -503,11 +507,7 @@ private slots:
         if (!haveServer_)
             QSKIP(TANPA_SERVER_UJI);
         dropDatabase();
-        {
-            core::MariaDbDatabase admin;
-            admin.open({host_, port_.toUInt(), user_, password_, QString()});
-            admin.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
-        }
+        userTerbatas({});
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer();
@@ -1026,12 +1026,7 @@ private slots:
         if (!haveServer_)
             QSKIP(TANPA_SERVER_UJI);
         dropDatabase();
-        {
-            core::MariaDbDatabase admin;
-            admin.open({host_, port_.toUInt(), user_, password_, QString()});
-            admin.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
-            admin.execute(QStringLiteral("GRANT %1 ON `%2`.* TO 'terbatas'@'127.0.0.1'").arg(hak, database_));
-        }
+        userTerbatas(hak);
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer();
