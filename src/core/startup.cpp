@@ -196,9 +196,10 @@ namespace {
 // program cannot use them, and the two cures.
 QString pesanEjaanLain(const EjaanLain& e, const QString& target)
 {
+    // Each as stored and as the program names it, kept on one line (no-break spaces).
     QStringList nama;
     for (const NamaEjaanLain& n : e.nama())
-        nama << QStringLiteral("%1 \u2192 %2").arg(n.tersimpan, n.nama);
+        nama << QStringLiteral("%1\u00a0\u2192\u00a0%2").arg(n.tersimpan, n.nama);
     const bool database = e.database();
     const QString cara = database
         ? QStringLiteral("membuat database bernama %1 dan memindahkan tabel-tabelnya ke sana (RENAME TABLE)")

@@ -546,7 +546,7 @@ private slots:
                                                         target),
                                   core::judulKoneksiGagal(), QMessageBox::Warning, dialog),
                  QString());
-        QVERIFY(box->text().contains(QStringLiteral("masteruser \u2192 MASTERUSER, masterpasien \u2192 MASTERPASIEN")));
+        QVERIFY(box->text().contains(QStringLiteral("masteruser\u00a0\u2192\u00a0MASTERUSER, masterpasien\u00a0\u2192\u00a0MASTERPASIEN")));
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(shell.signIns.isEmpty());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

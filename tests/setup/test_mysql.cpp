@@ -862,16 +862,16 @@ private slots:
         QTest::addColumn<QStringList>("disebut"); // named by the stop, as stored -> as named; none: it goes on
         QStringList semua;
         for (const core::TabelMySQL& t : core::tabelMySQL())
-            semua << t.table.toLower() + QStringLiteral(" \u2192 ") + t.table;
+            semua << t.table.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t.table;
         for (const QString& t : core::catalogueTables())
-            if (!semua.contains(t.toLower() + QStringLiteral(" \u2192 ") + t))
-                semua << t.toLower() + QStringLiteral(" \u2192 ") + t;
+            if (!semua.contains(t.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t))
+                semua << t.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t;
         QCOMPARE(semua.size(), 26);
         QTest::newRow("0, every table in lower case") << 0 << false << QStringList{"*"} << semua;
         QTest::newRow("0, some tables right, some in lower case")
             << 0 << false << QStringList{"MASTERPASIEN", "TRANSAKSILAYANAN", "KELAS"}
-            << QStringList{QStringLiteral("kelas \u2192 KELAS"), QStringLiteral("masterpasien \u2192 MASTERPASIEN"),
-                           QStringLiteral("transaksilayanan \u2192 TRANSAKSILAYANAN")};
+            << QStringList{QStringLiteral("kelas\u00a0\u2192\u00a0KELAS"), QStringLiteral("masterpasien\u00a0\u2192\u00a0MASTERPASIEN"),
+                           QStringLiteral("transaksilayanan\u00a0\u2192\u00a0TRANSAKSILAYANAN")};
         QTest::newRow("0, the database in lower case") << 0 << true << QStringList{} << QStringList{"*"};
         QTest::newRow("0, every table right") << 0 << false << QStringList{} << QStringList{};
         QTest::newRow("1, the database and every table in lower case") << 1 << true << QStringList{"*"} << QStringList{};
@@ -891,7 +891,7 @@ private slots:
         const QString tersimpan = databaseKecil ? nama.toLower() : nama;
         server.buatDatabase(tersimpan, kecil);
         if (disebut == QStringList{QStringLiteral("*")})
-            disebut = QStringList{tersimpan + QStringLiteral(" \u2192 ") + nama};
+            disebut = QStringList{tersimpan + QStringLiteral("\u00a0\u2192\u00a0") + nama};
         core::setNamaDatabaseServer(nama);
         auto pulih = qScopeGuard([&] {
             core::gantiKoneksi(nullptr);
