@@ -170,7 +170,12 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 
 QString Database::findTable(const QString& name)
 {
-    for (const QString& t : tables())
+    return tableIn(tables(), name);
+}
+
+QString Database::tableIn(const QStringList& stored, const QString& name)
+{
+    for (const QString& t : stored)
         if (t.compare(name, Qt::CaseInsensitive) == 0)
             return t;
     return {};

@@ -167,8 +167,13 @@ public:
 
     // Convenience: the first column of the first row, or an invalid QVariant.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    // Finds a table by name without regard to case; empty when missing.
+    // The stored spelling of the table that the program's statements reach by `name`; empty
+    // when there is none (tableIn among tables()).
     QString findTable(const QString& name);
+    // The same among `stored`, the names as tables() lists them. A name is found without
+    // regard to case, as the file's statements find it; a server that tells the case of table
+    // names apart finds only the spelling its statements are sent with (MariaDbDatabase).
+    virtual QString tableIn(const QStringList& stored, const QString& name);
 };
 
 // Commits on commit(), rolls back when left without it. Nested use joins the outer transaction.

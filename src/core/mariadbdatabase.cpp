@@ -550,7 +550,7 @@ const QStringList& MariaDbDatabase::knownTableNames()
     return names;
 }
 
-QString MariaDbDatabase::canonicalTableNames(const QString& sql)
+QString MariaDbDatabase::canonicalTableName(const QString& name)
 {
     static const QHash<QString, QString> byLower = [] {
         QHash<QString, QString> h;
@@ -558,10 +558,13 @@ QString MariaDbDatabase::canonicalTableNames(const QString& sql)
             h.insert(n.toLower(), n);
         return h;
     }();
-    auto canonical = [](const QString& word) -> QString {
-        const auto it = byLower.constFind(word.toLower());
-        return it == byLower.constEnd() ? word : it.value();
-    };
+    const auto it = byLower.constFind(name.toLower());
+    return it == byLower.constEnd() ? name : it.value();
+}
+
+QString MariaDbDatabase::canonicalTableNames(const QString& sql)
+{
+    const auto canonical = &MariaDbDatabase::canonicalTableName;
 
     QString out;
     out.reserve(sql.size());
@@ -789,6 +792,7 @@ void MariaDbDatabase::dropConnection()
     conn_ = nullptr;
     lost_ = false;
     maxPacket_ = 0;
+    lowerCaseTableNames_ = -1;
 }
 
 bool MariaDbDatabase::socketQuiet() const
@@ -1250,22 +1254,43 @@ QStringList MariaDbDatabase::tables()
     return out;
 }
 
-QString MariaDbDatabase::storedTable(const QString& table)
+bool MariaDbDatabase::namesCaseSensitive(int lowerCaseTableNames)
 {
-    // The exact spelling first, else the one spelling that matches without regard to case.
-    QString stored;
-    for (const QString& t : tables()) {
-        if (t == table)
+    return lowerCaseTableNames == 0;
+}
+
+bool MariaDbDatabase::namesCaseSensitive()
+{
+    if (lowerCaseTableNames_ < 0)
+        lowerCaseTableNames_ = scalar(QStringLiteral("SELECT @@lower_case_table_names")).toInt();
+    return namesCaseSensitive(lowerCaseTableNames_);
+}
+
+QString MariaDbDatabase::storedName(const QStringList& stored, const QString& sent)
+{
+    // A server that tells case apart (a Linux server with its default settings) reaches
+    // only the spelling sent: a table that a server of the other kind left in lower case in
+    // a dump (masterpasien) is another table there, which no statement of the program names.
+    if (namesCaseSensitive())
+        return stored.contains(sent) ? sent : QString();
+    QString found;
+    for (const QString& t : stored) {
+        if (t == sent)
             return t;
-        if (stored.isEmpty() && t.compare(table, Qt::CaseInsensitive) == 0)
-            stored = t;
+        if (found.isEmpty() && t.compare(sent, Qt::CaseInsensitive) == 0)
+            found = t;
     }
-    return stored;
+    return found;
+}
+
+QString MariaDbDatabase::tableIn(const QStringList& stored, const QString& name)
+{
+    return storedName(stored, canonicalTableName(name));
 }
 
 std::vector<ColumnInfo> MariaDbDatabase::columns(const QString& table)
 {
-    const QString stored = storedTable(table);
+    const QString stored = findTable(table);
     std::vector<ColumnInfo> out;
     if (stored.isEmpty())
         return out;
@@ -1281,7 +1306,7 @@ std::vector<ColumnInfo> MariaDbDatabase::columns(const QString& table)
 
 QStringList MariaDbDatabase::indexes(const QString& table)
 {
-    const QString stored = storedTable(table);
+    const QString stored = findTable(table);
     QStringList out;
     if (stored.isEmpty())
         return out;

@@ -85,6 +85,21 @@ public:
     bool inTransaction() const override { return inTransaction_; }
 
     QStringList tables() override;
+    // On a server that tells the case of table names apart, the table stored in the one
+    // spelling the statements are sent with (canonicalTableName); otherwise the one whose
+    // name matches without regard to case.
+    QString tableIn(const QStringList& stored, const QString& name) override;
+    // The stored spelling, among `stored`, of the database or table that a statement naming
+    // it `sent` reaches: that spelling itself on a server that tells case apart, else the
+    // one that matches without regard to case; empty when there is none.
+    QString storedName(const QStringList& stored, const QString& sent);
+    // Whether this server tells the letter case of database and table names apart; read
+    // once per connection from its lower_case_table_names.
+    bool namesCaseSensitive();
+    // By the value of lower_case_table_names: 0 (the default on Linux) stores names as given
+    // and tells their case apart; 1 stores them in lower case and 2 compares them so, and a
+    // name then reaches its table in any spelling.
+    static bool namesCaseSensitive(int lowerCaseTableNames);
     std::vector<ColumnInfo> columns(const QString& table) override;
     QStringList indexes(const QString& table) override;
     QString typeName(ColumnType type) const override;
@@ -103,6 +118,8 @@ public:
     // (MASTERDIAGNOSIS, MasterDiagnosis, Pengaturan). Every known table name outside
     // quoted text is rewritten to its one spelling before a statement is sent.
     static QString canonicalTableNames(const QString& sql);
+    // The one spelling of a known table name (any other name as it is).
+    static QString canonicalTableName(const QString& name);
     static const QStringList& knownTableNames();
 
     // The session settings of every connection, in the order they are sent.
@@ -116,7 +133,6 @@ private:
     struct Bound;
     class WriteAhead;
     static st_mysql* connect(const ServerLogin& login, unsigned int* err, QString* detail, QString* summary);
-    QString storedTable(const QString& table);
     void ensureConnection();
     void dropConnection();
     bool socketQuiet() const;
@@ -140,6 +156,7 @@ private:
     int reconnects_ = 0;
     quint64 generation_ = 0; // counts the connections closed: a statement handle of an earlier one is dead
     qint64 maxPacket_ = 0; // the server's max_allowed_packet; 0 until read on this connection
+    int lowerCaseTableNames_ = -1; // the server's lower_case_table_names; -1 until read on this connection
     QString lastFailure_;
     std::optional<std::chrono::steady_clock::time_point> lastSlowFailure_;
     QHash<QString, Prepared*> cache_;

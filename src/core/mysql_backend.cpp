@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <optional>
@@ -299,17 +300,29 @@ void BuatDatabase()
     // A database that cannot be made (the user may not, the server's disk is full) is told by
     // the step after this one: the database does not open, and the server dialog says so
     // (SiapkanMySQL). The server's own reason goes to the event log. One the server lists
-    // is not made again: a user who may only work in it may not send that statement.
-    platform::jalankanDiam("BuatDatabase", [] {
-        Database& server = KoneksiServer();
-        if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"),
-                          {NamaDatabaseMySQL})
-                .toLongLong()
-            > 0)
+    // is not made again: a user who may only work in it may not send that statement. Nor is
+    // one the server holds only in another spelling: an empty database beside the practice's
+    // would open as if its data were gone.
+    std::optional<QString> ejaanLain;
+    platform::jalankanDiam("BuatDatabase", [&] {
+        auto& server = static_cast<MariaDbDatabase&>(KoneksiServer());
+        QStringList ada;
+        server.forEach(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = LOWER(?)"),
+                       {NamaDatabaseMySQL}, [&](const QVariantList& r) {
+                           ada << r.value(0).toString();
+                           return true;
+                       });
+        if (!server.storedName(ada, NamaDatabaseMySQL).isEmpty())
             return;
+        if (!ada.isEmpty()) {
+            ejaanLain = ada.first();
+            return;
+        }
         server.execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
                            .arg(pengenal(NamaDatabaseMySQL)));
     });
+    if (ejaanLain)
+        throw EjaanLain({{*ejaanLain, NamaDatabaseMySQL}}, true);
 }
 
 void BukaKoneksiMySQL()
@@ -353,7 +366,15 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
         showServerDialogAgain(beriPesan ? why : QString());
         return HasilSiapkan::ServerTakTerjangkau;
     }
-    BuatDatabase();
+    try {
+        BuatDatabase();
+    } catch (const DatabaseError& e) {
+        // The practice's database held only in another spelling: told as tables that cannot
+        // be used, and nothing is made.
+        platform::catatGagal("SiapkanMySQL", QString::fromUtf8(e.what()));
+        showServerDialogAgain(pesanSkemaGagal(e, KoneksiServer().target() + NamaDatabaseMySQL));
+        return HasilSiapkan::SkemaGagal;
+    }
     // A database that does not open is told just below, as the server dialog's notice.
     platform::jalankanDiam("SiapkanMySQL", [] { BukaKoneksi(); });
     if (!Koneksi().isOpen() || Koneksi().backend() != Backend::MariaDB) {
@@ -430,15 +451,12 @@ void buatTabelMySQLPada(Database& db)
     // database that has them all. One that a window reads and that cannot be made is a real
     // failure, thrown to the start naming it; one that no statement of the program uses is
     // left out, to the event log, and tried again at the next start.
+    // A table held only in another spelling is not missing: nothing is made beside it, and
+    // the start stops (periksaEjaanTabel).
     const QStringList ada = db.tables();
-    const auto terdaftar = [&](const QString& tabel) {
-        for (const QString& t : ada)
-            if (t.compare(tabel, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    };
+    periksaEjaanTabel(db, ada);
     for (const TabelMySQL& t : tabelMySQL()) {
-        if (terdaftar(t.table))
+        if (!db.tableIn(ada, t.table).isEmpty())
             continue;
         if (!t.dipakai) {
             platform::jalankanDiam("buatTabelMySQLPada", [&] { db.execute(perintahTabelMySQL(t)); });
@@ -459,14 +477,29 @@ void buatTabelMySQLPada(Database& db)
         const QString kas = db.findTable(QStringLiteral("KAS"));
         if (kas.isEmpty())
             return;
-        const QString bawaan =
-            db.scalar(QStringLiteral("SELECT COLUMN_DEFAULT FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                     "AND TABLE_NAME = ? AND COLUMN_NAME = 'kode'"),
-                      {kas})
-                .toString();
-        if (bawaan.contains(QLatin1String("utc_timestamp"), Qt::CaseInsensitive))
+        const Rows kolom = db.query(QStringLiteral("SELECT COLUMN_DEFAULT, COLUMN_TYPE, CHARACTER_SET_NAME, "
+                                                   "COLLATION_NAME, COLUMN_COMMENT FROM information_schema.COLUMNS "
+                                                   "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = 'kode'"),
+                                    {kas});
+        if (kolom.empty()
+            || kolom.text(0, QStringLiteral("COLUMN_DEFAULT")).contains(QLatin1String("utc_timestamp"), Qt::CaseInsensitive))
             return;
-        db.execute(QStringLiteral("ALTER TABLE `KAS` ALTER COLUMN `kode` SET DEFAULT %1").arg(kKunciKas));
+        // MySQL 8.0 takes an expression as a column's default in the column's definition from
+        // 8.0.13 on, but in ALTER COLUMN ... SET DEFAULT only in a later release: the column is
+        // defined anew as it is stored (its type, character set and collation; a key is never
+        // null), with the default. A column that carries more than a table of the program
+        // gives it (a comment), or another type, is left as it is.
+        static const QRegularExpression teks(QStringLiteral("^varchar\\(\\d+\\)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression nama(QStringLiteral("^\\w+$"));
+        const QString jenis = kolom.text(0, QStringLiteral("COLUMN_TYPE"));
+        const QString set = kolom.text(0, QStringLiteral("CHARACTER_SET_NAME"));
+        const QString urutan = kolom.text(0, QStringLiteral("COLLATION_NAME"));
+        if (!teks.match(jenis).hasMatch() || !nama.match(set).hasMatch() || !nama.match(urutan).hasMatch()
+            || !kolom.text(0, QStringLiteral("COLUMN_COMMENT")).isEmpty())
+            return;
+        db.execute(QStringLiteral("ALTER TABLE `KAS` MODIFY COLUMN `kode` %1 CHARACTER SET %2 COLLATE %3 NOT NULL DEFAULT %4")
+                       .arg(jenis, set, urutan, kKunciKas));
     });
 }
 

@@ -49,7 +49,8 @@ enum class HasilSiapkan {
     ServerTakTerjangkau, // the server could not be reached: the server dialog is shown
     ServerMenolak,       // a server answered but refused the user, password or a session setting: the dialog, with why
     DatabaseTakTerbuka,  // the server answered but the database cannot be used: the server dialog is shown
-    SkemaGagal,          // the tables or columns cannot be made: the server dialog is shown with why
+    SkemaGagal,          // the tables or columns cannot be made, or the database or tables are held only in
+                         // another spelling: the server dialog is shown with why
 };
 
 // Connects, creates the database, opens Koneksi, creates the tables and columns and shows
@@ -61,7 +62,9 @@ HasilSiapkan SiapkanMySQL(bool beriPesan = false);
 
 // Opens KoneksiServer; throws DatabaseError when the server cannot be reached.
 void BukaKoneksiServer();
-// Creates the database NamaDatabaseMySQL when it is missing; failures are ignored.
+// Creates the database NamaDatabaseMySQL when it is missing; failures are ignored (the
+// database then does not open). On a server that tells the case of names apart and holds it
+// only in another spelling, nothing is made: that is thrown (EjaanLain, core/schema.h).
 void BuatDatabase();
 // Opens Koneksi on the database; never reports a failure (Koneksi is then unopened).
 // A live, healthy connection with the same values is kept.

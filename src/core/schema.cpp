@@ -135,6 +135,9 @@ std::vector<CatalogueGroup> buildGroups()
     return g;
 }
 
+// The program's own names of tables and groups ("Kas" and "KAS" are the one cash book), and
+// the names of columns and indexes, which both servers and the file find in any spelling. A
+// stored table is found as the database's statements reach it: Database::tableIn.
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -198,18 +201,58 @@ SkemaTakDibuat::SkemaTakDibuat(const DatabaseError& sebab, const QString& tabel,
 {
 }
 
+EjaanLain::EjaanLain(std::vector<NamaEjaanLain> nama, bool database)
+    : DatabaseError(DatabaseError::Other,
+                    [&] {
+                        QStringList n;
+                        for (const NamaEjaanLain& e : nama)
+                            n << QStringLiteral("%1 (%2)").arg(e.tersimpan, e.nama);
+                        return (database ? QStringLiteral("Database held only in another letter case on a server "
+                                                          "that tells case apart: ")
+                                         : QStringLiteral("Tables held only in another letter case on a server "
+                                                          "that tells case apart: "))
+                            + n.join(QStringLiteral(", "));
+                    }())
+    , nama_(std::move(nama))
+    , database_(database)
+{
+}
+
+void periksaEjaanTabel(Database& db, const QStringList& tersimpan)
+{
+    // Every table a start makes, in the order it makes them on the server: a practice that
+    // renames them, or sets its server otherwise, learns of all of them at once.
+    QStringList program;
+    for (const TabelMySQL& t : tabelMySQL())
+        program << t.table;
+    for (const QString& t : catalogueTables())
+        if (!program.contains(t, Qt::CaseInsensitive))
+            program << t;
+    std::vector<NamaEjaanLain> lain;
+    for (const QString& nama : std::as_const(program)) {
+        if (!db.tableIn(tersimpan, nama).isEmpty())
+            continue;
+        for (const QString& t : tersimpan) {
+            if (sameName(t, nama)) {
+                lain.push_back({t, nama});
+                break;
+            }
+        }
+    }
+    if (!lain.empty())
+        throw EjaanLain(std::move(lain));
+}
+
 // Only what is missing is made, so a statement that fails is a real failure (never a table
 // or column that exists already): it is thrown, naming what it was to make, and nothing after
 // it is tried, so the tables and columns keep the catalogue's order when a later start makes
-// the rest.
+// the rest. A table held only in another spelling is not missing: nothing is made beside it.
 void buatTabelPada(Database& db)
 {
     QStringList existing = db.tables();
+    periksaEjaanTabel(db, existing);
     for (const QString& table : catalogueTables()) {
-        bool present = false;
-        for (const QString& e : existing)
-            present = present || sameName(e, table);
-        if (present)
+        if (!db.tableIn(existing, table).isEmpty())
             continue;
         // A missing table is made whole at once: every catalogue column in order, with its key.
         QStringList defs;
@@ -229,10 +272,7 @@ void buatKolomPada(Database& db)
     const QStringList existing = db.tables();
     QHash<QString, QSet<QString>> known; // lower-cased table -> lower-cased columns
     for (const CatalogueGroup& g : catalogueGroups()) {
-        QString table;
-        for (const QString& e : existing)
-            if (sameName(e, QString::fromLatin1(g.table)))
-                table = e;
+        const QString table = db.tableIn(existing, QString::fromLatin1(g.table));
         if (table.isEmpty())
             continue; // its create failed: every statement of the group fails
         const QString keyName = table.toLower();

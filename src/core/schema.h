@@ -65,6 +65,37 @@ private:
     QString kolom_;
 };
 
+// A name of the program that a server which tells the letter case of names apart holds only
+// in another spelling than the program's statements give it: `tersimpan` as stored,
+// `nama` as the program names it.
+struct NamaEjaanLain {
+    QString tersimpan;
+    QString nama;
+};
+
+// The program's tables, or its database, held only in another spelling on a server that
+// tells case apart: what a server that stores names in lower case (Windows' default) leaves
+// in a dump restored on one that does not (Linux' default) is "masterpasien" for
+// MASTERPASIEN. No statement of the program reaches them, and nothing is made beside them:
+// a start does not go on (pesanSkemaGagal, core/startup.h, names them and the cure).
+class EjaanLain : public DatabaseError {
+public:
+    // `database`: the program's database itself (one name); else its tables.
+    explicit EjaanLain(std::vector<NamaEjaanLain> nama, bool database = false);
+    const std::vector<NamaEjaanLain>& nama() const { return nama_; }
+    bool database() const { return database_; }
+
+private:
+    std::vector<NamaEjaanLain> nama_;
+    bool database_ = false;
+};
+
+// Throws EjaanLain naming every table of the program (the catalogue's and the server's own)
+// that `db` holds only in another spelling, among `tersimpan` (as tables() lists them);
+// nothing when each is there in the spelling its statements reach, or missing. Never on the
+// file, nor on a server that finds table names without regard to case.
+void periksaEjaanTabel(Database& db, const QStringList& tersimpan);
+
 // How long a schema step of the start waits on the server for a lock that another
 // connection holds before it fails as busy (a key or index is then left out for the next
 // start; a missing column is told).
@@ -76,7 +107,8 @@ inline constexpr std::chrono::seconds kTungguKunciSkema{2};
 // only read and write sends no statement that needs more on a database that has everything.
 // Throws a SkemaTakDibuat for the first table or column that is missing and cannot be made
 // (a full disk, a file that can only be read, another desk holding the file, a user who may
-// not make it); a start tells it and does not go on (core/startup.h). On the server each of
+// not make it), and an EjaanLain, before anything is made, for tables held only in another
+// spelling; a start tells it and does not go on (core/startup.h). On the server each of
 // its statements waits at most kTungguKunciSkema for another connection's lock.
 void buatSkema();
 
@@ -89,7 +121,8 @@ void BuatKolom();
 
 // The same two steps on a given connection. Only what is missing is made; the first
 // statement that fails is thrown (SkemaTakDibuat) and nothing after it is tried. A table
-// that is missing when its columns are added (its creation failed) is passed over.
+// that is missing when its columns are added (its creation failed) is passed over. Tables
+// held only in another spelling are thrown (EjaanLain) before any table is made.
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
 // The secondary indexes alone (buatKolomPada runs it): each one made where the database

@@ -189,8 +189,43 @@ QString judulSkemaGagal()
     return QStringLiteral("Database Tidak Dapat Disiapkan");
 }
 
+namespace {
+
+// The program's database or tables that a server which tells the letter case of names apart
+// holds only in another spelling: each as stored and as the program names it, why the
+// program cannot use them, and the two cures.
+QString pesanEjaanLain(const EjaanLain& e, const QString& target)
+{
+    // Each as stored and as the program names it, kept on one line (no-break spaces).
+    QStringList nama;
+    for (const NamaEjaanLain& n : e.nama())
+        nama << QStringLiteral("%1\u00a0\u2192\u00a0%2").arg(n.tersimpan, n.nama);
+    const bool database = e.database();
+    const QString cara = database
+        ? QStringLiteral("membuat database bernama %1 dan memindahkan tabel-tabelnya ke sana (RENAME TABLE)")
+              .arg(e.nama().front().nama)
+        : QStringLiteral("mengganti nama tabel-tabel itu menjadi nama di kanan tanda panah (RENAME TABLE)");
+    return QStringLiteral("%1 tersimpan dengan ejaan huruf besar-kecil yang lain:\r\n%2\r\n\r\n%3\r\n\r\n"
+                          "Server database ini membedakan huruf besar dan kecil pada nama database dan tabel "
+                          "(lower_case_table_names=0), jadi program tidak dapat memakai %4. Program tidak dibuka pada "
+                          "%5 ini, dan tidak membuat %6 baru di sebelahnya. Minta pengelola server database mengatur "
+                          "lower_case_table_names=1 pada server ini (MySQL 8.0 hanya menerimanya ketika server pertama "
+                          "kali disiapkan), atau %7, lalu buka program ini lagi.")
+        .arg(database ? QStringLiteral("Database program") : QStringLiteral("Tabel program"),
+             QDir::toNativeSeparators(target), nama.join(QStringLiteral(", ")),
+             database ? QStringLiteral("database itu") : QStringLiteral("tabel-tabel itu"),
+             database ? QStringLiteral("server") : QStringLiteral("database"),
+             database ? QStringLiteral("database") : QStringLiteral("tabel"), cara);
+}
+
+} // namespace
+
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
 {
+    // Tables or a database held only in another spelling are not missing: they are named,
+    // with the cure, rather than told as what cannot be made.
+    if (const auto* ejaan = dynamic_cast<const EjaanLain*>(&e))
+        return pesanEjaanLain(*ejaan, target);
     // What could not be made, when the failure names it (SkemaTakDibuat), and why.
     QString sebab = e.message();
     if (const auto* skema = dynamic_cast<const SkemaTakDibuat*>(&e)) {
@@ -211,8 +246,8 @@ QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
         saran = QStringLiteral("Beri ruang kosong pada disk yang penuh, lalu buka program ini lagi.");
         break;
     case DatabaseError::PermissionDenied:
-        saran = QStringLiteral("Minta pengelola database membuatnya, atau memberi user ini hak membuat tabel dan "
-                               "kolom (CREATE dan ALTER) pada database ini, lalu buka program ini lagi.");
+        saran = QStringLiteral("Minta pengelola database membuatnya, atau memberi user ini hak membuat tabel, kolom "
+                               "dan indeks (CREATE, ALTER dan INDEX) pada database ini, lalu buka program ini lagi.");
         break;
     case DatabaseError::ReadOnly:
         saran = QStringLiteral("Minta pengelola komputer atau server database mengizinkan perubahan pada database "

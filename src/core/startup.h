@@ -60,6 +60,9 @@ void pesanDatabaseSibuk();
 // made: which one (a SkemaTakDibuat names it), why (the failure in the program's words), and
 // what to do by the cause (room on a full disk, the right to make it for a user who may not,
 // leave to change a database that can only be read, a wait for another desk); and its title.
+// For tables or a database that a server which tells case apart holds only in another
+// spelling (an EjaanLain), each as stored and as the program names it, and the cures: the
+// server set to find names in any spelling, or the names changed.
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target);
 QString judulSkemaGagal();
 // What the operator reads when the sign-in does not come up on the database file `lokasi`,

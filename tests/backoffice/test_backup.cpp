@@ -68,6 +68,18 @@ QString pulihkan(const QString& dump, const core::ServerLogin& login, const QStr
                                                                                  : QStringLiteral("failed: ") + galat;
 }
 
+// Why a test of the real dump and restore against the throw-away server cannot run here
+// (no server, or no dump and client programs); empty when it can.
+QString tanpaDumpServer()
+{
+    if (!testing::serverUji())
+        return QStringLiteral(TANPA_SERVER_UJI);
+    if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
+        return QStringLiteral("no mysqldump and mariadb client programs here");
+    return {};
+}
+
 int mode(const QString& path)
 {
     struct stat st {};
@@ -542,6 +554,79 @@ private slots:
         QVERIFY(!QFile::exists(gagal));
     }
 
+    // The rights the README names: an operator account that may only read and write
+    // (SELECT, INSERT, UPDATE, DELETE) makes the dump, and an account with CREATE, DROP,
+    // ALTER, INSERT, SELECT and LOCK TABLES restores it whole into an empty database, and
+    // again over the tables of that restore; with any one of them less that is refused.
+    void hakDumpDanPulihkan()
+    {
+        if (const QString alasan = tanpaDumpServer(); !alasan.isEmpty())
+            QSKIP(qPrintable(alasan));
+        const std::optional<core::ServerLogin> server = testing::serverUji();
+        core::MariaDbDatabase admin;
+        admin.open(*server);
+        const testing::TempServerDatabase asal;
+        const testing::TempServerDatabase pulihan(false);
+        const std::unique_ptr<core::Database> sumber = asal.connect();
+        sumber->execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        sumber->execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('F1', '60000')"));
+        auto hapusUser = [&admin] {
+            for (const char* u : {"kliniva_kerja", "kliniva_pulih"})
+                admin.execute(QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(QLatin1String(u)));
+        };
+        hapusUser();
+        auto selesaiUser = qScopeGuard(hapusUser);
+        admin.execute(QStringLiteral("CREATE USER 'kliniva_kerja'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
+        admin.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO 'kliniva_kerja'@'127.0.0.1'")
+                          .arg(asal.nama()));
+
+        testing::BackOfficeFixture fx;
+        platform::setLauncher(nullptr); // the real dump program
+        testing::NilaiServer nilaiServer(server->host, QString::number(server->port), QStringLiteral("kliniva_kerja"),
+                                         QStringLiteral("sandi"), asal.nama());
+        QTemporaryDir tujuan;
+        const QString hasil = tujuan.filePath(QStringLiteral("dump.sql"));
+        bool selesai = false;
+        BackupMySQL(hasil, [&] { selesai = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(selesai, 60000);
+        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("berhasil"));
+
+        core::ServerLogin pulih{server->host, server->port, QStringLiteral("kliniva_pulih"), QStringLiteral("sandi"),
+                                pulihan.nama()};
+        const QStringList hak{QStringLiteral("CREATE"), QStringLiteral("DROP"), QStringLiteral("ALTER"),
+                              QStringLiteral("INSERT"), QStringLiteral("SELECT"), QStringLiteral("LOCK TABLES")};
+        // The restoring account anew, with exactly `daftar` on the empty database.
+        auto beri = [&](const QStringList& daftar) {
+            admin.execute(QStringLiteral("DROP USER IF EXISTS 'kliniva_pulih'@'127.0.0.1'"));
+            admin.execute(QStringLiteral("CREATE USER 'kliniva_pulih'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
+            admin.execute(QStringLiteral("GRANT %1 ON `%2`.* TO 'kliniva_pulih'@'127.0.0.1'")
+                              .arg(daftar.join(QStringLiteral(", ")), pulihan.nama()));
+        };
+        auto kosongkan = [&] {
+            admin.execute(QStringLiteral("DROP DATABASE `%1`").arg(pulihan.nama()));
+            admin.execute(QStringLiteral("CREATE DATABASE `%1`").arg(pulihan.nama()));
+        };
+        kosongkan();
+        beri(hak);
+        for (int kali = 0; kali < 2; ++kali) {
+            QCOMPARE(pulihkan(hasil, pulih), QString());
+            QCOMPARE(admin.query(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+                                 {pulihan.nama()})
+                         .value(0, 0)
+                         .toInt(),
+                     sumber->tables().size());
+            QCOMPARE(admin.scalar(QStringLiteral("SELECT Nama FROM `%1`.MASTERPASIEN").arg(pulihan.nama())).toString(),
+                     QStringLiteral("Ani"));
+            QCOMPARE(admin.scalar(QStringLiteral("SELECT COUNT(*) FROM `%1`.KAS").arg(pulihan.nama())).toInt(), 1);
+        }
+        for (const QString& kurang : hak) {
+            QStringList daftar = hak;
+            daftar.removeAll(kurang);
+            beri(daftar);
+            QVERIFY2(!pulihkan(hasil, pulih).isEmpty(), qPrintable(QStringLiteral("restored without ") + kurang));
+        }
+    }
+
     // A visit whose four photographs together pass the server's packet limit (16 MiB, its
     // default) is stored one value at a time, and its row is dumped whole, as one statement
     // that a server with its default settings refuses to take. "berhasil" says so, naming the
@@ -550,11 +635,8 @@ private slots:
     // set to it (with its client) restores the row.
     void dumpBarisBesar()
     {
-        if (!testing::serverUji())
-            QSKIP(TANPA_SERVER_UJI);
-        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
-            QSKIP("no mysqldump and mariadb client programs here");
+        if (const QString alasan = tanpaDumpServer(); !alasan.isEmpty())
+            QSKIP(qPrintable(alasan));
         testing::BackOfficeFixture fx(testing::Ujung::Server);
         QVERIFY(fx.siap());
         QCOMPARE(core::Koneksi().maxValueBytes(), qint64(16 * 1024 * 1024));

@@ -15,6 +15,7 @@
 #include "platform/doubles.h"
 #include "setup/frmlokasidatabase.h"
 #include "setup/frmlokasiserver.h"
+#include "serverejaan.h"
 #include "setup/setup.h"
 #include "support/berkasditahan.h"
 #include "support/diskpenuh.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -496,6 +498,63 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QCOMPARE(env.process.ends, 1);
         QVERIFY(shell.signIns.isEmpty());
+    }
+
+    // The server's start on a database whose tables a dump from a server that keeps names in
+    // lower case left so, on a server that tells case apart: before any sign-in, the box over
+    // the server dialog names the tables held only in another spelling and the cures; its OK
+    // leaves the server dialog with the keyboard, and nothing ends.
+    void serverStartOnTablesInAnotherSpelling()
+    {
+        testing::ServerEjaan server(0);
+        QString alasan;
+        if (!server.siap(&alasan))
+            QSKIP(qPrintable(alasan));
+        const QString nama = QStringLiteral("Kliniva_Uji_%1_Dialog").arg(QCoreApplication::applicationPid());
+        server.buatDatabase(nama, {QStringLiteral("MASTERUSER"), QStringLiteral("MASTERPASIEN")});
+        platform::testing::ScopedPlatform env;
+        testing::RealDialogs real;
+        Shell shell;
+        QTemporaryDir config;
+        core::setFolderPengaturanPengguna(config.filePath(QStringLiteral("kliniva")));
+        core::setNamaDatabaseServer(nama);
+        const core::Identitas semula = core::identitas;
+        auto pulih = qScopeGuard([&] {
+            core::identitas = semula;
+            core::gantiKoneksi(nullptr);
+            server.hapus(nama);
+            core::setNamaDatabaseServer({});
+            core::setFolderPengaturanPengguna({});
+        });
+        const core::ServerLogin login = server.login();
+        core::ServerMySQL = login.host;
+        core::PortMySQL = QString::number(login.port);
+        core::UserMySQL = login.user;
+        core::PasswordMySQL = login.password;
+        QVERIFY(core::SimpanPengaturanServer());
+        core::Identitas mysql = core::identitasBuild();
+        mysql.JenisDatabase = QStringLiteral("MySQL");
+        core::Main(mysql);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        setup::FrmLokasiServer* dialog = setup::frmLokasiServer();
+        QVERIFY(dialog && dialog->isVisible());
+        const QString target = QStringLiteral("%1@%2:%3/%4").arg(login.user, login.host).arg(login.port).arg(nama);
+        QCOMPARE(testing::differs(box,
+                                  core::pesanSkemaGagal(core::EjaanLain({{QStringLiteral("masteruser"), QStringLiteral("MASTERUSER")},
+                                                                         {QStringLiteral("masterpasien"), QStringLiteral("MASTERPASIEN")}}),
+                                                        target),
+                                  core::judulKoneksiGagal(), QMessageBox::Warning, dialog),
+                 QString());
+        QVERIFY(box->text().contains(QStringLiteral("masteruser\u00a0\u2192\u00a0MASTERUSER, masterpasien\u00a0\u2192\u00a0MASTERPASIEN")));
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(shell.signIns.isEmpty());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(shell.signIns.isEmpty());
+        QCOMPARE(env.process.ends, 0);
+        QCOMPARE(dialog->TxtDatabasePort->text(), QString::number(login.port));
     }
 
     // "Retry" (or Enter) while the other desk still holds the file: the box comes back each

@@ -15,6 +15,7 @@
 #include "setup/frmlokasiserver.h"
 #include "setup/setup.h"
 #include "platform/secretstore.h"
+#include "serverejaan.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <sys/stat.h>
 
 using namespace kliniva;
@@ -81,9 +83,10 @@ struct PerintahTercatat {
     ~PerintahTercatat() { core::MariaDbDatabase::setPengamatPerintah({}); }
 };
 
-// Forms that MariaDB takes and MySQL 8.0 refuses (as MySQL's reference manual gives its
-// statements, SQL modes and variables); `sql` read without regard to case.
-const std::vector<std::pair<QString, QRegularExpression>>& bentukMariaDbSaja()
+// Forms that MariaDB takes and MySQL 8.0.13, the oldest release the README names, refuses
+// (as MySQL's reference manual gives its statements, SQL modes and variables, and the
+// release from which it takes them); `sql` read without regard to case.
+const std::vector<std::pair<QString, QRegularExpression>>& bentukDitolakMySql()
 {
     static const std::vector<std::pair<QString, QRegularExpression>> bentuk = [] {
         const std::vector<std::pair<const char*, const char*>> pola{
@@ -107,6 +110,8 @@ const std::vector<std::pair<QString, QRegularExpression>>& bentukMariaDbSaja()
             {"tx_isolation or tx_read_only", R"(@@(SESSION\.|GLOBAL\.)?tx_(isolation|read_only)\b)"},
             {"ALTER ONLINE or IGNORE TABLE", R"(\bALTER\s+(ONLINE|IGNORE)\s+TABLE\b)"},
             {"system versioning", R"(\b(WITH\s+SYSTEM\s+VERSIONING|FOR\s+SYSTEM_TIME|DELETE\s+HISTORY)\b)"},
+            // 8.0.13 takes an expression as a default in a column's definition only.
+            {"ALTER COLUMN ... SET DEFAULT (expression)", R"(\bALTER\s+(COLUMN\s+)?`?\w+`?\s+SET\s+DEFAULT\s*\()"},
         };
         std::vector<std::pair<QString, QRegularExpression>> out;
         for (const auto& [nama, p] : pola)
@@ -117,11 +122,11 @@ const std::vector<std::pair<QString, QRegularExpression>>& bentukMariaDbSaja()
     return bentuk;
 }
 
-// The MariaDB-only forms in `sql`, by name; none for a statement both servers take.
-QStringList bentukMariaDbDi(const QString& sql)
+// The forms in `sql` that MySQL 8.0.13 refuses, by name; none for a statement both servers take.
+QStringList bentukDitolakMySqlDi(const QString& sql)
 {
     QStringList out;
-    for (const auto& [nama, pola] : bentukMariaDbSaja())
+    for (const auto& [nama, pola] : bentukDitolakMySql())
         if (pola.match(sql).hasMatch())
             out << nama;
     return out;
@@ -148,6 +153,24 @@ private:
     const QString database_ = QStringLiteral("kliniva_uji_%1_mysql").arg(QCoreApplication::applicationPid());
     // Whether the server held the program's own database before the tests.
     bool programDatabaseThere_ = false;
+    // Servers of the test's own with lower_case_table_names 0 and 1, started when first asked for.
+    std::unique_ptr<testing::ServerEjaan> ejaan_[2];
+
+    testing::ServerEjaan& serverEjaan(int lowerCaseTableNames)
+    {
+        auto& s = ejaan_[lowerCaseTableNames];
+        if (!s)
+            s = std::make_unique<testing::ServerEjaan>(lowerCaseTableNames);
+        return *s;
+    }
+    void useServer(const core::ServerLogin& login)
+    {
+        core::ServerMySQL = login.host;
+        core::PortMySQL = QString::number(login.port);
+        core::UserMySQL = login.user;
+        core::PasswordMySQL = login.password;
+        core::NamaDatabaseMySQL = core::namaDatabaseServer();
+    }
 
     void useServer()
     {
@@ -186,14 +209,18 @@ private:
         core::buatSkemaServerPada(*a);
         return a;
     }
-    // An operator account that may only read and write the test's database.
-    void userBacaTulis()
+    // The account 'terbatas' (password 'sandi') with the rights `hak` on the test's database
+    // (none: it may sign in to the server alone).
+    void userTerbatas(const QString& hak)
     {
         core::MariaDbDatabase a;
         a.open({host_, port_.toUInt(), user_, password_, QString()});
         a.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
-        a.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON `%1`.* TO 'terbatas'@'127.0.0.1'").arg(database_));
+        if (!hak.isEmpty())
+            a.execute(QStringLiteral("GRANT %1 ON `%2`.* TO 'terbatas'@'127.0.0.1'").arg(hak, database_));
     }
+    // An operator account that may only read and write the test's database.
+    void userBacaTulis() { userTerbatas(QStringLiteral("SELECT, INSERT, UPDATE, DELETE")); }
     int jumlahIndeks(core::Database& db, const QString& nama)
     {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
@@ -480,11 +507,7 @@ private slots:
         if (!haveServer_)
             QSKIP(TANPA_SERVER_UJI);
         dropDatabase();
-        {
-            core::MariaDbDatabase admin;
-            admin.open({host_, port_.toUInt(), user_, password_, QString()});
-            admin.execute(QStringLiteral("CREATE USER 'terbatas'@'127.0.0.1' IDENTIFIED BY 'sandi'"));
-        }
+        userTerbatas({});
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer();
@@ -621,8 +644,9 @@ private slots:
                      qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("\r\n\r\n") + why + QStringLiteral("\r\n\r\n")), qPrintable(text));
             QVERIFY2(text.endsWith(QStringLiteral("Program tidak dibuka pada database yang belum lengkap. Minta pengelola "
-                                                  "database membuatnya, atau memberi user ini hak membuat tabel dan kolom "
-                                                  "(CREATE dan ALTER) pada database ini, lalu buka program ini lagi.")),
+                                                  "database membuatnya, atau memberi user ini hak membuat tabel, kolom "
+                                                  "dan indeks (CREATE, ALTER dan INDEX) pada database ini, lalu buka "
+                                                  "program ini lagi.")),
                      qPrintable(text));
             QVERIFY(!text.contains(QLatin1String("disk")));
         }
@@ -712,8 +736,9 @@ private slots:
 
     // Every statement the server back-end sends at a start, on a new database (every table,
     // column, index and key made) and on one an upgrade left (a column, an index and a key
-    // missing, a day counted twice), takes only what MariaDB and MySQL 8.0 both take: none
-    // holds a form of the list above, which finds the forms the back-end used to send.
+    // missing, a day counted twice, a cash-book key without its default), takes only what
+    // MariaDB and MySQL 8.0.13 both take: none holds a form of the list above, which finds
+    // the forms the back-end used to send.
     void startSendsWhatBothServersTake()
     {
         for (const char* lama : {"CREATE INDEX IF NOT EXISTS ix_kas_tanggal ON KAS (Tanggal)",
@@ -723,13 +748,18 @@ private slots:
                                  "ALTER TABLE KAS ADD COLUMN IF NOT EXISTS Status VARCHAR(250)",
                                  "INSERT INTO KAS (Faktur) VALUES (?) RETURNING kode",
                                  "CREATE OR REPLACE TABLE x (a INT)", "SELECT NEXTVAL(s)",
-                                 "SELECT @@SESSION.tx_isolation", "ALTER TABLE KAS WAIT 2 ADD INDEX i (Faktur)"})
-            QVERIFY2(!bentukMariaDbDi(QString::fromLatin1(lama)).isEmpty(), lama);
+                                 "SELECT @@SESSION.tx_isolation", "ALTER TABLE KAS WAIT 2 ADD INDEX i (Faktur)",
+                                 "ALTER TABLE `KAS` ALTER COLUMN `kode` SET DEFAULT (CONCAT(UUID()))",
+                                 "ALTER TABLE KAS ALTER kode SET DEFAULT (UUID())"})
+            QVERIFY2(!bentukDitolakMySqlDi(QString::fromLatin1(lama)).isEmpty(), lama);
         for (const char* keduanya : {"CREATE TABLE IF NOT EXISTS `KAS` (`kode` VARCHAR(100), PRIMARY KEY (`kode`))",
                                      "CREATE DATABASE IF NOT EXISTS `x` CHARACTER SET utf8mb4",
                                      "SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE",
-                                     "CREATE INDEX ix_kas_tanggal ON KAS (Tanggal)"})
-            QVERIFY2(bentukMariaDbDi(QString::fromLatin1(keduanya)).isEmpty(), keduanya);
+                                     "CREATE INDEX ix_kas_tanggal ON KAS (Tanggal)",
+                                     "ALTER TABLE `KAS` MODIFY COLUMN `kode` varchar(100) CHARACTER SET utf8mb4 COLLATE "
+                                     "utf8mb4_unicode_ci NOT NULL DEFAULT (CONCAT(UUID()))",
+                                     "ALTER TABLE KAS ALTER COLUMN kode DROP DEFAULT"})
+            QVERIFY2(bentukDitolakMySqlDi(QString::fromLatin1(keduanya)).isEmpty(), keduanya);
 
         if (!haveServer_)
             QSKIP(TANPA_SERVER_UJI);
@@ -745,6 +775,7 @@ private slots:
             a.execute(QStringLiteral("DROP INDEX ux_fakturtransaksi_tanggal ON FAKTURTRANSAKSI"));
             a.execute(QStringLiteral("DROP INDEX ix_kas_tanggal ON KAS"));
             a.execute(QStringLiteral("ALTER TABLE MASTERPASIEN DROP COLUMN Alergi"));
+            a.execute(QStringLiteral("ALTER TABLE KAS ALTER COLUMN kode DROP DEFAULT"));
             for (const char* nilai : {"3", "8"})
                 a.execute(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, ?)"),
                           {QDate(2026, 12, 14), QString::fromLatin1(nilai)});
@@ -752,12 +783,23 @@ private slots:
         QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
         QCOMPARE(shell.calls.count(QStringLiteral("signin")), 2);
         QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        QVERIFY2(!isiCatatan(platform).contains(QLatin1String("buatTabelMySQLPada")), qPrintable(isiCatatan(platform)));
+        // The cash-book key has its default again: a row another program adds without a key
+        // gets one of the program's form.
+        core::Koneksi().execute(QStringLiteral("INSERT INTO KAS (Faktur) VALUES ('TANPA-KUNCI')"));
+        static const QRegularExpression bentukKunci(QStringLiteral("^\\d{20}-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+        const QString kunci = core::Koneksi().scalar(QStringLiteral("SELECT kode FROM KAS WHERE Faktur = 'TANPA-KUNCI'")).toString();
+        QVERIFY2(bentukKunci.match(kunci).hasMatch(), qPrintable(kunci));
 
-        // What was sent holds every kind of the start's statements.
         const QStringList semua = tercatat.perintah;
+        for (const QString& sql : semua)
+            QVERIFY2(bentukDitolakMySqlDi(sql).isEmpty(),
+                     qPrintable(bentukDitolakMySqlDi(sql).join(QStringLiteral(", ")) + QStringLiteral(": ") + sql));
+        // What was sent holds every kind of the start's statements.
         for (const QString& setelan : core::MariaDbDatabase::pengaturanSesi())
             QVERIFY2(semua.contains(setelan), qPrintable(setelan));
         for (const char* awal : {"CREATE DATABASE ", "CREATE TABLE ", "ALTER TABLE MASTERPASIEN ADD COLUMN Alergi ",
+                                 "ALTER TABLE `KAS` MODIFY COLUMN `kode` ",
                                  "CREATE INDEX ix_kas_tanggal ", "CREATE UNIQUE INDEX ux_fakturtransaksi_tanggal ",
                                  "DELETE FROM FAKTURTRANSAKSI ", "SET SESSION lock_wait_timeout = "}) {
             bool ada = false;
@@ -765,9 +807,6 @@ private slots:
                 ada = ada || sql.startsWith(QLatin1String(awal));
             QVERIFY2(ada, awal);
         }
-        for (const QString& sql : semua)
-            QVERIFY2(bentukMariaDbDi(sql).isEmpty(),
-                     qPrintable(bentukMariaDbDi(sql).join(QStringLiteral(", ")) + QStringLiteral(": ") + sql));
         core::gantiKoneksi(nullptr);
         dropDatabase();
     }
@@ -804,6 +843,223 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("\r\n\r\nUser database ini tidak berhak membuat tabel MASTERUSER.\r\n")),
                  qPrintable(text));
         QCOMPARE(platform.messages.shown[0].style, 48);
+        core::gantiKoneksi(nullptr);
+        dropDatabase();
+    }
+
+    // A practice's database moved from a server that keeps table names in lower case
+    // (Windows' default) to one that tells case apart (lower_case_table_names=0, a Linux
+    // server's default): the start stops before the sign-in, naming each table held only in
+    // another spelling (or the database itself) with the cures, sends nothing that makes or
+    // changes anything, and makes nothing beside them. Once they bear the program's names,
+    // the start goes on with the practice's rows. A table there in both spellings is there;
+    // a server that finds names in any spelling (1) goes on as before.
+    void namesInAnotherSpelling_data()
+    {
+        QTest::addColumn<int>("lowerCaseTableNames");
+        QTest::addColumn<bool>("databaseKecil");
+        QTest::addColumn<QStringList>("kecil"); // tables renamed to lower case; "*": every one
+        QTest::addColumn<QStringList>("disebut"); // named by the stop, as stored -> as named; none: it goes on
+        QStringList semua;
+        for (const core::TabelMySQL& t : core::tabelMySQL())
+            semua << t.table.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t.table;
+        for (const QString& t : core::catalogueTables())
+            if (!semua.contains(t.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t))
+                semua << t.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t;
+        QCOMPARE(semua.size(), 26);
+        QTest::newRow("0, every table in lower case") << 0 << false << QStringList{"*"} << semua;
+        QTest::newRow("0, some tables right, some in lower case")
+            << 0 << false << QStringList{"MASTERPASIEN", "TRANSAKSILAYANAN", "KELAS"}
+            << QStringList{QStringLiteral("kelas\u00a0\u2192\u00a0KELAS"), QStringLiteral("masterpasien\u00a0\u2192\u00a0MASTERPASIEN"),
+                           QStringLiteral("transaksilayanan\u00a0\u2192\u00a0TRANSAKSILAYANAN")};
+        QTest::newRow("0, the database in lower case") << 0 << true << QStringList{} << QStringList{"*"};
+        QTest::newRow("0, every table right") << 0 << false << QStringList{} << QStringList{};
+        QTest::newRow("1, the database and every table in lower case") << 1 << true << QStringList{"*"} << QStringList{};
+    }
+    void namesInAnotherSpelling()
+    {
+        QFETCH(int, lowerCaseTableNames);
+        QFETCH(bool, databaseKecil);
+        QFETCH(QStringList, kecil);
+        QFETCH(QStringList, disebut);
+        testing::ServerEjaan& server = serverEjaan(lowerCaseTableNames);
+        QString alasan;
+        if (!server.siap(&alasan))
+            QSKIP(qPrintable(alasan));
+        // The program's name of its database has capitals, as "NamaDatabase" has.
+        const QString nama = QStringLiteral("Kliniva_Uji_%1_Ejaan").arg(QCoreApplication::applicationPid());
+        const QString tersimpan = databaseKecil ? nama.toLower() : nama;
+        server.buatDatabase(tersimpan, kecil);
+        if (disebut == QStringList{QStringLiteral("*")})
+            disebut = QStringList{tersimpan + QStringLiteral("\u00a0\u2192\u00a0") + nama};
+        core::setNamaDatabaseServer(nama);
+        auto pulih = qScopeGuard([&] {
+            core::gantiKoneksi(nullptr);
+            for (const QString& d : server.database(nama))
+                server.hapus(d);
+            core::setNamaDatabaseServer(database_);
+        });
+        const QStringList tabelSebelum = server.tabel(tersimpan);
+        QCOMPARE(tabelSebelum.size(), 26);
+        const core::ServerLogin login = server.login();
+        const QString target = QStringLiteral("%1@%2:%3/%4").arg(login.user, login.host).arg(login.port).arg(nama);
+
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer(login);
+        auto bacaData = [] {
+            core::Database& db = core::Koneksi();
+            QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = 'dokter'")).toString(),
+                     QStringLiteral("dokter"));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'")).toString(),
+                     QStringLiteral("Ani"));
+            db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')"));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 2);
+        };
+        if (disebut.isEmpty()) {
+            QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+            QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+            QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+            bacaData();
+            QCOMPARE(server.tabel(tersimpan), tabelSebelum);
+            return;
+        }
+
+        {
+            PerintahTercatat tercatat;
+            QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::SkemaGagal);
+            QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+            QVERIFY(setup::frmLokasiServer());
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            const QString text = platform.messages.shown[0].text;
+            QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
+            QCOMPARE(platform.messages.shown[0].style, 48);
+            const QStringList bagian = text.split(QStringLiteral("\r\n\r\n"));
+            QCOMPARE(bagian.size(), 3);
+            QCOMPARE(bagian[0], (databaseKecil ? QStringLiteral("Database program") : QStringLiteral("Tabel program"))
+                                    + QStringLiteral(" tersimpan dengan ejaan huruf besar-kecil yang lain:\r\n") + target);
+            QCOMPARE(bagian[1].split(QStringLiteral(", ")), disebut);
+            QCOMPARE(bagian[2],
+                     databaseKecil
+                         ? QStringLiteral("Server database ini membedakan huruf besar dan kecil pada nama database dan "
+                                          "tabel (lower_case_table_names=0), jadi program tidak dapat memakai database itu. "
+                                          "Program tidak dibuka pada server ini, dan tidak membuat database baru di "
+                                          "sebelahnya. Minta pengelola server database mengatur lower_case_table_names=1 "
+                                          "pada server ini (MySQL 8.0 hanya menerimanya ketika server pertama kali "
+                                          "disiapkan), atau membuat database bernama %1 dan memindahkan tabel-tabelnya ke "
+                                          "sana (RENAME TABLE), lalu buka program ini lagi.")
+                               .arg(nama)
+                         : QStringLiteral("Server database ini membedakan huruf besar dan kecil pada nama database dan "
+                                          "tabel (lower_case_table_names=0), jadi program tidak dapat memakai tabel-tabel "
+                                          "itu. Program tidak dibuka pada database ini, dan tidak membuat tabel baru di "
+                                          "sebelahnya. Minta pengelola server database mengatur lower_case_table_names=1 "
+                                          "pada server ini (MySQL 8.0 hanya menerimanya ketika server pertama kali "
+                                          "disiapkan), atau mengganti nama tabel-tabel itu menjadi nama di kanan tanda "
+                                          "panah (RENAME TABLE), lalu buka program ini lagi."));
+            // Nothing was made or changed: no database, table, column or index beside them.
+            static const QRegularExpression ubah(
+                QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|INSERT|UPDATE|DELETE)\\b"),
+                QRegularExpression::CaseInsensitiveOption);
+            for (const QString& sql : std::as_const(tercatat.perintah))
+                QVERIFY2(!ubah.match(sql).hasMatch(), qPrintable(sql));
+            QCOMPARE(server.database(nama), QStringList{tersimpan});
+            QCOMPARE(server.tabel(tersimpan), tabelSebelum);
+        }
+
+        // The cure the message names: the program's names given to them.
+        if (databaseKecil) {
+            core::MariaDbDatabase admin;
+            admin.open(login);
+            admin.execute(QStringLiteral("CREATE DATABASE `%1`").arg(nama));
+            for (const QString& t : tabelSebelum)
+                server.ganti(tersimpan, t, t, nama);
+            server.hapus(tersimpan);
+        } else {
+            for (const QString& t : tabelSebelum)
+                if (t == t.toLower())
+                    server.ganti(tersimpan, t, core::MariaDbDatabase::canonicalTableName(t));
+        }
+        platform.messages.shown.clear();
+        shell.calls.clear();
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        bacaData();
+    }
+
+    // Which settings of lower_case_table_names tell the case of names apart: 0 alone. A server
+    // with 1 keeps names in lower case and one with 2 compares them so, and a name reaches its
+    // table in any spelling (2 is refused on a file system that tells case apart, where the
+    // server runs with 0: it is held here by the rule).
+    void caseOfNamesBySetting()
+    {
+        QVERIFY(core::MariaDbDatabase::namesCaseSensitive(0));
+        QVERIFY(!core::MariaDbDatabase::namesCaseSensitive(1));
+        QVERIFY(!core::MariaDbDatabase::namesCaseSensitive(2));
+    }
+
+    // The first start on a server (no database yet) with an account that has what the README
+    // names for it, besides the rights of the work (SELECT, INSERT, UPDATE, DELETE): CREATE,
+    // ALTER and INDEX makes the database and everything in it, and nothing is left out; with
+    // one of them less, what it serves is missing, and said.
+    void firstStartNeedsTheRightsTheReadmeNames_data()
+    {
+        QTest::addColumn<QString>("hak");
+        QTest::addColumn<int>("hasil");
+        QTest::addColumn<QString>("why"); // the second part of the message, or what the event log holds
+        const QString kerja = QStringLiteral("SELECT, INSERT, UPDATE, DELETE");
+        QTest::newRow("CREATE, ALTER, INDEX") << kerja + QStringLiteral(", CREATE, ALTER, INDEX")
+                                              << int(core::HasilSiapkan::Siap) << "";
+        QTest::newRow("without INDEX") << kerja + QStringLiteral(", CREATE, ALTER") << int(core::HasilSiapkan::Siap)
+                                       << "INDEX command denied";
+        QTest::newRow("without ALTER")
+            << kerja + QStringLiteral(", CREATE, INDEX") << int(core::HasilSiapkan::SkemaGagal)
+            << "User database ini tidak berhak menambah kolom Judul pada tabel MASTERBARANG.";
+        QTest::newRow("without CREATE") << kerja + QStringLiteral(", ALTER, INDEX")
+                                        << int(core::HasilSiapkan::DatabaseTakTerbuka) << "";
+    }
+    void firstStartNeedsTheRightsTheReadmeNames()
+    {
+        QFETCH(QString, hak);
+        QFETCH(int, hasil);
+        QFETCH(QString, why);
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        dropDatabase();
+        userTerbatas(hak);
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        core::UserMySQL = QStringLiteral("terbatas");
+        core::PasswordMySQL = QStringLiteral("sandi");
+        QCOMPARE(int(core::SiapkanMySQL()), hasil);
+        if (hasil == int(core::HasilSiapkan::Siap)) {
+            QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+            QVERIFY(platform.messages.shown.empty());
+            auto a = std::make_unique<core::MariaDbDatabase>();
+            a->open({host_, port_.toUInt(), user_, password_, database_});
+            QCOMPARE(a->tables().size(), 26);
+            int indeks = 0;
+            for (const core::IndeksTambahan& i : core::indeksTambahan())
+                indeks += jumlahIndeks(*a, QLatin1String(i.nama)) > 0;
+            for (const core::KunciPenghitung& k : core::kunciPenghitung())
+                indeks += jumlahIndeks(*a, QLatin1String(k.nama)) > 0;
+            if (why.isEmpty()) {
+                QVERIFY2(platform.eventLog.entries.empty(), qPrintable(isiCatatan(platform)));
+                QCOMPARE(indeks, int(core::indeksTambahan().size() + core::kunciPenghitung().size()));
+            } else {
+                QVERIFY2(isiCatatan(platform).contains(why), qPrintable(isiCatatan(platform)));
+                QCOMPARE(indeks, 0);
+            }
+        } else {
+            QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            if (hasil == int(core::HasilSiapkan::DatabaseTakTerbuka))
+                QCOMPARE(platform.messages.shown[0].text, core::pesanDatabaseTakTerbuka());
+            else
+                QVERIFY2(platform.messages.shown[0].text.contains(QStringLiteral("\r\n\r\n") + why + QStringLiteral("\r\n\r\n")),
+                         qPrintable(platform.messages.shown[0].text));
+        }
         core::gantiKoneksi(nullptr);
         dropDatabase();
     }
