@@ -204,16 +204,23 @@ const char* namaJenis(Jenis j)
 Q_DECLARE_METATYPE(Jenis)
 Q_DECLARE_METATYPE(Cara)
 
+namespace {
+
+// A row for each kind of field.
+void barisJenis()
+{
+    QTest::addColumn<Jenis>("jenis");
+    for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
+        QTest::newRow(namaJenis(j)) << j;
+}
+
+} // namespace
+
 class TestBatasKarakter : public QObject {
     Q_OBJECT
 private slots:
     // "Ani" set, the field filled by typing, two keys more refused: Ctrl+Z gives "Ani" back.
-    void undoAfterARefusedKey_data()
-    {
-        QTest::addColumn<Jenis>("jenis");
-        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
-            QTest::newRow(namaJenis(j)) << j;
-    }
+    void undoAfterARefusedKey_data() { barisJenis(); }
     void undoAfterARefusedKey()
     {
         QFETCH(Jenis, jenis);
@@ -282,12 +289,7 @@ private slots:
 
     // Nothing already there is pushed out: a key or a paste in the middle of a full field, or
     // over a selection, takes only the room there is.
-    void nothingIsPushedOut_data()
-    {
-        QTest::addColumn<Jenis>("jenis");
-        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
-            QTest::newRow(namaJenis(j)) << j;
-    }
+    void nothingIsPushedOut_data() { barisJenis(); }
     void nothingIsPushedOut()
     {
         QFETCH(Jenis, jenis);
@@ -324,12 +326,7 @@ private slots:
 
     // A text already longer than the limit stays whole: an edit that does not lengthen it is
     // taken, one that would is refused.
-    void longerTextIsNeverCut_data()
-    {
-        QTest::addColumn<Jenis>("jenis");
-        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
-            QTest::newRow(namaJenis(j)) << j;
-    }
+    void longerTextIsNeverCut_data() { barisJenis(); }
     void longerTextIsNeverCut()
     {
         QFETCH(Jenis, jenis);
@@ -354,12 +351,7 @@ private slots:
     }
 
     // A text the program sets keeps its first characters as seen.
-    void programTextCutToItsFirstCharacters_data()
-    {
-        QTest::addColumn<Jenis>("jenis");
-        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
-            QTest::newRow(namaJenis(j)) << j;
-    }
+    void programTextCutToItsFirstCharacters_data() { barisJenis(); }
     void programTextCutToItsFirstCharacters()
     {
         QFETCH(Jenis, jenis);

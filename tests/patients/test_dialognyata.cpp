@@ -561,11 +561,15 @@ private slots:
         const QString tampil = QString(alergi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(d->TxtAlergi->toPlainText(), tampil);
 
-        d->TxtAlergi->setFocus();
-        QTRY_VERIFY(d->TxtAlergi->hasFocus());
-        QTextCursor c = d->TxtAlergi->textCursor();
-        c.setPosition(int(QStringLiteral("Penisilin").size()));
-        d->TxtAlergi->setTextCursor(c);
+        // The cursor at the end of the allergy's first line.
+        const auto diAkhirBarisPertama = [&d] {
+            d->TxtAlergi->setFocus();
+            QTextCursor c = d->TxtAlergi->textCursor();
+            c.setPosition(int(QStringLiteral("Penisilin").size()));
+            d->TxtAlergi->setTextCursor(c);
+            return QTest::qWaitFor([&d] { return d->TxtAlergi->hasFocus(); });
+        };
+        QVERIFY(diAkhirBarisPertama());
         testing::ketik(d->TxtAlergi, QStringLiteral("\nN"));
         QCOMPARE(d->TxtAlergi->toPlainText(), tampil);
         QCOMPARE(simpanEdit(d), QString());
@@ -573,11 +577,7 @@ private slots:
 
         d = bukaEdit(w);
         QVERIFY(d);
-        d->TxtAlergi->setFocus();
-        QTRY_VERIFY(d->TxtAlergi->hasFocus());
-        c = d->TxtAlergi->textCursor();
-        c.setPosition(int(QStringLiteral("Penisilin").size()));
-        d->TxtAlergi->setTextCursor(c);
+        QVERIFY(diAkhirBarisPertama());
         for (int i = 0; i < 3; ++i)
             testing::tekan(d->TxtAlergi, Qt::Key_Backspace);
         testing::ketik(d->TxtAlergi, QStringLiteral("\nN"));
@@ -586,9 +586,10 @@ private slots:
                  QStringLiteral("Penisi") + pemisah + QStringLiteral("N") + alergi.mid(9));
     }
 
-    // The name filled to its limit by typing, two keys more refused: Ctrl+Z gives back the
-    // name as it was before the typing.
-    void undoAfterARefusedKeyGivesTheNameBack()
+    // The name at its limit. Filled by typing, two keys more refused: Ctrl+Z gives back the
+    // name as it was before the typing. A flag typed or pasted where only one of its two code
+    // points fits is refused whole: the name is never stored with half a flag.
+    void nameAtItsLimit()
     {
         PasienFixture f;
         testing::RealDialogs real;
@@ -609,25 +610,9 @@ private slots:
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani") + huruf);
         testing::tekan(d->TxtNama, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani"));
-        d->close();
-    }
 
-    // A flag typed or pasted where only one of its two code points fits is refused whole:
-    // the name is never stored with half a flag.
-    void flagAtTheLimitIsNeverSplit()
-    {
-        PasienFixture f;
-        testing::RealDialogs real;
-        f.pasien("P1", "Ani", {}, QDate(2024, 1, 2));
-        patients::AaPasien* w = bukaDaftar();
-        QVERIFY(w);
-        QPointer<patients::AaPasienInput> d = bukaEdit(w);
-        QVERIFY(d);
-        d->TxtNama->setFocus();
-        QTRY_VERIFY(d->TxtNama->hasFocus());
-        d->TxtNama->end(false);
-        const QString nama = QStringLiteral("Ani") + QString(246, QLatin1Char('a'));
-        testing::ketik(d->TxtNama, QString(246, QLatin1Char('a')));
+        const QString nama = QStringLiteral("Ani") + huruf.left(246);
+        testing::ketik(d->TxtNama, huruf.left(246));
         const QString bendera = QStringLiteral("\U0001F1EE\U0001F1E9");
         ketikSatu(d->TxtNama, bendera);
         QCOMPARE(d->TxtNama->text(), nama);
