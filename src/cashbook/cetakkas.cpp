@@ -98,7 +98,7 @@ struct KolomCetak {
     const char* judul;
     int kolom;
     int sel;        // 0: the row's position
-    int potong = 0; // cut to this many characters (0: whole)
+    int potong = 0; // cut to at most this many characters, between two as seen (0: whole)
 };
 
 enum class Total { T1, T2Masuk, T2Keluar, T3 };

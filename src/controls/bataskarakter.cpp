@@ -2,85 +2,452 @@
 
 #include "platform/karakter.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace kliniva::controls {
 
 namespace {
 
-// A field's text is held to its limit whenever it changes; QLineEdit takes the text given
-// back as the field's own. As QLineEdit's own limit does, a change that goes past the limit
-// keeps the text around it and takes of what was typed or pasted only the characters that
-// fit (a key typed in the middle of a full field is refused; it does not push the last
-// character out); a text the program sets is cut to its first characters.
-class BatasKarakter final : public QValidator {
+// A box of several lines counted as the desktop stores what is typed in it: a line break as
+// CR LF.
+qsizetype hitungBanyakBaris(const QString& tampil)
+{
+    return platform::jumlahKarakter(tampil) + tampil.count(QLatin1Char('\n'));
+}
+
+// A key that types its text into a field, by the rule of Qt's own fields: a formatting
+// character, or a printable one (or one of private use, or a character of two units) pressed
+// without Ctrl alone or Ctrl with Shift.
+bool mengetik(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    if (t.isEmpty())
+        return false;
+    const QChar c = t.at(0);
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (k->modifiers() == Qt::ControlModifier || k->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse
+           || (c.isHighSurrogate() && t.size() > 1 && t.at(1).isLowSurrogate());
+}
+
+// What a box of several lines shows of a text put into it: each line break one.
+QString sebagaiBaris(QString teks)
+{
+    teks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : teks)
+        if (c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char('\n');
+    return teks;
+}
+
+// The limit of one field, and the filter of the events by which the operator puts text into
+// it: a key that types or pastes, a composed text, a drop, the middle button's paste and the
+// field's own menu. What does not fit is kept out before it comes in, so the field's undo
+// keeps its history. For a one-line field it is also the field's validator, which holds the
+// limit for a text the program sets (and refuses anything else that would go past it); a box
+// of several lines holds it for such a text when its text changes.
+class Pembatas final : public QValidator {
 public:
-    BatasKarakter(int batas, const QString& kini, QObject* induk)
-        : QValidator(induk)
+    Pembatas(QLineEdit* baris, int batas)
+        : QValidator(baris)
         , batas(batas)
-        , lama_(kini)
+        , hitung([](const QString& t) { return platform::jumlahKarakter(t); })
+        , baris_(baris)
+        , lama_(baris->text())
     {
+        baris->installEventFilter(this);
+        // A drop-down's line takes its keys through the drop-down.
+        if (auto* pilihan = qobject_cast<QComboBox*>(baris->parentWidget()); pilihan && pilihan->lineEdit() == baris) {
+            pilihan_ = pilihan;
+            pilihan->installEventFilter(this);
+        }
     }
+
+    Pembatas(QPlainTextEdit* kotak, int batas, HitungKolom hitung)
+        : QValidator(kotak)
+        , batas(batas)
+        , hitung(std::move(hitung))
+        , kotak_(kotak)
+        , lama_(kotak->toPlainText())
+    {
+        kotak->installEventFilter(this);
+        kotak->viewport()->installEventFilter(this);
+        // The document's own signal, which a box's blocked signals do not keep back.
+        connect(kotak->document(), &QTextDocument::contentsChanged, this, [this] { berubah(); });
+    }
+
+    int batas;
+    HitungKolom hitung;
 
     State validate(QString& teks, int& posisi) const override
     {
-        if (platform::jumlahKarakter(teks) > batas)
-            potong(teks, posisi);
-        lama_ = teks;
+        if (muatSemua(teks, lama_)) {
+            lama_ = teks;
+            return Acceptable;
+        }
+        const QString jadi = potong(lama_, teks, posisi);
+        // An edit of which nothing fits is refused: the field takes it back, and its undo
+        // keeps what came before. A text the program sets (the field has no undo then) is cut.
+        if (jadi == lama_ && baris_->isUndoAvailable())
+            return Invalid;
+        teks = jadi;
+        lama_ = jadi;
         return Acceptable;
     }
 
-    const int batas;
-
-private:
-    // Cuts `teks`, the field's text after a change whose cursor ended at `posisi`, to the
-    // limit. The field held lama_ before: what follows the cursor is the text that followed
-    // the change, what both share before it stayed; what lies between came in.
-    void potong(QString& teks, int& posisi) const
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        const qsizetype sisa = teks.size() - posisi;
-        const bool sisipan = posisi >= 0 && sisa >= 0 && sisa <= lama_.size()
-                             && QStringView(teks).mid(posisi) == QStringView(lama_).right(sisa);
-        if (sisipan) {
-            qsizetype awal = 0;
-            const qsizetype batasAwal = std::min<qsizetype>(posisi, lama_.size() - sisa);
-            while (awal < batasAwal && teks.at(awal) == lama_.at(awal))
-                ++awal;
-            if (awal > 0 && awal < teks.size() && teks.at(awal - 1).isHighSurrogate() && teks.at(awal).isLowSurrogate())
-                --awal; // a character that came in is never taken apart from its first half
-            const QStringView masuk = QStringView(teks).mid(awal, posisi - awal);
-            const qsizetype muat = batas - platform::jumlahKarakter(QStringView(teks).left(awal))
-                                   - platform::jumlahKarakter(QStringView(teks).mid(posisi));
-            if (muat >= 0) {
-                const qsizetype ambil = platform::panjangAwal(masuk, muat);
-                teks.remove(awal + ambil, masuk.size() - ambil);
-                posisi = int(awal + ambil);
-                return;
-            }
+        if (hanyaBaca())
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            return kunci(static_cast<QKeyEvent*>(e));
+        case QEvent::InputMethod:
+            komposisi(static_cast<QInputMethodEvent*>(e));
+            return false;
+        case QEvent::Drop:
+            return o != pilihan_ && jatuh(static_cast<QDropEvent*>(e));
+        case QEvent::MouseButtonRelease:
+            return o != pilihan_ && tengah(static_cast<QMouseEvent*>(e));
+        case QEvent::ContextMenu:
+            return o != pilihan_ && menu(static_cast<QContextMenuEvent*>(e));
+        default:
+            return false;
         }
-        // Set by the program, or a text already longer than the limit: its first characters.
-        teks.truncate(platform::panjangAwal(teks, batas));
-        posisi = std::min(posisi, int(teks.size()));
     }
 
-    mutable QString lama_;
+private:
+    QString teks() const { return baris_ ? baris_->text() : kotak_->toPlainText(); }
+    bool hanyaBaca() const { return baris_ ? baris_->isReadOnly() : kotak_->isReadOnly(); }
+
+    // The selection, or the cursor where there is none, in UTF-16 units.
+    std::pair<qsizetype, qsizetype> pilihan() const
+    {
+        if (baris_)
+            return baris_->hasSelectedText() ? std::pair<qsizetype, qsizetype>(baris_->selectionStart(), baris_->selectionEnd())
+                                             : std::pair<qsizetype, qsizetype>(baris_->cursorPosition(), baris_->cursorPosition());
+        const QTextCursor c = kotak_->textCursor();
+        return {c.selectionStart(), c.selectionEnd()};
+    }
+
+    void kursorKe(qsizetype p)
+    {
+        if (baris_) {
+            baris_->setCursorPosition(int(p));
+            return;
+        }
+        QTextCursor c = kotak_->textCursor();
+        c.setPosition(int(p));
+        kotak_->setTextCursor(c);
+    }
+
+    // Moves a one-line field's cursor away and back, so that what follows is a step of its
+    // undo of its own, as Qt's own paste is.
+    void pisahkanLangkah()
+    {
+        const int p = baris_->cursorPosition();
+        if (baris_->hasSelectedText() || baris_->text().isEmpty())
+            return;
+        // Unseen by those who follow the cursor: it ends where it was.
+        const QSignalBlocker diam(baris_);
+        baris_->setCursorPosition(p > 0 ? p - 1 : p + 1);
+        baris_->setCursorPosition(p);
+    }
+
+    // Puts `t` in place of the selection as the operator's paste would: one step of undo.
+    void sisipkan(const QString& t)
+    {
+        if (baris_) {
+            pisahkanLangkah();
+            baris_->insert(t);
+            pisahkanLangkah();
+        } else {
+            QTextCursor c = kotak_->textCursor();
+            c.beginEditBlock();
+            c.insertText(t);
+            c.endEditBlock();
+            kotak_->setTextCursor(c);
+        }
+    }
+
+    // True when `baru` may stand in the field in place of `lama`: it is within the limit, or
+    // no longer than `lama` (a text already longer than the limit is never cut by an edit).
+    bool muatSemua(const QString& baru, const QString& lama) const
+    {
+        const qsizetype n = hitung(baru);
+        return n <= batas || n <= hitung(lama);
+    }
+
+    // The units of `masuk`, put in place of units [dari, sampai) of `kini`, that come in: all
+    // of it when it fits, else its longest start that ends between two characters as seen and
+    // fits (none when nothing fits).
+    qsizetype muat(const QString& kini, qsizetype dari, qsizetype sampai, const QString& masuk) const
+    {
+        const auto jadi = [&](qsizetype n) {
+            QString t;
+            t.reserve(kini.size() - (sampai - dari) + n);
+            t += QStringView(kini).left(dari);
+            t += QStringView(masuk).left(n);
+            t += QStringView(kini).mid(sampai);
+            return t;
+        };
+        if (masuk.isEmpty() || muatSemua(jadi(masuk.size()), kini))
+            return masuk.size();
+        const qsizetype atas = std::max<qsizetype>(batas, hitung(kini));
+        if (hitung(jadi(0)) > atas)
+            return 0;
+        // The counts grow with each character put in: the last end that fits, by halves.
+        const QList<qsizetype> ujung = platform::batasGrafem(masuk);
+        qsizetype bisa = 0;
+        qsizetype tidak = ujung.size() - 1;
+        while (tidak - bisa > 1) {
+            const qsizetype tengah = (bisa + tidak) / 2;
+            if (hitung(jadi(ujung.at(tengah))) <= atas)
+                bisa = tengah;
+            else
+                tidak = tengah;
+        }
+        return ujung.at(bisa);
+    }
+
+    // What stays of `baru`, the field's text after a change that went past the limit, with
+    // the cursor at `posisi` after it; the field held `lama` before. A change that put text in
+    // before the cursor keeps the text around it and takes what fits of what came in; any
+    // other (a text set by the program) the longest start of it that fits.
+    QString potong(const QString& lama, const QString& baru, int& posisi) const
+    {
+        const qsizetype sisa = baru.size() - posisi;
+        const bool sisipan = posisi >= 0 && sisa >= 0 && sisa <= lama.size()
+                             && QStringView(baru).mid(posisi) == QStringView(lama).right(sisa);
+        if (!sisipan) {
+            const qsizetype n = muat(QString(), 0, 0, baru);
+            posisi = int(std::min<qsizetype>(posisi, n));
+            return baru.left(n);
+        }
+        // What both share before the cursor stayed; it ends between two characters as seen.
+        const qsizetype sampai = lama.size() - sisa;
+        qsizetype awal = 0;
+        const qsizetype batasAwal = std::min<qsizetype>(posisi, sampai);
+        while (awal < batasAwal && baru.at(awal) == lama.at(awal))
+            ++awal;
+        const QList<qsizetype> ujung = platform::batasGrafem(QStringView(baru).left(posisi));
+        awal = *std::prev(std::upper_bound(ujung.begin(), ujung.end(), awal));
+        const QString masuk = baru.mid(awal, posisi - awal);
+        const qsizetype n = muat(lama, awal, sampai, masuk);
+        posisi = int(awal + n);
+        QString jadi = lama.left(awal);
+        jadi += QStringView(masuk).left(n);
+        jadi += QStringView(lama).mid(sampai);
+        return jadi;
+    }
+
+    // Puts of `masuk`, typed or pasted in place of the selection, what fits. False when all of
+    // it fits: the field's own handling puts it in.
+    bool ambilYangMuat(const QString& masuk)
+    {
+        const auto [dari, sampai] = pilihan();
+        const qsizetype n = muat(teks(), dari, sampai, masuk);
+        if (n == masuk.size())
+            return false;
+        if (n > 0)
+            sisipkan(masuk.left(n));
+        return true;
+    }
+
+    // The text a paste from `mode` puts in, as the field shows it.
+    QString papan(QClipboard::Mode mode) const
+    {
+        const QString t = QGuiApplication::clipboard()->text(mode);
+        return kotak_ ? sebagaiBaris(t) : t;
+    }
+
+    bool kunci(const QKeyEvent* k)
+    {
+        if (k->matches(QKeySequence::Paste)) {
+            const bool pilihanX = QGuiApplication::clipboard()->supportsSelection()
+                                  && k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                                  && k->key() == Qt::Key_Insert;
+            return ambilYangMuat(papan(pilihanX ? QClipboard::Selection : QClipboard::Clipboard));
+        }
+        if (kotak_ && (k->matches(QKeySequence::InsertParagraphSeparator)
+                       || k->matches(QKeySequence::InsertLineSeparator)))
+            return ambilYangMuat(QStringLiteral("\n"));
+        if (mengetik(k))
+            return ambilYangMuat(k->text());
+        return false;
+    }
+
+    void komposisi(QInputMethodEvent* e)
+    {
+        const QString masuk = kotak_ ? sebagaiBaris(e->commitString()) : e->commitString();
+        if (masuk.isEmpty())
+            return;
+        // The selection goes first; the text composed then takes the place it names.
+        const auto [dari, sampai] = pilihan();
+        QString kini = teks();
+        kini.remove(dari, sampai - dari);
+        const qsizetype awal = std::clamp<qsizetype>(dari + e->replacementStart(), 0, kini.size());
+        const qsizetype akhir = std::clamp<qsizetype>(awal + e->replacementLength(), awal, kini.size());
+        const qsizetype n = muat(kini, awal, akhir, masuk);
+        if (n < masuk.size())
+            e->setCommitString(masuk.left(n), e->replacementStart(), e->replacementLength());
+    }
+
+    bool jatuh(QDropEvent* e)
+    {
+        if (!e->mimeData()->hasText())
+            return false;
+        // A move inside the field takes out what it puts in.
+        const QObject* asal = e->source();
+        if (e->dropAction() == Qt::MoveAction && asal
+            && (asal == baris_ || (kotak_ && (asal == kotak_ || asal == kotak_->viewport()))))
+            return false;
+        const QString masuk = kotak_ ? sebagaiBaris(e->mimeData()->text()) : e->mimeData()->text();
+        const QPoint titik = e->position().toPoint();
+        const qsizetype p = baris_ ? baris_->cursorPositionAt(titik) : kotak_->cursorForPosition(titik).position();
+        const qsizetype n = muat(teks(), p, p, masuk);
+        if (n == masuk.size())
+            return false;
+        if (n > 0) {
+            kursorKe(p);
+            sisipkan(masuk.left(n));
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        return true;
+    }
+
+    // The middle button's paste of the selection (a one-line field's at its cursor, a box's
+    // where it was clicked).
+    bool tengah(const QMouseEvent* e)
+    {
+        if (e->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        const QString masuk = papan(QClipboard::Selection);
+        const qsizetype p = baris_ ? baris_->cursorPosition() : kotak_->cursorForPosition(e->position().toPoint()).position();
+        const qsizetype n = muat(teks(), p, p, masuk);
+        if (n == masuk.size())
+            return false;
+        kursorKe(p);
+        if (n > 0)
+            sisipkan(masuk.left(n));
+        return true;
+    }
+
+    // The field's own menu, its Paste taking what fits.
+    bool menu(const QContextMenuEvent* e)
+    {
+        QWidget* w = baris_ ? static_cast<QWidget*>(baris_) : kotak_;
+        if (w->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        QMenu* m = baris_ ? baris_->createStandardContextMenu() : kotak_->createStandardContextMenu();
+        if (!m)
+            return false;
+        const QString tempel = QLineEdit::tr("&Paste");
+        for (QAction* a : m->actions()) {
+            if (a->objectName() != QLatin1String("edit-paste") && !(baris_ && a->text().startsWith(tempel)))
+                continue;
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, [this] {
+                if (hanyaBaca() || ambilYangMuat(papan(QClipboard::Clipboard)))
+                    return;
+                if (baris_)
+                    baris_->paste();
+                else
+                    kotak_->paste();
+            });
+        }
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->popup(e->globalPos());
+        return true;
+    }
+
+    // A box of several lines after each change: a text the program set past the limit (or
+    // one that came in by a way not watched here) is cut as a one-line field cuts it.
+    void berubah()
+    {
+        if (memotong_)
+            return;
+        const QString t = kotak_->toPlainText();
+        if (muatSemua(t, lama_)) {
+            lama_ = t;
+            return;
+        }
+        // No cursor (-1) while the program sets the whole text.
+        int posisi = kotak_->textCursor().position();
+        const QString jadi = potong(lama_, t, posisi);
+        memotong_ = true;
+        kotak_->setPlainText(jadi);
+        if (posisi >= 0)
+            kursorKe(posisi);
+        memotong_ = false;
+        lama_ = jadi;
+    }
+
+    QLineEdit* baris_ = nullptr;
+    QPlainTextEdit* kotak_ = nullptr;
+    QComboBox* pilihan_ = nullptr;
+    mutable QString lama_; // the field's text as last held to the limit
+    bool memotong_ = false;
 };
+
+Pembatas* pembatasDari(const QWidget* isian)
+{
+    for (QObject* o : isian->children())
+        if (auto* p = dynamic_cast<Pembatas*>(o))
+            return p;
+    return nullptr;
+}
 
 } // namespace
 
 void batasiKarakter(QLineEdit* isian, int batas)
 {
-    const QValidator* lama = isian->validator();
-    isian->setValidator(new BatasKarakter(batas, isian->text(), isian));
-    if (dynamic_cast<const BatasKarakter*>(lama))
-        delete lama;
+    if (Pembatas* p = pembatasDari(isian)) {
+        p->batas = batas;
+        return;
+    }
+    isian->setValidator(new Pembatas(isian, batas));
 }
 
-int batasKarakter(const QLineEdit* isian)
+void batasiKarakter(QPlainTextEdit* kotak, int batas, HitungKolom hitung)
 {
-    const auto* b = dynamic_cast<const BatasKarakter*>(isian->validator());
-    return b ? b->batas : 0;
+    if (Pembatas* p = pembatasDari(kotak)) {
+        p->batas = batas;
+        if (hitung)
+            p->hitung = std::move(hitung);
+        return;
+    }
+    new Pembatas(kotak, batas, hitung ? std::move(hitung) : HitungKolom(hitungBanyakBaris));
+}
+
+int batasKarakter(const QWidget* isian)
+{
+    const Pembatas* p = isian ? pembatasDari(isian) : nullptr;
+    return p ? p->batas : 0;
 }
 
 } // namespace kliniva::controls

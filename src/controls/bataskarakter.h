@@ -1,20 +1,40 @@
 #pragma once
-// The limit of a one-line field (or of a drop-down's line) in characters, as the column its
-// text goes to counts them. QLineEdit's own limit (maxLength) counts UTF-16 units: it takes
-// only 125 emoji into a field whose column holds 250, and at the limit it keeps the first
-// half of an emoji typed or pasted, which no column can store. This limit counts characters
-// (platform/karakter.h) and takes them whole, whether typed, pasted or put in by the program.
+// The limit of a field in characters, as the column its text goes to counts them: one piece
+// for a one-line field (or a drop-down's line) and a box of several lines alike. QLineEdit's
+// own limit (maxLength) counts UTF-16 units: it takes only 125 emoji into a field whose column
+// holds 250, and at the limit it keeps the first half of an emoji, which no column can store.
+// This limit counts characters (platform/karakter.h) and refuses what does not fit before it
+// comes in, as Qt's own limit does, so the field's undo keeps its history:
+// - of a text typed, pasted (by key, menu or middle button), dropped or composed, only the
+//   characters that fit come in, whole as the operator sees them (never half a flag or a
+//   letter without its accent); a key that does not fit is refused; nothing already there is
+//   pushed out;
+// - a text the program sets keeps what it shares with the text before and takes the
+//   characters that fit of the rest (a text set in place of another: its first ones);
+// - a text already longer than the limit stays whole; only what would lengthen it is refused.
+
+#include <QString>
+
+#include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
 
 namespace kliniva::controls {
 
-// Limits `isian` to `batas` characters from its next change on (in place of a limit it had):
-// of a text typed or pasted, only the characters that fit come in, whole; a text the program
-// sets is cut to its first `batas`.
+// How many characters a column takes for `tampil`, what a box of several lines shows.
+using HitungKolom = std::function<qsizetype(const QString& tampil)>;
+
+// Limits `isian` to `batas` characters from its next change on (in place of a limit it had).
 void batasiKarakter(QLineEdit* isian, int batas);
 
+// Limits a box of several lines to `batas` characters as `hitung` counts its text (with the
+// count it had when none is given; at first each character one and a line break two, as the
+// desktop stores one: CR LF).
+void batasiKarakter(QPlainTextEdit* kotak, int batas, HitungKolom hitung = {});
+
 // The limit batasiKarakter gave `isian`; 0 when it has none.
-int batasKarakter(const QLineEdit* isian);
+int batasKarakter(const QWidget* isian);
 
 } // namespace kliniva::controls

@@ -1,12 +1,15 @@
 #include "listwindow/dialogentrimaster.h"
 
+#include "controls/bataskarakter.h"
 #include "controls/tombolkilau.h"
 #include "desktop/jendela.h"
 #include "core/gagaltulis.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/simpanmaster.h"
+#include "platform/karakter.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <optional>
@@ -281,9 +284,25 @@ QString teksMultibaris(const QPlainTextEdit* box)
 
 void isiMultibaris(QPlainTextEdit* box, const QString& teks)
 {
-    box->setPlainText(teks);
+    // A limit counts the box's text as the record will hold it: it learns the stored text,
+    // and what the box shows of it, before the box shows it. A stored text longer than the
+    // limit shows whole: the limit grows to hold it.
+    QTextDocument tampil;
+    tampil.setPlainText(teks);
     box->setProperty(kTersimpan, teks);
+    box->setProperty(kTampil, tampil.toPlainText());
+    if (const int batas = controls::batasKarakter(box); batas > 0 && platform::jumlahKarakter(teks) > batas)
+        controls::batasiKarakter(box, int(platform::jumlahKarakter(teks)));
+    box->setPlainText(teks);
     box->setProperty(kTampil, box->toPlainText());
+}
+
+void batasiMultibaris(QPlainTextEdit* box, int batas)
+{
+    controls::batasiKarakter(box, batas, [box](const QString& tampil) {
+        return platform::jumlahKarakter(
+            teksDisunting(box->property(kTersimpan).toString(), box->property(kTampil).toString(), tampil));
+    });
 }
 
 } // namespace kliniva::listwindow

@@ -101,5 +101,10 @@ QString teksMultibaris(const QPlainTextEdit* box);
 // The same on texts: `tersimpan` as the record holds it, `tampil` what a box showed of it,
 // `kini` what the box shows now.
 QString teksDisunting(const QString& tersimpan, const QString& tampil, const QString& kini);
+// Limits `box` to `batas` characters as the record will hold its text (controls/
+// bataskarakter.h): each line break counted as stored, one the operator types in the form
+// teksMultibaris gives it. A stored text longer than the limit, put there by isiMultibaris,
+// shows whole and saves whole; only what would lengthen it is refused.
+void batasiMultibaris(QPlainTextEdit* box, int batas);
 
 } // namespace kliniva::listwindow

@@ -13,7 +13,6 @@
 #include "listwindow/pengamatkunci.h"
 #include "listwindow/simpanmaster.h"
 #include "patients/aapasien.h"
-#include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 
@@ -33,24 +32,6 @@ namespace {
 
 // The labels before the fields: right-aligned, centred in their height.
 constexpr Qt::Alignment kKanan = Qt::AlignRight | Qt::AlignVCenter;
-
-// Keeps a several-line box within a text(250) column, or within the stored text's length
-// when that is longer (`batas` characters, read at each change).
-void batasi(QPlainTextEdit* box, const int* batas)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, batas] {
-        const QString t = box->toPlainText();
-        const qsizetype ujung = platform::panjangAwal(t, *batas);
-        if (ujung == t.size())
-            return;
-        QTextCursor c = box->textCursor();
-        const int pos = std::min(c.position(), int(ujung));
-        box->setPlainText(t.left(ujung));
-        c = box->textCursor();
-        c.setPosition(pos);
-        box->setTextCursor(c);
-    });
-}
 
 QDate tanggalDari(const QVariant& v)
 {
@@ -90,7 +71,7 @@ AaPasienInput::AaPasienInput(listwindow::JendelaMaster* daftar)
     TxtAlamat = t.isianPanjang("TxtAlamat", 1920, 1200, 5880, 555);
     t.label(QStringLiteral("Alergi :"), 0, 1920, 1800, 360, kKanan);
     TxtAlergi = t.isianPanjang("TxtAlergi", 1920, 1920, 5880, 315);
-    batasi(TxtAlergi, &batasAlergi_);
+    listwindow::batasiMultibaris(TxtAlergi, core::kTextLimit);
     t.label(QStringLiteral("TTL :"), 0, 2400, 1800, 360, kKanan);
     TxtLahirTempat = t.isian("TxtLahirTempat", 1920, 2400, 1920, 360);
     TxtLahirTanggal = t.tanggal("TxtLahirTanggal", 3960, 2400, 1695, 375, tanggalLahirAwal());
@@ -183,10 +164,7 @@ void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
     teks(p.kode, [this](const QString& t) { tampilkanUtuh(TxtKode, t); });
     teks(p.nama, [this](const QString& t) { tampilkanUtuh(TxtNama, t); });
     teks(p.alamat, [this](const QString& t) { isiMultibaris(TxtAlamat, t); });
-    teks(p.alergi, [this](const QString& t) {
-        batasAlergi_ = std::max<int>(core::kTextLimit, int(platform::jumlahKarakter(t)));
-        isiMultibaris(TxtAlergi, t);
-    });
+    teks(p.alergi, [this](const QString& t) { isiMultibaris(TxtAlergi, t); });
     teks(p.kelamin, [this](const QString& t) { tampilkanUtuh(TxtKelamin, t); });
     teks(p.umur, [this](const QString& t) { tampilkanUtuh(TxtUmur, t); });
     teks(p.lahirTempat, [this](const QString& t) { tampilkanUtuh(TxtLahirTempat, t); });

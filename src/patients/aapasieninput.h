@@ -84,8 +84,6 @@ private:
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.
     std::optional<stores::pasien::Baris> asli_;
-    // The most characters the allergy box takes: its column's, or the stored text's.
-    int batasAlergi_ = core::kTextLimit;
 };
 
 // The 'Header' row of the settings, printed on the card and the data sheet; empty when the

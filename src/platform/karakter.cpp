@@ -1,6 +1,7 @@
 #include "platform/karakter.h"
 
-#include <algorithm>
+#include <QList>
+#include <QTextBoundaryFinder>
 
 namespace kliniva::platform {
 
@@ -10,6 +11,71 @@ namespace {
 bool pasangan(QStringView teks, qsizetype i)
 {
     return teks.at(i).isHighSurrogate() && i + 1 < teks.size() && teks.at(i + 1).isLowSurrogate();
+}
+
+// True when a regional indicator (half of a flag) starts at `i`.
+bool indikatorWilayah(QStringView teks, qsizetype i)
+{
+    return pasangan(teks, i) && teks.at(i).unicode() == 0xD83C && teks.at(i + 1).unicode() >= 0xDDE6
+           && teks.at(i + 1).unicode() <= 0xDDFF;
+}
+
+// The places between two characters as seen (see batasGrafem). A flag is a pair of regional
+// indicators, and a run of them is read in pairs from its start; Qt's finder pairs them
+// wrongly after an emoji (it breaks "😀🇮🇩" inside the flag), so inside each run the places
+// are those of its pairs.
+QList<qsizetype> grafem(QStringView teks)
+{
+    QList<qsizetype> qt{0};
+    if (teks.isEmpty())
+        return qt;
+    QTextBoundaryFinder batas(QTextBoundaryFinder::Grapheme, teks.data(), teks.size());
+    for (qsizetype p = batas.toNextBoundary(); p > 0; p = batas.toNextBoundary())
+        qt << p;
+    QList<qsizetype> out;
+    out.reserve(qt.size());
+    qsizetype j = 0; // the next of Qt's places to take
+    for (qsizetype i = 0; i < teks.size();) {
+        if (!indikatorWilayah(teks, i)) {
+            i += pasangan(teks, i) ? 2 : 1;
+            continue;
+        }
+        qsizetype akhir = i;
+        while (akhir < teks.size() && indikatorWilayah(teks, akhir))
+            akhir += 2;
+        // Qt's places up to the run's start, then those of its pairs (4 units each) within.
+        while (j < qt.size() && qt.at(j) <= i)
+            out << qt.at(j++);
+        for (qsizetype p = i + 4; p < akhir; p += 4)
+            out << p;
+        while (j < qt.size() && qt.at(j) < akhir)
+            ++j;
+        i = akhir;
+    }
+    while (j < qt.size())
+        out << qt.at(j++);
+    return out;
+}
+
+// The longest start of `teks` that ends between two characters as seen and that `muat`
+// takes: `muat(ujung, kodeDiAwal)` is told each such end, in units, with the code points
+// before it; the start grows while it says yes.
+template<typename Muat>
+qsizetype awalTerpanjang(QStringView teks, Muat muat)
+{
+    qsizetype ujung = 0;
+    qsizetype kode = 0;
+    qsizetype dihitung = 0; // the units counted into `kode`
+    for (const qsizetype p : grafem(teks)) {
+        while (dihitung < p) {
+            dihitung += pasangan(teks, dihitung) ? 2 : 1;
+            ++kode;
+        }
+        if (!muat(p, kode))
+            break;
+        ujung = p;
+    }
+    return ujung;
 }
 
 } // namespace
@@ -24,10 +90,10 @@ qsizetype jumlahKarakter(QStringView teks)
 
 qsizetype panjangAwal(QStringView teks, qsizetype n)
 {
-    qsizetype i = 0;
-    for (qsizetype k = 0; k < n && i < teks.size(); ++k)
-        i += pasangan(teks, i) ? 2 : 1;
-    return i;
+    // Most texts are within their limit: nothing to look for.
+    if (teks.size() <= n)
+        return teks.size();
+    return awalTerpanjang(teks, [n](qsizetype, qsizetype kode) { return kode <= n; });
 }
 
 QString awalKarakter(const QString& teks, qsizetype n)
@@ -39,9 +105,12 @@ QString awalSatuan(const QString& teks, qsizetype n)
 {
     if (n >= teks.size())
         return teks;
-    if (n > 0 && teks.at(n - 1).isHighSurrogate() && teks.at(n).isLowSurrogate())
-        --n;
-    return teks.left(std::max<qsizetype>(n, 0));
+    return teks.left(awalTerpanjang(teks, [n](qsizetype ujung, qsizetype) { return ujung <= n; }));
+}
+
+QList<qsizetype> batasGrafem(QStringView teks)
+{
+    return grafem(teks);
 }
 
 } // namespace kliniva::platform

@@ -1,29 +1,37 @@
 #pragma once
-// Texts counted and cut by their characters, as a database's text columns count them: a
-// column of 250 holds 250 characters, whatever their size. A character outside the basic
-// plane (an emoji, many CJK characters) is two UTF-16 units in a QString but one character;
-// a cut never splits it, so no half of it is stored, printed or shown. Every limit of a text
-// to a column's length, every check against it, and every cut of a text to a number of
-// characters (a lookup key, a printed column, a spreadsheet's cell) goes through here.
+// Texts counted and cut by their characters. A database's text column counts code points: a
+// column of 250 holds 250 of them, whatever their size; a code point outside the basic plane
+// (an emoji, many CJK characters) is two UTF-16 units in a QString but one character. What
+// the operator sees as one character may be several code points (a flag, a family emoji, a
+// letter with a combining accent): a cut falls only between two such characters (grapheme
+// clusters), never inside one, so no half of one is stored, printed or shown. Every limit of
+// a text to a column's length, every check against it, and every cut of a text to a number of
+// characters (a field, a lookup key, a printed column, a spreadsheet's cell) goes through here.
 
 #include <QString>
 #include <QStringView>
 
 namespace kliniva::platform {
 
-// How many characters `teks` holds: each code point one (an unpaired surrogate, which a
-// database stores as one replacement character, one as well).
+// How many characters `teks` holds as a column counts them: each code point one (an unpaired
+// surrogate, which a database stores as one replacement character, one as well).
 qsizetype jumlahKarakter(QStringView teks);
 
-// The UTF-16 units that the first `n` characters of `teks` take (all of it when it holds no
+// The UTF-16 units that the longest start of `teks` holding no more than `n` characters
+// (code points) takes, ending between two characters as seen (all of it when it holds no
 // more than `n`).
 qsizetype panjangAwal(QStringView teks, qsizetype n);
 
-// The first `n` characters of `teks` (all of it when it holds no more).
+// The longest start of `teks` of no more than `n` characters, ending between two characters
+// as seen (all of it when it holds no more).
 QString awalKarakter(const QString& teks, qsizetype n);
 
-// The first `n` UTF-16 units of `teks` at most, one fewer where the last of them would be the
-// first half of a character: for a limit counted in units (a spreadsheet's cell).
+// The longest start of `teks` of no more than `n` UTF-16 units, ending between two
+// characters as seen: for a limit counted in units (a spreadsheet's cell).
 QString awalSatuan(const QString& teks, qsizetype n);
+
+// The places between two characters as seen in `teks`, in UTF-16 units, in order: 0 first
+// and the end of the text last (just 0 for an empty text).
+QList<qsizetype> batasGrafem(QStringView teks);
 
 } // namespace kliniva::platform

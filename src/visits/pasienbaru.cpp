@@ -140,6 +140,7 @@ PasienBaru::PasienBaru(SalinanPasienBaru salinan, PenerimaPasienBaru penerima)
     TxtLahirTanggal2->hide();
     t.label(QStringLiteral("Alergi :"), 180, 2280, 1620, 360, kKanan);
     TxtAlergi = t.isianPanjang("TxtAlergi", 1920, 2280, 5880, 315);
+    listwindow::batasiMultibaris(TxtAlergi, core::kTextLimit);
     t.label(QStringLiteral("Keterangan :"), 180, topKeterangan, 1620, 360, kKanan);
     TxtKeterangan = t.isianPanjang("TxtKeterangan", 1920, topKeterangan, 5880, 555);
     t.label(QStringLiteral("Tgl. Registrasi :"), 180, topRegistrasi, 1620, 360, kKanan);

@@ -40,7 +40,9 @@ std::optional<KepalaStruk> bacaKepalaStruk();
 // The leading number of a fee text with no decimals and the digit grouping (150,000).
 QString teksRupiah(const QString& teks);
 
-// The pieces of a long text: characters 1-50, 51-100 and 101-150, empty ones left out.
+// The pieces of a long text, up to three of at most 50 characters each (1-50, 51-100,
+// 101-150), empty ones left out; a piece ends between two characters as seen, so a flag or a
+// letter with its accent that would cross a piece's end begins the next piece.
 QStringList potongan50(const QString& teks);
 
 // The receipt as a document of one page, printed on `hari`.

@@ -1,14 +1,17 @@
 // Texts held to a number of characters count them as a database's column does, a character
-// outside the basic plane (an emoji: two UTF-16 units) as one, and are never cut inside one:
-// - every one-line box of every window of both ribbon layouts: none is limited in UTF-16
-//   units; each box with a limit holds a text of exactly its limit whole, emoji included, and
-//   of a longer text, set by the program, pasted or typed, takes the characters that fit,
-//   whole (a key typed in the middle of a full box is refused: it does not push the last
-//   character out);
+// outside the basic plane (an emoji: two UTF-16 units) as one, and are never cut inside what
+// the operator sees as one character (an emoji, a flag of two code points):
+// - every one-line box of every window of both ribbon layouts, and every box of several lines
+//   with a limit: none is limited in UTF-16 units; each box with a limit holds a text of
+//   exactly its limit whole, emoji included, and of a longer text, set by the program, pasted
+//   or typed, takes the characters that fit, whole (a key typed in the middle of a full box
+//   is refused: it does not push the last character out; a flag typed where only its first
+//   half fits is refused whole); a refused key leaves the box's undo as it was;
 // - every text the program cuts or checks against a column's length on its way to the
 //   database, a printout or a workbook: a text of exactly the limit, emoji at its end, is
 //   kept whole; one character more is cut after the limit's last character (or refused, where
-//   the program refuses a longer text), never inside an emoji.
+//   the program refuses a longer text), never inside an emoji; a flag over the limit goes
+//   whole.
 // The texts have an emoji at every other character from their end, so one sits at every cut;
 // the writes are tried on both back-ends.
 
@@ -46,6 +49,7 @@ using namespace kliniva::testing;
 namespace {
 
 const QString kEmoji = QStringLiteral("😀");
+const QString kBendera = QStringLiteral("\U0001F1EE\U0001F1E9"); // a flag: two code points
 
 // A text of `n` characters: its last one an emoji, and every other one before it.
 QString teksTepat(int n)
@@ -73,13 +77,91 @@ struct Hasil : HasilJendela {
     QMap<QString, int> batas; // the boxes with a limit, by name, and their limit
 };
 
-// A key typed after the first character of `e`, as the window system hands it.
-void ketikDiTengah(QLineEdit* e, const QString& teks)
+// A key whose text is `teks`, as the window system hands it.
+void ketik(QWidget* e, const QString& teks)
 {
-    e->setCursorPosition(0);
-    e->cursorForward(false, 1);
     QKeyEvent tekan(QEvent::KeyPress, 0, Qt::NoModifier, teks);
     QApplication::sendEvent(e, &tekan);
+}
+
+// A box with a limit, one line or several, as the walk tries it.
+struct Kotak {
+    QWidget* w;
+    std::function<QString()> teks;
+    std::function<void(const QString&)> setel;       // the program sets its text
+    std::function<void(const QString&)> sisipkan;    // the program puts a text in at the cursor
+    std::function<void(int)> kursorKe;
+    std::function<void()> urungkan;
+};
+
+Kotak kotakBaris(QLineEdit* e)
+{
+    return {e,
+            [e] { return e->text(); },
+            [e](const QString& t) { e->setText(t); },
+            [e](const QString& t) { e->insert(t); },
+            [e](int p) { e->setCursorPosition(p); },
+            [e] { e->undo(); }};
+}
+
+Kotak kotakBanyakBaris(QPlainTextEdit* e)
+{
+    const auto kursorKe = [e](int p) {
+        QTextCursor c = e->textCursor();
+        c.setPosition(p);
+        e->setTextCursor(c);
+    };
+    return {e,
+            [e] { return e->toPlainText(); },
+            [e](const QString& t) { e->setPlainText(t); },
+            [e](const QString& t) { e->insertPlainText(t); },
+            kursorKe,
+            [e] { e->undo(); }};
+}
+
+void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
+{
+    h.batas.insert(nama, n);
+    // Only the limit is tried: what the box starts when its text changes stays asleep.
+    const QString semula = k.teks();
+    const QSignalBlocker diam(k.w);
+    const auto salah = [&](const char* cara, const QString& harap) {
+        const QString dapat = k.teks();
+        if (dapat != harap)
+            h.gagal << nama + QStringLiteral(" (limit %1), %2: %3 characters kept, the last U+%4, not %5")
+                                  .arg(n)
+                                  .arg(QLatin1String(cara))
+                                  .arg(dapat.toUcs4().size())
+                                  .arg(dapat.isEmpty() ? 0 : dapat.toUcs4().back(), 0, 16)
+                                  .arg(harap.toUcs4().size());
+    };
+    const auto diAkhir = [&](const QString& t) {
+        k.setel(t);
+        k.kursorKe(int(t.size()));
+    };
+    k.setel(teksTepat(n));
+    salah("exactly the limit set", teksTepat(n));
+    k.setel(teksTepat(n) + kEmoji);
+    salah("one more set", teksTepat(n));
+    diAkhir(teksTepat(n - 1));
+    k.sisipkan(kEmoji + kEmoji);
+    salah("two emoji pasted at the last character", teksTepat(n - 1) + kEmoji);
+    k.setel(teksTepat(n));
+    k.kursorKe(teksTepat(n).at(0).isHighSurrogate() ? 2 : 1); // after its first character
+    ketik(k.w, QStringLiteral("x"));
+    salah("a key typed in the middle of a full box", teksTepat(n));
+    const bool mengetik = k.w->isEnabled() && !k.w->property("readOnly").toBool();
+    if (mengetik) {
+        diAkhir(teksTepat(n - 1));
+        ketik(k.w, kBendera);
+        salah("a flag typed at the last character", teksTepat(n - 1));
+        ketik(k.w, QStringLiteral("x"));
+        ketik(k.w, QStringLiteral("y"));
+        salah("a key typed at the last character, one more", teksTepat(n - 1) + QStringLiteral("x"));
+        k.urungkan();
+        salah("undone after a refused key", teksTepat(n - 1));
+    }
+    k.setel(semula);
 }
 
 void periksa(QWidget* jendela, Hasil& h)
@@ -92,34 +174,14 @@ void periksa(QWidget* jendela, Hasil& h)
                                  : namaKontrol(e);
         if (e->maxLength() < 32767)
             h.gagal << nama + QStringLiteral(": limited to %1 UTF-16 units").arg(e->maxLength());
-        const int n = controls::batasKarakter(e);
-        if (n <= 0)
+        if (const int n = controls::batasKarakter(e); n > 0)
+            periksaKotak(kotakBaris(e), nama, n, h);
+    }
+    for (QPlainTextEdit* e : jendela->findChildren<QPlainTextEdit*>()) {
+        if (e->window() != jendela)
             continue;
-        h.batas.insert(nama, n);
-        // Only the limit is tried: what the box starts when its text changes stays asleep.
-        const QString semula = e->text();
-        const QSignalBlocker diam(e);
-        const auto salah = [&](const char* cara, const QString& dapat, const QString& harap) {
-            if (dapat != harap)
-                h.gagal << nama + QStringLiteral(" (limit %1), %2: %3 characters kept, the last U+%4, not %5")
-                                      .arg(n)
-                                      .arg(QLatin1String(cara))
-                                      .arg(dapat.toUcs4().size())
-                                      .arg(dapat.isEmpty() ? 0 : dapat.toUcs4().back(), 0, 16)
-                                      .arg(harap.toUcs4().size());
-        };
-        e->setText(teksTepat(n));
-        salah("exactly the limit set", e->text(), teksTepat(n));
-        e->setText(teksTepat(n) + kEmoji);
-        salah("one more set", e->text(), teksTepat(n));
-        e->setText(teksTepat(n - 1));
-        e->end(false);
-        e->insert(kEmoji + kEmoji);
-        salah("two emoji pasted at the last character", e->text(), teksTepat(n - 1) + kEmoji);
-        e->setText(teksTepat(n));
-        ketikDiTengah(e, QStringLiteral("x"));
-        salah("a key typed in the middle of a full box", e->text(), teksTepat(n));
-        e->setText(semula);
+        if (const int n = controls::batasKarakter(e); n > 0)
+            periksaKotak(kotakBanyakBaris(e), namaKontrol(e), n, h);
     }
 }
 
@@ -137,12 +199,12 @@ QString keteranganKas()
     return core::Koneksi().scalar(QStringLiteral("SELECT Keterangan FROM KAS")).toString();
 }
 
-// The rows of the import of patients written by `baris`; the Kode of the patient stored
-// before it when `tersimpan` is given.
-import_::HasilImport imporPasien(const QStringList& baris, const QString& tersimpan = {})
+// The rows of the import of patients written by `baris`; the Kode of the patients stored
+// before it in `tersimpan`.
+import_::HasilImport imporPasien(const QStringList& baris, const QStringList& tersimpan = {})
 {
-    if (!tersimpan.isEmpty())
-        core::Koneksi().execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, 'lama')"), {tersimpan});
+    for (const QString& kode : tersimpan)
+        core::Koneksi().execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, 'lama')"), {kode});
     import_::TabelPratinjau tabel(int(import_::definisiPasien().kolom.size()));
     tabel.tambah(baris);
     return import_::jalankanImport(import_::definisiPasien(), tabel, import_::ModeImport::Normal);
@@ -239,11 +301,17 @@ const QMap<QString, Tempat>& semuaTempat()
          }}},
         {QStringLiteral("import's key looked up"),
          {200, false, [](const QString& t) {
-             // The stored key the row is matched to.
-             const QString kunci = teksTepat(200);
+             // The stored keys the row may be matched to: the one it matches is changed.
+             const QStringList kunci{teksTepat(200), teksTepat(199)};
              if (imporPasien({t, QStringLiteral("baru")}, kunci).diubah != 1)
                  return QString();
-             return kunci;
+             for (const QString& k : kunci)
+                 if (core::Koneksi()
+                         .scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN WHERE Kode = ? AND Nama = 'lama'"), {k})
+                         .toInt()
+                     == 0)
+                     return k;
+             return QString();
          }}},
         {QStringLiteral("receipt's three lines"),
          {150, false, [](const QString& t) {
@@ -304,6 +372,8 @@ private slots:
         QTest::newRow("new patient's name") << "CcRegistrasiRegistrasiPasien" << "TxtNama" << 250;
         QTest::newRow("cash entry's text") << "FrmKasPemasukan" << "TxtKeterangan" << 250;
         QTest::newRow("cash entry's amount") << "FrmKasPengeluaran" << "TxtJumlah" << 10;
+        QTest::newRow("patient's allergy") << "AaPasienInput" << "TxtAlergi" << 250;
+        QTest::newRow("new patient's allergy") << "CcRegistrasiRegistrasiPasien" << "TxtAlergi" << 250;
         // The card's and the barcode's code boxes carry no name: their window names them.
         QTest::newRow("member card's code") << "FrmKartuAnggota" << "FrmKartuAnggota" << 23;
         QTest::newRow("barcode's code") << "FrmBarcode" << "FrmBarcode" << 23;
@@ -331,6 +401,10 @@ private slots:
                 barisUjung(u, (nama + ": exactly its limit").constData()) << it.key() << tepat << tepat;
                 barisUjung(u, (nama + ": one more").constData())
                     << it.key() << tepat + kEmoji << (it->menolak ? QString() : tepat);
+                // Where only the flag's first half fits, the flag goes whole.
+                const QString sebelumBendera = teksTepat(it->batas - 1);
+                barisUjung(u, (nama + ": a flag at its limit").constData())
+                    << it.key() << sebelumBendera + kBendera << (it->menolak ? QString() : sebelumBendera);
             }
         }
         // A workbook's cell counts UTF-16 units, as the spreadsheet does: the emoji that does not
@@ -340,6 +414,8 @@ private slots:
             << sel << QString(32765, u'a') + kEmoji << QString(32765, u'a') + kEmoji;
         barisUjung(Ujung::Berkas, "exported cell: one unit more")
             << sel << QString(32766, u'a') + kEmoji << QString(32766, u'a');
+        barisUjung(Ujung::Berkas, "exported cell: a flag half in")
+            << sel << QString(32765, u'a') + kBendera << QString(32765, u'a');
     }
     void setiapTempat()
     {

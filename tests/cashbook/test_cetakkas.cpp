@@ -230,6 +230,33 @@ private slots:
         }
     }
 
+    // The cash book's "Cetak" cuts Keterangan to 40 characters between two characters as
+    // seen: a flag, a family emoji or a letter with its combining accent over the 40th goes
+    // whole; one that fits stays whole.
+    void keteranganDipotongDiAntaraHuruf_data()
+    {
+        QTest::addColumn<QString>("keterangan");
+        QTest::addColumn<QString>("dicetak");
+        const QString k38(38, QLatin1Char('k'));
+        const QString k39(39, QLatin1Char('k'));
+        const QString bendera = QStringLiteral("\U0001F1EE\U0001F1E9");
+        QTest::newRow("flag over the 40th") << k39 + bendera << k39;
+        QTest::newRow("flag at the 39th and 40th") << k38 + bendera + QStringLiteral("z") << k38 + bendera;
+        QTest::newRow("family over the 40th")
+            << k38 + QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << k38;
+        QTest::newRow("accent over the 40th") << k39 + QStringLiteral("e\u0301") << k39;
+        QTest::newRow("accent within") << k38 + QStringLiteral("e\u0301") << k38 + QStringLiteral("e\u0301");
+    }
+    void keteranganDipotongDiAntaraHuruf()
+    {
+        QFETCH(QString, keterangan);
+        QFETCH(QString, dicetak);
+        const platform::PrintDocument doc =
+            cashbook::dokumenLaporan(JenisCetak::KasSemua, sumberKas(1, keterangan), std::nullopt, kSaat, {});
+        QVERIFY(testing::barisHalaman(doc.pages.at(0))
+                    .contains(QStringLiteral(" 1|F1|01-02-2026|100|0|") + dicetak + QStringLiteral("|ANI")));
+    }
+
     void keteranganUtuhSelainCetakKas()
     {
         const QString panjang(50, QLatin1Char('k'));

@@ -41,8 +41,11 @@ void PasienFixture::alergiTerlaluPanjang()
     QVERIFY(d);
     d->TxtKode->setText("P9");
     d->TxtNama->setText("Ani");
-    d->TxtAlergi->setPlainText(QString(248, QLatin1Char('a')) + QStringLiteral("\nb"));
-    QCOMPARE(d->TxtAlergi->toPlainText().size(), 250);
+    // A server whose column is narrower than the program's own (as a schema made elsewhere
+    // may have it): the box takes what its own limit holds.
+    sql("ALTER TABLE MASTERPASIEN MODIFY Alergi VARCHAR(100)");
+    d->TxtAlergi->setPlainText(QString(98, QLatin1Char('a')) + QStringLiteral("\nb"));
+    QCOMPARE(d->TxtAlergi->toPlainText().size(), 100);
     d->simpanTambah();
     QCOMPARE(pesan(), QStringList{QStringLiteral("Data gagal disimpan!\nIsian \"Alergi\" terlalu panjang untuk "
                                                  "kolomnya di database ini.")});

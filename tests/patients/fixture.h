@@ -20,8 +20,9 @@ public:
     void operatorDenganHak(const QString& nama, const QVariant& a, const QVariant& b, const QVariant& c);
     void header(const QStringList& nilai13, const QStringList& kaki13);
 
-    // The patient list's add of "P9" on a server, its allergies typed with a line break:
-    // 250 characters in the box and one more as stored (the break written as CR LF). The save
+    // The patient list's add of "P9" on a server whose allergy column holds 100 characters,
+    // its allergies typed with a line break: 100 characters in the box and one more as stored
+    // (the break written as CR LF). The save
     // is refused whole, told as too long naming the field by the caption the dialog shows,
     // never as a command that could not run; nothing is stored and the dialog stays open.
     void alergiTerlaluPanjang();

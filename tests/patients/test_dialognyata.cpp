@@ -3,6 +3,7 @@
 // answer goes on with the flow.
 
 #include "controls/tombolkilau.h"
+#include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
 #include "fixture.h"
@@ -23,16 +24,19 @@
 #include "support/kotaksibuk.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace kliniva;
 using testing::PasienFixture;
@@ -72,6 +76,41 @@ patients::AaPasienInput* pasienBaruDiketik(patients::AaPasien* w)
     d->TxtKode->setText(QStringLiteral("P7"));
     d->TxtNama->setText(QStringLiteral("Citra"));
     return d;
+}
+
+// Presses a key whose text is `teks` in the window that holds `di`, as a keyboard (or the
+// emoji picker behind it) hands it over.
+void ketikSatu(QWidget* di, const QString& teks)
+{
+    QWindow* jendela = di->window()->windowHandle();
+    QTest::sendKeyEvent(QTest::Press, jendela, Qt::Key_unknown, teks, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, jendela, Qt::Key_unknown, teks, Qt::NoModifier);
+}
+
+// The edit dialog of the list's one patient, active, its birth date given; nullptr when it
+// did not come up.
+patients::AaPasienInput* bukaEdit(patients::AaPasien* w)
+{
+    w->edit();
+    patients::AaPasienInput* d = w->dialogInput();
+    if (!d || !testing::becomesActive(d))
+        return nullptr;
+    d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+    return d;
+}
+
+// Saves the edit dialog `d` with Alt+S and answers the success box; empty when it went so.
+QString simpanEdit(QPointer<patients::AaPasienInput>& d)
+{
+    testing::tekan(d, Qt::Key_S, Qt::AltModifier);
+    QMessageBox* box = testing::waitForBox();
+    if (!box)
+        return QStringLiteral("no box after the save");
+    if (box->text() != QStringLiteral(" Data berhasil disimpan    "))
+        return QStringLiteral("told: ") + box->text();
+    testing::press(box, QStringLiteral("OK"));
+    QTest::qWaitFor([&d] { return !d; }, 5000);
+    return d ? QStringLiteral("the dialog stayed") : QString();
 }
 
 } // namespace
@@ -491,6 +530,98 @@ private slots:
         QVERIFY(testing::press(berhasil, QStringLiteral("OK")));
         QTRY_VERIFY(!d);
         QCOMPARE(kode(*w), QStringList{"P7"});
+    }
+
+    // A stored allergy longer than the box's limit (the file's column takes any length; the
+    // server's 250), its lines broken as another program left them (a bare LF) or as the
+    // desktop does (CR LF): it shows whole, Enter and "N" typed at the end of its first line
+    // are refused (each would lengthen it, a line break by as much as it will be stored), and
+    // the save keeps it whole. Three characters taken away make room for them, the break
+    // stored in the text's own form.
+    void allergyLongerThanItsLimitStaysWhole_data() { testing::barisUjung(); }
+    void allergyLongerThanItsLimitStaysWhole()
+    {
+        FIXTURE_UJUNG(PasienFixture, f);
+        testing::RealDialogs real;
+        const bool server = core::Koneksi().backend() == core::Backend::MariaDB;
+        const QString pemisah = server ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        const int panjang = server ? 250 : 406;
+        QString alergi = QStringLiteral("Penisilin");
+        for (int i = 0; alergi.size() < panjang; ++i) {
+            if (i % 40 == 0 && alergi.size() + pemisah.size() < panjang)
+                alergi += pemisah;
+            alergi += QChar(u'a' + i % 26);
+        }
+        f.pasien("P1", "Ani", {}, QDate(2024, 1, 2));
+        f.sql("UPDATE MASTERPASIEN SET Alergi = ?", {alergi});
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QPointer<patients::AaPasienInput> d = bukaEdit(w);
+        QVERIFY(d);
+        const QString tampil = QString(alergi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(d->TxtAlergi->toPlainText(), tampil);
+
+        // The cursor at the end of the allergy's first line.
+        const auto diAkhirBarisPertama = [&d] {
+            d->TxtAlergi->setFocus();
+            QTextCursor c = d->TxtAlergi->textCursor();
+            c.setPosition(int(QStringLiteral("Penisilin").size()));
+            d->TxtAlergi->setTextCursor(c);
+            return QTest::qWaitFor([&d] { return d->TxtAlergi->hasFocus(); });
+        };
+        QVERIFY(diAkhirBarisPertama());
+        testing::ketik(d->TxtAlergi, QStringLiteral("\nN"));
+        QCOMPARE(d->TxtAlergi->toPlainText(), tampil);
+        QCOMPARE(simpanEdit(d), QString());
+        QCOMPARE(f.nilai("SELECT Alergi FROM MASTERPASIEN").toString(), alergi);
+
+        d = bukaEdit(w);
+        QVERIFY(d);
+        QVERIFY(diAkhirBarisPertama());
+        for (int i = 0; i < 3; ++i)
+            testing::tekan(d->TxtAlergi, Qt::Key_Backspace);
+        testing::ketik(d->TxtAlergi, QStringLiteral("\nN"));
+        QCOMPARE(simpanEdit(d), QString());
+        QCOMPARE(f.nilai("SELECT Alergi FROM MASTERPASIEN").toString(),
+                 QStringLiteral("Penisi") + pemisah + QStringLiteral("N") + alergi.mid(9));
+    }
+
+    // The name at its limit. Filled by typing, two keys more refused: Ctrl+Z gives back the
+    // name as it was before the typing. A flag typed or pasted where only one of its two code
+    // points fits is refused whole: the name is never stored with half a flag.
+    void nameAtItsLimit()
+    {
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani", {}, QDate(2024, 1, 2));
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QPointer<patients::AaPasienInput> d = bukaEdit(w);
+        QVERIFY(d);
+        d->TxtNama->setFocus();
+        QTRY_VERIFY(d->TxtNama->hasFocus());
+        d->TxtNama->end(false);
+        QString huruf;
+        for (int i = 0; i < 247; ++i)
+            huruf += QChar(u'a' + i % 26);
+        testing::ketik(d->TxtNama, huruf);
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani") + huruf);
+        testing::ketik(d->TxtNama, QStringLiteral("xy"));
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani") + huruf);
+        testing::tekan(d->TxtNama, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani"));
+
+        const QString nama = QStringLiteral("Ani") + huruf.left(246);
+        testing::ketik(d->TxtNama, huruf.left(246));
+        const QString bendera = QStringLiteral("\U0001F1EE\U0001F1E9");
+        ketikSatu(d->TxtNama, bendera);
+        QCOMPARE(d->TxtNama->text(), nama);
+        QGuiApplication::clipboard()->setText(bendera);
+        testing::tekan(d->TxtNama, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d->TxtNama->text(), nama);
+        testing::ketik(d->TxtNama, QStringLiteral("b"));
+        QCOMPARE(simpanEdit(d), QString());
+        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), nama + QStringLiteral("b"));
     }
 
     // A patient changed at another desk since the dialog opened: the save is refused over the

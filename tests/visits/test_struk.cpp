@@ -84,6 +84,38 @@ private slots:
             QCOMPARE(p.join(QString()), t.left(150));
     }
 
+    // A long text's 50-character lines end between two characters as seen: a flag, a letter
+    // with its combining accent or a family emoji at a line's end moves whole to the next line,
+    // and one that no longer fits in the third is left out whole.
+    void potonganDiAntaraHuruf_data()
+    {
+        QTest::addColumn<QString>("keluhan");
+        QTest::addColumn<QStringList>("harap");
+        const QString bendera = QStringLiteral("\U0001F1EE\U0001F1E9");
+        const QString keluarga = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        const QString x49(49, QLatin1Char('x'));
+        const QString x50(50, QLatin1Char('x'));
+        QTest::newRow("flag across a line's end")
+            << x49 + bendera + QStringLiteral("yy") << QStringList{x49, bendera + QStringLiteral("yy")};
+        QTest::newRow("accent across a line's end")
+            << x49 + QStringLiteral("e\u0301z") << QStringList{x49, QStringLiteral("e\u0301z")};
+        QTest::newRow("family across a line's end")
+            << QString(48, QLatin1Char('x')) + keluarga + QStringLiteral("z")
+            << QStringList{QString(48, QLatin1Char('x')), keluarga + QStringLiteral("z")};
+        QTest::newRow("flag past the third line") << x50 + x50 + x49 + bendera << QStringList{x50, x50, x49};
+    }
+    void potonganDiAntaraHuruf()
+    {
+        QFETCH(QString, keluhan);
+        QFETCH(QStringList, harap);
+        visits::DataStruk d = contoh();
+        d.anamnesa = keluhan;
+        const QStringList b = baris(d);
+        const int i = int(b.indexOf(QStringLiteral("ANAMNESA/KELUHAN")));
+        QVERIFY(i >= 0);
+        QCOMPARE(b.mid(i + 1, harap.size() + 1), harap + QStringList{kGaris});
+    }
+
     void susunanLengkap()
     {
         visits::KepalaStruk k;

@@ -1,0 +1,372 @@
+// A field's limit in characters (controls/bataskarakter.h) on a one-line field, a drop-down's
+// line and a box of several lines, in a shown window as the operator meets it:
+// - what does not fit is kept out before it comes in, so Ctrl+Z gives back what the field
+//   held before, as Qt's own limit does;
+// - of a text typed, pasted (key or menu), composed or dropped only what fits comes in, and
+//   whole as seen: never half a flag, part of a family emoji or a letter without its accent;
+// - a box of several lines counts a line break as it will be stored;
+// - a text already longer than the limit is never cut by an edit; a text the program sets is
+//   cut to its first characters as seen.
+
+#include "controls/bataskarakter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kliniva;
+
+namespace {
+
+const QString kBendera = QStringLiteral("\U0001F1EE\U0001F1E9");                        // 🇮🇩, 2 code points
+const QString kKeluarga = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // 5 code points
+
+// The kinds of field a limit serves.
+enum class Jenis { Baris, Pilihan, Kotak };
+// The ways text comes into a field.
+enum class Cara { Kunci, Tempel, Komposisi, Menu, Jatuh };
+
+// A shown, active window with one field of the kind, limited to `batas` characters, holding
+// `awal` (set by the program: the field's undo starts there) with its cursor at the end and
+// the focus.
+class Medan {
+public:
+    Medan(Jenis jenis, int batas, const QString& awal)
+        : jenis_(jenis)
+    {
+        auto* tata = new QVBoxLayout(&jendela_);
+        switch (jenis) {
+        case Jenis::Baris:
+            baris_ = new QLineEdit;
+            tata->addWidget(baris_);
+            controls::batasiKarakter(baris_, batas);
+            break;
+        case Jenis::Pilihan:
+            pilihan_ = new QComboBox;
+            pilihan_->setEditable(true);
+            tata->addWidget(pilihan_);
+            baris_ = pilihan_->lineEdit();
+            controls::batasiKarakter(baris_, batas);
+            break;
+        case Jenis::Kotak:
+            kotak_ = new QPlainTextEdit;
+            tata->addWidget(kotak_);
+            controls::batasiKarakter(kotak_, batas);
+            break;
+        }
+        jendela_.resize(400, 200);
+        jendela_.show();
+        jendela_.activateWindow();
+        setTeks(awal);
+        sasaran()->setFocus();
+    }
+
+    bool siap() { return QTest::qWaitForWindowActive(&jendela_) && QApplication::focusWidget() == sasaran(); }
+
+    // The widget that takes the keys: the drop-down for its line.
+    QWidget* sasaran() const
+    {
+        if (pilihan_)
+            return pilihan_;
+        return baris_ ? static_cast<QWidget*>(baris_) : kotak_;
+    }
+    // The widget the mouse meets.
+    QWidget* permukaan() const { return kotak_ ? kotak_->viewport() : static_cast<QWidget*>(baris_); }
+
+    QString teks() const { return kotak_ ? kotak_->toPlainText() : baris_->text(); }
+    void setTeks(const QString& t)
+    {
+        if (kotak_) {
+            kotak_->setPlainText(t);
+            kotak_->moveCursor(QTextCursor::End);
+        } else {
+            baris_->setText(t);
+            baris_->end(false);
+        }
+    }
+    void kursorKe(int p)
+    {
+        if (kotak_) {
+            QTextCursor c = kotak_->textCursor();
+            c.setPosition(p);
+            kotak_->setTextCursor(c);
+        } else {
+            baris_->setCursorPosition(p);
+        }
+    }
+    void pilih(int dari, int panjang)
+    {
+        if (kotak_) {
+            QTextCursor c = kotak_->textCursor();
+            c.setPosition(dari);
+            c.setPosition(dari + panjang, QTextCursor::KeepAnchor);
+            kotak_->setTextCursor(c);
+        } else {
+            baris_->setSelection(dari, panjang);
+        }
+    }
+
+    // A key whose text is `t`, as a keyboard (or an emoji picker behind it) hands it over.
+    void ketik(const QString& t)
+    {
+        QKeyEvent tekan(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, t);
+        QApplication::sendEvent(sasaran(), &tekan);
+        QKeyEvent lepas(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, t);
+        QApplication::sendEvent(sasaran(), &lepas);
+    }
+
+    // Puts `t` in the way named, at the cursor (a drop: at the end of the text).
+    void masukkan(Cara cara, const QString& t)
+    {
+        switch (cara) {
+        case Cara::Kunci:
+            ketik(t);
+            break;
+        case Cara::Tempel:
+            QGuiApplication::clipboard()->setText(t);
+            QTest::keyClick(sasaran(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Cara::Komposisi: {
+            QInputMethodEvent e;
+            e.setCommitString(t);
+            QApplication::sendEvent(sasaran(), &e);
+            break;
+        }
+        case Cara::Menu: {
+            QGuiApplication::clipboard()->setText(t);
+            const QPoint titik(5, 5);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, titik, permukaan()->mapToGlobal(titik));
+            QApplication::sendEvent(permukaan(), &e);
+            QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* tempel = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    tempel = a;
+            QVERIFY(tempel);
+            menu->close();
+            tempel->trigger();
+            break;
+        }
+        case Cara::Jatuh: {
+            QMimeData data;
+            data.setText(t);
+            // Past the end of the text, on its first line.
+            const QPoint titik(permukaan()->width() - 4, kotak_ ? 8 : permukaan()->height() / 2);
+            QDragEnterEvent masuk(titik, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(permukaan(), &masuk);
+            QDragMoveEvent gerak(titik, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(permukaan(), &gerak);
+            QDropEvent e(titik, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(permukaan(), &e);
+            break;
+        }
+        }
+    }
+
+    void urungkan() { QTest::keyClick(sasaran(), Qt::Key_Z, Qt::ControlModifier); }
+
+private:
+    Jenis jenis_;
+    QWidget jendela_;
+    QLineEdit* baris_ = nullptr;
+    QComboBox* pilihan_ = nullptr;
+    QPlainTextEdit* kotak_ = nullptr;
+};
+
+const char* namaJenis(Jenis j)
+{
+    switch (j) {
+    case Jenis::Baris:
+        return "line";
+    case Jenis::Pilihan:
+        return "drop-down";
+    case Jenis::Kotak:
+        return "box";
+    }
+    return "";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Jenis)
+Q_DECLARE_METATYPE(Cara)
+
+namespace {
+
+// A row for each kind of field.
+void barisJenis()
+{
+    QTest::addColumn<Jenis>("jenis");
+    for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
+        QTest::newRow(namaJenis(j)) << j;
+}
+
+} // namespace
+
+class TestBatasKarakter : public QObject {
+    Q_OBJECT
+private slots:
+    // "Ani" set, the field filled by typing, two keys more refused: Ctrl+Z gives "Ani" back.
+    void undoAfterARefusedKey_data() { barisJenis(); }
+    void undoAfterARefusedKey()
+    {
+        QFETCH(Jenis, jenis);
+        Medan m(jenis, 10, QStringLiteral("Ani"));
+        QVERIFY(m.siap());
+        QTest::keyClicks(m.sasaran(), QStringLiteral("bcdefgh"));
+        QCOMPARE(m.teks(), QStringLiteral("Anibcdefgh"));
+        QTest::keyClicks(m.sasaran(), QStringLiteral("xy"));
+        m.ketik(kBendera);
+        QCOMPARE(m.teks(), QStringLiteral("Anibcdefgh"));
+        m.urungkan();
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+    }
+
+    // "Ani" in a field with room for `ruang` characters more; `masuk` put in each way: what
+    // comes in, and Ctrl+Z giving back "Ani".
+    void onlyWhatFitsComesInWhole_data()
+    {
+        QTest::addColumn<Jenis>("jenis");
+        QTest::addColumn<Cara>("cara");
+        QTest::addColumn<int>("ruang");
+        QTest::addColumn<QString>("masuk");
+        QTest::addColumn<QString>("hasil");
+        struct Kasus {
+            const char* nama;
+            int ruang;
+            QString masuk;
+            QString hasil;
+        };
+        const QList<Kasus> kasus{
+            {"flag with room", 2, kBendera, kBendera},
+            {"flag one short", 1, kBendera, QString()},
+            {"letters then a family", 6, QStringLiteral("ab") + kKeluarga, QStringLiteral("ab")},
+            {"accent one short", 2, QStringLiteral("xe\u0301"), QStringLiteral("x")},
+            {"letters, some fit", 3, QStringLiteral("abcdef"), QStringLiteral("abc")},
+        };
+        const QList<std::pair<Cara, const char*>> semuaCara{{Cara::Kunci, "key"},
+                                                            {Cara::Tempel, "Ctrl+V"},
+                                                            {Cara::Komposisi, "composed"},
+                                                            {Cara::Menu, "menu's Paste"},
+                                                            {Cara::Jatuh, "drop"}};
+        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak})
+            for (const auto& [cara, namaCara] : semuaCara) {
+                // A drop-down's line has no menu of its own, and takes no drop here.
+                if (j == Jenis::Pilihan && (cara == Cara::Menu || cara == Cara::Jatuh))
+                    continue;
+                for (const Kasus& k : kasus)
+                    QTest::addRow("%s, %s: %s", namaJenis(j), namaCara, k.nama)
+                        << j << cara << k.ruang << k.masuk << k.hasil;
+            }
+    }
+    void onlyWhatFitsComesInWhole()
+    {
+        QFETCH(Jenis, jenis);
+        QFETCH(Cara, cara);
+        QFETCH(int, ruang);
+        QFETCH(QString, masuk);
+        QFETCH(QString, hasil);
+        Medan m(jenis, 3 + ruang, QStringLiteral("Ani"));
+        QVERIFY(m.siap());
+        m.masukkan(cara, masuk);
+        QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
+        m.urungkan();
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+    }
+
+    // Nothing already there is pushed out: a key or a paste in the middle of a full field, or
+    // over a selection, takes only the room there is.
+    void nothingIsPushedOut_data() { barisJenis(); }
+    void nothingIsPushedOut()
+    {
+        QFETCH(Jenis, jenis);
+        Medan m(jenis, 5, QStringLiteral("Anita"));
+        QVERIFY(m.siap());
+        m.kursorKe(2);
+        m.ketik(QStringLiteral("x"));
+        QCOMPARE(m.teks(), QStringLiteral("Anita"));
+        m.pilih(1, 2);
+        m.masukkan(Cara::Tempel, QStringLiteral("XYZ"));
+        QCOMPARE(m.teks(), QStringLiteral("AXYta"));
+    }
+
+    // A box of several lines counts each line break as the desktop stores it (CR LF: two),
+    // or as the count it is given says.
+    void lineBreakCountsAsStored()
+    {
+        Medan m(Jenis::Kotak, 5, QStringLiteral("Ani"));
+        QVERIFY(m.siap());
+        QTest::keyClick(m.sasaran(), Qt::Key_Return);
+        QCOMPARE(m.teks(), QStringLiteral("Ani\n"));
+        m.setTeks(QStringLiteral("Anix"));
+        QTest::keyClick(m.sasaran(), Qt::Key_Return);
+        QCOMPARE(m.teks(), QStringLiteral("Anix"));
+        m.masukkan(Cara::Tempel, QStringLiteral("\r\ny"));
+        QCOMPARE(m.teks(), QStringLiteral("Anix"));
+
+        auto* kotak = qobject_cast<QPlainTextEdit*>(m.sasaran());
+        controls::batasiKarakter(kotak, 5, [](const QString& t) { return qsizetype(t.size()); });
+        QTest::keyClick(m.sasaran(), Qt::Key_Return);
+        QCOMPARE(m.teks(), QStringLiteral("Anix\n"));
+        QCOMPARE(controls::batasKarakter(kotak), 5);
+    }
+
+    // A text already longer than the limit stays whole: an edit that does not lengthen it is
+    // taken, one that would is refused.
+    void longerTextIsNeverCut_data() { barisJenis(); }
+    void longerTextIsNeverCut()
+    {
+        QFETCH(Jenis, jenis);
+        Medan m(jenis, 10, QStringLiteral("Anita Sari"));
+        QVERIFY(m.siap());
+        // The limit lowered under the text it holds.
+        if (auto* kotak = qobject_cast<QPlainTextEdit*>(m.sasaran()))
+            controls::batasiKarakter(kotak, 5);
+        else if (auto* pilihan = qobject_cast<QComboBox*>(m.sasaran()))
+            controls::batasiKarakter(pilihan->lineEdit(), 5);
+        else
+            controls::batasiKarakter(qobject_cast<QLineEdit*>(m.sasaran()), 5);
+        m.ketik(QStringLiteral("x"));
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sari"));
+        m.pilih(0, 5);
+        m.ketik(QStringLiteral("Ana"));
+        QCOMPARE(m.teks(), QStringLiteral("Ana Sari"));
+        QTest::keyClick(m.sasaran(), Qt::Key_Backspace);
+        QCOMPARE(m.teks(), QStringLiteral("An Sari"));
+        m.ketik(QStringLiteral("y"));
+        QCOMPARE(m.teks(), QStringLiteral("An Sari"));
+    }
+
+    // A text the program sets keeps its first characters as seen.
+    void programTextCutToItsFirstCharacters_data() { barisJenis(); }
+    void programTextCutToItsFirstCharacters()
+    {
+        QFETCH(Jenis, jenis);
+        Medan m(jenis, 4, QString());
+        QVERIFY(m.siap());
+        m.setTeks(QStringLiteral("Ani") + kBendera + QStringLiteral("b"));
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+        m.setTeks(QStringLiteral("Ani") + kKeluarga);
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+        m.setTeks(QStringLiteral("Anie\u0301"));
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+        m.setTeks(QStringLiteral("Anik"));
+        QCOMPARE(m.teks(), QStringLiteral("Anik"));
+    }
+};
+
+QTEST_MAIN(TestBatasKarakter)
+#include "test_bataskarakter.moc"
