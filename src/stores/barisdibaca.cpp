@@ -36,6 +36,14 @@ void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVar
         perbarui(tabel, kolomKunci, kunci, nama, diubah);
 }
 
+bool samaYangDitulis(const QVariantList& kini, const QVariantList& asli, const QVariantList& baru)
+{
+    for (qsizetype i = 0; i < baru.size(); ++i)
+        if (baru.at(i).isValid() && kini.value(i) != asli.value(i))
+            return false;
+    return true;
+}
+
 QString pesanBerubah(const QString& apa)
 {
     return apa + QStringLiteral(" sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");

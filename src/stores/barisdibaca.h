@@ -1,11 +1,13 @@
 #pragma once
-// An update of a row that a form read: the form keeps the row as it read it, and the store
-// writes only while the stored row is still that row, so that a form never writes over what
-// another desk stored after the form was opened; and it writes only the columns whose fields
-// the operator changed, so that a value the form could not show as stored (longer than its
-// field, a date or an amount in another form, no value at all) stays exactly as stored. What
-// every store of such a row shares: the result of the update, the one step that reads,
-// compares and writes, and the operator's words for a row changed meanwhile.
+// An update of a row that a form read: the form keeps the row as it read it, and it writes
+// only the columns whose fields the operator changed, so that a value the form could not show
+// as stored (longer than its field, a date or an amount in another form, no value at all)
+// stays exactly as stored. The store writes only while each column it writes still holds what
+// the form read, so that a form never writes over what another desk stored after the form was
+// opened; a column it does not write is not compared, so two desks that changed different
+// fields of one row both keep their change. What every store of such a row shares: the result
+// of the update, the one step that reads, compares and writes, the comparison of the columns
+// written, and the operator's words for a row changed meanwhile.
 
 #include "core/database.h"
 
@@ -20,7 +22,7 @@ namespace kliniva::stores {
 enum class HasilUbah {
     Berhasil,
     TidakDitemukan, // no row has the key any more
-    Berubah,        // the stored row is no longer the one the form read: changed elsewhere meanwhile
+    Berubah,        // a column the save writes no longer holds what the form read: changed elsewhere meanwhile
 };
 
 // One update of a row a form read.
@@ -31,7 +33,8 @@ struct UbahBaris {
     // A missing row is compared like any other (`masihSama` gets no rows) and `tulis` makes
     // it; otherwise a missing row is TidakDitemukan and nothing is written.
     bool bolehTiada = false;
-    // True while the stored row (`kini`, as `baca` selects it) is still the one the form read.
+    // True while the stored row (`kini`, as `baca` selects it) still holds what the form read
+    // in every column the save writes (samaYangDitulis).
     std::function<bool(const core::Rows& kini)> masihSama;
     // Writes the changes, inside the step's transaction.
     std::function<void(core::Database& db, const core::Rows& kini)> tulis;
@@ -52,6 +55,14 @@ HasilUbah ubahBaris(const UbahBaris& ubah);
 // go in bound).
 void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
                      const QVariantList& nilai);
+
+// True while each column the save writes still holds what the form read: for every position
+// whose value in `baru` is given (as tulisYangDiubah takes it: QVariant() is not written),
+// `kini` (the column as stored now) equals `asli` (as the form read it). A column the save
+// does not write is not compared: another desk's change to it stays, under this save's own.
+// The three lists hold the same columns in the same order, a changed key and any column the
+// store writes on its own with the operator's fields among them.
+bool samaYangDitulis(const QVariantList& kini, const QVariantList& asli, const QVariantList& baru);
 
 // What the operator reads when a save is refused because `apa` ("Data pasien ini") was
 // changed elsewhere since the form was opened: "<apa> sudah diubah di tempat lain sejak

@@ -131,7 +131,10 @@ HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris
     UbahBaris u;
     u.baca = QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel);
     u.params = {kunci};
-    u.masihSama = [&](const core::Rows& kini) { return dariBaris(kini, 0, diagnosis(jenis)) == asli; };
+    u.masihSama = [&](const core::Rows& kini) {
+        return samaYangDitulis(nilai(jenis, dariBaris(kini, 0, diagnosis(jenis))), nilai(jenis, asli),
+                               nilai(jenis, baru));
+    };
     u.tulis = [&](core::Database&, const core::Rows&) {
         tulisYangDiubah(tabel, QStringLiteral("Kode"), kunci, kolom(jenis), nilai(jenis, baru));
     };

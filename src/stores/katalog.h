@@ -65,8 +65,9 @@ void tambah(Jenis jenis, const Baris& b);
 
 using stores::HasilUbah;
 // Writes the fields of `baru` that hold a value over the entry whose code is exactly `kunci`,
-// in one transaction, when the stored entry is still `asli`, the entry the edit read (cari);
-// a field left as QVariant() keeps its stored value. Otherwise writes nothing and says why.
+// in one transaction, when each column written (a new code too) still holds what `asli`, the
+// entry the edit read (cari), holds; a field left as QVariant() keeps its stored value and is
+// not compared. Otherwise writes nothing and says why.
 HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::katalog

@@ -99,6 +99,23 @@ void bernilai(const Baris& b, QStringList& nama, QVariantList& nilai)
     }
 }
 
+// The values of a visit for the comparison of an edit: each column in the order of kolom(),
+// then the four photographs (from a Terbaca: their digests).
+QVariantList nilaiBanding(const Baris& b, const std::array<QVariant, 4>& foto)
+{
+    QVariantList out;
+    for (const Kolom& k : kolom())
+        out << b.*(k.isi);
+    for (const QVariant& f : foto)
+        out << f;
+    return out;
+}
+
+QVariantList nilaiBanding(const Terbaca& t)
+{
+    return nilaiBanding(t.kolom, t.sidikFoto);
+}
+
 } // namespace
 
 QString namaTabel()
@@ -306,7 +323,9 @@ HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
             else if (v.isValid() && !v.isNull())
                 kini.sidikFoto[size_t(f)] = QByteArray::fromHex(v.toString().toLatin1());
         }
-        return kini == asli;
+        // Only what the save writes: the columns of the fields changed, the date of the save,
+        // a photograph chosen (its digest); another desk's change elsewhere in the row stays.
+        return samaYangDitulis(nilaiBanding(kini), nilaiBanding(asli), nilaiBanding(baru, baru.foto));
     };
     u.tulis = [&](core::Database&, const core::Rows&) {
         QStringList nama;

@@ -110,10 +110,11 @@ std::unique_ptr<core::PreparedWrite> siapkanTambah(const Baris& b);
 
 using stores::HasilUbah;
 // Writes the fields of `baru` that hold a value (a field left as QVariant() keeps its stored
-// value) over the visit whose number is exactly `kunci`, in one transaction, when the
-// stored visit is still `asli`, the visit the edit read (photographs compared by their
-// digest, which the server works out itself, so that no photograph travels for it);
-// otherwise writes nothing and says why.
+// value and is not compared) over the visit whose number is exactly `kunci`, in one
+// transaction, when each column written (a new number, the date, a photograph too) still holds
+// what `asli`, the visit the edit read, holds (photographs compared by their digest, which the
+// server works out itself, so that no photograph travels for it); otherwise writes nothing
+// and says why.
 HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru);
 
 } // namespace kliniva::stores::kunjungan

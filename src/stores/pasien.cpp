@@ -156,7 +156,9 @@ HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru)
     UbahBaris u;
     u.baca = QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom);
     u.params = {kunci};
-    u.masihSama = [&asli](const core::Rows& kini) { return dariBaris(kini, 0) == asli; };
+    u.masihSama = [&](const core::Rows& kini) {
+        return samaYangDitulis(nilai(dariBaris(kini, 0)), nilai(asli), nilai(baru));
+    };
     u.tulis = [&](core::Database&, const core::Rows&) {
         QStringList kolom;
         for (const QString& k : kKolom.split(QLatin1Char(',')))

@@ -3,8 +3,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 
-#include <functional>
-#include <utility>
+#include <optional>
 #include <vector>
 
 namespace kliniva::stores::pengaturan {
@@ -37,28 +36,43 @@ Header headerDari(const core::Rows& r)
     return h;
 }
 
-// Writes the values (Nilai number, value; a value left as QVariant() is not written) into the
-// row of kind `jenis`, making the row when it is missing, in one transaction, when
-// `masihSama` finds the row as it is now (read with every column; no row: none) still the one
-// the window read.
-HasilUbah simpan(const QString& jenis, const std::vector<std::pair<int, QVariant>>& nilai,
-                 const std::function<bool(const core::Rows&)>& masihSama)
+// One value of a settings row a window writes: its Nilai number, the text the window read
+// there (a missing row or no value: empty) and what it writes (QVariant(): not written).
+struct Nilai {
+    int nomor;
+    QString asli;
+    QVariant baru;
+};
+
+// Writes the values into the row of kind `jenis`, making the row when it is missing, in one
+// transaction, when each value written still holds the text the window read (no row: empty
+// texts), and, with `asliAda` given, the row is still there or still missing as the window
+// found it.
+HasilUbah simpan(const QString& jenis, const std::vector<Nilai>& nilai, std::optional<bool> asliAda = std::nullopt)
 {
+    QStringList kolom;
+    QVariantList asli, baru;
+    for (const Nilai& n : nilai) {
+        kolom << QStringLiteral("Nilai%1").arg(n.nomor);
+        asli << n.asli;
+        baru << n.baru;
+    }
     UbahBaris u;
     u.baca = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?");
     u.params = {jenis};
     u.bolehTiada = true;
-    u.masihSama = masihSama;
+    u.masihSama = [&](const core::Rows& kini) {
+        if (asliAda && kini.empty() == *asliAda)
+            return false;
+        QVariantList sekarang;
+        for (const QString& k : kolom)
+            sekarang << (kini.empty() ? QString() : kini.text(0, k));
+        return samaYangDitulis(sekarang, asli, baru);
+    };
     u.tulis = [&](core::Database& db, const core::Rows& kini) {
         if (kini.empty())
             db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
-        QStringList kolom;
-        QVariantList isi;
-        for (const auto& [nomor, v] : nilai) {
-            kolom << QStringLiteral("Nilai%1").arg(nomor);
-            isi << v;
-        }
-        tulisYangDiubah(QStringLiteral("PENGATURAN"), QStringLiteral("Jenis"), jenis, kolom, isi);
+        tulisYangDiubah(QStringLiteral("PENGATURAN"), QStringLiteral("Jenis"), jenis, kolom, baru);
     };
     return ubahBaris(u);
 }
@@ -73,13 +87,13 @@ Header bacaHeader()
 HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVariantList& kaki)
 {
     return simpan(kHeader,
-                  {{1, nilai.value(0)},
-                   {2, nilai.value(1)},
-                   {3, nilai.value(2)},
-                   {11, kaki.value(0)},
-                   {12, kaki.value(1)},
-                   {13, kaki.value(2)}},
-                  [&asli](const core::Rows& kini) { return headerDari(kini) == asli; });
+                  {{1, asli.nilai[0], nilai.value(0)},
+                   {2, asli.nilai[1], nilai.value(1)},
+                   {3, asli.nilai[2], nilai.value(2)},
+                   {11, asli.kaki[0], kaki.value(0)},
+                   {12, asli.kaki[1], kaki.value(1)},
+                   {13, asli.kaki[2], kaki.value(2)}},
+                  asli.ada);
 }
 
 std::optional<QString> bacaAutoKode()
@@ -101,9 +115,7 @@ QString bacaKartu()
 
 HasilUbah simpanKartu(const QString& asli, const QString& teks)
 {
-    return simpan(kKartu, {{1, teks}}, [&asli](const core::Rows& kini) {
-        return (kini.empty() ? QString() : kini.text(0, QStringLiteral("Nilai1"))) == asli;
-    });
+    return simpan(kKartu, {{1, asli, teks}});
 }
 
 } // namespace kliniva::stores::pengaturan

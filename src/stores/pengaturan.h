@@ -26,9 +26,10 @@ Header bacaHeader();
 
 // Writes the three header and the three footer lines into the "Header" row, making the
 // row when it is missing; the row and its lines are written together or not at all. A line
-// given as QVariant() (one the operator did not change) is not written. Only
-// while the row is still `asli`, as the settings window read it (bacaHeader): a row made,
-// changed or taken away meanwhile is Berubah, and nothing is written.
+// given as QVariant() (one the operator did not change) is not written and not compared. Only
+// while each line written still holds what `asli`, as the settings window read it
+// (bacaHeader), holds: a row made or taken away meanwhile, or a line written changed
+// meanwhile, is Berubah, and nothing is written.
 HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVariantList& kaki);
 
 // The lookup mode as stored (Nilai1 of "AutoKode"); nothing when there is no such row or

@@ -24,13 +24,13 @@ const Kolom kKolom[] = {
     {"Password", &Baris::password},
 };
 
-// True for a column that has a field of its own.
-bool bernama(const QString& kolom)
+// The field of its own a column has (its name in any letter case); none for a right.
+const Kolom* kolomBernama(const QString& kolom)
 {
     for (const Kolom& k : kKolom)
         if (kolom.compare(QLatin1String(k.nama), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+            return &k;
+    return nullptr;
 }
 
 Baris dariBaris(const core::Rows& r, int i)
@@ -40,7 +40,7 @@ Baris dariBaris(const core::Rows& r, int i)
         b.*(k.isi) = r.value(i, QLatin1String(k.nama));
     for (int c = 0; c < r.columns.size(); ++c) {
         const QString k = r.columns.at(c).toLower();
-        if (!bernama(k))
+        if (!kolomBernama(k))
             b.hak.insert(k, r.value(i, c));
     }
     return b;
@@ -60,6 +60,18 @@ void bernilai(const Baris& b, QStringList& nama, QVariantList& nilai)
         nama << it.key();
         nilai << it.value();
     }
+}
+
+// The values `b` holds in the columns `nama` (a right by its name in any letter case; a column
+// the row does not have: QVariant()), in that order.
+QVariantList nilaiKolom(const Baris& b, const QStringList& nama)
+{
+    QVariantList out;
+    for (const QString& n : nama) {
+        const Kolom* k = kolomBernama(n);
+        out << (k ? b.*(k->isi) : b.hak.value(n.toLower()));
+    }
+    return out;
 }
 
 // Every row: the statement names no column, so the rows come in the table's own order
@@ -157,11 +169,13 @@ HasilUbah tulisUbah(const QString& kunci, const Baris* asli, const Baris& baru)
     UbahBaris u;
     u.baca = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
     u.params = {kunci};
-    u.masihSama = [asli](const core::Rows& kini) { return !asli || dariBaris(kini, 0) == *asli; };
+    QStringList nama;
+    QVariantList nilai;
+    bernilai(baru, nama, nilai);
+    u.masihSama = [&](const core::Rows& kini) {
+        return !asli || samaYangDitulis(nilaiKolom(dariBaris(kini, 0), nama), nilaiKolom(*asli, nama), nilai);
+    };
     u.tulis = [&](core::Database&, const core::Rows&) {
-        QStringList nama;
-        QVariantList nilai;
-        bernilai(baru, nama, nilai);
         tulisYangDiubah(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), kunci, nama, nilai);
     };
     return ubahBaris(u);

@@ -54,9 +54,10 @@ int batasNama();
 void tambah(const Baris& b);
 
 using stores::HasilUbah;
-// Writes `baru` over the operator whose name is exactly `kunci`, in one transaction, when the
-// stored row is still `asli`, the row the operator dialog read (cari); otherwise writes
-// nothing and says why.
+// Writes `baru` over the operator whose name is exactly `kunci`, in one transaction, when each
+// column written (a new name, the password, each right given) still holds what `asli`, the row
+// the operator dialog read (cari), holds; the columns not written are not compared. Otherwise
+// writes nothing and says why.
 HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru);
 // Writes `baru` over the operator whose name is exactly `kunci`, whatever the row holds: for
 // a write that no form showed, made in the same action as the read it rests on (the password

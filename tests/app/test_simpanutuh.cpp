@@ -9,8 +9,13 @@
 //   the operator did not type as stored.
 // A field a form failed to note would count as changed: the unchanged save finds its column
 // written over.
+// And with another desk's save into the row while the form is open (the member card's header
+// too, which stores as it is typed): a save goes through over another desk's change to columns
+// it does not write, and both changes stay; it is refused, with the form's words and nothing
+// written, once a column it writes was changed meanwhile or the row is gone.
 
 #include "app/mulai.h"
+#include "backoffice/frmkartuanggota.h"
 #include "controls/tombolkilau.h"
 #include "core/angka.h"
 #include "core/connection.h"
@@ -34,6 +39,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace kliniva;
 using testing::Ujung;
@@ -110,7 +116,23 @@ struct Bentuk {
     QList<Isian> isian;
     // Columns every save writes, changed or not: the medical-record entry dates the entry anew.
     QStringList selalu;
+    // The key column among the fields' columns; empty when no field shows the key.
+    QString kunci;
+    // What the form tells when its save is refused: a column it writes changed meanwhile, and
+    // the row gone meanwhile.
+    QString berubah, hilang;
+    // Columns of the row that no field shows, and what another desk stores there meanwhile.
+    QList<QPair<QString, QVariant>> lain;
+    // The save tells nothing when it goes through (a box that stores as it is typed).
+    bool diam = false;
 };
+
+// The words of a form refusing a save over `apa` changed elsewhere meanwhile.
+QString pesanBerubah(const char* apa)
+{
+    return QLatin1String(apa)
+        + QStringLiteral(" sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");
+}
 
 QWidget* dialogTampil(const QString& nama)
 {
@@ -178,7 +200,11 @@ Bentuk pasien()
              {"TxtGolonganDarah", "GolonganDarah"},
              {"TxtKeterangan", "Keterangan"},
              {"TxtTanggalRegistrasi", "TanggalRegistrasi", Jenis::Tanggal}},
-            {}};
+            {},
+            QStringLiteral("Kode"),
+            pesanBerubah("Data pasien ini"),
+            QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."),
+            {{QStringLiteral("BiayaRegistrasi"), QStringLiteral("Rp 1")}}};
 }
 
 Bentuk katalog(const char* nama, const char* kunci, const char* tabel, const char* dialog)
@@ -202,6 +228,10 @@ Bentuk katalog(const char* nama, const char* kunci, const char* tabel, const cha
             bukaDaftar(kunci, dialog),
             simpanDialog,
             isian,
+            {},
+            QStringLiteral("Kode"),
+            pesanBerubah("Data ini"),
+            QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."),
             {}};
 }
 
@@ -241,7 +271,13 @@ Bentuk rekamMedis()
              {"TxtCatatan", "Catatan"},
              {"TxtTotalBiaya", "TotalBiaya", Jenis::Angka},
              {"TxtKeterangan", "Keterangan"}},
-            {QStringLiteral("Tanggal")}};
+            {QStringLiteral("Tanggal")},
+            QStringLiteral("Faktur"),
+            pesanBerubah("Data rekam medis ini"),
+            QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."),
+            {{QStringLiteral("AnamnesaKode"), QStringLiteral("meja 1")},
+             {QStringLiteral("Foto1"), QByteArray("foto dari meja 1")},
+             {QStringLiteral("Foto3"), QVariant(QMetaType::fromType<QByteArray>())}}};
 }
 
 Bentuk operatorDialog()
@@ -281,7 +317,11 @@ Bentuk operatorDialog()
             },
             simpanDialog,
             isian,
-            {}};
+            {},
+            QStringLiteral("Nama"),
+            pesanBerubah("Data operator ini"),
+            QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah)."),
+            {{QStringLiteral("Kode"), QStringLiteral("meja 1")}, {QStringLiteral("Alamat"), QVariant()}}};
 }
 
 Bentuk header()
@@ -306,7 +346,40 @@ Bentuk header()
              {"TxtFooter1", "Nilai11"},
              {"TxtFooter2", "Nilai12"},
              {"TxtFooter3", "Nilai13"}},
-            {}};
+            {},
+            {},
+            pesanBerubah("Pengaturan Header, Footer struk nota ini"),
+            // The row is made by a save into no row: one taken away meanwhile counts as changed.
+            pesanBerubah("Pengaturan Header, Footer struk nota ini"),
+            {{QStringLiteral("Nilai4"), QStringLiteral("meja 1")}}};
+}
+
+// The member card's header, stored as it is typed: each keystroke is its save.
+Bentuk kartu()
+{
+    return {"member card header",
+            QStringLiteral("PENGATURAN"),
+            [](testing::DatabaseFixture& f, bool, int) {
+                f.sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2) VALUES ('Kartu', ?, 'tetap')"),
+                      {QStringLiteral("SMA 1\r\nJl. Mawar 😀 no. 2")});
+            },
+            []() -> QWidget* {
+                auto* w = testing::openModule<backoffice::FrmKartuAnggota>(QStringLiteral("kartu"));
+                if (!w)
+                    return nullptr;
+                testing::settle();
+                // The box has no name of its own: the walk finds its fields by name.
+                w->txtHeader()->setObjectName(QStringLiteral("txtHeader"));
+                return w;
+            },
+            [](QWidget*) {},
+            {{"txtHeader", "Nilai1"}},
+            {},
+            {},
+            pesanBerubah("Header kartu ini"),
+            pesanBerubah("Header kartu ini"),
+            {{QStringLiteral("Nilai2"), QStringLiteral("meja 1")}},
+            true};
 }
 
 QList<Bentuk> semuaBentuk()
@@ -319,6 +392,12 @@ QList<Bentuk> semuaBentuk()
             rekamMedis(),
             operatorDialog(),
             header()};
+}
+
+// Every form whose save writes over a row it read: the forms above and the member card's header.
+QList<Bentuk> bentukBersama()
+{
+    return semuaBentuk() << kartu();
 }
 
 // Each column of the table's one row as its stored bytes: the kind and the hexadecimal bytes.
@@ -374,16 +453,93 @@ void hapusAkhir(QWidget* isian)
     QTest::keyClick(ke, Qt::Key_Backspace);
 }
 
-// The save's one message: its success. Empty when it was so, else what was shown.
-QString hanyaBerhasil(const testing::DatabaseFixture& f, size_t sebelum)
+// Changes the field `isian` of the form `d` as the operator does (see Jenis); what its column
+// should then hold, the column holding `lama` before (nothing for a password: any other
+// stored one).
+QVariant ubahIsian(QWidget* d, QWidget* isian, const Isian& is, const QVariant& lama)
+{
+    switch (is.jenis) {
+    case Jenis::Teks:
+    case Jenis::Angka: {
+        const bool angka = is.jenis == Jenis::Angka;
+        hapusAkhir(isian);
+        QTest::keyClicks(penerimaKetikan(isian), angka ? QStringLiteral("7") : QStringLiteral("x"));
+        if (angka)
+            return core::teksBiaya(qobject_cast<QLineEdit*>(isian)->text());
+        return (lama.isNull() ? QString() : lama.toString().chopped(1)) + QLatin1Char('x');
+    }
+    case Jenis::Tanggal:
+        qobject_cast<QDateEdit*>(isian)->setDate(QDate(2001, 2, 3));
+        return QDate(2001, 2, 3);
+    case Jenis::Centang: {
+        auto* c = qobject_cast<QCheckBox*>(isian);
+        c->click();
+        return c->isChecked() ? shell::NilaiHakBenar() : shell::NilaiHakSalah();
+    }
+    case Jenis::Sandi:
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("TxtPassword1")), QStringLiteral("rahasia"));
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("TxtPassword2")), QStringLiteral("rahasia"));
+        break;
+    }
+    return {};
+}
+
+// What is wrong with `baru`, the column of the field `is` after its save, the column holding
+// `lama` before and the change made `harap` of it (ubahIsian); empty when nothing.
+QString salahDitulis(const Isian& is, const QVariant& baru, const QVariant& lama, const QVariant& harap)
+{
+    if (is.jenis == Jenis::Tanggal)
+        return core::fromDbDateTime(baru).date() == harap.toDate() ? QString() : baru.toString();
+    if (is.jenis == Jenis::Sandi)
+        return !baru.toString().isEmpty() && baru != lama ? QString() : QStringLiteral("password kept");
+    if (baru.toString() != harap.toString())
+        return QStringLiteral("stored %1 characters \"%2\", not %3 characters \"%4\"")
+            .arg(baru.toString().size())
+            .arg(baru.toString().right(40))
+            .arg(harap.toString().size())
+            .arg(harap.toString().right(40));
+    return {};
+}
+
+// The texts of the messages shown since there were `sebelum`.
+QStringList pesanSejak(const testing::DatabaseFixture& f, size_t sebelum)
 {
     const auto& m = f.platform.messages.shown;
-    if (m.size() == sebelum + 1 && m.back().style == platform::StyleInformation)
-        return {};
     QStringList teks;
     for (size_t i = sebelum; i < m.size(); ++i)
         teks << m[i].text;
-    return QStringLiteral("messages: ") + teks.join(QStringLiteral(" | "));
+    return teks;
+}
+
+// The save's one message: its success (`diam`: no message at all). Empty when it was so, else
+// what was shown.
+QString hanyaBerhasil(const testing::DatabaseFixture& f, size_t sebelum, bool diam = false)
+{
+    const auto& m = f.platform.messages.shown;
+    if (diam ? m.size() == sebelum : m.size() == sebelum + 1 && m.back().style == platform::StyleInformation)
+        return {};
+    return QStringLiteral("messages: ") + pesanSejak(f, sebelum).join(QStringLiteral(" | "));
+}
+
+// What another desk stores meanwhile in the column of the field `is`, holding `lama`: the key in
+// other letters (the same row to a lookup by its key, another value to a comparison), another
+// date, any other text elsewhere.
+QVariant nilaiMejaLain(const Bentuk& b, const Isian& is, const QVariant& lama)
+{
+    if (!b.kunci.isEmpty() && b.kunci == QLatin1String(is.kolom))
+        return lama.toString().toLower();
+    if (is.jenis == Jenis::Tanggal)
+        return QDate(2011, 11, 11);
+    return QStringLiteral("meja 1");
+}
+
+// Another desk's write of `nilai` into the columns `kolom` of the table's one row.
+void tulisMejaLain(core::Database& lain, const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
+{
+    QStringList set;
+    for (const QString& k : kolom)
+        set << k + QStringLiteral(" = ?");
+    lain.execute(QStringLiteral("UPDATE %1 SET %2").arg(tabel, set.join(QStringLiteral(", "))), nilai);
 }
 
 void tutupJendela()
@@ -410,11 +566,11 @@ Q_DECLARE_METATYPE(Bentuk)
 class TestSimpanUtuh : public QObject {
     Q_OBJECT
 
-    static void barisBentuk()
+    // A row of data per form of `semua` (by its place there) and back-end.
+    static void barisBentuk(const QList<Bentuk>& semua)
     {
         testing::kolomUjung();
         QTest::addColumn<int>("bentuk");
-        const QList<Bentuk> semua = semuaBentuk();
         for (const Ujung u : testing::semuaUjung)
             for (int i = 0; i < semua.size(); ++i)
                 testing::barisUjung(u, semua.at(i).nama) << i;
@@ -428,7 +584,7 @@ private slots:
         testing::closeMainWindow();
     }
 
-    void unchangedSaveKeepsTheRow_data() { barisBentuk(); }
+    void unchangedSaveKeepsTheRow_data() { barisBentuk(semuaBentuk()); }
     void unchangedSaveKeepsTheRow()
     {
         QFETCH(int, bentuk);
@@ -456,7 +612,7 @@ private slots:
             QCOMPARE(core::fromDbDateTime(nilaiKolom(b.tabel, k)).date(), QDate(2027, 3, 9));
     }
 
-    void changedFieldIsWritten_data() { barisBentuk(); }
+    void changedFieldIsWritten_data() { barisBentuk(semuaBentuk()); }
     void changedFieldIsWritten()
     {
         QFETCH(int, bentuk);
@@ -477,34 +633,7 @@ private slots:
             QVERIFY2(d, is.nama);
             QWidget* isian = d->findChild<QWidget*>(QLatin1String(is.nama));
             QVERIFY2(isian, is.nama);
-            QVariant harap;
-            switch (is.jenis) {
-            case Jenis::Teks:
-            case Jenis::Angka: {
-                const bool angka = is.jenis == Jenis::Angka;
-                hapusAkhir(isian);
-                QTest::keyClicks(penerimaKetikan(isian), angka ? QStringLiteral("7") : QStringLiteral("x"));
-                if (angka)
-                    harap = core::teksBiaya(qobject_cast<QLineEdit*>(isian)->text());
-                else
-                    harap = (lama.isNull() ? QString() : lama.toString().chopped(1)) + QLatin1Char('x');
-                break;
-            }
-            case Jenis::Tanggal:
-                qobject_cast<QDateEdit*>(isian)->setDate(QDate(2001, 2, 3));
-                harap = QDate(2001, 2, 3);
-                break;
-            case Jenis::Centang: {
-                auto* c = qobject_cast<QCheckBox*>(isian);
-                c->click();
-                harap = c->isChecked() ? shell::NilaiHakBenar() : shell::NilaiHakSalah();
-                break;
-            }
-            case Jenis::Sandi:
-                QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("TxtPassword1")), QStringLiteral("rahasia"));
-                QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("TxtPassword2")), QStringLiteral("rahasia"));
-                break;
-            }
+            const QVariant harap = ubahIsian(d, isian, is, lama);
             const size_t pesan = f.platform.messages.shown.size();
             b.simpan(d);
             testing::settle();
@@ -519,19 +648,124 @@ private slots:
                 salah = berhasil;
             else if (!beda.isEmpty())
                 salah = QStringLiteral("also written: ") + beda.join(QStringLiteral(", "));
-            else if (is.jenis == Jenis::Tanggal)
-                salah = core::fromDbDateTime(baru).date() == harap.toDate() ? QString() : baru.toString();
-            else if (is.jenis == Jenis::Sandi)
-                salah = !baru.toString().isEmpty() && baru != lama ? QString() : QStringLiteral("password kept");
-            else if (baru.toString() != harap.toString())
-                salah = QStringLiteral("stored %1 characters \"%2\", not %3 characters \"%4\"")
-                            .arg(baru.toString().size())
-                            .arg(baru.toString().right(40))
-                            .arg(harap.toString().size())
-                            .arg(harap.toString().right(40));
+            else
+                salah = salahDitulis(is, baru, lama, harap);
             if (!salah.isEmpty())
                 gagal << QLatin1String(is.nama) + QStringLiteral(": ") + salah;
         }
+        QVERIFY2(gagal.isEmpty(), qPrintable(gagal.join(QLatin1Char('\n'))));
+    }
+
+    // Two desks on one row: desk 2's form is open on it while desk 1 saves into it. Each field
+    // in turn changed by desk 2: with desk 1's change in every other column (the key in other
+    // letters too, and columns no field shows), the save goes through and both changes stay;
+    // with desk 1's change in that field's own column (a key in other letters, which still
+    // finds the row), it is refused with the form's words and nothing is written. Desk 1's
+    // change to a column every save writes refuses it too; the row gone is told, and nothing
+    // is made.
+    void otherDeskMeanwhile_data() { barisBentuk(bentukBersama()); }
+    void otherDeskMeanwhile()
+    {
+        QFETCH(int, bentuk);
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        const Bentuk b = bentukBersama().at(bentuk);
+        const bool server = f.ujung() == Ujung::Server;
+        f.platform.clock.current = QDateTime(QDate(2027, 3, 9), QTime(10, 0));
+        const std::unique_ptr<core::Database> meja1 = f.sambunganLain();
+        QStringList gagal;
+
+        enum class Meja1 { KolomLain, KolomSendiri, KolomSelalu, Hapus };
+        // Desk 2 opens the form on the row stored anew, desk 1 does `meja1` meanwhile, desk 2
+        // changes the field `is` and saves: what is wrong, empty when nothing.
+        const auto coba = [&](const Isian& is, Meja1 apa, const QString& selalu = {}) -> QString {
+            const QString kolom = QLatin1String(is.kolom);
+            f.sql(QStringLiteral("DELETE FROM %1").arg(b.tabel));
+            b.isi(f, server, 249);
+            QWidget* d = b.buka();
+            if (!d)
+                return QStringLiteral("the form did not open");
+            QWidget* isian = d->findChild<QWidget*>(QLatin1String(is.nama));
+            if (!isian)
+                return QStringLiteral("no such field");
+            const QVariant lama = nilaiKolom(b.tabel, kolom);
+
+            QStringList kolomMeja1;
+            QVariantList nilaiMeja1;
+            switch (apa) {
+            case Meja1::KolomLain:
+                for (const Isian& lain : b.isian) {
+                    if (QLatin1String(lain.kolom) == kolom)
+                        continue;
+                    kolomMeja1 << QLatin1String(lain.kolom);
+                    nilaiMeja1 << nilaiMejaLain(b, lain, nilaiKolom(b.tabel, QLatin1String(lain.kolom)));
+                }
+                for (const auto& [k, v] : b.lain) {
+                    kolomMeja1 << k;
+                    nilaiMeja1 << v;
+                }
+                break;
+            case Meja1::KolomSendiri:
+                kolomMeja1 << kolom;
+                nilaiMeja1 << nilaiMejaLain(b, is, lama);
+                break;
+            case Meja1::KolomSelalu:
+                kolomMeja1 << selalu;
+                nilaiMeja1 << QDate(2011, 11, 11);
+                break;
+            case Meja1::Hapus:
+                break;
+            }
+            if (apa == Meja1::Hapus)
+                meja1->execute(QStringLiteral("DELETE FROM %1").arg(b.tabel));
+            else
+                tulisMejaLain(*meja1, b.tabel, kolomMeja1, nilaiMeja1);
+            const auto sebelum = isiTersimpan(b.tabel);
+
+            // Counted before the typing: a box that stores as it is typed saves with the keys.
+            const size_t pesan = f.platform.messages.shown.size();
+            const QVariant harap = ubahIsian(d, isian, is, lama);
+            b.simpan(d);
+            testing::settle();
+            const QStringList diberitahu = pesanSejak(f, pesan);
+            const auto sesudah = isiTersimpan(b.tabel);
+            const QVariant baru = nilaiKolom(b.tabel, kolom);
+            const qint64 baris = f.hitung(b.tabel);
+            tutupSemua();
+
+            if (apa == Meja1::KolomLain) {
+                const QString berhasil = hanyaBerhasil(f, pesan, b.diam);
+                if (!berhasil.isEmpty())
+                    return berhasil;
+                const QStringList beda = bedanya(sebelum, sesudah, b.selalu + QStringList{kolom});
+                if (!beda.isEmpty())
+                    return QStringLiteral("desk 1's change lost or written over: ") + beda.join(QStringLiteral(", "));
+                return salahDitulis(is, baru, lama, harap);
+            }
+            const QString harapPesan = apa == Meja1::Hapus ? b.hilang : b.berubah;
+            if (diberitahu != QStringList{harapPesan})
+                return QStringLiteral("told: ") + diberitahu.join(QStringLiteral(" | "));
+            if (apa == Meja1::Hapus)
+                return baris == 0 ? QString() : QStringLiteral("a row made");
+            const QStringList beda = bedanya(sebelum, sesudah, {});
+            return beda.isEmpty() ? QString() : QStringLiteral("written: ") + beda.join(QStringLiteral(", "));
+        };
+
+        for (const Isian& is : b.isian) {
+            for (const auto& [apa, judul] : {std::pair{Meja1::KolomLain, "desk 1 changed the other columns"},
+                                             std::pair{Meja1::KolomSendiri, "desk 1 changed its column"}}) {
+                const QString salah = coba(is, apa);
+                if (!salah.isEmpty())
+                    gagal << QStringLiteral("%1, %2: %3").arg(QLatin1String(is.nama), QLatin1String(judul), salah);
+            }
+        }
+        for (const QString& k : b.selalu) {
+            const QString salah = coba(b.isian.first(), Meja1::KolomSelalu, k);
+            if (!salah.isEmpty())
+                gagal << QStringLiteral("desk 1 changed %1, written by every save: %2").arg(k, salah);
+        }
+        const QString salah = coba(b.isian.first(), Meja1::Hapus);
+        if (!salah.isEmpty())
+            gagal << QStringLiteral("desk 1 deleted the row: ") + salah;
         QVERIFY2(gagal.isEmpty(), qPrintable(gagal.join(QLatin1Char('\n'))));
     }
 };

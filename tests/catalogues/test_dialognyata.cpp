@@ -122,8 +122,9 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
     }
 
-    // A diagnosis changed at another desk since its dialog opened: the save is refused over
-    // the dialog, which keeps what was typed; the other desk's entry stays. Edit on a file
+    // A diagnosis whose name was changed at another desk since its dialog opened: the save that
+    // changes the name is refused over the dialog, which keeps what was typed; the other desk's
+    // entry stays. Edit on a file
     // another program holds: told as busy over the main window, no dialog.
     void entryChangedMeanwhileOrNotRead()
     {
@@ -137,7 +138,7 @@ private slots:
         QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
         QVERIFY(d);
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERDIAGNOSIS SET Biaya = '7500'"));
+        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERDIAGNOSIS SET Nama = 'Flu berat'"));
         d->TxtNama->setPlainText(QStringLiteral("Influenza"));
         testing::klikTombol(d->CmdSimpanEdit);
         QMessageBox* box = testing::waitForBox();
@@ -149,8 +150,7 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtNama->toPlainText(), QStringLiteral("Influenza"));
-        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERDIAGNOSIS")).toString(), QStringLiteral("Flu"));
-        QCOMPARE(f.nilai(QStringLiteral("SELECT Biaya FROM MASTERDIAGNOSIS")).toString(), QStringLiteral("7500"));
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERDIAGNOSIS")).toString(), QStringLiteral("Flu berat"));
         d->close();
         QTRY_VERIFY(!d);
 

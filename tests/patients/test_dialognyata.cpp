@@ -87,13 +87,21 @@ void ketikSatu(QWidget* di, const QString& teks)
     QTest::sendKeyEvent(QTest::Release, jendela, Qt::Key_unknown, teks, Qt::NoModifier);
 }
 
+// The entry dialog of the list's selected patient, opened with Edit, active; nullptr when it did
+// not come up.
+patients::AaPasienInput* editAktif(patients::AaPasien* w)
+{
+    w->edit();
+    patients::AaPasienInput* d = w->dialogInput();
+    return d && testing::becomesActive(d) ? d : nullptr;
+}
+
 // The edit dialog of the list's one patient, active, its birth date given; nullptr when it
 // did not come up.
 patients::AaPasienInput* bukaEdit(patients::AaPasien* w)
 {
-    w->edit();
-    patients::AaPasienInput* d = w->dialogInput();
-    if (!d || !testing::becomesActive(d))
+    patients::AaPasienInput* d = editAktif(w);
+    if (!d)
         return nullptr;
     d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
     return d;
@@ -624,8 +632,9 @@ private slots:
         QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), nama + QStringLiteral("b"));
     }
 
-    // A patient changed at another desk since the dialog opened: the save is refused over the
-    // dialog, which stays open with what was typed; the other desk's change stays.
+    // A patient whose name was changed at another desk since the dialog opened: the save that
+    // changes the name is refused over the dialog, which stays open with what was typed; the
+    // other desk's change stays.
     void editOfAPatientChangedMeanwhile()
     {
         PasienFixture f;
@@ -633,11 +642,9 @@ private slots:
         f.pasien("P1", "Ani", "Jl. Mawar", QDate(2024, 1, 2));
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
-        w->edit();
-        QPointer<patients::AaPasienInput> d = w->dialogInput();
+        QPointer<patients::AaPasienInput> d = editAktif(w);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERPASIEN SET Alamat = 'Jl. Melati 9'"));
+        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'Ani Rahayu'"));
         d->TxtNama->setText(QStringLiteral("Ani Lestari"));
         d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
         QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
@@ -650,9 +657,38 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani Lestari"));
-        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), QStringLiteral("Ani"));
-        QCOMPARE(f.nilai("SELECT Alamat FROM MASTERPASIEN").toString(), QStringLiteral("Jl. Melati 9"));
+        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), QStringLiteral("Ani Rahayu"));
+        QVERIFY(f.nilai("SELECT LahirTanggal FROM MASTERPASIEN").isNull());
         d->close();
+    }
+
+    // Two desks on one patient: desk 1 saves a note while desk 2's dialog is open, then desk 2
+    // adds to the address with the keys and saves. The save goes through, told over the
+    // dialog, and both desks' changes stay.
+    void editOfAPatientAtTwoDesks()
+    {
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani", "Jl. Mawar", QDate(2024, 1, 2));
+        f.sql(QStringLiteral("UPDATE MASTERPASIEN SET LahirTanggal = ?"), {QDate(1990, 5, 6)});
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QPointer<patients::AaPasienInput> d = editAktif(w);
+        QVERIFY(d);
+        f.sambunganLain()->execute(
+            QStringLiteral("UPDATE MASTERPASIEN SET Keterangan = 'alergi debu' WHERE Kode = 'P1'"));
+        d->TxtAlamat->setFocus();
+        QTest::keyClick(d->TxtAlamat, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d->TxtAlamat, QStringLiteral(" no. 5"));
+        QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral(" Data berhasil disimpan    "));
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_VERIFY(!d);
+        QCOMPARE(f.nilai("SELECT Alamat FROM MASTERPASIEN").toString(), QStringLiteral("Jl. Mawar no. 5"));
+        QCOMPARE(f.nilai("SELECT Keterangan FROM MASTERPASIEN").toString(), QStringLiteral("alergi debu"));
+        QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), QStringLiteral("Ani"));
     }
 };
 

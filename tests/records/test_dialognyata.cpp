@@ -169,8 +169,9 @@ private slots:
         d->close();
     }
 
-    // Another desk saved the visit since this dialog opened it: the save is refused over the
-    // dialog, which keeps what was typed; the other desk's complaint and total stay. And
+    // Another desk saved the visit since this dialog opened it, its note too: the save that
+    // changes the note is refused over the dialog, which keeps what was typed; the other desk's
+    // complaint, total and note stay. And
     // Edit on a file another program holds: told as busy over the main window, no dialog.
     void visitChangedMeanwhileOrNotRead()
     {
@@ -184,7 +185,8 @@ private slots:
         QVERIFY(d);
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         f.sambunganLain()->execute(
-            QStringLiteral("UPDATE TRANSAKSILAYANAN SET AnamnesaNama = 'demam', TotalBiaya = '175000'"));
+            QStringLiteral("UPDATE TRANSAKSILAYANAN SET AnamnesaNama = 'demam', TotalBiaya = '175000', "
+                           "Catatan = 'cek ulang'"));
         d->TxtCatatan->setPlainText(QStringLiteral("kontrol"));
         testing::klikTombol(d->CmdSimpanEdit);
         QMessageBox* box = testing::waitForBox();
@@ -198,7 +200,7 @@ private slots:
         QCOMPARE(d->TxtCatatan->toPlainText(), QStringLiteral("kontrol"));
         QCOMPARE(f.kolom("TRS1", "AnamnesaNama").toString(), QStringLiteral("demam"));
         QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
-        QVERIFY(f.kolom("TRS1", "Catatan").isNull());
+        QCOMPARE(f.kolom("TRS1", "Catatan").toString(), QStringLiteral("cek ulang"));
         d->close();
         QTRY_VERIFY(!d);
 

@@ -308,8 +308,8 @@ private slots:
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'").toInt(), 0);
     }
 
-    // Lines stored at another desk since the window read them: the save is refused over the
-    // main window with the critical icon, and that desk's lines stay.
+    // A line stored at another desk since the window read it: the save that changes that line
+    // is refused over the main window with the critical icon, and that desk's lines stay.
     void headerChangedElsewhere()
     {
         SettingsFixture f(true);
@@ -318,6 +318,7 @@ private slots:
         settings::FrmPengaturan* w = f.buka();
         testing::settle();
         f.sambunganLain()->execute(QStringLiteral("UPDATE PENGATURAN SET Nilai1 = 'Klinik Sejahtera'"));
+        w->TxtHeader1->setText(QStringLiteral("Klinik Sehat Selalu"));
         w->TxtHeader2->setText(QStringLiteral("Jl. Melati 1"));
         QMetaObject::invokeMethod(w->CmdHeader, "Click");
         QMessageBox* box = testing::waitForBox();
@@ -361,8 +362,9 @@ private slots:
                  QStringLiteral("Klinik Sehat"));
     }
 
-    // An operator changed at another desk since Edit read it: the save is refused over the
-    // operator dialog, which stays open; that desk's change stays.
+    // An operator's right changed at another desk since Edit read it: the save that changes
+    // that right is refused over the operator dialog, which stays open; that desk's change
+    // stays.
     void operatorChangedElsewhere()
     {
         SettingsFixture f(true);
@@ -375,6 +377,7 @@ private slots:
         QPointer<settings::FrmOperator> d = w->dialogOperator();
         QVERIFY(d && testing::becomesActive(d));
         f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERUSER SET Pasien = NULL"));
+        d->kotak(QStringLiteral("Pasien"))->setChecked(false);
         d->kotak(QStringLiteral("RM"))->setChecked(true);
         QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
         QMessageBox* box = testing::waitForBox();

@@ -189,8 +189,8 @@ void TestHeader::linesChangedElsewhereAreKept_data()
     QTest::addColumn<QString>("lain"); // what another desk does meanwhile
     QTest::addColumn<QString>("sisa"); // Nilai1 afterwards; empty: no row
     for (const testing::Ujung u : testing::semuaUjung) {
-        testing::barisUjung(u, "changed") << true << "UPDATE PENGATURAN SET Nilai11 = 'B' WHERE Jenis = 'Header'"
-                                          << "lama";
+        testing::barisUjung(u, "changed") << true << "UPDATE PENGATURAN SET Nilai1 = 'B' WHERE Jenis = 'Header'"
+                                          << "B";
         testing::barisUjung(u, "deleted") << true << "DELETE FROM PENGATURAN WHERE Jenis = 'Header'"
                                           << "";
         testing::barisUjung(u, "made") << false << "INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'B')"
@@ -198,8 +198,9 @@ void TestHeader::linesChangedElsewhereAreKept_data()
     }
 }
 
-// The window writes only over the lines it read: lines saved by another desk since are kept,
-// the save is refused and told, and the boxes keep what was typed.
+// The window writes only over the lines it read: a line it writes saved by another desk since,
+// or the row made or taken away since, is kept, the save is refused and told, and the boxes
+// keep what was typed.
 void TestHeader::linesChangedElsewhereAreKept()
 {
     QFETCH(bool, adaRow);

@@ -414,15 +414,19 @@ void TestOperator::editOfRowChangedOrGoneMeanwhile_data()
 {
     QTest::addColumn<QString>("lain"); // what another desk does while the dialog is open
     QTest::addColumn<QString>("pesan");
-    QTest::addColumn<QString>("sisa"); // the name stored afterwards; empty: none
+    QTest::addColumn<QString>("sisa"); // the name that desk leaves; empty: none
     QTest::newRow("deleted") << "DELETE FROM MASTERUSER" << kTidakDitemukan << "";
     QTest::newRow("renamed") << "UPDATE MASTERUSER SET Nama = 'Lain'" << kTidakDitemukan << "Lain";
-    QTest::newRow("rights changed") << "UPDATE MASTERUSER SET Pasien = NULL" << kBerubah << "Ani";
-    QTest::newRow("password changed") << "UPDATE MASTERUSER SET Password = 'baru'" << kBerubah << "Ani";
+    QTest::newRow("name in other letters") << "UPDATE MASTERUSER SET Nama = 'ANI'" << kBerubah << "ANI";
+    QTest::newRow("a right the dialog writes changed") << "UPDATE MASTERUSER SET RM = 'True'" << kBerubah << "Ani";
+    QTest::newRow("another right changed") << "UPDATE MASTERUSER SET Pasien = NULL" << kBerhasil << "Ani";
+    QTest::newRow("password changed") << "UPDATE MASTERUSER SET Password = 'baru'" << kBerhasil << "Ani";
 }
 
-// The dialog writes only over the row Edit read: another desk's change made meanwhile is
-// kept, the save refused and told, and the dialog stays open with what was typed.
+// The dialog writes only over what Edit read in the columns it writes: another desk's change
+// made meanwhile to one of them (the name in other letters too, which still finds the row) is
+// kept, the save refused and told, and the dialog stays open with what was typed; another
+// desk's change to other columns stays under the dialog's own.
 void TestOperator::editOfRowChangedOrGoneMeanwhile()
 {
     QFETCH(QString, lain);
@@ -436,17 +440,24 @@ void TestOperator::editOfRowChangedOrGoneMeanwhile()
     const QVariantMap sebelum = f.baris("Ani");
     f.sambunganLain()->execute(lain);
     const QVariantMap kini = f.baris(sisa);
+    if (!sisa.isEmpty())
+        QVERIFY(kini != sebelum);
     d->TxtNama->setText("Ani Baru");
     d->kotak("RM")->setChecked(true);
     QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
     QCOMPARE(f.platform.messages.lastText(), pesan);
-    QCOMPARE(f.platform.messages.shown.back().style, 16); // critical, as the dialog's other failures
     QCOMPARE(f.hitung("MASTERUSER"), sisa.isEmpty() ? 0 : 1);
-    QVERIFY(f.baris("Ani Baru").isEmpty());
-    if (!sisa.isEmpty()) {
-        QCOMPARE(f.baris(sisa), kini);
-        QVERIFY(kini != sebelum);
+    if (pesan == kBerhasil) {
+        QVariantMap harap = kini;
+        harap.insert("nama", "Ani Baru");
+        harap.insert("rm", shell::NilaiHakBenar());
+        QCOMPARE(f.baris("Ani Baru"), harap);
+        return;
     }
+    QCOMPARE(f.platform.messages.shown.back().style, 16); // critical, as the dialog's other failures
+    QVERIFY(f.baris("Ani Baru").isEmpty());
+    if (!sisa.isEmpty())
+        QCOMPARE(f.baris(sisa), kini);
     QCOMPARE(w->dialogOperator(), d);
     QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani Baru"));
 }

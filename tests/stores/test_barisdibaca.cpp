@@ -1,6 +1,7 @@
 // The write of a row that an edit form read, for every store that has one, on both
-// back-ends: written while the stored row is still the one the form read; refused, with
-// nothing written, once another desk changed or deleted it meanwhile. The row read for the
+// back-ends: written while each column it writes still holds what the form read, also over
+// another desk's change to other columns, which stays; refused, with nothing written, once
+// another desk changed a column it writes or deleted the row meanwhile. The row read for the
 // comparison is locked against the other desks until the write ends, and a visit's
 // photographs are compared by their digest.
 
@@ -33,6 +34,7 @@ struct Toko {
     QString tanda;                                // the mark column: 'A' from the form, 'B' from the other desk
     QString syarat;                               // the row
     HasilUbah hilang = HasilUbah::TidakDitemukan; // the save over a row deleted meanwhile
+    QString lain;                                 // a column the save does not write
 };
 
 QByteArray fotoUji(int n, char benih)
@@ -57,12 +59,13 @@ std::vector<Toko> semuaToko()
                  [] {
                      const stores::pasien::Baris asli = *stores::pasien::cari(QStringLiteral("P1"));
                      return [asli] {
-                         stores::pasien::Baris b = asli;
+                         stores::pasien::Baris b;
                          b.nama = QStringLiteral("A");
                          return stores::pasien::ubah(QStringLiteral("P1"), asli, b);
                      };
                  },
-                 QStringLiteral("MASTERPASIEN"), QStringLiteral("Nama"), QStringLiteral("Kode = 'P1'")});
+                 QStringLiteral("MASTERPASIEN"), QStringLiteral("Nama"), QStringLiteral("Kode = 'P1'"),
+                 HasilUbah::TidakDitemukan, QStringLiteral("Alamat")});
     t.push_back({"visit with a photograph",
                  [] {
                      stores::kunjungan::Baris b;
@@ -80,7 +83,8 @@ std::vector<Toko> semuaToko()
                          return stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, b);
                      };
                  },
-                 QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Catatan"), QStringLiteral("Faktur = 'TRS1'")});
+                 QStringLiteral("TRANSAKSILAYANAN"), QStringLiteral("Catatan"), QStringLiteral("Faktur = 'TRS1'"),
+                 HasilUbah::TidakDitemukan, QStringLiteral("TotalBiaya")});
     for (const Jenis j : {Jenis::Tindakan, Jenis::Diagnosis}) {
         t.push_back({j == Jenis::Diagnosis ? "diagnosis" : "procedure",
                      [j] {
@@ -90,12 +94,13 @@ std::vector<Toko> semuaToko()
                      [j] {
                          const stores::katalog::Baris asli = *stores::katalog::cari(j, QStringLiteral("K1"));
                          return [j, asli] {
-                             stores::katalog::Baris b = asli;
+                             stores::katalog::Baris b;
                              b.nama = QStringLiteral("A");
                              return stores::katalog::ubah(j, QStringLiteral("K1"), asli, b);
                          };
                      },
-                     stores::katalog::namaTabel(j), QStringLiteral("Nama"), QStringLiteral("Kode = 'K1'")});
+                     stores::katalog::namaTabel(j), QStringLiteral("Nama"), QStringLiteral("Kode = 'K1'"),
+                     HasilUbah::TidakDitemukan, QStringLiteral("Biaya")});
     }
     t.push_back({"operator",
                  [] {
@@ -114,7 +119,8 @@ std::vector<Toko> semuaToko()
                          return stores::pengguna::ubah(QStringLiteral("Ani"), asli, b);
                      };
                  },
-                 QStringLiteral("MASTERUSER"), QStringLiteral("telpon"), QStringLiteral("Nama = 'Ani'")});
+                 QStringLiteral("MASTERUSER"), QStringLiteral("telpon"), QStringLiteral("Nama = 'Ani'"),
+                 HasilUbah::TidakDitemukan, QStringLiteral("Pasien")});
     t.push_back(
         {"header lines",
          [] { stores::pengaturan::simpanHeader({}, {QStringLiteral("Klinik")}, {QStringLiteral("Terima kasih")}); },
@@ -124,19 +130,19 @@ std::vector<Toko> semuaToko()
                  return stores::pengaturan::simpanHeader(asli, {QStringLiteral("A")}, {QStringLiteral("Terima kasih")});
              };
          },
-         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"),
-         HasilUbah::Berubah});
+         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"), HasilUbah::Berubah,
+         QStringLiteral("Nilai2")});
     t.push_back({"member card header", [] { stores::pengaturan::simpanKartu(QString(), QStringLiteral("Kartu lama")); },
                  [] {
                      const QString asli = stores::pengaturan::bacaKartu();
                      return [asli] { return stores::pengaturan::simpanKartu(asli, QStringLiteral("A")); };
                  },
                  QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Kartu'"),
-                 HasilUbah::Berubah});
+                 HasilUbah::Berubah, QStringLiteral("Nilai2")});
     return t;
 }
 
-enum class Sementara { Tetap, Diubah, Dihapus };
+enum class Sementara { Tetap, Diubah, LainDiubah, Dihapus };
 
 } // namespace
 
@@ -155,6 +161,7 @@ private slots:
             for (size_t i = 0; i < toko.size(); ++i)
                 for (const auto& [judul, s] :
                      {std::pair{"left alone", Sementara::Tetap}, std::pair{"changed elsewhere", Sementara::Diubah},
+                      std::pair{"another column changed elsewhere", Sementara::LainDiubah},
                       std::pair{"deleted elsewhere", Sementara::Dihapus}}) {
                     const QByteArray baris = QByteArray(toko[i].nama) + ", " + judul;
                     testing::barisUjung(u, baris.constData()) << int(i) << s;
@@ -172,6 +179,8 @@ private slots:
         const std::unique_ptr<core::Database> lain = f.sambunganLain();
         if (sementara == Sementara::Diubah)
             lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE %3").arg(t.tabel, t.tanda, t.syarat));
+        else if (sementara == Sementara::LainDiubah)
+            lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE %3").arg(t.tabel, t.lain, t.syarat));
         else if (sementara == Sementara::Dihapus)
             lain->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.tabel, t.syarat));
 
@@ -185,6 +194,12 @@ private slots:
         case Sementara::Diubah:
             QCOMPARE(hasil, HasilUbah::Berubah);
             QCOMPARE(f.nilai(baris).toString(), QStringLiteral("B"));
+            break;
+        case Sementara::LainDiubah:
+            QCOMPARE(hasil, HasilUbah::Berhasil);
+            QCOMPARE(f.nilai(baris).toString(), QStringLiteral("A"));
+            QCOMPARE(f.nilai(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.lain, t.tabel, t.syarat)).toString(),
+                     QStringLiteral("B"));
             break;
         case Sementara::Dihapus:
             QCOMPARE(hasil, t.hilang);
@@ -213,28 +228,35 @@ private slots:
         QCOMPARE(f.hitung(QStringLiteral("PENGATURAN")), 2);
     }
 
-    // The photographs of a visit are part of what the edit read: one replaced, taken out or
-    // added elsewhere refuses the save; photographs as read let it through, also when large.
+    // A photograph the edit writes (one chosen for its slot) is compared by its digest with
+    // the one the edit read: one replaced, taken out or added elsewhere in that slot refuses the
+    // save; the same bytes let it through, also when large. A slot the edit keeps is not
+    // compared: another desk's photograph there stays, under the edit's own change.
     void visitPhotographsComparedByDigest_data()
     {
         testing::kolomUjung();
-        QTest::addColumn<int>("slot");      // 0-based; -1: no change elsewhere
+        QTest::addColumn<int>("slot");      // 0-based slot the other desk stores into; -1: none
         QTest::addColumn<QVariant>("foto"); // what the other desk stores there
+        QTest::addColumn<int>("dipilih");   // 0-based slot the edit writes a photograph into; -1: none
         QTest::addColumn<bool>("ditulis");
         for (const testing::Ujung u : testing::semuaUjung) {
-            testing::barisUjung(u, "as read") << -1 << QVariant() << true;
-            testing::barisUjung(u, "same bytes written again") << 0 << QVariant(fotoUji(3000000, 1)) << true;
-            testing::barisUjung(u, "replaced, same size") << 0 << QVariant(fotoUji(3000000, 2)) << false;
+            testing::barisUjung(u, "as read") << -1 << QVariant() << 0 << true;
+            testing::barisUjung(u, "same bytes written again") << 0 << QVariant(fotoUji(3000000, 1)) << 0 << true;
+            testing::barisUjung(u, "replaced, same size") << 0 << QVariant(fotoUji(3000000, 2)) << 0 << false;
             testing::barisUjung(u, "last byte changed")
-                << 1 << QVariant(fotoUji(4095, 3) + QByteArray(1, 'x')) << false;
-            testing::barisUjung(u, "taken out") << 2 << QVariant(QMetaType::fromType<QByteArray>()) << false;
-            testing::barisUjung(u, "added") << 3 << QVariant(fotoUji(10, 4)) << false;
+                << 1 << QVariant(fotoUji(4095, 3) + QByteArray(1, 'x')) << 1 << false;
+            testing::barisUjung(u, "taken out") << 2 << QVariant(QMetaType::fromType<QByteArray>()) << 2 << false;
+            testing::barisUjung(u, "added") << 3 << QVariant(fotoUji(10, 4)) << 3 << false;
+            testing::barisUjung(u, "replaced in a slot the edit keeps")
+                << 0 << QVariant(fotoUji(3000000, 2)) << 1 << true;
+            testing::barisUjung(u, "added, the edit choosing none") << 3 << QVariant(fotoUji(10, 4)) << -1 << true;
         }
     }
     void visitPhotographsComparedByDigest()
     {
         QFETCH(int, slot);
         QFETCH(QVariant, foto);
+        QFETCH(int, dipilih);
         QFETCH(bool, ditulis);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         stores::kunjungan::Baris b;
@@ -247,18 +269,29 @@ private slots:
         const auto asli = stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
         QVERIFY(!asli.kolom.foto[0].isValid()); // no second copy of the bytes kept
 
-        if (slot >= 0)
+        std::array<QVariant, 4> harap = b.foto;
+        if (slot >= 0) {
             f.sambunganLain()->execute(
                 QStringLiteral("UPDATE TRANSAKSILAYANAN SET Foto%1 = ? WHERE Faktur = 'TRS1'").arg(slot + 1), {foto});
+            harap[size_t(slot)] = foto;
+        }
         stores::kunjungan::Baris ubah;
         ubah.catatan = QStringLiteral("A");
+        const QByteArray pilihan = fotoUji(5000, 9);
+        if (dipilih >= 0)
+            ubah.foto[size_t(dipilih)] = pilihan;
         QCOMPARE(stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, ubah),
                  ditulis ? HasilUbah::Berhasil : HasilUbah::Berubah);
         QCOMPARE(f.nilai(QStringLiteral("SELECT Catatan FROM TRANSAKSILAYANAN")).toString(),
                  ditulis ? QStringLiteral("A") : QStringLiteral("lama"));
-        // The photographs stay as they are.
-        QCOMPARE((*stores::kunjungan::foto(QStringLiteral("TRS1")))[0].toByteArray(),
-                 slot == 0 ? foto.toByteArray() : b.foto[0].toByteArray());
+        if (ditulis && dipilih >= 0)
+            harap[size_t(dipilih)] = pilihan;
+        const auto tersimpan = *stores::kunjungan::foto(QStringLiteral("TRS1"));
+        for (size_t i = 0; i < 4; ++i) {
+            const auto ada = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
+            QCOMPARE(ada(tersimpan[i]), ada(harap[i]));
+            QCOMPARE(tersimpan[i].toByteArray(), harap[i].toByteArray());
+        }
     }
 
     // Between the comparison and the write no other desk writes the row: it waits for the
