@@ -18,6 +18,7 @@
 #include "shell/dialog.h"
 #include "desktop/jendela.h"
 #include "stores/kas.h"
+#include "stores/namaisian.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -197,9 +198,7 @@ bool FrmKasInput::SimpanKas()
     if (gagal) {
         // A busy file is told already; the dialog stays as it is for another try.
         if (!gagal->diberitahu)
-            listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(
-                &*gagal, {{QStringLiteral("Faktur"), QStringLiteral("Faktur Kas")},
-                          {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")}}));
+            listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(&*gagal, stores::namaIsianKas()));
         return false;
     }
     if (faktur != core::buangBlank(faktur_->text()))

@@ -31,6 +31,9 @@ public:
         PermissionDenied, // the system or the server refuses access
         TooLarge,       // a value or a statement is larger than the server takes (max_allowed_packet)
         TooLong,        // a value is longer than its column holds (a server refuses it whole)
+        // A text holds a character its column's character set cannot hold (an emoji in an
+        // older database's utf8mb3 column); a server refuses it whole.
+        CharacterNotHeld,
         Other,
     };
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
@@ -60,6 +63,15 @@ public:
     // What the operator reads of a value too long for its column, the field named `field`
     // (no name: the field is not named).
     static QString tooLongMessage(const QString& field);
+    // The column whose value the database refused as its column cannot hold it: too long
+    // (TooLong, columnTooLong()), or holding a character the column's character set cannot
+    // hold (CharacterNotHeld: the column the server's text names last, `db`.`table`.`column`
+    // on MariaDB and 'column' on MySQL, after the value it quotes, in each of its languages);
+    // empty for any other failure, or when the text names none.
+    QString columnRefused() const;
+    // What the operator reads of a character the column of the field named `field` cannot
+    // hold (no name: the field is not named).
+    static QString characterNotHeldMessage(const QString& field);
     // The Indonesian text alone; empty for an uncommon failure.
     QString summary() const { return summary_; }
     bool isDuplicateKey() const { return kind_ == DuplicateKey; }

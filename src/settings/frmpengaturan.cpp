@@ -24,6 +24,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/daftar.h"
+#include "stores/namaisian.h"
 #include "stores/pengaturan.h"
 #include "stores/pengguna.h"
 
@@ -426,7 +427,9 @@ void FrmPengaturan::simpanHeader()
         })) {
         // A busy file is told already; the boxes keep what was typed.
         if (!gagal->diberitahu)
-            platform::messages().show(core::pesanGagalTulis(kHeaderGagal, *gagal), kStyleCritical, QString());
+            platform::messages().show(
+                core::pesanGagalTulis(kHeaderGagal, *gagal, stores::namaIsianPengaturan(stores::BarisPengaturan::Header)),
+                kStyleCritical, QString());
         return;
     }
     if (hasil != stores::HasilUbah::Berhasil) {

@@ -350,7 +350,7 @@ private slots:
         tahan.aksiBaru();
         QTest::keyClicks(w.txtHeader(), QStringLiteral("2"));
         testing::prosesAcara();
-        QCOMPARE(testing::pesanSibuk(tahan, fx.platform.messages), QString());
+        QCOMPARE(testing::pesanSibuk(tahan, fx.platform.messages, 0, testing::Sibuk::Tulis), QString());
         QVERIFY(!w.keteranganHeader()->isHidden());
 
         tahan.aksiBaru();
