@@ -254,8 +254,8 @@ void FrmKartuAnggota::MenyimpanHeader()
         // Any other failure is told once until a save goes through again.
         if (std::exchange(gagalSimpanDiberitahu_, true))
             return;
-        platform::messages().show(core::pesanGagalTulis(kGagalSimpan, *gagal, isianHeader()), platform::StyleExclamation,
-                                  QStringLiteral("Gagal"));
+        platform::messages().show(core::pesanGagalTulis(kGagalSimpan, *gagal, isianHeader()),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }
     sibuk_.berhasil();

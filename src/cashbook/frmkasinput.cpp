@@ -12,11 +12,11 @@
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/routines.h"
+#include "desktop/jendela.h"
 #include "listwindow/simpanmaster.h"
 #include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "desktop/jendela.h"
 #include "stores/kas.h"
 #include "stores/namaisian.h"
 

@@ -19,18 +19,18 @@ namespace kliniva::core {
 class DatabaseError : public std::runtime_error {
 public:
     enum Kind {
-        NotOpen,        // no open connection (also: the server could not be reached again)
-        OpenFailed,     // file missing, not a database, wrong password, server unreachable
-        DuplicateKey,   // a row with the same key exists
-        Busy,           // another program holds the file or the rows
-        ConnectionLost, // the server went away while the connection was in use
-        DiskFull,       // the database has no room left
-        ReadOnly,       // the database can be read but not changed (file, folder, disk or server)
-        IoError,        // the disk or the network failed while reading or writing
-        Damaged,        // the database's content is damaged
+        NotOpen,          // no open connection (also: the server could not be reached again)
+        OpenFailed,       // file missing, not a database, wrong password, server unreachable
+        DuplicateKey,     // a row with the same key exists
+        Busy,             // another program holds the file or the rows
+        ConnectionLost,   // the server went away while the connection was in use
+        DiskFull,         // the database has no room left
+        ReadOnly,         // the database can be read but not changed (file, folder, disk or server)
+        IoError,          // the disk or the network failed while reading or writing
+        Damaged,          // the database's content is damaged
         PermissionDenied, // the system or the server refuses access
-        TooLarge,       // a value or a statement is larger than the server takes (max_allowed_packet)
-        TooLong,        // a value is longer than its column holds (a server refuses it whole)
+        TooLarge,         // a value or a statement is larger than the server takes (max_allowed_packet)
+        TooLong,          // a value is longer than its column holds (a server refuses it whole)
         // A text holds a character its column's character set cannot hold (an emoji in an
         // older database's utf8mb3 column); a server refuses it whole.
         CharacterNotHeld,

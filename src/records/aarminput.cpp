@@ -9,13 +9,13 @@
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/routines.h"
+#include "desktop/jendela.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "stores/namaisian.h"
 #include "visits/cctransaksigambar.h"
-#include "desktop/jendela.h"
 
 #include <QDateEdit>
 #include <QLabel>

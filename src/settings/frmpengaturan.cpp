@@ -428,7 +428,8 @@ void FrmPengaturan::simpanHeader()
         // A busy file is told already; the boxes keep what was typed.
         if (!gagal->diberitahu)
             platform::messages().show(
-                core::pesanGagalTulis(kHeaderGagal, *gagal, stores::namaIsianPengaturan(stores::BarisPengaturan::Header)),
+                core::pesanGagalTulis(kHeaderGagal, *gagal,
+                                      stores::namaIsianPengaturan(stores::BarisPengaturan::Header)),
                 kStyleCritical, QString());
         return;
     }

@@ -12,18 +12,18 @@ class TombolKilau;
 namespace kliniva::listwindow {
 class DialogEntriMaster;
 class JendelaMaster;
-}
+} // namespace kliniva::listwindow
 namespace kliniva::import_ {
 struct DefinisiImport;
 class JendelaImport;
-}
+} // namespace kliniva::import_
 namespace kliniva::platform::testing {
 class FakeFileDialogs;
 }
 namespace kliniva::visits {
 class CcTransaksi;
 class PasienBaru;
-}
+} // namespace kliniva::visits
 namespace kliniva::cashbook {
 class FrmKasInput;
 }

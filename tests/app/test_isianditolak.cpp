@@ -20,6 +20,7 @@
 #include "import/jendelaimport.h"
 #include "listwindow/dialogentrimaster.h"
 #include "listwindow/jendelamaster.h"
+#include "penulis.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
@@ -28,7 +29,6 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "support/workbookuji.h"
-#include "penulis.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
 #include "visits/konfirmasipasien.h"
@@ -74,7 +74,8 @@ struct FixtureTolak : testing::DatabaseFixture {
         sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, LahirTanggal, TanggalRegistrasi) "
                            "VALUES ('P001', 'Budi', '1999-12-31 00:00:00', '2026-01-05 00:00:00')"));
         for (const char* t : {"MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"})
-            sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10000')").arg(QLatin1String(t)));
+            sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10000')")
+                    .arg(QLatin1String(t)));
     }
 
     // The rows of `tabel`, as text, in a stable order.
@@ -122,8 +123,7 @@ using IsianLain = QList<std::pair<const char*, QString>>;
 Penulis entri(const char* modul, const QString& tabel, const char* kolom, const char* nama, const QString& isian,
               const IsianLain& lain, bool edit = false)
 {
-    return {tabel, QString::fromLatin1(kolom), isian, {tabel},
-            [=](FixtureTolak&, const QString& nilai) {
+    return {tabel, QString::fromLatin1(kolom), isian, {tabel}, [=](FixtureTolak&, const QString& nilai) {
                 listwindow::DialogEntriMaster* d = testing::bukaEntri(modul, edit).dialog;
                 QVERIFY(d);
                 for (const auto& [lainNama, teks] : lain)
@@ -138,7 +138,10 @@ Penulis entri(const char* modul, const QString& tabel, const char* kolom, const 
 Penulis impor(const import_::DefinisiImport& def, const QString& tabel, const char* kolom, QStringList kepala,
               QStringList baris)
 {
-    return {tabel, QString::fromLatin1(kolom), QString::fromLatin1(kolom), {tabel},
+    return {tabel,
+            QString::fromLatin1(kolom),
+            QString::fromLatin1(kolom),
+            {tabel},
             [=, &def](FixtureTolak& f, const QString& nilai) {
                 static QTemporaryDir dir;
                 QVariantList judul, isi;
@@ -147,9 +150,8 @@ Penulis impor(const import_::DefinisiImport& def, const QString& tabel, const ch
                 for (const QString& k : baris)
                     isi << k;
                 isi[kepala.indexOf(QString::fromLatin1(kolom))] = nilai;
-                const QString path =
-                    testing::tulisWorkbook(dir.filePath(QStringLiteral("%1.xlsx").arg(tabel)), QStringLiteral("Data"),
-                                           {judul, isi});
+                const QString path = testing::tulisWorkbook(dir.filePath(QStringLiteral("%1.xlsx").arg(tabel)),
+                                                            QStringLiteral("Data"), {judul, isi});
                 import_::JendelaImport* w = testing::bukaImpor(def, path, f.platform.files);
                 f.platform.messages.script = {platform::AnswerYes};
                 emit w->cmdProses()->Click();
@@ -162,32 +164,39 @@ QList<std::pair<const char*, Penulis>> setiapPenulis()
     const QString kunjungan = QStringLiteral("TRANSAKSILAYANAN");
     QList<std::pair<const char*, Penulis>> p;
     const IsianLain kode{{"TxtKode", QStringLiteral("B2")}};
-    p.append({"patient dialog: add", entri("pasien", pasien, "LahirTempat", "TxtLahirTempat", QStringLiteral("TTL"),
-                                            {{"TxtKode", QStringLiteral("B2")}, {"TxtNama", QStringLiteral("Citra")}})});
+    p.append({"patient dialog: add",
+              entri("pasien", pasien, "LahirTempat", "TxtLahirTempat", QStringLiteral("TTL"),
+                    {{"TxtKode", QStringLiteral("B2")}, {"TxtNama", QStringLiteral("Citra")}})});
     p.append({"patient dialog: edit",
               entri("pasien", pasien, "LahirTempat", "TxtLahirTempat", QStringLiteral("TTL"), {}, true)});
-    p.append({"new-patient dialog", {pasien, QStringLiteral("LahirTempat"), QStringLiteral("TTL"),
-                                     {pasien, QStringLiteral("KAS")},
-                                     [](FixtureTolak&, const QString& nilai) {
-                                         visits::PasienBaru* d = testing::bukaPasienBaru();
-                                         QVERIFY(d);
-                                         d->TxtLahirTempat->setText(nilai);
-                                         klik(d->CmdSimpan);
-                                     }}});
+    p.append({"new-patient dialog",
+              {pasien,
+               QStringLiteral("LahirTempat"),
+               QStringLiteral("TTL"),
+               {pasien, QStringLiteral("KAS")},
+               [](FixtureTolak&, const QString& nilai) {
+                   visits::PasienBaru* d = testing::bukaPasienBaru();
+                   QVERIFY(d);
+                   d->TxtLahirTempat->setText(nilai);
+                   klik(d->CmdSimpan);
+               }}});
     p.append({"patient import",
               impor(import_::definisiPasien(), pasien, "LahirTempat",
                     {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("LahirTempat")},
                     {QStringLiteral("P8"), QStringLiteral("Citra"), QString()})});
-    p.append({"visit form: save", {kunjungan, QStringLiteral("AnamnesaNama"), QStringLiteral("Anamnesa/ Keluhan"),
-                                   {kunjungan, QStringLiteral("KAS")},
-                                   [](FixtureTolak&, const QString& nilai) {
-                                       visits::CcTransaksi* w = testing::bukaKunjungan(nilai);
-                                       QVERIFY(w);
-                                       klik(w->CmdSimpan);
-                                   }}});
-    p.append({"medical-record entry: add", entri("rm", kunjungan, "AnamnesaNama", "TxtAnamnesaNama",
-                                                  QStringLiteral("Anamnesa/ Keluhan"),
-                                                  {{"TxtFaktur", QStringLiteral("B2")}})});
+    p.append({"visit form: save",
+              {kunjungan,
+               QStringLiteral("AnamnesaNama"),
+               QStringLiteral("Anamnesa/ Keluhan"),
+               {kunjungan, QStringLiteral("KAS")},
+               [](FixtureTolak&, const QString& nilai) {
+                   visits::CcTransaksi* w = testing::bukaKunjungan(nilai);
+                   QVERIFY(w);
+                   klik(w->CmdSimpan);
+               }}});
+    p.append({"medical-record entry: add",
+              entri("rm", kunjungan, "AnamnesaNama", "TxtAnamnesaNama", QStringLiteral("Anamnesa/ Keluhan"),
+                    {{"TxtFaktur", QStringLiteral("B2")}})});
     p.append({"medical-record import",
               impor(import_::definisiRekamMedik(), kunjungan, "AnamnesaNama",
                     {QStringLiteral("Faktur"), QStringLiteral("PasienKode"), QStringLiteral("AnamnesaNama")},
@@ -198,64 +207,76 @@ QList<std::pair<const char*, Penulis>> setiapPenulis()
           std::tuple{"procedure entry", "tindakan", "MASTERTINDAKAN", "Deskripsi"},
           std::tuple{"additional service entry", "layanantambahan", "MASTERLAYANANTAMBAHAN", "Deskripsi"}})
         p.append({nama, entri(modul, QString::fromLatin1(tabel), "Nama", "TxtNama", QString::fromLatin1(isian), kode)});
-    p.append({"diagnosis import", impor(import_::definisiDiagnosis(), QStringLiteral("MASTERDIAGNOSIS"), "Nama",
-                                        {QStringLiteral("Kode"), QStringLiteral("Nama")},
-                                        {QStringLiteral("D9"), QString()})});
-    p.append({"operator dialog", {QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), QStringLiteral("Nama"),
-                                  {QStringLiteral("MASTERUSER")},
-                                  [](FixtureTolak&, const QString& nilai) {
-                                      auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
-                                      QVERIFY(w);
-                                      w->tambahOperator();
-                                      settings::FrmOperator* d = w->dialogOperator();
-                                      QVERIFY(d);
-                                      d->TxtNama->setText(nilai);
-                                      d->kotak(QStringLiteral("RM"))->setChecked(true);
-                                      klik(d->CmdSimpan);
-                                  },
-                                  // The dialog knows the column's length.
-                                  QStringLiteral("Nama operator terlalu panjang: paling banyak 5 karakter.")}});
-    p.append({"settings: header lines", {QStringLiteral("PENGATURAN"), QStringLiteral("Nilai2"),
-                                         QStringLiteral("Header baris 2"), {QStringLiteral("PENGATURAN")},
-                                         [](FixtureTolak&, const QString& nilai) {
-                                             auto* w = testing::openModule<settings::FrmPengaturan>(
-                                                 QStringLiteral("pengaturan"));
-                                             QVERIFY(w);
-                                             w->TxtHeader2->setText(nilai);
-                                             klik(w->CmdHeader);
-                                         }}});
-    p.append({"member card: header", {QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"),
-                                      QStringLiteral("Header kartu"), {QStringLiteral("PENGATURAN")},
-                                      [](FixtureTolak&, const QString& nilai) {
-                                          backoffice::pasangBackOffice();
-                                          auto* w = testing::openModule<backoffice::FrmKartuAnggota>(
-                                              backoffice::kunciKartu(), true);
-                                          QVERIFY(w);
-                                          // Stored as it is typed.
-                                          w->txtHeader()->setPlainText(nilai);
-                                      }}});
-    p.append({"cash entry", {QStringLiteral("KAS"), QStringLiteral("Faktur"), QStringLiteral("Faktur Kas"),
-                             {QStringLiteral("KAS")},
-                             [](FixtureTolak&, const QString& nilai) {
-                                 cashbook::FrmKasInput* d = testing::bukaKasMasuk();
-                                 d->TxtFaktur()->setText(nilai);
-                                 klik(d->CmdSimpan());
-                             }}});
-    p.append({"desk: queueing", {QStringLiteral("REGISTRASIPASIEN"), QStringLiteral("Nama"), QStringLiteral("Nama"),
-                                 {QStringLiteral("REGISTRASIPASIEN")},
-                                 [](FixtureTolak& f, const QString& nilai) {
-                                     // The patient's name as stored goes into the queue.
-                                     f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P7', ?)"),
-                                           {nilai});
-                                     core::ModeAutoKode = QStringLiteral("MANUAL");
-                                     auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
-                                     QVERIFY(w);
-                                     w->TxtKodePasien->setText(QStringLiteral("P7"));
-                                     w->MenampilkanKonfirmasiPasien();
-                                     QPointer<visits::KonfirmasiPasien> k = w->konfirmasi();
-                                     QVERIFY(k);
-                                     k->setuju();
-                                 }}});
+    p.append({"diagnosis import",
+              impor(import_::definisiDiagnosis(), QStringLiteral("MASTERDIAGNOSIS"), "Nama",
+                    {QStringLiteral("Kode"), QStringLiteral("Nama")}, {QStringLiteral("D9"), QString()})});
+    p.append({"operator dialog",
+              {QStringLiteral("MASTERUSER"),
+               QStringLiteral("Nama"),
+               QStringLiteral("Nama"),
+               {QStringLiteral("MASTERUSER")},
+               [](FixtureTolak&, const QString& nilai) {
+                   auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
+                   QVERIFY(w);
+                   w->tambahOperator();
+                   settings::FrmOperator* d = w->dialogOperator();
+                   QVERIFY(d);
+                   d->TxtNama->setText(nilai);
+                   d->kotak(QStringLiteral("RM"))->setChecked(true);
+                   klik(d->CmdSimpan);
+               },
+               // The dialog knows the column's length.
+               QStringLiteral("Nama operator terlalu panjang: paling banyak 5 karakter.")}});
+    p.append({"settings: header lines",
+              {QStringLiteral("PENGATURAN"),
+               QStringLiteral("Nilai2"),
+               QStringLiteral("Header baris 2"),
+               {QStringLiteral("PENGATURAN")},
+               [](FixtureTolak&, const QString& nilai) {
+                   auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
+                   QVERIFY(w);
+                   w->TxtHeader2->setText(nilai);
+                   klik(w->CmdHeader);
+               }}});
+    p.append({"member card: header",
+              {QStringLiteral("PENGATURAN"),
+               QStringLiteral("Nilai1"),
+               QStringLiteral("Header kartu"),
+               {QStringLiteral("PENGATURAN")},
+               [](FixtureTolak&, const QString& nilai) {
+                   backoffice::pasangBackOffice();
+                   auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
+                   QVERIFY(w);
+                   // Stored as it is typed.
+                   w->txtHeader()->setPlainText(nilai);
+               }}});
+    p.append({"cash entry",
+              {QStringLiteral("KAS"),
+               QStringLiteral("Faktur"),
+               QStringLiteral("Faktur Kas"),
+               {QStringLiteral("KAS")},
+               [](FixtureTolak&, const QString& nilai) {
+                   cashbook::FrmKasInput* d = testing::bukaKasMasuk();
+                   d->TxtFaktur()->setText(nilai);
+                   klik(d->CmdSimpan());
+               }}});
+    p.append({"desk: queueing",
+              {QStringLiteral("REGISTRASIPASIEN"),
+               QStringLiteral("Nama"),
+               QStringLiteral("Nama"),
+               {QStringLiteral("REGISTRASIPASIEN")},
+               [](FixtureTolak& f, const QString& nilai) {
+                   // The patient's name as stored goes into the queue.
+                   f.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P7', ?)"), {nilai});
+                   core::ModeAutoKode = QStringLiteral("MANUAL");
+                   auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+                   QVERIFY(w);
+                   w->TxtKodePasien->setText(QStringLiteral("P7"));
+                   w->MenampilkanKonfirmasiPasien();
+                   QPointer<visits::KonfirmasiPasien> k = w->konfirmasi();
+                   QVERIFY(k);
+                   k->setuju();
+               }}});
     return p;
 }
 
@@ -282,10 +303,10 @@ private slots:
         QTest::addColumn<Tolakan>("tolakan");
         for (Ujung ujung : testing::semuaUjung)
             for (const auto& [nama, penulis] : setiapPenulis())
-                for (const auto& [tolakan, judul] : {std::pair{Tolakan::Panjang, "too long"},
-                                                     std::pair{Tolakan::Huruf, "emoji"}})
-                    testing::barisUjung(ujung, qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(nama),
-                                                                                       QLatin1String(judul))))
+                for (const auto& [tolakan, judul] :
+                     {std::pair{Tolakan::Panjang, "too long"}, std::pair{Tolakan::Huruf, "emoji"}})
+                    testing::barisUjung(
+                        ujung, qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(nama), QLatin1String(judul))))
                         << penulis << tolakan;
     }
     void everyWriterNamesTheField()
@@ -318,9 +339,10 @@ private slots:
                      qPrintable(pesan));
             return;
         }
-        const QString diharapkan = tolakan == Tolakan::Huruf ? core::DatabaseError::characterNotHeldMessage(penulis.isian)
-            : penulis.pesanPanjang.isEmpty()                 ? core::DatabaseError::tooLongMessage(penulis.isian)
-                                                             : penulis.pesanPanjang;
+        const QString diharapkan = tolakan == Tolakan::Huruf
+            ? core::DatabaseError::characterNotHeldMessage(penulis.isian)
+            : penulis.pesanPanjang.isEmpty() ? core::DatabaseError::tooLongMessage(penulis.isian)
+                                             : penulis.pesanPanjang;
         QVERIFY2(pesan.contains(diharapkan), qPrintable(pesan));
         QVERIFY2(!pesan.contains(QStringLiteral("Perintah database tidak dapat dijalankan")), qPrintable(pesan));
         QList<QStringList> sesudah;

@@ -160,7 +160,8 @@ private slots:
         if (diberitahu) {
             const auto& m = p.messages.shown.front();
             QCOMPARE(m.text, tulisan ? kTulisSibuk : kSibuk);
-            QCOMPARE(m.title, tulisan ? QStringLiteral("Data Tidak Tersimpan") : QStringLiteral("Data Tidak Dapat Dibaca"));
+            QCOMPARE(m.title,
+                     tulisan ? QStringLiteral("Data Tidak Tersimpan") : QStringLiteral("Data Tidak Dapat Dibaca"));
             QCOMPARE(m.style, int(platform::StyleExclamation));
         }
         delete jendela;

@@ -27,8 +27,8 @@ core::GagalTulis gagalDari(DatabaseError::Kind jenis, const QString& teks)
 }
 
 const QString kPanjang = QStringLiteral("Isian \"%1\" terlalu panjang untuk kolomnya di database ini.");
-const QString kHuruf =
-    QStringLiteral("Isian \"%1\" memuat karakter yang tidak dapat disimpan oleh kolomnya di database ini (misalnya emoji).");
+const QString kHuruf = QStringLiteral(
+    "Isian \"%1\" memuat karakter yang tidak dapat disimpan oleh kolomnya di database ini (misalnya emoji).");
 
 } // namespace
 
@@ -43,26 +43,28 @@ private slots:
         QTest::addColumn<QString>("pesan"); // with the form's captions
         const int panjang = DatabaseError::TooLong;
         const int huruf = DatabaseError::CharacterNotHeld;
-        QTest::newRow("too long, English") << panjang << "Data too long for column 'Nama' at row 1" << "Nama"
-                                           << kPanjang.arg(QStringLiteral("Nama Pasien"));
-        QTest::newRow("too long, German") << panjang << "Daten zu lang für Feld 'Nama' in Zeile 1" << "Nama"
-                                          << kPanjang.arg(QStringLiteral("Nama Pasien"));
+        QTest::newRow("too long, English") << panjang << "Data too long for column 'Nama' at row 1"
+                                           << "Nama" << kPanjang.arg(QStringLiteral("Nama Pasien"));
+        QTest::newRow("too long, German") << panjang << "Daten zu lang für Feld 'Nama' in Zeile 1"
+                                          << "Nama" << kPanjang.arg(QStringLiteral("Nama Pasien"));
         QTest::newRow("character, MariaDB English")
-            << huruf << "Incorrect string value: '\\xF0\\x9F\\x98\\x80' for column `kliniva`.`MASTERPASIEN`.`Nama` at row 1"
+            << huruf
+            << "Incorrect string value: '\\xF0\\x9F\\x98\\x80' for column `kliniva`.`MASTERPASIEN`.`Nama` at row 1"
             << "Nama" << kHuruf.arg(QStringLiteral("Nama Pasien"));
         QTest::newRow("character, MariaDB German")
-            << huruf << "Falscher string-Wert: '\\xF0\\x9F\\x98\\x80' für Feld '`kliniva`.`MASTERPASIEN`.`Nama` in Zeile 1"
+            << huruf
+            << "Falscher string-Wert: '\\xF0\\x9F\\x98\\x80' für Feld '`kliniva`.`MASTERPASIEN`.`Nama` in Zeile 1"
             << "Nama" << kHuruf.arg(QStringLiteral("Nama Pasien"));
         QTest::newRow("character, MySQL, a quote in the value")
-            << huruf << "Incorrect string value: '\\xF0\\x9F\\x98\\x80 O'Br...' for column 'Alamat' at row 1" << "Alamat"
-            << kHuruf.arg(QStringLiteral("Alamat Rumah"));
+            << huruf << "Incorrect string value: '\\xF0\\x9F\\x98\\x80 O'Br...' for column 'Alamat' at row 1"
+            << "Alamat" << kHuruf.arg(QStringLiteral("Alamat Rumah"));
         QTest::newRow("character, a column the form names not")
             << huruf << "Incorrect string value: '\\xF0\\x9F\\x98\\x80' for column `kliniva`.`KAS`.`Operator` at row 1"
             << "Operator" << kHuruf.arg(QStringLiteral("Operator"));
-        QTest::newRow("character, no column named") << huruf << "Incorrect string value" << ""
-                                                    << DatabaseError::characterNotHeldMessage({});
-        QTest::newRow("another refusal") << int(DatabaseError::Other) << "Unknown column 'Tiada' in 'field list'" << ""
-                                         << QStringLiteral("Perintah database tidak dapat dijalankan.");
+        QTest::newRow("character, no column named") << huruf << "Incorrect string value"
+                                                    << "" << DatabaseError::characterNotHeldMessage({});
+        QTest::newRow("another refusal") << int(DatabaseError::Other) << "Unknown column 'Tiada' in 'field list'"
+                                         << "" << QStringLiteral("Perintah database tidak dapat dijalankan.");
     }
     void refusedValueNamesTheField()
     {

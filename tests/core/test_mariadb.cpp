@@ -421,25 +421,26 @@ private slots:
         QTest::addColumn<QString>("pesan");
         const QString panjang(251, QLatin1Char('x'));
         const QString emoji = QStringLiteral("Ani \U0001F600 sehat");
-        const QString terlaluPanjang = QStringLiteral("Isian \"Nilai1\" terlalu panjang untuk kolomnya di database ini.");
-        const QString tanpaHuruf = QStringLiteral(
-            "Isian \"Nilai1\" memuat karakter yang tidak dapat disimpan oleh kolomnya di database ini (misalnya emoji).");
+        const QString terlaluPanjang =
+            QStringLiteral("Isian \"Nilai1\" terlalu panjang untuk kolomnya di database ini.");
+        const QString tanpaHuruf = QStringLiteral("Isian \"Nilai1\" memuat karakter yang tidak dapat disimpan oleh "
+                                                  "kolomnya di database ini (misalnya emoji).");
         const QString utf8mb3 = QStringLiteral("VARCHAR(250) CHARACTER SET utf8mb3");
-        QTest::newRow("too long, English") << QString() << QStringLiteral("Data too long for column 'Nilai1'")
-                                           << QStringLiteral("VARCHAR(250)") << panjang << int(DatabaseError::TooLong)
-                                           << 1406u << terlaluPanjang;
-        QTest::newRow("too long, German") << QStringLiteral("de_DE") << QStringLiteral("Daten zu lang für Feld 'Nilai1'")
-                                          << QStringLiteral("VARCHAR(250)") << panjang << int(DatabaseError::TooLong)
-                                          << 1406u << terlaluPanjang;
-        QTest::newRow("emoji in utf8mb3, English") << QString() << QStringLiteral("Incorrect string value") << utf8mb3
-                                                   << emoji << int(DatabaseError::CharacterNotHeld) << 1366u
-                                                   << tanpaHuruf;
-        QTest::newRow("emoji in utf8mb3, German") << QStringLiteral("de_DE") << QStringLiteral("für Feld") << utf8mb3
-                                                  << emoji << int(DatabaseError::CharacterNotHeld) << 1366u
-                                                  << tanpaHuruf;
-        QTest::newRow("emoji in a utf8mb3 long text") << QString() << QStringLiteral("Incorrect string value")
-                                                      << QStringLiteral("LONGTEXT CHARACTER SET utf8mb3") << emoji
-                                                      << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
+        QTest::newRow("too long, English")
+            << QString() << QStringLiteral("Data too long for column 'Nilai1'") << QStringLiteral("VARCHAR(250)")
+            << panjang << int(DatabaseError::TooLong) << 1406u << terlaluPanjang;
+        QTest::newRow("too long, German")
+            << QStringLiteral("de_DE") << QStringLiteral("Daten zu lang für Feld 'Nilai1'")
+            << QStringLiteral("VARCHAR(250)") << panjang << int(DatabaseError::TooLong) << 1406u << terlaluPanjang;
+        QTest::newRow("emoji in utf8mb3, English")
+            << QString() << QStringLiteral("Incorrect string value") << utf8mb3 << emoji
+            << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
+        QTest::newRow("emoji in utf8mb3, German")
+            << QStringLiteral("de_DE") << QStringLiteral("für Feld") << utf8mb3 << emoji
+            << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
+        QTest::newRow("emoji in a utf8mb3 long text")
+            << QString() << QStringLiteral("Incorrect string value") << QStringLiteral("LONGTEXT CHARACTER SET utf8mb3")
+            << emoji << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
     }
     void valueItsColumnCannotHoldNamesTheColumn()
     {
@@ -465,7 +466,8 @@ private slots:
             db->execute(QStringLiteral("CREATE DATABASE kliniva_bahasa"));
             db->execute(QStringLiteral("USE kliniva_bahasa"));
         }
-        db->execute(QStringLiteral("CREATE TABLE tolak (Kode VARCHAR(250), Nilai1 %1) DEFAULT CHARSET=utf8mb4").arg(kolom));
+        db->execute(
+            QStringLiteral("CREATE TABLE tolak (Kode VARCHAR(250), Nilai1 %1) DEFAULT CHARSET=utf8mb4").arg(kolom));
         auto hapus = qScopeGuard([&db] { db->execute(QStringLiteral("DROP TABLE tolak")); });
         const QString sisip = QStringLiteral("INSERT INTO tolak (Kode, Nilai1) VALUES (?, ?)");
         const QVariantList isi{QStringLiteral("a"), nilai};
@@ -477,8 +479,8 @@ private slots:
             }
             return std::nullopt;
         };
-        for (const auto& e : {ditolak([&] { db->execute(sisip, isi); }),
-                              ditolak([&] { db->prepareWrite(sisip, isi)->run({}); })}) {
+        for (const auto& e :
+             {ditolak([&] { db->execute(sisip, isi); }), ditolak([&] { db->prepareWrite(sisip, isi)->run({}); })}) {
             QVERIFY(e);
             QVERIFY2(e->detail().contains(teks), qPrintable(e->detail()));
             QCOMPARE(int(e->kind()), jenis);
@@ -488,7 +490,8 @@ private slots:
             QCOMPARE(e->message(), pesan);
         }
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tolak")).toInt(), 0);
-        const auto lain = ditolak([&] { db->execute(QStringLiteral("INSERT INTO tolak (Kode, Tiada) VALUES ('a', 'b')")); });
+        const auto lain =
+            ditolak([&] { db->execute(QStringLiteral("INSERT INTO tolak (Kode, Tiada) VALUES ('a', 'b')")); });
         QVERIFY(lain);
         QCOMPARE(lain->kind(), DatabaseError::Other);
         QCOMPARE(lain->columnRefused(), QString());

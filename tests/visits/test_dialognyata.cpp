@@ -1,30 +1,29 @@
 // The visit form, the new-patient dialog and the registration desk inside the main window
 // with the real message boxes and file dialog.
 
+#include "controls/modeldaftar.h"
 #include "controls/tombolkilau.h"
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
+#include "registrasi_fixture.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "support/mainwindow.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
+#include "support/mainwindow.h"
 #include "support/realdialogs.h"
-#include "registrasi_fixture.h"
 #include "test_transaksi_fixture.h"
-#include "visits/cctransaksigambar.h"
-#include "visits/pemilihpasien.h"
 #include "visits/ccregistrasi.h"
-#include "visits/konfirmasipasien.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksigambar.h"
-#include "controls/modeldaftar.h"
+#include "visits/konfirmasipasien.h"
 #include "visits/nomor.h"
 #include "visits/pasienbaru.h"
+#include "visits/pemilihpasien.h"
 
 #include <QDateEdit>
 #include <QFile>

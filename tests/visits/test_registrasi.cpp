@@ -285,8 +285,7 @@ private slots:
         QTest::addColumn<QString>("sebab");
         QTest::addColumn<QString>("teks");
         QTest::addColumn<QString>("judul");
-        QTest::newRow("file held by another desk")
-            << "ditahan" << core::pesanTulisSibuk() << "Data Tidak Tersimpan";
+        QTest::newRow("file held by another desk") << "ditahan" << core::pesanTulisSibuk() << "Data Tidak Tersimpan";
         QTest::newRow("row gone meanwhile") << "hilang" << "Data gagal dihapus!" << "Gagal";
         QTest::newRow("queue table gone")
             << "tabel" << "Data gagal dihapus!\n" + core::DatabaseError(core::DatabaseError::Other, {}).message()
