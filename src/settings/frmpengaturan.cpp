@@ -419,7 +419,7 @@ void FrmPengaturan::simpanHeader()
     }
     if (!headerDibaca_)
         return; // the lines were not read: nothing is written over them
-    stores::HasilUbah hasil;
+    stores::HasilUbah hasil = stores::HasilUbah::Berubah; // set by the write
     // The row and its lines are written together: a failed save leaves no row behind. Only
     // over the lines this window read (or saved last).
     if (const auto gagal = core::tulisAtauBeritahuSibuk(this, "FrmPengaturan.simpanHeader", [&] {

@@ -112,7 +112,7 @@ struct Penulis {
     std::function<void(FixtureTolak& f, const QString& nilai)> simpan;
     // The window's own words for a value longer than the column, where it checks the
     // column's length itself before it writes; none: the database's refusal is told.
-    QString pesanPanjang;
+    QString pesanPanjang = {};
 };
 
 // The other fields of an entry, by their names, and what is typed into them.
