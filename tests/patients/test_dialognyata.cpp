@@ -5,6 +5,7 @@
 #include "controls/tombolkilau.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "fixture.h"
 #include "listwindow/dialogentrimaster.h"
 #include "patients/aapasien.h"
@@ -445,7 +446,8 @@ private slots:
             QMessageBox* box = testing::waitForBox();
             QVERIFY(box);
             QCOMPARE(testing::openBoxes().size(), 1);
-            QCOMPARE(box->text(), core::DatabaseError(core::DatabaseError::Busy, {}).message());
+            QCOMPARE(box->text(), core::pesanTulisSibuk());
+            QCOMPARE(box->windowTitle(), QStringLiteral("Data Tidak Tersimpan"));
             QCOMPARE(testing::ownerOf(box), d.data());
             QVERIFY(testing::press(box, QStringLiteral("OK")));
             testing::settle();
