@@ -2,6 +2,7 @@
 
 #include "cashbook/frmkasinput.h"
 #include "controls/tombolkilau.h"
+#include "core/globals.h"
 #include "import/importxls.h"
 #include "import/jendelaimport.h"
 #include "listwindow/dialogentrimaster.h"
@@ -121,6 +122,7 @@ void tutupSemua()
         if (w->isVisible() && w != shell::FrmUtama::instance())
             w->close();
     closeMainWindow();
+    core::ModeAutoKode.clear();
 }
 
 } // namespace kliniva::testing

@@ -59,7 +59,8 @@ cashbook::FrmKasInput* bukaKasMasuk();
 import_::JendelaImport* bukaImpor(const import_::DefinisiImport& def, const QString& path,
                                   platform::testing::FakeFileDialogs& files);
 
-// Closes every window a test left open, and the main window.
+// Closes every window a test left open, and the main window; the desks' lookup mode, which a
+// test may set, back to none.
 void tutupSemua();
 
 } // namespace kliniva::testing

@@ -219,11 +219,7 @@ class TestGagalTulis : public QObject {
 private slots:
     void initTestCase() { app::pasangModul(); }
 
-    void cleanup()
-    {
-        testing::tutupSemua();
-        core::ModeAutoKode.clear();
-    }
+    void cleanup() { testing::tutupSemua(); }
 
     void everyWriteTellsAHeldFileAsBusy_data()
     {

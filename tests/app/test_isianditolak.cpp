@@ -290,11 +290,7 @@ class TestIsianDitolak : public QObject {
 private slots:
     void initTestCase() { app::pasangModul(); }
 
-    void cleanup()
-    {
-        testing::tutupSemua();
-        core::ModeAutoKode.clear();
-    }
+    void cleanup() { testing::tutupSemua(); }
 
     void everyWriterNamesTheField_data()
     {
