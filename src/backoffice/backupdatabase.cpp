@@ -286,12 +286,14 @@ void BackupDatabase(std::function<void()> selesai)
         const QString target = fileName;
         tampil(core::LokasiDatabase, platform::StyleOkOnly, judulAplikasi(), [target, selesai] {
             tampil(target, platform::StyleOkOnly, judulAplikasi(), [target, selesai] {
-                if (salinDatabaseKe(target))
+                // A copy that failed says why (a file that another desk holds, a folder that
+                // does not take it).
+                QString galat;
+                if (salinDatabaseKe(target, &galat))
                     tampil(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString(),
                            selesai);
                 else
-                    tampil(QStringLiteral("Backup belum berhasil dikerjakan"), platform::StyleExclamation,
-                           QString(), selesai);
+                    tampil(core::pesanBackupGagal(galat), platform::StyleExclamation, QString(), selesai);
             });
         });
     });

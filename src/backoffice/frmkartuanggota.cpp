@@ -19,6 +19,7 @@
 #include "shell/modul.h"
 #include "stores/anggota.h"
 #include "stores/daftar.h"
+#include "stores/namaisian.h"
 #include "stores/pengaturan.h"
 
 #include <QFrame>
@@ -40,9 +41,14 @@ using controls::huruf;
 
 const QString kHuruf = QStringLiteral("MS Sans Serif");
 
-// A header save that failed, and the header's field by its caption.
+// A header save that failed.
 const QString kGagalSimpan = QStringLiteral("Header kartu gagal disimpan!");
-const core::NamaIsian kIsianHeader{{QStringLiteral("Nilai1"), QStringLiteral("Header kartu")}};
+
+// The header's field by its caption.
+const core::NamaIsian& isianHeader()
+{
+    return stores::namaIsianPengaturan(stores::BarisPengaturan::Kartu);
+}
 
 void isiWarna(QWidget* w, const QColor& c)
 {
@@ -248,8 +254,8 @@ void FrmKartuAnggota::MenyimpanHeader()
         // Any other failure is told once until a save goes through again.
         if (std::exchange(gagalSimpanDiberitahu_, true))
             return;
-        platform::messages().show(core::pesanGagalTulis(kGagalSimpan, *gagal, kIsianHeader), platform::StyleExclamation,
-                                  QStringLiteral("Gagal"));
+        platform::messages().show(core::pesanGagalTulis(kGagalSimpan, *gagal, isianHeader()),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }
     sibuk_.berhasil();
@@ -284,7 +290,7 @@ void FrmKartuAnggota::keluar()
             tersimpan = false;
             const core::GagalTulis gagal = core::alasanGagalTulis("FrmKartuAnggota.keluar");
             jenis = gagal.jenis;
-            alasan = core::alasanTulis(gagal, kIsianHeader);
+            alasan = core::alasanTulis(gagal, isianHeader());
         }
         if (tersimpan) {
             sibuk_.berhasil();

@@ -12,12 +12,13 @@
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/routines.h"
+#include "desktop/jendela.h"
 #include "listwindow/simpanmaster.h"
 #include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
-#include "desktop/jendela.h"
 #include "stores/kas.h"
+#include "stores/namaisian.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -197,9 +198,7 @@ bool FrmKasInput::SimpanKas()
     if (gagal) {
         // A busy file is told already; the dialog stays as it is for another try.
         if (!gagal->diberitahu)
-            listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(
-                &*gagal, {{QStringLiteral("Faktur"), QStringLiteral("Faktur Kas")},
-                          {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")}}));
+            listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(&*gagal, stores::namaIsianKas()));
         return false;
     }
     if (faktur != core::buangBlank(faktur_->text()))

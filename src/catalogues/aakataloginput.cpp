@@ -12,6 +12,7 @@
 #include "listwindow/simpanmaster.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
+#include "stores/namaisian.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -188,16 +189,7 @@ void AaKatalogInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
     } else if (jenis == Gagal::Berubah) {
         listwindow::tampilkanGagalSimpan(stores::pesanBerubah());
     } else {
-        // The fields by the captions this dialog shows (the diagnosis names its description
-        // "Nama", the other catalogues "Deskripsi").
-        const core::NamaIsian isian{
-            {QStringLiteral("Kode"), QStringLiteral("Kode")},
-            {QStringLiteral("Nama"), k_.diagnosis() ? QStringLiteral("Nama") : QStringLiteral("Deskripsi")},
-            {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")},
-            {QStringLiteral("Kategori"), QStringLiteral("Kategori")},
-            {QStringLiteral("Biaya"), QStringLiteral("Biaya")},
-        };
-        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, isian));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, stores::namaIsianKatalog(k_.jenis)));
     }
 }
 

@@ -33,14 +33,45 @@ QString quotedIdentifier(const QString& text)
     return re.match(text).captured(1);
 }
 
-// The Indonesian text of a failure: `summary` when given, else the kind's own; a value too long
-// names its column when the server's text does.
+// The identifier a server's text quotes last: the column of a value its column cannot hold,
+// which the text names after the value itself. MariaDB quotes the column with backticks,
+// with its database and table (`db`.`table`.`column`), MySQL with single quotes ('column'),
+// and a value is written with any quote it holds: the last pair of the column's own quotes.
+QString lastQuotedIdentifier(const QString& text)
+{
+    for (const QChar quote : {QLatin1Char('`'), QLatin1Char('\'')}) {
+        const qsizetype end = text.lastIndexOf(quote);
+        const qsizetype start = end > 0 ? text.lastIndexOf(quote, end - 1) : -1;
+        if (start >= 0 && end - start > 1)
+            return text.mid(start + 1, end - start - 1);
+    }
+    return {};
+}
+
+// The column a failure of `kind` names in the server's text `detail`; empty for a kind that
+// names none.
+QString refusedColumn(DatabaseError::Kind kind, const QString& detail)
+{
+    switch (kind) {
+    case DatabaseError::TooLong:
+        return quotedIdentifier(detail);
+    case DatabaseError::CharacterNotHeld:
+        return lastQuotedIdentifier(detail);
+    default:
+        return {};
+    }
+}
+
+// The Indonesian text of a failure: `summary` when given, else the kind's own; a value its
+// column cannot hold names the column when the server's text does.
 QString summaryFor(DatabaseError::Kind kind, const QString& detail, const QString& summary)
 {
     if (!summary.isEmpty())
         return summary;
     if (kind == DatabaseError::TooLong)
-        return DatabaseError::tooLongMessage(quotedIdentifier(detail));
+        return DatabaseError::tooLongMessage(refusedColumn(kind, detail));
+    if (kind == DatabaseError::CharacterNotHeld)
+        return DatabaseError::characterNotHeldMessage(refusedColumn(kind, detail));
     return DatabaseError::summaryOf(kind);
 }
 
@@ -78,11 +109,23 @@ QString DatabaseError::columnTooLong() const
     return kind_ == TooLong ? quotedIdentifier(detail_) : QString();
 }
 
+QString DatabaseError::columnRefused() const
+{
+    return refusedColumn(kind_, detail_);
+}
+
 QString DatabaseError::tooLongMessage(const QString& field)
 {
     if (field.isEmpty())
         return QStringLiteral("Isian terlalu panjang untuk kolomnya di database ini.");
     return QStringLiteral("Isian \"%1\" terlalu panjang untuk kolomnya di database ini.").arg(field);
+}
+
+QString DatabaseError::characterNotHeldMessage(const QString& field)
+{
+    const QString isian = field.isEmpty() ? QStringLiteral("Isian") : QStringLiteral("Isian \"%1\"").arg(field);
+    return isian
+        + QStringLiteral(" memuat karakter yang tidak dapat disimpan oleh kolomnya di database ini (misalnya emoji).");
 }
 
 QString DatabaseError::loggedMessage(const char* where) const
@@ -118,6 +161,8 @@ QString DatabaseError::summaryOf(Kind kind)
         return QStringLiteral("Data terlalu besar untuk diterima server database.");
     case TooLong:
         return tooLongMessage({});
+    case CharacterNotHeld:
+        return characterNotHeldMessage({});
     case Other:
         break;
     }

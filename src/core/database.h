@@ -19,18 +19,21 @@ namespace kliniva::core {
 class DatabaseError : public std::runtime_error {
 public:
     enum Kind {
-        NotOpen,        // no open connection (also: the server could not be reached again)
-        OpenFailed,     // file missing, not a database, wrong password, server unreachable
-        DuplicateKey,   // a row with the same key exists
-        Busy,           // another program holds the file or the rows
-        ConnectionLost, // the server went away while the connection was in use
-        DiskFull,       // the database has no room left
-        ReadOnly,       // the database can be read but not changed (file, folder, disk or server)
-        IoError,        // the disk or the network failed while reading or writing
-        Damaged,        // the database's content is damaged
+        NotOpen,          // no open connection (also: the server could not be reached again)
+        OpenFailed,       // file missing, not a database, wrong password, server unreachable
+        DuplicateKey,     // a row with the same key exists
+        Busy,             // another program holds the file or the rows
+        ConnectionLost,   // the server went away while the connection was in use
+        DiskFull,         // the database has no room left
+        ReadOnly,         // the database can be read but not changed (file, folder, disk or server)
+        IoError,          // the disk or the network failed while reading or writing
+        Damaged,          // the database's content is damaged
         PermissionDenied, // the system or the server refuses access
-        TooLarge,       // a value or a statement is larger than the server takes (max_allowed_packet)
-        TooLong,        // a value is longer than its column holds (a server refuses it whole)
+        TooLarge,         // a value or a statement is larger than the server takes (max_allowed_packet)
+        TooLong,          // a value is longer than its column holds (a server refuses it whole)
+        // A text holds a character its column's character set cannot hold (an emoji in an
+        // older database's utf8mb3 column); a server refuses it whole.
+        CharacterNotHeld,
         Other,
     };
     // `detail` is the driver's own text; `summary` replaces the usual Indonesian text of the kind.
@@ -60,6 +63,15 @@ public:
     // What the operator reads of a value too long for its column, the field named `field`
     // (no name: the field is not named).
     static QString tooLongMessage(const QString& field);
+    // The column whose value the database refused as its column cannot hold it: too long
+    // (TooLong, columnTooLong()), or holding a character the column's character set cannot
+    // hold (CharacterNotHeld: the column the server's text names last, `db`.`table`.`column`
+    // on MariaDB and 'column' on MySQL, after the value it quotes, in each of its languages);
+    // empty for any other failure, or when the text names none.
+    QString columnRefused() const;
+    // What the operator reads of a character the column of the field named `field` cannot
+    // hold (no name: the field is not named).
+    static QString characterNotHeldMessage(const QString& field);
     // The Indonesian text alone; empty for an uncommon failure.
     QString summary() const { return summary_; }
     bool isDuplicateKey() const { return kind_ == DuplicateKey; }

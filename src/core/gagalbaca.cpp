@@ -1,5 +1,6 @@
 #include "core/gagalbaca.h"
 
+#include "core/gagaltulis.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
@@ -135,12 +136,19 @@ void beritahuSibuk(QObject* pemilik, const GagalBaca& gagal, bool untukTulisan, 
     if (!untukTulisan)
         jendela = pemilik ? jendelaDari(pemilik) : QGuiApplication::focusObject();
     const bool tampilSaatGagal = tampil(jendela);
-    tampilkanSesudahKetikan(jendela, [jendela, tampilSaatGagal, diberitahu, gagal, datang = std::move(datang)] {
-        if (datang)
-            datang();
-        if (diberitahu && !(tampilSaatGagal && !tampil(jendela)))
-            tampilkanGagalBaca(gagal);
-    });
+    tampilkanSesudahKetikan(
+        jendela, [jendela, tampilSaatGagal, diberitahu, gagal, untukTulisan, datang = std::move(datang)] {
+            if (datang)
+                datang();
+            if (!diberitahu || (tampilSaatGagal && !tampil(jendela)))
+                return;
+            // A write's box says that nothing was stored: it may be all that is left of a dialog
+            // closed meanwhile.
+            if (untukTulisan)
+                platform::messages().show(pesanTulisSibuk(), platform::StyleExclamation, judulTidakTersimpan());
+            else
+                tampilkanGagalBaca(gagal);
+        });
 }
 
 void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal)

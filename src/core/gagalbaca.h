@@ -47,8 +47,9 @@ void beritahuGagalBaca(QObject* pemilik, const GagalBaca& gagal);
 
 // beritahuGagalBaca for a busy database, with `datang` run when its message comes (after the
 // keys typed during the wait, whether the message is shown or not). `untukTulisan`: the
-// failure is a write's (core/gagaltulis.h), whose message is shown even when its window has
-// been closed meanwhile: what the operator saved is not stored, and he is to know it.
+// failure is a write's (core/gagaltulis.h), told in the write's own box (pesanTulisSibuk,
+// titled "Data Tidak Tersimpan"), which is shown even when its window has been closed
+// meanwhile: what the operator saved is not stored, and he is to know it.
 void beritahuSibuk(QObject* pemilik, const GagalBaca& gagal, bool untukTulisan, std::function<void()> datang = {});
 
 // Runs `tampilkan`, which shows a message, once the keys typed while the program waited have

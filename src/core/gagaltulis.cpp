@@ -10,12 +10,22 @@ GagalTulis alasanGagalTulis(const char* tempat)
     } catch (const DatabaseError& e) {
         gagal.jenis = e.kind();
         gagal.alasan = e.loggedMessage(tempat);
-        gagal.kolom = e.columnTooLong();
+        gagal.kolom = e.columnRefused();
         gagal.sibuk = e.kind() == DatabaseError::Busy && e.summary() == DatabaseError::summaryOf(DatabaseError::Busy);
     } catch (...) {
         static_cast<GagalBaca&>(gagal) = alasanGagalBaca(tempat);
     }
     return gagal;
+}
+
+QString judulTidakTersimpan()
+{
+    return QStringLiteral("Data Tidak Tersimpan");
+}
+
+QString pesanTulisSibuk()
+{
+    return QStringLiteral("Data tidak tersimpan.\r\n\r\n") + DatabaseError::summaryOf(DatabaseError::Busy);
 }
 
 bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal)
@@ -31,9 +41,13 @@ QString alasanTulis(const GagalTulis& gagal, const NamaIsian& isian)
 {
     if (gagal.kolom.isEmpty())
         return gagal.alasan;
-    for (const auto& [kolom, nama] : isian)
-        if (kolom.compare(gagal.kolom, Qt::CaseInsensitive) == 0)
-            return DatabaseError::tooLongMessage(nama);
+    for (const auto& [kolom, nama] : isian) {
+        if (kolom.compare(gagal.kolom, Qt::CaseInsensitive) != 0)
+            continue;
+        if (gagal.jenis == DatabaseError::CharacterNotHeld)
+            return DatabaseError::characterNotHeldMessage(nama);
+        return DatabaseError::tooLongMessage(nama);
+    }
     return gagal.alasan;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // A write that one press of the operator starts (a save, a deletion, a queueing, a password
-// changed, a table cleared, an import) and that does not go through. A file that another
-// desk holds is told as every action tells it, once (core/gagalbaca.h), after the keys typed
-// during the wait, and the window says nothing more: its own words would tell a busy file as
-// a refused write, or a duplicate. Any other failure is the window's to tell: a duplicate key
-// with the window's duplicate text, anything else with its reason (pesanGagalTulis), a value
-// too long for its column naming the field the operator typed it in; a busy one in words of
-// its own (a counter another desk held) after the keys typed during the wait, through
-// tampilkanGagal.
+// changed, a table cleared, an import, a number drawn) and that does not go through. A file
+// that another desk holds is told once for the action (core/gagalbaca.h), after the keys
+// typed during the wait, in the write's own box: titled "Data Tidak Tersimpan", saying that
+// nothing was stored and why, also when a key typed meanwhile closed the window whose data it
+// was. The window says nothing more: its own words would tell a busy file as a refused write,
+// or a duplicate. Any other failure is the window's to tell: a duplicate key with the
+// window's duplicate text, anything else with its reason (pesanGagalTulis), a value its
+// column cannot hold (too long, or a character the column's character set lacks) naming the
+// field the operator typed it in by the table's caption table (stores/namaisian.h); a busy
+// one in words of its own (a counter another desk held) after the keys typed during the
+// wait, through tampilkanGagal.
 
 #include "core/gagalbaca.h"
 
@@ -23,7 +26,9 @@ namespace kliniva::core {
 
 // Why a write did not go through.
 struct GagalTulis : GagalBaca {
-    // The column a value was too long for (DatabaseError::columnTooLong); empty otherwise.
+    // The column whose value the database refused as the column cannot hold it, too long or
+    // holding a character its character set lacks (DatabaseError::columnRefused); empty
+    // otherwise.
     QString kolom;
     // The file (or the rows) that another desk holds, in the program's words. A busy failure
     // in words of its own (a counter held past a draw's wait) is none: its words say which
@@ -43,11 +48,17 @@ using NamaIsian = QList<std::pair<QString, QString>>;
 // own text included) to the event log under `tempat`. Call only inside a catch block.
 GagalTulis alasanGagalTulis(const char* tempat);
 
-// Tells a busy file (gagal.sibuk) as every action tells it, owner `jendela`
-// (beritahuGagalBaca: noted now, shown after the keys typed during the wait), and marks it
-// told; true then. Its message is shown even when a key typed during the wait has closed
-// `jendela` (a dialog's "Keluar"): over the window it served, so that the operator knows that
-// what he saved is not stored. Any other failure is left to the window.
+// The title and text of the box that tells a write kept out by a file another desk holds:
+// "Data Tidak Tersimpan", that the data was not stored, and why (the database in use by
+// another computer; try again).
+QString judulTidakTersimpan();
+QString pesanTulisSibuk();
+
+// Tells a busy file (gagal.sibuk) once for the action, as a read of it is told (noted now,
+// shown after the keys typed during the wait), in the write's box (pesanTulisSibuk), and
+// marks it told; true then. Its message is shown even when a key typed during the wait has
+// closed `jendela` (a dialog's "Keluar"): over the window it served, so that the operator
+// knows that what he saved is not stored. Any other failure is left to the window.
 bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal);
 
 // Runs `tulis`; empty when it went through. Otherwise why not: a busy file told
@@ -67,8 +78,9 @@ std::optional<GagalTulis> tulisAtauBeritahuSibuk(QObject* jendela, const char* t
     return gagal;
 }
 
-// The reason in the operator's words; a value too long for its column names the field by the
-// caption `isian` gives that column, or by the column where the form gives none.
+// The reason in the operator's words; a value its column cannot hold (too long, or a
+// character the column lacks) names the field by the caption `isian` gives that column, or
+// by the column where the form gives none.
 QString alasanTulis(const GagalTulis& gagal, const NamaIsian& isian = {});
 
 // The window's own failure words `kata`, and the reason (alasanTulis) on a second line.

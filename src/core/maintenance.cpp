@@ -235,6 +235,11 @@ bool cadangkanDatabase(const QString& target, QString* galat)
     return ok ? true : gagal(why);
 }
 
+QString pesanBackupGagal(const QString& galat)
+{
+    return QStringLiteral("Backup belum berhasil dikerjakan\r\n") + galat;
+}
+
 HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* galat)
 {
     auto gagal = [galat](HasilRestore hasil, const QString& why) {

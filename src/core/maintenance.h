@@ -36,6 +36,9 @@ void kosongkanTabel(Pembersihan p);
 // database file itself. Leftover temporary files of copies that were cut off are removed
 // from that folder first. False with the reason on any failure; the target is then untouched.
 bool cadangkanDatabase(const QString& target, QString* galat = nullptr);
+// What the operator reads of a copy that failed: "Backup belum berhasil dikerjakan", and on a
+// second line why (cadangkanDatabase's `galat`).
+QString pesanBackupGagal(const QString& galat);
 
 enum class HasilRestore {
     Berhasil,

@@ -83,6 +83,12 @@ DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
         // for a value the column's type cannot take (letters in a number), and a server
         // without strict mode cuts a long text with a warning, never an error.
         return DatabaseError::TooLong;
+    case ER_TRUNCATED_WRONG_VALUE_FOR_FIELD:
+        // 1366, "Incorrect string value": a text holding a character its column's character
+        // set cannot hold (an emoji in the utf8mb3 column of a database made before utf8mb4,
+        // while the session sends utf8mb4), refused whole in the session's strict mode. The
+        // program binds no value that a number or date column could refuse so.
+        return DatabaseError::CharacterNotHeld;
     case ER_NET_PACKET_TOO_LARGE:
     case CR_NET_PACKET_TOO_LARGE:
         return DatabaseError::TooLarge;

@@ -684,11 +684,22 @@ stores::impor::Tabel tabelImpor(const DefinisiImport& def)
     return {def.tabel, def.kunci};
 }
 
+// The sheet's columns by their headers, the names the operator filled them in under.
+core::NamaIsian isianImpor(const DefinisiImport& def)
+{
+    core::NamaIsian isian;
+    for (const KolomImport& k : def.kolom)
+        isian.append({k.target, k.templat});
+    return isian;
+}
+
+// Why the database refused a row: `e`, the exception being handled (call only inside its
+// catch block). A value its column cannot hold names the sheet's column it came from.
 QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const QString& kunci)
 {
     if (e.isDuplicateKey())
         return QStringLiteral("%1 \"%2\" sudah dipakai baris lain").arg(def.kunci, kunci);
-    return e.loggedMessage("import");
+    return core::alasanTulis(core::alasanGagalTulis("import"), isianImpor(def));
 }
 
 // One preview row: its cells' texts and what each stands for (a cell without a kind: a value).

@@ -15,6 +15,7 @@
 #include "patients/aapasien.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
+#include "stores/namaisian.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -242,26 +243,6 @@ QString AaPasienInput::pesanTidakDitemukan()
     return QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah).");
 }
 
-const core::NamaIsian& AaPasienInput::namaIsian()
-{
-    static const core::NamaIsian nama{
-        {QStringLiteral("Kode"), QStringLiteral("No Rekam Medis")},
-        {QStringLiteral("Nama"), QStringLiteral("Nama")},
-        {QStringLiteral("Alamat"), QStringLiteral("Alamat")},
-        {QStringLiteral("Alergi"), QStringLiteral("Alergi")},
-        {QStringLiteral("LahirTempat"), QStringLiteral("TTL")},
-        {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")},
-        {QStringLiteral("BiayaRegistrasi"), QStringLiteral("Biaya Registrasi")},
-        {QStringLiteral("Umur"), QStringLiteral("Umur")},
-        {QStringLiteral("Kelamin"), QStringLiteral("Jenis Kelamin")},
-        {QStringLiteral("StatusNikah"), QStringLiteral("Status Nikah")},
-        {QStringLiteral("GolonganDarah"), QStringLiteral("Golongan Darah")},
-        {QStringLiteral("Telpon"), QStringLiteral("Telpon")},
-        {QStringLiteral("Pekerjaan"), QStringLiteral("Pekerjaan")},
-    };
-    return nama;
-}
-
 void AaPasienInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
 {
     if (jenis == Gagal::TidakDitemukan)
@@ -269,7 +250,7 @@ void AaPasienInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
     else if (jenis == Gagal::Berubah)
         listwindow::tampilkanGagalSimpan(stores::pesanBerubah(QStringLiteral("Data pasien ini")));
     else
-        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, namaIsian()));
+        listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, stores::namaIsianPasien()));
 }
 
 void AaPasienInput::cetakJendela()

@@ -46,8 +46,6 @@ public:
     void isiDariRecord(const stores::pasien::Baris& pasien);
     // The words for a patient no longer stored under the number being edited.
     static QString pesanTidakDitemukan();
-    // The captions of the patient's fields, by the columns they are stored in.
-    static const core::NamaIsian& namaIsian();
 
     void simpanTambah() override;
     void simpanEdit() override;

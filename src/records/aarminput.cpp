@@ -9,12 +9,13 @@
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/routines.h"
+#include "desktop/jendela.h"
 #include "listwindow/jendelamaster.h"
 #include "listwindow/pengamatkunci.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
+#include "stores/namaisian.h"
 #include "visits/cctransaksigambar.h"
-#include "desktop/jendela.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -39,26 +40,8 @@ QString pesanGagalSimpanRM(const core::GagalTulis* gagal)
 {
     if (gagal && gagal->duplikat())
         return QStringLiteral("Data dengan faktur/kode transaksi yang sama sudah ada dalam daftar!");
-    // The fields by the captions the entry shows.
-    static const core::NamaIsian isian{
-        {QStringLiteral("Faktur"), QStringLiteral("No Transaksi")},
-        {QStringLiteral("PasienKode"), QStringLiteral("No RM Pasien")},
-        {QStringLiteral("PasienNama"), QStringLiteral("Nama Pasien")},
-        {QStringLiteral("AnamnesaNama"), QStringLiteral("Anamnesa/ Keluhan")},
-        {QStringLiteral("PemeriksaanFisikNama"), QStringLiteral("Pemeriksaan Fisik")},
-        {QStringLiteral("PemeriksaanFisikBiaya"), QStringLiteral("Biaya Pemeriksaan Fisik")},
-        {QStringLiteral("DiagnosisNama"), QStringLiteral("Diagnosis/Masalah")},
-        {QStringLiteral("DiagNosisBiaya"), QStringLiteral("Biaya Diagnosis/Masalah")},
-        {QStringLiteral("TindakanNama"), QStringLiteral("Tindakan/Pengobatan")},
-        {QStringLiteral("TindakanBiaya"), QStringLiteral("Biaya Tindakan/Pengobatan")},
-        {QStringLiteral("LayananTambahanNama"), QStringLiteral("Layanan Tambahan")},
-        {QStringLiteral("LayananTambahanBiaya"), QStringLiteral("Biaya Layanan Tambahan")},
-        {QStringLiteral("Catatan"), QStringLiteral("Catatan Tambahan")},
-        {QStringLiteral("TotalBiaya"), QStringLiteral("TotalBiaya")},
-        {QStringLiteral("Keterangan"), QStringLiteral("Keterangan")},
-    };
     const QString kata = QStringLiteral("Data gagal disimpan!");
-    return gagal ? core::pesanGagalTulis(kata, *gagal, isian) : kata;
+    return gagal ? core::pesanGagalTulis(kata, *gagal, stores::namaIsianKunjungan()) : kata;
 }
 
 AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)

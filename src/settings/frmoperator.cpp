@@ -14,6 +14,7 @@
 #include "shell/hakakses.h"
 #include "shell/sandi.h"
 #include "stores/daftar.h"
+#include "stores/namaisian.h"
 #include "stores/pengguna.h"
 
 #include <QCheckBox>
@@ -332,8 +333,7 @@ void FrmOperator::laporGagal(const core::GagalTulis& g)
         gagal();
         return;
     }
-    platform::messages().show(core::alasanTulis(g, {{QStringLiteral("Nama"), QStringLiteral("Nama")}}),
-                              kStyleCritical, QString());
+    platform::messages().show(core::alasanTulis(g, stores::namaIsianPengguna()), kStyleCritical, QString());
 }
 
 void FrmOperator::berhasil()

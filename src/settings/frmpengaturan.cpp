@@ -24,6 +24,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/daftar.h"
+#include "stores/namaisian.h"
 #include "stores/pengaturan.h"
 #include "stores/pengguna.h"
 
@@ -418,7 +419,7 @@ void FrmPengaturan::simpanHeader()
     }
     if (!headerDibaca_)
         return; // the lines were not read: nothing is written over them
-    stores::HasilUbah hasil;
+    stores::HasilUbah hasil = stores::HasilUbah::Berubah; // set by the write
     // The row and its lines are written together: a failed save leaves no row behind. Only
     // over the lines this window read (or saved last).
     if (const auto gagal = core::tulisAtauBeritahuSibuk(this, "FrmPengaturan.simpanHeader", [&] {
@@ -426,7 +427,10 @@ void FrmPengaturan::simpanHeader()
         })) {
         // A busy file is told already; the boxes keep what was typed.
         if (!gagal->diberitahu)
-            platform::messages().show(core::pesanGagalTulis(kHeaderGagal, *gagal), kStyleCritical, QString());
+            platform::messages().show(
+                core::pesanGagalTulis(kHeaderGagal, *gagal,
+                                      stores::namaIsianPengaturan(stores::BarisPengaturan::Header)),
+                kStyleCritical, QString());
         return;
     }
     if (hasil != stores::HasilUbah::Berhasil) {

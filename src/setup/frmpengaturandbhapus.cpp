@@ -139,8 +139,7 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
         if (core::cadangkanDatabase(fileName, &galat))
             platform::messages().show(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString());
         else
-            platform::messages().show(QStringLiteral("Backup belum berhasil dikerjakan\r\n") + galat,
-                                      platform::StyleExclamation, QString());
+            platform::messages().show(core::pesanBackupGagal(galat), platform::StyleExclamation, QString());
     });
 }
 

@@ -16,6 +16,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "shell/sandi.h"
+#include "stores/namaisian.h"
 #include "stores/pengguna.h"
 
 #include <QComboBox>
@@ -114,7 +115,8 @@ void FrmPassword::gagal(const core::GagalTulis* alasan)
     if (alasan && alasan->diberitahu)
         return;
     const QString kata = QStringLiteral("Eksekusi tidak dapat dijalankan..");
-    platform::messages().show(alasan ? core::pesanGagalTulis(kata, *alasan) : kata, platform::StyleOkOnly, QString());
+    platform::messages().show(alasan ? core::pesanGagalTulis(kata, *alasan, stores::namaIsianPengguna()) : kata,
+                              platform::StyleOkOnly, QString());
 }
 
 void FrmPassword::CekPasswordLamaApakahBenar()

@@ -17,6 +17,7 @@
 #include "shell/aaaatheme.h"
 #include "shell/modul.h"
 #include "stores/kunjungan.h"
+#include "stores/namaisian.h"
 #include "stores/pasien.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksidetailkunjungan.h"
@@ -359,7 +360,8 @@ void CcRegistrasi::SimpanRegistrasiPasien()
         })) {
         // Not refilled: the number box keeps the patient of the failed queueing.
         if (!gagal->diberitahu)
-            platform::messages().show(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n") + gagal->alasan,
+            platform::messages().show(core::pesanGagalTulis(QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!"),
+                                                            *gagal, stores::namaIsianAntrian()),
                                       platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }

@@ -7,6 +7,7 @@
 #include "platform/karakter.h"
 #include "stores/kas.h"
 #include "stores/kunjungan.h"
+#include "stores/namaisian.h"
 #include "visits/nomor.h"
 
 namespace kliniva::visits {
@@ -87,8 +88,9 @@ HasilSimpan simpanKunjungan(const DataKunjungan& d, const QDate& hari)
     } catch (const core::DatabaseError&) {
         hasil.ok = false;
         hasil.gagal = core::alasanGagalTulis("simpanKunjungan");
+        // A value its column cannot hold names the form's field.
         hasil.kesalahan = hasil.gagal.duplikat() ? QStringLiteral("Nomor transaksi %1 sudah dipakai.").arg(hasil.faktur)
-                                                 : hasil.gagal.alasan;
+                                                 : core::alasanTulis(hasil.gagal, stores::namaIsianKunjungan());
         // The number of the failed attempt stays used: the next save draws the next one.
         // One draw, waiting what is left of the save's wait (a second at least); a draw
         // that failed itself used no number up. When this draw fails as well, the next save

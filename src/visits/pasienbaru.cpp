@@ -6,20 +6,19 @@
 #include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
-#include "core/gagalbaca.h"
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/hitungan.h"
 #include "desktop/jendela.h"
 #include "listwindow/dialogentrimaster.h"
 #include "listwindow/pengamatkunci.h"
-#include "patients/aapasieninput.h"
 #include "patients/frmkartu.h"
 #include "platform/jalankandiam.h"
 #include "platform/karakter.h"
 #include "platform/services.h"
 #include "shell/dialog.h"
 #include "stores/kas.h"
+#include "stores/namaisian.h"
 #include "stores/pasien.h"
 #include "stores/penghitung.h"
 #include "visits/nomor.h"
@@ -204,10 +203,18 @@ void PasienBaru::BuatNomorRekamMedis()
     platform::jalankanDiam("PasienBaru.BuatNomorRekamMedis", [&] { core::BukaKoneksi(); });
     // A number that cannot be drawn is told (at every press, which then does nothing else)
     // and not shown: a made-up one may be a patient's already, or be drawn by another desk
-    // as well. The number box keeps what it held.
+    // as well. The number box keeps what it held. The draw stores the number it gives: a
+    // file that another desk holds is told as a write kept out.
     QString nomor;
-    if (core::bacaAtauBeritahu(nullptr, "PasienBaru.BuatNomorRekamMedis", [&] { nomor = buatNomorRekamMedis(); }))
+    const auto gagal =
+        core::tulisAtauBeritahuSibuk(this, "PasienBaru.BuatNomorRekamMedis", [&] { nomor = buatNomorRekamMedis(); });
+    if (!gagal) {
         TxtKode->setText(nomor);
+        return;
+    }
+    if (!gagal->diberitahu)
+        platform::messages().show(core::pesanGagalTulis(QStringLiteral("Nomor rekam medis gagal dibuat!"), *gagal),
+                                  platform::StyleExclamation, QStringLiteral("Gagal"));
 }
 
 void PasienBaru::cetakKartu()
@@ -269,7 +276,7 @@ void PasienBaru::simpan()
         // refusal says why, a field too long for its column by the caption the dialog shows.
         if (!gagal->diberitahu)
             pesan.show(gagal->duplikat() ? kPesanSama
-                                         : core::pesanGagalTulis(kPesanGagal, *gagal, patients::AaPasienInput::namaIsian()),
+                                         : core::pesanGagalTulis(kPesanGagal, *gagal, stores::namaIsianPasien()),
                        platform::StyleExclamation, QStringLiteral("Gagal"));
         return;
     }

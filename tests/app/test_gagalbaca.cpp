@@ -32,7 +32,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,8 +103,14 @@ struct FixtureRusak : FixtureBaris {
     }
 };
 
-// How long a statement of this program waits for a file that another one holds.
-constexpr int kTungguMs = 1000;
+// How long a statement of this program waits for a file that another one holds. The checks
+// count the waits that ran out and hold nothing to an upper bound of time, so a short wait
+// serves however slow the machine.
+constexpr int kTungguMs = 200;
+
+// How long a step may take at most to show what it must show: generous, a bound that only a
+// fault reaches.
+constexpr int kBatasMs = 10000;
 
 // The rows, and another program that takes the whole file (tahan) until it lets go (lepas);
 // the fixture's connection waits kTungguMs for it.
@@ -291,13 +296,11 @@ private slots:
         QVERIFY(model);
         QCOMPARE(model->rowCount(), 0);
 
-        // Filled again within the same action: at once, and nothing more told.
+        // Filled again within the same action: without a second wait, and nothing more told.
         f.platform.messages.shown.clear();
-        QElapsedTimer jam;
-        jam.start();
         jendela.isiLagi(w);
         testing::settle();
-        QVERIFY2(jam.elapsed() < kTungguMs, qPrintable(QString::number(jam.elapsed())));
+        QCOMPARE(f.tungguHabis(), quint64(1));
         QCOMPARE(f.platform.messages.shown.size(), size_t(0));
 
         f.mulaiAksi();
@@ -347,7 +350,7 @@ private slots:
             f.mulaiAksi();
             aksi();
             if (sibuk) {
-                QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, 3 * kTungguMs);
+                QTRY_VERIFY2_WITH_TIMEOUT(!f.platform.messages.shown.empty(), nama, kBatasMs);
                 testing::settle();
                 const QString beda = testing::pesanSibuk(f, f.platform.messages);
                 QVERIFY2(beda.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nama), beda)));

@@ -1,9 +1,10 @@
 // Every write that a press of the operator starts, pressed while another program holds the
 // file (BEGIN EXCLUSIVE on a connection of its own): the press waits once, the file is told
-// busy once in the program's words, as every action tells it, and never as a refused save, a
-// name or a code taken, or a command that could not run; nothing is written, and the window
-// shows what it showed before, ready for the same press once the file is free. A write that
-// follows a question is pressed by its answer.
+// busy once in the write's own box ("Data Tidak Tersimpan": the data was not stored, the
+// database is in use by another computer, try again), never in a read's box, nor as a
+// refused save, a name or a code taken, or a command that could not run; nothing is written,
+// and the window shows what it showed before, ready for the same press once the file is free.
+// A write that follows a question is pressed by its answer.
 
 #include "app/mulai.h"
 #include "backoffice/backoffice.h"
@@ -14,11 +15,13 @@
 #include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "core/database.h"
+#include "core/globals.h"
 #include "core/maintenance.h"
 #include "import/importxls.h"
 #include "import/jendelaimport.h"
 #include "listwindow/dialogentrimaster.h"
 #include "listwindow/jendelamaster.h"
+#include "penulis.h"
 #include "platform/services.h"
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
@@ -33,7 +36,10 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "support/workbookuji.h"
+#include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
+#include "visits/konfirmasipasien.h"
+#include "visits/pasienbaru.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -43,6 +49,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +78,9 @@ struct FixtureTulis : testing::DatabaseFixture {
                            "Keterangan) VALUES ('KAS-1', ?, 'Pemasukan', '5000', '0', 'parkir')"),
             {hari});
         sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')"));
+        sql(QStringLiteral("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, "
+                           "Alamat, StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Mawar', 'belum')"),
+            {hari, core::toDbDateTime(platform::clock().now())});
     }
 
     // Every row of every table, as text.
@@ -124,48 +134,27 @@ struct Tekan {
 struct Kasus {
     bool keduaTata = false; // a window of the second ribbon layout
     std::function<Tekan(FixtureTulis&)> buka;
+    // How the other desk holds the file: whole, or as a desk in the middle of a save (the
+    // others still read) for a press that reads before it writes, so that its write is what
+    // meets the held file.
+    testing::BerkasDitahan::Cara cara = testing::BerkasDitahan::Seluruhnya;
 };
 
 void klik(controls::TombolKilau* b)
 {
-    QMetaObject::invokeMethod(b, "Click");
-}
-
-// The entry dialog on screen.
-listwindow::DialogEntriMaster* dialogEntri()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<listwindow::DialogEntriMaster*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-void isiTeks(QWidget* induk, const char* nama, const QString& teks)
-{
-    QWidget* w = induk->findChild<QWidget*>(QString::fromLatin1(nama));
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(teks);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->setPlainText(teks);
+    testing::klikTombol(b);
 }
 
 // A list window's entry dialog: a new row, or the first row changed.
 Kasus entri(const char* kunci, bool edit, const char* kolomKunci, const char* kolomNama)
 {
     return {false, [=](FixtureTulis&) -> Tekan {
-                auto* w = qobject_cast<listwindow::JendelaMaster*>(testing::openModule(QString::fromLatin1(kunci)));
-                testing::settle();
-                if (edit) {
-                    w->pilihBaris(0);
-                    w->edit();
-                } else {
-                    w->tambah();
-                }
-                listwindow::DialogEntriMaster* d = dialogEntri();
+                const testing::Entri e = testing::bukaEntri(kunci, edit);
+                listwindow::DialogEntriMaster* d = e.dialog;
                 if (!edit)
-                    isiTeks(d, kolomKunci, QStringLiteral("B2"));
-                isiTeks(d, kolomNama, QStringLiteral("Baru"));
-                return {[d] { klik(d->modeEditAktif() ? d->CmdSimpanEdit : d->CmdSimpan); }, {w, d},
+                    testing::isiTeks(d, kolomKunci, QStringLiteral("B2"));
+                testing::isiTeks(d, kolomNama, QStringLiteral("Baru"));
+                return {[d] { klik(testing::tombolSimpan(d)); }, {e.daftar, d},
                         d->findChild<QWidget*>(QString::fromLatin1(kolomNama))};
             }};
 }
@@ -188,6 +177,16 @@ Kasus hapusDaftar(const char* kunci)
                         },
                         {w}, nullptr};
             }};
+}
+
+// The registration desk, its patient-number box looked up on Enter only ("MANUAL": keys typed
+// into it read nothing), with today's queue row of P1.
+visits::CcRegistrasi* bukaMeja()
+{
+    core::ModeAutoKode = QStringLiteral("MANUAL");
+    auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+    testing::settle();
+    return w;
 }
 
 // A question first; the write is pressed by its Yes.
@@ -220,13 +219,7 @@ class TestGagalTulis : public QObject {
 private slots:
     void initTestCase() { app::pasangModul(); }
 
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != shell::FrmUtama::instance())
-                w->close();
-        testing::closeMainWindow();
-    }
+    void cleanup() { testing::tutupSemua(); }
 
     void everyWriteTellsAHeldFileAsBusy_data()
     {
@@ -287,25 +280,12 @@ private slots:
             return {[w] { klik(w->CmdRubah()); }, {w}, w->TxtPasswordLama()};
         }};
         QTest::newRow("visit form: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            auto* w = testing::openModule<visits::CcTransaksi>(QStringLiteral("transaksilayanan"));
-            w->TxtKodePasien->setText(QStringLiteral("P001"));
-            w->TxtAnamnesaNama->setPlainText(QStringLiteral("Demam"));
-            for (int i = 0; i < 3; ++i) {
-                w->TxtNamaBaris[size_t(i)]->setPlainText(QStringLiteral("Isi"));
-                w->TxtKode[size_t(i)]->setText(QStringLiteral("K1"));
-                w->TxtBiaya[size_t(i)]->setText(QStringLiteral("100"));
-            }
-            w->HitungTotalBiaya(); // as its timer does
+            visits::CcTransaksi* w = testing::bukaKunjungan(QStringLiteral("Demam"));
             // The form takes no typing while it saves (its fields disabled): the keys go to the window.
             return {[w] { klik(w->CmdSimpan); }, {w}, w};
         }};
         QTest::newRow("cash entry") << Kasus{true, [](FixtureTulis&) -> Tekan {
-            testing::openMainWindow(true);
-            auto* d = new cashbook::FrmKasInput(cashbook::ArahKas::Pemasukan);
-            d->setAttribute(Qt::WA_DeleteOnClose);
-            d->show();
-            d->TxtJumlah()->setText(QStringLiteral("500"));
-            d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+            cashbook::FrmKasInput* d = testing::bukaKasMasuk();
             return {[d] { klik(d->CmdSimpan()); }, {d}, d->TxtKeterangan()};
         }};
         QTest::newRow("cash book: delete") << Kasus{true, [](FixtureTulis& f) -> Tekan {
@@ -322,19 +302,46 @@ private slots:
             // The box keeps the key typed (tests/backoffice/test_kartu.cpp): no field to compare.
             return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}, w->txtHeader()};
         }};
+        QTest::newRow("desk: queueing") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            visits::CcRegistrasi* w = bukaMeja();
+            w->TxtKodePasien->setText(QStringLiteral("P001"));
+            w->MenampilkanKonfirmasiPasien();
+            QPointer<visits::KonfirmasiPasien> k = w->konfirmasi();
+            // "Setuju" reads the patient's data again, then draws the day's queue number and
+            // queues the patient: two writes. The keys typed meanwhile go where the closed
+            // question leaves the focus.
+            return {[k] {
+                        if (k)
+                            k->setuju();
+                    },
+                    {w}, nullptr};
+        }, testing::BerkasDitahan::SedangMenyimpan};
+        QTest::newRow("desk: call") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            visits::CcRegistrasi* w = bukaMeja();
+            return {[w] { klik(w->CmdPanggil); }, {w}, w->TxtKodePasien};
+        }};
+        QTest::newRow("desk: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
+            visits::CcRegistrasi* w = bukaMeja();
+            w->LV1->selectRow(0);
+            f.platform.messages.holdAnswers = true;
+            w->HapusLV1();
+            return {jawabYa(f), {w}, w->TxtKodePasien};
+        }};
+        QTest::newRow("new patient: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            visits::PasienBaru* d = testing::bukaPasienBaru();
+            return {[d] { klik(d->CmdSimpan); }, {d}, d->TxtNama};
+        }};
+        QTest::newRow("new patient: Auto") << Kasus{false, [](FixtureTulis&) -> Tekan {
+            visits::PasienBaru* d = testing::bukaPasienBaru();
+            // Draws the next automatic number and stores it as the counter.
+            return {[d] { klik(d->CmdKodeAuto); }, {d}, d->TxtNama};
+        }};
         QTest::newRow("import: diagnoses") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             static QTemporaryDir dir;
             const QString path = testing::tulisWorkbook(dir.filePath(QStringLiteral("d.xlsx")), QStringLiteral("Data"),
                                                         {{QStringLiteral("Kode"), QStringLiteral("Nama")},
                                                          {QStringLiteral("B1"), QStringLiteral("Batuk")}});
-            testing::openMainWindow();
-            auto* w = new import_::JendelaImport(import_::definisiDiagnosis());
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->show();
-            f.platform.files.script.push_back(path);
-            emit w->cmdCari()->Click();
-            w->cmbSheets()->setCurrentIndex(0);
-            emit w->cmbSheets()->activated(0);
+            import_::JendelaImport* w = testing::bukaImpor(import_::definisiDiagnosis(), path, f.platform.files);
             f.platform.messages.holdAnswers = true;
             emit w->cmdProses()->Click();
             return {jawabYa(f), {w}, w};
@@ -353,12 +360,12 @@ private slots:
             isian << isianJendela(w);
         const QStringList isi = f.isiDatabase();
 
-        tahan.tahan(f.db);
+        tahan.tahan(f.db, kasus.cara);
         tahan.aksiBaru();
         const size_t sebelum = f.platform.messages.shown.size();
         t.tekan();
         testing::settle(); // a busy file met while typing is told after the keys typed meanwhile
-        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum), QString());
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis), QString());
         QStringList kini;
         for (const QPointer<QWidget>& w : t.jendela)
             kini << isianJendela(w);
@@ -387,7 +394,7 @@ private slots:
             testing::settle();
         }
 
-        tahan.tahan(f.db);
+        tahan.tahan(f.db, kasus.cara);
         tahan.aksiBaru();
         const size_t sebelum = f.platform.messages.shown.size();
         t.tekan();
@@ -400,7 +407,7 @@ private slots:
         QCOMPARE(f.platform.messages.shown.size(), sebelum); // nothing told before the keys
         if (adaTeks(t.kotak))
             QCOMPARE(teksKotak(t.kotak), sebelumKetik + QStringLiteral("xy"));
-        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum), QString());
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis), QString());
         if (adaTeks(t.kotak))
             QCOMPARE(teksKotak(t.kotak), sebelumKetik + QStringLiteral("xy"));
         tahan.lepas();

@@ -9,6 +9,7 @@
 #include "core/schema.h"
 #include "core/sqlcipherdatabase.h"
 #include "fixture.h"
+#include "support/berkasditahan.h"
 #include "support/processguard.h"
 #include "support/serversementara.h"
 
@@ -140,17 +141,24 @@ private slots:
         QVERIFY(QFile::exists(kerja.filePath(QStringLiteral("2026-12-14-Database.mdb"))));
     }
 
+    // A copy that cannot be made says so and, on a second line, why: the same words as the
+    // clinical layout's copy.
     void salinanGagal_data()
     {
         QTest::addColumn<int>("kasus");
-        QTest::newRow("onto the database file") << 0;
-        QTest::newRow("folder not writable") << 1;
-        QTest::newRow("target is a folder") << 2;
-        QTest::newRow("folder missing") << 3;
+        QTest::addColumn<QString>("alasan");
+        QTest::newRow("onto the database file") << 0 << "file tujuan adalah file database itu sendiri";
+        QTest::newRow("folder not writable") << 1 << "salinan";
+        QTest::newRow("target is a folder") << 2 << "tujuan adalah sebuah folder";
+        QTest::newRow("folder missing") << 3 << "folder tujuan tidak ada";
+        QTest::newRow("file held by another desk")
+            << 4 << "salinan gagal dibuat: Database sedang dipakai komputer lain; coba lagi sebentar lagi.";
     }
     void salinanGagal()
     {
         QFETCH(int, kasus);
+        QFETCH(QString, alasan);
+        testing::BerkasDitahan lain(200);
         testing::BackOfficeFixture fx;
         fx.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
         QTemporaryDir tujuan;
@@ -165,14 +173,20 @@ private slots:
                 QSKIP("running with rights that write anywhere");
         } else if (kasus == 2) {
             target = tujuan.path();
-        } else {
+        } else if (kasus == 3) {
             target = tujuan.filePath(QStringLiteral("tidak/ada.mdb"));
+        } else {
+            target = tujuan.filePath(QStringLiteral("b.mdb"));
+            lain.tahan(fx.db);
         }
         fx.platform.files.script.push_back(target);
         BackupDatabase();
+        lain.lepas();
         QCOMPARE(fx.platform.messages.shown.size(), size_t(3));
-        QCOMPARE(fx.platform.messages.lastText(), QStringLiteral("Backup belum berhasil dikerjakan"));
+        const QString pesan = fx.platform.messages.lastText();
+        QVERIFY2(pesan.startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\n") + alasan), qPrintable(pesan));
         QCOMPARE(fx.platform.messages.shown[2].style, int(platform::StyleExclamation));
+        QVERIFY(!QFile::exists(tujuan.filePath(QStringLiteral("b.mdb"))));
         // The database and its connection are as before.
         QCOMPARE(fx.nilai(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
         QCOMPARE(jumlahPasien(fx.db.path(), fx.db.password()), 1);

@@ -106,7 +106,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("MA"));
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
         QCOMPARE(w->txtHeader()->toPlainText(), QStringLiteral("SMA"));
         QVERIFY(w->keteranganHeader()->isVisible());
         QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
@@ -133,7 +133,7 @@ private slots:
         lain.aksiBaru();
         testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
         QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
 
         lain.jamBaru();

@@ -28,6 +28,8 @@ using namespace kliniva::backoffice;
 namespace {
 
 const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+// A save of the header kept out by a held file.
+const QString kTidakTersimpan = QStringLiteral("Data tidak tersimpan.\r\n\r\n") + kSibuk;
 const QString kBacaKartu = QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'");
 // The stored header's bytes.
 const QString kBytesKartu = QStringLiteral("SELECT HEX(Nilai1) FROM PENGATURAN WHERE Jenis = 'Kartu'");
@@ -174,7 +176,7 @@ private slots:
             QTest::keyClicks(w.txtHeader(), huruf);
         }
         testing::prosesAcara(); // a busy file is told after the keys typed during the wait
-        QCOMPARE(fx.pesan(), QStringList{kSibuk});
+        QCOMPARE(fx.pesan(), QStringList{kTidakTersimpan});
         tahan.lepas();
         platform::beginAction();
         QTest::keyClicks(w.txtHeader(), QStringLiteral("A"));
@@ -205,8 +207,8 @@ private slots:
         }
         testing::prosesAcara();
         QCOMPARE(core::SqlCipherDatabase::waitsRunOut() - tungguAwal, quint64(1));
-        QCOMPARE(fx.pesan(), QStringList{kSibuk});
-        QCOMPARE(fx.platform.messages.shown.front().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(fx.pesan(), QStringList{kTidakTersimpan});
+        QCOMPARE(fx.platform.messages.shown.front().title, QStringLiteral("Data Tidak Tersimpan"));
         QCOMPARE(w.txtHeader()->toPlainText(), QStringLiteral("SD 1234"));
         QVERIFY(!w.keteranganHeader()->isHidden());
         QCOMPARE(w.keteranganHeader()->text(), QStringLiteral("Belum tersimpan"));
@@ -350,7 +352,7 @@ private slots:
         tahan.aksiBaru();
         QTest::keyClicks(w.txtHeader(), QStringLiteral("2"));
         testing::prosesAcara();
-        QCOMPARE(testing::pesanSibuk(tahan, fx.platform.messages), QString());
+        QCOMPARE(testing::pesanSibuk(tahan, fx.platform.messages, 0, testing::Sibuk::Tulis), QString());
         QVERIFY(!w.keteranganHeader()->isHidden());
 
         tahan.aksiBaru();

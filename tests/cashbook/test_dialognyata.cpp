@@ -224,7 +224,7 @@ private slots:
         lain.aksiBaru();
         QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
         box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, d, box, testing::Sibuk::Tulis), QString());
         QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         lain.lepas();
         QVERIFY(d && d->CmdSimpan()->isEnabled());

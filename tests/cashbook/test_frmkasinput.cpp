@@ -94,7 +94,7 @@ private slots:
         d.TxtKeterangan()->setText(QStringLiteral("parkir"));
         lain.aksiBaru();
         QVERIFY(!d.SimpanKas());
-        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, 1), QString());
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, 1, testing::Sibuk::Tulis), QString());
         QVERIFY(d.CmdSimpan()->isEnabled());
 
         lain.lepas();

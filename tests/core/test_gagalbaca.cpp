@@ -19,6 +19,7 @@ using core::DatabaseError;
 namespace {
 
 const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
+const QString kTulisSibuk = QStringLiteral("Data tidak tersimpan.\r\n\r\n") + kSibuk;
 const QString kNasihat = QStringLiteral("Hubungi pengelola komputer untuk memeriksa berkas database.");
 
 // Runs a read that fails with `jenis` for `pemilik`'s window.
@@ -109,7 +110,8 @@ private slots:
     // The window a busy message is for, as the keys typed during the wait leave it: a read's
     // message is dropped when they closed its window (one on screen at the failure, hidden or
     // gone since); a write's is shown all the same, since what the operator saved is not
-    // stored. The window stands here as an object with the widget's "visible".
+    // stored, in the write's own box that says so. The window stands here as an object with
+    // the widget's "visible".
     void busyMessageAndTheWindowClosedMeanwhile_data()
     {
         QTest::addColumn<bool>("tulisan");
@@ -155,8 +157,13 @@ private slots:
             delete std::exchange(jendela, nullptr);
         putar();
         QCOMPARE(p.messages.shown.size(), size_t(diberitahu ? 1 : 0));
-        if (diberitahu)
-            QCOMPARE(p.messages.shown.front().text, kSibuk);
+        if (diberitahu) {
+            const auto& m = p.messages.shown.front();
+            QCOMPARE(m.text, tulisan ? kTulisSibuk : kSibuk);
+            QCOMPARE(m.title,
+                     tulisan ? QStringLiteral("Data Tidak Tersimpan") : QStringLiteral("Data Tidak Dapat Dibaca"));
+            QCOMPARE(m.style, int(platform::StyleExclamation));
+        }
         delete jendela;
     }
 };

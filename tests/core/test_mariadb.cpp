@@ -403,23 +403,55 @@ private slots:
         db->execute(QStringLiteral("DROP TABLE dup"));
     }
 
-    // A text longer than its column, refused (strict), is told as too long naming the column,
-    // never as a command that could not run; a prepared write's refusal as well. It is known by
-    // the server's number of the refusal, so a server that writes its messages in another
-    // language (a server of the test's own: the shared one is never set otherwise) is told
-    // the same. Any other refusal names no column.
-    void valueTooLongNamesTheColumn_data()
+    // A value its column cannot hold, refused whole (strict), is told as such naming the
+    // column, never as a command that could not run; a prepared write's refusal as well: a text
+    // longer than its column (1406), or one with a character its column's character set lacks
+    // (1366: an emoji in a utf8mb3 column of a database made before utf8mb4, the session
+    // sending utf8mb4). Each is known by the server's number of the refusal, so a server that
+    // writes its messages in another language (a server of the test's own: the shared one is
+    // never set otherwise) is told the same. Any other refusal names no column.
+    void valueItsColumnCannotHoldNamesTheColumn_data()
     {
         QTest::addColumn<QString>("bahasa"); // the server's --lc-messages; empty: the shared test server
         QTest::addColumn<QString>("teks");   // the server's own words, as the event log keeps them
-        QTest::newRow("English") << QString() << QStringLiteral("Data too long for column 'Nilai1'");
-        QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Daten zu lang für Feld 'Nilai1'");
+        QTest::addColumn<QString>("kolom");  // the column's type
+        QTest::addColumn<QString>("nilai");
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<unsigned int>("nomor");
+        QTest::addColumn<QString>("pesan");
+        const QString panjang(251, QLatin1Char('x'));
+        const QString emoji = QStringLiteral("Ani \U0001F600 sehat");
+        const QString terlaluPanjang =
+            QStringLiteral("Isian \"Nilai1\" terlalu panjang untuk kolomnya di database ini.");
+        const QString tanpaHuruf = QStringLiteral("Isian \"Nilai1\" memuat karakter yang tidak dapat disimpan oleh "
+                                                  "kolomnya di database ini (misalnya emoji).");
+        const QString utf8mb3 = QStringLiteral("VARCHAR(250) CHARACTER SET utf8mb3");
+        QTest::newRow("too long, English")
+            << QString() << QStringLiteral("Data too long for column 'Nilai1'") << QStringLiteral("VARCHAR(250)")
+            << panjang << int(DatabaseError::TooLong) << 1406u << terlaluPanjang;
+        QTest::newRow("too long, German")
+            << QStringLiteral("de_DE") << QStringLiteral("Daten zu lang für Feld 'Nilai1'")
+            << QStringLiteral("VARCHAR(250)") << panjang << int(DatabaseError::TooLong) << 1406u << terlaluPanjang;
+        QTest::newRow("emoji in utf8mb3, English")
+            << QString() << QStringLiteral("Incorrect string value") << utf8mb3 << emoji
+            << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
+        QTest::newRow("emoji in utf8mb3, German")
+            << QStringLiteral("de_DE") << QStringLiteral("für Feld") << utf8mb3 << emoji
+            << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
+        QTest::newRow("emoji in a utf8mb3 long text")
+            << QString() << QStringLiteral("Incorrect string value") << QStringLiteral("LONGTEXT CHARACTER SET utf8mb3")
+            << emoji << int(DatabaseError::CharacterNotHeld) << 1366u << tanpaHuruf;
     }
-    void valueTooLongNamesTheColumn()
+    void valueItsColumnCannotHoldNamesTheColumn()
     {
         REQUIRE_SERVER();
         QFETCH(QString, bahasa);
         QFETCH(QString, teks);
+        QFETCH(QString, kolom);
+        QFETCH(QString, nilai);
+        QFETCH(int, jenis);
+        QFETCH(unsigned int, nomor);
+        QFETCH(QString, pesan);
         testing::ServerSementara server;
         std::unique_ptr<MariaDbDatabase> db;
         if (bahasa.isEmpty()) {
@@ -434,10 +466,11 @@ private slots:
             db->execute(QStringLiteral("CREATE DATABASE kliniva_bahasa"));
             db->execute(QStringLiteral("USE kliniva_bahasa"));
         }
-        db->execute(QStringLiteral("CREATE TABLE panjang (Kode VARCHAR(250), Nilai1 VARCHAR(250))"));
-        auto hapus = qScopeGuard([&db] { db->execute(QStringLiteral("DROP TABLE panjang")); });
-        const QString sisip = QStringLiteral("INSERT INTO panjang (Kode, Nilai1) VALUES (?, ?)");
-        const QVariantList nilai{QStringLiteral("a"), QString(251, QLatin1Char('x'))};
+        db->execute(
+            QStringLiteral("CREATE TABLE tolak (Kode VARCHAR(250), Nilai1 %1) DEFAULT CHARSET=utf8mb4").arg(kolom));
+        auto hapus = qScopeGuard([&db] { db->execute(QStringLiteral("DROP TABLE tolak")); });
+        const QString sisip = QStringLiteral("INSERT INTO tolak (Kode, Nilai1) VALUES (?, ?)");
+        const QVariantList isi{QStringLiteral("a"), nilai};
         const auto ditolak = [](const std::function<void()>& tulis) -> std::optional<DatabaseError> {
             try {
                 tulis();
@@ -446,21 +479,22 @@ private slots:
             }
             return std::nullopt;
         };
-        const QString terlaluPanjang = QStringLiteral("Isian \"Nilai1\" terlalu panjang untuk kolomnya di database ini.");
-        for (const auto& e : {ditolak([&] { db->execute(sisip, nilai); }),
-                              ditolak([&] { db->prepareWrite(sisip, nilai)->run({}); })}) {
+        for (const auto& e :
+             {ditolak([&] { db->execute(sisip, isi); }), ditolak([&] { db->prepareWrite(sisip, isi)->run({}); })}) {
             QVERIFY(e);
             QVERIFY2(e->detail().contains(teks), qPrintable(e->detail()));
-            QCOMPARE(e->kind(), DatabaseError::TooLong);
-            QCOMPARE(e->serverError(), 1406u);
-            QCOMPARE(e->columnTooLong(), QStringLiteral("Nilai1"));
-            QCOMPARE(e->message(), terlaluPanjang);
+            QCOMPARE(int(e->kind()), jenis);
+            QCOMPARE(e->serverError(), nomor);
+            QCOMPARE(e->columnRefused(), QStringLiteral("Nilai1"));
+            QCOMPARE(e->columnTooLong(), jenis == DatabaseError::TooLong ? QStringLiteral("Nilai1") : QString());
+            QCOMPARE(e->message(), pesan);
         }
-        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM panjang")).toInt(), 0);
-        const auto lain = ditolak([&] { db->execute(QStringLiteral("INSERT INTO panjang (Kode, Tiada) VALUES ('a', 'b')")); });
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM tolak")).toInt(), 0);
+        const auto lain =
+            ditolak([&] { db->execute(QStringLiteral("INSERT INTO tolak (Kode, Tiada) VALUES ('a', 'b')")); });
         QVERIFY(lain);
         QCOMPARE(lain->kind(), DatabaseError::Other);
-        QCOMPARE(lain->columnTooLong(), QString());
+        QCOMPARE(lain->columnRefused(), QString());
         QCOMPARE(lain->message(), QStringLiteral("Perintah database tidak dapat dijalankan."));
     }
 

@@ -6,6 +6,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/gagalbaca.h"
+#include "core/gagaltulis.h"
 #include "fixture.h"
 #include "listwindow/dialogentrimaster.h"
 #include "patients/aapasien.h"
@@ -492,7 +493,8 @@ private slots:
             QMessageBox* box = testing::waitForBox();
             QVERIFY(box);
             QCOMPARE(testing::openBoxes().size(), 1);
-            QCOMPARE(box->text(), core::DatabaseError(core::DatabaseError::Busy, {}).message());
+            QCOMPARE(box->text(), core::pesanTulisSibuk());
+            QCOMPARE(box->windowTitle(), QStringLiteral("Data Tidak Tersimpan"));
             QCOMPARE(testing::ownerOf(box), d.data());
             QVERIFY(testing::press(box, QStringLiteral("OK")));
             testing::settle();
@@ -504,6 +506,36 @@ private slots:
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Citra"));
         tahan.lepas();
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM MASTERPASIEN").toInt(), 0);
+    }
+
+    // On a server whose patient table is an older database's (the place of birth in utf8mb3),
+    // a place of birth typed with an emoji: the real box over the dialog says the data was not
+    // saved and that the field the operator knows as "TTL" cannot hold that character, never
+    // that a command could not run; the dialog keeps what was typed, and nothing is stored.
+    void entryCharacterItsColumnCannotHold()
+    {
+        PasienFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        f.sql("ALTER TABLE MASTERPASIEN MODIFY LahirTempat VARCHAR(250) CHARACTER SET utf8mb3");
+        testing::RealDialogs real;
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QPointer<patients::AaPasienInput> d = pasienBaruDiketik(w);
+        QVERIFY(d);
+        d->TxtLahirTempat->setText(QStringLiteral("Solo \U0001F3E0"));
+        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
+        QMessageBox* box = testing::waitForBox();
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Data gagal disimpan!\nIsian \"TTL\" memuat karakter yang tidak dapat "
+                                                 "disimpan oleh kolomnya di database ini (misalnya emoji)."),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QCOMPARE(d->TxtLahirTempat->text(), QStringLiteral("Solo \U0001F3E0"));
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        d->close();
     }
 
     // A new patient saved while another desk holds the file: after the click's one wait the
@@ -522,7 +554,7 @@ private slots:
         tahan.jamBaru();
         QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(tahan, d, box), QString());
+        QCOMPARE(testing::kotakSibuk(tahan, d, box, testing::Sibuk::Tulis), QString());
         QCOMPARE(testing::jawabKotakSibuk(tahan, box), QString());
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtKode->text(), QStringLiteral("P7"));

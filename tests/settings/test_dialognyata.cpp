@@ -160,7 +160,7 @@ private slots:
             tahan.jamBaru();
             QTest::mouseClick(d->CmdSimpan, Qt::LeftButton, {}, QPoint(5, 5));
             QMessageBox* box = nullptr;
-            QCOMPARE(testing::kotakSibuk(tahan, d, box), QString());
+            QCOMPARE(testing::kotakSibuk(tahan, d, box, testing::Sibuk::Tulis), QString());
             QCOMPARE(testing::jawabKotakSibuk(tahan, box, testing::JawabDengan::KlikOk), QString());
             QVERIFY(d && d->isVisible());
             QCOMPARE(d->TxtNama->text(), QStringLiteral("citra"));
@@ -206,7 +206,7 @@ private slots:
         QTRY_VERIFY(!d);
         QMessageBox* box = nullptr;
         // The settings window sits in the main window.
-        QCOMPARE(testing::kotakSibuk(tahan, w->window(), box), QString());
+        QCOMPARE(testing::kotakSibuk(tahan, w->window(), box, testing::Sibuk::Tulis), QString());
         QCOMPARE(testing::jawabKotakSibuk(tahan, box), QString());
         tahan.lepas();
         QCOMPARE(f.hitung("MASTERUSER"), 0);

@@ -541,7 +541,7 @@ void TestOperator::saveOnAHeldFileIsToldBusy()
     tahan.aksiBaru();
     const size_t sebelumPesan = f.platform.messages.shown.size();
     simpan(d);
-    QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelumPesan), QString());
+    QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelumPesan, testing::Sibuk::Tulis), QString());
     tahan.lepas();
     QCOMPARE(f.hitung("MASTERUSER"), edit ? 1 : 0);
     QCOMPARE(f.baris("Ani"), sebelum);

@@ -16,11 +16,21 @@ namespace kliniva::testing {
 namespace {
 
 const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.");
-const QString kJudul = QStringLiteral("Data Tidak Dapat Dibaca");
 
-// A line in `beda` unless what came `ms` after the action began came after its one wait
-// (no sooner) and that one wait ran out, not two: counted, not timed, so that a loaded
-// machine, slow to hand the box over, is no failure.
+// The words and the title of the busy message for `untuk`.
+QString teksSibuk(Sibuk untuk)
+{
+    return untuk == Sibuk::Tulis ? QStringLiteral("Data tidak tersimpan.\r\n\r\n") + kSibuk : kSibuk;
+}
+
+QString judulSibuk(Sibuk untuk)
+{
+    return untuk == Sibuk::Tulis ? QStringLiteral("Data Tidak Tersimpan") : QStringLiteral("Data Tidak Dapat Dibaca");
+}
+
+// Lines in `beda` unless what came `ms` after the action began came after its one wait: no
+// sooner than one wait lasts, and with one wait run out by then. How much later it came is
+// the machine's speed, never a fault.
 void periksaWaktu(const BerkasDitahan& lain, qint64 ms, QStringList& beda)
 {
     if (ms < lain.tungguMs())
@@ -31,20 +41,20 @@ void periksaWaktu(const BerkasDitahan& lain, qint64 ms, QStringList& beda)
 
 } // namespace
 
-QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box)
+QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk)
 {
-    // Comes as soon as it is there; the deadline is only for a box that never comes.
-    box = waitForBox(std::max(4 * lain.tungguMs(), 30000));
+    box = waitForBox(4 * lain.tungguMs() + 5000);
     const qint64 ms = lain.waktu();
     QStringList beda;
-    if (const QString d = differs(box, kSibuk, kJudul, QMessageBox::Warning, owner); !d.isEmpty())
+    if (const QString d = differs(box, teksSibuk(untuk), judulSibuk(untuk), QMessageBox::Warning, owner); !d.isEmpty())
         beda << d;
     if (box)
         periksaWaktu(lain, ms, beda);
     return beda.join(QLatin1Char('\n'));
 }
 
-QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum)
+QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum,
+                   Sibuk untuk)
 {
     // The message is asked for once the keys typed during the wait have been handed on: a
     // round or two of the event loop after the action.
@@ -64,8 +74,8 @@ QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessa
             if (seen != expected)
                 beda << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), seen, expected);
         };
-        compare("text", shown.back().text, kSibuk);
-        compare("title", shown.back().title, kJudul);
+        compare("text", shown.back().text, teksSibuk(untuk));
+        compare("title", shown.back().title, judulSibuk(untuk));
         compare("style", QString::number(shown.back().style), QString::number(platform::StyleExclamation));
     }
     periksaWaktu(lain, ms, beda);
@@ -82,13 +92,14 @@ QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara)
     else if (!press(box, QStringLiteral("OK")))
         return QStringLiteral("no \"OK\" on the box");
     // Whatever the answer sets off begins meanwhile: a read of the held file would hold the
-    // event loop here for a whole wait, and its box would be on screen.
+    // event loop here for a whole wait, which would have run out by the time the loop comes
+    // back, and its box would be on screen.
     QTest::qWait(200);
     QStringList beda;
     for (const QMessageBox* lagi : openBoxes())
         beda << QStringLiteral("a box after the answer: ") + lagi->text();
     if (lain.tungguHabis() != 0)
-        beda << QStringLiteral("the answer waited for the file: %1 waits ran out").arg(lain.tungguHabis());
+        beda << QStringLiteral("%1 waits ran out after the answer").arg(lain.tungguHabis());
     return beda.join(QLatin1Char('\n'));
 }
 

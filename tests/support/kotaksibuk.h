@@ -1,7 +1,7 @@
 #pragma once
 // The real box that tells the operator the database file is busy (a read that failed,
-// core/gagalbaca.h), as a test with testing::RealDialogs meets it while a
-// testing::BerkasDitahan holds the file:
+// core/gagalbaca.h, or a write, core/gagaltulis.h: Sibuk::Tulis), as a test with
+// testing::RealDialogs meets it while a testing::BerkasDitahan holds the file:
 //
 //     lain.tahan(f.db);
 //     lain.aksiBaru();
@@ -31,28 +31,33 @@ namespace kliniva::testing {
 
 class BerkasDitahan;
 
+// What the held file kept from the operator: a read ("Data Tidak Dapat Dibaca", the busy
+// words alone), or a write ("Data Tidak Tersimpan", that the data was not stored, and the
+// busy words).
+enum class Sibuk { Baca, Tulis };
+
 // Waits for the busy box of the action begun at lain.aksiBaru() (or lain.jamBaru()) and
 // holds it to what the operator must see: it came after that action's one wait (no sooner,
-// and one wait ran out, not two), it says the file is busy in the program's words, with
-// its title, warning icon and one "OK", over `owner`. `box` is the box, or nullptr when none
-// came. What differs, a line each; empty when all is as expected.
-QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box);
+// and no second wait ran out), it says the file is busy in the program's words for `untuk`,
+// with its title, warning icon and one "OK", over `owner`. `box` is the box, or nullptr when
+// none came. What differs, a line each; empty when all is as expected.
+QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk = Sibuk::Baca);
 
 // The same for the recording double: of the action begun at lain.aksiBaru() (or
 // lain.jamBaru()), once the event loop has turned (the message comes after the keys typed
 // during the wait), `messages` recorded one message after the `sebelum` it held before, that
-// says the file is busy in the program's words, with its title and the warning style, and
-// that action's one wait ran out (one, and no sooner). What
-// differs, a line each; empty when all is as expected.
-QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum = 0);
+// says the file is busy in the program's words for `untuk`, with its title and the warning
+// style, and that action's one wait ran out (one, and no sooner). What differs, a line each;
+// empty when all is as expected.
+QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum = 0,
+                   Sibuk untuk = Sibuk::Baca);
 
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };
 
 // Answers a box that told the file busy (the one above, or a save's refusal that says so)
-// and holds that nothing follows: the box is gone, no other box comes, and the answer with
-// all it set off waited for the file not once. What differs, a line each; empty when all is as
-// expected.
+// and holds that nothing follows: the box is gone, no other box comes, and no wait for the
+// file ran out after the answer. What differs, a line each; empty when all is as expected.
 QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara = JawabDengan::Enter);
 
 } // namespace kliniva::testing

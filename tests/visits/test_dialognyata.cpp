@@ -1,32 +1,32 @@
 // The visit form, the new-patient dialog and the registration desk inside the main window
 // with the real message boxes and file dialog.
 
+#include "controls/modeldaftar.h"
 #include "controls/tombolkilau.h"
+#include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/services.h"
+#include "registrasi_fixture.h"
 #include "shell/dialog.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
-#include "support/mainwindow.h"
 #include "support/berkasditahan.h"
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
+#include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "support/tunggudaftar.h"
-#include "registrasi_fixture.h"
 #include "test_transaksi_fixture.h"
-#include "visits/cctransaksigambar.h"
-#include "visits/pemilihpasien.h"
 #include "visits/ccregistrasi.h"
-#include "visits/konfirmasipasien.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksikatalog.h"
 #include "visits/cctransaksigambar.h"
-#include "controls/modeldaftar.h"
+#include "visits/konfirmasipasien.h"
 #include "visits/nomor.h"
 #include "visits/pasienbaru.h"
+#include "visits/pemilihpasien.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -193,6 +193,24 @@ PemilihTerbuka bukaPemilih(int pemilih)
 }
 
 // The registration desk with one patient waiting in today's queue.
+// The registration desk's new-patient dialog, active over the main window, patient P9,
+// Hana, born 6-5-1990 typed in it; null when it did not open.
+QPointer<visits::PasienBaru> pasienBaruDiMeja()
+{
+    visits::pasangRegistrasi();
+    auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
+    if (!w)
+        return nullptr;
+    testing::klik(w->CmdRegistrasiPasienBaru);
+    QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+    if (!d || !QTest::qWaitFor([&] { return QApplication::activeWindow() == d.data(); }))
+        return nullptr;
+    d->TxtKode->setText(QStringLiteral("P9"));
+    d->TxtNama->setText(QStringLiteral("Hana"));
+    d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+    return d;
+}
+
 visits::CcRegistrasi* bukaMejaDenganAntrian(TransaksiFixture& f)
 {
     const QDate hari = f.platform.clock.current.date();
@@ -409,7 +427,7 @@ private slots:
         lain.aksiBaru();
         QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, d, box, testing::Sibuk::Tulis), QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QVERIFY(testing::openBoxes().isEmpty());
@@ -437,8 +455,8 @@ private slots:
         QVERIFY(d);
         QTest::mouseClick(d->CmdKodeAuto, Qt::LeftButton);
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box, core::DatabaseError::summaryOf(core::DatabaseError::Busy),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning, d),
+        QCOMPARE(testing::differs(box, core::pesanTulisSibuk(), QStringLiteral("Data Tidak Tersimpan"),
+                                  QMessageBox::Warning, d),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
@@ -765,7 +783,7 @@ private slots:
         else
             testing::klik(w->CmdPanggil);
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
         QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
         QVERIFY(shell::utamaMenerimaMasukan());
         lain.lepas();
@@ -784,21 +802,13 @@ private slots:
         testing::BerkasDitahan lain;
         TransaksiFixture f;
         testing::RealDialogs real;
-        visits::pasangRegistrasi();
-        auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
-        QVERIFY(w);
-        testing::klik(w->CmdRegistrasiPasienBaru);
-        QPointer<visits::PasienBaru> d = testing::shownWindow<visits::PasienBaru>();
+        QPointer<visits::PasienBaru> d = pasienBaruDiMeja();
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        d->TxtKode->setText(QStringLiteral("P9"));
-        d->TxtNama->setText(QStringLiteral("Hana"));
-        d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
         lain.tahan(f.db);
         lain.aksiBaru();
         testing::klik(d->CmdSimpan);
         QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, d, box), QString());
+        QCOMPARE(testing::kotakSibuk(lain, d, box, testing::Sibuk::Tulis), QString());
         QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Hana"));
@@ -933,6 +943,36 @@ private slots:
         QTRY_VERIFY(!p.jendela);
         QCOMPARE(p.dipilih(), QString());
         QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // The new-patient dialog's "Simpan" pressed with Enter while another desk holds the file,
+    // and during the wait the operator closes the dialog with Ctrl+K, handed over at once
+    // after the wait. The dialog closes as he asked; the box of the write kept out still
+    // comes, once, after that key, over the main window: it is all that is left of what he
+    // typed, and it says that it was not stored and why.
+    void newPatientSaveOnAHeldFileClosedDuringTheWait()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        QPointer<visits::PasienBaru> d = pasienBaruDiMeja();
+        QVERIFY(d);
+        d->CmdSimpan->setFocus();
+        QTRY_VERIFY(d->CmdSimpan->hasFocus());
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        testing::tekanTanpaPutaran(d->TxtNama, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(testing::openBoxes().isEmpty());
+        QTRY_VERIFY(!d);
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        lain.lepas();
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
     }
 };
 

@@ -121,9 +121,10 @@ private slots:
     }
 
     // "Auto" on a counter that cannot be read: told (the file held by another desk after one
-    // wait, as busy) and nothing drawn, the number box keeping what it held and the counter
-    // where it was; pressed once the file is free, the next number comes. A counter that
-    // cannot be read at all is told at every press.
+    // wait, as busy, in the box of a write kept out: the draw stores the number it gives) and
+    // nothing drawn, the number box keeping what it held and the counter where it was;
+    // pressed once the file is free, the next number comes. A counter that cannot be read at
+    // all is told at every press, as a number that could not be made.
     void autoNumberThatCannotBeDrawnIsTold()
     {
         testing::BerkasDitahan lain;
@@ -135,7 +136,7 @@ private slots:
         lain.tahan(f.db);
         lain.aksiBaru();
         d->BuatNomorRekamMedis();
-        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, 0, testing::Sibuk::Tulis), QString());
         lain.lepas();
         QCOMPARE(d->TxtKode->text(), QStringLiteral("diketik"));
         QCOMPARE(f.nilai("SELECT Nilai FROM KODEAUTO WHERE Jenis = 'NRM'").toString(), QStringLiteral("PSN0000041"));
@@ -149,7 +150,9 @@ private slots:
         d->BuatNomorRekamMedis();
         d->BuatNomorRekamMedis();
         QCOMPARE(f.platform.messages.shown.size(), size_t(3));
-        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Data Tidak Dapat Dibaca"));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QVERIFY2(f.platform.messages.lastText().startsWith(QStringLiteral("Nomor rekam medis gagal dibuat!\n")),
+                 qPrintable(f.platform.messages.lastText()));
         QCOMPARE(d->TxtKode->text(), QStringLiteral("PSN0000042"));
         delete d;
     }
@@ -223,7 +226,7 @@ private slots:
         lain.tahan(f.db, seluruhnya ? testing::BerkasDitahan::Seluruhnya : testing::BerkasDitahan::SedangMenyimpan);
         lain.aksiBaru();
         d->simpan();
-        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, 0, testing::Sibuk::Tulis), QString());
         lain.lepas();
         QCOMPARE(f.hitung("MASTERPASIEN"), 0);
         QCOMPARE(f.hitung("KAS"), 0);

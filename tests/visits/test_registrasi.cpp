@@ -2,6 +2,7 @@
 // deleting, new patients from "Daftar", and the dialogs over the main window.
 #include "controls/modeldaftar.h"
 #include "controls/tombolkilau.h"
+#include "core/gagaltulis.h"
 #include "core/sqlcipherdatabase.h"
 #include "registrasi_fixture.h"
 #include "shell/aaaatheme.h"
@@ -284,8 +285,7 @@ private slots:
         QTest::addColumn<QString>("sebab");
         QTest::addColumn<QString>("teks");
         QTest::addColumn<QString>("judul");
-        QTest::newRow("file held by another desk")
-            << "ditahan" << core::DatabaseError(core::DatabaseError::Busy, {}).message() << "Data Tidak Dapat Dibaca";
+        QTest::newRow("file held by another desk") << "ditahan" << core::pesanTulisSibuk() << "Data Tidak Tersimpan";
         QTest::newRow("row gone meanwhile") << "hilang" << "Data gagal dihapus!" << "Gagal";
         QTest::newRow("queue table gone")
             << "tabel" << "Data gagal dihapus!\n" + core::DatabaseError(core::DatabaseError::Other, {}).message()
@@ -537,7 +537,7 @@ private slots:
         else
             w.panggil();
         testing::prosesAcara();
-        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, dilihat), QString());
+        QCOMPARE(testing::pesanSibuk(lain, f.platform.messages, dilihat, testing::Sibuk::Tulis), QString());
         lain.lepas();
         QCOMPARE(f.hitung("REGISTRASIPASIEN"), 2);
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM REGISTRASIPASIEN WHERE StatusPanggil = 'belum'").toInt(), 1);
