@@ -353,8 +353,11 @@ void BackupMySQL(const QString& path, std::function<void()> selesai)
     // program takes by default, which would keep every desk's save waiting until the
     // whole dump, photographs and all, is written. Rows are read one at a time; a visit's
     // row with its four photographs can be larger than the dump program takes by default.
+    // The database has no tablespaces of its own to dump: without --no-tablespaces the dump
+    // program asks the server for them, which a MySQL 8.0 server answers only to an account
+    // with the PROCESS right, more than the reading and writing the dump needs.
     p.argumen = {QStringLiteral("--single-transaction"), QStringLiteral("--skip-lock-tables"), QStringLiteral("--quick"),
-                 QStringLiteral("--max-allowed-packet=1G"),
+                 QStringLiteral("--no-tablespaces"), QStringLiteral("--max-allowed-packet=1G"),
                  QStringLiteral("--host=") + core::ServerMySQL, QStringLiteral("--port=") + core::PortMySQL,
                  QStringLiteral("-u"), core::UserMySQL, core::NamaDatabaseMySQL};
     // The dump program reads its options, the password among them, from its standard input

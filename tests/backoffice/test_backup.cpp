@@ -270,14 +270,14 @@ private slots:
         QCOMPARE(fx.platform.launcher.started, QStringList{QStringLiteral("/usr/bin/mysqldump")});
         const QStringList arg = fx.platform.launcher.arguments.value(0);
         QCOMPARE(arg, (QStringList{"--defaults-file=/dev/stdin", "--single-transaction", "--skip-lock-tables", "--quick",
-                                   "--max-allowed-packet=1G",
+                                   "--no-tablespaces", "--max-allowed-packet=1G",
                                    "--host=db.klinik.lan", "--port=3307", "-u", "klinik", "klinik_uji"}));
         for (const QString& t : arg + teksPesan(fx.platform.messages))
             QVERIFY(!t.contains(QStringLiteral("r4h")));
         QCOMPARE(teksPesan(fx.platform.messages),
                  (QStringList{QStringLiteral("/usr/bin/mysqldump"),
                               QStringLiteral("/usr/bin/mysqldump --defaults-file=/dev/stdin --single-transaction "
-                                             "--skip-lock-tables --quick --max-allowed-packet=1G --host=db.klinik.lan --port=3307 -u klinik "
+                                             "--skip-lock-tables --quick --no-tablespaces --max-allowed-packet=1G --host=db.klinik.lan --port=3307 -u klinik "
                                              "klinik_uji > \"%1\"")
                                   .arg(hasil)}));
         QCOMPARE(fx.platform.launcher.runs.size(), size_t(1));
