@@ -1,6 +1,7 @@
 #include "backoffice/backupdatabase.h"
 
 #include "core/connection.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/maintenance.h"
 #include "core/mysql_backend.h"
@@ -270,9 +271,9 @@ QString namaUsulanDump()
         + core::NamaDatabaseMySQL + QStringLiteral(".sql");
 }
 
-bool salinDatabaseKe(const QString& target, QString* galat)
+bool salinDatabaseKe(const QString& target, QString* galat, core::DatabaseError::Kind* jenis)
 {
-    return core::cadangkanDatabase(target, galat);
+    return core::cadangkanDatabase(target, galat, jenis);
 }
 
 void BackupDatabase(std::function<void()> selesai)
@@ -287,13 +288,17 @@ void BackupDatabase(std::function<void()> selesai)
         tampil(core::LokasiDatabase, platform::StyleOkOnly, judulAplikasi(), [target, selesai] {
             tampil(target, platform::StyleOkOnly, judulAplikasi(), [target, selesai] {
                 // A copy that failed says why (a file that another desk holds, a folder that
-                // does not take it).
+                // does not take it); after a wait for a held file, once the keys typed during
+                // it have been handed on.
                 QString galat;
-                if (salinDatabaseKe(target, &galat))
+                core::DatabaseError::Kind jenis;
+                if (salinDatabaseKe(target, &galat, &jenis))
                     tampil(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString(),
                            selesai);
                 else
-                    tampil(core::pesanBackupGagal(galat), platform::StyleExclamation, QString(), selesai);
+                    core::tampilkanGagal(jenis, [galat, selesai] {
+                        tampil(core::pesanBackupGagal(galat), platform::StyleExclamation, QString(), selesai);
+                    });
             });
         });
     });

@@ -59,7 +59,7 @@ void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan);
 
 // Shows a message about a failure in a window's own words with `tampilkan`: one that came
 // after a wait for a file or rows another desk held (DatabaseError::Busy: a counter held past
-// a draw's wait, a restore, a question asked after a save that waited) once the keys typed
+// a draw's wait, a restore, a copy of the database file, a question asked after a save that waited) once the keys typed
 // during the wait have reached their windows, as a busy database is told; any other at once.
 // `tampilkan` runs while the program runs: it checks itself that its window still lives.
 void tampilkanGagal(DatabaseError::Kind jenis, std::function<void()> tampilkan);

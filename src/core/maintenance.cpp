@@ -193,8 +193,10 @@ void kosongkanTabel(Pembersihan p)
     t.commit();
 }
 
-bool cadangkanDatabase(const QString& target, QString* galat)
+bool cadangkanDatabase(const QString& target, QString* galat, DatabaseError::Kind* jenis)
 {
+    if (jenis)
+        *jenis = DatabaseError::Other;
     auto gagal = [galat](const QString& why) {
         if (galat)
             *galat = why;
@@ -226,6 +228,8 @@ bool cadangkanDatabase(const QString& target, QString* galat)
             why = QStringLiteral("salinan tidak bisa diberi nama tujuan: ") + QString::fromLocal8Bit(std::strerror(errno));
     } catch (const DatabaseError& e) {
         why = QStringLiteral("salinan gagal dibuat: ") + e.loggedMessage("backupDatabase");
+        if (jenis)
+            *jenis = e.kind();
     } catch (...) {
         why = QStringLiteral("salinan gagal dibuat");
     }

@@ -2,6 +2,8 @@
 // The database maintenance of the dialog "Pengaturan Database": emptying whole tables,
 // and the backup and the restore of the database file.
 
+#include "core/database.h"
+
 #include <QString>
 
 namespace kliniva::core {
@@ -35,7 +37,9 @@ void kosongkanTabel(Pembersihan p);
 // the target's folder, then renamed over it, on disk before this returns. Refuses the
 // database file itself. Leftover temporary files of copies that were cut off are removed
 // from that folder first. False with the reason on any failure; the target is then untouched.
-bool cadangkanDatabase(const QString& target, QString* galat = nullptr);
+// `jenis`: the database's failure (Busy after a wait for a file another desk holds, to be told
+// after the keys typed during it: tampilkanGagal), DatabaseError::Other for any other.
+bool cadangkanDatabase(const QString& target, QString* galat = nullptr, DatabaseError::Kind* jenis = nullptr);
 // What the operator reads of a copy that failed: "Backup belum berhasil dikerjakan", and on a
 // second line why (cadangkanDatabase's `galat`).
 QString pesanBackupGagal(const QString& galat);

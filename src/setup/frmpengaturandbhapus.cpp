@@ -3,6 +3,7 @@
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
+#include "core/gagalbaca.h"
 #include "core/gagaltulis.h"
 #include "desktop/jendela.h"
 #include "platform/services.h"
@@ -136,10 +137,14 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
         if (!accepted)
             return;
         QString galat;
-        if (core::cadangkanDatabase(fileName, &galat))
+        core::DatabaseError::Kind jenis;
+        if (core::cadangkanDatabase(fileName, &galat, &jenis))
             platform::messages().show(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString());
         else
-            platform::messages().show(core::pesanBackupGagal(galat), platform::StyleExclamation, QString());
+            // After a wait for a held file: told once the keys typed during it have been handed on.
+            core::tampilkanGagal(jenis, [galat] {
+                platform::messages().show(core::pesanBackupGagal(galat), platform::StyleExclamation, QString());
+            });
     });
 }
 

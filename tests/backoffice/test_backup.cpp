@@ -181,6 +181,7 @@ private slots:
         }
         fx.platform.files.script.push_back(target);
         BackupDatabase();
+        testing::prosesAcara(); // a copy that waited for a held file is told after the keys typed meanwhile
         lain.lepas();
         QCOMPARE(fx.platform.messages.shown.size(), size_t(3));
         const QString pesan = fx.platform.messages.lastText();

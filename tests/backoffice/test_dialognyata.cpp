@@ -24,6 +24,7 @@
 #include "support/realdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -211,6 +212,44 @@ private slots:
         core::SqlCipherDatabase salinan;
         salinan.open(target, f.db.password());
         QCOMPARE(salinan.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("Ani"));
+    }
+
+    // "Backup Database" while another desk holds the file: Enter on the box that names the
+    // target starts the copy, which waits for the file. The failure, with its reason, comes
+    // only after the keys typed during that wait (an Enter among them would answer a box
+    // that came first unread), over the main window; nothing is left at the target.
+    void databaseCopyOfAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("salinan.mdb"));
+        backoffice::FrmBackOffice* w = bukaBackOffice();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdBackUpDatabase")), "Click");
+        QVERIFY(testing::choose(testing::waitForFileDialog(), target));
+        QCOMPARE(jawabSemua(1), QStringList{core::LokasiDatabase});
+        QMessageBox* tujuan = testing::waitForBox();
+        QVERIFY(tujuan);
+        QCOMPARE(tujuan->text(), target);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::tekanTanpaPutaran(tujuan, Qt::Key_Return);
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu();
+        testing::tekanTanpaPutaran(w, Qt::Key_X); // typed during the wait
+        QVERIFY(testing::openBoxes().isEmpty());
+        QMessageBox* gagal = testing::waitForBox();
+        QVERIFY(gagal);
+        QVERIFY2(gagal->text().startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: ")
+                                          + core::DatabaseError(core::DatabaseError::Busy, {}).message()),
+                 qPrintable(gagal->text()));
+        QCOMPARE(testing::ownerOf(gagal), shell::FrmUtama::instance());
+        lain.lepas();
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The outcome of a dump whose largest statement the server takes, and of one holding a

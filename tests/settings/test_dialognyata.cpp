@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -595,6 +596,47 @@ private slots:
             QCOMPARE(f.hitung("MASTERPASIEN"), 1);
         }
         QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(d && d->isVisible());
+        d->close();
+    }
+
+    // The maintenance dialog's backup while another desk holds the file: the copy waits once,
+    // and its failure, with the reason, comes after the keys typed during that wait, over the
+    // dialog; nothing is left at the target.
+    void maintenanceBackupOfAHeldFile()
+    {
+        testing::BerkasDitahan lain(300);
+        SettingsFixture f(true);
+        testing::RealDialogs real;
+        f.tambahOperator("ana", "1");
+        f.buka();
+        testing::settle();
+        QTemporaryDir dir;
+        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
+        shell::TampilkanDialog(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->FungsiBackUpDatabase();
+        QFileDialog* simpan = testing::waitForFileDialog();
+        QVERIFY(simpan);
+        auto* nama = simpan->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nama);
+        nama->setText(dir.filePath(QStringLiteral("cadangan.mdb")));
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::tekanTanpaPutaran(nama, Qt::Key_Return); // the copy waits for the file
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu();
+        testing::tekanTanpaPutaran(d, Qt::Key_X); // typed during the wait
+        QVERIFY(testing::openBoxes().isEmpty());
+        QMessageBox* gagal = testing::waitForBox();
+        QVERIFY(gagal);
+        QVERIFY2(gagal->text().startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: ")
+                                          + core::DatabaseError(core::DatabaseError::Busy, {}).message()),
+                 qPrintable(gagal->text()));
+        QCOMPARE(testing::ownerOf(gagal), d.data());
+        QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        lain.lepas();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(d && d->isVisible());
         d->close();
     }
