@@ -684,6 +684,16 @@ stores::impor::Tabel tabelImpor(const DefinisiImport& def)
     return {def.tabel, def.kunci};
 }
 
+// A database that another desk holds (a lock waited for in vain, or a deadlock by which a
+// server undid the transaction) ends the whole import: what it wrote is undone, and it is
+// told busy once, as a file held from the import's start is. The rows after it would each
+// wait anew, and after a deadlock they would be stored outside the undone transaction.
+void hentikanBilaSibuk(const core::DatabaseError& e)
+{
+    if (e.kind() == core::DatabaseError::Busy)
+        throw e;
+}
+
 // The sheet's columns by their headers, the names the operator filled them in under.
 core::NamaIsian isianImpor(const DefinisiImport& def)
 {
@@ -697,6 +707,7 @@ core::NamaIsian isianImpor(const DefinisiImport& def)
 // catch block). A value its column cannot hold names the sheet's column it came from.
 QString galatDb(const core::DatabaseError& e, const DefinisiImport& def, const QString& kunci)
 {
+    hentikanBilaSibuk(e);
     if (e.isDuplicateKey())
         return QStringLiteral("%1 \"%2\" sudah dipakai baris lain").arg(def.kunci, kunci);
     return core::alasanTulis(core::alasanGagalTulis("import"), isianImpor(def));
@@ -901,6 +912,7 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
                 tersimpan = def.selaluTambah ? tambahBaris(def, pratinjau, i + 1, hasil, alasan)
                                              : simpanBaris(def, pratinjau, mode, i + 1, hasil, alasan);
             } catch (const core::DatabaseError& e) {
+                hentikanBilaSibuk(e);
                 alasan = e.loggedMessage("import");
             }
             if (!tersimpan)
@@ -908,7 +920,8 @@ HasilImport jalankanBaris(const DefinisiImport& def, int banyak, const std::func
         }
         t.commit();
     } catch (const core::DatabaseError&) {
-        // The transaction could not be started or finished: nothing of it stays.
+        // The transaction could not be started or finished, or the database was held: nothing
+        // of it stays.
         hasil = {};
         hasil.sebab = core::alasanGagalTulis("import");
         hasil.galatTotal = hasil.sebab.alasan;

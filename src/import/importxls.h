@@ -201,7 +201,10 @@ struct HasilImport {
 
 // Writes the preview rows into the definition's table, in order, in one transaction.
 // Each row is added or updated by itself: a row the table cannot take is left out and
-// reported, the others are kept. Every value reaches the statements as a parameter.
+// reported, the others are kept. A row that another desk or program holds (on a server: its
+// table, or the row, past the connection's wait for a lock) ends the whole import, which then
+// keeps nothing and is told busy once (sebab), as a file held from its start. Every value
+// reaches the statements as a parameter.
 // A table that the database lacks, or that lacks a target column, takes nothing: the
 // result's galatTotal says what is missing.
 HasilImport jalankanImport(const DefinisiImport& def, const TabelPratinjau& baris, ModeImport mode);
