@@ -2,6 +2,7 @@
 
 #include "core/mysql_backend.h"
 #include "core/schema.h"
+#include "core/tunggukunci.h"
 #include "platform/filegambar.h"
 
 #include <errmsg.h>
@@ -10,8 +11,12 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <poll.h>
 
@@ -217,6 +222,9 @@ void diamati(const char* sql)
     if (const auto& pengamat = pengamatPerintah())
         pengamat(QString::fromUtf8(sql));
 }
+
+// The waits for another connection's lock that ran out so far (MariaDbDatabase::waitsRunOut).
+std::atomic<quint64> waitsRunOutCount{0};
 
 // A failed reconnect is not tried again for this long when it took this long itself
 // (an unreachable host waits for the connect timeout; a stopped server answers at once).
@@ -697,6 +705,23 @@ const SessionSetting kSessionSettings[] = {
     {"sql_mode", "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"},
 };
 
+// Every setting of a connection, in the order it is sent: the fixed ones, then its waits for
+// another connection's lock (MariaDbDatabase::tungguKunci): a table that another connection
+// holds (LOCK TABLES, FLUSH TABLES WITH READ LOCK, an open transaction that read it while a
+// statement needs it whole) and a row that another transaction holds are told busy after
+// as long as a file that another desk holds, never after the server's own time (a day for a
+// table on MariaDB, a year on MySQL). A step that needs a shorter wait sets its own for its
+// statements (core::TungguKunci).
+std::vector<std::pair<const char*, QByteArray>> sessionSettings()
+{
+    std::vector<std::pair<const char*, QByteArray>> out;
+    for (const SessionSetting& s : kSessionSettings)
+        out.emplace_back(s.name, QByteArray(s.sql));
+    const qint64 detik = std::max<qint64>(1, MariaDbDatabase::tungguKunci.count());
+    out.emplace_back("lock_wait_timeout", perintahTungguKunci(detik, detik).toUtf8());
+    return out;
+}
+
 } // namespace
 
 void MariaDbDatabase::setPengamatPerintah(std::function<void(const QString& sql)> pengamat)
@@ -707,8 +732,8 @@ void MariaDbDatabase::setPengamatPerintah(std::function<void(const QString& sql)
 QStringList MariaDbDatabase::pengaturanSesi()
 {
     QStringList out;
-    for (const SessionSetting& s : kSessionSettings)
-        out << QString::fromUtf8(s.sql);
+    for (const auto& [name, sql] : sessionSettings())
+        out << QString::fromUtf8(sql);
     return out;
 }
 
@@ -758,12 +783,12 @@ st_mysql* MariaDbDatabase::connect(const ServerLogin& login, unsigned int* err, 
     // Every connection, also a renewed one, gets the same session settings. One that the
     // server refuses leaves the connection unused: the server answered, and the operator is
     // told which setting it refused, not that it cannot be reached.
-    for (const SessionSetting& setting : kSessionSettings) {
-        diamati(setting.sql);
-        if (mysql_real_query(conn, setting.sql, std::strlen(setting.sql)) != 0) {
+    for (const auto& [name, sql] : sessionSettings()) {
+        diamati(sql.constData());
+        if (mysql_real_query(conn, sql.constData(), sql.size()) != 0) {
             *err = mysql_errno(conn);
-            *detail = QStringLiteral("%1: %2").arg(QString::fromUtf8(setting.sql), QString::fromUtf8(mysql_error(conn)));
-            *summary = losesConnection(*err) ? pesanServerTakDapatDihubungi() : settingSummary(setting.name);
+            *detail = QStringLiteral("%1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(mysql_error(conn)));
+            *summary = losesConnection(*err) ? pesanServerTakDapatDihubungi() : settingSummary(name);
             mysql_close(conn);
             return nullptr;
         }
@@ -899,9 +924,16 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
 
 void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail, unsigned int err) const
 {
+    if (err == ER_LOCK_WAIT_TIMEOUT)
+        ++waitsRunOutCount;
     if (kind == DatabaseError::TooLarge)
         throw DatabaseError(kind, detail, pesanTerlaluBesar(maxPacket_), false, err);
     throw DatabaseError(kind, detail, {}, err == ER_LOCK_DEADLOCK, err);
+}
+
+quint64 MariaDbDatabase::waitsRunOut()
+{
+    return waitsRunOutCount.load();
 }
 
 qint64 MariaDbDatabase::maxValueBytes()

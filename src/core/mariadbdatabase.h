@@ -4,6 +4,7 @@
 // library, never pasted into a connection text; statement values only as bound parameters.
 
 #include "core/database.h"
+#include "core/tunggukunci.h"
 
 #include <QHash>
 #include <chrono>
@@ -54,8 +55,9 @@ public:
     // Every connection, the first and each renewed one, gets the same session settings
     // (pengaturanSesi()), whatever the server's defaults: utf8mb4 text, InnoDB for new
     // tables, each statement outside a transaction committed as it returns, transactions at
-    // REPEATABLE READ (the counters' draws rely on it) and one SQL mode. A connection whose
-    // server refuses one of them is not used: it fails, told as a setting the server
+    // REPEATABLE READ (the counters' draws rely on it), one SQL mode, and its waits for a
+    // table, metadata or row lock that another connection holds (tungguKunci). A connection
+    // whose server refuses one of them is not used: it fails, told as a setting the server
     // refused.
     //
     // A connection that went away (the server restarted, the network dropped it) is noticed
@@ -121,6 +123,15 @@ public:
     // The one spelling of a known table name (any other name as it is).
     static QString canonicalTableName(const QString& name);
     static const QStringList& knownTableNames();
+
+    // How long each statement of a connection made from now on waits at most for a table,
+    // metadata or row lock that another connection holds, then fails as Busy (whole
+    // seconds, one at least): core::kTungguKunci, as long as a file's busy timeout. Tests
+    // make it shorter.
+    static inline std::chrono::seconds tungguKunci = kTungguKunci;
+    // How many statements of the program's server connections have failed since it started
+    // because their wait for another connection's lock ran out (a deadlock is no such wait).
+    static quint64 waitsRunOut();
 
     // The session settings of every connection, in the order they are sent.
     static QStringList pengaturanSesi();

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/hitungan.h"
 #include "core/mysql_backend.h"
+#include "core/tunggukunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
@@ -491,59 +492,10 @@ QString pesanKekuranganTabel(Database& db, const QString& table, const QStringLi
     }
 }
 
-namespace {
-
-// While it lives, a server connection waits at most kTungguKunciSkema for another
-// connection's lock, then fails as busy (ER_LOCK_WAIT_TIMEOUT): a table held with LOCK
-// TABLES, or by an open transaction that read it (an index or column then waits for it), or
-// a row another desk holds. Without it the start would wait the server's own time (a day on
-// MariaDB, a year on MySQL), and every desk whose statement queued behind its pending lock
-// with it. Both waits are the session's own, valid alike on MariaDB and MySQL 8.0, and are
-// put back as they were when it ends. The file needs none: its wait for another desk is
-// the connection's busy timeout (SqlCipherDatabase::busyTimeoutMs), once per action.
-class TungguKunciTerbatas {
-public:
-    explicit TungguKunciTerbatas(Database& db)
-        : db_(db)
-    {
-        if (db.backend() != Backend::MariaDB)
-            return;
-        const Rows r = db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
-        metadata_ = r.value(0, 0).toLongLong();
-        baris_ = r.value(0, 1).toLongLong();
-        const qint64 batas = kTungguKunciSkema.count();
-        db.execute(QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %2")
-                       .arg(qMin(batas, metadata_))
-                       .arg(qMin(batas, baris_)));
-        aktif_ = true;
-    }
-    ~TungguKunciTerbatas()
-    {
-        // Put back silently: setting a session's variable fails only when its connection is
-        // lost, and the connection that comes anew has the server's own waits.
-        if (aktif_)
-            platform::jalankanDiam("TungguKunciTerbatas", [&] {
-                db_.execute(QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %2")
-                                .arg(metadata_)
-                                .arg(baris_));
-            });
-    }
-    TungguKunciTerbatas(const TungguKunciTerbatas&) = delete;
-    TungguKunciTerbatas& operator=(const TungguKunciTerbatas&) = delete;
-
-private:
-    Database& db_;
-    qint64 metadata_ = 0;
-    qint64 baris_ = 0;
-    bool aktif_ = false;
-};
-
-} // namespace
-
 void buatSkema()
 {
     Database& db = Koneksi();
-    TungguKunciTerbatas batas(db);
+    const TungguKunci batas(db, kTungguKunciSkema);
     if (identitas.isMySql()) {
         buatSkemaServerPada(db);
         return;
@@ -560,7 +512,7 @@ void BuatTabel()
 {
     platform::jalankanDiam("BuatTabel", [] { BukaKoneksi(); });
     platform::jalankanDiam("BuatTabel", [] {
-        TungguKunciTerbatas batas(Koneksi());
+        const TungguKunci batas(Koneksi(), kTungguKunciSkema);
         buatTabelPada(Koneksi());
     });
 }
@@ -569,7 +521,7 @@ void BuatKolom()
 {
     platform::jalankanDiam("BuatKolom", [] { BukaKoneksi(); });
     platform::jalankanDiam("BuatKolom", [] {
-        TungguKunciTerbatas batas(Koneksi());
+        const TungguKunci batas(Koneksi(), kTungguKunciSkema);
         buatKolomPada(Koneksi());
     });
 }

@@ -97,8 +97,8 @@ private:
 void periksaEjaanTabel(Database& db, const QStringList& tersimpan);
 
 // How long a schema step of the start waits on the server for a lock that another
-// connection holds before it fails as busy (a key or index is then left out for the next
-// start; a missing column is told).
+// connection holds before it fails as busy (core::TungguKunci; a key or index is then left
+// out until the next start; a missing column is told).
 inline constexpr std::chrono::seconds kTungguKunciSkema{2};
 
 // The schema step of every start, before the sign-in reads anything: Koneksi brought to the

@@ -2,6 +2,7 @@
 // The embedded back-end: one SQLCipher-encrypted SQLite file.
 
 #include "core/database.h"
+#include "core/tunggukunci.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -22,7 +23,8 @@ public:
     // locked before it fails with DatabaseError(Busy), in milliseconds. The operator waits so
     // once for each action (platform::currentAction): after a wait that ran out, the
     // statements of the same action, on any connection, try once and fail at once with Busy.
-    static inline int busyTimeoutMs = 10000;
+    // core::kTungguKunci, as long as a server connection's waits for a lock.
+    static inline int busyTimeoutMs = int(std::chrono::milliseconds(kTungguKunci).count());
 
     // While one lives, a statement that finds the file held by another connection fails at
     // once with Busy, on every connection, as the statements after the action's one wait do:

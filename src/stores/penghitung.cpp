@@ -3,7 +3,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/hitungan.h"
-#include "platform/jalankandiam.h"
+#include "core/tunggukunci.h"
 
 namespace kliniva::stores::penghitung {
 
@@ -16,40 +16,14 @@ QString tabel(Harian jenis)
 
 } // namespace
 
-TungguKunci::TungguKunci(std::optional<std::chrono::seconds> tunggu)
-{
-    core::Database& db = core::Koneksi();
-    if (!tunggu || db.backend() != core::Backend::MariaDB)
-        return;
-    const QVariant semula = db.scalar(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout"));
-    const qint64 detik = qMax<qint64>(0, qMin<qint64>(tunggu->count(), semula.toLongLong()));
-    if (detik < semula.toLongLong()) {
-        db.execute(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(detik));
-        semula_ = semula;
-    }
-}
-
-TungguKunci::~TungguKunci()
-{
-    // Not told (it runs while the draw's own failure may be on its way, where nothing may
-    // throw): setting a session's variable fails only when the connection is lost, and the
-    // session with its shorter wait goes with it; the next statement connects anew, with the
-    // server's own wait, and inside a caller's transaction it fails and is told. Were the
-    // connection kept, its later statements would only give up a lock wait sooner, each told
-    // as busy. The draw's outcome is settled by then either way.
-    if (semula_.isValid())
-        platform::jalankanDiam("penghitung.TungguKunci", [&] {
-            core::Koneksi().execute(
-                QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(semula_.toLongLong()));
-        });
-}
-
 qint64 ambilHarian(Harian jenis, const QDate& hari, std::optional<std::chrono::seconds> tunggu)
 {
     const QString t = tabel(jenis);
     core::Database& db = core::Koneksi();
     core::Transaction trx(db);
-    const TungguKunci batas(tunggu);
+    std::optional<core::TungguKunci> batas;
+    if (tunggu)
+        batas.emplace(db, *tunggu);
     QString sql = QStringLiteral("SELECT Nilai FROM %1 WHERE TANGGAL = ?").arg(t);
     if (db.backend() == core::Backend::MariaDB)
         sql += QStringLiteral(" FOR UPDATE");

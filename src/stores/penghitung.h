@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QVariant>
 
 #include <chrono>
 #include <optional>
@@ -28,30 +27,15 @@ enum class Harian {
 // workstations never draw the same count. Of two first draws of a day at the same moment
 // on a server one fails (a deadlock, or the key's refusal), for visits/nomor.h to draw anew.
 //
-// `tunggu`: on a server, how long the draw waits at most for the day's row while another
-// connection holds it (TungguKunci). Without it the draw waits as long as the connection does.
+// `tunggu`: on a server, how long the draw waits at most for the counter while another
+// connection holds its table or the day's row (core::TungguKunci). Without it the draw waits
+// as long as the connection does.
 qint64 ambilHarian(Harian jenis, const QDate& hari, std::optional<std::chrono::seconds> tunggu = std::nullopt);
-
-// A draw's own wait for a counter row another connection holds: while it lives, each
-// statement of the connection waits at most `tunggu` on a server (whole seconds, never
-// longer than the connection's own lock wait) and then fails as Busy; the connection's own
-// wait is put back when it goes, also when the draw fails. Nothing on the file, whose
-// transaction holds the file from its start, nor without `tunggu`.
-class TungguKunci {
-public:
-    explicit TungguKunci(std::optional<std::chrono::seconds> tunggu);
-    ~TungguKunci();
-    TungguKunci(const TungguKunci&) = delete;
-    TungguKunci& operator=(const TungguKunci&) = delete;
-
-private:
-    QVariant semula_; // the connection's own wait, when it was made shorter
-};
 
 // Reads the code of `jenis` to change it: takes the row's write lock first (on a server,
 // for a kind without a row, the gap where it would go), so a second draw at the same
 // moment waits until the caller's transaction ends and then reads what this one wrote.
-// Call it inside a transaction, with the draw's wait (TungguKunci) for its statements.
+// Call it inside a transaction, with the draw's wait (core::TungguKunci) for its statements.
 // Nothing when the kind has no row.
 std::optional<QString> bacaKodeUntukDiubah(const QString& jenis);
 // Writes the code of `jenis` into its row.

@@ -1,8 +1,11 @@
 #include "visits/nomor.h"
 
 #include "core/connection.h"
+#include "core/tunggukunci.h"
 
 namespace kliniva::visits {
+
+static_assert(kTungguNomor < core::kTungguKunci, "a draw's wait falls within every statement's wait for a lock");
 
 using std::chrono::seconds;
 using std::chrono::steady_clock;

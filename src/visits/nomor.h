@@ -27,7 +27,8 @@ QString formatNomor(const QString& awalan, const QDate& hari, qint64 n);
 // server for their counter while another desk holds it, or while they meet other desks'
 // draws of the same moment. Another desk holds it only for its own row's insert and commit,
 // a moment; past this the operator is told. The wait starts when the first draw starts: what
-// a save sends before it (a visit's photographs) takes none of it.
+// a save sends before it (a visit's photographs) takes none of it. Shorter than any other
+// statement's wait for a lock (core::kTungguKunci), within which it falls.
 constexpr std::chrono::seconds kTungguNomor{5};
 
 // The moment a draw stops waiting for the counter.
@@ -36,9 +37,9 @@ using BatasTunggu = std::chrono::steady_clock::time_point;
 // The end of a wait of kTungguNomor from now: made right before the first draw.
 BatasTunggu batasTungguBaru();
 
-// How long one draw waits for a counter row another desk holds when its wait ends at
-// `batas` (stores::penghitung::TungguKunci): what is left, to the nearest second (the
-// server counts its lock wait in whole seconds), a second at least.
+// How long one draw waits for a counter (its table or its row) that another desk holds when
+// its wait ends at `batas` (core::TungguKunci): what is left, to the nearest second (the
+// server counts its lock waits in whole seconds), a second at least.
 std::chrono::seconds tungguUndian(BatasTunggu batas);
 
 // Draws the next count of `hari` and returns the number text, once. Runs inside the

@@ -9,6 +9,7 @@
 #include "core/gagaltulis.h"
 #include "core/globals.h"
 #include "core/hitungan.h"
+#include "core/tunggukunci.h"
 #include "desktop/jendela.h"
 #include "listwindow/dialogentrimaster.h"
 #include "listwindow/pengamatkunci.h"
@@ -63,7 +64,7 @@ QString undiNomorRekamMedis(BatasTunggu batas)
     QString nomor;
     core::Transaction tx(core::Koneksi());
     try {
-        const stores::penghitung::TungguKunci tunggu(tungguUndian(batas));
+        const core::TungguKunci tunggu(core::Koneksi(), tungguUndian(batas));
         // The counter's row is locked before it is read: a second dialog drawing at the
         // same moment waits and then counts on from this number.
         const std::optional<QString> tersimpan = stores::penghitung::bacaKodeUntukDiubah(kJenisNomor);

@@ -4,7 +4,8 @@
 // database is in use by another computer, try again), never in a read's box, nor as a
 // refused save, a name or a code taken, or a command that could not run; nothing is written,
 // and the window shows what it showed before, ready for the same press once the file is free.
-// A write that follows a question is pressed by its answer.
+// A write that follows a question is pressed by its answer. The same on a server that another
+// program holds whole: each press waits as long as on a held file, once.
 
 #include "app/mulai.h"
 #include "backoffice/backoffice.h"
@@ -35,6 +36,8 @@
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
+#include "support/serverditahan.h"
+#include "support/serversementara.h"
 #include "support/workbookuji.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
@@ -53,7 +56,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <utility>
 
 using namespace kliniva;
 
@@ -61,8 +67,11 @@ namespace {
 
 // A row in each table a press writes, dated today where a list shows a period.
 struct FixtureTulis : testing::DatabaseFixture {
-    FixtureTulis()
+    explicit FixtureTulis(testing::Ujung ujung = testing::Ujung::Berkas)
+        : DatabaseFixture(ujung)
     {
+        if (!siap())
+            return;
         const QString hari = core::toDbDate(platform::clock().now().date());
         sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, LahirTanggal) "
                            "VALUES ('P1', 'Ani', 'Jl. Mawar', '1990-05-01 00:00:00')"));
@@ -132,12 +141,25 @@ struct Tekan {
 };
 
 struct Kasus {
+    Kasus() = default;
+    Kasus(bool keduaTata, std::function<Tekan(FixtureTulis&)> buka,
+          testing::BerkasDitahan::Cara cara = testing::BerkasDitahan::Seluruhnya, QString pesanServer = {})
+        : keduaTata(keduaTata)
+        , buka(std::move(buka))
+        , cara(cara)
+        , pesanServer(std::move(pesanServer))
+    {
+    }
     bool keduaTata = false; // a window of the second ribbon layout
     std::function<Tekan(FixtureTulis&)> buka;
     // How the other desk holds the file: whole, or as a desk in the middle of a save (the
     // others still read) for a press that reads before it writes, so that its write is what
     // meets the held file.
     testing::BerkasDitahan::Cara cara = testing::BerkasDitahan::Seluruhnya;
+    // What the press tells on a server that another program holds whole, where a counter it
+    // draws from tells it in its own words; empty: that the data was not stored, the database
+    // being in use.
+    QString pesanServer;
 };
 
 void klik(controls::TombolKilau* b)
@@ -210,14 +232,51 @@ QString teksKotak(const QWidget* kotak)
     return {};
 }
 
+// The press of a case made ready on `f`, with what it must leave as it was: the fields of its
+// windows and the rows of the database. A question at most comes before the press.
+struct Siap {
+    Tekan tekan;
+    QStringList isian;
+    QStringList isi;
+};
+
+QStringList isianSemua(const Tekan& t)
+{
+    QStringList out;
+    for (const QPointer<QWidget>& w : t.jendela)
+        out << isianJendela(w);
+    return out;
+}
+
+void siapkan(const Kasus& kasus, FixtureTulis& f, Siap& s)
+{
+    s.tekan = kasus.buka(f);
+    testing::settle();
+    QCOMPARE(f.pesan().size(), f.platform.messages.holdAnswers ? 1 : 0);
+    s.isian = isianSemua(s.tekan);
+    s.isi = f.isiDatabase();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kasus)
 
 class TestGagalTulis : public QObject {
     Q_OBJECT
+
+    // A server of the test's own, for a program that holds it whole; why there is none.
+    std::unique_ptr<testing::ServerSementara> server_;
+    QString tanpaServer_;
+
 private slots:
-    void initTestCase() { app::pasangModul(); }
+    void initTestCase()
+    {
+        app::pasangModul();
+        server_ = std::make_unique<testing::ServerSementara>();
+        tanpaServer_ = server_->mulaiBilaAdaServerUji();
+        server_->jadikanServerUji();
+    }
+    void cleanupTestCase() { server_.reset(); }
 
     void cleanup() { testing::tutupSemua(); }
 
@@ -352,26 +411,20 @@ private slots:
         QFETCH(Kasus, kasus);
         testing::BerkasDitahan tahan(300);
         FixtureTulis f;
-        const Tekan t = kasus.buka(f);
-        testing::settle();
-        QCOMPARE(f.pesan().size(), f.platform.messages.holdAnswers ? 1 : 0); // a question at most
-        QStringList isian;
-        for (const QPointer<QWidget>& w : t.jendela)
-            isian << isianJendela(w);
-        const QStringList isi = f.isiDatabase();
+        Siap s;
+        siapkan(kasus, f, s);
+        if (QTest::currentTestFailed())
+            return;
 
         tahan.tahan(f.db, kasus.cara);
         tahan.aksiBaru();
         const size_t sebelum = f.platform.messages.shown.size();
-        t.tekan();
+        s.tekan.tekan();
         testing::settle(); // a busy file met while typing is told after the keys typed meanwhile
         QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis), QString());
-        QStringList kini;
-        for (const QPointer<QWidget>& w : t.jendela)
-            kini << isianJendela(w);
-        QCOMPARE(kini, isian);
+        QCOMPARE(isianSemua(s.tekan), s.isian);
         tahan.lepas();
-        QCOMPARE(f.isiDatabase(), isi);
+        QCOMPARE(f.isiDatabase(), s.isi);
     }
 
     // The operator types on while the press waits for the held file. The keys typed during
@@ -411,6 +464,37 @@ private slots:
         if (adaTeks(t.kotak))
             QCOMPARE(teksKotak(t.kotak), sebelumKetik + QStringLiteral("xy"));
         tahan.lepas();
+    }
+
+    // The same presses on a server that another program holds whole (FLUSH TABLES WITH READ
+    // LOCK, as a practice's nightly backup agent does: every write waits, reads go on): each
+    // waits the connection's wait for a lock once, never the server's own time (a day), and
+    // tells it once, as the held file is told (a counter it draws from in the counter's own
+    // words), never as a command that could not run; nothing is written, and the window shows
+    // what it showed before.
+    void everyWriteWaitsOnceForAHeldServer_data() { everyWriteTellsAHeldFileAsBusy_data(); }
+    void everyWriteWaitsOnceForAHeldServer()
+    {
+        if (!tanpaServer_.isEmpty())
+            QSKIP(qPrintable(tanpaServer_));
+        QFETCH(Kasus, kasus);
+        testing::ServerDitahan tahan{std::chrono::seconds(1)};
+        FixtureTulis f(testing::Ujung::Server);
+        QVERIFY(f.siap());
+        Siap s;
+        siapkan(kasus, f, s);
+        if (QTest::currentTestFailed())
+            return;
+
+        tahan.tahanServer(f.server->login());
+        tahan.aksiBaru();
+        const size_t sebelum = f.platform.messages.shown.size();
+        s.tekan.tekan();
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis, kasus.pesanServer),
+                 QString());
+        QCOMPARE(isianSemua(s.tekan), s.isian);
+        tahan.lepas();
+        QCOMPARE(f.isiDatabase(), s.isi);
     }
 };
 

@@ -714,7 +714,7 @@ private slots:
         // The start's connection waits as long as any other again.
         for (const char* variabel : {"lock_wait_timeout", "innodb_lock_wait_timeout"})
             QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT @@SESSION.%1").arg(QLatin1String(variabel))).toLongLong(),
-                     a->scalar(QStringLiteral("SELECT @@GLOBAL.%1").arg(QLatin1String(variabel))).toLongLong());
+                     a->scalar(QStringLiteral("SELECT @@SESSION.%1").arg(QLatin1String(variabel))).toLongLong());
 
         if (lockTables)
             penahan.execute(QStringLiteral("UNLOCK TABLES"));

@@ -5,11 +5,13 @@
 #include "core/connection.h"
 #include "stores/penghitung.h"
 #include "support/databasefixture.h"
+#include "support/serverditahan.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -97,57 +99,68 @@ private slots:
 
     // A draw whose connection is lost while it waits for a counter another desk holds fails
     // (nothing counted), and its own short wait goes with that connection: putting the
-    // connection's wait back fails too and is only logged, and the program's next statement,
-    // on a connection of its own, waits as long as the server lets it.
+    // connection's waits back fails too and is only logged, and the program's next statement,
+    // on a connection of its own, waits as long as every connection does.
+    //
+    // However slowly the machine runs, the draw is found waiting before anything ends it: the
+    // test waits for that state, and neither the draw's wait nor the connection's nor the
+    // other desk's hold can run out meanwhile.
     void lostDrawLeavesNoShortWaitBehind()
     {
+        testing::ServerDitahan lain(std::chrono::seconds(3600), std::chrono::seconds(3600));
         testing::DatabaseFixture f(testing::Ujung::Server);
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
         const QDate hari(2026, 12, 14);
         f.sql(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES (?, '7')"), {hari});
         const qint64 id = f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
-        const qint64 tungguServer = f.nilai(QStringLiteral("SELECT @@GLOBAL.innodb_lock_wait_timeout")).toLongLong();
-        constexpr std::chrono::seconds tungguUndian{5};
-        QVERIFY(tungguServer > tungguUndian.count());
-        const std::unique_ptr<core::Database> lain = f.sambunganLain();
+        const auto waktuTunggu = [] {
+            const core::Rows r = core::Koneksi().query(
+                QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
+            return QStringLiteral("%1/%2").arg(r.value(0, 0).toLongLong()).arg(r.value(0, 1).toLongLong());
+        };
+        QCOMPARE(waktuTunggu(), QStringLiteral("3600/3600"));
         const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
-        lain->begin();
-        lain->query(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE"), {hari});
+        lain.tahanBaris(f.server->login(), QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE"),
+                        {hari});
 
         std::optional<core::DatabaseError> galat;
+        std::atomic<bool> selesai{false};
         std::thread meja([&] {
             try {
-                penghitung::ambilHarian(Harian::Faktur, hari, tungguUndian);
+                penghitung::ambilHarian(Harian::Faktur, hari, std::chrono::seconds(1800));
             } catch (const core::DatabaseError& e) {
                 galat = e;
             }
+            selesai = true;
         });
-        auto selesai = qScopeGuard([&] {
-            lain->rollback();
+        auto akhir = qScopeGuard([&] {
+            lain.lepas();
             meja.join();
         });
+        // Until the draw waits for the other desk's row. The server's list of transactions is
+        // made anew only when it was read more than a tenth of a second ago.
         QElapsedTimer t;
         t.start();
-        while (pengamat->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? "
-                                               "AND INFO LIKE ?"),
-                                {id, QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI %")}).toInt() == 0) {
-            QVERIFY2(t.elapsed() < 4000, "the draw never waited for the other desk");
-            QThread::msleep(20);
+        while (!testing::menungguKunci(*pengamat, id)) {
+            if (selesai)
+                QFAIL(galat ? galat->what() : "the draw went through a row another desk held");
+            QVERIFY2(t.elapsed() < 120000, "the draw never waited for the other desk");
+            QThread::msleep(150);
         }
         pengamat->execute(QStringLiteral("KILL CONNECTION %1").arg(id));
-        selesai.dismiss();
+        akhir.dismiss();
         meja.join();
-        lain->rollback();
+        lain.lepas();
 
         QVERIFY(galat);
         QVERIFY2(galat->kind() != core::DatabaseError::Busy, qPrintable(galat->detail()));
         const auto& log = f.platform.eventLog.entries;
         QVERIFY(std::any_of(log.begin(), log.end(), [](const auto& e) {
-            return e.second.startsWith(QLatin1String("penghitung.TungguKunci: "));
+            return e.second.startsWith(QLatin1String("TungguKunci: "));
         }));
         QVERIFY(f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong() != id);
-        QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toLongLong(), tungguServer);
+        QCOMPARE(waktuTunggu(), QStringLiteral("3600/3600"));
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
     }
 

@@ -4,6 +4,7 @@
 #include "support/berkasditahan.h"
 #include "support/databasefixture.h"
 #include "support/realdialogs.h"
+#include "support/serverditahan.h"
 
 #include <QMessageBox>
 #include <QStringList>
@@ -39,6 +40,31 @@ void periksaWaktu(const BerkasDitahan& lain, qint64 ms, QStringList& beda)
         beda << QStringLiteral("%1 waits ran out, not one").arg(lain.tungguHabis());
 }
 
+// Lines in `beda` unless `messages` recorded one message after the `sebelum` it held before:
+// `teks` in the warning style, titled `judul` (none: any title).
+void periksaPesan(const platform::testing::FakeMessages& messages, std::size_t sebelum, const QString& teks,
+                  const QString& judul, QStringList& beda)
+{
+    const auto& shown = messages.shown;
+    if (shown.size() != sebelum + 1) {
+        QStringList semua;
+        for (std::size_t i = std::min(sebelum, shown.size()); i < shown.size(); ++i)
+            semua << shown[i].text;
+        beda << QStringLiteral("%1 messages recorded, not one: %2")
+                    .arg(qint64(shown.size()) - qint64(sebelum))
+                    .arg(semua.join(QStringLiteral(" | ")));
+        return;
+    }
+    const auto compare = [&beda](const char* what, const QString& seen, const QString& expected) {
+        if (seen != expected)
+            beda << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), seen, expected);
+    };
+    compare("text", shown.back().text, teks);
+    if (!judul.isNull())
+        compare("title", shown.back().title, judul);
+    compare("style", QString::number(shown.back().style), QString::number(platform::StyleExclamation));
+}
+
 } // namespace
 
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk)
@@ -60,25 +86,27 @@ QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessa
     // round or two of the event loop after the action.
     prosesAcara();
     const qint64 ms = lain.waktu();
-    const auto& shown = messages.shown;
     QStringList beda;
-    if (shown.size() != sebelum + 1) {
-        QStringList teks;
-        for (std::size_t i = std::min(sebelum, shown.size()); i < shown.size(); ++i)
-            teks << shown[i].text;
-        beda << QStringLiteral("%1 messages recorded, not one: %2")
-                    .arg(qint64(shown.size()) - qint64(sebelum))
-                    .arg(teks.join(QStringLiteral(" | ")));
-    } else {
-        const auto compare = [&beda](const char* what, const QString& seen, const QString& expected) {
-            if (seen != expected)
-                beda << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), seen, expected);
-        };
-        compare("text", shown.back().text, teksSibuk(untuk));
-        compare("title", shown.back().title, judulSibuk(untuk));
-        compare("style", QString::number(shown.back().style), QString::number(platform::StyleExclamation));
-    }
+    periksaPesan(messages, sebelum, teksSibuk(untuk), judulSibuk(untuk), beda);
     periksaWaktu(lain, ms, beda);
+    return beda.join(QLatin1Char('\n'));
+}
+
+QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum,
+                   Sibuk untuk, const QString& teks)
+{
+    prosesAcara();
+    const qint64 ms = lain.waktu();
+    QStringList beda;
+    if (teks.isEmpty())
+        periksaPesan(messages, sebelum, teksSibuk(untuk), judulSibuk(untuk), beda);
+    else
+        periksaPesan(messages, sebelum, teks, QString(), beda);
+    if (lain.tungguHabis() != 1)
+        beda << QStringLiteral("%1 waits for a lock ran out, not one").arg(lain.tungguHabis());
+    // The server counts its waits in whole seconds; it may end one a moment early.
+    if (ms < std::chrono::milliseconds(lain.tunggu()).count() - 500)
+        beda << QStringLiteral("came after %1 ms, before the wait of %2 s").arg(ms).arg(lain.tunggu().count());
     return beda.join(QLatin1Char('\n'));
 }
 

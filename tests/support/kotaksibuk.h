@@ -30,6 +30,7 @@ class FakeMessages;
 namespace kliniva::testing {
 
 class BerkasDitahan;
+class ServerDitahan;
 
 // What the held file kept from the operator: a read ("Data Tidak Dapat Dibaca", the busy
 // words alone), or a write ("Data Tidak Tersimpan", that the data was not stored, and the
@@ -51,6 +52,15 @@ QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*
 // empty when all is as expected.
 QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum = 0,
                    Sibuk untuk = Sibuk::Baca);
+
+// The same on a server that `lain` holds (a table, the whole server or a row): of the action
+// begun at lain.aksiBaru(), once the event loop has turned, `messages` recorded one message
+// after the `sebelum` it held before, that says the database is busy for `untuk` as on a
+// held file (or says `teks`, where the window tells it in words of its own), in the warning
+// style, and that action's one wait for a lock ran out (one, and not before the connection's
+// wait, lain.tunggu()). What differs, a line each; empty when all is as expected.
+QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum,
+                   Sibuk untuk, const QString& teks = {});
 
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };

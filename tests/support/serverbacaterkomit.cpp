@@ -4,13 +4,6 @@
 
 namespace kliniva::testing {
 
-namespace {
-
-const char* const kVariabel[] = {"KLINIVA_TEST_MARIADB_HOST", "KLINIVA_TEST_MARIADB_PORT", "KLINIVA_TEST_MARIADB_USER",
-                                 "KLINIVA_TEST_MARIADB_PASSWORD"};
-
-} // namespace
-
 ServerBacaTerkomit::ServerBacaTerkomit(const QStringList& opsiLain)
 {
     if (!serverUji()) {
@@ -37,27 +30,10 @@ ServerBacaTerkomit::ServerBacaTerkomit(const QStringList& opsiLain)
     }
 }
 
-ServerBacaTerkomit::~ServerBacaTerkomit()
-{
-    if (lingkunganSemula_.empty())
-        return;
-    // The fixtures' table database goes while its server is there.
-    hapusSkemaServerUji();
-    for (const auto& [nama, nilai] : lingkunganSemula_)
-        qputenv(nama.constData(), nilai);
-}
-
 void ServerBacaTerkomit::jadikanServerUji()
 {
-    if (!ok() || !lingkunganSemula_.empty())
-        return;
-    for (const char* nama : kVariabel)
-        lingkunganSemula_.emplace_back(nama, qgetenv(nama));
-    const core::ServerLogin l = server_.login();
-    qputenv(kVariabel[0], l.host.toUtf8());
-    qputenv(kVariabel[1], QByteArray::number(l.port));
-    qputenv(kVariabel[2], l.user.toUtf8());
-    qputenv(kVariabel[3], l.password.toUtf8());
+    if (ok())
+        server_.jadikanServerUji();
 }
 
 } // namespace kliniva::testing

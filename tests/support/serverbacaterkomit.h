@@ -10,11 +10,8 @@
 #include "core/mariadbdatabase.h"
 #include "support/serversementara.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <utility>
-#include <vector>
 
 namespace kliniva::testing {
 
@@ -23,7 +20,6 @@ public:
     // Starts the server where the environment names a test server (servers run here), with
     // `opsiLain` for mariadbd besides.
     explicit ServerBacaTerkomit(const QStringList& opsiLain = {});
-    ~ServerBacaTerkomit();
     ServerBacaTerkomit(const ServerBacaTerkomit&) = delete;
     ServerBacaTerkomit& operator=(const ServerBacaTerkomit&) = delete;
 
@@ -33,17 +29,13 @@ public:
     // The login of the test user, without a database.
     core::ServerLogin login() const { return server_.login(); }
 
-    // Makes it this test program's test server while the object lives: the environment's
-    // KLINIVA_TEST_MARIADB_* name it, so serverUji() and the fixtures on the server back-end
-    // work on it. Call it before the program's first fixture on a server: the program's
-    // tables are made once per program, on the server of its first fixture (and dropped
-    // when this object goes).
+    // Makes it this test program's test server while the object lives
+    // (ServerSementara::jadikanServerUji).
     void jadikanServerUji();
 
 private:
     ServerSementara server_;
     QString alasan_;
-    std::vector<std::pair<QByteArray, QByteArray>> lingkunganSemula_;
 };
 
 } // namespace kliniva::testing

@@ -1,6 +1,7 @@
 #include "support/serversementara.h"
 
 #include "support/processguard.h"
+#include "support/testdb.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 namespace kliniva::testing {
 
 namespace {
+
+const char* const kVariabel[] = {"KLINIVA_TEST_MARIADB_HOST", "KLINIVA_TEST_MARIADB_PORT", "KLINIVA_TEST_MARIADB_USER",
+                                 "KLINIVA_TEST_MARIADB_PASSWORD"};
 
 QString script()
 {
@@ -79,9 +83,28 @@ bool ServerSementara::lanjut()
 
 void ServerSementara::selesai()
 {
+    if (!lingkunganSemula_.empty()) {
+        // The fixtures' table database goes while its server is there.
+        hapusSkemaServerUji();
+        for (const auto& [nama, nilai] : lingkunganSemula_)
+            qputenv(nama.constData(), nilai);
+        lingkunganSemula_.clear();
+    }
     if (jalan_)
         jalankan(QStringLiteral("stop"));
     jalan_ = false;
+}
+
+void ServerSementara::jadikanServerUji()
+{
+    if (!jalan_ || !lingkunganSemula_.empty())
+        return;
+    for (const char* nama : kVariabel)
+        lingkunganSemula_.emplace_back(nama, qgetenv(nama));
+    qputenv(kVariabel[0], login_.host.toUtf8());
+    qputenv(kVariabel[1], QByteArray::number(login_.port));
+    qputenv(kVariabel[2], login_.user.toUtf8());
+    qputenv(kVariabel[3], login_.password.toUtf8());
 }
 
 } // namespace kliniva::testing

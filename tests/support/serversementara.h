@@ -5,9 +5,13 @@
 
 #include "core/mariadbdatabase.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 namespace kliniva::testing {
 
@@ -30,6 +34,13 @@ public:
     // The login of the test user, without a database.
     core::ServerLogin login() const { return login_; }
 
+    // Makes it this test program's test server until it stops: the environment's
+    // KLINIVA_TEST_MARIADB_* name it, so serverUji() and the fixtures on the server back-end
+    // work on it. Call it before the program's first fixture on a server: the program's
+    // tables are made once per program, on the server of its first fixture (and dropped
+    // before it stops).
+    void jadikanServerUji();
+
 private:
     bool jalankan(const QString& perintah, QString* keluaran = nullptr, const QStringList& opsi = {});
 
@@ -37,6 +48,7 @@ private:
     QString envFile_;
     core::ServerLogin login_;
     bool jalan_ = false;
+    std::vector<std::pair<QByteArray, QByteArray>> lingkunganSemula_;
 };
 
 } // namespace kliniva::testing

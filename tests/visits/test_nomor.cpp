@@ -346,44 +346,59 @@ private slots:
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI")).toString(), QStringLiteral("7"));
     }
 
-    // The longest wait at a desk: another desk holds the counter's row for good, on a
-    // connection that would wait for a lock far longer than the test waits for the draw.
-    // The visit save, the queue draw and "Auto" each wait the draw's own short wait, then
-    // tell; nothing is written, and the connection waits as before for its later statements.
-    void kunciDitahanMejaLain_data() { testing::barisUndian(); }
+    // The longest wait at a desk: another desk or program holds the counter for good, its
+    // row (read FOR UPDATE) or its whole table (LOCK TABLES ... READ, through the metadata
+    // lock), while this desk's connection would wait far longer than the test waits for the
+    // draw. The visit save, the queue draw and "Auto" each wait the draw's own short wait,
+    // then tell; nothing is written, and the connection waits as before for its later
+    // statements.
+    void kunciDitahanMejaLain_data()
+    {
+        QTest::addColumn<testing::Undian>("undian");
+        QTest::addColumn<bool>("tabel");
+        for (const auto& [nama, u] : {std::pair{"visit save", testing::Undian::Kunjungan},
+                                      std::pair{"queue number", testing::Undian::Antrian},
+                                      std::pair{"automatic code", testing::Undian::KodeAuto}}) {
+            QTest::addRow("%s, its row held", nama) << u << false;
+            QTest::addRow("%s, its table held", nama) << u << true;
+        }
+    }
     void kunciDitahanMejaLain()
     {
         QFETCH(testing::Undian, undian);
+        QFETCH(bool, tabel);
+        constexpr int tungguSambungan = 120;
+        testing::ServerDitahan mejaLain{std::chrono::seconds(tungguSambungan)};
         testing::TransaksiFixture f(testing::Ujung::Server);
         if (!f.siap())
             QSKIP(TANPA_SERVER_UJI);
-        const QString tabel = testing::tabelUndian(undian);
+        const QString tabelUndian = testing::tabelUndian(undian);
         f.sql(testing::tambahBarisUndian(undian), {testing::kunciUndian(undian), testing::nilaiUndian(undian, 7)});
-        constexpr int tungguSambungan = 120;
-        f.sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(tungguSambungan));
-        const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
-        mejaLain->begin();
-        mejaLain->query(testing::bacaBarisUndian(undian), {testing::kunciUndian(undian)});
+        if (tabel)
+            mejaLain.tahanTabel(f.server->login(), tabelUndian);
+        else
+            mejaLain.tahanBaris(f.server->login(), testing::bacaBarisUndian(undian), {testing::kunciUndian(undian)});
 
         QElapsedTimer t;
         t.start();
         testing::UndianBerjalan meja(undian, QByteArray(200000, 'f'));
-        const auto lepas = qScopeGuard([&] { testing::lepaskan(*mejaLain); });
-        // Until the draw ends on its own while the other desk holds the row, 30 s at most.
+        const auto lepas = qScopeGuard([&] { mejaLain.lepas(); });
+        // Until the draw ends on its own while the other desk holds the counter, 30 s at most.
         meja.tungguSampai([] { return false; });
         QVERIFY2(meja.selesai(), "the draw waited for the counter as long as its connection would");
         const qint64 ms = t.elapsed();
         const testing::HasilUndian hasil = meja.tunggu();
-        mejaLain->rollback();
+        mejaLain.lepas();
         QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 2000, qPrintable(QString::number(ms)));
         QVERIFY(!hasil.ok);
         QCOMPARE(hasil.kesalahan, testing::pesanTerkunci(undian));
-        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabel)).toString(),
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabelUndian)).toString(),
                  testing::nilaiUndian(undian, 7));
         QCOMPARE(f.hitung(QStringLiteral("TRANSAKSILAYANAN")), 0);
         QCOMPARE(f.hitung(QStringLiteral("KAS")), 0);
         QCOMPARE(f.hitung(QStringLiteral("REGISTRASIPASIEN")), 0);
-        QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt(), tungguSambungan);
+        for (const char* tunggu : {"lock_wait_timeout", "innodb_lock_wait_timeout"})
+            QCOMPARE(f.nilai(QStringLiteral("SELECT @@SESSION.%1").arg(QLatin1String(tunggu))).toInt(), tungguSambungan);
     }
 
     // A draw whose insert of the day's (the kind's) first row meets other desks' draws

@@ -11,6 +11,7 @@
 #include "core/mariadbdatabase.h"
 #include "platform/doubles.h"
 #include "support/processguard.h"
+#include "support/serverditahan.h"
 #include "support/testdb.h"
 #include "test_transaksi_fixture.h"
 #include "visits/antrian.h"
@@ -227,17 +228,6 @@ inline void lepaskan(core::Database& meja)
             meja.rollback();
     } catch (const core::DatabaseError&) {
     }
-}
-
-// True while the connection `id` waits for a row lock another transaction holds.
-inline bool menungguKunci(core::Database& pengamat, qlonglong id)
-{
-    return pengamat
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
-                                      "WHERE trx_mysql_thread_id = ? AND trx_state = 'LOCK WAIT'"),
-                       {id})
-               .toInt()
-        > 0;
 }
 
 // Two desks draw the first number of a day (the automatic code: of its kind) at the same

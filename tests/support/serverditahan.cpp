@@ -1,0 +1,74 @@
+#include "support/serverditahan.h"
+
+#include "platform/services.h"
+
+namespace kliniva::testing {
+
+ServerDitahan::ServerDitahan(std::chrono::seconds tunggu, std::chrono::seconds batas)
+    : tunggu_(tunggu)
+    , semula_(core::MariaDbDatabase::tungguKunci)
+    , batas_(batas)
+{
+    core::MariaDbDatabase::tungguKunci = tunggu;
+    jam_.start();
+}
+
+ServerDitahan::~ServerDitahan()
+{
+    lepas();
+    core::MariaDbDatabase::tungguKunci = semula_;
+}
+
+void ServerDitahan::sambung(const core::ServerLogin& login)
+{
+    lepas();
+    lain_ = std::make_unique<core::MariaDbDatabase>();
+    lain_->open(login);
+    lain_->execute(QStringLiteral("SET SESSION wait_timeout = %1").arg(batas_.count()));
+}
+
+void ServerDitahan::tahanTabel(const core::ServerLogin& login, const QString& tabel)
+{
+    sambung(login);
+    lain_->execute(QStringLiteral("LOCK TABLES %1 READ").arg(tabel));
+}
+
+void ServerDitahan::tahanServer(const core::ServerLogin& login)
+{
+    sambung(login);
+    lain_->execute(QStringLiteral("FLUSH TABLES WITH READ LOCK"));
+}
+
+void ServerDitahan::tahanBaris(const core::ServerLogin& login, const QString& pilih, const QVariantList& params)
+{
+    sambung(login);
+    lain_->begin();
+    lain_->query(pilih, params);
+}
+
+void ServerDitahan::lepas()
+{
+    // The connection's end lets go of its table locks, its read lock and its transaction.
+    if (lain_)
+        lain_->close();
+    lain_.reset();
+}
+
+void ServerDitahan::aksiBaru()
+{
+    platform::beginAction();
+    jam_.start();
+    tungguAwal_ = core::MariaDbDatabase::waitsRunOut();
+}
+
+bool menungguKunci(core::Database& pengamat, qlonglong id)
+{
+    return pengamat
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
+                                      "WHERE trx_mysql_thread_id = ? AND trx_state = 'LOCK WAIT'"),
+                       {id})
+               .toInt()
+        > 0;
+}
+
+} // namespace kliniva::testing
