@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 namespace kliniva::core {
 
 namespace {
@@ -351,6 +353,36 @@ KeadaanIndeks keadaanIndeks(Database& db, const QString& tabel, const QString& k
     return k;
 }
 
+// The indexes and keys whose step waited out its bound for another connection's lock in
+// this start, by their database and name. The schema steps that run again in the same start
+// (the sign-in's loading, BuatKolom) leave them out: a start waits for each held one once, and
+// so do the other desks' writes on its table, which queue behind a pending build. The next
+// start (buatSkema) tries them again.
+QSet<QString>& tertahan()
+{
+    static QSet<QString> langkah;
+    return langkah;
+}
+
+// Runs `langkah`, the step that makes the index or key `nama` on `db`, unless it was held in
+// this start. Its failure goes to the event log under `tempat`; one that waited out another
+// connection's lock is remembered for the rest of the start.
+void buatBilaTakTertahan(Database& db, const char* tempat, const char* nama, const std::function<void()>& langkah)
+{
+    const QString kunci = db.target() + QLatin1Char('\n') + QLatin1String(nama);
+    if (tertahan().contains(kunci))
+        return;
+    platform::jalankanDiam(tempat, [&] {
+        try {
+            langkah();
+        } catch (const DatabaseError& e) {
+            if (e.kind() == DatabaseError::Busy)
+                tertahan().insert(kunci);
+            throw;
+        }
+    });
+}
+
 } // namespace
 
 void buatIndeksPada(Database& db)
@@ -362,7 +394,7 @@ void buatIndeksPada(Database& db)
         // speeds up lists, which read the same rows without it; the failure goes to the event
         // log, and the next start tries again. One that is there is not made again: a user
         // who may only read and write sends no statement that needs more.
-        platform::jalankanDiam("buatIndeksPada", [&] {
+        buatBilaTakTertahan(db, "buatIndeksPada", i.nama, [&] {
             const KeadaanIndeks k = keadaanIndeks(db, QLatin1String(i.tabel), QLatin1String(i.kolom), QLatin1String(i.nama));
             if (!k.tabelDanKolom || k.ada)
                 return;
@@ -459,7 +491,7 @@ void buatKunciPenghitungPada(Database& db)
         // one, opens for reading) for no number that would be wrong without it. The failure
         // goes to the event log, and the next start tries again. A counter whose key is there
         // holds no day or kind twice: nothing is read or sent for it.
-        platform::jalankanDiam("buatKunciPenghitungPada", [&] {
+        buatBilaTakTertahan(db, "buatKunciPenghitungPada", k.nama, [&] {
             const KeadaanIndeks keadaan =
                 keadaanIndeks(db, QLatin1String(k.tabel), QLatin1String(k.kolom), QLatin1String(k.nama));
             if (!keadaan.tabelDanKolom || keadaan.ada)
@@ -495,6 +527,8 @@ QString pesanKekuranganTabel(Database& db, const QString& table, const QStringLi
 void buatSkema()
 {
     Database& db = Koneksi();
+    // A new start: what was held in an earlier one is tried again.
+    tertahan().clear();
     const TungguKunci batas(db, kTungguKunciSkema);
     if (identitas.isMySql()) {
         buatSkemaServerPada(db);
@@ -507,7 +541,8 @@ void buatSkema()
 // The sign-in's loading runs these once more. Every start has made the schema before it
 // shows the sign-in (buatSkema), and shows no sign-in when a table or column could not be
 // made: here they find everything in place, and a failure (the file held by another desk
-// just now) leaves nothing missing. It goes to the event log only.
+// just now) leaves nothing missing. It goes to the event log only. An index or key that
+// another connection held in this start is not waited for again (buatBilaTakTertahan).
 void BuatTabel()
 {
     platform::jalankanDiam("BuatTabel", [] { BukaKoneksi(); });

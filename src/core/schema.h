@@ -109,14 +109,17 @@ inline constexpr std::chrono::seconds kTungguKunciSkema{2};
 // (a full disk, a file that can only be read, another desk holding the file, a user who may
 // not make it), and an EjaanLain, before anything is made, for tables held only in another
 // spelling; a start tells it and does not go on (core/startup.h). On the server each of
-// its statements waits at most kTungguKunciSkema for another connection's lock.
+// its statements waits at most kTungguKunciSkema for another connection's lock. It begins a
+// start: an index or key whose step waited that long in vain is not tried again until the
+// next one (buatIndeksPada, buatKunciPenghitungPada).
 void buatSkema();
 
 // Creates the missing tables. Opens its own connection; never reports a failure (the sign-in
 // runs it once more after the start's buatSkema). Waits for a lock as buatSkema does.
 void BuatTabel();
 // Adds the missing columns, then the missing secondary indexes and counter keys. Opens its
-// own connection; never reports a failure. Waits for a lock as buatSkema does.
+// own connection; never reports a failure. Waits for a lock as buatSkema does, and not for
+// an index or key held in this start.
 void BuatKolom();
 
 // The same two steps on a given connection. Only what is missing is made; the first
@@ -126,14 +129,17 @@ void BuatKolom();
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
 // The secondary indexes alone (buatKolomPada runs it): each one made where the database
-// does not list it and its table and column exist; a failure leaves that index out.
+// does not list it and its table and column exist; a failure leaves that index out. One
+// whose statement waited out its wait for another connection's lock (busy) is left out for
+// the rest of the start, also when the steps run again: the start waits for it once.
 void buatIndeksPada(Database& db);
 // The counters' keys (the end of buatKolomPada), each made where the database does not
 // list it. A day or kind that holds several rows (written before the key) is merged first,
 // in one transaction: its row with the greatest count stays, as it is, and the others go,
 // so no later draw hands out a number again; the event log says which rows stayed and
 // which went. A key that cannot be made (nor its rows merged) is left out, written to the
-// event log, and tried again at the next start.
+// event log, and tried again at the next start (one held by another connection, not before:
+// as an index, buatIndeksPada).
 void buatKunciPenghitungPada(Database& db);
 
 // What a window tells the operator when the table it reads is not complete in the

@@ -27,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+
 #include <sys/stat.h>
 
 using namespace kliniva;
@@ -730,6 +732,58 @@ private slots:
             QVERIFY2(isiCatatan(platform).contains(gabungan), qPrintable(isiCatatan(platform)));
         else
             QVERIFY2(platform.eventLog.entries.empty(), qPrintable(isiCatatan(platform)));
+        core::gantiKoneksi(nullptr);
+        dropDatabase();
+    }
+
+    // Two indexes missing on tables that other connections hold (LOCK TABLES ... READ, and an
+    // open transaction that read the table): each start waits for each of them once, in its
+    // schema step, and its sign-in's loading, which runs the schema routines again, does not
+    // try them a second time; the event log says why each was left out. The next start tries
+    // each once more, and once the tables are let go it makes them.
+    void heldIndexIsTriedOncePerStart()
+    {
+        if (!haveServer_)
+            QSKIP(TANPA_SERVER_UJI);
+        auto a = databaseLengkap();
+        a->execute(QStringLiteral("DROP INDEX ix_kas_tanggal ON KAS"));
+        a->execute(QStringLiteral("DROP INDEX ix_transaksilayanan_tanggal ON TRANSAKSILAYANAN"));
+        core::MariaDbDatabase penahanKas, penahanKunjungan;
+        penahanKas.open({host_, port_.toUInt(), user_, password_, database_});
+        penahanKas.execute(QStringLiteral("LOCK TABLES KAS READ"));
+        penahanKunjungan.open({host_, port_.toUInt(), user_, password_, database_});
+        penahanKunjungan.begin();
+        penahanKunjungan.query(QStringLiteral("SELECT Faktur FROM TRANSAKSILAYANAN"));
+
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer();
+        // The waits for another connection's lock that ran out so far, and the steps the event
+        // log says waited in vain.
+        const quint64 awal = core::MariaDbDatabase::waitsRunOut();
+        const auto tunggu = [&] { return int(core::MariaDbDatabase::waitsRunOut() - awal); };
+        const auto tertahan = [&] {
+            return int(std::count_if(platform.eventLog.entries.begin(), platform.eventLog.entries.end(), [](const auto& e) {
+                return e.second.startsWith(QLatin1String("buatIndeksPada: ")) && e.second.contains(QLatin1String("Lock wait timeout"));
+            }));
+        };
+        for (int mulai = 1; mulai <= 2; ++mulai) {
+            QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+            QCOMPARE(shell.calls.count(QStringLiteral("signin")), mulai);
+            QVERIFY(platform.messages.shown.empty());
+            QCOMPARE(tunggu(), 2 * mulai);
+            QCOMPARE(tertahan(), 2 * mulai);
+        }
+        QCOMPARE(jumlahIndeks(*a, QStringLiteral("ix_kas_tanggal")), 0);
+        QCOMPARE(jumlahIndeks(*a, QStringLiteral("ix_transaksilayanan_tanggal")), 0);
+
+        penahanKas.execute(QStringLiteral("UNLOCK TABLES"));
+        penahanKunjungan.rollback();
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QCOMPARE(tunggu(), 4);
+        QCOMPARE(tertahan(), 4);
+        QCOMPARE(jumlahIndeks(*a, QStringLiteral("ix_kas_tanggal")), 1);
+        QCOMPARE(jumlahIndeks(*a, QStringLiteral("ix_transaksilayanan_tanggal")), 1);
         core::gantiKoneksi(nullptr);
         dropDatabase();
     }
