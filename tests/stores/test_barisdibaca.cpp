@@ -2,8 +2,9 @@
 // back-ends: written while each column it writes still holds what the form read, also over
 // another desk's change to other columns, which stays; refused, with nothing written, once
 // another desk changed a column it writes or deleted the row meanwhile. The row read for the
-// comparison is locked against the other desks until the write ends, and a visit's
-// photographs are compared by their digest.
+// comparison is locked against the other desks until the write ends, one that another desk
+// holds is waited for a bounded while, and a visit's photographs are compared by their
+// digest.
 
 #include "core/connection.h"
 #include "core/database.h"
@@ -14,6 +15,7 @@
 #include "stores/pengaturan.h"
 #include "stores/pengguna.h"
 #include "support/databasefixture.h"
+#include "support/serverditahan.h"
 
 #include <QtTest>
 
@@ -324,6 +326,54 @@ private slots:
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("A"));
         lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("B"));
+    }
+
+    // On a server, an edit whose row another desk holds (read FOR UPDATE in its open
+    // transaction) or whose table another program holds (LOCK TABLES ... READ) waits the
+    // connection's wait for a lock once, as long as on a held file, never the server's own
+    // time, and is told busy in the file's words; nothing is written. For every store.
+    void heldRowIsToldBusyAfterTheWait_data()
+    {
+        QTest::addColumn<int>("toko");
+        QTest::addColumn<bool>("tabel");
+        const auto toko = semuaToko();
+        for (size_t i = 0; i < toko.size(); ++i) {
+            QTest::addRow("%s, its row held", toko[i].nama) << int(i) << false;
+            QTest::addRow("%s, its table held", toko[i].nama) << int(i) << true;
+        }
+    }
+    void heldRowIsToldBusyAfterTheWait()
+    {
+        QFETCH(int, toko);
+        QFETCH(bool, tabel);
+        // The other desk lets go after 30 s at the latest, sooner than a server lets a row
+        // wait by itself (50 s): an edit that waits the server's own time goes through then.
+        testing::ServerDitahan lain(std::chrono::seconds(2), std::chrono::seconds(30));
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const Toko t = semuaToko().at(size_t(toko));
+        t.isi();
+        const std::function<HasilUbah()> simpan = t.baca();
+        const QString tanda = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.tanda, t.tabel, t.syarat);
+        const QString sebelum = f.nilai(tanda).toString();
+        if (tabel)
+            lain.tahanTabel(f.server->login(), t.tabel);
+        else
+            lain.tahanBaris(f.server->login(), tanda + QStringLiteral(" FOR UPDATE"));
+        lain.aksiBaru();
+        try {
+            simpan();
+            QFAIL(qPrintable(QStringLiteral("written after %1 ms").arg(lain.waktu())));
+        } catch (const core::DatabaseError& e) {
+            QVERIFY2(e.kind() == core::DatabaseError::Busy && !e.deadlock(), e.what());
+            QCOMPARE(e.message(), core::DatabaseError::summaryOf(core::DatabaseError::Busy));
+        }
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        QVERIFY2(lain.waktu() >= 1500, qPrintable(QString::number(lain.waktu())));
+        QVERIFY(!core::Koneksi().inTransaction());
+        lain.lepas();
+        QCOMPARE(f.nilai(tanda).toString(), sebelum);
     }
 
     // A write that fails half way keeps nothing of the step, and the lock ends with it.
