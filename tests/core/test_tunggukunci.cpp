@@ -89,16 +89,10 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!testing::serverUji()) {
-            alasan_ = QStringLiteral(TANPA_SERVER_UJI);
-            return;
-        }
         server_ = std::make_unique<testing::ServerSementara>();
-        QString galat;
-        if (!server_->mulai(&galat)) {
-            alasan_ = QStringLiteral("no server of the test's own: ") + galat;
+        alasan_ = server_->mulaiBilaAdaServerUji();
+        if (!alasan_.isEmpty())
             return;
-        }
         login_ = server_->login();
         core::MariaDbDatabase admin;
         admin.open(login_);

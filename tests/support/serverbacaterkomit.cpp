@@ -1,22 +1,13 @@
 #include "support/serverbacaterkomit.h"
 
-#include "support/testdb.h"
-
 namespace kliniva::testing {
 
 ServerBacaTerkomit::ServerBacaTerkomit(const QStringList& opsiLain)
 {
-    if (!serverUji()) {
-        alasan_ = QStringLiteral(TANPA_SERVER_UJI);
+    alasan_ = server_.mulaiBilaAdaServerUji(
+        QStringList{QStringLiteral("--transaction-isolation=READ-COMMITTED"), QStringLiteral("--sql-mode=")} + opsiLain);
+    if (!alasan_.isEmpty())
         return;
-    }
-    QString galat;
-    if (!server_.mulai(&galat, QStringList{QStringLiteral("--transaction-isolation=READ-COMMITTED"),
-                                           QStringLiteral("--sql-mode=")}
-                                   + opsiLain)) {
-        alasan_ = QStringLiteral("no server of the test's own: ") + galat;
-        return;
-    }
     try {
         core::MariaDbDatabase admin;
         admin.open(server_.login());

@@ -71,6 +71,16 @@ bool ServerSementara::mulai(QString* galat, const QStringList& opsiServer)
     return !login_.host.isEmpty() && login_.port > 0;
 }
 
+QString ServerSementara::mulaiBilaAdaServerUji(const QStringList& opsiServer)
+{
+    if (!serverUji())
+        return QStringLiteral(TANPA_SERVER_UJI);
+    QString galat;
+    if (!mulai(&galat, opsiServer))
+        return QStringLiteral("no server of the test's own: ") + galat;
+    return {};
+}
+
 bool ServerSementara::henti()
 {
     return jalan_ && jalankan(QStringLiteral("halt"));

@@ -25,6 +25,9 @@ public:
     // Starts the server, with `opsiServer` for mariadbd (at this start and every lanjut());
     // false with the script's output in `galat` when it could not.
     bool mulai(QString* galat = nullptr, const QStringList& opsiServer = {});
+    // Starts it where the environment names a test server (servers run here); empty when it
+    // runs, otherwise why not, for the test's skip.
+    QString mulaiBilaAdaServerUji(const QStringList& opsiServer = {});
     // Stops the server and keeps its data; lanjut() starts it again on the same port.
     bool henti();
     bool lanjut();
