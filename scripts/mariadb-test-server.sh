@@ -151,7 +151,9 @@ start() {
     if [ "$runas" = "--user=mysql" ]; then
         chown -R mysql:mysql "$dir"
     fi
-    "$installdb" --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
+    # Its temporary files in its own folder from the first: the servers that make their system
+    # tables at the same moment (test programs starting one each) removed one another's in /tmp.
+    "$installdb" --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" --auth-root-authentication-method=normal \
         --skip-test-db $runas >"$dir/install.log" 2>&1 || {
         echo "mariadb-test-server: creating the data directory failed:" >&2; cat "$dir/install.log" >&2; rm -rf "$dir"; exit 1; }
     # Another program may take the port between the search and the start (a connection's
