@@ -138,15 +138,15 @@ private slots:
             lain.lepas();
             meja.join();
         });
-        // Until the draw waits for the other desk's row. The server's list of transactions is
-        // made anew only when it was read more than a tenth of a second ago.
+        // Until the draw reads the day's row, which it then waits for: the other desk holds it
+        // as long as the test lasts.
         QElapsedTimer t;
         t.start();
-        while (!testing::menungguKunci(*pengamat, id)) {
+        while (!testing::menjalankan(*pengamat, id, QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI "))) {
             if (selesai)
                 QFAIL(galat ? galat->what() : "the draw went through a row another desk held");
             QVERIFY2(t.elapsed() < 120000, "the draw never waited for the other desk");
-            QThread::msleep(150);
+            QThread::msleep(20);
         }
         pengamat->execute(QStringLiteral("KILL CONNECTION %1").arg(id));
         akhir.dismiss();

@@ -71,4 +71,13 @@ bool menungguKunci(core::Database& pengamat, qlonglong id)
         > 0;
 }
 
+bool menjalankan(core::Database& pengamat, qlonglong id, const QString& awal)
+{
+    return pengamat
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND INFO LIKE ?"),
+                       {id, awal + QLatin1Char('%')})
+               .toInt()
+        > 0;
+}
+
 } // namespace kliniva::testing

@@ -71,5 +71,9 @@ private:
 // True while the server connection `id` waits for a row lock another transaction holds, as
 // `pengamat` (a connection of its own) sees it.
 bool menungguKunci(core::Database& pengamat, qlonglong id);
+// True while the server connection `id` runs a statement that begins with `awal` (and
+// another connection's statements, of other test programs on the same server too, are none
+// of it), as `pengamat` sees it.
+bool menjalankan(core::Database& pengamat, qlonglong id, const QString& awal);
 
 } // namespace kliniva::testing

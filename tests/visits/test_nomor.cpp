@@ -534,6 +534,7 @@ private slots:
         const auto kembali = qScopeGuard([&] { core::gantiKoneksi(f.server->connect()); });
         const int tungguSambungan = f.nilai(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")).toInt();
         QVERIFY(tungguSambungan > visits::kTungguNomor.count());
+        const qint64 id = f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
         const std::unique_ptr<core::Database> mejaLain = f.sambunganLain();
         const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
         mejaLain->begin();
@@ -559,10 +560,9 @@ private slots:
                 mejaLain->rollback();
             meja.join();
         });
-        // Until the draw waits for the counter.
-        while (pengamat->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                               "WHERE ID <> CONNECTION_ID() AND INFO LIKE ?"),
-                                {QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI %")}).toInt() == 0) {
+        // Until this desk's draw waits for the counter (the draws of other test programs on
+        // the same server are none of its business).
+        while (!testing::menjalankan(*pengamat, id, QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI "))) {
             if (selesaiPada >= 0)
                 QFAIL(qPrintable(QStringLiteral("ended before its draw waited: ") + hasil.kesalahan));
             QVERIFY2(t.elapsed() < 60000, "the draw never waited for the other desk");

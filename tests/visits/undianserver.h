@@ -245,18 +245,15 @@ inline void duaMejaUndianPertama(TransaksiFixture& f, Undian u)
         mejaLain->execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES (?, 'Meja lain')"),
                           {QStringLiteral("L%1").arg(i)});
     QCOMPARE(mejaLain->query(bacaBarisUndian(u), {kunciUndian(u)}).size(), 0);
+    const qint64 id = f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
 
     UndianBerjalan meja(u);
     // On a failed check the other desk lets go first, so that this desk's draw ends.
     const auto batal = qScopeGuard([&] { lepaskan(*mejaLain); });
-    // Until this desk's insert of the row waits for the other's gap.
-    const bool menunggu = meja.tungguSampai([&] {
-        return pengamat
-                   ->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE ?"),
-                            {QStringLiteral("INSERT INTO %1 %").arg(tabelUndian(u))})
-                   .toInt()
-            > 0;
-    });
+    // Until this desk's insert of the row waits for the other's gap (not another test
+    // program's insert into the same table on the same server).
+    const bool menunggu =
+        meja.tungguSampai([&] { return menjalankan(*pengamat, id, QStringLiteral("INSERT INTO %1 ").arg(tabelUndian(u))); });
     QVERIFY2(menunggu,
              qPrintable(QStringLiteral("this desk's draw never waited for the other desk's (its read held "
                                        "no gap of the missing row); ")
