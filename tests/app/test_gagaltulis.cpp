@@ -42,6 +42,7 @@
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
 #include "visits/konfirmasipasien.h"
+#include "visits/nomor.h"
 #include "visits/pasienbaru.h"
 
 #include <QAbstractItemView>
@@ -342,7 +343,9 @@ private slots:
             visits::CcTransaksi* w = testing::bukaKunjungan(QStringLiteral("Demam"));
             // The form takes no typing while it saves (its fields disabled): the keys go to the window.
             return {[w] { klik(w->CmdSimpan); }, {w}, w};
-        }};
+        }, testing::BerkasDitahan::Seluruhnya,
+           QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")
+               + visits::NomorTerkunci(visits::JenisNomor::Faktur, {}).message()};
         QTest::newRow("cash entry") << Kasus{true, [](FixtureTulis&) -> Tekan {
             cashbook::FrmKasInput* d = testing::bukaKasMasuk();
             return {[d] { klik(d->CmdSimpan()); }, {d}, d->TxtKeterangan()};
@@ -374,7 +377,9 @@ private slots:
                             k->setuju();
                     },
                     {w}, nullptr};
-        }, testing::BerkasDitahan::SedangMenyimpan};
+        }, testing::BerkasDitahan::SedangMenyimpan,
+           QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n")
+               + visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message()};
         QTest::newRow("desk: call") << Kasus{false, [](FixtureTulis&) -> Tekan {
             visits::CcRegistrasi* w = bukaMeja();
             return {[w] { klik(w->CmdPanggil); }, {w}, w->TxtKodePasien};
