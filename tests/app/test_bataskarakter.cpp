@@ -64,13 +64,14 @@ QString teksTepat(int n)
 QString sesudah(const QString& teks, int k)
 {
     const QList<uint> t = teks.toUcs4();
-    return QString::fromUcs4(t.constData() + k, t.size() - k);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(t.constData()) + k, t.size() - k);
 }
 
 // The first `k` characters of `teks`.
 QString sebelum(const QString& teks, int k)
 {
-    return QString::fromUcs4(teks.toUcs4().constData(), k);
+    const QList<uint> t = teks.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(t.constData()), k);
 }
 
 struct Hasil : HasilJendela {

@@ -118,8 +118,7 @@ QString simpanEdit(QPointer<patients::AaPasienInput>& d)
     if (box->text() != QStringLiteral(" Data berhasil disimpan    "))
         return QStringLiteral("told: ") + box->text();
     testing::press(box, QStringLiteral("OK"));
-    QTest::qWaitFor([&d] { return !d; }, 5000);
-    return d ? QStringLiteral("the dialog stayed") : QString();
+    return QTest::qWaitFor([&d] { return !d; }, 5000) ? QString() : QStringLiteral("the dialog stayed");
 }
 
 } // namespace

@@ -379,17 +379,17 @@ private slots:
         else
             mejaLain.tahanBaris(f.server->login(), testing::bacaBarisUndian(undian), {testing::kunciUndian(undian)});
 
-        QElapsedTimer t;
-        t.start();
         testing::UndianBerjalan meja(undian, QByteArray(200000, 'f'));
         const auto lepas = qScopeGuard([&] { mejaLain.lepas(); });
-        // Until the draw ends on its own while the other desk holds the counter, 30 s at most.
+        // Until the draw ends on its own while the other desk holds the counter, 30 s at most
+        // (the connection would wait 120 s).
         meja.tungguSampai([] { return false; });
         QVERIFY2(meja.selesai(), "the draw waited for the counter as long as its connection would");
-        const qint64 ms = t.elapsed();
         const testing::HasilUndian hasil = meja.tunggu();
         mejaLain.lepas();
-        QVERIFY2(ms <= visits::kTungguNomor.count() * 1000 + 2000, qPrintable(QString::number(ms)));
+        // What ended it was the draw's own wait, run out once; how long that took is the
+        // machine's business.
+        QCOMPARE(mejaLain.tungguHabis(), quint64(1));
         QVERIFY(!hasil.ok);
         QCOMPARE(hasil.kesalahan, testing::pesanTerkunci(undian));
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai FROM %1").arg(tabelUndian)).toString(),
