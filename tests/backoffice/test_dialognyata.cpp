@@ -234,10 +234,7 @@ private slots:
         QVERIFY(tujuan);
         QCOMPARE(tujuan->text(), target);
         lain.tahan(f.db);
-        lain.aksiBaru();
-        testing::tekanTanpaPutaran(tujuan, Qt::Key_Return);
-        QCOMPARE(lain.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu();
+        QCOMPARE(testing::tekanSelamaDitahan(lain, tujuan, Qt::Key_Return), QString());
         testing::tekanTanpaPutaran(w, Qt::Key_X); // typed during the wait
         QVERIFY(testing::openBoxes().isEmpty());
         QMessageBox* gagal = testing::waitForBox();

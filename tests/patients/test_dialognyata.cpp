@@ -438,10 +438,7 @@ private slots:
         cari->setFocus();
         QTRY_VERIFY(cari->hasFocus());
         tahan.tahan(f.db);
-        tahan.aksiBaru();
-        testing::tekanTanpaPutaran(cari, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(tahan.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        QCOMPARE(testing::tekanSelamaDitahan(tahan, cari, Qt::Key_E, Qt::ControlModifier), QString());
         if (tutup) {
             testing::tekanTanpaPutaran(cari, Qt::Key_K, Qt::ControlModifier);
             testing::settle();
@@ -480,10 +477,7 @@ private slots:
         d->CmdSimpan->setFocus();
         QTRY_VERIFY(d->CmdSimpan->hasFocus());
         tahan.tahan(f.db);
-        tahan.aksiBaru();
-        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
-        QCOMPARE(tahan.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        QCOMPARE(testing::tekanSelamaDitahan(tahan, d->CmdSimpan, Qt::Key_Return), QString());
         QVERIFY(testing::openBoxes().isEmpty());
         testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
         QCOMPARE(tahan.tungguHabis(), quint64(2));

@@ -72,6 +72,15 @@ settings::FrmOperator* bukaOperatorBaru(settings::FrmPengaturan* w, const QStrin
     return d;
 }
 
+// The maintenance dialog over the main window, once it has the keyboard; nullptr when it
+// did not come.
+setup::FrmPengaturanDBHapus* bukaPemeliharaan()
+{
+    auto* d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
+    shell::TampilkanDialog(d);
+    return testing::becomesActive(d) ? d : nullptr;
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -196,10 +205,7 @@ private slots:
         d->CmdSimpan->setFocus();
         QTRY_VERIFY(d->CmdSimpan->hasFocus());
         tahan.tahan(f.db);
-        tahan.aksiBaru();
-        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
-        QCOMPARE(tahan.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        QCOMPARE(testing::tekanSelamaDitahan(tahan, d->CmdSimpan, Qt::Key_Return), QString());
         testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), d->CmdKeluar);
         testing::tekanTanpaPutaran(d->CmdKeluar, Qt::Key_Return);
@@ -564,9 +570,8 @@ private slots:
             f.sql("CREATE TRIGGER tolak BEFORE DELETE ON MASTERPASIEN BEGIN SELECT RAISE(ABORT, 'x'); END");
         f.buka();
         testing::settle();
-        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
-        shell::TampilkanDialog(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QPointer<setup::FrmPengaturanDBHapus> d = bukaPemeliharaan();
+        QVERIFY(d);
         const core::TeksPembersihan& t = core::teksPembersihan(core::Pembersihan::Pasien);
         d->hapus(core::Pembersihan::Pasien);
         QMessageBox* tanya = testing::waitForBox();
@@ -612,9 +617,8 @@ private slots:
         f.buka();
         testing::settle();
         QTemporaryDir dir;
-        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
-        shell::TampilkanDialog(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QPointer<setup::FrmPengaturanDBHapus> d = bukaPemeliharaan();
+        QVERIFY(d);
         d->FungsiBackUpDatabase();
         QFileDialog* simpan = testing::waitForFileDialog();
         QVERIFY(simpan);
@@ -622,10 +626,7 @@ private slots:
         QVERIFY(nama);
         nama->setText(dir.filePath(QStringLiteral("cadangan.mdb")));
         lain.tahan(f.db);
-        lain.aksiBaru();
-        testing::tekanTanpaPutaran(nama, Qt::Key_Return); // the copy waits for the file
-        QCOMPARE(lain.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu();
+        QCOMPARE(testing::tekanSelamaDitahan(lain, nama, Qt::Key_Return), QString()); // the copy waits for the file
         testing::tekanTanpaPutaran(d, Qt::Key_X); // typed during the wait
         QVERIFY(testing::openBoxes().isEmpty());
         QMessageBox* gagal = testing::waitForBox();
@@ -650,9 +651,8 @@ private slots:
         f.tambahOperator("ana", "1");
         f.buka();
         testing::settle();
-        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
-        shell::TampilkanDialog(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QPointer<setup::FrmPengaturanDBHapus> d = bukaPemeliharaan();
+        QVERIFY(d);
         QTemporaryDir dir;
         const QString palsu = testing::writeFile(dir.filePath(QStringLiteral("palsu.mdb")), "bukan database");
         d->FungsiRestoreDatabase();
@@ -686,9 +686,8 @@ private slots:
         mejaLain.tahan(f.db, testing::BerkasDitahan::SedangMenyimpan);
         mejaLain.jalankan(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('budi')"));
 
-        QPointer<setup::FrmPengaturanDBHapus> d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
-        shell::TampilkanDialog(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        QPointer<setup::FrmPengaturanDBHapus> d = bukaPemeliharaan();
+        QVERIFY(d);
         d->FungsiRestoreDatabase();
         QVERIFY(testing::choose(testing::waitForFileDialog(), salinan));
         QVERIFY(testing::press(testing::waitForBox(), QStringLiteral("Yes")));

@@ -3,6 +3,7 @@
 #include "platform/doubles.h"
 #include "support/berkasditahan.h"
 #include "support/databasefixture.h"
+#include "support/ketikan.h"
 #include "support/realdialogs.h"
 #include "support/serverditahan.h"
 
@@ -108,6 +109,16 @@ QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessa
     if (ms < std::chrono::milliseconds(lain.tunggu()).count() - 500)
         beda << QStringLiteral("came after %1 ms, before the wait of %2 s").arg(ms).arg(lain.tunggu().count());
     return beda.join(QLatin1Char('\n'));
+}
+
+QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    lain.aksiBaru();
+    tekanTanpaPutaran(di, key, mods);
+    if (lain.tungguHabis() != 1)
+        return QStringLiteral("%1 waits ran out during the press, not one").arg(lain.tungguHabis());
+    putaranSesudahTunggu();
+    return {};
 }
 
 QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara)

@@ -17,6 +17,7 @@
 //     QCOMPARE(testing::pesanSibuk(lain, f.platform.messages), QString());
 
 #include <QString>
+#include <Qt>
 
 #include <cstddef>
 
@@ -61,6 +62,13 @@ QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessa
 // wait, lain.tunggu()). What differs, a line each; empty when all is as expected.
 QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum,
                    Sibuk untuk, const QString& teks = {});
+
+// The operator's next action while `lain` holds the file: `key` with `mods` pressed on `di`
+// (handed over as tekanTanpaPutaran hands it), which waits for the file once; then the event
+// loop's next round up to the keys typed during the wait, which the caller hands over
+// (ketikTanpaPutaran, tekanTanpaPutaran) before the message comes. Empty when that press
+// waited once; otherwise what differs.
+QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };

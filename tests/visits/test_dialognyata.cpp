@@ -960,10 +960,7 @@ private slots:
         d->CmdSimpan->setFocus();
         QTRY_VERIFY(d->CmdSimpan->hasFocus());
         lain.tahan(f.db);
-        lain.aksiBaru();
-        testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
-        QCOMPARE(lain.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu(); // then the keys typed during the wait
+        QCOMPARE(testing::tekanSelamaDitahan(lain, d->CmdSimpan, Qt::Key_Return), QString());
         testing::tekanTanpaPutaran(d->TxtNama, Qt::Key_K, Qt::ControlModifier);
         QVERIFY(testing::openBoxes().isEmpty());
         QTRY_VERIFY(!d);
