@@ -6,6 +6,7 @@
 #include "import/importxls.h"
 #include "platform/workbookreader.h"
 #include "support/largeworkbooks.h"
+#include "support/serverditahan.h"
 
 #include "support/workbookfixtures.h"
 #include "support/xlsfixtures.h"
@@ -1143,6 +1144,33 @@ private slots:
         QCOMPARE(h.gagal.size(), 1);
         QVERIFY(h.gagal.first().contains(QStringLiteral("2 kunjungan")));
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM TRANSAKSILAYANAN WHERE Catatan = 'x'").toInt(), 0);
+    }
+
+    // On a server, a row that another desk holds (read FOR UPDATE in its open transaction)
+    // ends the import there after one wait for it: nothing of the import stays, neither the
+    // rows before it nor those after, and it is told busy once, as a file held from the
+    // import's start is; the other desk's row is as it was.
+    void aHeldRowEndsTheImport()
+    {
+        testing::ServerDitahan lain;
+        ImportFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES (?, ?)", {"B2", "Batuk"});
+        lain.tahanBaris(f.server->login(), QStringLiteral("SELECT Nama FROM MASTERDIAGNOSIS WHERE Kode = ? FOR UPDATE"),
+                        {QStringLiteral("B2")});
+        lain.aksiBaru();
+        const HasilImport h = impor(definisiDiagnosis(), {diag("A1", "Anemia"), diag("B2", "Batuk lama"),
+                                                          diag("C3", "Cacar"), diag("D4", "Demam")});
+        const quint64 tunggu = lain.tungguHabis();
+        lain.lepas();
+        QCOMPARE(tunggu, quint64(1));
+        QCOMPARE(h.ditambah, 0);
+        QCOMPARE(h.diubah, 0);
+        QCOMPARE(h.gagal, QStringList());
+        QVERIFY(h.sebab.sibuk);
+        QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 1);
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", "B2", {"Kode", "Nama"}), (QStringList{"B2", "Batuk"}));
     }
 
     // Two sheet rows with the same key: the later non-blank cells win.
