@@ -236,13 +236,8 @@ private slots:
         lain.tahan(f.db);
         QCOMPARE(testing::tekanSelamaDitahan(lain, tujuan, Qt::Key_Return), QString());
         testing::tekanTanpaPutaran(w, Qt::Key_X); // typed during the wait
-        QVERIFY(testing::openBoxes().isEmpty());
-        QMessageBox* gagal = testing::waitForBox();
-        QVERIFY(gagal);
-        QVERIFY2(gagal->text().startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: ")
-                                          + core::DatabaseError(core::DatabaseError::Busy, {}).message()),
-                 qPrintable(gagal->text()));
-        QCOMPARE(testing::ownerOf(gagal), shell::FrmUtama::instance());
+        QMessageBox* gagal = nullptr;
+        QCOMPARE(testing::kotakBackupSibuk(shell::FrmUtama::instance(), gagal), QString());
         lain.lepas();
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         QVERIFY(testing::openBoxes().isEmpty());

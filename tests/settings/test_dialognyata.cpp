@@ -628,13 +628,8 @@ private slots:
         lain.tahan(f.db);
         QCOMPARE(testing::tekanSelamaDitahan(lain, nama, Qt::Key_Return), QString()); // the copy waits for the file
         testing::tekanTanpaPutaran(d, Qt::Key_X); // typed during the wait
-        QVERIFY(testing::openBoxes().isEmpty());
-        QMessageBox* gagal = testing::waitForBox();
-        QVERIFY(gagal);
-        QVERIFY2(gagal->text().startsWith(QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: ")
-                                          + core::DatabaseError(core::DatabaseError::Busy, {}).message()),
-                 qPrintable(gagal->text()));
-        QCOMPARE(testing::ownerOf(gagal), d.data());
+        QMessageBox* gagal = nullptr;
+        QCOMPARE(testing::kotakBackupSibuk(d.data(), gagal), QString());
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
         lain.lepas();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -121,6 +121,25 @@ QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::Ke
     return {};
 }
 
+QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box)
+{
+    box = nullptr;
+    QStringList beda;
+    for (const QMessageBox* lebihDulu : openBoxes())
+        beda << QStringLiteral("a box before the keys typed during the wait: ") + lebihDulu->text();
+    if (!beda.isEmpty())
+        return beda.join(QLatin1Char('\n'));
+    box = waitForBox();
+    if (!box)
+        return QStringLiteral("no box");
+    const QString awal = QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: ") + kSibuk;
+    if (!box->text().startsWith(awal))
+        beda << QStringLiteral("told: ") + box->text();
+    if (ownerOf(box) != owner)
+        beda << QStringLiteral("over another window");
+    return beda.join(QLatin1Char('\n'));
+}
+
 QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara)
 {
     if (!box)

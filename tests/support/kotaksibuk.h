@@ -70,6 +70,12 @@ QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessa
 // waited once; otherwise what differs.
 QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
+// Waits for the box that tells a copy of the database (a backup) failed on the held file, once
+// the keys typed during its wait were handed over: none came before, it says "Backup belum
+// berhasil dikerjakan" with the busy reason on a second line, over `owner`. `box` is the box,
+// or nullptr when none came. What differs, a line each; empty when all is as expected.
+QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box);
+
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };
 
