@@ -1,7 +1,6 @@
 #include "backoffice/backupdatabase.h"
 
 #include "core/connection.h"
-#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/maintenance.h"
 #include "core/mysql_backend.h"
@@ -271,9 +270,9 @@ QString namaUsulanDump()
         + core::NamaDatabaseMySQL + QStringLiteral(".sql");
 }
 
-bool salinDatabaseKe(const QString& target, QString* galat, core::DatabaseError::Kind* jenis)
+bool salinDatabaseKe(const QString& target, QString* galat)
 {
-    return core::cadangkanDatabase(target, galat, jenis);
+    return core::cadangkanDatabase(target, galat);
 }
 
 void BackupDatabase(std::function<void()> selesai)
@@ -286,20 +285,8 @@ void BackupDatabase(std::function<void()> selesai)
     platform::fileDialogs().open(req, [selesai = std::move(selesai)](const QString& fileName, bool) {
         const QString target = fileName;
         tampil(core::LokasiDatabase, platform::StyleOkOnly, judulAplikasi(), [target, selesai] {
-            tampil(target, platform::StyleOkOnly, judulAplikasi(), [target, selesai] {
-                // A copy that failed says why (a file that another desk holds, a folder that
-                // does not take it); after a wait for a held file, once the keys typed during
-                // it have been handed on.
-                QString galat;
-                core::DatabaseError::Kind jenis;
-                if (salinDatabaseKe(target, &galat, &jenis))
-                    tampil(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString(),
-                           selesai);
-                else
-                    core::tampilkanGagal(jenis, [galat, selesai] {
-                        tampil(core::pesanBackupGagal(galat), platform::StyleExclamation, QString(), selesai);
-                    });
-            });
+            tampil(target, platform::StyleOkOnly, judulAplikasi(),
+                   [target, selesai] { core::cadangkanDanBeritahu(target, selesai); });
         });
     });
 }

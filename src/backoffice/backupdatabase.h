@@ -2,8 +2,6 @@
 // Copies of the practice data: an encrypted copy of the database file at a chosen path,
 // and a dump of the server database started in the background.
 
-#include "core/database.h"
-
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,7 +16,7 @@ QString namaUsulanDump();
 // Writes an encrypted, owner-only copy of the open database into `target` (through a
 // temporary file beside it, renamed into place; an earlier file of that name is replaced).
 // Refuses the database file itself. False with the reason when no copy was made.
-bool salinDatabaseKe(const QString& target, QString* galat = nullptr, core::DatabaseError::Kind* jenis = nullptr);
+bool salinDatabaseKe(const QString& target, QString* galat = nullptr);
 
 // "Backup &Database": the save dialog with the proposed name, the two path messages,
 // the copy and its outcome message. `selesai` runs after the last message is answered.

@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/dbfiles.h"
+#include "core/gagalbaca.h"
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
@@ -239,9 +240,22 @@ bool cadangkanDatabase(const QString& target, QString* galat, DatabaseError::Kin
     return ok ? true : gagal(why);
 }
 
-QString pesanBackupGagal(const QString& galat)
+void cadangkanDanBeritahu(const QString& target, std::function<void()> selesai)
 {
-    return QStringLiteral("Backup belum berhasil dikerjakan\r\n") + galat;
+    const auto lalu = [selesai = std::move(selesai)](int) {
+        if (selesai)
+            selesai();
+    };
+    QString galat;
+    DatabaseError::Kind jenis;
+    if (cadangkanDatabase(target, &galat, &jenis)) {
+        platform::messages().show(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString(), lalu);
+        return;
+    }
+    tampilkanGagal(jenis, [galat, lalu] {
+        platform::messages().show(QStringLiteral("Backup belum berhasil dikerjakan\r\n") + galat,
+                                  platform::StyleExclamation, QString(), lalu);
+    });
 }
 
 HasilRestore pulihkanDatabase(const QString& source, QString* kept, QString* galat)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kliniva::core {
 
 // The eight clearings: six with a link (A1 to A6), two without a control.
@@ -40,9 +42,11 @@ void kosongkanTabel(Pembersihan p);
 // `jenis`: the database's failure (Busy after a wait for a file another desk holds, to be told
 // after the keys typed during it: tampilkanGagal), DatabaseError::Other for any other.
 bool cadangkanDatabase(const QString& target, QString* galat = nullptr, DatabaseError::Kind* jenis = nullptr);
-// What the operator reads of a copy that failed: "Backup belum berhasil dikerjakan", and on a
-// second line why (cadangkanDatabase's `galat`).
-QString pesanBackupGagal(const QString& galat);
+// "Backup Database" in both layouts: the copy (cadangkanDatabase) into `target` and its outcome
+// told, "Database berhasil dibackup", or "Backup belum berhasil dikerjakan" with why on a second
+// line; a copy that waited for a file another desk holds is told once the keys typed during
+// the wait have been handed on (tampilkanGagal). `selesai` runs when the message is answered.
+void cadangkanDanBeritahu(const QString& target, std::function<void()> selesai = {});
 
 enum class HasilRestore {
     Berhasil,

@@ -3,7 +3,6 @@
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
-#include "core/gagalbaca.h"
 #include "core/gagaltulis.h"
 #include "desktop/jendela.h"
 #include "platform/services.h"
@@ -136,15 +135,7 @@ void FrmPengaturanDBHapus::FungsiBackUpDatabase()
     platform::fileDialogs().open(request, [](const QString& fileName, bool accepted) {
         if (!accepted)
             return;
-        QString galat;
-        core::DatabaseError::Kind jenis;
-        if (core::cadangkanDatabase(fileName, &galat, &jenis))
-            platform::messages().show(QStringLiteral("Database berhasil dibackup"), platform::StyleInformation, QString());
-        else
-            // After a wait for a held file: told once the keys typed during it have been handed on.
-            core::tampilkanGagal(jenis, [galat] {
-                platform::messages().show(core::pesanBackupGagal(galat), platform::StyleExclamation, QString());
-            });
+        core::cadangkanDanBeritahu(fileName);
     });
 }
 
