@@ -10,6 +10,7 @@
 #include "core/sqlcipherdatabase.h"
 #include "fixture.h"
 #include "support/berkasditahan.h"
+#include "support/klienserver.h"
 #include "support/processguard.h"
 #include "support/serversementara.h"
 
@@ -47,26 +48,7 @@ QStringList teksPesan(const platform::testing::FakeMessages& m)
 // well, else what the client said.
 QString pulihkan(const QString& dump, const core::ServerLogin& login, const QStringList& opsi = {})
 {
-    const QString klien = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
-    QTemporaryDir rahasia;
-    const QString berkasOpsi = rahasia.filePath(QStringLiteral("klien.cnf"));
-    {
-        QFile f(berkasOpsi);
-        if (!f.open(QIODevice::WriteOnly))
-            return QStringLiteral("no option file");
-        f.write(QStringLiteral("[client]\npassword=\"%1\"\n").arg(login.password).toUtf8());
-    }
-    QProcess pulih;
-    testing::ProcessGuard jaga(pulih);
-    pulih.setStandardInputFile(dump);
-    pulih.start(klien, QStringList{QStringLiteral("--defaults-file=") + berkasOpsi, QStringLiteral("--host=") + login.host,
-                                   QStringLiteral("--port=%1").arg(login.port), QStringLiteral("-u"), login.user}
-                           + opsi + QStringList{login.database});
-    if (!pulih.waitForFinished(120000))
-        return QStringLiteral("the client did not end");
-    const QString galat = QString::fromLocal8Bit(pulih.readAllStandardError()).right(300);
-    return pulih.exitStatus() == QProcess::NormalExit && pulih.exitCode() == 0 ? QString()
-                                                                                 : QStringLiteral("failed: ") + galat;
+    return testing::jalankanKlienServer(login, dump, opsi);
 }
 
 // Why a test of the real dump and restore against the throw-away server cannot run here
@@ -76,7 +58,7 @@ QString tanpaDumpServer()
     if (!testing::serverUji())
         return QStringLiteral(TANPA_SERVER_UJI);
     if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty())
+        || testing::klienServer().isEmpty())
         return QStringLiteral("no mysqldump and mariadb client programs here");
     return {};
 }
@@ -509,8 +491,7 @@ private slots:
         const std::optional<core::ServerLogin> server = testing::serverUji();
         if (!server)
             QSKIP(TANPA_SERVER_UJI);
-        const QString klien = QStandardPaths::findExecutable(QStringLiteral("mariadb"));
-        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty() || klien.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty() || testing::klienServer().isEmpty())
             QSKIP("no mysqldump and mariadb client programs here");
         const core::ServerLogin login = *server;
         core::MariaDbDatabase admin;
