@@ -1292,6 +1292,33 @@ QStringList MariaDbDatabase::tables()
     return out;
 }
 
+qint64 MariaDbDatabase::storedRows(const QString& database, const QString& table)
+{
+    // Sent as it is, without canonicalTableNames, and as plain text: a prepared statement is
+    // kept by its text, which would give "masterpasien" the statement of "MASTERPASIEN".
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ")
+        + (database.isEmpty() ? QString() : quotedName(database) + QLatin1Char('.')) + quotedName(table);
+    ensureConnection();
+    const QByteArray q = utf8(sql);
+    diamati(sql);
+    if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
+        failConn(QStringLiteral("Counting rows failed"));
+    MYSQL_RES* r = mysql_store_result(conn_);
+    if (!r)
+        failConn(QStringLiteral("Counting rows failed"));
+    const MYSQL_ROW row = mysql_fetch_row(r);
+    const qint64 n = row && row[0] ? QByteArray(row[0]).toLongLong() : 0;
+    mysql_free_result(r);
+    return n;
+}
+
+QString MariaDbDatabase::quotedName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + n + QLatin1Char('`');
+}
+
 bool MariaDbDatabase::namesCaseSensitive(int lowerCaseTableNames)
 {
     return lowerCaseTableNames == 0;

@@ -95,6 +95,13 @@ public:
     // it `sent` reaches: that spelling itself on a server that tells case apart, else the
     // one that matches without regard to case; empty when there is none.
     QString storedName(const QStringList& stored, const QString& sent);
+    // The rows of table `table` of database `database` (empty: the connected one), both
+    // named exactly as the server stores them, counted by reading: a statement sent with a
+    // known table name reaches the program's spelling of it (canonicalTableNames), not a
+    // table that stands beside it in another spelling.
+    qint64 storedRows(const QString& database, const QString& table);
+    // A database or table name between backquotes, as the server reads an identifier.
+    static QString quotedName(const QString& name);
     // Whether this server tells the letter case of database and table names apart; read
     // once per connection from its lower_case_table_names.
     bool namesCaseSensitive();

@@ -6,6 +6,7 @@
 #include "core/routines.h"
 #include "core/schema.h"
 #include "core/startup.h"
+#include "core/tunggukunci.h"
 #include "platform/jalankandiam.h"
 #include "platform/secretstore.h"
 #include "platform/services.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <exception>
 #include <optional>
 
 #include <fcntl.h>
@@ -28,14 +30,6 @@ namespace {
 
 std::unique_ptr<MariaDbDatabase> g_server;
 QString g_namaDatabase;
-
-// A name between backquotes, as the server reads an identifier.
-QString pengenal(const QString& nama)
-{
-    QString n = nama;
-    n.replace(QLatin1Char('`'), QStringLiteral("``"));
-    return QLatin1Char('`') + n + QLatin1Char('`');
-}
 
 ServerLogin loginNow(const QString& database)
 {
@@ -301,28 +295,41 @@ void BuatDatabase()
     // the step after this one: the database does not open, and the server dialog says so
     // (SiapkanMySQL). The server's own reason goes to the event log. One the server lists
     // is not made again: a user who may only work in it may not send that statement. Nor is
-    // one the server holds only in another spelling: an empty database beside the practice's
-    // would open as if its data were gone.
-    std::optional<QString> ejaanLain;
+    // one the server holds only in another spelling, and none goes on where its tables stand
+    // in another: an empty database or table beside the practice's would open as if its data
+    // were gone (periksaEjaanServer). Each statement waits for another connection's lock as
+    // long as the schema steps after it, and one that waited in vain (a server held whole by
+    // a backup agent) is told as the database in use, never as a matter of rights.
+    auto& server = static_cast<MariaDbDatabase&>(KoneksiServer());
+    std::exception_ptr dikatakan;
     platform::jalankanDiam("BuatDatabase", [&] {
-        auto& server = static_cast<MariaDbDatabase&>(KoneksiServer());
-        QStringList ada;
-        server.forEach(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = LOWER(?)"),
-                       {NamaDatabaseMySQL}, [&](const QVariantList& r) {
-                           ada << r.value(0).toString();
-                           return true;
-                       });
-        if (!server.storedName(ada, NamaDatabaseMySQL).isEmpty())
-            return;
-        if (!ada.isEmpty()) {
-            ejaanLain = ada.first();
-            return;
+        try {
+            const TungguKunci batas(server, kTungguKunciSkema);
+            periksaEjaanServer(server, NamaDatabaseMySQL);
+            QStringList ada;
+            server.forEach(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = LOWER(?)"),
+                           {NamaDatabaseMySQL}, [&](const QVariantList& r) {
+                               ada << r.value(0).toString();
+                               return true;
+                           });
+            if (!server.storedName(ada, NamaDatabaseMySQL).isEmpty())
+                return;
+            try {
+                server.execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
+                                   .arg(MariaDbDatabase::quotedName(NamaDatabaseMySQL)));
+            } catch (const DatabaseError& e) {
+                if (e.kind() != DatabaseError::Busy)
+                    throw;
+                throw SkemaTakDibuat::databaseTakDibuat(e, NamaDatabaseMySQL);
+            }
+        } catch (const DatabaseError& e) {
+            if (!dynamic_cast<const EjaanLain*>(&e) && e.kind() != DatabaseError::Busy)
+                throw;
+            dikatakan = std::current_exception();
         }
-        server.execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
-                           .arg(pengenal(NamaDatabaseMySQL)));
     });
-    if (ejaanLain)
-        throw EjaanLain({{*ejaanLain, NamaDatabaseMySQL}}, true);
+    if (dikatakan)
+        std::rethrow_exception(dikatakan);
 }
 
 void BukaKoneksiMySQL()
@@ -369,8 +376,9 @@ HasilSiapkan SiapkanMySQL(bool beriPesan)
     try {
         BuatDatabase();
     } catch (const DatabaseError& e) {
-        // The practice's database held only in another spelling: told as tables that cannot
-        // be used, and nothing is made.
+        // The practice's database, or its tables, held in another spelling, or the database
+        // not made while another connection held the server: told as the schema steps' own
+        // failures are, and nothing is made.
         platform::catatGagal("SiapkanMySQL", QString::fromUtf8(e.what()));
         showServerDialogAgain(pesanSkemaGagal(e, KoneksiServer().target() + NamaDatabaseMySQL));
         return HasilSiapkan::SkemaGagal;
@@ -451,10 +459,10 @@ void buatTabelMySQLPada(Database& db)
     // database that has them all. One that a window reads and that cannot be made is a real
     // failure, thrown to the start naming it; one that no statement of the program uses is
     // left out, to the event log, and tried again at the next start.
-    // A table held only in another spelling is not missing: nothing is made beside it, and
-    // the start stops (periksaEjaanTabel).
+    // A table held in another spelling is not missing: nothing is made beside it, and the
+    // start stops (periksaEjaanTabel).
+    periksaEjaanTabel(db);
     const QStringList ada = db.tables();
-    periksaEjaanTabel(db, ada);
     for (const TabelMySQL& t : tabelMySQL()) {
         if (!db.tableIn(ada, t.table).isEmpty())
             continue;

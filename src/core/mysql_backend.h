@@ -63,8 +63,11 @@ HasilSiapkan SiapkanMySQL(bool beriPesan = false);
 // Opens KoneksiServer; throws DatabaseError when the server cannot be reached.
 void BukaKoneksiServer();
 // Creates the database NamaDatabaseMySQL when it is missing; failures are ignored (the
-// database then does not open). On a server that tells the case of names apart and holds it
-// only in another spelling, nothing is made: that is thrown (EjaanLain, core/schema.h).
+// database then does not open), but for a wait for another connection's lock, at most
+// kTungguKunciSkema, that ran out: thrown (SkemaTakDibuat::databaseTakDibuat, Busy). On a
+// server that tells the case of names apart and holds the database only in another
+// spelling, or its tables in another (periksaEjaanServer), nothing is made: that is thrown
+// (EjaanLain, core/schema.h).
 void BuatDatabase();
 // Opens Koneksi on the database; never reports a failure (Koneksi is then unopened).
 // A live, healthy connection with the same values is kept.

@@ -3,6 +3,7 @@
 #include "core/connection.h"
 #include "core/globals.h"
 #include "core/hitungan.h"
+#include "core/mariadbdatabase.h"
 #include "core/mysql_backend.h"
 #include "core/tunggukunci.h"
 #include "platform/jalankandiam.h"
@@ -11,7 +12,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace kliniva::core {
 
@@ -194,66 +197,170 @@ std::vector<CatalogueColumn> catalogueColumns(const QString& table)
 }
 
 SkemaTakDibuat::SkemaTakDibuat(const DatabaseError& sebab, const QString& tabel, const QString& kolom)
-    : DatabaseError(sebab.kind(),
-                    (kolom.isEmpty() ? QStringLiteral("Making table %1: ").arg(tabel)
-                                     : QStringLiteral("Adding column %1 to table %2: ").arg(kolom, tabel))
-                        + sebab.detail(),
-                    sebab.summary(), sebab.deadlock(), sebab.serverError())
-    , tabel_(tabel)
-    , kolom_(kolom)
+    : SkemaTakDibuat(sebab,
+                     kolom.isEmpty() ? QStringLiteral("Making table %1: ").arg(tabel)
+                                     : QStringLiteral("Adding column %1 to table %2: ").arg(kolom, tabel),
+                     tabel, kolom, {})
 {
 }
 
-EjaanLain::EjaanLain(std::vector<NamaEjaanLain> nama, bool database)
-    : DatabaseError(DatabaseError::Other,
-                    [&] {
-                        QStringList n;
-                        for (const NamaEjaanLain& e : nama)
-                            n << QStringLiteral("%1 (%2)").arg(e.tersimpan, e.nama);
-                        return (database ? QStringLiteral("Database held only in another letter case on a server "
-                                                          "that tells case apart: ")
-                                         : QStringLiteral("Tables held only in another letter case on a server "
-                                                          "that tells case apart: "))
-                            + n.join(QStringLiteral(", "));
-                    }())
-    , nama_(std::move(nama))
+SkemaTakDibuat::SkemaTakDibuat(const DatabaseError& sebab, const QString& detail, const QString& tabel,
+                               const QString& kolom, const QString& database)
+    : DatabaseError(sebab.kind(), detail + sebab.detail(), sebab.summary(), sebab.deadlock(), sebab.serverError())
+    , tabel_(tabel)
+    , kolom_(kolom)
     , database_(database)
 {
 }
 
-void periksaEjaanTabel(Database& db, const QStringList& tersimpan)
+SkemaTakDibuat SkemaTakDibuat::databaseTakDibuat(const DatabaseError& sebab, const QString& database)
 {
+    return SkemaTakDibuat(sebab, QStringLiteral("Making database %1: ").arg(database), {}, {}, database);
+}
+
+namespace {
+
+QString uraianEjaan(const QString& database, const QStringList& databaseLain, const std::vector<TabelEjaanLain>& tabel)
+{
+    QStringList n;
+    if (!databaseLain.isEmpty())
+        n << QStringLiteral("database %1 held as %2").arg(database, databaseLain.join(QStringLiteral(", ")));
+    for (const TabelEjaanLain& t : tabel) {
+        QStringList tempat;
+        for (const TempatTabel& p : t.tempat)
+            tempat << (p.baris < 0 ? QStringLiteral("%1.%2").arg(p.database, p.tabel)
+                                   : QStringLiteral("%1.%2 %3 rows").arg(p.database, p.tabel).arg(p.baris));
+        n << QStringLiteral("%1 held as %2").arg(t.nama, tempat.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("Names held otherwise than the program's statements reach them, on a server that tells "
+                          "letter case apart: ")
+        + n.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel)
+    : DatabaseError(DatabaseError::Other, uraianEjaan(database, databaseLain, tabel))
+    , database_(database)
+    , databaseLain_(databaseLain)
+    , tabel_(std::move(tabel))
+{
+    // A name as the server's own client reads it: in the program's database (which the
+    // statements use) by itself, in another with its database.
+    const auto nama = [&](const TempatTabel& t) {
+        return t.database == database_ ? MariaDbDatabase::quotedName(t.tabel)
+                                       : MariaDbDatabase::quotedName(t.database) + QLatin1Char('.')
+                + MariaDbDatabase::quotedName(t.tabel);
+    };
+    QStringList hapus, ganti;
+    for (const TabelEjaanLain& t : tabel_) {
+        std::vector<const TempatTabel*> berisi;
+        const TempatTabel* sendiri = nullptr;
+        for (const TempatTabel& p : t.tempat) {
+            // A table counted in no place stands in one: it may hold rows.
+            if (p.baris != 0)
+                berisi.push_back(&p);
+            if (milikProgram(t, p))
+                sendiri = &p;
+        }
+        if (berisi.size() > 1) {
+            gabung_.push_back(t);
+            continue;
+        }
+        const TempatTabel* tetap = !berisi.empty() ? berisi.front() : sendiri ? sendiri : &t.tempat.front();
+        for (const TempatTabel& p : t.tempat)
+            if (&p != tetap)
+                hapus << nama(p);
+        if (tetap != sendiri)
+            ganti << QStringLiteral("%1 TO %2").arg(nama(*tetap), MariaDbDatabase::quotedName(t.nama));
+    }
+    if (!databaseLain_.isEmpty())
+        perintah_ << QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;")
+                         .arg(MariaDbDatabase::quotedName(database_));
+    if (!hapus.isEmpty() || !ganti.isEmpty())
+        perintah_ << QStringLiteral("USE %1;").arg(MariaDbDatabase::quotedName(database_));
+    // The empty ones go first: the program's own name may be among them.
+    if (!hapus.isEmpty())
+        perintah_ << QStringLiteral("DROP TABLE %1;").arg(hapus.join(QStringLiteral(", ")));
+    if (!ganti.isEmpty())
+        perintah_ << QStringLiteral("RENAME TABLE %1;").arg(ganti.join(QStringLiteral(", ")));
+}
+
+bool EjaanLain::milikProgram(const TabelEjaanLain& tabel, const TempatTabel& t) const
+{
+    return t.database == database_ && t.tabel == tabel.nama;
+}
+
+void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase)
+{
+    if (!server.namesCaseSensitive())
+        return;
+    // Every spelling of the database that the server lists, and the tables in each of them.
+    QStringList database;
+    server.forEach(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = "
+                                  "LOWER(?)"),
+                   {namaDatabase}, [&](const QVariantList& r) {
+                       database << r.value(0).toString();
+                       return true;
+                   });
+    if (database.isEmpty())
+        return;
+    database.sort();
+    std::vector<TempatTabel> tersimpan;
+    server.forEach(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE "
+                                  "LOWER(TABLE_SCHEMA) = LOWER(?) AND TABLE_TYPE = 'BASE TABLE'"),
+                   {namaDatabase}, [&](const QVariantList& r) {
+                       tersimpan.push_back({r.value(0).toString(), r.value(1).toString()});
+                       return true;
+                   });
+    // In the order of their names' characters, whatever the collation information_schema
+    // compares them with: names in two spellings keep one order at every start.
+    std::sort(tersimpan.begin(), tersimpan.end(), [](const TempatTabel& a, const TempatTabel& b) {
+        return std::pair(a.database, a.tabel) < std::pair(b.database, b.tabel);
+    });
     // Every table a start makes, in the order it makes them on the server: a practice that
-    // renames them, or sets its server otherwise, learns of all of them at once.
+    // renames them learns of all of them at once.
     QStringList program;
     for (const TabelMySQL& t : tabelMySQL())
         program << t.table;
     for (const QString& t : catalogueTables())
         if (!program.contains(t, Qt::CaseInsensitive))
             program << t;
-    std::vector<NamaEjaanLain> lain;
-    for (const QString& nama : std::as_const(program)) {
-        if (!db.tableIn(tersimpan, nama).isEmpty())
+    std::vector<TabelEjaanLain> lain;
+    for (const QString& n : std::as_const(program)) {
+        TabelEjaanLain t{MariaDbDatabase::canonicalTableName(n), {}};
+        for (const TempatTabel& p : tersimpan)
+            if (sameName(p.tabel, n))
+                t.tempat.push_back(p);
+        if (t.tempat.empty()
+            || (t.tempat.size() == 1 && t.tempat.front().database == namaDatabase && t.tempat.front().tabel == t.nama))
             continue;
-        for (const QString& t : tersimpan) {
-            if (sameName(t, nama)) {
-                lain.push_back({t, nama});
-                break;
-            }
-        }
+        // Which place holds the practice's rows: each is counted, by reading only.
+        if (t.tempat.size() > 1)
+            for (TempatTabel& p : t.tempat)
+                p.baris = server.storedRows(p.database, p.tabel);
+        lain.push_back(std::move(t));
     }
-    if (!lain.empty())
-        throw EjaanLain(std::move(lain));
+    const bool ada = database.contains(namaDatabase);
+    if (ada && lain.empty())
+        return;
+    throw EjaanLain(namaDatabase, ada ? QStringList() : database, std::move(lain));
+}
+
+void periksaEjaanTabel(Database& db)
+{
+    if (auto* server = dynamic_cast<MariaDbDatabase*>(&db))
+        periksaEjaanServer(*server, server->login().database);
 }
 
 // Only what is missing is made, so a statement that fails is a real failure (never a table
 // or column that exists already): it is thrown, naming what it was to make, and nothing after
 // it is tried, so the tables and columns keep the catalogue's order when a later start makes
-// the rest. A table held only in another spelling is not missing: nothing is made beside it.
+// the rest. A table held in another spelling is not missing: nothing is made beside it.
 void buatTabelPada(Database& db)
 {
+    periksaEjaanTabel(db);
     QStringList existing = db.tables();
-    periksaEjaanTabel(db, existing);
     for (const QString& table : catalogueTables()) {
         if (!db.tableIn(existing, table).isEmpty())
             continue;

@@ -4,11 +4,15 @@
 
 #include "core/database.h"
 
+#include <QStringList>
+
 #include <QString>
 #include <chrono>
 #include <vector>
 
 namespace kliniva::core {
+
+class MariaDbDatabase;
 
 struct CatalogueColumn {
     const char* name;
@@ -52,49 +56,93 @@ const std::vector<KunciPenghitung>& kunciPenghitung();
 
 // A table or column of the program that is missing and could not be made: the failure of
 // the statement that was to make it (its kind and summary), with the table and, for a
-// column, the column. pesanSkemaGagal (core/startup.h) names them.
+// column, the column; or the program's database itself on a server (databaseTakDibuat).
+// pesanSkemaGagal (core/startup.h) names them.
 class SkemaTakDibuat : public DatabaseError {
 public:
     SkemaTakDibuat(const DatabaseError& sebab, const QString& tabel, const QString& kolom = {});
+    // The database `database` that is missing on the server and could not be made.
+    static SkemaTakDibuat databaseTakDibuat(const DatabaseError& sebab, const QString& database);
     const QString& tabel() const { return tabel_; }
     // Empty when the table itself could not be made.
     const QString& kolom() const { return kolom_; }
+    // The database that could not be made; empty for a table or column.
+    const QString& database() const { return database_; }
 
 private:
+    SkemaTakDibuat(const DatabaseError& sebab, const QString& detail, const QString& tabel, const QString& kolom,
+                   const QString& database);
     QString tabel_;
     QString kolom_;
+    QString database_;
 };
 
-// A name of the program that a server which tells the letter case of names apart holds only
-// in another spelling than the program's statements give it: `tersimpan` as stored,
-// `nama` as the program names it.
-struct NamaEjaanLain {
-    QString tersimpan;
+// A place where a server that tells the letter case of names apart holds a table of the
+// program: its database and its name as stored, and its rows, counted by reading where the
+// table stands in several places (-1: not counted).
+struct TempatTabel {
+    QString database;
+    QString tabel;
+    qint64 baris = -1;
+};
+
+// A table of the program that such a server holds otherwise than the program's statements
+// reach it (`nama` in the program's database, in that spelling): in another spelling of its
+// name or of its database, alone or beside the one they reach. Every place where it stands.
+struct TabelEjaanLain {
     QString nama;
+    std::vector<TempatTabel> tempat;
 };
 
-// The program's tables, or its database, held only in another spelling on a server that
-// tells case apart: what a server that stores names in lower case (Windows' default) leaves
-// in a dump restored on one that does not (Linux' default) is "masterpasien" for
-// MASTERPASIEN. No statement of the program reaches them, and nothing is made beside them:
-// a start does not go on (pesanSkemaGagal, core/startup.h, names them and the cure).
+// The program's database held only in other spellings, or tables of the program held
+// otherwise than its statements reach them, on a server that tells case apart: what a server
+// that stores names in lower case (Windows' default) leaves in a dump restored on one that
+// does not (Linux' default) is "masterpasien" for MASTERPASIEN, beside the empty MASTERPASIEN
+// of a first start that came before the restore. The program would use one of them and hide
+// the other's rows: a start does not go on, and nothing is made beside them
+// (pesanSkemaGagal, core/startup.h, names them and the cure).
 class EjaanLain : public DatabaseError {
 public:
-    // `database`: the program's database itself (one name); else its tables.
-    explicit EjaanLain(std::vector<NamaEjaanLain> nama, bool database = false);
-    const std::vector<NamaEjaanLain>& nama() const { return nama_; }
-    bool database() const { return database_; }
+    // `database`: the program's database as it names it; `databaseLain`: the spellings the
+    // server holds it in where it holds it in none other (empty: it is there as named);
+    // `tabel`: the program's tables held otherwise, each with every place where it stands.
+    EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel);
+    const QString& namaDatabase() const { return database_; }
+    const QStringList& databaseLain() const { return databaseLain_; }
+    const std::vector<TabelEjaanLain>& tabel() const { return tabel_; }
+    // Whether `t` is the program's own place of `tabel`: its database and name as the
+    // program's statements give them.
+    bool milikProgram(const TabelEjaanLain& tabel, const TempatTabel& t) const;
+    // The statements that give the database and each table the name and place the program's
+    // statements reach, and lose no row: the database made where it stands only in another
+    // spelling; of the places of a table of which one at most holds rows, every empty one
+    // dropped but the one that stays (the one with rows, else the program's own, else the
+    // first), which is then given the program's name in the program's database. Run in
+    // order, by the server's own client.
+    const QStringList& perintah() const { return perintah_; }
+    // The tables that hold rows in more than one place: no statement drops or moves any of
+    // them; their rows are moved or merged by hand first.
+    const std::vector<TabelEjaanLain>& gabung() const { return gabung_; }
 
 private:
-    std::vector<NamaEjaanLain> nama_;
-    bool database_ = false;
+    QString database_;
+    QStringList databaseLain_;
+    std::vector<TabelEjaanLain> tabel_;
+    QStringList perintah_;
+    std::vector<TabelEjaanLain> gabung_;
 };
 
-// Throws EjaanLain naming every table of the program (the catalogue's and the server's own)
-// that `db` holds only in another spelling, among `tersimpan` (as tables() lists them);
-// nothing when each is there in the spelling its statements reach, or missing. Never on the
-// file, nor on a server that finds table names without regard to case.
-void periksaEjaanTabel(Database& db, const QStringList& tersimpan);
+// Throws EjaanLain when `server`, a server that tells the letter case of names apart, holds
+// the program's database `namaDatabase` only in another spelling, or a table of the program
+// (the catalogue's and the server's own) otherwise than the program's statements reach it:
+// in another spelling of its name or of the database, alone or beside the one they reach.
+// Nothing is sent but reads: the names the server lists (information_schema), and the rows
+// of every table that stands in several places. Nothing on a server that finds names in any
+// spelling. `server` is connected to the database or to the server alone.
+void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase);
+// periksaEjaanServer on the database `db` is connected to; nothing on the file, which finds
+// names in any spelling.
+void periksaEjaanTabel(Database& db);
 
 // How long a schema step of the start waits on the server for a lock that another
 // connection holds before it fails as busy (core::TungguKunci; a key or index is then left
@@ -107,7 +155,7 @@ inline constexpr std::chrono::seconds kTungguKunciSkema{2};
 // only read and write sends no statement that needs more on a database that has everything.
 // Throws a SkemaTakDibuat for the first table or column that is missing and cannot be made
 // (a full disk, a file that can only be read, another desk holding the file, a user who may
-// not make it), and an EjaanLain, before anything is made, for tables held only in another
+// not make it), and an EjaanLain, before anything is made, for tables held in another
 // spelling; a start tells it and does not go on (core/startup.h). On the server each of
 // its statements waits at most kTungguKunciSkema for another connection's lock. It begins a
 // start: an index or key whose step waited that long in vain is not tried again until the
@@ -125,7 +173,7 @@ void BuatKolom();
 // The same two steps on a given connection. Only what is missing is made; the first
 // statement that fails is thrown (SkemaTakDibuat) and nothing after it is tried. A table
 // that is missing when its columns are added (its creation failed) is passed over. Tables
-// held only in another spelling are thrown (EjaanLain) before any table is made.
+// held in another spelling are thrown (EjaanLain) before any table is made.
 void buatTabelPada(Database& db);
 void buatKolomPada(Database& db);
 // The secondary indexes alone (buatKolomPada runs it): each one made where the database

@@ -192,30 +192,70 @@ QString judulSkemaGagal()
 namespace {
 
 // The program's database or tables that a server which tells the letter case of names apart
-// holds only in another spelling: each as stored and as the program names it, why the
-// program cannot use them, and the two cures.
+// holds in another spelling: each as stored and as the program names it, with the rows of
+// each where a table stands in several places; why the program cannot use them; and the
+// cure: the rows moved or merged by hand where several places hold them, and the statements
+// that give the rest the program's names (EjaanLain::perintah).
 QString pesanEjaanLain(const EjaanLain& e, const QString& target)
 {
-    // Each as stored and as the program names it, kept on one line (no-break spaces).
+    // A place of a table: in the program's database by its name, in another with it; its rows
+    // where they were counted. Kept on one line (no-break spaces).
+    const auto tempat = [&](const TempatTabel& t) {
+        const QString n = t.database == e.namaDatabase() ? t.tabel : t.database + QLatin1Char('.') + t.tabel;
+        return t.baris < 0 ? n : QStringLiteral("%1\u00a0(%2\u00a0baris)").arg(n).arg(t.baris);
+    };
+    const bool database = !e.databaseLain().isEmpty();
     QStringList nama;
-    for (const NamaEjaanLain& n : e.nama())
-        nama << QStringLiteral("%1\u00a0\u2192\u00a0%2").arg(n.tersimpan, n.nama);
-    const bool database = e.database();
-    const QString cara = database
-        ? QStringLiteral("membuat database bernama %1 dan memindahkan tabel-tabelnya ke sana (RENAME TABLE)")
-              .arg(e.nama().front().nama)
-        : QStringLiteral("mengganti nama tabel-tabel itu menjadi nama di kanan tanda panah (RENAME TABLE)");
-    return QStringLiteral("%1 tersimpan dengan ejaan huruf besar-kecil yang lain:\r\n%2\r\n\r\n%3\r\n\r\n"
-                          "Server database ini membedakan huruf besar dan kecil pada nama database dan tabel "
-                          "(lower_case_table_names=0), jadi program tidak dapat memakai %4. Program tidak dibuka pada "
-                          "%5 ini, dan tidak membuat %6 baru di sebelahnya. Minta pengelola server database mengatur "
-                          "lower_case_table_names=1 pada server ini (MySQL 8.0 hanya menerimanya ketika server pertama "
-                          "kali disiapkan), atau %7, lalu buka program ini lagi.")
-        .arg(database ? QStringLiteral("Database program") : QStringLiteral("Tabel program"),
-             QDir::toNativeSeparators(target), nama.join(QStringLiteral(", ")),
-             database ? QStringLiteral("database itu") : QStringLiteral("tabel-tabel itu"),
-             database ? QStringLiteral("server") : QStringLiteral("database"),
-             database ? QStringLiteral("database") : QStringLiteral("tabel"), cara);
+    for (const QString& d : e.databaseLain())
+        nama << QStringLiteral("%1\u00a0\u2192\u00a0%2").arg(d, e.namaDatabase());
+    bool adaSendiri = false;
+    for (const TabelEjaanLain& t : e.tabel()) {
+        // The database's tables are moved with it; one that stands there in several places
+        // is named as well.
+        if (database && t.tempat.size() < 2)
+            continue;
+        QString kanan = t.nama;
+        for (const TempatTabel& p : t.tempat)
+            if (e.milikProgram(t, p)) {
+                kanan = tempat(p);
+                adaSendiri = true;
+            }
+        for (const TempatTabel& p : t.tempat)
+            if (!e.milikProgram(t, p))
+                nama << QStringLiteral("%1\u00a0\u2192\u00a0%2").arg(tempat(p), kanan);
+    }
+    QString alasan = QStringLiteral("Server database ini membedakan huruf besar dan kecil pada nama database dan tabel "
+                                    "(lower_case_table_names=0), jadi program tidak dapat memakai %1. Program tidak "
+                                    "dibuka pada %2 ini, dan tidak membuat %3 baru di sebelahnya.")
+                         .arg(database ? QStringLiteral("database itu") : QStringLiteral("tabel-tabel itu"),
+                              database ? QStringLiteral("server") : QStringLiteral("database"),
+                              database ? QStringLiteral("database") : QStringLiteral("tabel"));
+    if (adaSendiri)
+        alasan += QStringLiteral(" Tabel di kanan tanda panah yang sudah ada pun tidak dipakai selama tabel di kirinya "
+                                 "masih ada, agar data tidak terpecah di dua tabel.");
+    // The cure: what holds rows in several places is moved or merged by hand, never dropped;
+    // the rest by the statements, which lose no row.
+    QStringList cara;
+    if (!e.gabung().empty()) {
+        QStringList berisi;
+        for (const TabelEjaanLain& t : e.gabung())
+            for (const TempatTabel& p : t.tempat)
+                if (!e.milikProgram(t, p) && p.baris != 0)
+                    berisi << (p.database == e.namaDatabase() ? p.tabel : p.database + QLatin1Char('.') + p.tabel);
+        cara << QStringLiteral("memindahkan atau menggabungkan baris-baris %1 ke tabel di kanan tanda panah (tabel yang "
+                               "masih berisi data jangan dihapus)")
+                    .arg(berisi.join(QStringLiteral(", ")));
+    }
+    if (!e.perintah().isEmpty())
+        cara << QStringLiteral("menjalankan perintah berikut");
+    QString teks = QStringLiteral("%1 tersimpan dengan ejaan huruf besar-kecil yang lain:\r\n%2\r\n\r\n%3\r\n\r\n%4 "
+                                  "Minta pengelola server database %5, lalu buka program ini lagi")
+                       .arg(database ? QStringLiteral("Database program") : QStringLiteral("Tabel program"),
+                            QDir::toNativeSeparators(target), nama.join(QStringLiteral(", ")), alasan,
+                            cara.join(QStringLiteral(" dan ")));
+    if (e.perintah().isEmpty())
+        return teks + QLatin1Char('.');
+    return teks + QStringLiteral(":\r\n\r\n") + e.perintah().join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -228,7 +268,11 @@ QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
         return pesanEjaanLain(*ejaan, target);
     // What could not be made, when the failure names it (SkemaTakDibuat), and why.
     QString sebab = e.message();
-    if (const auto* skema = dynamic_cast<const SkemaTakDibuat*>(&e)) {
+    if (const auto* skema = dynamic_cast<const SkemaTakDibuat*>(&e); skema && !skema->database().isEmpty()) {
+        sebab = e.kind() == DatabaseError::PermissionDenied
+            ? QStringLiteral("User database ini tidak berhak membuat database %1.").arg(skema->database())
+            : QStringLiteral("Database %1 tidak dapat dibuat: %2").arg(skema->database(), e.message());
+    } else if (skema) {
         const bool kolom = !skema->kolom().isEmpty();
         if (e.kind() == DatabaseError::PermissionDenied)
             sebab = kolom ? QStringLiteral("User database ini tidak berhak menambah kolom %1 pada tabel %2.")

@@ -60,9 +60,11 @@ void pesanDatabaseSibuk();
 // made: which one (a SkemaTakDibuat names it), why (the failure in the program's words), and
 // what to do by the cause (room on a full disk, the right to make it for a user who may not,
 // leave to change a database that can only be read, a wait for another desk); and its title.
-// For tables or a database that a server which tells case apart holds only in another
-// spelling (an EjaanLain), each as stored and as the program names it, and the cures: the
-// server set to find names in any spelling, or the names changed.
+// A database that could not be made on a server is named so. For tables or a database that
+// a server which tells case apart holds in another spelling (an EjaanLain), each as stored
+// and as the program names it, with its rows where a table stands in several places, and
+// the cure: the rows moved or merged by hand where several places hold them, and the
+// statements that give the rest the program's names (EjaanLain::perintah).
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target);
 QString judulSkemaGagal();
 // What the operator reads when the sign-in does not come up on the database file `lokasi`,

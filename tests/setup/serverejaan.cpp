@@ -11,9 +11,7 @@ namespace {
 
 QString pengenal(const QString& nama)
 {
-    QString n = nama;
-    n.replace(QLatin1Char('`'), QStringLiteral("``"));
-    return QLatin1Char('`') + n + QLatin1Char('`');
+    return core::MariaDbDatabase::quotedName(nama);
 }
 
 } // namespace
@@ -74,6 +72,13 @@ void ServerEjaan::ganti(const QString& database, const QString& dari, const QStr
     persis(QStringLiteral("RENAME TABLE %1.%2 TO %3.%4")
                .arg(pengenal(database), pengenal(dari), pengenal(keDatabase.isEmpty() ? database : keDatabase),
                     pengenal(ke)));
+}
+
+void ServerEjaan::salinKosong(const QString& database, const QString& dari, const QString& ke, const QString& keDatabase)
+{
+    persis(QStringLiteral("CREATE TABLE %1.%2 LIKE %3.%4")
+               .arg(pengenal(keDatabase.isEmpty() ? database : keDatabase), pengenal(ke), pengenal(database),
+                    pengenal(dari)));
 }
 
 QStringList ServerEjaan::tabel(const QString& database)

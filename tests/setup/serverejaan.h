@@ -33,6 +33,13 @@ public:
     // the same), spelled exactly so: the program's connections send a known table name only
     // in its one spelling.
     void ganti(const QString& database, const QString& dari, const QString& ke, const QString& keDatabase = {});
+    // Makes table `ke` of database `keDatabase` (empty: the same) empty, as table `dari` of
+    // `database` is made, both spelled exactly so: the program's empty table of a first start
+    // beside the one a restore made.
+    void salinKosong(const QString& database, const QString& dari, const QString& ke, const QString& keDatabase = {});
+    // Runs `sql` as it is: a statement the program's connection would send with its known
+    // table names in their one spelling.
+    void persis(const QString& sql);
     // The tables of `database` as the server stores their names, in order of name.
     QStringList tabel(const QString& database);
     // The databases whose names are `nama` in any spelling, as the server stores them.
@@ -40,9 +47,6 @@ public:
     void hapus(const QString& database);
 
 private:
-    // Runs `sql` as it is: a statement the program's connection would send with its known
-    // table names in their one spelling.
-    void persis(const QString& sql);
     // The names the server gives for `sql` with the one value `nilai`, in order of name.
     QStringList nama(const QString& sql, const QString& nilai);
 

@@ -12,6 +12,7 @@
 #include "core/schema.h"
 #include "core/startup.h"
 #include "core/teskon.h"
+#include "core/tunggukunci.h"
 #include "platform/doubles.h"
 #include "setup/frmlokasidatabase.h"
 #include "setup/frmlokasiserver.h"
@@ -21,6 +22,7 @@
 #include "support/diskpenuh.h"
 #include "support/kotaksibuk.h"
 #include "support/realdialogs.h"
+#include "support/serverditahan.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -33,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace kliniva;
 using setup::FrmLokasiDatabase;
@@ -500,18 +504,37 @@ private slots:
         QVERIFY(shell.signIns.isEmpty());
     }
 
-    // The server's start on a database whose tables a dump from a server that keeps names in
-    // lower case left so, on a server that tells case apart: before any sign-in, the box over
-    // the server dialog names the tables held only in another spelling and the cures; its OK
-    // leaves the server dialog with the keyboard, and nothing ends.
-    void serverStartOnTablesInAnotherSpelling()
+    // The server's start that stops before any sign-in, its box over the server dialog: on a
+    // database whose tables a dump from a server that keeps names in lower case left so,
+    // restored after the first start made the program's empty ones, on a server that tells
+    // case apart, naming the tables held in both spellings with their rows, and the cure; and
+    // the first start while another program holds the whole server, telling the database in
+    // use. Its OK leaves the server dialog with the keyboard, and nothing ends.
+    void serverStartStopsOverTheServerDialog_data()
     {
+        QTest::addColumn<bool>("ditahan");
+        QTest::newRow("tables in both spellings") << false;
+        QTest::newRow("the first start on a server held whole") << true;
+    }
+    void serverStartStopsOverTheServerDialog()
+    {
+        QFETCH(bool, ditahan);
         testing::ServerEjaan server(0);
         QString alasan;
         if (!server.siap(&alasan))
             QSKIP(qPrintable(alasan));
         const QString nama = QStringLiteral("Kliniva_Uji_%1_Dialog").arg(QCoreApplication::applicationPid());
-        server.buatDatabase(nama, {QStringLiteral("MASTERUSER"), QStringLiteral("MASTERPASIEN")});
+        const core::ServerLogin login = server.login();
+        // The program's connections wait as long as they do at work.
+        std::optional<testing::ServerDitahan> lain;
+        if (ditahan) {
+            lain.emplace(core::kTungguKunci);
+            lain->tahanServer(login);
+        } else {
+            server.buatDatabase(nama, {QStringLiteral("MASTERUSER"), QStringLiteral("MASTERPASIEN")});
+            for (const QString& t : {QStringLiteral("MASTERUSER"), QStringLiteral("MASTERPASIEN")})
+                server.salinKosong(nama, t.toLower(), t);
+        }
         platform::testing::ScopedPlatform env;
         testing::RealDialogs real;
         Shell shell;
@@ -522,11 +545,11 @@ private slots:
         auto pulih = qScopeGuard([&] {
             core::identitas = semula;
             core::gantiKoneksi(nullptr);
+            lain.reset();
             server.hapus(nama);
             core::setNamaDatabaseServer({});
             core::setFolderPengaturanPengguna({});
         });
-        const core::ServerLogin login = server.login();
         core::ServerMySQL = login.host;
         core::PortMySQL = QString::number(login.port);
         core::UserMySQL = login.user;
@@ -540,13 +563,31 @@ private slots:
         setup::FrmLokasiServer* dialog = setup::frmLokasiServer();
         QVERIFY(dialog && dialog->isVisible());
         const QString target = QStringLiteral("%1@%2:%3/%4").arg(login.user, login.host).arg(login.port).arg(nama);
-        QCOMPARE(testing::differs(box,
-                                  core::pesanSkemaGagal(core::EjaanLain({{QStringLiteral("masteruser"), QStringLiteral("MASTERUSER")},
-                                                                         {QStringLiteral("masterpasien"), QStringLiteral("MASTERPASIEN")}}),
-                                                        target),
-                                  core::judulKoneksiGagal(), QMessageBox::Warning, dialog),
-                 QString());
-        QVERIFY(box->text().contains(QStringLiteral("masteruser\u00a0\u2192\u00a0MASTERUSER, masterpasien\u00a0\u2192\u00a0MASTERPASIEN")));
+        if (ditahan) {
+            QCOMPARE(lain->tungguHabis(), quint64(1));
+            const core::SkemaTakDibuat sibuk =
+                core::SkemaTakDibuat::databaseTakDibuat(core::DatabaseError(core::DatabaseError::Busy, {}), nama);
+            QCOMPARE(testing::differs(box, core::pesanSkemaGagal(sibuk, target), core::judulKoneksiGagal(),
+                                      QMessageBox::Warning, dialog),
+                     QString());
+            QVERIFY(box->text().contains(QStringLiteral("Database %1 tidak dapat dibuat: Database sedang dipakai").arg(nama)));
+        } else {
+            const core::EjaanLain ejaan(nama, {},
+                                        {{QStringLiteral("MASTERUSER"),
+                                          {{nama, QStringLiteral("MASTERUSER"), 0}, {nama, QStringLiteral("masteruser"), 1}}},
+                                         {QStringLiteral("MASTERPASIEN"),
+                                          {{nama, QStringLiteral("MASTERPASIEN"), 0}, {nama, QStringLiteral("masterpasien"), 1}}}});
+            QCOMPARE(testing::differs(box, core::pesanSkemaGagal(ejaan, target), core::judulKoneksiGagal(),
+                                      QMessageBox::Warning, dialog),
+                     QString());
+            QVERIFY(box->text().contains(
+                QStringLiteral("masteruser\u00a0(1\u00a0baris)\u00a0\u2192\u00a0MASTERUSER\u00a0(0\u00a0baris), "
+                               "masterpasien\u00a0(1\u00a0baris)\u00a0\u2192\u00a0MASTERPASIEN\u00a0(0\u00a0baris)")));
+            QVERIFY(box->text().endsWith(QStringLiteral("\r\n\r\nUSE `%1`;\r\nDROP TABLE `MASTERUSER`, `MASTERPASIEN`;\r\n"
+                                                        "RENAME TABLE `masteruser` TO `MASTERUSER`, `masterpasien` TO "
+                                                        "`MASTERPASIEN`;")
+                                             .arg(nama)));
+        }
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(shell.signIns.isEmpty());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

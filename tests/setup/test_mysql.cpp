@@ -11,11 +11,14 @@
 #include "core/routines.h"
 #include "core/schema.h"
 #include "core/startup.h"
+#include "core/tunggukunci.h"
 #include "platform/doubles.h"
 #include "setup/frmlokasiserver.h"
 #include "setup/setup.h"
 #include "platform/secretstore.h"
 #include "serverejaan.h"
+#include "support/klienserver.h"
+#include "support/serverditahan.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -28,6 +31,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include <sys/stat.h>
@@ -903,49 +908,146 @@ private slots:
 
     // A practice's database moved from a server that keeps table names in lower case
     // (Windows' default) to one that tells case apart (lower_case_table_names=0, a Linux
-    // server's default): the start stops before the sign-in, naming each table held only in
-    // another spelling (or the database itself) with the cures, sends nothing that makes or
-    // changes anything, and makes nothing beside them. Once they bear the program's names,
-    // the start goes on with the practice's rows. A table there in both spellings is there;
-    // a server that finds names in any spelling (1) goes on as before.
+    // server's default), restored before or after the first start: the start stops before
+    // the sign-in, naming each table held in another spelling (or the database itself), with
+    // the rows of each where a table stands in several places, and the cure; it sends nothing
+    // that makes or changes anything, and the schema step of the start and of the sign-in
+    // stops the same way. The cure the message names, run as it is by the server's own
+    // client (with the rows that stand in two places merged by hand), brings the next start
+    // to the practice's rows. A server that finds names in any spelling (1) goes on as before.
     void namesInAnotherSpelling_data()
     {
         QTest::addColumn<int>("lowerCaseTableNames");
-        QTest::addColumn<bool>("databaseKecil");
-        QTest::addColumn<QStringList>("kecil"); // tables renamed to lower case; "*": every one
-        QTest::addColumn<QStringList>("disebut"); // named by the stop, as stored -> as named; none: it goes on
-        QStringList semua;
+        // How the practice's database stands: "kecil" the tables named in `kecil` ("*": every
+        // one) in lower case; "databaseKecil" those in a database named in lower case;
+        // "keduanya" those in lower case, each beside the empty table of a first start;
+        // "keduanyaBerisi" as that, the program's table holding a row of its own;
+        // "lainKosong" an empty table in lower case beside the program's; "databaseKeduanya"
+        // the database in lower case beside the program's, holding its tables as "keduanya".
+        QTest::addColumn<QString>("bentuk");
+        QTest::addColumn<QStringList>("kecil");
+        // The list the stop names (none: the start goes on), the sentences after it, and the
+        // statements it names, "$D" for the program's database and "$d" for it in lower case.
+        QTest::addColumn<QStringList>("disebut");
+        QTest::addColumn<QString>("alasan");
+        QTest::addColumn<QStringList>("perintah");
+
+        // Every table a start makes, in the order it names them.
+        QStringList urutan;
         for (const core::TabelMySQL& t : core::tabelMySQL())
-            semua << t.table.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t.table;
+            urutan << t.table;
         for (const QString& t : core::catalogueTables())
-            if (!semua.contains(t.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t))
-                semua << t.toLower() + QStringLiteral("\u00a0\u2192\u00a0") + t;
-        QCOMPARE(semua.size(), 26);
-        QTest::newRow("0, every table in lower case") << 0 << false << QStringList{"*"} << semua;
+            if (!urutan.contains(t, Qt::CaseInsensitive))
+                urutan << t;
+        QCOMPARE(urutan.size(), 26);
+        const QString panah = QStringLiteral("\u00a0\u2192\u00a0");
+        // A place and its rows, as the list names it.
+        const auto baris = [](const QString& t, int n) { return QStringLiteral("%1\u00a0(%2\u00a0baris)").arg(t).arg(n); };
+        // The rows of the practice: an operator and a patient.
+        const auto berisi = [](const QString& t) {
+            return int(t == QLatin1String("MASTERUSER") || t == QLatin1String("MASTERPASIEN"));
+        };
+        const QString ejaan = QStringLiteral("Server database ini membedakan huruf besar dan kecil pada nama database dan "
+                                             "tabel (lower_case_table_names=0), jadi program tidak dapat memakai ");
+        const QString tabel = ejaan
+            + QStringLiteral("tabel-tabel itu. Program tidak dibuka pada database ini, dan tidak membuat tabel baru di "
+                             "sebelahnya. ");
+        const QString keduanya = QStringLiteral("Tabel di kanan tanda panah yang sudah ada pun tidak dipakai selama tabel "
+                                                "di kirinya masih ada, agar data tidak terpecah di dua tabel. ");
+        const QString jalankan = QStringLiteral("Minta pengelola server database menjalankan perintah berikut, lalu buka "
+                                                "program ini lagi:");
+        const QString pakai = QStringLiteral("USE `$D`;");
+
+        QStringList semua, ganti;
+        for (const QString& t : urutan) {
+            semua << t.toLower() + panah + t;
+            ganti << QStringLiteral("`%1` TO `%2`").arg(t.toLower(), t);
+        }
+        QTest::newRow("0, every table in lower case")
+            << 0 << "kecil" << QStringList{"*"} << semua << tabel + jalankan
+            << QStringList{pakai, QStringLiteral("RENAME TABLE %1;").arg(ganti.join(QStringLiteral(", ")))};
         QTest::newRow("0, some tables right, some in lower case")
-            << 0 << false << QStringList{"MASTERPASIEN", "TRANSAKSILAYANAN", "KELAS"}
-            << QStringList{QStringLiteral("kelas\u00a0\u2192\u00a0KELAS"), QStringLiteral("masterpasien\u00a0\u2192\u00a0MASTERPASIEN"),
-                           QStringLiteral("transaksilayanan\u00a0\u2192\u00a0TRANSAKSILAYANAN")};
-        QTest::newRow("0, the database in lower case") << 0 << true << QStringList{} << QStringList{"*"};
-        QTest::newRow("0, every table right") << 0 << false << QStringList{} << QStringList{};
-        QTest::newRow("1, the database and every table in lower case") << 1 << true << QStringList{"*"} << QStringList{};
+            << 0 << "kecil" << QStringList{"MASTERPASIEN", "TRANSAKSILAYANAN", "KELAS"}
+            << QStringList{"kelas" + panah + "KELAS", "masterpasien" + panah + "MASTERPASIEN",
+                           "transaksilayanan" + panah + "TRANSAKSILAYANAN"}
+            << tabel + jalankan
+            << QStringList{pakai, "RENAME TABLE `kelas` TO `KELAS`, `masterpasien` TO `MASTERPASIEN`, `transaksilayanan` "
+                                  "TO `TRANSAKSILAYANAN`;"};
+
+        QStringList pindah;
+        for (const QString& t : urutan)
+            pindah << QStringLiteral("`$d`.`%1` TO `%2`").arg(t.toLower(), t);
+        QTest::newRow("0, the database and its tables in lower case")
+            << 0 << "databaseKecil" << QStringList{"*"} << QStringList{"$d" + panah + "$D"}
+            << ejaan
+                   + QStringLiteral("database itu. Program tidak dibuka pada server ini, dan tidak membuat database baru "
+                                    "di sebelahnya. ")
+                   + jalankan
+            << QStringList{"CREATE DATABASE `$D` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;", pakai,
+                           QStringLiteral("RENAME TABLE %1;").arg(pindah.join(QStringLiteral(", ")))};
+
+        // A dump restored after the first start: the practice's tables in lower case, each
+        // beside the program's empty one. The program's empty ones give way to those with
+        // rows; beside the program's own, an empty one in lower case goes.
+        QStringList duaEjaan, hapus, hapusLain;
+        for (const QString& t : urutan) {
+            duaEjaan << baris(t.toLower(), berisi(t)) + panah + baris(t, 0);
+            hapus << (berisi(t) ? QStringLiteral("`%1`").arg(t) : QStringLiteral("`%1`").arg(t.toLower()));
+            hapusLain << (berisi(t) ? QStringLiteral("`%1`").arg(t) : QStringLiteral("`$d`.`%1`").arg(t.toLower()));
+        }
+        QTest::newRow("0, every table in both spellings, the program's empty")
+            << 0 << "keduanya" << QStringList{"*"} << duaEjaan << tabel + keduanya + jalankan
+            << QStringList{pakai, QStringLiteral("DROP TABLE %1;").arg(hapus.join(QStringLiteral(", "))),
+                           "RENAME TABLE `masteruser` TO `MASTERUSER`, `masterpasien` TO `MASTERPASIEN`;"};
+        QStringList duaDatabase;
+        for (const QString& t : urutan)
+            duaDatabase << baris(QStringLiteral("$d.") + t.toLower(), berisi(t)) + panah + baris(t, 0);
+        QTest::newRow("0, the database in both spellings, the program's empty")
+            << 0 << "databaseKeduanya" << QStringList{"*"} << duaDatabase << tabel + keduanya + jalankan
+            << QStringList{pakai, QStringLiteral("DROP TABLE %1;").arg(hapusLain.join(QStringLiteral(", "))),
+                           "RENAME TABLE `$d`.`masteruser` TO `MASTERUSER`, `$d`.`masterpasien` TO `MASTERPASIEN`;"};
+        // Rows in both: nothing is dropped; once they are merged by hand, the emptied one is.
+        QTest::newRow("0, a table in both spellings, each with rows")
+            << 0 << "keduanyaBerisi" << QStringList{"MASTERPASIEN"}
+            << QStringList{baris("masterpasien", 1) + panah + baris("MASTERPASIEN", 1)}
+            << tabel + keduanya
+                   + QStringLiteral("Minta pengelola server database memindahkan atau menggabungkan baris-baris "
+                                    "masterpasien ke tabel di kanan tanda panah (tabel yang masih berisi data jangan "
+                                    "dihapus), lalu buka program ini lagi.")
+            << QStringList{};
+        QTest::newRow("0, an empty table in lower case beside the program's")
+            << 0 << "lainKosong" << QStringList{}
+            << QStringList{baris("masterpasien", 0) + panah + baris("MASTERPASIEN", 1)} << tabel + keduanya + jalankan
+            << QStringList{pakai, "DROP TABLE `masterpasien`;"};
+
+        QTest::newRow("0, every table right") << 0 << "kecil" << QStringList{} << QStringList{} << QString()
+                                              << QStringList{};
+        QTest::newRow("1, the database and every table in lower case")
+            << 1 << "databaseKecil" << QStringList{"*"} << QStringList{} << QString() << QStringList{};
     }
     void namesInAnotherSpelling()
     {
         QFETCH(int, lowerCaseTableNames);
-        QFETCH(bool, databaseKecil);
+        QFETCH(QString, bentuk);
         QFETCH(QStringList, kecil);
         QFETCH(QStringList, disebut);
+        QFETCH(QString, alasan);
+        QFETCH(QStringList, perintah);
         testing::ServerEjaan& server = serverEjaan(lowerCaseTableNames);
-        QString alasan;
-        if (!server.siap(&alasan))
-            QSKIP(qPrintable(alasan));
+        QString tanpa;
+        if (!server.siap(&tanpa))
+            QSKIP(qPrintable(tanpa));
+        if (!disebut.isEmpty() && testing::klienServer().isEmpty())
+            QSKIP("no mariadb client program here");
         // The program's name of its database has capitals, as "NamaDatabase" has.
         const QString nama = QStringLiteral("Kliniva_Uji_%1_Ejaan").arg(QCoreApplication::applicationPid());
-        const QString tersimpan = databaseKecil ? nama.toLower() : nama;
-        server.buatDatabase(tersimpan, kecil);
-        if (disebut == QStringList{QStringLiteral("*")})
-            disebut = QStringList{tersimpan + QStringLiteral("\u00a0\u2192\u00a0") + nama};
+        const QString kecilDb = nama.toLower();
+        const auto isi = [&](QString t) { return t.replace(QLatin1String("$D"), nama).replace(QLatin1String("$d"), kecilDb); };
+        for (QString& d : disebut)
+            d = isi(d);
+        for (QString& p : perintah)
+            p = isi(p);
+
         core::setNamaDatabaseServer(nama);
         auto pulih = qScopeGuard([&] {
             core::gantiKoneksi(nullptr);
@@ -953,92 +1055,206 @@ private slots:
                 server.hapus(d);
             core::setNamaDatabaseServer(database_);
         });
-        const QStringList tabelSebelum = server.tabel(tersimpan);
-        QCOMPARE(tabelSebelum.size(), 26);
+        if (bentuk == QLatin1String("databaseKecil") || bentuk == QLatin1String("databaseKeduanya")) {
+            server.buatDatabase(kecilDb, kecil);
+            if (bentuk == QLatin1String("databaseKeduanya")) {
+                server.persis(QStringLiteral("CREATE DATABASE `%1`").arg(nama));
+                for (const QString& t : server.tabel(kecilDb))
+                    server.salinKosong(kecilDb, t, core::MariaDbDatabase::canonicalTableName(t), nama);
+            }
+        } else {
+            server.buatDatabase(nama, kecil);
+            if (bentuk == QLatin1String("lainKosong"))
+                server.salinKosong(nama, QStringLiteral("MASTERPASIEN"), QStringLiteral("masterpasien"));
+            if (bentuk.startsWith(QLatin1String("keduanya")))
+                for (const QString& t : server.tabel(nama))
+                    if (t == t.toLower() && t != core::MariaDbDatabase::canonicalTableName(t))
+                        server.salinKosong(nama, t, core::MariaDbDatabase::canonicalTableName(t));
+            if (bentuk == QLatin1String("keduanyaBerisi"))
+                server.persis(QStringLiteral("INSERT INTO `%1`.`MASTERPASIEN` (Kode, Nama) VALUES ('P9', 'Citra')").arg(nama));
+        }
+        // What each spelling of the database holds before the start.
+        const auto tabelSemua = [&] {
+            QStringList out;
+            for (const QString& d : server.database(nama))
+                for (const QString& t : server.tabel(d))
+                    out << d + QLatin1Char('.') + t;
+            return out;
+        };
+        const QStringList tabelSebelum = tabelSemua();
         const core::ServerLogin login = server.login();
         const QString target = QStringLiteral("%1@%2:%3/%4").arg(login.user, login.host).arg(login.port).arg(nama);
 
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer(login);
+        // The practice's rows reach the program: its operator signs in, its patients are listed,
+        // and what is written now joins them.
         auto bacaData = [] {
             core::Database& db = core::Koneksi();
             QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = 'dokter'")).toString(),
                      QStringLiteral("dokter"));
             QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'")).toString(),
                      QStringLiteral("Ani"));
+            const int pasien = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt();
             db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')"));
-            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 2);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), pasien + 1);
         };
         if (disebut.isEmpty()) {
             QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
             QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
             QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
             bacaData();
-            QCOMPARE(server.tabel(tersimpan), tabelSebelum);
+            QCOMPARE(tabelSemua(), tabelSebelum);
             return;
         }
 
+        QString text;
         {
             PerintahTercatat tercatat;
             QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::SkemaGagal);
             QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
             QVERIFY(setup::frmLokasiServer());
             QCOMPARE(platform.messages.shown.size(), size_t(1));
-            const QString text = platform.messages.shown[0].text;
+            text = platform.messages.shown[0].text;
             QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
             QCOMPARE(platform.messages.shown[0].style, 48);
             const QStringList bagian = text.split(QStringLiteral("\r\n\r\n"));
-            QCOMPARE(bagian.size(), 3);
-            QCOMPARE(bagian[0], (databaseKecil ? QStringLiteral("Database program") : QStringLiteral("Tabel program"))
+            QCOMPARE(bagian.size(), perintah.isEmpty() ? 3 : 4);
+            QCOMPARE(bagian[0], (bentuk == QLatin1String("databaseKecil") ? QStringLiteral("Database program")
+                                                                           : QStringLiteral("Tabel program"))
                                     + QStringLiteral(" tersimpan dengan ejaan huruf besar-kecil yang lain:\r\n") + target);
             QCOMPARE(bagian[1].split(QStringLiteral(", ")), disebut);
-            QCOMPARE(bagian[2],
-                     databaseKecil
-                         ? QStringLiteral("Server database ini membedakan huruf besar dan kecil pada nama database dan "
-                                          "tabel (lower_case_table_names=0), jadi program tidak dapat memakai database itu. "
-                                          "Program tidak dibuka pada server ini, dan tidak membuat database baru di "
-                                          "sebelahnya. Minta pengelola server database mengatur lower_case_table_names=1 "
-                                          "pada server ini (MySQL 8.0 hanya menerimanya ketika server pertama kali "
-                                          "disiapkan), atau membuat database bernama %1 dan memindahkan tabel-tabelnya ke "
-                                          "sana (RENAME TABLE), lalu buka program ini lagi.")
-                               .arg(nama)
-                         : QStringLiteral("Server database ini membedakan huruf besar dan kecil pada nama database dan "
-                                          "tabel (lower_case_table_names=0), jadi program tidak dapat memakai tabel-tabel "
-                                          "itu. Program tidak dibuka pada database ini, dan tidak membuat tabel baru di "
-                                          "sebelahnya. Minta pengelola server database mengatur lower_case_table_names=1 "
-                                          "pada server ini (MySQL 8.0 hanya menerimanya ketika server pertama kali "
-                                          "disiapkan), atau mengganti nama tabel-tabel itu menjadi nama di kanan tanda "
-                                          "panah (RENAME TABLE), lalu buka program ini lagi."));
-            // Nothing was made or changed: no database, table, column or index beside them.
+            QCOMPARE(bagian[2], alasan);
+            QCOMPARE(bagian.value(3).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), perintah);
+
+            // The schema step of the start, and of the sign-in's loading, on the database as
+            // named, stops the same way.
+            if (!server.database(nama).contains(nama)) {
+                QCOMPARE(bentuk, QStringLiteral("databaseKecil"));
+            } else {
+                core::BukaKoneksi();
+                QVERIFY(core::Koneksi().isOpen());
+                for (const auto& langkah : {std::function<void()>(core::buatSkema),
+                                            std::function<void()>([] { core::buatTabelPada(core::Koneksi()); })}) {
+                    try {
+                        langkah();
+                        QFAIL("the schema step went on");
+                    } catch (const core::EjaanLain& e) {
+                        QCOMPARE(core::pesanSkemaGagal(e, core::Koneksi().target()), text);
+                    }
+                }
+                core::gantiKoneksi(nullptr);
+            }
+
+            // Nothing was made or changed: no database, table, column or index beside them,
+            // no row; only reads were sent.
             static const QRegularExpression ubah(
-                QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|INSERT|UPDATE|DELETE)\\b"),
+                QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|INSERT|UPDATE|DELETE|REPLACE|TRUNCATE)\\b"),
                 QRegularExpression::CaseInsensitiveOption);
             for (const QString& sql : std::as_const(tercatat.perintah))
                 QVERIFY2(!ubah.match(sql).hasMatch(), qPrintable(sql));
-            QCOMPARE(server.database(nama), QStringList{tersimpan});
-            QCOMPARE(server.tabel(tersimpan), tabelSebelum);
+            QCOMPARE(tabelSemua(), tabelSebelum);
         }
 
-        // The cure the message names: the program's names given to them.
-        if (databaseKecil) {
-            core::MariaDbDatabase admin;
-            admin.open(login);
-            admin.execute(QStringLiteral("CREATE DATABASE `%1`").arg(nama));
-            for (const QString& t : tabelSebelum)
-                server.ganti(tersimpan, t, t, nama);
-            server.hapus(tersimpan);
-        } else {
-            for (const QString& t : tabelSebelum)
-                if (t == t.toLower())
-                    server.ganti(tersimpan, t, core::MariaDbDatabase::canonicalTableName(t));
+        // The cure: the statements the message names, run as they stand by the server's own
+        // client; rows that stand in two places merged by hand first, as the message asks,
+        // after which the next start names the emptied table, and its statements are run too.
+        for (int putaran = 0;; ++putaran) {
+            QVERIFY2(putaran < 2, qPrintable(text));
+            const QStringList bagian = text.split(QStringLiteral("\r\n\r\n"));
+            if (bagian.size() > 3) {
+                const QString galat = testing::jalankanPerintahServer(login, bagian[3].split(QStringLiteral("\r\n")));
+                QVERIFY2(galat.isEmpty(), qPrintable(galat));
+            }
+            if (bagian[2].contains(QLatin1String("menggabungkan"))) {
+                server.persis(QStringLiteral("INSERT INTO `%1`.`MASTERPASIEN` SELECT * FROM `%1`.`masterpasien`").arg(nama));
+                server.persis(QStringLiteral("DELETE FROM `%1`.`masterpasien`").arg(nama));
+            }
+            platform.messages.shown.clear();
+            shell.calls.clear();
+            if (core::SiapkanMySQL() == core::HasilSiapkan::Siap)
+                break;
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            text = platform.messages.shown[0].text;
+            // Only the merge leaves a table for a second round: emptied, it goes.
+            QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\nUSE `%1`;\r\nDROP TABLE `masterpasien`;").arg(nama)),
+                     qPrintable(text));
         }
-        platform.messages.shown.clear();
-        shell.calls.clear();
-        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
         QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
         QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        QCOMPARE(server.tabel(nama).size(), 26);
         bacaData();
+        if (bentuk == QLatin1String("keduanyaBerisi"))
+            QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P9'")).toString(),
+                     QStringLiteral("Citra"));
+    }
+
+    // The first start while another program holds the whole server (FLUSH TABLES WITH READ
+    // LOCK: a practice's backup agent): the database is not made. Its statement waits as long
+    // as the start's schema steps do (kTungguKunciSkema), not the connection's own wait, once,
+    // and is told as the database in use, in the start's words, never as a matter of rights;
+    // nothing is made. Once the server is let go, the next start makes it.
+    void firstStartOnAServerHeldWhole()
+    {
+        testing::ServerEjaan& server = serverEjaan(0);
+        QString tanpa;
+        if (!server.siap(&tanpa))
+            QSKIP(qPrintable(tanpa));
+        const QString nama = QStringLiteral("Kliniva_Uji_%1_Ditahan").arg(QCoreApplication::applicationPid());
+        core::setNamaDatabaseServer(nama);
+        auto pulih = qScopeGuard([&] {
+            core::gantiKoneksi(nullptr);
+            for (const QString& d : server.database(nama))
+                server.hapus(d);
+            core::setNamaDatabaseServer(database_);
+        });
+        // The program's connections wait as long as they do at work, longer than the start's step.
+        testing::ServerDitahan lain(core::kTungguKunci);
+        const core::ServerLogin login = server.login();
+        lain.tahanServer(login);
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer(login);
+        lain.aksiBaru();
+        {
+            PerintahTercatat tercatat;
+            QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::SkemaGagal);
+            QCOMPARE(lain.tungguHabis(), quint64(1));
+            // The wait the statement went with: the step's own.
+            const QStringList& semua = tercatat.perintah;
+            const auto buat = std::find_if(semua.begin(), semua.end(),
+                                           [](const QString& sql) { return sql.startsWith(QLatin1String("CREATE DATABASE ")); });
+            QVERIFY(buat != semua.end());
+            const auto tunggu = std::find_if(std::make_reverse_iterator(buat), semua.rend(), [](const QString& sql) {
+                return sql.startsWith(QLatin1String("SET SESSION lock_wait_timeout"));
+            });
+            QVERIFY(tunggu != semua.rend());
+            QCOMPARE(*tunggu, core::perintahTungguKunci(core::kTungguKunciSkema.count(), core::kTungguKunciSkema.count()));
+        }
+        QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+        QVERIFY(setup::frmLokasiServer());
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
+        QCOMPARE(platform.messages.shown[0].style, 48);
+        QCOMPARE(platform.messages.shown[0].text,
+                 QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database ini:\r\n"
+                                "%1@%2:%3/%4\r\n\r\n"
+                                "Database %4 tidak dapat dibuat: Database sedang dipakai komputer lain; coba lagi "
+                                "sebentar lagi.\r\n\r\n"
+                                "Program tidak dibuka pada database yang belum lengkap. Tunggu sampai komputer lain "
+                                "selesai memakai database ini, lalu buka program ini lagi.")
+                     .arg(login.user, login.host)
+                     .arg(login.port)
+                     .arg(nama));
+        QCOMPARE(server.database(nama), QStringList());
+
+        lain.lepas();
+        platform.messages.shown.clear();
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        QCOMPARE(server.database(nama), QStringList{nama});
+        QCOMPARE(server.tabel(nama).size(), 26);
     }
 
     // Which settings of lower_case_table_names tell the case of names apart: 0 alone. A server
