@@ -553,7 +553,8 @@ private slots:
     // The rights the README names: an operator account that may only read and write
     // (SELECT, INSERT, UPDATE, DELETE) makes the dump, and an account with CREATE, DROP,
     // ALTER, INSERT, SELECT and LOCK TABLES restores it whole into an empty database, and
-    // again over the tables of that restore; with any one of them less that is refused.
+    // again over the tables of that restore; with any one of them less that is refused, over
+    // the tables of a restore only after the dump has dropped one.
     void hakDumpDanPulihkan()
     {
         if (const QString alasan = tanpaDumpServer(); !alasan.isEmpty())
@@ -566,6 +567,7 @@ private slots:
         const std::unique_ptr<core::Database> sumber = asal.connect();
         sumber->execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
         sumber->execute(QStringLiteral("INSERT INTO KAS (Faktur, Pemasukan) VALUES ('F1', '60000')"));
+        sumber->execute(QStringLiteral("INSERT INTO FAKTURTRANSAKSI (TANGGAL, Nilai) VALUES ('2026-12-14', '3')"));
         auto hapusUser = [&admin] {
             for (const char* u : {"kliniva_kerja", "kliniva_pulih"})
                 admin.execute(QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(QLatin1String(u)));
@@ -620,6 +622,44 @@ private slots:
             daftar.removeAll(kurang);
             beri(daftar);
             QVERIFY2(!pulihkan(hasil, pulih).isEmpty(), qPrintable(QStringLiteral("restored without ") + kurang));
+        }
+        // Over a database that holds the rows already, a restore with one of them less is
+        // refused only after the dump has dropped its first table (DATASEWA, holding a row
+        // here that the dump lacks) and made it anew, empty, or, without CREATE, left it
+        // dropped; without DROP nothing is touched. Without INSERT the dump goes on to the
+        // first table it holds rows of, FAKTURTRANSAKSI, whose row is lost: the README says to
+        // restore into a new, empty database, or to check the rights first.
+        struct Sisa {
+            const char* kurang;
+            int tabel;
+            int sewa; // -1: the table is gone
+            int faktur;
+        };
+        for (const Sisa& sisa : {Sisa{"CREATE", 25, -1, 1}, Sisa{"DROP", 26, 1, 1}, Sisa{"ALTER", 26, 0, 1},
+                                 Sisa{"INSERT", 26, 0, 0}, Sisa{"SELECT", 26, 0, 1}, Sisa{"LOCK TABLES", 26, 0, 1}}) {
+            const QString kurang = QLatin1String(sisa.kurang);
+            beri(hak);
+            QCOMPARE(pulihkan(hasil, pulih), QString());
+            admin.execute(QStringLiteral("INSERT INTO `%1`.DATASEWA (kode) VALUES ('S1')").arg(pulihan.nama()));
+            QStringList daftar = hak;
+            daftar.removeAll(kurang);
+            beri(daftar);
+            QVERIFY2(!pulihkan(hasil, pulih).isEmpty(), qPrintable(QStringLiteral("restored without ") + kurang));
+            QStringList tabel;
+            admin.forEach(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+                          {pulihan.nama()}, [&](const QVariantList& r) {
+                              tabel << r.value(0).toString();
+                              return true;
+                          });
+            const auto baris = [&](const QString& t) {
+                return tabel.contains(t) ? admin.scalar(QStringLiteral("SELECT COUNT(*) FROM `%1`.%2").arg(pulihan.nama(), t)).toInt()
+                                         : -1;
+            };
+            QCOMPARE(tabel.size(), sisa.tabel);
+            QCOMPARE(baris(QStringLiteral("DATASEWA")), sisa.sewa);
+            QCOMPARE(baris(QStringLiteral("FAKTURTRANSAKSI")), sisa.faktur);
+            QCOMPARE(baris(QStringLiteral("MASTERPASIEN")), 1);
+            QCOMPARE(baris(QStringLiteral("KAS")), 1);
         }
     }
 
