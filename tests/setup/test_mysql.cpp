@@ -226,6 +226,18 @@ private:
         if (!hak.isEmpty())
             a.execute(QStringLiteral("GRANT %1 ON `%2`.* TO 'terbatas'@'127.0.0.1'").arg(hak, database_));
     }
+    // The program's database named `nama` on `server` until the returned guard goes; then the
+    // connection is closed, every spelling of `nama` dropped, and the test's own name is back.
+    auto namaiDatabaseProgram(testing::ServerEjaan& server, const QString& nama)
+    {
+        core::setNamaDatabaseServer(nama);
+        return qScopeGuard([this, &server, nama] {
+            core::gantiKoneksi(nullptr);
+            for (const QString& d : server.database(nama))
+                server.hapus(d);
+            core::setNamaDatabaseServer(database_);
+        });
+    }
     // An operator account that may only read and write the test's database.
     void userBacaTulis() { userTerbatas(QStringLiteral("SELECT, INSERT, UPDATE, DELETE")); }
     int jumlahIndeks(core::Database& db, const QString& nama)
@@ -1048,13 +1060,7 @@ private slots:
         for (QString& p : perintah)
             p = isi(p);
 
-        core::setNamaDatabaseServer(nama);
-        auto pulih = qScopeGuard([&] {
-            core::gantiKoneksi(nullptr);
-            for (const QString& d : server.database(nama))
-                server.hapus(d);
-            core::setNamaDatabaseServer(database_);
-        });
+        auto pulih = namaiDatabaseProgram(server, nama);
         if (bentuk == QLatin1String("databaseKecil") || bentuk == QLatin1String("databaseKeduanya")) {
             server.buatDatabase(kecilDb, kecil);
             if (bentuk == QLatin1String("databaseKeduanya")) {
@@ -1202,13 +1208,7 @@ private slots:
         if (!server.siap(&tanpa))
             QSKIP(qPrintable(tanpa));
         const QString nama = QStringLiteral("Kliniva_Uji_%1_Ditahan").arg(QCoreApplication::applicationPid());
-        core::setNamaDatabaseServer(nama);
-        auto pulih = qScopeGuard([&] {
-            core::gantiKoneksi(nullptr);
-            for (const QString& d : server.database(nama))
-                server.hapus(d);
-            core::setNamaDatabaseServer(database_);
-        });
+        auto pulih = namaiDatabaseProgram(server, nama);
         // The program's connections wait as long as they do at work, longer than the start's step.
         testing::ServerDitahan lain(core::kTungguKunci);
         const core::ServerLogin login = server.login();
