@@ -306,18 +306,25 @@ void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase)
     if (database.isEmpty())
         return;
     database.sort();
+    // Each spelling read by its own name, so the server reads that database's tables alone
+    // (a name in a function would have it read every database's).
     std::vector<TempatTabel> tersimpan;
-    server.forEach(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE "
-                                  "LOWER(TABLE_SCHEMA) = LOWER(?) AND TABLE_TYPE = 'BASE TABLE'"),
-                   {namaDatabase}, [&](const QVariantList& r) {
-                       tersimpan.push_back({r.value(0).toString(), r.value(1).toString()});
-                       return true;
-                   });
-    // In the order of their names' characters, whatever the collation information_schema
-    // compares them with: names in two spellings keep one order at every start.
-    std::sort(tersimpan.begin(), tersimpan.end(), [](const TempatTabel& a, const TempatTabel& b) {
-        return std::pair(a.database, a.tabel) < std::pair(b.database, b.tabel);
-    });
+    for (const QString& d : std::as_const(database))
+        server.forEach(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE "
+                                      "TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'"),
+                       {d}, [&](const QVariantList& r) {
+                           tersimpan.push_back({r.value(0).toString(), r.value(1).toString()});
+                           return true;
+                       });
+    // Once each, in the order of their names' characters, whatever the collation
+    // information_schema compares them with: names in two spellings keep one order at every
+    // start.
+    const auto kunci = [](const TempatTabel& t) { return std::pair(t.database, t.tabel); };
+    std::sort(tersimpan.begin(), tersimpan.end(),
+              [&](const TempatTabel& a, const TempatTabel& b) { return kunci(a) < kunci(b); });
+    tersimpan.erase(std::unique(tersimpan.begin(), tersimpan.end(),
+                                [&](const TempatTabel& a, const TempatTabel& b) { return kunci(a) == kunci(b); }),
+                    tersimpan.end());
     // Every table a start makes, in the order it makes them on the server: a practice that
     // renames them learns of all of them at once.
     QStringList program;
