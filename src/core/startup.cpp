@@ -262,7 +262,7 @@ QString pesanEjaanLain(const EjaanLain& e, const QString& target)
 
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
 {
-    // Tables or a database held only in another spelling are not missing: they are named,
+    // Tables or a database held in another spelling are not missing: they are named,
     // with the cure, rather than told as what cannot be made.
     if (const auto* ejaan = dynamic_cast<const EjaanLain*>(&e))
         return pesanEjaanLain(*ejaan, target);
