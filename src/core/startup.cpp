@@ -269,9 +269,7 @@ QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
     // What could not be made, when the failure names it (SkemaTakDibuat), and why.
     QString sebab = e.message();
     if (const auto* skema = dynamic_cast<const SkemaTakDibuat*>(&e); skema && !skema->database().isEmpty()) {
-        sebab = e.kind() == DatabaseError::PermissionDenied
-            ? QStringLiteral("User database ini tidak berhak membuat database %1.").arg(skema->database())
-            : QStringLiteral("Database %1 tidak dapat dibuat: %2").arg(skema->database(), e.message());
+        sebab = QStringLiteral("Database %1 tidak dapat dibuat: %2").arg(skema->database(), e.message());
     } else if (skema) {
         const bool kolom = !skema->kolom().isEmpty();
         if (e.kind() == DatabaseError::PermissionDenied)
