@@ -194,6 +194,33 @@ private slots:
         QCOMPARE(w.TxtSaldo()->text(), QStringLiteral("-14,976"));
     }
 
+    // Amounts another program stored beyond what their column holds written out ("1e308"),
+    // or too large for a number, read as 0, as a text without a number: their cells show 0,
+    // and the totals and the balance, on the screen and printed, stay the sums of the cells.
+    // Before, two rows of "1e308" showed "1e+308" and made the totals and the balance "inf".
+    void jumlahDiLuarKolomnyaTerbacaNol()
+    {
+        testing::KasFixture f;
+        const QDateTime t = pada(f.hariIni(), 8);
+        f.kas("A", t, "1e308", "0");
+        f.kas("B", t, "1e308", "0");
+        f.kas("C", t, "0", "1.7976931348623157e308", "x", "ANI", "Pengeluaran");
+        f.kas("D", t, "1e400", "0");
+        f.kas("E", t, "2500", "1000", "x", "ANI", "Pengeluaran");
+        FrmKas w;
+        w.aktivasi();
+        QCOMPARE(w.model()->sel(0, 3), QStringLiteral("0"));
+        QCOMPARE(w.model()->sel(2, 4), QStringLiteral("0"));
+        QCOMPARE(w.model()->sel(3, 3), QStringLiteral("0"));
+        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("2,500"));
+        QCOMPARE(w.TxtPengeluaran()->text(), QStringLiteral("1,000"));
+        QCOMPARE(w.TxtSaldo()->text(), QStringLiteral("1,500"));
+        const cashbook::SumberCetak cetak = w.sumberCetak();
+        QCOMPARE(cetak.pemasukan, QStringLiteral("2,500"));
+        QCOMPARE(cetak.pengeluaran, QStringLiteral("1,000"));
+        QCOMPARE(cetak.saldo, QStringLiteral("1,500"));
+    }
+
     void hakTombol_data()
     {
         QTest::addColumn<QString>("nama");

@@ -86,6 +86,24 @@ private slots:
         QCOMPARE(w.TxtPengeluaran()->text(), QStringLiteral("2"));
     }
 
+    // Amounts another program stored beyond what their column holds written out read as 0:
+    // the report's cells show 0 and its totals stay finite. Before, two rows of "1e308" made
+    // a total "inf".
+    void jumlahDiLuarKolomnyaTerbacaNol()
+    {
+        testing::KasFixture f;
+        const QDateTime t(f.hariIni(), QTime(9, 0));
+        f.kas("A", t, "1e308", "1e308");
+        f.kas("B", t, "1e308", "1e308", "x", "ANI", "Pengeluaran");
+        f.kas("C", t, "1500", "2.5", "x", "ANI", "Pengeluaran");
+        EeLaporanKas w;
+        w.IsiLV1();
+        QCOMPARE(w.model()->sel(0, 4), QStringLiteral("0"));
+        QCOMPARE(w.model()->sel(1, 5), QStringLiteral("0"));
+        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("1,500"));
+        QCOMPARE(w.TxtPengeluaran()->text(), QStringLiteral("2"));
+    }
+
     void arahMenentukanJudulDanBaris_data()
     {
         QTest::addColumn<QString>("arah");

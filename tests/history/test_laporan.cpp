@@ -224,6 +224,9 @@ private slots:
         QTest::newRow("leading zero") << QVariant("0150") << "150";
         QTest::newRow("plus sign") << QVariant("+500") << "500";
         QTest::newRow("sixteen digits") << QVariant("1234567890123456") << "1234567890123456";
+        // An amount its column could not hold written out reads as no number.
+        QTest::newRow("beyond its column") << QVariant("1e308") << "0";
+        QTest::newRow("too large for a number") << QVariant("1e400") << "0";
     }
     void feeCellsAreRoundedLeadingNumbers()
     {
@@ -269,6 +272,39 @@ private slots:
         QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
         QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
+    }
+
+    // Fees another program stored beyond what their column holds written out ("1e308") read
+    // as 0, as a text without a number: the totals stay the sums of what the list shows.
+    // Before, two of them made a total "inf".
+    void feesBeyondTheirColumnLeaveTheTotalsFinite()
+    {
+        HistoryFixture f;
+        Kunjungan a;
+        a.faktur = "A";
+        a.tanggal = QDate(2026, 12, 14);
+        a.pemeriksaanBiaya = "1e308";
+        a.diagnosisBiaya = "-1e308";
+        a.tindakanBiaya = "1.7976931348623157e308";
+        a.layananBiaya = "1e249";
+        a.totalBiaya = "1e308";
+        f.kunjungan(a);
+        Kunjungan b = a;
+        b.faktur = "B";
+        b.pemeriksaanBiaya = "2500";
+        b.diagnosisBiaya = "-1e308";
+        b.tindakanBiaya = "1e308";
+        b.layananBiaya = "0";
+        b.totalBiaya = "1e308";
+        f.kunjungan(b);
+        EeLaporanTransaksi w;
+        w.IsiLV1();
+        QCOMPARE(kolom(w, 5), (QStringList{"0", "2500"}));
+        QCOMPARE(kolom(w, 9), (QStringList{"0", "0"}));
+        const QString satuE249 = history::teksTotal(1e249);
+        QCOMPARE(totals(w), (QStringList{"2,500", "0", "0", satuE249, "0"}));
+        for (const QString& t : totals(w))
+            QVERIFY2(!t.contains(QStringLiteral("inf")) && !t.contains(QStringLiteral("nan")), qPrintable(t));
     }
 
     // A period of more visits than the first part: the totals when the last visit has come,

@@ -143,6 +143,31 @@ private slots:
         QCOMPARE(f.jumlah(), 0);
     }
 
+    // A fee typed beyond what its column holds written out: refused over the entry dialog,
+    // naming the fee, the focus back in it once answered; nothing stored.
+    void feeBeyondItsColumn()
+    {
+        RekamMedisFixture f;
+        testing::RealDialogs real;
+        records::AaRM* w = bukaDaftar();
+        w->tambah();
+        QPointer<records::AaRMInput> d = w->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtFaktur->setText(QStringLiteral("RM-9"));
+        d->TxtTotalBiaya->setText(QStringLiteral("1e300"));
+        d->TxtFaktur->setFocus();
+        QTest::keyClick(d->TxtFaktur, Qt::Key_S, Qt::AltModifier);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtTotalBiaya);
+        QCOMPARE(f.jumlah(), 0);
+        d->close();
+    }
+
     // A record number already taken: the save's refusal stands over the entry dialog,
     // which stays open with what was typed.
     void saveOfATakenNumber()

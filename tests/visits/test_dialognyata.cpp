@@ -290,6 +290,37 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
     }
 
+    // A fee typed beyond what its column holds written out ("1e300": 301 digits) is refused
+    // over the main window, naming the fee, and its answer leaves the focus in that fee;
+    // nothing is stored. A total too large for its column, of fees that each fit, likewise.
+    void visitFormRefusesAnAmountBeyondItsColumn()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        f.pasien(QStringLiteral("P001"), QStringLiteral("Budi"), QDate(2000, 12, 31), QDate(2026, 1, 5));
+        auto* w = bukaForm();
+        QVERIFY(w);
+        isiKunjungan(w);
+        w->TxtBiaya[1]->setText(QStringLiteral("1e300"));
+        testing::klik(w->CmdSimpan);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     Biaya Diagnosis/Masalah terlalu besar untuk disimpan    "));
+        QCOMPARE(testing::ownerOf(box), shell::FrmUtama::instance());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtBiaya[1]);
+        QVERIFY(w->CmdSimpan->isEnabled());
+
+        for (QLineEdit* biaya : w->TxtBiaya)
+            biaya->setText(QStringLiteral("9e249"));
+        testing::klik(w->CmdSimpan);
+        QCOMPARE(testing::answer(QStringLiteral("OK")),
+                 QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
+    }
+
     // Enter on a patient number while another desk holds the file: one wait, one box over
     // the main window saying busy; answered, the number box has the keyboard, no patient is
     // chosen and nothing more waits or tells. Enter once the file is free shows the patient.
@@ -464,6 +495,31 @@ private slots:
         QCOMPARE(d->TxtKode->text(), QStringLiteral("P9"));
         mejaLain->rollback();
         QCOMPARE(f.nilai("SELECT Nilai FROM KODEAUTO").toString(), QStringLiteral("PSN0000041"));
+        d->close();
+    }
+
+    // A registration fee beyond what its column holds written out: refused over the dialog,
+    // the focus back in the fee once answered; nothing stored, neither the patient nor the
+    // fee's cash-book income.
+    void newPatientFeeBeyondItsColumn()
+    {
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        QPointer<visits::PasienBaru> d = bukaPasienBaru();
+        QVERIFY(d);
+        d->TxtNama->setText(QStringLiteral("Ani"));
+        d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+        d->TxtBiayaRegistrasi->setText(QStringLiteral("1e300"));
+        d->TxtNama->setFocus();
+        QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::AltModifier);
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("     Biaya Registrasi terlalu besar untuk disimpan    "));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtBiayaRegistrasi);
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
         d->close();
     }
 
