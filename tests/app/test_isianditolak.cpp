@@ -93,6 +93,15 @@ struct FixtureTolak : testing::DatabaseFixture {
         baris.sort();
         return baris;
     }
+    QList<QStringList> isiTabel(const QStringList& tabel)
+    {
+        QList<QStringList> isi;
+        for (const QString& t : tabel)
+            isi << isiTabel(t);
+        return isi;
+    }
+    // What the operator was told, every message.
+    QString semuaPesan() const { return pesan().join(QStringLiteral("\n---\n")); }
 };
 
 using testing::isiTeks;
@@ -458,14 +467,12 @@ private slots:
                            tolakan == Tolakan::Panjang ? QStringLiteral("VARCHAR(5)")
                                                        : QStringLiteral("VARCHAR(250) CHARACTER SET utf8mb3")));
         }
-        QList<QStringList> sebelum;
-        for (const QString& t : penulis.tabelTetap)
-            sebelum << f.isiTabel(t);
+        const QList<QStringList> sebelum = f.isiTabel(penulis.tabelTetap);
         const QString nilai = nilaiUntuk(tolakan);
         penulis.simpan(f, nilai);
         testing::settle();
 
-        const QString pesan = f.pesan().join(QStringLiteral("\n---\n"));
+        const QString pesan = f.semuaPesan();
         if (!server) {
             QVERIFY2(!pesan.contains(QStringLiteral("Isian")), qPrintable(pesan));
             QVERIFY2(f.nilai(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(penulis.tabel, penulis.kolom),
@@ -481,10 +488,7 @@ private slots:
                                              : penulis.pesanPanjang;
         QVERIFY2(pesan.contains(diharapkan), qPrintable(pesan));
         QVERIFY2(!pesan.contains(QStringLiteral("Perintah database tidak dapat dijalankan")), qPrintable(pesan));
-        QList<QStringList> sesudah;
-        for (const QString& t : penulis.tabelTetap)
-            sesudah << f.isiTabel(t);
-        QCOMPARE(sesudah, sebelum);
+        QCOMPARE(f.isiTabel(penulis.tabelTetap), sebelum);
     }
 
     // An amount is stored written out in full in a column of 250 characters. Beyond it ("1e300",
@@ -504,20 +508,13 @@ private slots:
     {
         QFETCH(PenulisJumlah, penulis);
         FIXTURE_UJUNG(FixtureTolak, f);
-        const Penulis& p = penulis.penulis;
         if (penulis.siapkan)
             penulis.siapkan(f);
-        QList<QStringList> sebelum;
-        for (const QString& t : p.tabelTetap)
-            sebelum << f.isiTabel(t);
-        p.simpan(f, penulis.terlaluBesar);
+        const QList<QStringList> sebelum = f.isiTabel(penulis.penulis.tabelTetap);
+        penulis.penulis.simpan(f, penulis.terlaluBesar);
         testing::settle();
-        const QString pesan = f.pesan().join(QStringLiteral("\n---\n"));
-        QVERIFY2(pesan.contains(penulis.pesan), qPrintable(pesan));
-        QList<QStringList> sesudah;
-        for (const QString& t : p.tabelTetap)
-            sesudah << f.isiTabel(t);
-        QCOMPARE(sesudah, sebelum);
+        QVERIFY2(f.semuaPesan().contains(penulis.pesan), qPrintable(f.semuaPesan()));
+        QCOMPARE(f.isiTabel(penulis.penulis.tabelTetap), sebelum);
     }
 
     // The largest amount its column holds written out (250 digits) is stored as before, by
@@ -532,7 +529,7 @@ private slots:
             penulis.siapkan(f);
         p.simpan(f, penulis.dalamKolom);
         testing::settle();
-        const QString pesan = f.pesan().join(QStringLiteral("\n---\n"));
+        const QString pesan = f.semuaPesan();
         QVERIFY2(!pesan.contains(penulis.pesan), qPrintable(pesan));
         bool tersimpan = false;
         for (const QVariantList& r :

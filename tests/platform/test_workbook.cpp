@@ -118,6 +118,19 @@ bool sameCell(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
+// A value of a format's table: as LibreOffice shows it, and what it reads as.
+struct ShownCase {
+    const char* shown;
+    double value;
+    QVariant expected; // a text: a ShownTime with that text
+};
+// The rows "code: shown" of the columns format, value and expected.
+void format(const char* code, std::initializer_list<ShownCase> cases)
+{
+    for (const ShownCase& c : cases)
+        QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
+}
+
 // Whether one number in its format reads as `expected` from an .xls and an .xlsx: a text
 // stands for a ShownTime of that text.
 bool shownAlike(const kliniva::testing::FormattedNumber& number, const QVariant& expected)
@@ -1729,15 +1742,6 @@ private slots:
         const auto words = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
         const QVariant march15 = at(2023, 3, 15);
         const QVariant unsure = QVariant(QDate());
-        struct Case {
-            const char* shown; // as LibreOffice shows it
-            double value;
-            QVariant expected;
-        };
-        const auto format = [](const char* code, std::initializer_list<Case> cases) {
-            for (const Case& c : cases)
-                QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
-        };
         format("[=0]\"-\";dd/mm/yyyy",
                {{"15/03/2023", 45000, march15},
                 {"-", 0, words("-")},
@@ -1832,15 +1836,6 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
         const auto words = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
-        struct Case {
-            const char* shown; // as LibreOffice shows it
-            double value;
-            QVariant expected;
-        };
-        const auto format = [](const char* code, std::initializer_list<Case> cases) {
-            for (const Case& c : cases)
-                QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
-        };
         // Words.
         format("\"Jam\" AM/PM", {{"Jam PM", 0.75, 0.75}, {"Jam AM", 45000, 45000.0}});
         format("\"Jam\" am/pm", {{"Jam AM", 0.25, 0.25}});

@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(d->slot(1)->data(), lama);
     }
 
+    // The entry's checks over the dialog, each with the focus back in its box once answered,
+    // no "s" typed: the record number missing, then a fee beyond what its column holds
+    // written out, named; nothing stored.
     void refusedSaveKeyTypesNothing()
     {
         RekamMedisFixture f;
@@ -141,27 +144,15 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), d->TxtFaktur);
         QCOMPARE(f.jumlah(), 0);
-    }
 
-    // A fee typed beyond what its column holds written out: refused over the entry dialog,
-    // naming the fee, the focus back in it once answered; nothing stored.
-    void feeBeyondItsColumn()
-    {
-        RekamMedisFixture f;
-        testing::RealDialogs real;
-        records::AaRM* w = bukaDaftar();
-        w->tambah();
-        QPointer<records::AaRMInput> d = w->dialogInput();
-        QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
-        d->TxtFaktur->setText(QStringLiteral("RM-9"));
+        QTest::keyClicks(d->TxtFaktur, QStringLiteral("RM-9"));
         d->TxtTotalBiaya->setText(QStringLiteral("1e300"));
-        d->TxtFaktur->setFocus();
         QTest::keyClick(d->TxtFaktur, Qt::Key_S, Qt::AltModifier);
-        QMessageBox* box = testing::waitForBox();
-        QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "));
-        QCOMPARE(testing::ownerOf(box), d.data());
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "), QString(),
+                                  QMessageBox::NoIcon, d.data()),
+                 QString());
+        QCOMPARE(d->TxtFaktur->text(), QStringLiteral("RM-9"));
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), d->TxtTotalBiaya);
         QCOMPARE(f.jumlah(), 0);
