@@ -137,7 +137,8 @@ bool AaKatalogInput::periksaIsian()
         return shell::tolakIsian(QStringLiteral("     Kode harus diisi    "), TxtKode);
     if (core::buangBlank(TxtNama->toPlainText()).isEmpty())
         return shell::tolakIsian(QStringLiteral("     Deskripsi harus diisi    "), TxtNama);
-    return true;
+    return shell::periksaBiaya({{TxtBiaya, "Biaya"}}, stores::namaIsianKatalog(k_.jenis),
+                               [this](const QWidget* isian) { return ditulis(isian); });
 }
 
 stores::katalog::Baris AaKatalogInput::isian() const

@@ -1,14 +1,17 @@
 #include "core/angka.h"
 
 #include "core/database.h"
-#include "platform/karakter.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kliniva::core {
 
-double angkaAwal(const QString& teks)
+namespace {
+
+// The number a text begins with, as angkaAwal reads it, but infinite (with its sign) for one
+// too large for a double ("1e400").
+double bacaAngka(const QString& teks)
 {
     int i = 0;
     const int n = int(teks.size());
@@ -54,7 +57,16 @@ double angkaAwal(const QString& teks)
     }
     bool ok = false;
     const double v = teks.mid(awal, i - awal).toDouble(&ok);
-    return ok ? v : 0.0;
+    // A number too large gives an infinity, any other that cannot be read (too small) 0.
+    return ok || std::isinf(v) ? v : 0.0;
+}
+
+} // namespace
+
+double angkaAwal(const QString& teks)
+{
+    const double v = bacaAngka(teks);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 QString teksAngka(double angka)
@@ -71,29 +83,59 @@ QString teksAngka(double angka)
     return t;
 }
 
-double angkaBiaya(const QString& teks)
+bool angkaMuat(double angka)
+{
+    // Every number below 1e200 is written in far fewer characters.
+    if (std::abs(angka) < 1e200)
+        return true;
+    return std::isfinite(angka) && teksAngka(angka).size() <= kTextLimit;
+}
+
+bool angkaAwalMuat(const QString& teks)
+{
+    return angkaMuat(bacaAngka(teks));
+}
+
+QString pesanAngkaTakMuat(const QString& isian)
+{
+    return QStringLiteral("%1 terlalu besar untuk disimpan").arg(isian);
+}
+
+namespace {
+
+// The fee rule's number, whether its column holds it or not (bacaAngka).
+double bacaBiaya(const QString& teks)
 {
     const auto kosong = [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
     };
     if (std::none_of(teks.begin(), teks.end(), kosong))
-        return angkaAwal(teks);
+        return bacaAngka(teks);
     QString t;
     t.reserve(teks.size());
     for (QChar c : teks) {
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
             t.append(c);
     }
-    return angkaAwal(t);
+    return bacaAngka(t);
+}
+
+} // namespace
+
+double angkaBiaya(const QString& teks)
+{
+    const double v = bacaBiaya(teks);
+    return angkaMuat(v) ? v : 0.0;
+}
+
+bool biayaMuat(const QString& teks)
+{
+    return angkaMuat(bacaBiaya(teks));
 }
 
 QString teksBiaya(const QString& teks)
 {
-    const double v = angkaBiaya(teks);
-    QString t = teksAngka(v);
-    if (platform::jumlahKarakter(t) > kTextLimit)
-        t = QString::number(v, 'g', 15); // a number too long to write out in full
-    return t;
+    return teksAngka(angkaBiaya(teks));
 }
 
 QString selBiaya(const QVariant& nilai)

@@ -280,9 +280,15 @@ void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
         throw DatabaseError(DatabaseError::NotOpen, QStringLiteral("No open database"));
     if (QFileInfo::exists(path))
         throw DatabaseError(DatabaseError::Other, QStringLiteral("File exists: %1").arg(path));
+    // A full disk is told as one wherever the copy meets it.
+    const auto gagalSistem = [](const QString& detail) {
+        const int err = errno;
+        return DatabaseError(err == ENOSPC || err == EDQUOT ? DatabaseError::DiskFull : DatabaseError::Other,
+                             detail + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err)));
+    };
     // The connection opens files without creating them, so the copy starts as an empty file.
     if (!createOwnerOnlyFile(path))
-        throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot create %1").arg(path));
+        throw gagalSistem(QStringLiteral("Cannot create %1").arg(path));
     const QString schema = QStringLiteral("kliniva_copy");
     auto discard = [&] {
         rollbackQuietly();
@@ -295,7 +301,15 @@ void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
         const qlonglong version = scalar(QStringLiteral("PRAGMA main.user_version")).toLongLong();
         // One read transaction: the copy is one state of the data, whatever other desks write meanwhile.
         execute(QStringLiteral("BEGIN"));
-        execute(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
+        try {
+            execute(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
+        } catch (const DatabaseError& e) {
+            // The copying function fails with a result of its own, its writes' failure only in
+            // the engine's text of their result: a full disk so.
+            if (e.kind() == DatabaseError::Other && e.detail().endsWith(QString::fromUtf8(sqlite3_errstr(SQLITE_FULL))))
+                throw DatabaseError(DatabaseError::DiskFull, e.detail());
+            throw;
+        }
         execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(schema).arg(version));
         execute(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -304,8 +318,9 @@ void SqlCipherDatabase::exportTo(const QString& path, const QString& password)
     }
     detachQuietly(schema);
     if (!syncFile(path) || !syncFolder(QFileInfo(path).absolutePath())) {
+        const DatabaseError gagal = gagalSistem(QStringLiteral("Cannot write %1 to disk").arg(path));
         QFile::remove(path);
-        throw DatabaseError(DatabaseError::Other, QStringLiteral("Cannot write %1 to disk").arg(path));
+        throw gagal;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "import/importxls.h"
 
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "platform/karakter.h"
@@ -47,7 +48,7 @@ const DefinisiImport& definisiDiagnosis()
             {QStringLiteral("Keterangan"), QStringLiteral("keterangan"), QStringLiteral("Keterangan"),
              QStringLiteral("Keterangan"), JenisKolom::Memo},
             {QStringLiteral("Harga"), QStringLiteral("Harga"), QStringLiteral("Harga"), QStringLiteral("Biaya"),
-             JenisKolom::Teks},
+             JenisKolom::Jumlah},
             teks(QStringLiteral("Kategori")),
         };
         return d;
@@ -84,7 +85,7 @@ const DefinisiImport& definisiPasien()
             {QStringLiteral("keterangan"), QStringLiteral("keterangan"), QStringLiteral("keterangan"),
              QStringLiteral("Keterangan"), JenisKolom::Memo},
             kolom(QStringLiteral("TanggalRegistrasi"), QStringLiteral("TanggalRegistrasi"), JenisKolom::Tanggal),
-            kolom(QStringLiteral("BiayaRegistrasi"), QStringLiteral("BiayaRegistrasi")),
+            kolom(QStringLiteral("BiayaRegistrasi"), QStringLiteral("BiayaRegistrasi"), JenisKolom::Jumlah),
         };
         return d;
     }();
@@ -102,31 +103,31 @@ const DefinisiImport& definisiRekamMedik()
         d.kolomMode2 = QStringLiteral("Tanggal");
         d.mode2Tanggal = true;
         d.berkasTemplat = QStringLiteral("TemplateRekamMedik.xlsx");
-        const JenisKolom T = JenisKolom::Teks, M = JenisKolom::Memo;
+        const JenisKolom T = JenisKolom::Teks, M = JenisKolom::Memo, J = JenisKolom::Jumlah;
         d.kolom = {
             teks(QStringLiteral("Faktur"), T),
             teks(QStringLiteral("Tanggal"), JenisKolom::Tanggal),
             teks(QStringLiteral("PasienKode"), T),
             teks(QStringLiteral("PasienNama"), T),
-            teks(QStringLiteral("RegistrasiBiaya"), T),
+            teks(QStringLiteral("RegistrasiBiaya"), J),
             teks(QStringLiteral("AnamnesaKode"), T),
             teks(QStringLiteral("AnamnesaNama"), M),
-            teks(QStringLiteral("AnamnesaBiaya"), T),
+            teks(QStringLiteral("AnamnesaBiaya"), J),
             teks(QStringLiteral("PemeriksaanFisikNama"), M),
             teks(QStringLiteral("PemeriksaanFisikKode"), T),
-            teks(QStringLiteral("PemeriksaanFisikBiaya"), T),
+            teks(QStringLiteral("PemeriksaanFisikBiaya"), J),
             teks(QStringLiteral("DiagNosisKode"), T),
             teks(QStringLiteral("DiagnosisNama"), M),
             {QStringLiteral("DiagNosisBiaya"), QStringLiteral("DiagnosisBiaya"), QStringLiteral("DiagNosisBiaya"),
-             QStringLiteral("DiagnosisBiaya"), T},
+             QStringLiteral("DiagnosisBiaya"), J},
             teks(QStringLiteral("TindakanKode"), T),
             teks(QStringLiteral("TindakanNama"), M),
-            teks(QStringLiteral("TindakanBiaya"), T),
+            teks(QStringLiteral("TindakanBiaya"), J),
             teks(QStringLiteral("LayananTambahanKode"), T),
             teks(QStringLiteral("LayananTambahanNama"), M),
-            teks(QStringLiteral("LayananTambahanBiaya"), T),
+            teks(QStringLiteral("LayananTambahanBiaya"), J),
             teks(QStringLiteral("Catatan"), M),
-            teks(QStringLiteral("TotalBiaya"), T),
+            teks(QStringLiteral("TotalBiaya"), J),
             {QStringLiteral("Keterangan"), QStringLiteral("keterangan"), QStringLiteral("Keterangan"),
              QStringLiteral("keterangan"), M},
         };
@@ -732,6 +733,38 @@ QString catatanKosong(int nomor, const KolomImport& ki, const QString& sebab)
     return baris(nomor) + QStringLiteral("%1 %2; kolom itu tidak diisi").arg(ki.templat, sebab);
 }
 
+// The cells of a row that their columns cannot hold, by the columns' headers: texts longer
+// than their column, amounts whose number their column cannot hold written out, by either
+// amount rule (core::biayaMuat, core::angkaAwalMuat). The row is refused for them, with
+// alasan().
+class SelDitolak {
+public:
+    void periksa(const KolomImport& ki, const QString& v)
+    {
+        if (ki.jenis != JenisKolom::Teks && ki.jenis != JenisKolom::Jumlah)
+            return;
+        if (platform::jumlahKarakter(v) > core::kTextLimit)
+            terlaluPanjang_ << ki.templat;
+        else if (ki.jenis == JenisKolom::Jumlah && !(core::biayaMuat(v) && core::angkaAwalMuat(v)))
+            terlaluBesar_ << ki.templat;
+    }
+    QString alasan() const
+    {
+        QStringList alasan;
+        if (!terlaluPanjang_.isEmpty())
+            alasan << QStringLiteral("%1 lebih dari %2 karakter")
+                          .arg(terlaluPanjang_.join(QStringLiteral(", ")))
+                          .arg(core::kTextLimit);
+        if (!terlaluBesar_.isEmpty())
+            alasan << core::pesanAngkaTakMuat(terlaluBesar_.join(QStringLiteral(", ")));
+        return alasan.join(QStringLiteral("; "));
+    }
+
+private:
+    QStringList terlaluPanjang_;
+    QStringList terlaluBesar_;
+};
+
 // One preview row. Returns false with `alasan` when the row is not saved.
 bool simpanBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, ModeImport mode, int nomor,
                  HasilImport& hasil, QString& alasan)
@@ -756,7 +789,7 @@ bool simpanBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, Mod
     // The values to write: every non-blank cell, converted.
     QStringList kolom;
     QVariantList nilai;
-    QStringList terlaluPanjang;
+    SelDitolak ditolak;
     QStringList catatan;
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
@@ -783,14 +816,12 @@ bool simpanBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, Mod
             nilai << (dt->time() == QTime(0, 0) ? QVariant(dt->date()) : QVariant(*dt));
             continue;
         }
-        if (ki.jenis == JenisKolom::Teks && platform::jumlahKarakter(v) > core::kTextLimit)
-            terlaluPanjang << ki.templat;
+        ditolak.periksa(ki, v);
         kolom << ki.target;
         nilai << v;
     }
-    if (!terlaluPanjang.isEmpty()) {
-        alasan = QStringLiteral("%1 lebih dari %2 karakter").arg(terlaluPanjang.join(QStringLiteral(", ")))
-                     .arg(core::kTextLimit);
+    if (const QString a = ditolak.alasan(); !a.isEmpty()) {
+        alasan = a;
         return false;
     }
 
@@ -850,8 +881,9 @@ bool tambahBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, int
                  QString& alasan)
 {
     const QStringList& sel = pratinjau.teks;
-    QStringList kolom, terlaluPanjang, catatan;
+    QStringList kolom, catatan;
     QVariantList nilai;
+    SelDitolak ditolak;
     for (int k = 0; k < def.kolom.size(); ++k) {
         const KolomImport& ki = def.kolom.at(k);
         QString v = k < sel.size() && !sel.at(k).isNull() ? sel.at(k) : QStringLiteral("");
@@ -859,14 +891,12 @@ bool tambahBaris(const DefinisiImport& def, const BarisPratinjau& pratinjau, int
             catatan << catatanKosong(nomor, ki, *sebab);
             v = QStringLiteral("");
         }
-        if (ki.jenis == JenisKolom::Teks && platform::jumlahKarakter(v) > core::kTextLimit)
-            terlaluPanjang << ki.templat;
+        ditolak.periksa(ki, v);
         kolom << ki.target;
         nilai << v;
     }
-    if (!terlaluPanjang.isEmpty()) {
-        alasan = QStringLiteral("%1 lebih dari %2 karakter").arg(terlaluPanjang.join(QStringLiteral(", ")))
-                     .arg(core::kTextLimit);
+    if (const QString a = ditolak.alasan(); !a.isEmpty()) {
+        alasan = a;
         return false;
     }
     try {

@@ -21,6 +21,7 @@ namespace kliniva::import_ {
 
 enum class JenisKolom {
     Teks,    // text of at most 250 characters
+    Jumlah,  // an amount: a text as Teks, whose number its column holds (core::biayaMuat)
     Memo,    // long text
     Tanggal, // a date, converted from the cell's text
 };

@@ -78,6 +78,8 @@ protected:
     {
         return tampil_.bilaBerubah(isian, nilai);
     }
+    // Whether a save writes the field `isian` (nilaiSimpan): always in add mode.
+    bool ditulis(const QWidget* isian) const { return tampil_.berubah(isian); }
 
     QPointer<JendelaMaster> daftar_;
     QString kunci_;

@@ -55,6 +55,16 @@ std::vector<QStringView> sectionsOf(QStringView code)
     return out;
 }
 
+// The length of the AM/PM (5) or A/P (3), in any case, that begins at `i`; 0 for none.
+qsizetype halfDayAt(QStringView section, qsizetype i)
+{
+    if (section.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0)
+        return 5;
+    if (section.mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0)
+        return 3;
+    return 0;
+}
+
 // The unit of a bracketed part that counts a whole span ('h', 'm' or 's'), and how many
 // digits it shows at least; nothing for any other bracket (a colour, a locale, a condition).
 std::optional<std::pair<char, int>> elapsedUnit(QStringView inside)
@@ -207,11 +217,21 @@ private:
 namespace {
 
 // The letters of a section outside quoted texts, escapes and brackets, in small letters:
-// what tells whether it shows a date, a time or a number.
+// what tells whether it shows a date, a time or a number. AM/PM and A/P are left out: they
+// tell none of these (the "m" of AM/PM is no month).
 QString plainLetters(QStringView section)
 {
     QString plain;
-    forEachPlain(section, [&plain](qsizetype, QChar ch) { plain.append(ch.toLower()); });
+    qsizetype after = 0; // the end of the AM/PM or A/P last passed over
+    forEachPlain(section, [&](qsizetype i, QChar ch) {
+        if (i < after)
+            return;
+        if (const qsizetype n = halfDayAt(section, i)) {
+            after = i + n;
+            return;
+        }
+        plain.append(ch.toLower());
+    });
     return plain;
 }
 
@@ -362,14 +382,10 @@ NumberFormat::Parsed::Section NumberFormat::Parsed::parseSection(QStringView sec
             push(Token::Fraction, 0, decimals);
             afterSeconds = false;
             i += n;
-        } else if (section.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
-            push(Token::HalfDay, 0, 5);
+        } else if (const qsizetype n = halfDayAt(section, i)) {
+            push(Token::HalfDay, 0, n);
             s.halfDay = true;
-            i += 4;
-        } else if (section.mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0) {
-            push(Token::HalfDay, 0, 3);
-            s.halfDay = true;
-            i += 2;
+            i += n - 1;
         } else {
             appendText(section.mid(i, 1));
             afterSeconds = false;

@@ -43,7 +43,9 @@
 //
 // A section of words alone ("lebih", "-", or nothing) shows its words, the same for every
 // number it takes. AM/PM and A/P print nothing outside a time of day: a span's section or a
-// section of words keeps nothing of them once the format is read.
+// section of words keeps nothing of them once the format is read. Nor do they make a section
+// a date (the "m" of AM/PM is no month): "\"Jam\" AM/PM" is words, as "\"Jam\" A/P" is,
+// while a date or a time beside them ("dd/mm/yyyy AM/PM", "h AM/PM", "mm AM/PM") stays one.
 
 #include <QString>
 

@@ -214,6 +214,16 @@ stores::kunjungan::Baris AaRMInput::isian() const
     return r;
 }
 
+bool AaRMInput::periksaBiaya() const
+{
+    return shell::periksaBiaya({{TxtPemeriksaanFisikBiaya, "PemeriksaanFisikBiaya"},
+                                {TxtDiagnosisBiaya, "DiagNosisBiaya"},
+                                {TxtTindakanBiaya, "TindakanBiaya"},
+                                {TxtLayananTambahanBiaya, "LayananTambahanBiaya"},
+                                {TxtTotalBiaya, "TotalBiaya"}},
+                               stores::namaIsianKunjungan(), [this](const QWidget* isian) { return ditulis(isian); });
+}
+
 void AaRMInput::simpanTambah()
 {
     if (selesai_)
@@ -222,6 +232,8 @@ void AaRMInput::simpanTambah()
         shell::tolakIsian(QStringLiteral("     Kode transaksi harus diisi    "), TxtFaktur);
         return;
     }
+    if (!periksaBiaya())
+        return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
         stores::kunjungan::tambah(isian());
         return std::nullopt;
@@ -230,7 +242,7 @@ void AaRMInput::simpanTambah()
 
 void AaRMInput::simpanEdit()
 {
-    if (selesai_)
+    if (selesai_ || !periksaBiaya())
         return;
     jalankanSimpan([this]() -> std::optional<Gagal> {
         // Without the record read there is nothing the save may write over.

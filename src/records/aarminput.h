@@ -75,6 +75,8 @@ private:
     // What both saves write: the boxes, and the pictures chosen in this opening; for an edit
     // only what the operator changed (the rest QVariant()).
     stores::kunjungan::Baris isian() const;
+    // The fees the save writes each fit their column (shell::periksaBiaya); else one refused.
+    bool periksaBiaya() const;
     void laporGagal(const core::GagalTulis* gagal, Gagal jenis) override;
 
     // The edited record as it was read, to find a change made meanwhile elsewhere.

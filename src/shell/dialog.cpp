@@ -2,10 +2,12 @@
 
 #include "controls/penata.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "platform/jalankandiam.h"
 #include "platform/services.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
@@ -61,6 +63,22 @@ bool tolakIsian(const QString& pesan, QWidget* fokus)
     if (f)
         f->setFocus();
     return false;
+}
+
+bool tolakJumlah(const QString& isian, QWidget* fokus)
+{
+    return tolakIsian(QStringLiteral("     ") + core::pesanAngkaTakMuat(isian) + QStringLiteral("    "), fokus);
+}
+
+bool periksaBiaya(std::initializer_list<IsianBiaya> biaya, const core::NamaIsian& nama,
+                  const std::function<bool(const QWidget*)>& ditulis)
+{
+    for (const IsianBiaya& b : biaya) {
+        if ((ditulis && !ditulis(b.isian)) || core::biayaMuat(b.isian->text()))
+            continue;
+        return tolakJumlah(core::namaIsianKolom(nama, QString::fromLatin1(b.kolom)), b.isian);
+    }
+    return true;
 }
 
 } // namespace kliniva::shell

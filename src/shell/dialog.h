@@ -1,9 +1,14 @@
 #pragma once
 // Dialogs over the main window.
 
+#include "core/gagaltulis.h"
 #include "shell/aaaatheme.h"
 
+#include <functional>
+#include <initializer_list>
+
 class QColor;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -24,6 +29,20 @@ void muatDialog(QWidget* dialog, const char* tempatKoneksi, const QColor& warna)
 // Refuses a dialog's save for a field not filled in: the message `pesan`, and the focus on
 // `fokus` now and again once the message is answered. Returns false.
 bool tolakIsian(const QString& pesan, QWidget* fokus);
+// Refuses a dialog's save for an amount its column cannot hold (core::angkaMuat), naming the
+// field by its caption `isian` ("     Biaya terlalu besar untuk disimpan    "), as tolakIsian.
+bool tolakJumlah(const QString& isian, QWidget* fokus);
+// A field of fees and the column it is stored in.
+struct IsianBiaya {
+    QLineEdit* isian;
+    const char* kolom;
+};
+// Refuses a dialog's save (tolakJumlah) for the first of `biaya` whose fee its column cannot
+// hold (core::biayaMuat), named by the caption `nama` gives its column; a field the save does
+// not write (`ditulis` false: left as the stored row filled it) is passed over. True when
+// every one fits.
+bool periksaBiaya(std::initializer_list<IsianBiaya> biaya, const core::NamaIsian& nama,
+                  const std::function<bool(const QWidget*)>& ditulis = {});
 
 // Esc in `dialog` answers with `tombol`, the dialog's harmless button ("Tidak", "Batal"), as
 // a click on it does.

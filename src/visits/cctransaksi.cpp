@@ -18,6 +18,7 @@
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "stores/kunjungan.h"
+#include "stores/namaisian.h"
 #include "stores/pasien.h"
 #include "visits/cctransaksi_pasien.h"
 #include "visits/cctransaksidetailkunjungan.h"
@@ -460,10 +461,20 @@ bool CcTransaksi::periksaIsian()
     return true;
 }
 
+bool CcTransaksi::periksaBiaya()
+{
+    return shell::periksaBiaya({{TxtBiaya[0], "PemeriksaanFisikBiaya"},
+                                {TxtBiaya[1], "DiagNosisBiaya"},
+                                {TxtBiaya[2], "TindakanBiaya"},
+                                {TxtBiaya[3], "LayananTambahanBiaya"},
+                                {TxtTotalBiaya, "TotalBiaya"}},
+                               stores::namaIsianKunjungan());
+}
+
 void CcTransaksi::simpan()
 {
     HitungTotalBiaya();
-    if (!periksaIsian())
+    if (!periksaIsian() || !periksaBiaya())
         return;
     DisableIsian();
     HasilSimpan h = simpanKunjungan(dataKunjungan(), platform::clock().now().date());

@@ -94,6 +94,9 @@ protected:
 
 private:
     bool periksaIsian();
+    // The fees and their total each fit the column they are stored in; otherwise the first
+    // that does not is refused (shell::periksaBiaya), and false.
+    bool periksaBiaya();
     void kunciPilihanPasien();
     void kosongkanLabelPasien();
 

@@ -245,6 +245,9 @@ void PasienBaru::simpan()
         return (void)shell::tolakIsian(QStringLiteral("     Nama harus diisi    "), TxtNama);
     if (TxtLahirTanggal->date() == TxtLahirTanggal2->date())
         return (void)shell::tolakIsian(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
+    if (!core::angkaAwalMuat(TxtBiayaRegistrasi->text()))
+        return (void)shell::tolakJumlah(
+            core::namaIsianKolom(stores::namaIsianPasien(), QStringLiteral("BiayaRegistrasi")), TxtBiayaRegistrasi);
 
     const QString nomorKetik = TxtKode->text();
     const QString nomor = nomorKetik.trimmed();

@@ -13,6 +13,7 @@
 #include "backoffice/frmkartuanggota.h"
 #include "cashbook/frmkasinput.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/globals.h"
@@ -25,6 +26,7 @@
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/frmutama.h"
+#include "stores/namaisian.h"
 #include "support/databasefixture.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
@@ -91,6 +93,15 @@ struct FixtureTolak : testing::DatabaseFixture {
         baris.sort();
         return baris;
     }
+    QList<QStringList> isiTabel(const QStringList& tabel)
+    {
+        QList<QStringList> isi;
+        for (const QString& t : tabel)
+            isi << isiTabel(t);
+        return isi;
+    }
+    // What the operator was told, every message.
+    QString semuaPesan() const { return pesan().join(QStringLiteral("\n---\n")); }
 };
 
 using testing::isiTeks;
@@ -280,9 +291,147 @@ QList<std::pair<const char*, Penulis>> setiapPenulis()
     return p;
 }
 
+// A window that stores an amount, its words for one its column cannot hold written out, and
+// the amount typed for that: one beyond the column, unless the field's amount fits and only
+// what it is summed into does not.
+struct PenulisJumlah {
+    Penulis penulis;
+    QString pesan;
+    QString terlaluBesar = QStringLiteral("1e300");
+    // The largest amount typed that it stores: 1e250, held as a double just below it, 250
+    // digits written out.
+    QString dalamKolom = QStringLiteral("1e250");
+    // The stored row the window opens on, made first.
+    std::function<void(FixtureTolak& f)> siapkan = {};
+};
+
+// A dialog's words for an amount too large for its column: the field's caption in the table's
+// caption table.
+QString tolakJumlah(const core::NamaIsian& nama, const char* kolom)
+{
+    return QStringLiteral("     %1 terlalu besar untuk disimpan    ")
+        .arg(core::namaIsianKolom(nama, QString::fromLatin1(kolom)));
+}
+
+// Every field that stores an amount, in every window that writes one.
+QList<std::pair<const char*, PenulisJumlah>> setiapPenulisJumlah()
+{
+    const QString pasien = QStringLiteral("MASTERPASIEN");
+    const QString kunjungan = QStringLiteral("TRANSAKSILAYANAN");
+    const QString kas = QStringLiteral("KAS");
+    QList<std::pair<const char*, PenulisJumlah>> p;
+    p.append({"cash entry",
+              {{kas,
+                QStringLiteral("Pemasukan"),
+                QString(),
+                {kas},
+                [](FixtureTolak&, const QString& nilai) {
+                    cashbook::FrmKasInput* d = testing::bukaKasMasuk();
+                    d->TxtJumlah()->setText(nilai);
+                    klik(d->CmdSimpan());
+                }},
+               QStringLiteral("    Isikan jumlah uang    ")}});
+    const IsianLain katalogBaru{{"TxtKode", QStringLiteral("B2")}, {"TxtNama", QStringLiteral("Isi")}};
+    for (const auto& [nama, modul, tabel] :
+         {std::tuple{"examination entry", "pemerikasaanfisik", "MASTERPEMERIKSAANFISIK"},
+          std::tuple{"diagnosis entry", "diagnosis", "MASTERDIAGNOSIS"},
+          std::tuple{"procedure entry", "tindakan", "MASTERTINDAKAN"},
+          std::tuple{"additional service entry", "layanantambahan", "MASTERLAYANANTAMBAHAN"}})
+        p.append({nama,
+                  {entri(modul, QString::fromLatin1(tabel), "Biaya", "TxtBiaya", QString(), katalogBaru),
+                   tolakJumlah(stores::namaIsianKatalog(stores::katalog::Jenis::Tindakan), "Biaya")}});
+    p.append({"procedure entry: edit",
+              {entri("tindakan", QStringLiteral("MASTERTINDAKAN"), "Biaya", "TxtBiaya", QString(), {}, true),
+               tolakJumlah(stores::namaIsianKatalog(stores::katalog::Jenis::Tindakan), "Biaya")}});
+    p.append({"new-patient dialog",
+              {{pasien,
+                QStringLiteral("BiayaRegistrasi"),
+                QString(),
+                {pasien, kas},
+                [](FixtureTolak&, const QString& nilai) {
+                    visits::PasienBaru* d = testing::bukaPasienBaru();
+                    QVERIFY(d);
+                    d->TxtBiayaRegistrasi->setText(nilai);
+                    klik(d->CmdSimpan);
+                }},
+               tolakJumlah(stores::namaIsianPasien(), "BiayaRegistrasi")}});
+    const char* const biayaKunjungan[] = {"PemeriksaanFisikBiaya", "DiagNosisBiaya", "TindakanBiaya",
+                                          "LayananTambahanBiaya"};
+    const char* const isianRM[] = {"TxtPemeriksaanFisikBiaya", "TxtDiagnosisBiaya", "TxtTindakanBiaya",
+                                   "TxtLayananTambahanBiaya"};
+    for (size_t i = 0; i < 4; ++i) {
+        p.append({biayaKunjungan[i],
+                  {{kunjungan,
+                    QString::fromLatin1(biayaKunjungan[i]),
+                    QString(),
+                    {kunjungan, kas},
+                    [i](FixtureTolak&, const QString& nilai) {
+                        visits::CcTransaksi* w = testing::bukaKunjungan(QStringLiteral("Batuk"));
+                        QVERIFY(w);
+                        w->TxtBiaya[i]->setText(nilai);
+                        klik(w->CmdSimpan);
+                    }},
+                   tolakJumlah(stores::namaIsianKunjungan(), biayaKunjungan[i])}});
+        p.append(
+            {isianRM[i],
+             {entri("rm", kunjungan, biayaKunjungan[i], isianRM[i], QString(), {{"TxtFaktur", QStringLiteral("B2")}}),
+              tolakJumlah(stores::namaIsianKunjungan(), biayaKunjungan[i])}});
+    }
+    // Four fees that each fit, whose total does not.
+    p.append({"visit form: total",
+              {{kunjungan,
+                QStringLiteral("TotalBiaya"),
+                QString(),
+                {kunjungan, kas},
+                [](FixtureTolak&, const QString& nilai) {
+                    visits::CcTransaksi* w = testing::bukaKunjungan(QStringLiteral("Batuk"));
+                    QVERIFY(w);
+                    for (QLineEdit* biaya : w->TxtBiaya)
+                        biaya->setText(nilai);
+                    klik(w->CmdSimpan);
+                }},
+               tolakJumlah(stores::namaIsianKunjungan(), "TotalBiaya"),
+               QStringLiteral("9e249"),
+               QStringLiteral("2.5e249")}});
+    p.append({"medical-record entry: total",
+              {entri("rm", kunjungan, "TotalBiaya", "TxtTotalBiaya", QString(), {{"TxtFaktur", QStringLiteral("B2")}}),
+               tolakJumlah(stores::namaIsianKunjungan(), "TotalBiaya")}});
+    // A record as another program left it: its other fees are not written, so not refused.
+    p.append({"medical-record entry: edit",
+              {entri("rm", kunjungan, "TindakanBiaya", "TxtTindakanBiaya", QString(), {}, true),
+               tolakJumlah(stores::namaIsianKunjungan(), "TindakanBiaya"), QStringLiteral("1e300"),
+               QStringLiteral("1e250"), [](FixtureTolak& f) {
+                   f.sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, "
+                                        "PemeriksaanFisikBiaya, TotalBiaya) "
+                                        "VALUES ('RM-1', '2026-01-05 00:00:00', 'P001', '1e308', '1e400')"));
+               }}});
+    const auto imporJumlah = [](const import_::DefinisiImport& def, const QString& tabel, const char* kolom,
+                                const QStringList& kepala, const QStringList& baris) {
+        return PenulisJumlah{impor(def, tabel, kolom, kepala, baris),
+                             QString::fromLatin1(kolom) + QStringLiteral(" terlalu besar untuk disimpan")};
+    };
+    p.append({"patient import",
+              imporJumlah(import_::definisiPasien(), pasien, "BiayaRegistrasi",
+                          {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("BiayaRegistrasi")},
+                          {QStringLiteral("P8"), QStringLiteral("Citra"), QString()})});
+    PenulisJumlah harga = imporJumlah(import_::definisiDiagnosis(), QStringLiteral("MASTERDIAGNOSIS"), "Harga",
+                                      {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Harga")},
+                                      {QStringLiteral("D9"), QStringLiteral("Isi"), QString()});
+    harga.penulis.kolom = QStringLiteral("Biaya"); // the sheet's "Harga"
+    p.append({"diagnosis import", harga});
+    for (const char* kolom : {"RegistrasiBiaya", "AnamnesaBiaya", "PemeriksaanFisikBiaya", "DiagNosisBiaya",
+                              "TindakanBiaya", "LayananTambahanBiaya", "TotalBiaya"})
+        p.append({kolom,
+                  imporJumlah(import_::definisiRekamMedik(), kunjungan, kolom,
+                              {QStringLiteral("Faktur"), QStringLiteral("PasienKode"), QString::fromLatin1(kolom)},
+                              {QStringLiteral("TRS9"), QStringLiteral("P001"), QString()})});
+    return p;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Penulis)
+Q_DECLARE_METATYPE(PenulisJumlah)
 Q_DECLARE_METATYPE(Tolakan)
 
 class TestIsianDitolak : public QObject {
@@ -318,14 +467,12 @@ private slots:
                            tolakan == Tolakan::Panjang ? QStringLiteral("VARCHAR(5)")
                                                        : QStringLiteral("VARCHAR(250) CHARACTER SET utf8mb3")));
         }
-        QList<QStringList> sebelum;
-        for (const QString& t : penulis.tabelTetap)
-            sebelum << f.isiTabel(t);
+        const QList<QStringList> sebelum = f.isiTabel(penulis.tabelTetap);
         const QString nilai = nilaiUntuk(tolakan);
         penulis.simpan(f, nilai);
         testing::settle();
 
-        const QString pesan = f.pesan().join(QStringLiteral("\n---\n"));
+        const QString pesan = f.semuaPesan();
         if (!server) {
             QVERIFY2(!pesan.contains(QStringLiteral("Isian")), qPrintable(pesan));
             QVERIFY2(f.nilai(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(penulis.tabel, penulis.kolom),
@@ -341,10 +488,56 @@ private slots:
                                              : penulis.pesanPanjang;
         QVERIFY2(pesan.contains(diharapkan), qPrintable(pesan));
         QVERIFY2(!pesan.contains(QStringLiteral("Perintah database tidak dapat dijalankan")), qPrintable(pesan));
-        QList<QStringList> sesudah;
-        for (const QString& t : penulis.tabelTetap)
-            sesudah << f.isiTabel(t);
-        QCOMPARE(sesudah, sebelum);
+        QCOMPARE(f.isiTabel(penulis.tabelTetap), sebelum);
+    }
+
+    // An amount is stored written out in full in a column of 250 characters. Beyond it ("1e300",
+    // 301 digits written out; the fees of a visit whose total is), every window refuses the
+    // save with its own words, naming the field, and stores nothing, on either back-end. Before,
+    // the file stored the 301 digits, which a list then showed as "1e+300" and summed to
+    // infinity with another such row; the server refused it as a value too long.
+    void everyAmountBeyondItsColumnIsRefused_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<PenulisJumlah>("penulis");
+        for (Ujung ujung : testing::semuaUjung)
+            for (const auto& [nama, penulis] : setiapPenulisJumlah())
+                testing::barisUjung(ujung, nama) << penulis;
+    }
+    void everyAmountBeyondItsColumnIsRefused()
+    {
+        QFETCH(PenulisJumlah, penulis);
+        FIXTURE_UJUNG(FixtureTolak, f);
+        if (penulis.siapkan)
+            penulis.siapkan(f);
+        const QList<QStringList> sebelum = f.isiTabel(penulis.penulis.tabelTetap);
+        penulis.penulis.simpan(f, penulis.terlaluBesar);
+        testing::settle();
+        QVERIFY2(f.semuaPesan().contains(penulis.pesan), qPrintable(f.semuaPesan()));
+        QCOMPARE(f.isiTabel(penulis.penulis.tabelTetap), sebelum);
+    }
+
+    // The largest amount its column holds written out (250 digits) is stored as before, by
+    // every window, on either back-end.
+    void everyAmountWithinItsColumnIsStored_data() { everyAmountBeyondItsColumnIsRefused_data(); }
+    void everyAmountWithinItsColumnIsStored()
+    {
+        QFETCH(PenulisJumlah, penulis);
+        FIXTURE_UJUNG(FixtureTolak, f);
+        const Penulis& p = penulis.penulis;
+        if (penulis.siapkan)
+            penulis.siapkan(f);
+        p.simpan(f, penulis.dalamKolom);
+        testing::settle();
+        const QString pesan = f.semuaPesan();
+        QVERIFY2(!pesan.contains(penulis.pesan), qPrintable(pesan));
+        bool tersimpan = false;
+        for (const QVariantList& r :
+             core::Koneksi().query(QStringLiteral("SELECT %1 FROM %2").arg(p.kolom, p.tabel)).data) {
+            const QString t = r.value(0).toString();
+            tersimpan = tersimpan || (core::angkaBiaya(t) >= 9e249 && t.size() <= core::kTextLimit);
+        }
+        QVERIFY2(tersimpan, qPrintable(pesan));
     }
 };
 

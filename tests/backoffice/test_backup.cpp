@@ -10,6 +10,7 @@
 #include "core/sqlcipherdatabase.h"
 #include "fixture.h"
 #include "support/berkasditahan.h"
+#include "support/diskpenuh.h"
 #include "support/klienserver.h"
 #include "support/processguard.h"
 #include "support/serversementara.h"
@@ -173,6 +174,33 @@ private slots:
         // The database and its connection are as before.
         QCOMPARE(fx.nilai(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
         QCOMPARE(jumlahPasien(fx.db.path(), fx.db.password()), 1);
+    }
+
+    // A copy onto a disk that is full says so in the words of any write on a full disk, and
+    // leaves nothing of itself there. Before, it said "Perintah database tidak dapat
+    // dijalankan.".
+    void salinanKeDiskPenuh()
+    {
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        testing::BackOfficeFixture fx;
+        fx.sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P1', 'Ani')"));
+        const QStringList sebelum = QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden);
+        fx.platform.files.script.push_back(disk.folder() + QStringLiteral("/salinan.mdb"));
+        BackupDatabase();
+        testing::prosesAcara();
+        QCOMPARE(fx.platform.messages.shown.size(), size_t(3));
+        QCOMPARE(fx.platform.messages.lastText(),
+                 QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal "
+                                "dibuat: Tempat penyimpanan database sudah penuh."));
+        QCOMPARE(fx.platform.messages.shown[2].style, int(platform::StyleExclamation));
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), sebelum);
+        // The database and its connection are as before; with room again the copy is made.
+        QCOMPARE(fx.nilai(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), 1);
+        disk.kosongkan();
+        QVERIFY(salinDatabaseKe(disk.folder() + QStringLiteral("/salinan.mdb")));
+        QCOMPARE(jumlahPasien(disk.folder() + QStringLiteral("/salinan.mdb"), fx.db.password()), 1);
     }
 
     void salinanTanpaKoneksiDibukaLagi()

@@ -14,10 +14,10 @@
 #include "core/globals.h"
 #include "core/sqlcipherdatabase.h"
 #include "shell/dialog.h"
-#include "core/sqlcipherdatabase.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
+#include "support/diskpenuh.h"
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
@@ -212,6 +212,30 @@ private slots:
         core::SqlCipherDatabase salinan;
         salinan.open(target, f.db.password());
         QCOMPARE(salinan.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN")).toString(), QStringLiteral("Ani"));
+    }
+
+    // "Backup Database" onto a full disk: after the two boxes that name the database and the
+    // target, the failure with its cause, as a write on a full disk tells it, over the main
+    // window; nothing is left at the target.
+    void databaseCopyOntoAFullDisk()
+    {
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        const QStringList sebelum = QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden);
+        const QString target = disk.folder() + QStringLiteral("/salinan.mdb");
+        backoffice::FrmBackOffice* w = bukaBackOffice();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdBackUpDatabase")), "Click");
+        QVERIFY(testing::choose(testing::waitForFileDialog(), target));
+        QCOMPARE(jawabSemua(3),
+                 (QStringList{core::LokasiDatabase, target,
+                              "Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: Tempat "
+                              "penyimpanan database sudah penuh."}));
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), sebelum);
     }
 
     // "Backup Database" while another desk holds the file: Enter on the box that names the

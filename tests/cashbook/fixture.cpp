@@ -15,6 +15,25 @@ void KasFixture::kas(const QVariant& faktur, const QDateTime& tanggal, const QVa
         {faktur, core::toDbDateTime(tanggal), masuk, keluar, keterangan, operatorKas, arah});
 }
 
+void KasFixture::kasBaris(const QDateTime& tanggal, const QList<QVariantList>& baris)
+{
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        const QString keluar = baris[i][1].toString();
+        kas(QString(QChar(char16_t(u'A' + i))), tanggal, baris[i][0], baris[i][1], QStringLiteral("x"),
+            QStringLiteral("ANI"),
+            keluar.isEmpty() || keluar == QStringLiteral("0") ? QStringLiteral("Pemasukan")
+                                                              : QStringLiteral("Pengeluaran"));
+    }
+}
+
+QStringList kolomKas(const cashbook::ModelKas& model, int kolom)
+{
+    QStringList sel;
+    for (int i = 0; i < model.rowCount(); ++i)
+        sel << model.sel(i, kolom);
+    return sel;
+}
+
 void KasFixture::operatorKas(const QString& nama, const QVariant& a, const QVariant& b, const QVariant& c)
 {
     sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Kas, KasA, KasB, KasC) VALUES (?, 'True', ?, ?, ?)"),

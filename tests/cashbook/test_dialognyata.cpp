@@ -132,6 +132,7 @@ private slots:
         QTest::addColumn<int>("kotak");
         QTest::newRow("no number") << "" << "750" << "parkir" << "    Isikan faktur    " << 0;
         QTest::newRow("no amount") << "F9" << "" << "parkir" << "    Isikan jumlah uang    " << 1;
+        QTest::newRow("beyond its column") << "F9" << "1e300" << "parkir" << "    Isikan jumlah uang    " << 1;
         QTest::newRow("no description") << "F9" << "750" << "  " << "  Isikan keterangan seperlunya   " << 2;
     }
     void entryChecksPointAtTheBox()

@@ -174,24 +174,48 @@ private slots:
         QVERIFY(w.CmdCetak()->isHidden());
     }
 
+    // The amounts are the numbers the stored texts begin with, and the totals and the
+    // balance, on the screen and for the printout, their sums. An amount another program
+    // stored beyond what its column holds written out ("1e308"), or too large for a number,
+    // reads as 0, as a text without a number: before, two rows of "1e308" showed "1e+308"
+    // and made the totals and the balance "inf".
+    void jumlahDibacaAngkaDepannya_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("baris"); // each row's income and expense
+        QTest::addColumn<QStringList>("masuk");         // the cells
+        QTest::addColumn<QStringList>("keluar");
+        QTest::addColumn<QStringList>("total"); // income, expense, balance
+        QTest::newRow("leading number") << QList<QVariantList>{{"12,500", "0"},
+                                                               {"12.500", "0"},
+                                                               {"abc", "15000"},
+                                                               {QVariant(), QVariant()}}
+                                        << QStringList{"12", "12.5", "0", ""} << QStringList{"0", "0", "15000", ""}
+                                        << QStringList{"25", "15,000", "-14,976"}; // 24.5 shown without decimals
+        QTest::newRow("beyond the column")
+            << QList<QVariantList>{{"1e308", "0"},
+                                   {"1e308", "0"},
+                                   {"0", "1.7976931348623157e308"},
+                                   {"1e400", "0"},
+                                   {"2500", "1000"}}
+            << QStringList{"0", "0", "0", "0", "2500"} << QStringList{"0", "0", "0", "0", "1000"}
+            << QStringList{"2,500", "1,000", "1,500"};
+    }
     void jumlahDibacaAngkaDepannya()
     {
+        QFETCH(QList<QVariantList>, baris);
+        QFETCH(QStringList, masuk);
+        QFETCH(QStringList, keluar);
+        QFETCH(QStringList, total);
         testing::KasFixture f;
         const QDateTime t = pada(f.hariIni(), 8);
-        f.kas("A", t, "12,500", "0");
-        f.kas("B", t, "12.500", "0");
-        f.kas("C", t, "abc", "15000", "x", "ANI", "Pengeluaran");
-        f.kas("D", t, QVariant(), QVariant());
+        f.kasBaris(t, baris);
         FrmKas w;
         w.aktivasi();
-        QCOMPARE(w.model()->sel(0, 3), QStringLiteral("12"));
-        QCOMPARE(w.model()->sel(1, 3), QStringLiteral("12.5"));
-        QCOMPARE(w.model()->sel(2, 3), QStringLiteral("0"));
-        QCOMPARE(w.model()->sel(3, 3), QString());
-        QCOMPARE(w.model()->sel(3, 4), QString());
-        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("25"));  // 24.5 shown without decimals
-        QCOMPARE(w.TxtPengeluaran()->text(), QStringLiteral("15,000"));
-        QCOMPARE(w.TxtSaldo()->text(), QStringLiteral("-14,976"));
+        QCOMPARE(testing::kolomKas(*w.model(), 3), masuk);
+        QCOMPARE(testing::kolomKas(*w.model(), 4), keluar);
+        QCOMPARE((QStringList{w.TxtPemasukan()->text(), w.TxtPengeluaran()->text(), w.TxtSaldo()->text()}), total);
+        const cashbook::SumberCetak cetak = w.sumberCetak();
+        QCOMPARE((QStringList{cetak.pemasukan, cetak.pengeluaran, cetak.saldo}), total);
     }
 
     void hakTombol_data()

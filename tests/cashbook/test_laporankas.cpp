@@ -70,20 +70,37 @@ private slots:
         QCOMPARE(w.TxtOperator()->currentText(), QStringLiteral("SEMUA"));
     }
 
+    // The amount cells are the stored numbers rounded, a half to the even neighbour, and the
+    // totals their sums. An amount another program stored beyond what its column holds
+    // written out reads as 0: before, two rows of "1e308" made a total "inf".
+    void pembulatanGenapDanTotal_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("baris"); // each row's income and expense
+        QTest::addColumn<QStringList>("masuk");         // the cells
+        QTest::addColumn<QStringList>("keluar");
+        QTest::addColumn<QStringList>("total"); // income, expense
+        QTest::newRow("half to even") << QList<QVariantList>{{"1500.5", "0"}, {"1501.5", "2.5"}}
+                                      << QStringList{"1500", "1502"} << QStringList{"0", "2"}
+                                      << QStringList{"3,002", "2"};
+        QTest::newRow("beyond the column")
+            << QList<QVariantList>{{"1e308", "1e308"}, {"1e308", "1e308"}, {"1500", "2.5"}}
+            << QStringList{"0", "0", "1500"} << QStringList{"0", "0", "2"} << QStringList{"1,500", "2"};
+    }
     void pembulatanGenapDanTotal()
     {
+        QFETCH(QList<QVariantList>, baris);
+        QFETCH(QStringList, masuk);
+        QFETCH(QStringList, keluar);
+        QFETCH(QStringList, total);
         testing::KasFixture f;
         const QDateTime t(f.hariIni(), QTime(9, 0));
-        f.kas("A", t, "1500.5", "0");
-        f.kas("B", t, "1501.5", "2.5", "x", "ANI", "Pengeluaran");
+        f.kasBaris(t, baris);
         EeLaporanKas w;
         QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
-        QCOMPARE(w.model()->sel(0, 4), QStringLiteral("1500"));
-        QCOMPARE(w.model()->sel(1, 4), QStringLiteral("1502"));
-        QCOMPARE(w.model()->sel(1, 5), QStringLiteral("2"));
-        QCOMPARE(w.TxtPemasukan()->text(), QStringLiteral("3,002"));
-        QCOMPARE(w.TxtPengeluaran()->text(), QStringLiteral("2"));
+        QCOMPARE(testing::kolomKas(*w.model(), 4), masuk);
+        QCOMPARE(testing::kolomKas(*w.model(), 5), keluar);
+        QCOMPARE((QStringList{w.TxtPemasukan()->text(), w.TxtPengeluaran()->text()}), total);
     }
 
     void arahMenentukanJudulDanBaris_data()

@@ -5,6 +5,7 @@
 #include "catalogues/aakataloginput.h"
 #include "catalogues/katalog.h"
 #include "controls/tombolkilau.h"
+#include "core/angka.h"
 #include "fixture.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/services.h"
@@ -81,7 +82,9 @@ private slots:
     }
 
     // Ctrl+S or Alt+S with an empty code: the box says so over the dialog, with the focus,
-    // and no "s" lands in the code box; the code typed after it is stored as typed.
+    // and no "s" lands in the code box; then with a fee typed beyond what its column holds
+    // written out ("1e300": 301 digits), the box names the fee and the focus goes back to it;
+    // the code typed and the largest fee that fits (250 digits written out) are stored.
     void refusedSaveKeyTypesNothing_data()
     {
         QTest::addColumn<int>("modifier");
@@ -114,10 +117,25 @@ private slots:
 
         QTest::keyClicks(d->TxtKode, QStringLiteral("PF03"));
         d->TxtNama->setPlainText(QStringLiteral("Periksa"));
+        d->TxtBiaya->setText(QStringLiteral("1e300"));
+        QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::KeyboardModifiers(modifier));
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("     Biaya terlalu besar untuk disimpan    "), QString(),
+                                  QMessageBox::NoIcon, d.data()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtBiaya);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM %1").arg(k.tabel)).toInt(), 0);
+
+        d->TxtBiaya->selectAll();
+        QTest::keyClicks(d->TxtBiaya, QStringLiteral("1e250"));
         QTest::keyClick(d->TxtKode, Qt::Key_S, Qt::KeyboardModifiers(modifier));
         QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
         QTRY_VERIFY(!d);
         QCOMPARE(f.nilai(QStringLiteral("SELECT Kode FROM %1").arg(k.tabel)).toString(), QStringLiteral("PF03"));
+        const QString biaya = f.nilai(QStringLiteral("SELECT Biaya FROM %1").arg(k.tabel)).toString();
+        QCOMPARE(biaya.size(), 250); // 1e250 is held as a double just below it
+        QCOMPARE(core::angkaBiaya(biaya), 1e250);
         QCOMPARE(testing::kolomDaftar(*daftar, 1), QStringList{"PF03"});
         QVERIFY(testing::openBoxes().isEmpty());
     }

@@ -224,6 +224,9 @@ private slots:
         QTest::newRow("leading zero") << QVariant("0150") << "150";
         QTest::newRow("plus sign") << QVariant("+500") << "500";
         QTest::newRow("sixteen digits") << QVariant("1234567890123456") << "1234567890123456";
+        // An amount its column could not hold written out reads as no number.
+        QTest::newRow("beyond its column") << QVariant("1e308") << "0";
+        QTest::newRow("too large for a number") << QVariant("1e400") << "0";
     }
     void feeCellsAreRoundedLeadingNumbers()
     {
@@ -247,28 +250,50 @@ private slots:
         QCOMPARE(w.model()->sel(0, 5), QStringLiteral("10000"));
     }
 
+    // The totals are the grouped sums of the cells the list shows, whatever two visits hold.
+    // Fees another program stored beyond what their column holds written out ("1e308") read
+    // as 0, as a text without a number: before, two of them made a total "inf".
+    void totalsAreGroupedSumsOfTheShownCells_data()
+    {
+        // The fees of two visits: examination, diagnosis, procedure, additional service, total.
+        QTest::addColumn<QVariantList>("a");
+        QTest::addColumn<QVariantList>("b");
+        QTest::addColumn<QStringList>("jumlah");
+        QTest::newRow("grouped") << QVariantList{"1000000", "2.5", QVariant(), "0", "1234000"}
+                                 << QVariantList{"234500", "2.5", QVariant(), "0", "500.4"}
+                                 << QStringList{"1,234,500", "4", "0", "0", "1,234,500"};
+        QTest::newRow("beyond their column")
+            << QVariantList{"1e308", "-1e308", "1.7976931348623157e308", "1e249", "1e308"}
+            << QVariantList{"2500", "-1e308", "1e308", "0", "1e308"}
+            << QStringList{"2,500", "0", "0", history::teksTotal(1e249), "0"};
+    }
     void totalsAreGroupedSumsOfTheShownCells()
     {
+        QFETCH(QVariantList, a);
+        QFETCH(QVariantList, b);
+        QFETCH(QStringList, jumlah);
         HistoryFixture f;
-        Kunjungan a;
-        a.faktur = "A";
-        a.tanggal = QDate(2026, 12, 14);
-        a.pemeriksaanBiaya = "1000000";
-        a.diagnosisBiaya = "2.5";
-        a.tindakanBiaya = QVariant();
-        a.layananBiaya = "0";
-        a.totalBiaya = "1234000";
-        f.kunjungan(a);
-        Kunjungan b = a;
-        b.faktur = "B";
-        b.pemeriksaanBiaya = "234500";
-        b.diagnosisBiaya = "2.5";
-        b.totalBiaya = "500.4";
-        f.kunjungan(b);
+        for (const auto& [faktur, biaya] : {std::pair{"A", a}, std::pair{"B", b}}) {
+            Kunjungan k;
+            k.faktur = QString::fromLatin1(faktur);
+            k.tanggal = QDate(2026, 12, 14);
+            k.pemeriksaanBiaya = biaya.at(0);
+            k.diagnosisBiaya = biaya.at(1);
+            k.tindakanBiaya = biaya.at(2);
+            k.layananBiaya = biaya.at(3);
+            k.totalBiaya = biaya.at(4);
+            f.kunjungan(k);
+        }
         EeLaporanTransaksi w;
         QAbstractItemModelTester uji(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.IsiLV1();
-        QCOMPARE(totals(w), (QStringList{"1,234,500", "4", "0", "0", "1,234,500"}));
+        QCOMPARE(totals(w), jumlah);
+        for (int i = 0; i < 5; ++i) {
+            double sel = 0;
+            for (const QString& t : kolom(w, 5 + i))
+                sel += t.toDouble();
+            QCOMPARE(w.total(i)->text(), history::teksTotal(sel));
+        }
     }
 
     // A period of more visits than the first part: the totals when the last visit has come,

@@ -118,6 +118,19 @@ bool sameCell(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
+// A value of a format's table: as LibreOffice shows it, and what it reads as.
+struct ShownCase {
+    const char* shown;
+    double value;
+    QVariant expected; // a text: a ShownTime with that text
+};
+// The rows "code: shown" of the columns format, value and expected.
+void format(const char* code, std::initializer_list<ShownCase> cases)
+{
+    for (const ShownCase& c : cases)
+        QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
+}
+
 // Whether one number in its format reads as `expected` from an .xls and an .xlsx: a text
 // stands for a ShownTime of that text.
 bool shownAlike(const kliniva::testing::FormattedNumber& number, const QVariant& expected)
@@ -1729,15 +1742,6 @@ private slots:
         const auto words = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
         const QVariant march15 = at(2023, 3, 15);
         const QVariant unsure = QVariant(QDate());
-        struct Case {
-            const char* shown; // as LibreOffice shows it
-            double value;
-            QVariant expected;
-        };
-        const auto format = [](const char* code, std::initializer_list<Case> cases) {
-            for (const Case& c : cases)
-                QTest::addRow("%s: %s", code, c.shown) << QString::fromUtf8(code) << c.value << c.expected;
-        };
         format("[=0]\"-\";dd/mm/yyyy",
                {{"15/03/2023", 45000, march15},
                 {"-", 0, words("-")},
@@ -1818,6 +1822,46 @@ private slots:
         const NumberFormat clock = NumberFormat::of(0, QStringLiteral("h:mm") + QStringLiteral(" AM/PM").repeated(3));
         QCOMPARE(clock.show(0.75).text, QStringLiteral("6:00 PM PM PM"));
     }
+
+    // AM/PM, like A/P, tells no date: its "m" is no month. A section whose only letters beside
+    // its words are AM/PM is words, which show as every section of words does, AM/PM printing
+    // nothing there (LibreOffice 7.4 prints the half of the day beside them, "Jam PM" and
+    // "lebih PM", as it prints "x p" for "\"x\" A/P"); a format of such sections alone shows
+    // plain numbers. Before, each of them was read as a date: "\"Jam\" AM/PM" turned 0.75 into
+    // 30 December 1899, 18:00. A date or a time beside AM/PM stays one, as LibreOffice shows
+    // it. Read alike from both formats.
+    void halfDayIsNoMonth_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QVariant>("expected"); // a text: a ShownTime with that text
+        const auto words = [](const char* text) { return QVariant(QString::fromUtf8(text)); };
+        // Words.
+        format("\"Jam\" AM/PM", {{"Jam PM", 0.75, 0.75}, {"Jam AM", 45000, 45000.0}});
+        format("\"Jam\" am/pm", {{"Jam AM", 0.25, 0.25}});
+        format("AM/PM", {{"PM", 0.75, 0.75}});
+        format("\"pagi\" AM/PM;\"neg\" AM/PM;\"nol\" AM/PM", {{"pagi AM", 0.25, 0.25}, {"neg AM", -0.25, -0.25}});
+        format("[>=1]\"lebih\" AM/PM;hh:mm",
+               {{"lebih PM", 1.5, words("lebih ")},
+                {"lebih AM", 1, words("lebih ")},
+                {"12:00", 0.5, words("12:00")},
+                {"18:00", -0.25, words("18:00")}});
+        format("[<1]\"kurang\" AM/PM;dd/mm/yyyy",
+               {{"kurang PM", 0.5, words("kurang ")}, {"15/03/2023", 45000, at(2023, 3, 15)}});
+        format("[>=1]\"lebih\" A/P;hh:mm", {{"lebih p", 1.5, words("lebih ")}, {"12:00", 0.5, words("12:00")}});
+        // A date or a time beside AM/PM.
+        format("h AM/PM", {{"6 PM", 0.75, words("6 PM")}});
+        format("s AM/PM", {{"0 PM", 0.75, words("0 PM")}});
+        format("dd/mm/yyyy AM/PM", {{"15/03/2023 PM", 45000.75, at(2023, 3, 15, 18, 0)}});
+        format("mm AM/PM", {{"03 PM, the month", 45000.5, at(2023, 3, 15, 12, 0)}});
+        format("AM/PM mm", {{"PM 03, the month", 45000.75, at(2023, 3, 15, 18, 0)}});
+        format("[<1]\"kurang\" AM/PM;mmm AM/PM",
+               {{"kurang PM", 0.5, words("kurang ")}, {"Mar PM", 45000.75, at(2023, 3, 15, 18, 0)}});
+        // Digits beside AM/PM: a plain number.
+        format("0 AM/PM", {{"5", 5, 5.0}});
+    }
+    // Checked as the sections of any format are.
+    void halfDayIsNoMonth() { sectionsAsTheSpreadsheetChoosesThem(); }
 
     // A formula saved with an empty value (openpyxl writes `<f>1+1</f><v></v>`), or with
     // blanks, has no result: it reads as a cell without value, as one saved without any,

@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(d->slot(1)->data(), lama);
     }
 
+    // The entry's checks over the dialog, each with the focus back in its box once answered,
+    // no "s" typed: the record number missing, then a fee beyond what its column holds
+    // written out, named; nothing stored.
     void refusedSaveKeyTypesNothing()
     {
         RekamMedisFixture f;
@@ -141,6 +144,19 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), d->TxtFaktur);
         QCOMPARE(f.jumlah(), 0);
+
+        QTest::keyClicks(d->TxtFaktur, QStringLiteral("RM-9"));
+        d->TxtTotalBiaya->setText(QStringLiteral("1e300"));
+        QTest::keyClick(d->TxtFaktur, Qt::Key_S, Qt::AltModifier);
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "), QString(),
+                                  QMessageBox::NoIcon, d.data()),
+                 QString());
+        QCOMPARE(d->TxtFaktur->text(), QStringLiteral("RM-9"));
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtTotalBiaya);
+        QCOMPARE(f.jumlah(), 0);
+        d->close();
     }
 
     // A record number already taken: the save's refusal stands over the entry dialog,

@@ -10,8 +10,10 @@
 #include "setup/frmpengaturandbhapus.h"
 #include "support/berkasditahan.h"
 #include "support/databasefixture.h"
+#include "support/diskpenuh.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QScopeGuard>
@@ -238,6 +240,28 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, wrong.open(target, QStringLiteral("other")));
         // No temporary file is left behind, and the connection still works.
         QCOMPARE(QDir(file_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
+    }
+
+    // A backup onto a disk that is full says so in the words of any write on a full disk,
+    // and leaves nothing of itself there.
+    void backupOntoAFullDisk()
+    {
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        platform::testing::ScopedPlatform platform;
+        const QStringList before = QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden);
+        platform.files.script = {disk.folder() + QStringLiteral("/copy.mdb")};
+        FrmPengaturanDBHapus d;
+        d.FungsiBackUpDatabase();
+        QCoreApplication::processEvents();
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        QCOMPARE(platform.messages.lastText(),
+                 QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: "
+                                "Tempat penyimpanan database sudah penuh."));
+        QCOMPARE(platform.messages.shown.back().style, 48);
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), before);
         QCOMPARE(count(QStringLiteral("MASTERPASIEN")), 3);
     }
 

@@ -469,7 +469,9 @@ private slots:
 
     // The new-patient dialog over the visit form: Alt+S with the birth date untouched is
     // refused by a box that takes the focus over the modeless dialog, and the fee keeps
-    // its digits (no "s" behind them).
+    // its digits (no "s" behind them). A fee beyond what its column holds written out is
+    // refused likewise, naming it, the focus back in it; nothing stored, neither the patient
+    // nor the fee's cash-book income.
     void newPatientRefusedSaveKey()
     {
         TransaksiFixture f;
@@ -491,8 +493,21 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), d.data());
         QCOMPARE(f.hitung("MASTERPASIEN"), 0);
 
-        // With a birth date the same key saves, and the fee is stored whole.
         d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
+        d->TxtBiayaRegistrasi->setText(QStringLiteral("1e300"));
+        d->TxtNama->setFocus();
+        QTest::keyClick(d->TxtNama, Qt::Key_S, Qt::AltModifier);
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("     Biaya Registrasi terlalu besar untuk disimpan    "),
+                                  QString(), QMessageBox::NoIcon, d.data()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), d->TxtBiayaRegistrasi);
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
+
+        // With a birth date and the fee typed first the same key saves, and the fee is stored whole.
+        d->TxtBiayaRegistrasi->setText(QStringLiteral("75000"));
         QTest::keyClick(d->TxtBiayaRegistrasi, Qt::Key_S, Qt::AltModifier);
         QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
         QCOMPARE(f.nilai("SELECT BiayaRegistrasi FROM MASTERPASIEN WHERE Kode = 'P9'").toString(),
@@ -557,8 +572,10 @@ private slots:
     }
 
     // The visit form's refusals over the main window: a receipt asked for before the save
-    // (the focus then on "Save", nothing printed), and a save the database refuses (the
-    // form open for editing again, nothing stored).
+    // (the focus then on "Save", nothing printed), a fee beyond what its column holds written
+    // out ("1e300": 301 digits) and a total so of fees that each fit (named, the focus then in
+    // the fee, nothing stored), and a save the database refuses (the form open for editing
+    // again, nothing stored).
     void visitFormRefusals()
     {
         TransaksiFixture f;
@@ -575,6 +592,24 @@ private slots:
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QTRY_COMPARE(QApplication::focusWidget(), w->CmdSimpan);
         QCOMPARE(f.printer.documents.size(), 0);
+
+        w->TxtBiaya[1]->setText(QStringLiteral("1e300"));
+        testing::klik(w->CmdSimpan);
+        box = testing::waitForBox();
+        QCOMPARE(testing::differs(box, QStringLiteral("     Biaya Diagnosis/Masalah terlalu besar untuk disimpan    "),
+                                  QString(), QMessageBox::NoIcon, shell::FrmUtama::instance()),
+                 QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), w->TxtBiaya[1]);
+        for (QLineEdit* biaya : w->TxtBiaya)
+            biaya->setText(QStringLiteral("9e249"));
+        testing::klik(w->CmdSimpan);
+        QCOMPARE(testing::answer(QStringLiteral("OK")),
+                 QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "));
+        QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
+        for (QLineEdit* biaya : w->TxtBiaya)
+            biaya->setText(QStringLiteral("100"));
 
         f.sql("CREATE TRIGGER tolak BEFORE INSERT ON TRANSAKSILAYANAN BEGIN SELECT RAISE(ABORT, 'penuh'); END");
         testing::klik(w->CmdSimpan);
