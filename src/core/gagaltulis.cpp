@@ -37,18 +37,22 @@ bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal)
     return true;
 }
 
+std::optional<QString> judulIsian(const NamaIsian& isian, const QString& kolom)
+{
+    for (const auto& [k, nama] : isian)
+        if (k.compare(kolom, Qt::CaseInsensitive) == 0)
+            return nama;
+    return std::nullopt;
+}
+
 QString alasanTulis(const GagalTulis& gagal, const NamaIsian& isian)
 {
-    if (gagal.kolom.isEmpty())
+    const std::optional<QString> nama = gagal.kolom.isEmpty() ? std::nullopt : judulIsian(isian, gagal.kolom);
+    if (!nama)
         return gagal.alasan;
-    for (const auto& [kolom, nama] : isian) {
-        if (kolom.compare(gagal.kolom, Qt::CaseInsensitive) != 0)
-            continue;
-        if (gagal.jenis == DatabaseError::CharacterNotHeld)
-            return DatabaseError::characterNotHeldMessage(nama);
-        return DatabaseError::tooLongMessage(nama);
-    }
-    return gagal.alasan;
+    if (gagal.jenis == DatabaseError::CharacterNotHeld)
+        return DatabaseError::characterNotHeldMessage(*nama);
+    return DatabaseError::tooLongMessage(*nama);
 }
 
 QString pesanGagalTulis(const QString& kata, const GagalTulis& gagal, const NamaIsian& isian)

@@ -44,6 +44,9 @@ struct GagalTulis : GagalBaca {
 // regard to case): {{"Kode", "No Rekam Medis"}, {"Alergi", "Alergi"}}.
 using NamaIsian = QList<std::pair<QString, QString>>;
 
+// The caption `isian` gives the column `kolom`; nothing where it gives none.
+std::optional<QString> judulIsian(const NamaIsian& isian, const QString& kolom);
+
 // Why the exception being handled stopped the write; writes the whole reason (the database's
 // own text included) to the event log under `tempat`. Call only inside a catch block.
 GagalTulis alasanGagalTulis(const char* tempat);

@@ -342,7 +342,8 @@ private slots:
         QCOMPARE(
             testing::differs(box,
                              QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
-                                            "buka kembali untuk mengedit."),
+                                            "buka kembali untuk mengedit.\nIsian yang diubah di tempat lain: "
+                                            "\"Header kartu\"."),
                              QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
             QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

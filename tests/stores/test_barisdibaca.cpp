@@ -17,9 +17,15 @@
 #include "support/databasefixture.h"
 #include "support/serverditahan.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <thread>
 
 using namespace kliniva;
 using stores::HasilUbah;
@@ -132,8 +138,8 @@ std::vector<Toko> semuaToko()
                  return stores::pengaturan::simpanHeader(asli, {QStringLiteral("A")}, {QStringLiteral("Terima kasih")});
              };
          },
-         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"), HasilUbah::Berubah,
-         QStringLiteral("Nilai2")});
+         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"),
+         HasilUbah::TidakDitemukan, QStringLiteral("Nilai2")});
     t.push_back({"member card header", [] { stores::pengaturan::simpanKartu(QString(), QStringLiteral("Kartu lama")); },
                  [] {
                      const QString asli = stores::pengaturan::bacaKartu();
@@ -144,7 +150,7 @@ std::vector<Toko> semuaToko()
     return t;
 }
 
-enum class Sementara { Tetap, Diubah, LainDiubah, Dihapus };
+enum class Sementara { Tetap, Diubah, SamaDitulis, LainDiubah, Dihapus };
 
 } // namespace
 
@@ -163,6 +169,7 @@ private slots:
             for (size_t i = 0; i < toko.size(); ++i)
                 for (const auto& [judul, s] :
                      {std::pair{"left alone", Sementara::Tetap}, std::pair{"changed elsewhere", Sementara::Diubah},
+                      std::pair{"changed elsewhere to what the save writes", Sementara::SamaDitulis},
                       std::pair{"another column changed elsewhere", Sementara::LainDiubah},
                       std::pair{"deleted elsewhere", Sementara::Dihapus}}) {
                     const QByteArray baris = QByteArray(toko[i].nama) + ", " + judul;
@@ -181,6 +188,8 @@ private slots:
         const std::unique_ptr<core::Database> lain = f.sambunganLain();
         if (sementara == Sementara::Diubah)
             lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE %3").arg(t.tabel, t.tanda, t.syarat));
+        else if (sementara == Sementara::SamaDitulis)
+            lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'A' WHERE %3").arg(t.tabel, t.tanda, t.syarat));
         else if (sementara == Sementara::LainDiubah)
             lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE %3").arg(t.tabel, t.lain, t.syarat));
         else if (sementara == Sementara::Dihapus)
@@ -190,11 +199,13 @@ private slots:
         const QString baris = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.tanda, t.tabel, t.syarat);
         switch (sementara) {
         case Sementara::Tetap:
+        case Sementara::SamaDitulis:
             QCOMPARE(hasil, HasilUbah::Berhasil);
             QCOMPARE(f.nilai(baris).toString(), QStringLiteral("A"));
             break;
         case Sementara::Diubah:
             QCOMPARE(hasil, HasilUbah::Berubah);
+            QCOMPARE(hasil.kolomBerubah, QStringList{t.tanda});
             QCOMPARE(f.nilai(baris).toString(), QStringLiteral("B"));
             break;
         case Sementara::LainDiubah:
@@ -210,8 +221,10 @@ private slots:
         }
     }
 
-    // A settings row the window found missing is made by its save, unless another desk made it
-    // meanwhile: then that desk's lines stay.
+    // A settings row the window found missing is made by its save; one another desk made
+    // meanwhile is compared column by column like a row changed meanwhile: the save writes its
+    // lines into it, keeping that desk's, and is refused, naming the line, only where it writes
+    // a line that desk stored otherwise. The card's header likewise.
     void settingsRowMadeMeanwhile_data() { testing::barisUjung(); }
     void settingsRowMadeMeanwhile()
     {
@@ -221,13 +234,168 @@ private slots:
         QVERIFY(!header.ada);
         const std::unique_ptr<core::Database> lain = f.sambunganLain();
         lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'B')"));
-        QCOMPARE(stores::pengaturan::simpanHeader(header, {QStringLiteral("A")}, {}), HasilUbah::Berubah);
+        const HasilUbah ditolak = stores::pengaturan::simpanHeader(header, {QStringLiteral("A")}, {});
+        QCOMPARE(ditolak, HasilUbah::Berubah);
+        QCOMPARE(ditolak.kolomBerubah, QStringList{QStringLiteral("Nilai1")});
         QCOMPARE(stores::pengaturan::bacaHeader().nilai[0], QStringLiteral("B"));
+        QCOMPARE(stores::pengaturan::simpanHeader(header, {}, {QStringLiteral("Terima kasih")}), HasilUbah::Berhasil);
+        QCOMPARE(stores::pengaturan::simpanHeader(header, {QStringLiteral("B")}, {}), HasilUbah::Berhasil);
+        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+        QCOMPARE(h.nilai[0], QStringLiteral("B"));
+        QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
+        QVERIFY(f.nilai(QStringLiteral("SELECT Nilai2 FROM PENGATURAN WHERE Jenis = 'Header'")).isNull());
+
         // A card header typed elsewhere meanwhile, while this window still saw none.
         lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', 'B')"));
         QCOMPARE(stores::pengaturan::simpanKartu(kartu, QStringLiteral("A")), HasilUbah::Berubah);
         QCOMPARE(stores::pengaturan::bacaKartu(), QStringLiteral("B"));
+        QCOMPARE(stores::pengaturan::simpanKartu(kartu, QStringLiteral("B")), HasilUbah::Berhasil);
         QCOMPARE(f.hitung(QStringLiteral("PENGATURAN")), 2);
+    }
+
+    // Two desks that find no header row save at once on a server: both make the row, the
+    // server undoes one of them as a deadlock, and that one runs its save anew into the row the
+    // other made, so both desks' lines stay in one row. However slowly the machine runs, the
+    // other desk writes only once this desk's save waits for it, and neither desk's wait for a
+    // lock runs out meanwhile.
+    void settingsRowMadeAtOnceOnAServer()
+    {
+        testing::ServerDitahan tunggu(std::chrono::seconds(3600), std::chrono::seconds(3600));
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const stores::pengaturan::Header header = stores::pengaturan::bacaHeader();
+        QVERIFY(!header.ada);
+        const qlonglong id = f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        const std::unique_ptr<core::Database> lain = f.sambunganLain();
+        const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
+        // The other desk's save has found no row (its gap held) and written a row already: the
+        // larger of the two, it is the one the server keeps.
+        lain->begin();
+        lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('AutoKode', 'Manual')"));
+        lain->query(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = 'Header' FOR UPDATE"));
+
+        std::optional<HasilUbah> hasil;
+        std::optional<core::DatabaseError> galat;
+        std::atomic<bool> selesai{false};
+        std::thread meja([&] {
+            try {
+                hasil = stores::pengaturan::simpanHeader(header, {}, {QStringLiteral("Terima kasih")});
+            } catch (const core::DatabaseError& e) {
+                galat = e;
+            }
+            selesai = true;
+        });
+        auto akhir = qScopeGuard([&] {
+            lain->close();
+            meja.join();
+        });
+        QElapsedTimer t;
+        t.start();
+        // Its insert waits for the gap the other desk holds (InnoDB tells no lock wait of it).
+        while (!testing::menjalankan(*pengamat, id, QStringLiteral("INSERT INTO PENGATURAN "))) {
+            if (selesai)
+                QFAIL(galat ? galat->what() : "the save made the row past the other desk's hold");
+            QVERIFY2(t.elapsed() < 120000, "the save never waited for the other desk");
+            QThread::msleep(20);
+        }
+        lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik')"));
+        lain->commit();
+        akhir.dismiss();
+        meja.join();
+
+        QVERIFY2(!galat, galat ? galat->what() : "");
+        QVERIFY(hasil);
+        QCOMPARE(*hasil, HasilUbah::Berhasil);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'")).toInt(), 1);
+        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+        QCOMPARE(h.nilai[0], QStringLiteral("Klinik"));
+        QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
+    }
+
+    // What another desk stored meanwhile in a column the save writes is compared with what the
+    // save writes as the database stores both. The same value, in whatever form it was written
+    // (the day's date as a date, a date-time at midnight or text, an amount as a number, no
+    // value and an empty text, the same photograph), is no change against the save, which goes
+    // through and leaves the column as stored. Any other value (a time of day, another day, an
+    // amount in another form, other letters, one blank more, another photograph or none)
+    // refuses it, naming the column, and nothing is written.
+    void valuesComparedAsStored_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<QString>("kolom");
+        QTest::addColumn<QVariant>("meja1"); // what the other desk stores meanwhile
+        QTest::addColumn<QVariant>("meja2"); // what this desk's save writes
+        QTest::addColumn<bool>("ditulis");
+        const QDate hari(2027, 3, 9);
+        const QVariant foto(fotoUji(5000, 9));
+        const QVariant teks(QStringLiteral("kontrol"));
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "the day's date") << "Tanggal" << QVariant(hari) << QVariant(hari) << true;
+            testing::barisUjung(u, "the day's date as a date-time at midnight")
+                << "Tanggal" << QVariant(QDateTime(hari, QTime(0, 0))) << QVariant(hari) << true;
+            testing::barisUjung(u, "the day's date as text")
+                << "Tanggal" << QVariant(QStringLiteral("2027-03-09 00:00:00")) << QVariant(hari) << true;
+            testing::barisUjung(u, "the day with a time of day")
+                << "Tanggal" << QVariant(QDateTime(hari, QTime(10, 15))) << QVariant(hari) << false;
+            testing::barisUjung(u, "another day") << "Tanggal" << QVariant(hari.addDays(-1)) << QVariant(hari) << false;
+            testing::barisUjung(u, "an amount stored as a number")
+                << "TotalBiaya" << QVariant(qlonglong(175000)) << QVariant(QStringLiteral("175000")) << true;
+            testing::barisUjung(u, "an amount in another form")
+                << "TotalBiaya" << QVariant(QStringLiteral("175000.0")) << QVariant(QStringLiteral("175000")) << false;
+            testing::barisUjung(u, "the same text") << "Catatan" << teks << teks << true;
+            testing::barisUjung(u, "no value and an empty text")
+                << "Catatan" << QVariant() << QVariant(QStringLiteral("")) << true;
+            testing::barisUjung(u, "other letters")
+                << "Catatan" << QVariant(QStringLiteral("Kontrol")) << teks << false;
+            testing::barisUjung(u, "one blank more")
+                << "Catatan" << QVariant(QStringLiteral("kontrol ")) << teks << false;
+            testing::barisUjung(u, "the same photograph") << "Foto2" << foto << foto << true;
+            testing::barisUjung(u, "another photograph") << "Foto2" << QVariant(fotoUji(5000, 8)) << foto << false;
+            testing::barisUjung(u, "the photograph taken out")
+                << "Foto2" << QVariant(QMetaType::fromType<QByteArray>()) << foto << false;
+        }
+    }
+    void valuesComparedAsStored()
+    {
+        QFETCH(QString, kolom);
+        QFETCH(QVariant, meja1);
+        QFETCH(QVariant, meja2);
+        QFETCH(bool, ditulis);
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        stores::kunjungan::Baris b;
+        b.faktur = QStringLiteral("TRS1");
+        b.tanggal = QDate(2027, 3, 1);
+        b.catatan = QStringLiteral("lama");
+        b.totalBiaya = QStringLiteral("150000");
+        b.foto[1] = fotoUji(4096, 3);
+        stores::kunjungan::tambah(b);
+        const auto asli = stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
+        f.sambunganLain()->execute(
+            QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 = ? WHERE Faktur = 'TRS1'").arg(kolom), {meja1});
+        const QString baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN").arg(kolom);
+        const QVariant disimpan = f.nilai(baca);
+
+        stores::kunjungan::Baris ubah;
+        ubah.anamnesaNama = QStringLiteral("batuk"); // a field only this desk changed
+        if (kolom == QLatin1String("Tanggal"))
+            ubah.tanggal = meja2;
+        else if (kolom == QLatin1String("TotalBiaya"))
+            ubah.totalBiaya = meja2;
+        else if (kolom == QLatin1String("Catatan"))
+            ubah.catatan = meja2;
+        else
+            ubah.foto[1] = meja2;
+        const HasilUbah hasil = stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, ubah);
+        QCOMPARE(hasil, ditulis ? HasilUbah::Berhasil : HasilUbah::Berubah);
+        QCOMPARE(hasil.kolomBerubah, ditulis ? QStringList() : QStringList{kolom});
+        // Written, the column holds the same as before (no value where an empty text is written).
+        if (ditulis)
+            QCOMPARE(f.nilai(baca).toByteArray(), disimpan.toByteArray());
+        else
+            QCOMPARE(f.nilai(baca), disimpan);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT AnamnesaNama FROM TRANSAKSILAYANAN")).toString(),
+                 ditulis ? QStringLiteral("batuk") : QString());
     }
 
     // A photograph the edit writes (one chosen for its slot) is compared by its digest with
@@ -311,7 +479,10 @@ private slots:
         stores::UbahBaris u;
         u.baca = QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?");
         u.params = {QStringLiteral("P1")};
-        u.masihSama = [](const core::Rows& kini) { return kini.text(0, QStringLiteral("Nama")) == QLatin1String("Ani"); };
+        u.kolom = {QStringLiteral("Nama")};
+        u.nilai = [](const core::Rows& kini) { return QVariantList{kini.value(0, 0)}; };
+        u.asli = {QStringLiteral("Ani")};
+        u.baru = {QStringLiteral("A")};
         u.tulis = [&](core::Database& db, const core::Rows&) {
             try {
                 lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
@@ -386,7 +557,6 @@ private slots:
         stores::UbahBaris u;
         u.baca = QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?");
         u.params = {QStringLiteral("P1")};
-        u.masihSama = [](const core::Rows&) { return true; };
         u.tulis = [](core::Database& db, const core::Rows&) {
             db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'A' WHERE Kode = 'P1'"));
             db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Kode = 'P2' WHERE Kode = 'P1'")); // a key taken
