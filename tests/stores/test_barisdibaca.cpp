@@ -17,15 +17,11 @@
 #include "support/databasefixture.h"
 #include "support/serverditahan.h"
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QThread>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
 #include <optional>
-#include <thread>
 
 using namespace kliniva;
 using stores::HasilUbah;
@@ -51,6 +47,16 @@ QByteArray fotoUji(int n, char benih)
     for (int i = 0; i < n; ++i)
         f[i] = char((i * 7 + benih) % 256);
     return f;
+}
+
+// Stores the visit "TRS1" noted "lama", with the other columns of `b`, and gives it as an edit
+// form reads it.
+stores::kunjungan::Terbaca kunjunganUji(stores::kunjungan::Baris b)
+{
+    b.faktur = QStringLiteral("TRS1");
+    b.catatan = QStringLiteral("lama");
+    stores::kunjungan::tambah(b);
+    return stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
 }
 
 std::vector<Toko> semuaToko()
@@ -276,35 +282,21 @@ private slots:
         lain->query(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = 'Header' FOR UPDATE"));
 
         std::optional<HasilUbah> hasil;
-        std::optional<core::DatabaseError> galat;
-        std::atomic<bool> selesai{false};
-        std::thread meja([&] {
-            try {
-                hasil = stores::pengaturan::simpanHeader(header, {}, {QStringLiteral("Terima kasih")});
-            } catch (const core::DatabaseError& e) {
-                galat = e;
-            }
-            selesai = true;
-        });
+        testing::MejaBersamaan meja(
+            [&] { hasil = stores::pengaturan::simpanHeader(header, {}, {QStringLiteral("Terima kasih")}); });
         auto akhir = qScopeGuard([&] {
             lain->close();
-            meja.join();
+            meja.tunggu();
         });
-        QElapsedTimer t;
-        t.start();
         // Its insert waits for the gap the other desk holds (InnoDB tells no lock wait of it).
-        while (!testing::menjalankan(*pengamat, id, QStringLiteral("INSERT INTO PENGATURAN "))) {
-            if (selesai)
-                QFAIL(galat ? galat->what() : "the save made the row past the other desk's hold");
-            QVERIFY2(t.elapsed() < 120000, "the save never waited for the other desk");
-            QThread::msleep(20);
-        }
+        const QString salah = meja.tungguMenjalankan(*pengamat, id, QStringLiteral("INSERT INTO PENGATURAN "));
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
         lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik')"));
         lain->commit();
         akhir.dismiss();
-        meja.join();
+        meja.tunggu();
 
-        QVERIFY2(!galat, galat ? galat->what() : "");
+        QVERIFY2(!meja.galat(), meja.galat() ? meja.galat()->what() : "");
         QVERIFY(hasil);
         QCOMPARE(*hasil, HasilUbah::Berhasil);
         QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'")).toInt(), 1);
@@ -364,13 +356,10 @@ private slots:
         QFETCH(bool, ditulis);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         stores::kunjungan::Baris b;
-        b.faktur = QStringLiteral("TRS1");
         b.tanggal = QDate(2027, 3, 1);
-        b.catatan = QStringLiteral("lama");
         b.totalBiaya = QStringLiteral("150000");
         b.foto[1] = fotoUji(4096, 3);
-        stores::kunjungan::tambah(b);
-        const auto asli = stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
+        const auto asli = kunjunganUji(b);
         f.sambunganLain()->execute(
             QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 = ? WHERE Faktur = 'TRS1'").arg(kolom), {meja1});
         const QString baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN").arg(kolom);
@@ -430,13 +419,10 @@ private slots:
         QFETCH(bool, ditulis);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         stores::kunjungan::Baris b;
-        b.faktur = QStringLiteral("TRS1");
-        b.catatan = QStringLiteral("lama");
         b.foto[0] = fotoUji(3000000, 1);
         b.foto[1] = fotoUji(4096, 3);
         b.foto[2] = QByteArray(""); // a photograph of no bytes is still a photograph
-        stores::kunjungan::tambah(b);
-        const auto asli = stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
+        const auto asli = kunjunganUji(b);
         QVERIFY(!asli.kolom.foto[0].isValid()); // no second copy of the bytes kept
 
         std::array<QVariant, 4> harap = b.foto;
