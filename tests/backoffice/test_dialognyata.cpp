@@ -166,6 +166,45 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
     }
 
+    // "Keluar" of the member card with its header not stored, another desk having stored a
+    // header of its own since: the real question over the main window says that the header
+    // was changed there, naming the field; Yes closes the window, and that desk's header stays.
+    void cardExitAfterTheHeaderChangedElsewhere()
+    {
+        testing::BerkasDitahan lain;
+        BackOfficeFixture f;
+        testing::RealDialogs real;
+        auto* w = bukaKartu();
+        QVERIFY(w);
+        QPointer<backoffice::FrmKartuAnggota> jendela(w);
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        lain.lepas();
+        f.sambunganLain()->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', 'SMA 9')"));
+
+        lain.aksiBaru();
+        QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        QCOMPARE(testing::differs(tanya,
+                                  QStringLiteral("Header kartu belum tersimpan:\r\nHeader kartu ini sudah diubah di "
+                                                 "tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.\n"
+                                                 "Isian yang diubah di tempat lain: \"Header kartu\".\r\n\r\nKeluar "
+                                                 "tanpa menyimpan header kartu ?"),
+                                  QStringLiteral("Konfirmasi"), QMessageBox::Question, shell::FrmUtama::instance(),
+                                  {"Yes", "No"}),
+                 QString());
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QTRY_VERIFY(!jendela || !jendela->isVisible());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("SMA 9"));
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
     // The catalogue searched while another desk holds the file: one box over the main window
     // says busy, besides the note above the list; answered, nothing more waits or tells.
     void catalogueSearchOnAHeldFile()
