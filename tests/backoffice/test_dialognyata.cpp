@@ -77,6 +77,32 @@ backoffice::FrmKartuAnggota* bukaKartu()
     return QTest::qWaitFor([w] { return QApplication::focusWidget() == w->txtHeader(); }) ? w : nullptr;
 }
 
+// The member card open in the main window, "S" typed into its header while another desk held
+// the file, and the real busy box over the main window answered with OK: the header is not
+// stored. `salah` is empty when it went so, else what did not.
+struct KartuTidakTersimpan {
+    testing::BerkasDitahan lain;
+    BackOfficeFixture f;
+    testing::RealDialogs real;
+    QPointer<backoffice::FrmKartuAnggota> jendela = bukaKartu();
+    QString salah = ketikSaatDitahan();
+
+private:
+    QString ketikSaatDitahan()
+    {
+        if (!jendela)
+            return QStringLiteral("the member card did not open");
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(jendela->txtHeader(), QStringLiteral("S"));
+        QMessageBox* box = nullptr;
+        if (QString kotak = testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis);
+            !kotak.isEmpty())
+            return kotak;
+        return testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk);
+    }
+};
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -124,18 +150,10 @@ private slots:
     // stores once the file is free.
     void cardExitWithTheHeaderNotStored()
     {
-        testing::BerkasDitahan lain;
-        BackOfficeFixture f;
-        testing::RealDialogs real;
-        auto* w = bukaKartu();
-        QVERIFY(w);
-        QPointer<backoffice::FrmKartuAnggota> jendela(w);
-        lain.tahan(f.db);
-        lain.aksiBaru();
-        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
-        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        KartuTidakTersimpan kartu;
+        QCOMPARE(kartu.salah, QString());
+        auto& [lain, f, real, jendela, salah] = kartu;
+        backoffice::FrmKartuAnggota* w = jendela;
 
         lain.jamBaru();
         QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
@@ -171,18 +189,10 @@ private slots:
     // was changed there, naming the field; Yes closes the window, and that desk's header stays.
     void cardExitAfterTheHeaderChangedElsewhere()
     {
-        testing::BerkasDitahan lain;
-        BackOfficeFixture f;
-        testing::RealDialogs real;
-        auto* w = bukaKartu();
-        QVERIFY(w);
-        QPointer<backoffice::FrmKartuAnggota> jendela(w);
-        lain.tahan(f.db);
-        lain.aksiBaru();
-        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
-        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        KartuTidakTersimpan kartu;
+        QCOMPARE(kartu.salah, QString());
+        auto& [lain, f, real, jendela, salah] = kartu;
+        backoffice::FrmKartuAnggota* w = jendela;
         lain.lepas();
         f.sambunganLain()->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', 'SMA 9')"));
 
