@@ -261,8 +261,9 @@ void FrmKartuAnggota::MenyimpanHeader()
     sibuk_.berhasil();
     gagalSimpanDiberitahu_ = false;
     if (!headerDisimpan(hasil, teks))
-        platform::messages().show(stores::pesanBerubah(QStringLiteral("Header kartu ini")), platform::StyleExclamation,
-                                  QStringLiteral("Gagal"));
+        platform::messages().show(
+            stores::pesanBerubah(QStringLiteral("Header kartu ini"), hasil.kolomBerubah, isianHeader()),
+            platform::StyleExclamation, QStringLiteral("Gagal"));
 }
 
 void FrmKartuAnggota::keluar()
@@ -299,7 +300,7 @@ void FrmKartuAnggota::keluar()
                 shell::tutupModul(this);
                 return;
             }
-            alasan = stores::pesanBerubah(QStringLiteral("Header kartu ini"));
+            alasan = stores::pesanBerubah(QStringLiteral("Header kartu ini"), hasil.kolomBerubah, isianHeader());
         }
     }
     // After a wait for a held file, asked once the keys typed during it have reached the window

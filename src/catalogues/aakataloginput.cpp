@@ -188,7 +188,7 @@ void AaKatalogInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
     if (jenis == Gagal::TidakDitemukan) {
         listwindow::tampilkanGagalSimpan(pesanTidakDitemukan());
     } else if (jenis == Gagal::Berubah) {
-        listwindow::tampilkanGagalSimpan(stores::pesanBerubah());
+        listwindow::tampilkanGagalSimpan(pesanBerubah(QStringLiteral("Data ini"), stores::namaIsianKatalog(k_.jenis)));
     } else {
         listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, stores::namaIsianKatalog(k_.jenis)));
     }

@@ -37,22 +37,22 @@ bool beritahuBilaSibuk(QObject* jendela, GagalTulis& gagal)
     return true;
 }
 
-QString namaIsianKolom(const NamaIsian& isian, const QString& kolom)
+std::optional<QString> judulIsian(const NamaIsian& isian, const QString& kolom)
 {
     for (const auto& [k, nama] : isian)
         if (k.compare(kolom, Qt::CaseInsensitive) == 0)
             return nama;
-    return {};
+    return std::nullopt;
 }
 
 QString alasanTulis(const GagalTulis& gagal, const NamaIsian& isian)
 {
-    const QString nama = gagal.kolom.isEmpty() ? QString() : namaIsianKolom(isian, gagal.kolom);
-    if (nama.isEmpty())
+    const std::optional<QString> nama = gagal.kolom.isEmpty() ? std::nullopt : judulIsian(isian, gagal.kolom);
+    if (!nama)
         return gagal.alasan;
     if (gagal.jenis == DatabaseError::CharacterNotHeld)
-        return DatabaseError::characterNotHeldMessage(nama);
-    return DatabaseError::tooLongMessage(nama);
+        return DatabaseError::characterNotHeldMessage(*nama);
+    return DatabaseError::tooLongMessage(*nama);
 }
 
 QString pesanGagalTulis(const QString& kata, const GagalTulis& gagal, const NamaIsian& isian)

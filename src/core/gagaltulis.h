@@ -43,8 +43,8 @@ struct GagalTulis : GagalBaca {
 // The captions a form shows for the columns it writes, column first (compared without
 // regard to case): {{"Kode", "No Rekam Medis"}, {"Alergi", "Alergi"}}.
 using NamaIsian = QList<std::pair<QString, QString>>;
-// The caption `isian` gives `kolom`; empty when it gives none.
-QString namaIsianKolom(const NamaIsian& isian, const QString& kolom);
+// The caption `isian` gives the column `kolom`; nothing where it gives none.
+std::optional<QString> judulIsian(const NamaIsian& isian, const QString& kolom);
 
 // Why the exception being handled stopped the write; writes the whole reason (the database's
 // own text included) to the event log under `tempat`. Call only inside a catch block.

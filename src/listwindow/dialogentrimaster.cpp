@@ -54,6 +54,7 @@ void DialogEntriMaster::berhasil()
 void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>()>& tulis)
 {
     std::optional<Gagal> gagal;
+    kolomBerubah_.clear();
     if (const auto g = core::tulisAtauBeritahuSibuk(this, "DialogEntriMaster.jalankanSimpan", [&] { gagal = tulis(); })) {
         // A busy file is told already; the dialog stays as it is for another try.
         if (!g->diberitahu)
@@ -67,8 +68,9 @@ void DialogEntriMaster::jalankanSimpan(const std::function<std::optional<Gagal>(
     berhasil();
 }
 
-std::optional<DialogEntriMaster::Gagal> DialogEntriMaster::gagalDari(stores::HasilUbah hasil)
+std::optional<DialogEntriMaster::Gagal> DialogEntriMaster::gagalDari(const stores::HasilUbah& hasil)
 {
+    kolomBerubah_ = hasil.kolomBerubah;
     switch (hasil) {
     case stores::HasilUbah::Berhasil:
         break;
@@ -78,6 +80,11 @@ std::optional<DialogEntriMaster::Gagal> DialogEntriMaster::gagalDari(stores::Has
         return Gagal::Berubah;
     }
     return std::nullopt;
+}
+
+QString DialogEntriMaster::pesanBerubah(const QString& apa, const core::NamaIsian& isian) const
+{
+    return stores::pesanBerubah(apa, kolomBerubah_, isian);
 }
 
 bool DialogEntriMaster::tekanKunci(int huruf)

@@ -19,10 +19,6 @@ namespace kliniva::controls {
 class TombolKilau;
 }
 
-namespace kliniva::core {
-struct GagalTulis;
-}
-
 namespace kliniva::listwindow {
 
 class JendelaMaster;
@@ -60,8 +56,12 @@ protected:
         Berubah,        // the edited row was changed elsewhere meanwhile, or was never read
     };
     // What a store's update of the row the dialog read gave, as the dialog's reason for
-    // writing nothing (nothing when it wrote).
-    static std::optional<Gagal> gagalDari(stores::HasilUbah hasil);
+    // writing nothing (nothing when it wrote); the columns changed meanwhile are kept for
+    // pesanBerubah.
+    std::optional<Gagal> gagalDari(const stores::HasilUbah& hasil);
+    // The words of a save refused because `apa` ("Data pasien ini") was changed elsewhere
+    // meanwhile (stores::pesanBerubah), naming the fields changed by the captions `isian`.
+    QString pesanBerubah(const QString& apa, const core::NamaIsian& isian) const;
     // A save once its checks have passed: runs the store's write `tulis`, which returns why it
     // wrote nothing (nothing when it wrote). Written, berhasil() follows; a file that another
     // desk holds is told as busy, once (core/gagaltulis.h); else laporGagal tells the operator
@@ -88,6 +88,8 @@ protected:
 private:
     // What every field showed of the stored row (nothing in add mode).
     controls::NilaiTampil tampil_;
+    // The columns the last save found changed meanwhile (gagalDari).
+    QStringList kolomBerubah_;
 };
 
 // A box of several lines shows every line break as one (LF), whatever its form in the record

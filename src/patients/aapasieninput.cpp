@@ -248,7 +248,7 @@ void AaPasienInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
     if (jenis == Gagal::TidakDitemukan)
         listwindow::tampilkanGagalSimpan(pesanTidakDitemukan());
     else if (jenis == Gagal::Berubah)
-        listwindow::tampilkanGagalSimpan(stores::pesanBerubah(QStringLiteral("Data pasien ini")));
+        listwindow::tampilkanGagalSimpan(pesanBerubah(QStringLiteral("Data pasien ini"), stores::namaIsianPasien()));
     else
         listwindow::tampilkanGagalSimpan(listwindow::pesanGagalSimpan(gagal, stores::namaIsianPasien()));
 }

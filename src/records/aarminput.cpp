@@ -260,8 +260,8 @@ QString AaRMInput::pesanTidakDitemukan()
 void AaRMInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
 {
     const QString pesan = jenis == Gagal::TidakDitemukan ? pesanTidakDitemukan()
-        : jenis == Gagal::Berubah                        ? stores::pesanBerubah(QStringLiteral("Data rekam medis ini"))
-                                                         : pesanGagalSimpanRM(gagal);
+        : jenis == Gagal::Berubah ? pesanBerubah(QStringLiteral("Data rekam medis ini"), stores::namaIsianKunjungan())
+                                  : pesanGagalSimpanRM(gagal);
     platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
 }
 

@@ -314,7 +314,9 @@ void FrmOperator::SimpanUserEdit()
         return;
     }
     if (hasil == stores::HasilUbah::Berubah) {
-        platform::messages().show(stores::pesanBerubah(QStringLiteral("Data operator ini")), kStyleCritical, QString());
+        platform::messages().show(
+            stores::pesanBerubah(QStringLiteral("Data operator ini"), hasil.kolomBerubah, stores::namaIsianPengguna()),
+            kStyleCritical, QString());
         return;
     }
     berhasil();

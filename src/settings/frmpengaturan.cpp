@@ -393,12 +393,10 @@ void FrmPengaturan::MenampilkanHeader()
     TxtFooter1->setText(h.kaki[0]);
     TxtFooter2->setText(h.kaki[1]);
     TxtFooter3->setText(h.kaki[2]);
-    // The save writes only the lines the operator changes; a row that is missing is made
-    // by the first save with every line as its box shows it, an empty box as an empty line.
-    if (h.ada)
-        tampilHeader_.catatSemua(Frame1);
-    else
-        tampilHeader_.lupakan();
+    // The save writes only the lines the operator changes, also into no row: a row that is
+    // missing is made by the first save with every line as its box shows it, an empty box as
+    // an empty line, and one that another desk made meanwhile keeps that desk's lines.
+    tampilHeader_.catatSemua(Frame1);
 }
 
 void FrmPengaturan::simpanHeader()
@@ -434,7 +432,9 @@ void FrmPengaturan::simpanHeader()
         return;
     }
     if (hasil != stores::HasilUbah::Berhasil) {
-        platform::messages().show(stores::pesanBerubah(QStringLiteral("Pengaturan Header, Footer struk nota ini")),
+        platform::messages().show(stores::pesanBerubah(QStringLiteral("Pengaturan Header, Footer struk nota ini"),
+                                                       hasil.kolomBerubah,
+                                                       stores::namaIsianPengaturan(stores::BarisPengaturan::Header)),
                                   kStyleCritical, QString());
         return;
     }

@@ -76,7 +76,7 @@ bool periksaBiaya(std::initializer_list<IsianBiaya> biaya, const core::NamaIsian
     for (const IsianBiaya& b : biaya) {
         if ((ditulis && !ditulis(b.isian)) || core::biayaMuat(b.isian->text()))
             continue;
-        return tolakJumlah(core::namaIsianKolom(nama, QString::fromLatin1(b.kolom)), b.isian);
+        return tolakJumlah(core::judulIsian(nama, QString::fromLatin1(b.kolom)).value_or(QString::fromLatin1(b.kolom)), b.isian);
     }
     return true;
 }

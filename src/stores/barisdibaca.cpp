@@ -5,20 +5,71 @@
 
 namespace kliniva::stores {
 
-HasilUbah ubahBaris(const UbahBaris& ubah)
+namespace {
+
+// One try of ubahBaris inside its transaction; `membuat` says whether it found the row
+// missing and made it.
+HasilUbah langkah(core::Database& db, const UbahBaris& ubah, bool& membuat)
 {
-    core::Database& db = core::Koneksi();
     core::Transaction tx(db);
     const QString baca =
         db.backend() == core::Backend::MariaDB ? ubah.baca + QStringLiteral(" FOR UPDATE") : ubah.baca;
     const core::Rows kini = db.query(baca, ubah.params);
     if (kini.empty() && !ubah.bolehTiada)
         return HasilUbah::TidakDitemukan;
-    if (!ubah.masihSama(kini))
-        return HasilUbah::Berubah;
+    membuat = kini.empty();
+    // The columns the save writes that another desk changed since the form read the row.
+    const QVariantList sekarang = ubah.nilai ? ubah.nilai(kini) : QVariantList();
+    QList<qsizetype> berubah;
+    for (qsizetype i = 0; i < ubah.baru.size(); ++i)
+        if (ubah.baru.at(i).isValid() && !samaTersimpan(sekarang.value(i), ubah.asli.value(i)))
+            berubah << i;
     ubah.tulis(db, kini);
+    if (!berubah.isEmpty()) {
+        // Such a column is no change against this save when it held what the save writes:
+        // the write left it as it was. Read where the write left the row, so that both values
+        // are compared as the database stores them (a date, a number written as text, a
+        // photograph's digest).
+        const core::Rows ditulis =
+            db.query(ubah.baca, ubah.kunciBaru.isValid() ? QVariantList{ubah.kunciBaru} : ubah.params);
+        const QVariantList sesudah = ditulis.empty() ? QVariantList() : ubah.nilai(ditulis);
+        QStringList kolom;
+        for (const qsizetype i : berubah) {
+            if (!ditulis.empty() && samaTersimpan(sesudah.value(i), sekarang.value(i)))
+                continue;
+            // Named as the table spells it where the row read gives its name.
+            const int c = kini.column(ubah.kolom.value(i));
+            kolom << (c >= 0 ? kini.columns.at(c) : ubah.kolom.value(i));
+        }
+        if (!kolom.isEmpty())
+            return {HasilUbah::Berubah, kolom}; // the transaction ends without its commit: nothing is kept
+    }
     tx.commit();
     return HasilUbah::Berhasil;
+}
+
+} // namespace
+
+HasilUbah ubahBaris(const UbahBaris& ubah)
+{
+    core::Database& db = core::Koneksi();
+    // A refused save takes back what it wrote for the comparison: only a transaction of its
+    // own can.
+    if (db.inTransaction())
+        throw core::DatabaseError(core::DatabaseError::Other,
+                                  QStringLiteral("An edit's write inside an open transaction"));
+    for (int kali = 1;; ++kali) {
+        bool membuat = false;
+        try {
+            return langkah(db, ubah, membuat);
+        } catch (const core::DatabaseError& e) {
+            // Two desks that found the row missing make it at once: a server undoes one of
+            // them as a deadlock (or its key refuses the second row). That one runs anew and
+            // finds the row the other made, compared as a row changed meanwhile.
+            if (!membuat || kali >= 3 || !(e.deadlock() || e.isDuplicateKey()))
+                throw;
+        }
+    }
 }
 
 void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
@@ -36,17 +87,27 @@ void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVar
         perbarui(tabel, kolomKunci, kunci, nama, diubah);
 }
 
-bool samaYangDitulis(const QVariantList& kini, const QVariantList& asli, const QVariantList& baru)
+bool samaTersimpan(const QVariant& a, const QVariant& b)
 {
-    for (qsizetype i = 0; i < baru.size(); ++i)
-        if (baru.at(i).isValid() && kini.value(i) != asli.value(i))
-            return false;
-    return true;
+    const auto teksKosong = [](const QVariant& v) {
+        return !v.isValid() || v.isNull() || (v.metaType().id() == QMetaType::QString && v.toString().isEmpty());
+    };
+    if (teksKosong(a) || teksKosong(b))
+        return teksKosong(a) && teksKosong(b);
+    return a == b;
 }
 
-QString pesanBerubah(const QString& apa)
+QString pesanBerubah(const QString& apa, const QStringList& kolom, const core::NamaIsian& isian)
 {
-    return apa + QStringLiteral(" sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");
+    const QString pesan =
+        apa + QStringLiteral(" sudah diubah di tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.");
+    if (kolom.isEmpty())
+        return pesan;
+    QStringList nama;
+    for (const QString& k : kolom)
+        nama << QLatin1Char('"') + core::judulIsian(isian, k).value_or(k) + QLatin1Char('"');
+    return pesan + QStringLiteral("\nIsian yang diubah di tempat lain: ") + nama.join(QStringLiteral(", "))
+        + QLatin1Char('.');
 }
 
 } // namespace kliniva::stores

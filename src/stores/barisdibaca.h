@@ -3,13 +3,14 @@
 // only the columns whose fields the operator changed, so that a value the form could not show
 // as stored (longer than its field, a date or an amount in another form, no value at all)
 // stays exactly as stored. The store writes only while each column it writes still holds what
-// the form read, so that a form never writes over what another desk stored after the form was
-// opened; a column it does not write is not compared, so two desks that changed different
-// fields of one row both keep their change. What every store of such a row shares: the result
-// of the update, the one step that reads, compares and writes, the comparison of the columns
-// written, and the operator's words for a row changed meanwhile.
+// the form read, or already holds what the save writes, so that a form never writes over what
+// another desk stored after the form was opened; a column it does not write is not compared,
+// so two desks that changed different fields of one row both keep their change. What every
+// store of such a row shares: the result of the update, the one step that reads, compares and
+// writes, and the operator's words for a row changed meanwhile.
 
 #include "core/database.h"
+#include "core/gagaltulis.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,33 +20,64 @@
 
 namespace kliniva::stores {
 
-enum class HasilUbah {
-    Berhasil,
-    TidakDitemukan, // no row has the key any more
-    Berubah,        // a column the save writes no longer holds what the form read: changed elsewhere meanwhile
+// What an update of a row a form read did.
+struct HasilUbah {
+    enum Jenis {
+        Berhasil,
+        TidakDitemukan, // no row has the key any more
+        Berubah,        // a column the save writes was changed elsewhere meanwhile, to another value than the save's
+    };
+    HasilUbah(Jenis jenis = Berhasil, QStringList kolom = {})
+        : jenis(jenis)
+        , kolomBerubah(std::move(kolom))
+    {
+    }
+    operator Jenis() const { return jenis; }
+
+    Jenis jenis;
+    // Berubah: the columns changed meanwhile, as UbahBaris::kolom names them; none when the
+    // form never read the row.
+    QStringList kolomBerubah;
 };
 
 // One update of a row a form read.
 struct UbahBaris {
-    // The SELECT of the row as it is stored now (one table), its values in `params`.
+    // The SELECT of the row as it is stored now (one table), its values in `params`: the key
+    // as the form read it.
     QString baca;
     QVariantList params;
-    // A missing row is compared like any other (`masihSama` gets no rows) and `tulis` makes
-    // it; otherwise a missing row is TidakDitemukan and nothing is written.
+    // The key the save writes (QVariant(): the key is kept): the row is found there after the
+    // write.
+    QVariant kunciBaru;
+    // A missing row is compared like any other (`nilai` gets no rows) and `tulis` makes it;
+    // otherwise a missing row is TidakDitemukan and nothing is written.
     bool bolehTiada = false;
-    // True while the stored row (`kini`, as `baca` selects it) still holds what the form read
-    // in every column the save writes (samaYangDitulis).
-    std::function<bool(const core::Rows& kini)> masihSama;
+    // The columns compared, by the names the caption tables of stores/namaisian.h give them,
+    // in the order of the lists below; a changed key and any column the store writes on its
+    // own with the operator's fields among them.
+    QStringList kolom;
+    // Their values in a row as `baca` selects it (no rows: as a missing row holds them), each
+    // as it is stored, read alike for the three comparisons below.
+    std::function<QVariantList(const core::Rows& kini)> nilai;
+    // Their values as the form read them.
+    QVariantList asli;
+    // What the save writes into each (as tulisYangDiubah takes it: QVariant() is not written
+    // and not compared).
+    QVariantList baru;
     // Writes the changes, inside the step's transaction.
     std::function<void(core::Database& db, const core::Rows& kini)> tulis;
 };
 
-// Runs the update as one step in a transaction of its own (joining the caller's when one is
-// open): reads the stored row, locked against the other desks from here to the commit (FOR
-// UPDATE on the server; the file's BEGIN IMMEDIATE holds the write lock from the start),
-// compares it with the row the form read and only then writes and commits. A row changed or
-// gone meanwhile writes nothing and says why. A failure of the database is thrown, and
-// nothing of the step is kept.
+// Runs the update as one step in a transaction of its own (a caller opens none): reads the
+// stored row, locked against the other desks from here to the commit (FOR UPDATE on the
+// server; the file's BEGIN IMMEDIATE holds the write lock from the start), and compares each
+// column the save writes with the row the form read. A column another desk changed
+// meanwhile is no change against this save when it already holds what the save writes: the
+// step writes, and where such a column then holds another value than before the write, it
+// keeps nothing and gives Berubah with those columns. A row gone is TidakDitemukan. Two
+// desks that make one missing row at once meet on a server as a deadlock (or the key
+// refusing the second row): the desk undone runs the step anew and finds the row the other
+// desk made. A failure of the database is thrown, and nothing of the step is kept.
 HasilUbah ubahBaris(const UbahBaris& ubah);
 
 // Writes into the row of `tabel` whose `kolomKunci` is `kunci` each of `kolom` whose value in
@@ -56,17 +88,16 @@ HasilUbah ubahBaris(const UbahBaris& ubah);
 void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
                      const QVariantList& nilai);
 
-// True while each column the save writes still holds what the form read: for every position
-// whose value in `baru` is given (as tulisYangDiubah takes it: QVariant() is not written),
-// `kini` (the column as stored now) equals `asli` (as the form read it). A column the save
-// does not write is not compared: another desk's change to it stays, under this save's own.
-// The three lists hold the same columns in the same order, a changed key and any column the
-// store writes on its own with the operator's fields among them.
-bool samaYangDitulis(const QVariantList& kini, const QVariantList& asli, const QVariantList& baru);
+// True when the stored values `a` and `b` are one value to the operator: equal, or both empty
+// text (no value, NULL, shows as an empty text). A photograph of no bytes is still one.
+bool samaTersimpan(const QVariant& a, const QVariant& b);
 
 // What the operator reads when a save is refused because `apa` ("Data pasien ini") was
 // changed elsewhere since the form was opened: "<apa> sudah diubah di tempat lain sejak
-// dibuka. Tutup lalu buka kembali untuk mengedit."
-QString pesanBerubah(const QString& apa = QStringLiteral("Data ini"));
+// dibuka. Tutup lalu buka kembali untuk mengedit.", and on a second line the fields of
+// `kolom` (HasilUbah::kolomBerubah) by the captions `isian` gives them (a column without one
+// by its name): "Isian yang diubah di tempat lain: "Nama", "Alamat"."
+QString pesanBerubah(const QString& apa = QStringLiteral("Data ini"), const QStringList& kolom = {},
+                     const core::NamaIsian& isian = {});
 
 } // namespace kliniva::stores

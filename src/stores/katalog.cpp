@@ -131,12 +131,13 @@ HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris
     UbahBaris u;
     u.baca = QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel);
     u.params = {kunci};
-    u.masihSama = [&](const core::Rows& kini) {
-        return samaYangDitulis(nilai(jenis, dariBaris(kini, 0, diagnosis(jenis))), nilai(jenis, asli),
-                               nilai(jenis, baru));
-    };
+    u.kunciBaru = baru.kode;
+    u.kolom = kolom(jenis);
+    u.nilai = [jenis](const core::Rows& kini) { return nilai(jenis, dariBaris(kini, 0, diagnosis(jenis))); };
+    u.asli = nilai(jenis, asli);
+    u.baru = nilai(jenis, baru);
     u.tulis = [&](core::Database&, const core::Rows&) {
-        tulisYangDiubah(tabel, QStringLiteral("Kode"), kunci, kolom(jenis), nilai(jenis, baru));
+        tulisYangDiubah(tabel, QStringLiteral("Kode"), kunci, u.kolom, u.baru);
     };
     return ubahBaris(u);
 }

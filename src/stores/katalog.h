@@ -66,8 +66,9 @@ void tambah(Jenis jenis, const Baris& b);
 using stores::HasilUbah;
 // Writes the fields of `baru` that hold a value over the entry whose code is exactly `kunci`,
 // in one transaction, when each column written (a new code too) still holds what `asli`, the
-// entry the edit read (cari), holds; a field left as QVariant() keeps its stored value and is
-// not compared. Otherwise writes nothing and says why.
+// entry the edit read (cari), holds, or already holds what is written; a field left as
+// QVariant() keeps its stored value and is not compared. Otherwise writes nothing and says why
+// (the columns changed meanwhile).
 HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::katalog

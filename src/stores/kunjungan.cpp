@@ -312,7 +312,12 @@ HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
     UbahBaris u;
     u.baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", ")));
     u.params = {kunci};
-    u.masihSama = [&](const core::Rows& r) {
+    u.kunciBaru = baru.faktur;
+    for (const Kolom& k : kolom())
+        u.kolom << QLatin1String(k.nama);
+    for (int f = 1; f <= 4; ++f)
+        u.kolom << QStringLiteral("Foto%1").arg(f);
+    u.nilai = [server](const core::Rows& r) {
         Terbaca kini;
         for (const Kolom& k : kolom())
             kini.kolom.*(k.isi) = r.value(0, QLatin1String(k.nama));
@@ -323,10 +328,12 @@ HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
             else if (v.isValid() && !v.isNull())
                 kini.sidikFoto[size_t(f)] = QByteArray::fromHex(v.toString().toLatin1());
         }
-        // Only what the save writes: the columns of the fields changed, the date of the save,
-        // a photograph chosen (its digest); another desk's change elsewhere in the row stays.
-        return samaYangDitulis(nilaiBanding(kini), nilaiBanding(asli), nilaiBanding(baru, baru.foto));
+        return nilaiBanding(kini);
     };
+    // Only what the save writes: the columns of the fields changed, the date of the save,
+    // a photograph chosen; another desk's change elsewhere in the row stays.
+    u.asli = nilaiBanding(asli);
+    u.baru = nilaiBanding(baru, baru.foto);
     u.tulis = [&](core::Database&, const core::Rows&) {
         QStringList nama;
         QVariantList nilai;

@@ -112,9 +112,9 @@ using stores::HasilUbah;
 // Writes the fields of `baru` that hold a value (a field left as QVariant() keeps its stored
 // value and is not compared) over the visit whose number is exactly `kunci`, in one
 // transaction, when each column written (a new number, the date, a photograph too) still holds
-// what `asli`, the visit the edit read, holds (photographs compared by their digest, which the
-// server works out itself, so that no photograph travels for it); otherwise writes nothing
-// and says why.
+// what `asli`, the visit the edit read, holds, or already holds what is written (photographs
+// compared by their digest, which the server works out itself, so that no photograph travels
+// for it); otherwise writes nothing and says why (the columns changed meanwhile).
 HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru);
 
 } // namespace kliniva::stores::kunjungan

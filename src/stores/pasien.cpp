@@ -156,14 +156,14 @@ HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru)
     UbahBaris u;
     u.baca = QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom);
     u.params = {kunci};
-    u.masihSama = [&](const core::Rows& kini) {
-        return samaYangDitulis(nilai(dariBaris(kini, 0)), nilai(asli), nilai(baru));
-    };
+    u.kunciBaru = baru.kode;
+    for (const QString& k : kKolom.split(QLatin1Char(',')))
+        u.kolom << k.trimmed();
+    u.nilai = [](const core::Rows& kini) { return nilai(dariBaris(kini, 0)); };
+    u.asli = nilai(asli);
+    u.baru = nilai(baru);
     u.tulis = [&](core::Database&, const core::Rows&) {
-        QStringList kolom;
-        for (const QString& k : kKolom.split(QLatin1Char(',')))
-            kolom << k.trimmed();
-        tulisYangDiubah(kTabel, QStringLiteral("Kode"), kunci, kolom, nilai(baru));
+        tulisYangDiubah(kTabel, QStringLiteral("Kode"), kunci, u.kolom, u.baru);
     };
     return ubahBaris(u);
 }

@@ -60,8 +60,9 @@ void tambah(const Baris& b);
 using stores::HasilUbah;
 // Writes the fields of `baru` that hold a value (or a null of a type) over the patient whose
 // number is exactly `kunci`, in one transaction, when each column written (a new number too)
-// still holds what `asli`, the row the edit read (cari), holds; a field left as QVariant()
-// keeps its stored value and is not compared. Otherwise writes nothing and says why.
+// still holds what `asli`, the row the edit read (cari), holds, or already holds what is
+// written; a field left as QVariant() keeps its stored value and is not compared. Otherwise
+// writes nothing and says why (the columns changed meanwhile).
 HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru);
 
 } // namespace kliniva::stores::pasien

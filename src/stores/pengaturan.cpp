@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/database.h"
+#include "stores/daftar.h"
 
 #include <optional>
 #include <vector>
@@ -44,35 +45,42 @@ struct Nilai {
     QVariant baru;
 };
 
-// Writes the values into the row of kind `jenis`, making the row when it is missing, in one
-// transaction, when each value written still holds the text the window read (no row: empty
-// texts), and, with `asliAda` given, the row is still there or still missing as the window
-// found it.
-HasilUbah simpan(const QString& jenis, const std::vector<Nilai>& nilai, std::optional<bool> asliAda = std::nullopt)
+// Writes the values into the row of kind `jenis`, in one transaction, where each value
+// written still holds the text the window read, or already holds what is written (no row:
+// empty texts). With `bolehTiada` a row missing now is compared as empty texts and made with
+// every value as the window shows it (the text written, else the text read); without it, the
+// window having read the row, a row taken away meanwhile is TidakDitemukan. A row another
+// desk made meanwhile is compared column by column like a row changed meanwhile, and its
+// other values stay.
+HasilUbah simpan(const QString& jenis, const std::vector<Nilai>& nilai, bool bolehTiada)
 {
-    QStringList kolom;
-    QVariantList asli, baru;
-    for (const Nilai& n : nilai) {
-        kolom << QStringLiteral("Nilai%1").arg(n.nomor);
-        asli << n.asli;
-        baru << n.baru;
-    }
     UbahBaris u;
     u.baca = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?");
     u.params = {jenis};
-    u.bolehTiada = true;
-    u.masihSama = [&](const core::Rows& kini) {
-        if (asliAda && kini.empty() == *asliAda)
-            return false;
+    u.bolehTiada = bolehTiada;
+    for (const Nilai& n : nilai) {
+        u.kolom << QStringLiteral("Nilai%1").arg(n.nomor);
+        u.asli << n.asli;
+        u.baru << n.baru;
+    }
+    u.nilai = [&u](const core::Rows& kini) {
         QVariantList sekarang;
-        for (const QString& k : kolom)
+        for (const QString& k : u.kolom)
             sekarang << (kini.empty() ? QString() : kini.text(0, k));
-        return samaYangDitulis(sekarang, asli, baru);
+        return sekarang;
     };
     u.tulis = [&](core::Database& db, const core::Rows& kini) {
-        if (kini.empty())
-            db.execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis) VALUES (?)"), {jenis});
-        tulisYangDiubah(QStringLiteral("PENGATURAN"), QStringLiteral("Jenis"), jenis, kolom, baru);
+        if (!kini.empty()) {
+            tulisYangDiubah(QStringLiteral("PENGATURAN"), QStringLiteral("Jenis"), jenis, u.kolom, u.baru);
+            return;
+        }
+        QStringList kolom{QStringLiteral("Jenis")};
+        QVariantList isi{jenis};
+        for (qsizetype i = 0; i < u.kolom.size(); ++i) {
+            kolom << u.kolom.at(i);
+            isi << (u.baru.at(i).isValid() ? u.baru.at(i) : u.asli.at(i));
+        }
+        sisipkan(QStringLiteral("PENGATURAN"), kolom, isi);
     };
     return ubahBaris(u);
 }
@@ -93,7 +101,7 @@ HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVar
                    {11, asli.kaki[0], kaki.value(0)},
                    {12, asli.kaki[1], kaki.value(1)},
                    {13, asli.kaki[2], kaki.value(2)}},
-                  asli.ada);
+                  !asli.ada);
 }
 
 std::optional<QString> bacaAutoKode()
@@ -115,7 +123,7 @@ QString bacaKartu()
 
 HasilUbah simpanKartu(const QString& asli, const QString& teks)
 {
-    return simpan(kKartu, {{1, asli, teks}});
+    return simpan(kKartu, {{1, asli, teks}}, true);
 }
 
 } // namespace kliniva::stores::pengaturan

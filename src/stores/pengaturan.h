@@ -24,12 +24,15 @@ struct Header {
 
 Header bacaHeader();
 
-// Writes the three header and the three footer lines into the "Header" row, making the
-// row when it is missing; the row and its lines are written together or not at all. A line
-// given as QVariant() (one the operator did not change) is not written and not compared. Only
-// while each line written still holds what `asli`, as the settings window read it
-// (bacaHeader), holds: a row made or taken away meanwhile, or a line written changed
-// meanwhile, is Berubah, and nothing is written.
+// Writes the three header and the three footer lines into the "Header" row; the row and its
+// lines are written together or not at all. A line given as QVariant() (one the operator did
+// not change) is not written and not compared. Only while each line written still holds what
+// `asli`, as the settings window read it (bacaHeader), holds, or already holds what is
+// written: a line written that another desk changed meanwhile to another text is Berubah
+// (naming it), a row taken away meanwhile TidakDitemukan, and nothing is written. Where the
+// window read no row, a row still missing is made with every line as the window shows it (a
+// line not given as read: empty), and a row another desk made meanwhile is compared line by
+// line like a row changed meanwhile, its other lines kept.
 HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVariantList& kaki);
 
 // The lookup mode as stored (Nilai1 of "AutoKode"); nothing when there is no such row or
@@ -40,8 +43,8 @@ std::optional<QString> bacaAutoKode();
 QString bacaKartu();
 // Writes the member card's header text, making the row when it is missing; the row and
 // its text are written together or not at all. Only while the stored text is still `asli`,
-// the text the card window read or wrote last (bacaKartu: empty for none); otherwise
-// Berubah, and nothing is written.
+// the text the card window read or wrote last (bacaKartu: empty for none), or already
+// `teks`; otherwise Berubah, and nothing is written.
 HasilUbah simpanKartu(const QString& asli, const QString& teks);
 
 } // namespace kliniva::stores::pengaturan

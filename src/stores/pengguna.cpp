@@ -169,12 +169,17 @@ HasilUbah tulisUbah(const QString& kunci, const Baris* asli, const Baris& baru)
     UbahBaris u;
     u.baca = QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?");
     u.params = {kunci};
+    u.kunciBaru = baru.nama;
     QStringList nama;
     QVariantList nilai;
     bernilai(baru, nama, nilai);
-    u.masihSama = [&](const core::Rows& kini) {
-        return !asli || samaYangDitulis(nilaiKolom(dariBaris(kini, 0), nama), nilaiKolom(*asli, nama), nilai);
-    };
+    // Without the row as a form read it (the password change) nothing is compared.
+    if (asli) {
+        u.kolom = nama;
+        u.nilai = [&nama](const core::Rows& kini) { return nilaiKolom(dariBaris(kini, 0), nama); };
+        u.asli = nilaiKolom(*asli, nama);
+        u.baru = nilai;
+    }
     u.tulis = [&](core::Database&, const core::Rows&) {
         tulisYangDiubah(QStringLiteral("MASTERUSER"), QStringLiteral("Nama"), kunci, nama, nilai);
     };

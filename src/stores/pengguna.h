@@ -56,8 +56,9 @@ void tambah(const Baris& b);
 using stores::HasilUbah;
 // Writes `baru` over the operator whose name is exactly `kunci`, in one transaction, when each
 // column written (a new name, the password, each right given) still holds what `asli`, the row
-// the operator dialog read (cari), holds; the columns not written are not compared. Otherwise
-// writes nothing and says why.
+// the operator dialog read (cari), holds, or already holds what is written; the columns not
+// written are not compared. Otherwise writes nothing and says why (the columns changed
+// meanwhile).
 HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru);
 // Writes `baru` over the operator whose name is exactly `kunci`, whatever the row holds: for
 // a write that no form showed, made in the same action as the read it rests on (the password

@@ -247,7 +247,7 @@ void PasienBaru::simpan()
         return (void)shell::tolakIsian(QStringLiteral("     Tentukan tanggal lahir    "), TxtLahirTanggal);
     if (!core::angkaAwalMuat(TxtBiayaRegistrasi->text()))
         return (void)shell::tolakJumlah(
-            core::namaIsianKolom(stores::namaIsianPasien(), QStringLiteral("BiayaRegistrasi")), TxtBiayaRegistrasi);
+            core::judulIsian(stores::namaIsianPasien(), QStringLiteral("BiayaRegistrasi")).value_or(QStringLiteral("BiayaRegistrasi")), TxtBiayaRegistrasi);
 
     const QString nomorKetik = TxtKode->text();
     const QString nomor = nomorKetik.trimmed();

@@ -310,7 +310,7 @@ struct PenulisJumlah {
 QString tolakJumlah(const core::NamaIsian& nama, const char* kolom)
 {
     return QStringLiteral("     %1 terlalu besar untuk disimpan    ")
-        .arg(core::namaIsianKolom(nama, QString::fromLatin1(kolom)));
+        .arg(core::judulIsian(nama, QString::fromLatin1(kolom)).value_or(QString::fromLatin1(kolom)));
 }
 
 // Every field that stores an amount, in every window that writes one.

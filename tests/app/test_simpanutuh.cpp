@@ -26,6 +26,7 @@
 #include "settings/frmoperator.h"
 #include "settings/frmpengaturan.h"
 #include "shell/hakakses.h"
+#include "stores/namaisian.h"
 #include "support/databasefixture.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
@@ -118,9 +119,11 @@ struct Bentuk {
     QStringList selalu;
     // The key column among the fields' columns; empty when no field shows the key.
     QString kunci;
-    // What the form tells when its save is refused: a column it writes changed meanwhile, and
+    // What the form tells when its save is refused: a column it writes changed meanwhile (then
+    // naming the field by its caption in `namaIsian`, or the column where there is none), and
     // the row gone meanwhile.
     QString berubah, hilang;
+    core::NamaIsian namaIsian;
     // Columns of the row that no field shows, and what another desk stores there meanwhile.
     QList<QPair<QString, QVariant>> lain;
     // The save tells nothing when it goes through (a box that stores as it is typed).
@@ -204,6 +207,7 @@ Bentuk pasien()
             QStringLiteral("Kode"),
             pesanBerubah("Data pasien ini"),
             QStringLiteral("Data pasien yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."),
+            stores::namaIsianPasien(),
             {{QStringLiteral("BiayaRegistrasi"), QStringLiteral("Rp 1")}}};
 }
 
@@ -232,6 +236,7 @@ Bentuk katalog(const char* nama, const char* kunci, const char* tabel, const cha
             QStringLiteral("Kode"),
             pesanBerubah("Data ini"),
             QStringLiteral("Data yang diedit tidak ditemukan lagi (sudah dihapus atau kodenya diubah)."),
+            stores::namaIsianKatalog(dx ? stores::katalog::Jenis::Diagnosis : stores::katalog::Jenis::Tindakan),
             {}};
 }
 
@@ -275,6 +280,7 @@ Bentuk rekamMedis()
             QStringLiteral("Faktur"),
             pesanBerubah("Data rekam medis ini"),
             QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."),
+            stores::namaIsianKunjungan(),
             {{QStringLiteral("AnamnesaKode"), QStringLiteral("meja 1")},
              {QStringLiteral("Foto1"), QByteArray("foto dari meja 1")},
              {QStringLiteral("Foto3"), QVariant(QMetaType::fromType<QByteArray>())}}};
@@ -321,6 +327,7 @@ Bentuk operatorDialog()
             QStringLiteral("Nama"),
             pesanBerubah("Data operator ini"),
             QStringLiteral("Data operator yang diedit tidak ditemukan lagi (sudah dihapus atau namanya diubah)."),
+            stores::namaIsianPengguna(),
             {{QStringLiteral("Kode"), QStringLiteral("meja 1")}, {QStringLiteral("Alamat"), QVariant()}}};
 }
 
@@ -351,6 +358,7 @@ Bentuk header()
             pesanBerubah("Pengaturan Header, Footer struk nota ini"),
             // The row is made by a save into no row: one taken away meanwhile counts as changed.
             pesanBerubah("Pengaturan Header, Footer struk nota ini"),
+            stores::namaIsianPengaturan(stores::BarisPengaturan::Header),
             {{QStringLiteral("Nilai4"), QStringLiteral("meja 1")}}};
 }
 
@@ -377,7 +385,9 @@ Bentuk kartu()
             {},
             {},
             pesanBerubah("Header kartu ini"),
-            pesanBerubah("Header kartu ini"),
+            // The row taken away meanwhile is a header emptied there.
+            pesanBerubah("Header kartu ini") + QStringLiteral("\nIsian yang diubah di tempat lain: \"Header kartu\"."),
+            stores::namaIsianPengaturan(stores::BarisPengaturan::Kartu),
             {{QStringLiteral("Nilai2"), QStringLiteral("meja 1")}},
             true};
 }
@@ -533,6 +543,20 @@ QVariant nilaiMejaLain(const Bentuk& b, const Isian& is, const QVariant& lama)
     return QStringLiteral("meja 1");
 }
 
+// What the form `b` tells when its save is refused over its column `kolom`, changed meanwhile:
+// its words, then the field named by its caption, or by the column as the table spells it
+// (a server may spell a right's column as it spells the table of that name).
+QString ditolakKarena(core::Database& db, const Bentuk& b, const QString& kolom)
+{
+    QString nama = kolom;
+    for (const QString& k : db.query(QStringLiteral("SELECT * FROM %1").arg(b.tabel)).columns)
+        if (k.compare(kolom, Qt::CaseInsensitive) == 0)
+            nama = k;
+    return b.berubah
+        + QStringLiteral("\nIsian yang diubah di tempat lain: \"%1\".")
+              .arg(core::judulIsian(b.namaIsian, kolom).value_or(nama));
+}
+
 // Another desk's write of `nilai` into the columns `kolom` of the table's one row.
 void tulisMejaLain(core::Database& lain, const QString& tabel, const QStringList& kolom, const QVariantList& nilai)
 {
@@ -660,9 +684,11 @@ private slots:
     // in turn changed by desk 2: with desk 1's change in every other column (the key in other
     // letters too, and columns no field shows), the save goes through and both changes stay;
     // with desk 1's change in that field's own column (a key in other letters, which still
-    // finds the row), it is refused with the form's words and nothing is written. Desk 1's
-    // change to a column every save writes refuses it too; the row gone is told, and nothing
-    // is made.
+    // finds the row), it is refused with the form's words naming the field by its caption, and
+    // nothing is written; with desk 1 having stored there just what desk 2 writes, it goes
+    // through. Desk 1's change to a column every save writes refuses it too, naming the column,
+    // unless desk 1 stored there what every save writes (the day's date of a save at each
+    // desk); the row gone is told, and nothing is made.
     void otherDeskMeanwhile_data() { barisBentuk(bentukBersama()); }
     void otherDeskMeanwhile()
     {
@@ -674,7 +700,7 @@ private slots:
         const std::unique_ptr<core::Database> meja1 = f.sambunganLain();
         QStringList gagal;
 
-        enum class Meja1 { KolomLain, KolomSendiri, KolomSelalu, Hapus };
+        enum class Meja1 { KolomLain, KolomSendiri, SamaDitulis, KolomSelalu, SelaluSama, Hapus };
         // Desk 2 opens the form on the row stored anew, desk 1 does `meja1` meanwhile, desk 2
         // changes the field `is` and saves: what is wrong, empty when nothing.
         const auto coba = [&](const Isian& is, Meja1 apa, const QString& selalu = {}) -> QString {
@@ -689,6 +715,9 @@ private slots:
                 return QStringLiteral("no such field");
             const QVariant lama = nilaiKolom(b.tabel, kolom);
 
+            // Counted before the typing: a box that stores as it is typed saves with the keys.
+            size_t pesan = f.platform.messages.shown.size();
+            QVariant harap;
             QStringList kolomMeja1;
             QVariantList nilaiMeja1;
             switch (apa) {
@@ -708,9 +737,19 @@ private slots:
                 kolomMeja1 << kolom;
                 nilaiMeja1 << nilaiMejaLain(b, is, lama);
                 break;
+            case Meja1::SamaDitulis:
+                // Typed first: desk 1 then stores just what desk 2's field shows.
+                harap = ubahIsian(d, isian, is, lama);
+                kolomMeja1 << kolom;
+                nilaiMeja1 << harap;
+                break;
             case Meja1::KolomSelalu:
                 kolomMeja1 << selalu;
                 nilaiMeja1 << QDate(2011, 11, 11);
+                break;
+            case Meja1::SelaluSama:
+                kolomMeja1 << selalu;
+                nilaiMeja1 << f.platform.clock.current.date();
                 break;
             case Meja1::Hapus:
                 break;
@@ -721,9 +760,10 @@ private slots:
                 tulisMejaLain(*meja1, b.tabel, kolomMeja1, nilaiMeja1);
             const auto sebelum = isiTersimpan(b.tabel);
 
-            // Counted before the typing: a box that stores as it is typed saves with the keys.
-            const size_t pesan = f.platform.messages.shown.size();
-            const QVariant harap = ubahIsian(d, isian, is, lama);
+            if (apa != Meja1::SamaDitulis) {
+                pesan = f.platform.messages.shown.size();
+                harap = ubahIsian(d, isian, is, lama);
+            }
             b.simpan(d);
             testing::settle();
             const QStringList diberitahu = pesanSejak(f, pesan);
@@ -732,7 +772,7 @@ private slots:
             const qint64 baris = f.hitung(b.tabel);
             tutupSemua();
 
-            if (apa == Meja1::KolomLain) {
+            if (apa == Meja1::KolomLain || apa == Meja1::SamaDitulis || apa == Meja1::SelaluSama) {
                 const QString berhasil = hanyaBerhasil(f, pesan, b.diam);
                 if (!berhasil.isEmpty())
                     return berhasil;
@@ -741,7 +781,9 @@ private slots:
                     return QStringLiteral("desk 1's change lost or written over: ") + beda.join(QStringLiteral(", "));
                 return salahDitulis(is, baru, lama, harap);
             }
-            const QString harapPesan = apa == Meja1::Hapus ? b.hilang : b.berubah;
+            const QString harapPesan = apa == Meja1::Hapus ? b.hilang
+                : apa == Meja1::KolomSelalu                ? ditolakKarena(*meja1, b, selalu)
+                                                           : ditolakKarena(*meja1, b, kolom);
             if (diberitahu != QStringList{harapPesan})
                 return QStringLiteral("told: ") + diberitahu.join(QStringLiteral(" | "));
             if (apa == Meja1::Hapus)
@@ -751,17 +793,28 @@ private slots:
         };
 
         for (const Isian& is : b.isian) {
-            for (const auto& [apa, judul] : {std::pair{Meja1::KolomLain, "desk 1 changed the other columns"},
-                                             std::pair{Meja1::KolomSendiri, "desk 1 changed its column"}}) {
+            for (const auto& [apa, judul] :
+                 {std::pair{Meja1::KolomLain, "desk 1 changed the other columns"},
+                  std::pair{Meja1::KolomSendiri, "desk 1 changed its column"},
+                  std::pair{Meja1::SamaDitulis, "desk 1 stored in its column what desk 2 writes"}}) {
+                // Desk 1 cannot store what desk 2 writes before a box that stores as it is
+                // typed, nor a new password's hash, nor the key (the row then gone from desk 2's).
+                if (apa == Meja1::SamaDitulis
+                    && (b.diam || is.jenis == Jenis::Sandi || b.kunci == QLatin1String(is.kolom)))
+                    continue;
                 const QString salah = coba(is, apa);
                 if (!salah.isEmpty())
                     gagal << QStringLiteral("%1, %2: %3").arg(QLatin1String(is.nama), QLatin1String(judul), salah);
             }
         }
         for (const QString& k : b.selalu) {
-            const QString salah = coba(b.isian.first(), Meja1::KolomSelalu, k);
-            if (!salah.isEmpty())
-                gagal << QStringLiteral("desk 1 changed %1, written by every save: %2").arg(k, salah);
+            for (const auto& [apa, judul] :
+                 {std::pair{Meja1::KolomSelalu, "desk 1 changed %1, written by every save"},
+                  std::pair{Meja1::SelaluSama, "desk 1 stored in %1 what every save writes"}}) {
+                const QString salah = coba(b.isian.first(), apa, k);
+                if (!salah.isEmpty())
+                    gagal << QLatin1String(judul).arg(k) + QStringLiteral(": ") + salah;
+            }
         }
         const QString salah = coba(b.isian.first(), Meja1::Hapus);
         if (!salah.isEmpty())

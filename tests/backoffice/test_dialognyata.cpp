@@ -77,6 +77,32 @@ backoffice::FrmKartuAnggota* bukaKartu()
     return QTest::qWaitFor([w] { return QApplication::focusWidget() == w->txtHeader(); }) ? w : nullptr;
 }
 
+// The member card open in the main window, "S" typed into its header while another desk held
+// the file, and the real busy box over the main window answered with OK: the header is not
+// stored. `salah` is empty when it went so, else what did not.
+struct KartuTidakTersimpan {
+    testing::BerkasDitahan lain;
+    BackOfficeFixture f;
+    testing::RealDialogs real;
+    QPointer<backoffice::FrmKartuAnggota> jendela = bukaKartu();
+    QString salah = ketikSaatDitahan();
+
+private:
+    QString ketikSaatDitahan()
+    {
+        if (!jendela)
+            return QStringLiteral("the member card did not open");
+        lain.tahan(f.db);
+        lain.aksiBaru();
+        testing::ketikTanpaPutaran(jendela->txtHeader(), QStringLiteral("S"));
+        QMessageBox* box = nullptr;
+        if (QString kotak = testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis);
+            !kotak.isEmpty())
+            return kotak;
+        return testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk);
+    }
+};
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -124,18 +150,10 @@ private slots:
     // stores once the file is free.
     void cardExitWithTheHeaderNotStored()
     {
-        testing::BerkasDitahan lain;
-        BackOfficeFixture f;
-        testing::RealDialogs real;
-        auto* w = bukaKartu();
-        QVERIFY(w);
-        QPointer<backoffice::FrmKartuAnggota> jendela(w);
-        lain.tahan(f.db);
-        lain.aksiBaru();
-        testing::ketikTanpaPutaran(w->txtHeader(), QStringLiteral("S"));
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, shell::FrmUtama::instance(), box, testing::Sibuk::Tulis), QString());
-        QCOMPARE(testing::jawabKotakSibuk(lain, box, testing::JawabDengan::KlikOk), QString());
+        KartuTidakTersimpan kartu;
+        QCOMPARE(kartu.salah, QString());
+        auto& [lain, f, real, jendela, salah] = kartu;
+        backoffice::FrmKartuAnggota* w = jendela;
 
         lain.jamBaru();
         QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
@@ -163,6 +181,37 @@ private slots:
         QTRY_VERIFY(!jendela || !jendela->isVisible());
         QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
                  QStringLiteral("S"));
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // "Keluar" of the member card with its header not stored, another desk having stored a
+    // header of its own since: the real question over the main window says that the header
+    // was changed there, naming the field; Yes closes the window, and that desk's header stays.
+    void cardExitAfterTheHeaderChangedElsewhere()
+    {
+        KartuTidakTersimpan kartu;
+        QCOMPARE(kartu.salah, QString());
+        auto& [lain, f, real, jendela, salah] = kartu;
+        backoffice::FrmKartuAnggota* w = jendela;
+        lain.lepas();
+        f.sambunganLain()->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', 'SMA 9')"));
+
+        lain.aksiBaru();
+        QTest::mouseClick(w->cmdKeluar(), Qt::LeftButton);
+        QMessageBox* tanya = testing::waitForBox();
+        QVERIFY(tanya);
+        QCOMPARE(testing::differs(tanya,
+                                  QStringLiteral("Header kartu belum tersimpan:\r\nHeader kartu ini sudah diubah di "
+                                                 "tempat lain sejak dibuka. Tutup lalu buka kembali untuk mengedit.\n"
+                                                 "Isian yang diubah di tempat lain: \"Header kartu\".\r\n\r\nKeluar "
+                                                 "tanpa menyimpan header kartu ?"),
+                                  QStringLiteral("Konfirmasi"), QMessageBox::Question, shell::FrmUtama::instance(),
+                                  {"Yes", "No"}),
+                 QString());
+        QVERIFY(testing::press(tanya, QStringLiteral("Yes")));
+        QTRY_VERIFY(!jendela || !jendela->isVisible());
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(),
+                 QStringLiteral("SMA 9"));
         QVERIFY(testing::openBoxes().isEmpty());
     }
 
@@ -366,7 +415,8 @@ private slots:
         QCOMPARE(
             testing::differs(box,
                              QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
-                                            "buka kembali untuk mengedit."),
+                                            "buka kembali untuk mengedit.\nIsian yang diubah di tempat lain: "
+                                            "\"Header kartu\"."),
                              QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
             QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

@@ -156,7 +156,8 @@ private slots:
         QTest::keyClicks(w.txtHeader(), QStringLiteral("ab"));
         QCOMPARE(fx.pesan(),
                  QStringList{QStringLiteral("Header kartu ini sudah diubah di tempat lain sejak dibuka. "
-                                            "Tutup lalu buka kembali untuk mengedit.")});
+                                            "Tutup lalu buka kembali untuk mengedit.\nIsian yang diubah di tempat "
+                                            "lain: \"Header kartu\".")});
         QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SMA 2"));
         QVERIFY(w.txtHeader()->isReadOnly());
     }

@@ -141,9 +141,9 @@ private slots:
     }
 
     // A diagnosis whose name was changed at another desk since its dialog opened: the save that
-    // changes the name is refused over the dialog, which keeps what was typed; the other desk's
-    // entry stays. Edit on a file
-    // another program holds: told as busy over the main window, no dialog.
+    // changes the name is refused over the dialog, naming the field, and the dialog keeps what
+    // was typed; the other desk's entry stays. Edit on a file another program holds: told as
+    // busy over the main window, no dialog.
     void entryChangedMeanwhileOrNotRead()
     {
         testing::BerkasDitahan tahan(300);
@@ -160,11 +160,12 @@ private slots:
         d->TxtNama->setPlainText(QStringLiteral("Influenza"));
         testing::klikTombol(d->CmdSimpanEdit);
         QMessageBox* box = testing::waitForBox();
-        QCOMPARE(testing::differs(box,
-                                  QStringLiteral("Data ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka "
-                                                 "kembali untuk mengedit."),
-                                  QStringLiteral("Gagal"), QMessageBox::Warning, d),
-                 QString());
+        QCOMPARE(
+            testing::differs(box,
+                             QStringLiteral("Data ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka "
+                                            "kembali untuk mengedit.\nIsian yang diubah di tempat lain: \"Nama\"."),
+                             QStringLiteral("Gagal"), QMessageBox::Warning, d),
+            QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtNama->toPlainText(), QStringLiteral("Influenza"));

@@ -657,9 +657,9 @@ private slots:
         QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), nama + QStringLiteral("b"));
     }
 
-    // A patient whose name was changed at another desk since the dialog opened: the save that
-    // changes the name is refused over the dialog, which stays open with what was typed; the
-    // other desk's change stays.
+    // A patient whose name and address were changed at another desk since the dialog opened:
+    // the save that changes them is refused over the dialog, naming both fields by their
+    // captions, and the dialog stays open with what was typed; the other desk's change stays.
     void editOfAPatientChangedMeanwhile()
     {
         PasienFixture f;
@@ -669,20 +669,25 @@ private slots:
         QVERIFY(w);
         QPointer<patients::AaPasienInput> d = editAktif(w);
         QVERIFY(d);
-        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'Ani Rahayu'"));
+        f.sambunganLain()->execute(
+            QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'Ani Rahayu', Alamat = 'Jl. Melati', Kode = 'p1'"));
         d->TxtNama->setText(QStringLiteral("Ani Lestari"));
+        d->TxtAlamat->setPlainText(QStringLiteral("Jl. Mawar 5"));
         d->TxtLahirTanggal->setDate(QDate(1990, 5, 6));
         QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box,
                                   QStringLiteral("Data pasien ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
-                                                 "buka kembali untuk mengedit."),
+                                                 "buka kembali untuk mengedit.\nIsian yang diubah di tempat lain: "
+                                                 "\"Nama\", \"Alamat\"."),
                                   QStringLiteral("Gagal"), QMessageBox::Warning, d),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Ani Lestari"));
+        QCOMPARE(d->TxtAlamat->toPlainText(), QStringLiteral("Jl. Mawar 5"));
         QCOMPARE(f.nilai("SELECT Nama FROM MASTERPASIEN").toString(), QStringLiteral("Ani Rahayu"));
+        QCOMPARE(f.nilai("SELECT Alamat FROM MASTERPASIEN").toString(), QStringLiteral("Jl. Melati"));
         QVERIFY(f.nilai("SELECT LahirTanggal FROM MASTERPASIEN").isNull());
         d->close();
     }

@@ -342,50 +342,63 @@ private slots:
         QCOMPARE(f.kolom("RM-1", "PasienNama").toString(), QStringLiteral("Lain"));
     }
 
-    // Two desks edit one visit: the second save finds the visit changed since its dialog read
-    // it and writes nothing, so the first desk's complaint and fees stay; reopened, the
-    // dialog shows them and saves over them.
+    // Three desks edit one visit dated before today. Each save dates it today, so the date
+    // the first save wrote is what the second writes: no change against it, and the second
+    // desk's diagnosis is stored beside the first desk's complaint and fees. The third desk's
+    // total, changed by the first meanwhile to another amount, is refused naming the field;
+    // reopened, the dialog shows what the others stored and saves over it.
     void twoDesksEditOneVisit_data() { testing::barisUjung(); }
     void twoDesksEditOneVisit()
     {
         FIXTURE_UJUNG(RekamMedisFixture, f);
+        f.platform.clock.current = QDateTime(QDate(2026, 12, 14), QTime(8, 0));
         QByteArray foto;
         f.jpeg("1.jpg", Qt::red, &foto);
         kunjungan(f, "TRS1", {{"TotalBiaya", "150000"}, {"Foto1", foto}});
         AaRM w;
-        w.edit();
-        QPointer<AaRMInput> mejaA = w.dialogInput();
-        w.edit();
-        QPointer<AaRMInput> mejaB = w.dialogInput();
-        QVERIFY(mejaA && mejaB && mejaA != mejaB);
+        QPointer<AaRMInput> meja[3];
+        for (auto& m : meja) {
+            w.edit();
+            m = w.dialogInput();
+            QVERIFY(m);
+        }
+        QVERIFY(meja[0] != meja[1] && meja[1] != meja[2]);
 
-        mejaB->TxtAnamnesaNama->setPlainText("demam tinggi");
-        mejaB->TxtTotalBiaya->setText("175000");
-        klik(mejaB->CmdSimpanEdit);
+        meja[1]->TxtAnamnesaNama->setPlainText("demam tinggi");
+        meja[1]->TxtTotalBiaya->setText("175000");
+        klik(meja[1]->CmdSimpanEdit);
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(core::fromDbDateTime(f.kolom("TRS1", "Tanggal")).date(), QDate(2026, 12, 14));
 
-        mejaA->TxtDiagnosisNama->setPlainText("ISPA");
-        klik(mejaA->CmdSimpanEdit);
-        QCOMPARE(f.platform.messages.lastText(),
-                 QStringLiteral("Data rekam medis ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka "
-                                "kembali untuk mengedit."));
-        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
-        QCOMPARE(f.kolom("TRS1", "AnamnesaNama").toString(), QStringLiteral("demam tinggi"));
-        QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
-        QVERIFY(f.kolom("TRS1", "DiagnosisNama").toString() != QStringLiteral("ISPA"));
-        QVERIFY(mejaA && mejaA->isVisible());
-        QCOMPARE(mejaA->TxtDiagnosisNama->toPlainText(), QStringLiteral("ISPA"));
-
-        mejaA->close();
-        QTRY_VERIFY(!mejaA);
-        w.edit();
-        mejaA = w.dialogInput();
-        QCOMPARE(mejaA->TxtAnamnesaNama->toPlainText(), QStringLiteral("demam tinggi"));
-        mejaA->TxtDiagnosisNama->setPlainText("ISPA");
-        klik(mejaA->CmdSimpanEdit);
+        meja[0]->TxtDiagnosisNama->setPlainText("ISPA");
+        klik(meja[0]->CmdSimpanEdit);
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
         QCOMPARE(f.kolom("TRS1", "DiagnosisNama").toString(), QStringLiteral("ISPA"));
+        QCOMPARE(f.kolom("TRS1", "AnamnesaNama").toString(), QStringLiteral("demam tinggi"));
         QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
+        QCOMPARE(core::fromDbDateTime(f.kolom("TRS1", "Tanggal")).date(), QDate(2026, 12, 14));
+
+        meja[2]->TxtTotalBiaya->setText("180000");
+        klik(meja[2]->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(),
+                 QStringLiteral("Data rekam medis ini sudah diubah di tempat lain sejak dibuka. Tutup lalu buka "
+                                "kembali untuk mengedit.\nIsian yang diubah di tempat lain: \"TotalBiaya\"."));
+        QCOMPARE(f.platform.messages.shown.back().title, QStringLiteral("Gagal"));
+        QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("175000"));
+        QVERIFY(meja[2] && meja[2]->isVisible());
+        QCOMPARE(meja[2]->TxtTotalBiaya->text(), QStringLiteral("180000"));
+
+        meja[2]->close();
+        QTRY_VERIFY(!meja[2]);
+        w.edit();
+        meja[2] = w.dialogInput();
+        QCOMPARE(meja[2]->TxtAnamnesaNama->toPlainText(), QStringLiteral("demam tinggi"));
+        QCOMPARE(meja[2]->TxtDiagnosisNama->toPlainText(), QStringLiteral("ISPA"));
+        meja[2]->TxtTotalBiaya->setText("180000");
+        klik(meja[2]->CmdSimpanEdit);
+        QCOMPARE(f.platform.messages.lastText(), QStringLiteral(" Data berhasil disimpan    "));
+        QCOMPARE(f.kolom("TRS1", "TotalBiaya").toString(), QStringLiteral("180000"));
+        QCOMPARE(f.kolom("TRS1", "DiagnosisNama").toString(), QStringLiteral("ISPA"));
         QCOMPARE(f.kolom("TRS1", "Foto1").toByteArray(), foto);
     }
 

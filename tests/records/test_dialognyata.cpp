@@ -186,9 +186,9 @@ private slots:
     }
 
     // Another desk saved the visit since this dialog opened it, its note too: the save that
-    // changes the note is refused over the dialog, which keeps what was typed; the other desk's
-    // complaint, total and note stay. And
-    // Edit on a file another program holds: told as busy over the main window, no dialog.
+    // changes the note is refused over the dialog, naming the note by its caption, and the
+    // dialog keeps what was typed; the other desk's complaint, total and note stay. And Edit on
+    // a file another program holds: told as busy over the main window, no dialog.
     void visitChangedMeanwhileOrNotRead()
     {
         testing::BerkasDitahan tahan(300);
@@ -208,7 +208,8 @@ private slots:
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box,
                                   QStringLiteral("Data rekam medis ini sudah diubah di tempat lain sejak dibuka. Tutup "
-                                                 "lalu buka kembali untuk mengedit."),
+                                                 "lalu buka kembali untuk mengedit.\nIsian yang diubah di tempat lain: "
+                                                 "\"Catatan Tambahan\"."),
                                   QStringLiteral("Gagal"), QMessageBox::Warning, d),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

@@ -316,7 +316,8 @@ private slots:
     }
 
     // A line stored at another desk since the window read it: the save that changes that line
-    // is refused over the main window with the critical icon, and that desk's lines stay.
+    // is refused over the main window with the critical icon, naming the line, and that desk's
+    // lines stay.
     void headerChangedElsewhere()
     {
         SettingsFixture f(true);
@@ -331,7 +332,8 @@ private slots:
         QMessageBox* box = testing::waitForBox();
         QCOMPARE(testing::differs(box,
                                   QStringLiteral("Pengaturan Header, Footer struk nota ini sudah diubah di tempat lain "
-                                                 "sejak dibuka. Tutup lalu buka kembali untuk mengedit."),
+                                                 "sejak dibuka. Tutup lalu buka kembali untuk mengedit.\nIsian yang "
+                                                 "diubah di tempat lain: \"Header baris 1\"."),
                                   QString(), QMessageBox::Critical, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
@@ -370,8 +372,8 @@ private slots:
     }
 
     // An operator's right changed at another desk since Edit read it: the save that changes
-    // that right is refused over the operator dialog, which stays open; that desk's change
-    // stays.
+    // that right is refused over the operator dialog, naming its column, and the dialog stays
+    // open; that desk's change stays.
     void operatorChangedElsewhere()
     {
         SettingsFixture f(true);
@@ -391,7 +393,8 @@ private slots:
         QCOMPARE(
             testing::differs(box,
                              QStringLiteral("Data operator ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
-                                            "buka kembali untuk mengedit."),
+                                            "buka kembali untuk mengedit.\nIsian yang diubah di tempat lain: "
+                                            "\"Pasien\"."),
                              QString(), QMessageBox::Critical, d),
             QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));

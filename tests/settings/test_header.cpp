@@ -42,6 +42,8 @@ private slots:
     void linesNotReadAreNotSaved();
     void linesChangedElsewhereAreKept_data();
     void linesChangedElsewhereAreKept();
+    void rowMadeElsewhereKeepsBothDesksLines_data();
+    void rowMadeElsewhereKeepsBothDesksLines();
     void onlyChangedLinesAreWritten();
 };
 
@@ -188,24 +190,27 @@ void TestHeader::linesChangedElsewhereAreKept_data()
     QTest::addColumn<bool>("adaRow");  // the row stored when the window opens
     QTest::addColumn<QString>("lain"); // what another desk does meanwhile
     QTest::addColumn<QString>("sisa"); // Nilai1 afterwards; empty: no row
+    QTest::addColumn<QString>("pesan");
+    const QString baris1 = kBerubah + QStringLiteral("\nIsian yang diubah di tempat lain: \"Header baris 1\".");
     for (const testing::Ujung u : testing::semuaUjung) {
         testing::barisUjung(u, "changed") << true << "UPDATE PENGATURAN SET Nilai1 = 'B' WHERE Jenis = 'Header'"
-                                          << "B";
+                                          << "B" << baris1;
         testing::barisUjung(u, "deleted") << true << "DELETE FROM PENGATURAN WHERE Jenis = 'Header'"
-                                          << "";
+                                          << "" << kBerubah;
         testing::barisUjung(u, "made") << false << "INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'B')"
-                                       << "B";
+                                       << "B" << baris1;
     }
 }
 
-// The window writes only over the lines it read: a line it writes saved by another desk since,
-// or the row made or taken away since, is kept, the save is refused and told, and the boxes
-// keep what was typed.
+// The window writes only over the lines it read: a line it writes saved by another desk since
+// (in a row made since too), or the row taken away since, is kept, the save is refused and
+// told, naming the line, and the boxes keep what was typed.
 void TestHeader::linesChangedElsewhereAreKept()
 {
     QFETCH(bool, adaRow);
     QFETCH(QString, lain);
     QFETCH(QString, sisa);
+    QFETCH(QString, pesan);
     FIXTURE_UJUNG(SettingsFixture, f);
     if (adaRow)
         f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai11) VALUES ('Header', 'lama', 'kaki lama')");
@@ -214,13 +219,50 @@ void TestHeader::linesChangedElsewhereAreKept()
     const stores::pengaturan::Header kini = stores::pengaturan::bacaHeader();
     w->TxtHeader1->setText("baru");
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
-    QCOMPARE(f.pesan(), QStringList{kBerubah});
+    QCOMPARE(f.pesan(), QStringList{pesan});
     QCOMPARE(f.platform.messages.shown.back().style, 16);
     QCOMPARE(stores::pengaturan::bacaHeader(), kini);
     QCOMPARE(kini.nilai[0], sisa);
     QCOMPARE(w->TxtHeader1->text(), QStringLiteral("baru"));
 }
 
+// Two desks on a database with no header row yet: desk 1 saves a header line, which makes the
+// row, while desk 2's window is open; desk 2's footer line is saved into that row, desk 1's line
+// kept. Desk 2's own header line over desk 1's, which its window never showed, is refused
+// naming it; the same line as desk 1's goes through.
+void TestHeader::rowMadeElsewhereKeepsBothDesksLines_data()
+{
+    testing::barisUjung();
+}
+void TestHeader::rowMadeElsewhereKeepsBothDesksLines()
+{
+    FIXTURE_UJUNG(SettingsFixture, f);
+    settings::FrmPengaturan* w = f.buka();
+    QVERIFY(w->CmdHeader->isEnabled());
+    f.sambunganLain()->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik')"));
+    w->TxtFooter1->setText("Terima kasih");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.pesan(), QStringList{kBerhasil});
+    QCOMPARE(f.hitung("PENGATURAN"), 1);
+    stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+    QCOMPARE(h.nilai[0], QStringLiteral("Klinik"));
+    QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
+    QVERIFY(f.nilai("SELECT Nilai2 FROM PENGATURAN").isNull()); // no line written that desk 2 left alone
+
+    f.platform.messages.shown.clear();
+    w->TxtHeader1->setText("Klinik Sehat");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.pesan(),
+             QStringList{kBerubah + QStringLiteral("\nIsian yang diubah di tempat lain: \"Header baris 1\".")});
+    QCOMPARE(stores::pengaturan::bacaHeader(), h);
+    QCOMPARE(w->TxtHeader1->text(), QStringLiteral("Klinik Sehat"));
+
+    f.platform.messages.shown.clear();
+    w->TxtHeader1->setText("Klinik");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.pesan(), QStringList{kBerhasil});
+    QCOMPARE(stores::pengaturan::bacaHeader(), h);
+}
 
 // Lines another program stored (one without a value, one longer than a line holds) are shown
 // as they can be, and a save writes only the lines the operator changed: the long line does not

@@ -417,16 +417,22 @@ void TestOperator::editOfRowChangedOrGoneMeanwhile_data()
     QTest::addColumn<QString>("sisa"); // the name that desk leaves; empty: none
     QTest::newRow("deleted") << "DELETE FROM MASTERUSER" << kTidakDitemukan << "";
     QTest::newRow("renamed") << "UPDATE MASTERUSER SET Nama = 'Lain'" << kTidakDitemukan << "Lain";
-    QTest::newRow("name in other letters") << "UPDATE MASTERUSER SET Nama = 'ANI'" << kBerubah << "ANI";
-    QTest::newRow("a right the dialog writes changed") << "UPDATE MASTERUSER SET RM = 'True'" << kBerubah << "Ani";
+    const auto berubah = [](const char* isian) {
+        return kBerubah + QStringLiteral("\nIsian yang diubah di tempat lain: \"%1\".").arg(QLatin1String(isian));
+    };
+    QTest::newRow("name in other letters") << "UPDATE MASTERUSER SET Nama = 'ANI'" << berubah("Nama") << "ANI";
+    QTest::newRow("a right the dialog writes changed") << "UPDATE MASTERUSER SET RM = 'Ya'" << berubah("RM") << "Ani";
+    QTest::newRow("a right the dialog writes, ticked alike")
+        << "UPDATE MASTERUSER SET RM = 'True'" << kBerhasil << "Ani";
     QTest::newRow("another right changed") << "UPDATE MASTERUSER SET Pasien = NULL" << kBerhasil << "Ani";
     QTest::newRow("password changed") << "UPDATE MASTERUSER SET Password = 'baru'" << kBerhasil << "Ani";
 }
 
 // The dialog writes only over what Edit read in the columns it writes: another desk's change
 // made meanwhile to one of them (the name in other letters too, which still finds the row) is
-// kept, the save refused and told, and the dialog stays open with what was typed; another
-// desk's change to other columns stays under the dialog's own.
+// kept, the save refused and told naming it, and the dialog stays open with what was typed,
+// unless that desk stored what the dialog writes; another desk's change to other columns
+// stays under the dialog's own.
 void TestOperator::editOfRowChangedOrGoneMeanwhile()
 {
     QFETCH(QString, lain);

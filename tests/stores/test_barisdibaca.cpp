@@ -17,9 +17,11 @@
 #include "support/databasefixture.h"
 #include "support/serverditahan.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using namespace kliniva;
 using stores::HasilUbah;
@@ -45,6 +47,16 @@ QByteArray fotoUji(int n, char benih)
     for (int i = 0; i < n; ++i)
         f[i] = char((i * 7 + benih) % 256);
     return f;
+}
+
+// Stores the visit "TRS1" noted "lama", with the other columns of `b`, and gives it as an edit
+// form reads it.
+stores::kunjungan::Terbaca kunjunganUji(stores::kunjungan::Baris b)
+{
+    b.faktur = QStringLiteral("TRS1");
+    b.catatan = QStringLiteral("lama");
+    stores::kunjungan::tambah(b);
+    return stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
 }
 
 std::vector<Toko> semuaToko()
@@ -132,8 +144,8 @@ std::vector<Toko> semuaToko()
                  return stores::pengaturan::simpanHeader(asli, {QStringLiteral("A")}, {QStringLiteral("Terima kasih")});
              };
          },
-         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"), HasilUbah::Berubah,
-         QStringLiteral("Nilai2")});
+         QStringLiteral("PENGATURAN"), QStringLiteral("Nilai1"), QStringLiteral("Jenis = 'Header'"),
+         HasilUbah::TidakDitemukan, QStringLiteral("Nilai2")});
     t.push_back({"member card header", [] { stores::pengaturan::simpanKartu(QString(), QStringLiteral("Kartu lama")); },
                  [] {
                      const QString asli = stores::pengaturan::bacaKartu();
@@ -144,7 +156,7 @@ std::vector<Toko> semuaToko()
     return t;
 }
 
-enum class Sementara { Tetap, Diubah, LainDiubah, Dihapus };
+enum class Sementara { Tetap, Diubah, SamaDitulis, LainDiubah, Dihapus };
 
 } // namespace
 
@@ -163,6 +175,7 @@ private slots:
             for (size_t i = 0; i < toko.size(); ++i)
                 for (const auto& [judul, s] :
                      {std::pair{"left alone", Sementara::Tetap}, std::pair{"changed elsewhere", Sementara::Diubah},
+                      std::pair{"changed elsewhere to what the save writes", Sementara::SamaDitulis},
                       std::pair{"another column changed elsewhere", Sementara::LainDiubah},
                       std::pair{"deleted elsewhere", Sementara::Dihapus}}) {
                     const QByteArray baris = QByteArray(toko[i].nama) + ", " + judul;
@@ -181,6 +194,8 @@ private slots:
         const std::unique_ptr<core::Database> lain = f.sambunganLain();
         if (sementara == Sementara::Diubah)
             lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE %3").arg(t.tabel, t.tanda, t.syarat));
+        else if (sementara == Sementara::SamaDitulis)
+            lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'A' WHERE %3").arg(t.tabel, t.tanda, t.syarat));
         else if (sementara == Sementara::LainDiubah)
             lain->execute(QStringLiteral("UPDATE %1 SET %2 = 'B' WHERE %3").arg(t.tabel, t.lain, t.syarat));
         else if (sementara == Sementara::Dihapus)
@@ -190,11 +205,13 @@ private slots:
         const QString baris = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.tanda, t.tabel, t.syarat);
         switch (sementara) {
         case Sementara::Tetap:
+        case Sementara::SamaDitulis:
             QCOMPARE(hasil, HasilUbah::Berhasil);
             QCOMPARE(f.nilai(baris).toString(), QStringLiteral("A"));
             break;
         case Sementara::Diubah:
             QCOMPARE(hasil, HasilUbah::Berubah);
+            QCOMPARE(hasil.kolomBerubah, QStringList{t.tanda});
             QCOMPARE(f.nilai(baris).toString(), QStringLiteral("B"));
             break;
         case Sementara::LainDiubah:
@@ -210,8 +227,10 @@ private slots:
         }
     }
 
-    // A settings row the window found missing is made by its save, unless another desk made it
-    // meanwhile: then that desk's lines stay.
+    // A settings row the window found missing is made by its save; one another desk made
+    // meanwhile is compared column by column like a row changed meanwhile: the save writes its
+    // lines into it, keeping that desk's, and is refused, naming the line, only where it writes
+    // a line that desk stored otherwise. The card's header likewise.
     void settingsRowMadeMeanwhile_data() { testing::barisUjung(); }
     void settingsRowMadeMeanwhile()
     {
@@ -221,13 +240,151 @@ private slots:
         QVERIFY(!header.ada);
         const std::unique_ptr<core::Database> lain = f.sambunganLain();
         lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'B')"));
-        QCOMPARE(stores::pengaturan::simpanHeader(header, {QStringLiteral("A")}, {}), HasilUbah::Berubah);
+        const HasilUbah ditolak = stores::pengaturan::simpanHeader(header, {QStringLiteral("A")}, {});
+        QCOMPARE(ditolak, HasilUbah::Berubah);
+        QCOMPARE(ditolak.kolomBerubah, QStringList{QStringLiteral("Nilai1")});
         QCOMPARE(stores::pengaturan::bacaHeader().nilai[0], QStringLiteral("B"));
+        QCOMPARE(stores::pengaturan::simpanHeader(header, {}, {QStringLiteral("Terima kasih")}), HasilUbah::Berhasil);
+        QCOMPARE(stores::pengaturan::simpanHeader(header, {QStringLiteral("B")}, {}), HasilUbah::Berhasil);
+        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+        QCOMPARE(h.nilai[0], QStringLiteral("B"));
+        QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
+        QVERIFY(f.nilai(QStringLiteral("SELECT Nilai2 FROM PENGATURAN WHERE Jenis = 'Header'")).isNull());
+
         // A card header typed elsewhere meanwhile, while this window still saw none.
         lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Kartu', 'B')"));
         QCOMPARE(stores::pengaturan::simpanKartu(kartu, QStringLiteral("A")), HasilUbah::Berubah);
         QCOMPARE(stores::pengaturan::bacaKartu(), QStringLiteral("B"));
+        QCOMPARE(stores::pengaturan::simpanKartu(kartu, QStringLiteral("B")), HasilUbah::Berhasil);
         QCOMPARE(f.hitung(QStringLiteral("PENGATURAN")), 2);
+    }
+
+    // Two desks that find no header row save at once on a server: both make the row, the
+    // server undoes one of them as a deadlock, and that one runs its save anew into the row the
+    // other made, so both desks' lines stay in one row. However slowly the machine runs, the
+    // other desk writes only once this desk's save waits for it, and neither desk's wait for a
+    // lock runs out meanwhile.
+    void settingsRowMadeAtOnceOnAServer()
+    {
+        testing::ServerDitahan tunggu(std::chrono::seconds(3600), std::chrono::seconds(3600));
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const stores::pengaturan::Header header = stores::pengaturan::bacaHeader();
+        QVERIFY(!header.ada);
+        const qlonglong id = f.nilai(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        const std::unique_ptr<core::Database> lain = f.sambunganLain();
+        const std::unique_ptr<core::Database> pengamat = f.sambunganLain();
+        // The other desk's save has found no row (its gap held) and written a row already: the
+        // larger of the two, it is the one the server keeps.
+        lain->begin();
+        lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('AutoKode', 'Manual')"));
+        lain->query(QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = 'Header' FOR UPDATE"));
+
+        std::optional<HasilUbah> hasil;
+        testing::MejaBersamaan meja(
+            [&] { hasil = stores::pengaturan::simpanHeader(header, {}, {QStringLiteral("Terima kasih")}); });
+        auto akhir = qScopeGuard([&] {
+            lain->close();
+            meja.tunggu();
+        });
+        // Its insert waits for the gap the other desk holds (InnoDB tells no lock wait of it).
+        const QString salah = meja.tungguMenjalankan(*pengamat, id, QStringLiteral("INSERT INTO PENGATURAN "));
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
+        lain->execute(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik')"));
+        lain->commit();
+        akhir.dismiss();
+        meja.tunggu();
+
+        QVERIFY2(!meja.galat(), meja.galat() ? meja.galat()->what() : "");
+        QVERIFY(hasil);
+        QCOMPARE(*hasil, HasilUbah::Berhasil);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(*) FROM PENGATURAN WHERE Jenis = 'Header'")).toInt(), 1);
+        const stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+        QCOMPARE(h.nilai[0], QStringLiteral("Klinik"));
+        QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
+    }
+
+    // What another desk stored meanwhile in a column the save writes is compared with what the
+    // save writes as the database stores both. The same value, in whatever form it was written
+    // (the day's date as a date, a date-time at midnight or text, an amount as a number, no
+    // value and an empty text, the same photograph), is no change against the save, which goes
+    // through and leaves the column as stored. Any other value (a time of day, another day, an
+    // amount in another form, other letters, one blank more, another photograph or none)
+    // refuses it, naming the column, and nothing is written.
+    void valuesComparedAsStored_data()
+    {
+        testing::kolomUjung();
+        QTest::addColumn<QString>("kolom");
+        QTest::addColumn<QVariant>("meja1"); // what the other desk stores meanwhile
+        QTest::addColumn<QVariant>("meja2"); // what this desk's save writes
+        QTest::addColumn<bool>("ditulis");
+        const QDate hari(2027, 3, 9);
+        const QVariant foto(fotoUji(5000, 9));
+        const QVariant teks(QStringLiteral("kontrol"));
+        for (const testing::Ujung u : testing::semuaUjung) {
+            testing::barisUjung(u, "the day's date") << "Tanggal" << QVariant(hari) << QVariant(hari) << true;
+            testing::barisUjung(u, "the day's date as a date-time at midnight")
+                << "Tanggal" << QVariant(QDateTime(hari, QTime(0, 0))) << QVariant(hari) << true;
+            testing::barisUjung(u, "the day's date as text")
+                << "Tanggal" << QVariant(QStringLiteral("2027-03-09 00:00:00")) << QVariant(hari) << true;
+            testing::barisUjung(u, "the day with a time of day")
+                << "Tanggal" << QVariant(QDateTime(hari, QTime(10, 15))) << QVariant(hari) << false;
+            testing::barisUjung(u, "another day") << "Tanggal" << QVariant(hari.addDays(-1)) << QVariant(hari) << false;
+            testing::barisUjung(u, "an amount stored as a number")
+                << "TotalBiaya" << QVariant(qlonglong(175000)) << QVariant(QStringLiteral("175000")) << true;
+            testing::barisUjung(u, "an amount in another form")
+                << "TotalBiaya" << QVariant(QStringLiteral("175000.0")) << QVariant(QStringLiteral("175000")) << false;
+            testing::barisUjung(u, "the same text") << "Catatan" << teks << teks << true;
+            testing::barisUjung(u, "no value and an empty text")
+                << "Catatan" << QVariant() << QVariant(QStringLiteral("")) << true;
+            testing::barisUjung(u, "other letters")
+                << "Catatan" << QVariant(QStringLiteral("Kontrol")) << teks << false;
+            testing::barisUjung(u, "one blank more")
+                << "Catatan" << QVariant(QStringLiteral("kontrol ")) << teks << false;
+            testing::barisUjung(u, "the same photograph") << "Foto2" << foto << foto << true;
+            testing::barisUjung(u, "another photograph") << "Foto2" << QVariant(fotoUji(5000, 8)) << foto << false;
+            testing::barisUjung(u, "the photograph taken out")
+                << "Foto2" << QVariant(QMetaType::fromType<QByteArray>()) << foto << false;
+        }
+    }
+    void valuesComparedAsStored()
+    {
+        QFETCH(QString, kolom);
+        QFETCH(QVariant, meja1);
+        QFETCH(QVariant, meja2);
+        QFETCH(bool, ditulis);
+        FIXTURE_UJUNG(testing::DatabaseFixture, f);
+        stores::kunjungan::Baris b;
+        b.tanggal = QDate(2027, 3, 1);
+        b.totalBiaya = QStringLiteral("150000");
+        b.foto[1] = fotoUji(4096, 3);
+        const auto asli = kunjunganUji(b);
+        f.sambunganLain()->execute(
+            QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 = ? WHERE Faktur = 'TRS1'").arg(kolom), {meja1});
+        const QString baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN").arg(kolom);
+        const QVariant disimpan = f.nilai(baca);
+
+        stores::kunjungan::Baris ubah;
+        ubah.anamnesaNama = QStringLiteral("batuk"); // a field only this desk changed
+        if (kolom == QLatin1String("Tanggal"))
+            ubah.tanggal = meja2;
+        else if (kolom == QLatin1String("TotalBiaya"))
+            ubah.totalBiaya = meja2;
+        else if (kolom == QLatin1String("Catatan"))
+            ubah.catatan = meja2;
+        else
+            ubah.foto[1] = meja2;
+        const HasilUbah hasil = stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, ubah);
+        QCOMPARE(hasil, ditulis ? HasilUbah::Berhasil : HasilUbah::Berubah);
+        QCOMPARE(hasil.kolomBerubah, ditulis ? QStringList() : QStringList{kolom});
+        // Written, the column holds the same as before (no value where an empty text is written).
+        if (ditulis)
+            QCOMPARE(f.nilai(baca).toByteArray(), disimpan.toByteArray());
+        else
+            QCOMPARE(f.nilai(baca), disimpan);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT AnamnesaNama FROM TRANSAKSILAYANAN")).toString(),
+                 ditulis ? QStringLiteral("batuk") : QString());
     }
 
     // A photograph the edit writes (one chosen for its slot) is compared by its digest with
@@ -262,13 +419,10 @@ private slots:
         QFETCH(bool, ditulis);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
         stores::kunjungan::Baris b;
-        b.faktur = QStringLiteral("TRS1");
-        b.catatan = QStringLiteral("lama");
         b.foto[0] = fotoUji(3000000, 1);
         b.foto[1] = fotoUji(4096, 3);
         b.foto[2] = QByteArray(""); // a photograph of no bytes is still a photograph
-        stores::kunjungan::tambah(b);
-        const auto asli = stores::kunjungan::terbaca(*stores::kunjungan::cari(QStringLiteral("TRS1")));
+        const auto asli = kunjunganUji(b);
         QVERIFY(!asli.kolom.foto[0].isValid()); // no second copy of the bytes kept
 
         std::array<QVariant, 4> harap = b.foto;
@@ -311,7 +465,10 @@ private slots:
         stores::UbahBaris u;
         u.baca = QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?");
         u.params = {QStringLiteral("P1")};
-        u.masihSama = [](const core::Rows& kini) { return kini.text(0, QStringLiteral("Nama")) == QLatin1String("Ani"); };
+        u.kolom = {QStringLiteral("Nama")};
+        u.nilai = [](const core::Rows& kini) { return QVariantList{kini.value(0, 0)}; };
+        u.asli = {QStringLiteral("Ani")};
+        u.baru = {QStringLiteral("A")};
         u.tulis = [&](core::Database& db, const core::Rows&) {
             try {
                 lain->execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'B' WHERE Kode = 'P1'"));
@@ -386,7 +543,6 @@ private slots:
         stores::UbahBaris u;
         u.baca = QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = ?");
         u.params = {QStringLiteral("P1")};
-        u.masihSama = [](const core::Rows&) { return true; };
         u.tulis = [](core::Database& db, const core::Rows&) {
             db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Nama = 'A' WHERE Kode = 'P1'"));
             db.execute(QStringLiteral("UPDATE MASTERPASIEN SET Kode = 'P2' WHERE Kode = 'P1'")); // a key taken

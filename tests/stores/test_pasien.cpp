@@ -62,8 +62,14 @@ private slots:
         ubah.nama = QStringLiteral("Siti");
         QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), *r, ubah), pasien::HasilUbah::Berhasil);
         QCOMPARE(pasien::cari(QStringLiteral("PSN0000001"))->nama.toString(), QStringLiteral("Siti"));
-        // The same edit again finds the row changed meanwhile.
-        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), *r, ubah), pasien::HasilUbah::Berubah);
+        // The same edit again finds what it writes stored already: no change against it. Another
+        // name over the name changed since the row was read is refused, naming its column.
+        QCOMPARE(pasien::ubah(QStringLiteral("PSN0000001"), *r, ubah), pasien::HasilUbah::Berhasil);
+        ubah.nama = QStringLiteral("Sita");
+        const pasien::HasilUbah lagi = pasien::ubah(QStringLiteral("PSN0000001"), *r, ubah);
+        QCOMPARE(lagi, pasien::HasilUbah::Berubah);
+        QCOMPARE(lagi.kolomBerubah, QStringList{QStringLiteral("Nama")});
+        QCOMPARE(pasien::cari(QStringLiteral("PSN0000001"))->nama.toString(), QStringLiteral("Siti"));
         QCOMPARE(pasien::ubah(QStringLiteral("PSN0000099"), *r, ubah), pasien::HasilUbah::TidakDitemukan);
         // A number already stored is refused.
         QVERIFY_THROWS_EXCEPTION(core::DatabaseError, pasien::tambah(baru(QStringLiteral("PSN0000001"), "X")));

@@ -124,35 +124,22 @@ private slots:
         lain.tahanBaris(f.server->login(), QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI WHERE TANGGAL = ? FOR UPDATE"),
                         {hari});
 
-        std::optional<core::DatabaseError> galat;
-        std::atomic<bool> selesai{false};
-        std::thread meja([&] {
-            try {
-                penghitung::ambilHarian(Harian::Faktur, hari, std::chrono::seconds(1800));
-            } catch (const core::DatabaseError& e) {
-                galat = e;
-            }
-            selesai = true;
-        });
+        testing::MejaBersamaan meja([&] { penghitung::ambilHarian(Harian::Faktur, hari, std::chrono::seconds(1800)); });
         auto akhir = qScopeGuard([&] {
             lain.lepas();
-            meja.join();
+            meja.tunggu();
         });
         // Until the draw reads the day's row, which it then waits for: the other desk holds it
         // as long as the test lasts.
-        QElapsedTimer t;
-        t.start();
-        while (!testing::menjalankan(*pengamat, id, QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI "))) {
-            if (selesai)
-                QFAIL(galat ? galat->what() : "the draw went through a row another desk held");
-            QVERIFY2(t.elapsed() < 120000, "the draw never waited for the other desk");
-            QThread::msleep(20);
-        }
+        const QString salah =
+            meja.tungguMenjalankan(*pengamat, id, QStringLiteral("SELECT Nilai FROM FAKTURTRANSAKSI "));
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
         pengamat->execute(QStringLiteral("KILL CONNECTION %1").arg(id));
         akhir.dismiss();
-        meja.join();
+        meja.tunggu();
         lain.lepas();
 
+        const std::optional<core::DatabaseError>& galat = meja.galat();
         QVERIFY(galat);
         QVERIFY2(galat->kind() != core::DatabaseError::Busy, qPrintable(galat->detail()));
         const auto& log = f.platform.eventLog.entries;

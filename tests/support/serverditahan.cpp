@@ -2,6 +2,8 @@
 
 #include "platform/services.h"
 
+#include <QThread>
+
 namespace kliniva::testing {
 
 ServerDitahan::ServerDitahan(std::chrono::seconds tunggu, std::chrono::seconds batas)
@@ -59,6 +61,44 @@ void ServerDitahan::aksiBaru()
     platform::beginAction();
     jam_.start();
     tungguAwal_ = core::MariaDbDatabase::waitsRunOut();
+}
+
+MejaBersamaan::MejaBersamaan(std::function<void()> kerja)
+    : benang_([this, kerja = std::move(kerja)] {
+        try {
+            kerja();
+        } catch (const core::DatabaseError& e) {
+            galat_ = e;
+        }
+        selesai_ = true;
+    })
+{
+}
+
+MejaBersamaan::~MejaBersamaan()
+{
+    tunggu();
+}
+
+QString MejaBersamaan::tungguMenjalankan(core::Database& pengamat, qlonglong id, const QString& awal) const
+{
+    QElapsedTimer jam;
+    jam.start();
+    while (!menjalankan(pengamat, id, awal)) {
+        if (selesai_)
+            return galat_ ? QString::fromUtf8(galat_->what())
+                          : QStringLiteral("the work went through without running \"%1\"").arg(awal);
+        if (jam.elapsed() >= 120000)
+            return QStringLiteral("the work never ran \"%1\"").arg(awal);
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+void MejaBersamaan::tunggu()
+{
+    if (benang_.joinable())
+        benang_.join();
 }
 
 bool menungguKunci(core::Database& pengamat, qlonglong id)

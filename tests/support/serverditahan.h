@@ -26,8 +26,12 @@
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace kliniva::testing {
 
@@ -66,6 +70,31 @@ private:
     std::unique_ptr<core::MariaDbDatabase> lain_;
     QElapsedTimer jam_;
     quint64 tungguAwal_ = core::MariaDbDatabase::waitsRunOut();
+};
+
+// A desk's work on a thread of its own, on the program's connection, while the test plays the
+// other desk that holds what the work waits for. Its database failure is kept; it is waited
+// for at the latest when the object goes, so let go of what the work waits for first.
+class MejaBersamaan {
+public:
+    explicit MejaBersamaan(std::function<void()> kerja);
+    ~MejaBersamaan();
+    MejaBersamaan(const MejaBersamaan&) = delete;
+    MejaBersamaan& operator=(const MejaBersamaan&) = delete;
+
+    // Until the server connection `id` (the program's) runs a statement that begins with
+    // `awal`, as `pengamat` sees it: empty once it does; otherwise why not: the work ended
+    // first (its failure, or that it went through), or two minutes went by.
+    QString tungguMenjalankan(core::Database& pengamat, qlonglong id, const QString& awal) const;
+    // Waits for the work's end.
+    void tunggu();
+    // The work's database failure, once it ended.
+    const std::optional<core::DatabaseError>& galat() const { return galat_; }
+
+private:
+    std::optional<core::DatabaseError> galat_;
+    std::atomic<bool> selesai_{false};
+    std::thread benang_;
 };
 
 // True while the server connection `id` waits for a row lock another transaction holds, as
