@@ -201,7 +201,8 @@ private:
 
     // The units of `masuk`, put in place of units [dari, sampai) of `kini`, that come in: all
     // of it when it fits, else its longest start that ends between two characters as seen and
-    // fits (none when nothing fits).
+    // fits (none when nothing fits; within the field's first character when it is longer than
+    // the limit, between two of its code points).
     qsizetype muat(const QString& kini, qsizetype dari, qsizetype sampai, const QString& masuk) const
     {
         const auto jadi = [&](qsizetype n) {
@@ -217,8 +218,12 @@ private:
         const qsizetype atas = std::max<qsizetype>(batas, hitung(kini));
         if (hitung(jadi(0)) > atas)
             return 0;
-        // The counts grow with each character put in: the last end that fits, by halves.
-        const QList<qsizetype> ujung = platform::batasGrafem(masuk);
+        // The counts grow with each character put in: the last end that fits, by halves. A
+        // field's first character as seen longer than the whole limit, which no field holds
+        // whole, is cut by its code points, as every cut of a text is (platform/karakter.h).
+        QList<qsizetype> ujung = platform::batasGrafem(masuk);
+        if (dari == 0 && ujung.size() > 1 && hitung(masuk.left(ujung.at(1))) > batas)
+            ujung = platform::tempatPotong(masuk);
         qsizetype bisa = 0;
         qsizetype tidak = ujung.size() - 1;
         while (tidak - bisa > 1) {

@@ -57,16 +57,16 @@ QList<qsizetype> grafem(QStringView teks)
     return out;
 }
 
-// The longest start of `teks` that ends between two characters as seen and that `muat`
-// takes: `muat(ujung, kodeDiAwal)` is told each such end, in units, with the code points
-// before it; the start grows while it says yes.
+// The longest start of `teks` that ends at one of its places of a cut (tempatPotong) and
+// that `muat` takes: `muat(ujung, kodeDiAwal)` is told each such end, in units, with the code
+// points before it; the start grows while it says yes.
 template<typename Muat>
 qsizetype awalTerpanjang(QStringView teks, Muat muat)
 {
     qsizetype ujung = 0;
     qsizetype kode = 0;
     qsizetype dihitung = 0; // the units counted into `kode`
-    for (const qsizetype p : grafem(teks)) {
+    for (const qsizetype p : tempatPotong(teks)) {
         while (dihitung < p) {
             dihitung += pasangan(teks, dihitung) ? 2 : 1;
             ++kode;
@@ -111,6 +111,18 @@ QString awalSatuan(const QString& teks, qsizetype n)
 QList<qsizetype> batasGrafem(QStringView teks)
 {
     return grafem(teks);
+}
+
+QList<qsizetype> tempatPotong(QStringView teks)
+{
+    const QList<qsizetype> batas = grafem(teks);
+    if (batas.size() < 2)
+        return batas;
+    QList<qsizetype> tempat{0};
+    for (qsizetype i = pasangan(teks, 0) ? 2 : 1; i < batas.at(1); i += pasangan(teks, i) ? 2 : 1)
+        tempat << i;
+    tempat << batas.mid(1);
+    return tempat;
 }
 
 } // namespace kliniva::platform

@@ -11,7 +11,8 @@
 //   database, a printout or a workbook: a text of exactly the limit, emoji at its end, is
 //   kept whole; one character more is cut after the limit's last character (or refused, where
 //   the program refuses a longer text), never inside an emoji; a flag over the limit goes
-//   whole.
+//   whole; a text that is one character as seen longer than the limit (a letter with scores
+//   of accents) keeps its first code points up to the limit, never nothing.
 // The texts have an emoji at every other character from their end, so one sits at every cut;
 // the writes are tried on both back-ends.
 
@@ -27,6 +28,7 @@
 #include "settings/frmpengaturan.h"
 #include "stores/pengaturan.h"
 #include "support/databasefixture.h"
+#include "support/hurufpanjang.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksi_simpan.h"
 #include "visits/pasienbaru.h"
@@ -192,6 +194,7 @@ struct Tempat {
     bool menolak; // it refuses a longer text instead of cutting it
     // What it keeps of `teks`: what it stores, prints or writes; a null text when it refuses it.
     std::function<QString(const QString& teks)> lewat;
+    bool didahului = false; // the program puts words of its own before the text
 };
 
 // The Keterangan of the one cash-book row.
@@ -230,7 +233,8 @@ const QMap<QString, Tempat>& semuaTempat()
              const QString ket = visits::keteranganKas(QStringLiteral("F1"), QStringLiteral("P1"),
                                                        sesudah(t, int(awal.size())));
              return ket.startsWith(awal) ? sebelum(t, int(awal.size())) + ket.mid(awal.size()) : ket;
-         }}},
+         },
+         true}},
         {QStringLiteral("visit's cash-book row"),
          {250, false, [](const QString& t) {
              visits::tulisBarisKas({QStringLiteral("F1"), QDate(2026, 12, 1), 1000, t});
@@ -266,7 +270,8 @@ const QMap<QString, Tempat>& semuaTempat()
              delete d;
              const QString ket = keteranganKas();
              return ket.startsWith(awal) ? sebelum(t, int(awal.size())) + ket.mid(awal.size()) : ket;
-         }}},
+         },
+         true}},
         {QStringLiteral("cash entry's Keterangan"),
          {250, false, [](const QString& t) {
              cashbook::FrmKasInput d(cashbook::ArahKas::Pemasukan);
@@ -303,7 +308,7 @@ const QMap<QString, Tempat>& semuaTempat()
         {QStringLiteral("import's key looked up"),
          {200, false, [](const QString& t) {
              // The stored keys the row may be matched to: the one it matches is changed.
-             const QStringList kunci{teksTepat(200), teksTepat(199)};
+             const QStringList kunci{teksTepat(200), teksTepat(199), testing::hurufPanjang(200)};
              if (imporPasien({t, QStringLiteral("baru")}, kunci).diubah != 1)
                  return QString();
              for (const QString& k : kunci)
@@ -406,6 +411,11 @@ private slots:
                 const QString sebelumBendera = teksTepat(it->batas - 1);
                 barisUjung(u, (nama + ": a flag at its limit").constData())
                     << it.key() << sebelumBendera + kBendera << (it->menolak ? QString() : sebelumBendera);
+                // One character longer than the whole limit: its first code points, never nothing.
+                if (!it->didahului)
+                    barisUjung(u, (nama + ": a character longer than its limit").constData())
+                        << it.key() << testing::hurufPanjang(it->batas + 10)
+                        << (it->menolak ? QString() : testing::hurufPanjang(it->batas));
             }
         }
         // A workbook's cell counts UTF-16 units, as the spreadsheet does: the emoji that does not
@@ -417,6 +427,8 @@ private slots:
             << sel << QString(32766, u'a') + kEmoji << QString(32766, u'a');
         barisUjung(Ujung::Berkas, "exported cell: a flag half in")
             << sel << QString(32765, u'a') + kBendera << QString(32765, u'a');
+        barisUjung(Ujung::Berkas, "exported cell: a character longer than the cell")
+            << sel << testing::hurufPanjang(32800) << testing::hurufPanjang(32767);
     }
     void setiapTempat()
     {

@@ -6,9 +6,11 @@
 //   whole as seen: never half a flag, part of a family emoji or a letter without its accent;
 // - a box of several lines counts a line break as it will be stored;
 // - a text already longer than the limit is never cut by an edit; a text the program sets is
-//   cut to its first characters as seen.
+//   cut to its first characters as seen (of a character longer than the limit, to its first
+//   code points).
 
 #include "controls/bataskarakter.h"
+#include "support/hurufpanjang.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -256,6 +258,9 @@ private slots:
             {"letters then a family", 6, QStringLiteral("ab") + kKeluarga, QStringLiteral("ab")},
             {"accent one short", 2, QStringLiteral("xe\u0301"), QStringLiteral("x")},
             {"letters, some fit", 3, QStringLiteral("abcdef"), QStringLiteral("abc")},
+            // One character longer than the whole limit, after the field's first: left out whole,
+            // as where the text is cut (only a field's first is cut by its code points).
+            {"letter longer than the limit", 2, testing::hurufPanjang(9), QString()},
         };
         const QList<std::pair<Cara, const char*>> semuaCara{{Cara::Kunci, "key"},
                                                             {Cara::Tempel, "Ctrl+V"},
@@ -365,6 +370,9 @@ private slots:
         QCOMPARE(m.teks(), QStringLiteral("Ani"));
         m.setTeks(QStringLiteral("Anik"));
         QCOMPARE(m.teks(), QStringLiteral("Anik"));
+        // A first character longer than the limit: its first code points, never nothing.
+        m.setTeks(testing::hurufPanjang(9));
+        QCOMPARE(m.teks(), testing::hurufPanjang(4));
     }
 };
 

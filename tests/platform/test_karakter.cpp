@@ -1,12 +1,16 @@
 // A text cut to a number of characters (as a column counts them: code points) or of UTF-16
 // units ends between two characters as the operator sees them: a flag, a family emoji, a
-// letter with a combining accent and a CR LF stay whole or go whole.
+// letter with a combining accent and a CR LF stay whole or go whole. A cut never yields
+// nothing where the text has something: a first character as seen longer than the limit is
+// cut by its code points, never inside a pair of units.
 
 #include "platform/karakter.h"
+#include "support/hurufpanjang.h"
 
 #include <QTest>
 
 using namespace kliniva::platform;
+using kliniva::testing::hurufPanjang;
 
 namespace {
 
@@ -65,7 +69,12 @@ private slots:
         QTest::newRow("accent one short") << ani + kAksen << 4 << ani;
         QTest::newRow("line break") << ani + kCrLf + ani << 4 << ani;
         QTest::newRow("line break fits") << ani + kCrLf + ani << 5 << ani + kCrLf;
-        QTest::newRow("none") << kBendera << 1 << QString();
+        // A first character longer than the whole limit: cut by its code points.
+        QTest::newRow("letter longer than the limit") << hurufPanjang(61) << 50 << hurufPanjang(50);
+        QTest::newRow("its accents of two units")
+            << hurufPanjang(61, U'\U0001D165') << 50 << hurufPanjang(50, U'\U0001D165');
+        QTest::newRow("flag longer than the limit") << kBendera + ani << 1 << kBendera.left(2);
+        QTest::newRow("letters before it") << ani + hurufPanjang(61) << 50 << ani;
         QTest::newRow("zero") << ani << 0 << QString();
         QTest::newRow("empty") << QString() << 3 << QString();
     }
@@ -95,6 +104,12 @@ private slots:
         QTest::newRow("flag after an emoji") << kEmoji + kBendera << 4 << kEmoji;
         QTest::newRow("accent") << ani + kAksen << 4 << ani;
         QTest::newRow("line break") << ani + kCrLf << 4 << ani;
+        QTest::newRow("letter longer than the limit") << hurufPanjang(61) << 50 << hurufPanjang(50);
+        // Accents of two units: the cut falls before the one whose first half is the 50th.
+        QTest::newRow("its accents of two units")
+            << hurufPanjang(61, U'\U0001D165') << 50 << hurufPanjang(25, U'\U0001D165');
+        QTest::newRow("letters before it") << ani + hurufPanjang(61) << 50 << ani;
+        QTest::newRow("emoji longer than the limit") << kEmoji << 1 << QString();
     }
     void cutByUnits()
     {
