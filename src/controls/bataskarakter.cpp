@@ -298,9 +298,57 @@ private:
         if (kotak_ && (k->matches(QKeySequence::InsertParagraphSeparator)
                        || k->matches(QKeySequence::InsertLineSeparator)))
             return ambilYangMuat(QStringLiteral("\n"));
-        if (mengetik(k))
-            return ambilYangMuat(k->text());
+        if (mengetik(k)) {
+            const QString masuk = k->text();
+            const auto [dari, sampai] = pilihan();
+            if (muat(teks(), dari, sampai, masuk) > 0)
+                return ambilYangMuat(masuk);
+            if (dari == sampai)
+                lepasSeparuh(dari, masuk);
+            return true;
+        }
         return false;
+    }
+
+    // After a key at `posisi` refused whole: what stands just before it only as the first part
+    // of the character the key would have made with it (half a flag typed as its two halves,
+    // one key each) goes too. The field's last step of undo, which put it in, is taken back
+    // and done again without it, so that undo never gives the half back alone.
+    void lepasSeparuh(qsizetype posisi, const QString& masuk)
+    {
+        const QString kini = teks();
+        const qsizetype n = platform::separuhSebelum(kini, posisi, masuk);
+        if (n == 0)
+            return;
+        if (baris_ ? baris_->isUndoAvailable() : kotak_->document()->isUndoAvailable()) {
+            baris_ ? baris_->undo() : kotak_->undo();
+            // The step put `kini.mid(p, r)` in at `p`, the half among it.
+            const QString sebelum = teks();
+            const qsizetype r = kini.size() - sebelum.size();
+            qsizetype p = 0;
+            while (p < sebelum.size() && p < kini.size() && kini.at(p) == sebelum.at(p))
+                ++p;
+            if (r >= n && posisi - n >= p && posisi <= p + r
+                && QStringView(kini).mid(p + r) == QStringView(sebelum).mid(p)) {
+                QString ulang = kini.mid(p, r);
+                ulang.remove(posisi - n - p, n);
+                kursorKe(p);
+                if (!ulang.isEmpty())
+                    sisipkan(ulang);
+                return;
+            }
+            baris_ ? baris_->redo() : kotak_->redo();
+        }
+        // No step of the field's puts it in (a text the program set): it goes on its own.
+        kursorKe(posisi);
+        if (baris_) {
+            baris_->backspace();
+            return;
+        }
+        QTextCursor c = kotak_->textCursor();
+        c.setPosition(int(posisi - n), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        kotak_->setTextCursor(c);
     }
 
     void komposisi(QInputMethodEvent* e)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace kliniva::platform {
 
 namespace {
@@ -123,6 +125,26 @@ QList<qsizetype> tempatPotong(QStringView teks)
         tempat << i;
     tempat << batas.mid(1);
     return tempat;
+}
+
+qsizetype separuhSebelum(QStringView teks, qsizetype posisi, QStringView berikut)
+{
+    if (posisi <= 0 || posisi > teks.size() || berikut.isEmpty())
+        return 0;
+    QString gabung = teks.left(posisi).toString();
+    gabung += berikut;
+    const QList<qsizetype> ujung = grafem(gabung);
+    const auto sesudah = std::lower_bound(ujung.begin(), ujung.end(), posisi);
+    if (*sesudah == posisi)
+        return 0; // what comes in begins a character of its own
+    const qsizetype mulai = *std::prev(sesudah);
+    const QStringView bagian = teks.mid(mulai, posisi - mulai);
+    if (bagian.size() == 2 && indikatorWilayah(bagian, 0))
+        return 2;
+    const char32_t pertama = QStringView(berikut).toUcs4().value(0);
+    if (bagian.size() > 1 && bagian.back() == QChar(0x200D) && QChar::category(pertama) == QChar::Symbol_Other)
+        return 1;
+    return 0;
 }
 
 } // namespace kliniva::platform

@@ -44,4 +44,11 @@ QList<qsizetype> batasGrafem(QStringView teks);
 // when it fits, and only one longer than the whole limit is cut inside, by its code points.
 QList<qsizetype> tempatPotong(QStringView teks);
 
+// The UTF-16 units just before `posisi` in `teks` that stand there only as the first part of
+// the one character as seen that `berikut`, put in at `posisi`, would make with them: a lone
+// regional indicator (the first half of a flag) before the second, or a zero-width joiner at
+// the end of an emoji before the symbol it joins. 0 when there is none: a letter before its
+// accent is a character of its own.
+qsizetype separuhSebelum(QStringView teks, qsizetype posisi, QStringView berikut);
+
 } // namespace kliniva::platform

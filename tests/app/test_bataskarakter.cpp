@@ -6,7 +6,8 @@
 //   exactly its limit whole, emoji included, and of a longer text, set by the program, pasted
 //   or typed, takes the characters that fit, whole (a key typed in the middle of a full box
 //   is refused: it does not push the last character out; a flag typed where only its first
-//   half fits is refused whole); a refused key leaves the box's undo as it was;
+//   half fits is refused whole, and typed as its halves, one key each, leaves no half); a
+//   refused key leaves the box's undo as it was;
 // - every text the program cuts or checks against a column's length on its way to the
 //   database, a printout or a workbook: a text of exactly the limit, emoji at its end, is
 //   kept whole; one character more is cut after the limit's last character (or refused, where
@@ -158,6 +159,9 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
         diAkhir(teksTepat(n - 1));
         ketik(k.w, kBendera);
         salah("a flag typed at the last character", teksTepat(n - 1));
+        ketik(k.w, kBendera.left(2));
+        ketik(k.w, kBendera.mid(2));
+        salah("a flag typed as its halves at the last character", teksTepat(n - 1));
         ketik(k.w, QStringLiteral("x"));
         ketik(k.w, QStringLiteral("y"));
         salah("a key typed at the last character, one more", teksTepat(n - 1) + QStringLiteral("x"));

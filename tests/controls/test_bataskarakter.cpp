@@ -5,6 +5,9 @@
 // - of a text typed, pasted (key or menu), composed or dropped only what fits comes in, and
 //   whole as seen: never half a flag, part of a family emoji or a letter without its accent;
 // - a box of several lines counts a line break as it will be stored;
+// - a key refused that would have made one character with what stands just before it (the
+//   second half of a flag typed one half a key) takes the first half out with it, in the
+//   step of undo of the keys typed before;
 // - a text already longer than the limit is never cut by an edit; a text the program sets is
 //   cut to its first characters as seen (of a character longer than the limit, to its first
 //   code points).
@@ -34,6 +37,9 @@ namespace {
 
 const QString kBendera = QStringLiteral("\U0001F1EE\U0001F1E9");                        // 🇮🇩, 2 code points
 const QString kKeluarga = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // 5 code points
+// The flag's halves, as a key each sends them.
+const QString kI = QStringLiteral("\U0001F1EE");
+const QString kD = QStringLiteral("\U0001F1E9");
 
 // The kinds of field a limit serves.
 enum class Jenis { Baris, Pilihan, Kotak };
@@ -287,6 +293,48 @@ private slots:
         Medan m(jenis, 3 + ruang, QStringLiteral("Ani"));
         QVERIFY(m.siap());
         m.masukkan(cara, masuk);
+        QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
+        m.urungkan();
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+    }
+
+    // Keys of one code point each (an on-screen keyboard, a remote tool) typed after "Ani" in a
+    // field with room for `ruang` characters more. Where a flag's second half is refused, its
+    // first goes too, and Ctrl+Z gives back "Ani" (the keys before and the half went in one
+    // step), never a lone half; so goes a joiner whose emoji is refused. A letter before a
+    // refused accent is a character of its own and stays.
+    void halfCharacterGoesWithTheRefusedKey_data()
+    {
+        QTest::addColumn<Jenis>("jenis");
+        QTest::addColumn<int>("ruang");
+        QTest::addColumn<QStringList>("kunci");
+        QTest::addColumn<QString>("hasil");
+        const QString pria = QStringLiteral("\U0001F468");
+        const QString wanita = QStringLiteral("\U0001F469");
+        const QString zwj = QStringLiteral("\u200D");
+        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak}) {
+            QTest::addRow("%s: a flag's halves alone", namaJenis(j)) << j << 1 << QStringList{kI, kD} << QString();
+            QTest::addRow("%s: a flag's halves after a letter", namaJenis(j))
+                << j << 2 << QStringList{QStringLiteral("b"), kI, kD} << QStringLiteral("b");
+            QTest::addRow("%s: a flag's halves after a flag", namaJenis(j))
+                << j << 3 << QStringList{kI, kD, kI, kD} << kBendera;
+            QTest::addRow("%s: a joiner after an emoji", namaJenis(j))
+                << j << 2 << QStringList{pria, zwj, wanita} << pria;
+            QTest::addRow("%s: an accent after a letter", namaJenis(j))
+                << j << 2 << QStringList{QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("\u0301")}
+                << QStringLiteral("be");
+        }
+    }
+    void halfCharacterGoesWithTheRefusedKey()
+    {
+        QFETCH(Jenis, jenis);
+        QFETCH(int, ruang);
+        QFETCH(QStringList, kunci);
+        QFETCH(QString, hasil);
+        Medan m(jenis, 3 + ruang, QStringLiteral("Ani"));
+        QVERIFY(m.siap());
+        for (const QString& k : kunci)
+            m.ketik(k);
         QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
         m.urungkan();
         QCOMPARE(m.teks(), QStringLiteral("Ani"));

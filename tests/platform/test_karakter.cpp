@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(awalSatuan(teks, n), awal);
     }
 
+    // separuhSebelum: what before the cursor is there only as the first part of the character
+    // a key would make with it.
+    void halfBeforeTheCursor_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<qsizetype>("separuh");
+        const QString ani = QStringLiteral("Ani");
+        const QString zwj = QStringLiteral("\u200D");
+        QTest::newRow("a flag's first half") << ani + kBendera.left(2) << kBendera.mid(2) << qsizetype(2);
+        QTest::newRow("after a whole flag") << ani + kBendera << kBendera.mid(2) << qsizetype(0);
+        QTest::newRow("a joiner after an emoji") << kKeluarga.left(3) << kKeluarga.mid(3, 2) << qsizetype(1);
+        QTest::newRow("a letter before its accent") << ani + QStringLiteral("e") << QStringLiteral("\u0301") << qsizetype(0);
+        QTest::newRow("a joiner before a letter") << ani + zwj << QStringLiteral("b") << qsizetype(0);
+        QTest::newRow("nothing before") << QString() << kBendera.mid(2) << qsizetype(0);
+    }
+    void halfBeforeTheCursor()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QString, kunci);
+        QFETCH(qsizetype, separuh);
+        QCOMPARE(separuhSebelum(teks, teks.size(), kunci), separuh);
+    }
+
     void boundaries()
     {
         QCOMPARE(batasGrafem(QString()), (QList<qsizetype>{0}));
