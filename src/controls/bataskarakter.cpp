@@ -101,7 +101,8 @@ public:
 
     State validate(QString& teks, int& posisi) const override
     {
-        if (muatSemua(teks, lama_)) {
+        // An entry of its drop-down (a stored text the operator picks) comes in whole.
+        if (muatSemua(teks, lama_) || (pilihan_ && pilihan_->findText(teks) >= 0)) {
             lama_ = teks;
             return Acceptable;
         }

@@ -14,7 +14,8 @@
 //   in (the first half of a flag typed one half a key), in one step of undo with the typing;
 // - a text the program sets keeps what it shares with the text before and takes the
 //   characters that fit of the rest (a text set in place of another: its first ones);
-// - a text already longer than the limit stays whole; only what would lengthen it is refused.
+// - a text already longer than the limit stays whole; only what would lengthen it is refused;
+// - an entry of a drop-down (a stored text) picked or set comes into its line whole.
 
 #include <QString>
 

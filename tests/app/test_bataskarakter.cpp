@@ -7,7 +7,8 @@
 //   or typed, takes the characters that fit, whole (a key typed in the middle of a full box
 //   is refused: it does not push the last character out; a flag typed where only its first
 //   half fits is refused whole, and typed as its halves, one key each, leaves no half); a
-//   refused key leaves the box's undo as it was;
+//   refused key leaves the box's undo as it was; a drop-down's stored entry longer than its
+//   limit, picked, comes in whole;
 // - every text the program cuts or checks against a column's length on its way to the
 //   database, a printout or a workbook: a text of exactly the limit, emoji at its end, is
 //   kept whole; one character more is cut after the limit's last character (or refused, where
@@ -36,6 +37,7 @@
 #include "visits/struk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,6 +173,25 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
     k.setel(semula);
 }
 
+// A stored entry of a drop-down longer than its line's limit, picked, comes in whole.
+void periksaEntri(QComboBox* pilihan, const QString& nama, int n, Hasil& h)
+{
+    const QSignalBlocker diam(pilihan);
+    const QString semula = pilihan->currentText();
+    const int kini = pilihan->currentIndex();
+    const QString entri = teksTepat(n + 9);
+    pilihan->addItem(entri);
+    pilihan->setCurrentIndex(pilihan->count() - 1);
+    if (pilihan->currentText() != entri)
+        h.gagal << nama + QStringLiteral(" (limit %1): an entry of %2 characters picked, %3 kept")
+                              .arg(n)
+                              .arg(n + 9)
+                              .arg(pilihan->currentText().toUcs4().size());
+    pilihan->removeItem(pilihan->count() - 1);
+    pilihan->setCurrentIndex(kini);
+    pilihan->setEditText(semula);
+}
+
 void periksa(QWidget* jendela, Hasil& h)
 {
     for (QLineEdit* e : jendela->findChildren<QLineEdit*>()) {
@@ -181,8 +202,11 @@ void periksa(QWidget* jendela, Hasil& h)
                                  : namaKontrol(e);
         if (e->maxLength() < 32767)
             h.gagal << nama + QStringLiteral(": limited to %1 UTF-16 units").arg(e->maxLength());
-        if (const int n = controls::batasKarakter(e); n > 0)
+        if (const int n = controls::batasKarakter(e); n > 0) {
             periksaKotak(kotakBaris(e), nama, n, h);
+            if (auto* pilihan = qobject_cast<QComboBox*>(e->parentWidget()); pilihan && pilihan->lineEdit() == e)
+                periksaEntri(pilihan, nama, n, h);
+        }
     }
     for (QPlainTextEdit* e : jendela->findChildren<QPlainTextEdit*>()) {
         if (e->window() != jendela)

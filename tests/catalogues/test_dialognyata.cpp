@@ -1,6 +1,7 @@
 // The catalogue lists inside the main window with the real message boxes: a deletion is
 // told over the main window once the delete dialog has closed and refills the list on the
-// answer; a save shortcut whose check refuses types nothing into the fields.
+// answer; a save shortcut whose check refuses types nothing into the fields; a stored
+// category picked from the diagnosis dialog's drop-down is saved whole.
 
 #include "catalogues/aakataloginput.h"
 #include "catalogues/katalog.h"
@@ -16,6 +17,8 @@
 #include "support/berkasditahan.h"
 #include "support/kotaksibuk.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -119,6 +122,67 @@ private slots:
         QTRY_VERIFY(!d);
         QCOMPARE(f.nilai(QStringLiteral("SELECT Kode FROM %1").arg(k.tabel)).toString(), QStringLiteral("PF03"));
         QCOMPARE(testing::kolomDaftar(*daftar, 1), QStringList{"PF03"});
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // A stored category longer than the box takes (259 characters, written by another
+    // program), picked from the diagnosis dialog's drop-down by the mouse, by Down, or in its
+    // open list by its first letter and Enter, comes in whole and is saved whole: no category
+    // is made of its first 250 characters. A key that would lengthen it is refused.
+    void longStoredCategoryPickedIsSavedWhole_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Down") << "Down";
+        QTest::newRow("open list, first letter, Enter") << "list";
+    }
+    void longStoredCategoryPickedIsSavedWhole()
+    {
+        QFETCH(QString, cara);
+        KatalogFixture f;
+        testing::RealDialogs real;
+        const QString panjang = QStringLiteral("Penyakit ") + QString(250, QLatin1Char('k'));
+        f.diagnosis("D1", "Flu", {}, panjang, "5000");
+        catalogues::JendelaKatalog* daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
+        QVERIFY(daftar);
+        daftar->tambah();
+        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtKode->setFocus();
+        QTest::keyClicks(d->TxtKode, QStringLiteral("D2"));
+        d->TxtNama->setPlainText(QStringLiteral("Demam"));
+        QComboBox* kategori = d->TxtKategori;
+        QAbstractItemView* daftarKategori = kategori->view();
+        kategori->setFocus();
+        QTRY_VERIFY(kategori->hasFocus());
+        if (cara == QLatin1String("mouse")) {
+            QTest::mouseClick(kategori, Qt::LeftButton, {}, QPoint(kategori->width() - 5, kategori->height() / 2));
+            QTRY_VERIFY(daftarKategori->isVisible());
+            // The entry's start: its text runs far past the list's width.
+            const QPoint entri(8, daftarKategori->visualRect(daftarKategori->model()->index(0, 0)).center().y());
+            // The list takes no release until the one of the click that opened it is past.
+            QTRY_VERIFY((QTest::mouseClick(daftarKategori->viewport(), Qt::LeftButton, {}, entri),
+                         !daftarKategori->isVisible()));
+        } else if (cara == QLatin1String("Down")) {
+            QTest::keyClick(kategori, Qt::Key_Down);
+        } else {
+            QTest::keyClick(kategori, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(daftarKategori->isVisible());
+            QTest::keyClick(daftarKategori, Qt::Key_P);
+            QTest::keyClick(daftarKategori, Qt::Key_Return);
+            QTRY_VERIFY(!daftarKategori->isVisible());
+        }
+        QCOMPARE(kategori->currentText(), panjang);
+        kategori->lineEdit()->end(false);
+        QTest::keyClick(kategori, Qt::Key_X);
+        QCOMPARE(kategori->currentText(), panjang);
+
+        QTest::keyClick(kategori, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
+        QTRY_VERIFY(!d);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Kategori FROM MASTERDIAGNOSIS WHERE Kode = 'D2'")).toString(), panjang);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(DISTINCT Kategori) FROM MASTERDIAGNOSIS")).toInt(), 1);
         QVERIFY(testing::openBoxes().isEmpty());
     }
 

@@ -10,7 +10,7 @@
 //   step of undo of the keys typed before;
 // - a text already longer than the limit is never cut by an edit; a text the program sets is
 //   cut to its first characters as seen (of a character longer than the limit, to its first
-//   code points).
+//   code points); an entry of a drop-down picked comes in whole.
 
 #include "controls/bataskarakter.h"
 #include "support/hurufpanjang.h"
@@ -421,6 +421,27 @@ private slots:
         // A first character longer than the limit: its first code points, never nothing.
         m.setTeks(testing::hurufPanjang(9));
         QCOMPARE(m.teks(), testing::hurufPanjang(4));
+    }
+
+    // An entry of a drop-down (a stored text, here longer than the limit) comes into its line
+    // whole when it is picked; a key that would lengthen it is refused, and a text that is no
+    // entry is held to the limit as before.
+    void dropDownEntryComesInWhole()
+    {
+        Medan m(Jenis::Pilihan, 4, QString());
+        QVERIFY(m.siap());
+        auto* pilihan = qobject_cast<QComboBox*>(m.sasaran());
+        pilihan->addItems({QStringLiteral("Anita Sari"), QStringLiteral("Budi")});
+        pilihan->setCurrentIndex(-1);
+        QCOMPARE(m.teks(), QString());
+        QTest::keyClick(pilihan, Qt::Key_Down);
+        QCOMPARE(pilihan->currentIndex(), 0);
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sari"));
+        m.ketik(QStringLiteral("x"));
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sari"));
+        m.setTeks(QString());
+        m.setTeks(QStringLiteral("Citra Dewi"));
+        QCOMPARE(m.teks(), QStringLiteral("Citr"));
     }
 };
 
