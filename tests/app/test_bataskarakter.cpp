@@ -408,6 +408,7 @@ private slots:
         QTest::newRow("cash entry's amount") << "FrmKasPengeluaran" << "TxtJumlah" << 10;
         QTest::newRow("patient's allergy") << "AaPasienInput" << "TxtAlergi" << 250;
         QTest::newRow("new patient's allergy") << "CcRegistrasiRegistrasiPasien" << "TxtAlergi" << 250;
+        QTest::newRow("member card's header") << "FrmKartuAnggota" << "QPlainTextEdit" << 250;
         // The card's and the barcode's code boxes carry no name: their window names them.
         QTest::newRow("member card's code") << "FrmKartuAnggota" << "FrmKartuAnggota" << 23;
         QTest::newRow("barcode's code") << "FrmBarcode" << "FrmBarcode" << 23;
