@@ -321,8 +321,16 @@ private:
         const qsizetype n = platform::separuhSebelum(kini, posisi, masuk);
         if (n == 0)
             return;
+        QWidget* isian = baris_ ? static_cast<QWidget*>(baris_) : kotak_;
+        const auto urungkan = [this] { baris_ ? baris_->undo() : kotak_->undo(); };
+        const auto ulangi = [this] { baris_ ? baris_->redo() : kotak_->redo(); };
         if (baris_ ? baris_->isUndoAvailable() : kotak_->document()->isUndoAvailable()) {
-            baris_ ? baris_->undo() : kotak_->undo();
+            // Those who follow the field's text see only where it ends, never the step taken
+            // back on the way.
+            {
+                const QSignalBlocker diam(isian);
+                urungkan();
+            }
             // The step put `kini.mid(p, r)` in at `p`, the half among it.
             const QString sebelum = teks();
             const qsizetype r = kini.size() - sebelum.size();
@@ -333,14 +341,25 @@ private:
                 && QStringView(kini).mid(p + r) == QStringView(sebelum).mid(p)) {
                 QString ulang = kini.mid(p, r);
                 ulang.remove(posisi - n - p, n);
+                if (ulang.isEmpty()) {
+                    // The step was the half alone: taken back once more where it is seen.
+                    {
+                        const QSignalBlocker diam(isian);
+                        ulangi();
+                    }
+                    urungkan();
+                    return;
+                }
                 kursorKe(p);
-                if (!ulang.isEmpty())
-                    sisipkan(ulang);
+                sisipkan(ulang);
                 return;
             }
-            baris_ ? baris_->redo() : kotak_->redo();
+            // Another step was the last (an edit elsewhere since): done again, as it was.
+            const QSignalBlocker diam(isian);
+            ulangi();
         }
-        // No step of the field's puts it in (a text the program set): it goes on its own.
+        // No step of the field's last puts it in (a text the program set, an edit elsewhere
+        // since): it goes on its own.
         kursorKe(posisi);
         if (baris_) {
             baris_->backspace();

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kliniva;
@@ -186,6 +187,18 @@ public:
 
     void urungkan() { QTest::keyClick(sasaran(), Qt::Key_Z, Qt::ControlModifier); }
 
+    // The texts the field tells those who follow it while `langkah` runs.
+    QStringList teksSelama(const std::function<void()>& langkah)
+    {
+        QStringList dilihat;
+        const QMetaObject::Connection c =
+            kotak_ ? QObject::connect(kotak_, &QPlainTextEdit::textChanged, [&] { dilihat << teks(); })
+                   : QObject::connect(baris_, &QLineEdit::textChanged, [&] { dilihat << teks(); });
+        langkah();
+        QObject::disconnect(c);
+        return dilihat;
+    }
+
 private:
     Jenis jenis_;
     QWidget jendela_;
@@ -302,7 +315,8 @@ private slots:
     // field with room for `ruang` characters more. Where a flag's second half is refused, its
     // first goes too, and Ctrl+Z gives back "Ani" (the keys before and the half went in one
     // step), never a lone half; so goes a joiner whose emoji is refused. A letter before a
-    // refused accent is a character of its own and stays.
+    // refused accent is a character of its own and stays. Those who follow the field's text
+    // learn of the refused key's outcome alone, never of a step on the way.
     void halfCharacterGoesWithTheRefusedKey_data()
     {
         QTest::addColumn<Jenis>("jenis");
@@ -333,9 +347,12 @@ private slots:
         QFETCH(QString, hasil);
         Medan m(jenis, 3 + ruang, QStringLiteral("Ani"));
         QVERIFY(m.siap());
-        for (const QString& k : kunci)
+        for (const QString& k : kunci.first(kunci.size() - 1))
             m.ketik(k);
+        const QString sebelum = m.teks();
+        const QStringList dilihat = m.teksSelama([&] { m.ketik(kunci.last()); });
         QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
+        QCOMPARE(dilihat, m.teks() == sebelum ? QStringList() : QStringList{m.teks()});
         m.urungkan();
         QCOMPARE(m.teks(), QStringLiteral("Ani"));
     }
