@@ -21,6 +21,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace kliniva::controls {
 
@@ -101,6 +102,8 @@ public:
 
     State validate(QString& teks, int& posisi) const override
     {
+        if (std::exchange(tolakSekali_, false))
+            return Invalid;
         // An entry of its drop-down (a stored text the operator picks) comes in whole.
         if (muatSemua(teks, lama_) || (pilihan_ && pilihan_->findText(teks) >= 0)) {
             lama_ = teks;
@@ -342,12 +345,14 @@ private:
                 QString ulang = kini.mid(p, r);
                 ulang.remove(posisi - n - p, n);
                 if (ulang.isEmpty()) {
-                    // The step was the half alone: taken back once more where it is seen.
+                    // The step was the half alone: taken back once more where it is seen,
+                    // and kept out of redo as well.
                     {
                         const QSignalBlocker diam(isian);
                         ulangi();
                     }
                     urungkan();
+                    buangUlangi();
                     return;
                 }
                 kursorKe(p);
@@ -369,6 +374,22 @@ private:
         c.setPosition(int(posisi - n), QTextCursor::KeepAnchor);
         c.removeSelectedText();
         kotak_->setTextCursor(c);
+    }
+
+    // Drops what the field's redo would do again. A one-line field has no call for it: it
+    // drops it with a change that it then refuses, as it does for any change refused.
+    void buangUlangi()
+    {
+        if (kotak_) {
+            kotak_->document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+            return;
+        }
+        if (!baris_->isRedoAvailable())
+            return;
+        const QSignalBlocker diam(baris_);
+        tolakSekali_ = true;
+        baris_->insert(QStringLiteral(" "));
+        tolakSekali_ = false;
     }
 
     void komposisi(QInputMethodEvent* e)
@@ -484,6 +505,7 @@ private:
     QPlainTextEdit* kotak_ = nullptr;
     QComboBox* pilihan_ = nullptr;
     mutable QString lama_; // the field's text as last held to the limit
+    mutable bool tolakSekali_ = false; // the next change is refused (buangUlangi)
     bool memotong_ = false;
 };
 

@@ -186,6 +186,7 @@ public:
     }
 
     void urungkan() { QTest::keyClick(sasaran(), Qt::Key_Z, Qt::ControlModifier); }
+    void ulangi() { QTest::keySequence(sasaran(), QKeySequence::keyBindings(QKeySequence::Redo).value(0)); }
 
     // The texts the field tells those who follow it while `langkah` runs.
     QStringList teksSelama(const std::function<void()>& langkah)
@@ -316,7 +317,8 @@ private slots:
     // first goes too, and Ctrl+Z gives back "Ani" (the keys before and the half went in one
     // step), never a lone half; so goes a joiner whose emoji is refused. A letter before a
     // refused accent is a character of its own and stays. Those who follow the field's text
-    // learn of the refused key's outcome alone, never of a step on the way.
+    // learn of the refused key's outcome alone, never of a step on the way; redo does not
+    // bring the half back.
     void halfCharacterGoesWithTheRefusedKey_data()
     {
         QTest::addColumn<Jenis>("jenis");
@@ -353,6 +355,9 @@ private slots:
         const QStringList dilihat = m.teksSelama([&] { m.ketik(kunci.last()); });
         QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
         QCOMPARE(dilihat, m.teks() == sebelum ? QStringList() : QStringList{m.teks()});
+        // Redo has nothing that brings the half back; undo gives "Ani".
+        m.ulangi();
+        QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
         m.urungkan();
         QCOMPARE(m.teks(), QStringLiteral("Ani"));
     }
