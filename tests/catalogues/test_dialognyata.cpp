@@ -37,6 +37,26 @@ catalogues::JendelaKatalog* bukaDaftar(const catalogues::Katalog& k)
     return testing::openModule<catalogues::JendelaKatalog>(k.kunciPita);
 }
 
+// The diagnosis list in the main window and its entry dialog, opened by "Edit" (or "Tambah")
+// and active; no dialog when none came.
+struct EntriDiagnosis {
+    catalogues::JendelaKatalog* daftar = nullptr;
+    QPointer<catalogues::AaKatalogInput> dialog;
+};
+
+EntriDiagnosis bukaEntriDiagnosis(bool edit)
+{
+    EntriDiagnosis e;
+    e.daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
+    if (!e.daftar)
+        return e;
+    edit ? e.daftar->edit() : e.daftar->tambah();
+    e.dialog = e.daftar->dialogInput();
+    if (e.dialog && !QTest::qWaitFor([&e] { return QApplication::activeWindow() == e.dialog.data(); }))
+        e.dialog = nullptr;
+    return e;
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -143,12 +163,8 @@ private slots:
         testing::RealDialogs real;
         const QString panjang = QStringLiteral("Penyakit ") + QString(250, QLatin1Char('k'));
         f.diagnosis("D1", "Flu", {}, panjang, "5000");
-        catalogues::JendelaKatalog* daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
-        QVERIFY(daftar);
-        daftar->tambah();
-        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        QPointer<catalogues::AaKatalogInput> d = bukaEntriDiagnosis(false).dialog;
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         d->TxtKode->setFocus();
         QTest::keyClicks(d->TxtKode, QStringLiteral("D2"));
         d->TxtNama->setPlainText(QStringLiteral("Demam"));
@@ -196,12 +212,8 @@ private slots:
         KatalogFixture f;
         testing::RealDialogs real;
         f.diagnosis("D1", "Flu", "catatan", "Umum", "5000");
-        catalogues::JendelaKatalog* daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
-        QVERIFY(daftar);
-        daftar->edit();
-        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        auto [daftar, d] = bukaEntriDiagnosis(true);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERDIAGNOSIS SET Nama = 'Flu berat'"));
         d->TxtNama->setPlainText(QStringLiteral("Influenza"));
         testing::klikTombol(d->CmdSimpanEdit);
