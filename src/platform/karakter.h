@@ -7,9 +7,9 @@
 // clusters), never inside one, so no half of one is stored, printed or shown. A cut never
 // yields nothing where the text has something: a first character as seen that is longer than
 // the whole limit (a letter with scores of combining accents) is cut by its code points at the
-// limit, never inside a pair of UTF-16 units. Every limit of
-// a text to a column's length, every check against it, and every cut of a text to a number of
-// characters (a field, a lookup key, a printed column, a spreadsheet's cell) goes through here.
+// limit, never inside a pair of UTF-16 units. Every limit of a text to a column's length,
+// every check against it, and every cut of a text to a number of characters (a field, a
+// lookup key, a printed column, a spreadsheet's cell) goes through here.
 
 #include <QString>
 #include <QStringView>
