@@ -107,6 +107,7 @@ FrmKartuAnggota::FrmKartuAnggota(QWidget* parent)
     kepala.hurufIsian = huruf(kHuruf, 9.75, true);
     txtHeader_ = kepala.isianPanjang(QString(), 120, 120, 4575, 615);
     txtHeader_->setFrameShape(QFrame::NoFrame);
+    listwindow::batasiMultibaris(txtHeader_, core::kTextLimit);
     // The lines of the card, without frames.
     controls::Penata baris = t.pada(kartu);
     const auto kotakTeks = [&baris](const QFont& f, double atas, double lebar, double tinggi) {
@@ -184,18 +185,15 @@ void FrmKartuAnggota::MenampilkanHeader()
         return;
     }
     headerDibaca_ = teks;
-    // The box shows the stored text; showing it is no change of the operator's, and nothing
-    // is written for it.
-    if (!teks.isEmpty()) {
-        const QSignalBlocker tanpaSimpan(txtHeader_);
-        txtHeader_->setPlainText(teks);
-    }
-    headerTampil_ = txtHeader_->toPlainText();
+    // The box shows the stored text, whole also past the limit; showing it is no change of the
+    // operator's, and nothing is written for it.
+    const QSignalBlocker tanpaSimpan(txtHeader_);
+    listwindow::isiMultibaris(txtHeader_, teks);
 }
 
 QString FrmKartuAnggota::headerDiketik() const
 {
-    return listwindow::teksDisunting(*headerDibaca_, headerTampil_, txtHeader_->toPlainText());
+    return listwindow::teksMultibaris(txtHeader_);
 }
 
 bool FrmKartuAnggota::headerDisimpan(stores::HasilUbah hasil, const QString& teks)
@@ -209,7 +207,7 @@ bool FrmKartuAnggota::headerDisimpan(stores::HasilUbah hasil, const QString& tek
         return false;
     }
     headerDibaca_ = teks;
-    headerTampil_ = txtHeader_->toPlainText();
+    listwindow::catatMultibaris(txtHeader_, teks);
     ketHeader_->hide();
     return true;
 }

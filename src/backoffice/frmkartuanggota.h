@@ -33,12 +33,14 @@ public:
     // Without a members table that the card can read, the label under the card says so
     // instead.
     void MenampilkanDataAnggota();
-    // Shows the stored header text. A failed read is told, and the header box then takes no
-    // typing: no text is saved over a header that was not read.
+    // Shows the stored header text, whole also when it is longer than the box's limit (the
+    // column's, each line break counted as stored: listwindow::batasiMultibaris). A failed
+    // read is told, and the header box then takes no typing: no text is saved over a header
+    // that was not read.
     void MenampilkanHeader();
     // Stores the header text over the one read (or stored last) by this window, once the
     // operator has changed it: the stored text with the operator's change, whole, its line
-    // breaks as stored where the operator typed none (listwindow::teksDisunting). A header stored
+    // breaks as stored where the operator typed none (listwindow::teksMultibaris). A header stored
     // elsewhere meanwhile is kept, told with the words of stores::pesanBerubah, and the box
     // then takes no typing. A save that fails is told once (a text longer than the server's
     // column holds as too long), and the box's text is marked as not stored (keteranganHeader)
@@ -92,8 +94,6 @@ private:
 
     // The stored header text as read or stored last; none when it may not be written over.
     std::optional<QString> headerDibaca_;
-    // What the box showed of it then.
-    QString headerTampil_;
     // The members table has what the card reads (else the label ketTabel_ says what it lacks).
     bool tabelAnggota_ = false;
     bool gagalSimpanDiberitahu_ = false;

@@ -21,6 +21,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace kliniva::controls {
 
@@ -101,7 +102,10 @@ public:
 
     State validate(QString& teks, int& posisi) const override
     {
-        if (muatSemua(teks, lama_)) {
+        if (std::exchange(tolakSekali_, false))
+            return Invalid;
+        // An entry of its drop-down (a stored text the operator picks) comes in whole.
+        if (muatSemua(teks, lama_) || (pilihan_ && pilihan_->findText(teks) >= 0)) {
             lama_ = teks;
             return Acceptable;
         }
@@ -201,7 +205,8 @@ private:
 
     // The units of `masuk`, put in place of units [dari, sampai) of `kini`, that come in: all
     // of it when it fits, else its longest start that ends between two characters as seen and
-    // fits (none when nothing fits).
+    // fits (none when nothing fits; within the field's first character when it is longer than
+    // the limit, between two of its code points).
     qsizetype muat(const QString& kini, qsizetype dari, qsizetype sampai, const QString& masuk) const
     {
         const auto jadi = [&](qsizetype n) {
@@ -217,8 +222,12 @@ private:
         const qsizetype atas = std::max<qsizetype>(batas, hitung(kini));
         if (hitung(jadi(0)) > atas)
             return 0;
-        // The counts grow with each character put in: the last end that fits, by halves.
-        const QList<qsizetype> ujung = platform::batasGrafem(masuk);
+        // The counts grow with each character put in: the last end that fits, by halves. A
+        // field's first character as seen longer than the whole limit, which no field holds
+        // whole, is cut by its code points, as every cut of a text is (platform/karakter.h).
+        QList<qsizetype> ujung = platform::batasGrafem(masuk);
+        if (dari == 0 && ujung.size() > 1 && hitung(masuk.left(ujung.at(1))) > batas)
+            ujung = platform::tempatPotong(masuk);
         qsizetype bisa = 0;
         qsizetype tidak = ujung.size() - 1;
         while (tidak - bisa > 1) {
@@ -293,9 +302,94 @@ private:
         if (kotak_ && (k->matches(QKeySequence::InsertParagraphSeparator)
                        || k->matches(QKeySequence::InsertLineSeparator)))
             return ambilYangMuat(QStringLiteral("\n"));
-        if (mengetik(k))
-            return ambilYangMuat(k->text());
+        if (mengetik(k)) {
+            const QString masuk = k->text();
+            const auto [dari, sampai] = pilihan();
+            if (muat(teks(), dari, sampai, masuk) > 0)
+                return ambilYangMuat(masuk);
+            if (dari == sampai)
+                lepasSeparuh(dari, masuk);
+            return true;
+        }
         return false;
+    }
+
+    // After a key at `posisi` refused whole: what stands just before it only as the first part
+    // of the character the key would have made with it (half a flag typed as its two halves,
+    // one key each) goes too. The field's last step of undo, which put it in, is taken back
+    // and done again without it, so that undo never gives the half back alone.
+    void lepasSeparuh(qsizetype posisi, const QString& masuk)
+    {
+        const QString kini = teks();
+        const qsizetype n = platform::separuhSebelum(kini, posisi, masuk);
+        if (n == 0)
+            return;
+        QWidget* isian = baris_ ? static_cast<QWidget*>(baris_) : kotak_;
+        const auto urungkan = [this] { baris_ ? baris_->undo() : kotak_->undo(); };
+        const auto ulangi = [this] { baris_ ? baris_->redo() : kotak_->redo(); };
+        if (baris_ ? baris_->isUndoAvailable() : kotak_->document()->isUndoAvailable()) {
+            // Those who follow the field's text see only where it ends, never the step taken
+            // back on the way.
+            {
+                const QSignalBlocker diam(isian);
+                urungkan();
+            }
+            // The step put `kini.mid(p, r)` in at `p`, the half among it.
+            const QString sebelum = teks();
+            const qsizetype r = kini.size() - sebelum.size();
+            qsizetype p = 0;
+            while (p < sebelum.size() && p < kini.size() && kini.at(p) == sebelum.at(p))
+                ++p;
+            if (r >= n && posisi - n >= p && posisi <= p + r
+                && QStringView(kini).mid(p + r) == QStringView(sebelum).mid(p)) {
+                QString ulang = kini.mid(p, r);
+                ulang.remove(posisi - n - p, n);
+                if (ulang.isEmpty()) {
+                    // The step was the half alone: taken back once more where it is seen,
+                    // and kept out of redo as well.
+                    {
+                        const QSignalBlocker diam(isian);
+                        ulangi();
+                    }
+                    urungkan();
+                    buangUlangi();
+                    return;
+                }
+                kursorKe(p);
+                sisipkan(ulang);
+                return;
+            }
+            // Another step was the last (an edit elsewhere since): done again, as it was.
+            const QSignalBlocker diam(isian);
+            ulangi();
+        }
+        // No step of the field's last puts it in (a text the program set, an edit elsewhere
+        // since): it goes on its own.
+        kursorKe(posisi);
+        if (baris_) {
+            baris_->backspace();
+            return;
+        }
+        QTextCursor c = kotak_->textCursor();
+        c.setPosition(int(posisi - n), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        kotak_->setTextCursor(c);
+    }
+
+    // Drops what the field's redo would do again. A one-line field has no call for it: it
+    // drops it with a change that it then refuses, as it does for any change refused.
+    void buangUlangi()
+    {
+        if (kotak_) {
+            kotak_->document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+            return;
+        }
+        if (!baris_->isRedoAvailable())
+            return;
+        const QSignalBlocker diam(baris_);
+        tolakSekali_ = true;
+        baris_->insert(QStringLiteral(" "));
+        tolakSekali_ = false;
     }
 
     void komposisi(QInputMethodEvent* e)
@@ -411,6 +505,7 @@ private:
     QPlainTextEdit* kotak_ = nullptr;
     QComboBox* pilihan_ = nullptr;
     mutable QString lama_; // the field's text as last held to the limit
+    mutable bool tolakSekali_ = false; // the next change is refused (buangUlangi)
     bool memotong_ = false;
 };
 

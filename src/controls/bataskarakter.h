@@ -7,11 +7,15 @@
 // comes in, as Qt's own limit does, so the field's undo keeps its history:
 // - of a text typed, pasted (by key, menu or middle button), dropped or composed, only the
 //   characters that fit come in, whole as the operator sees them (never half a flag or a
-//   letter without its accent); a key that does not fit is refused; nothing already there is
-//   pushed out;
+//   letter without its accent; only a first character longer than the whole limit, a letter
+//   with scores of accents, comes in as far as its code points fit); a key that does not fit
+//   is refused; nothing already there is pushed out; a key refused that would have made one
+//   character with what stands just before it takes out the part of that character already
+//   in (the first half of a flag typed one half a key), in one step of undo with the typing;
 // - a text the program sets keeps what it shares with the text before and takes the
 //   characters that fit of the rest (a text set in place of another: its first ones);
-// - a text already longer than the limit stays whole; only what would lengthen it is refused.
+// - a text already longer than the limit stays whole; only what would lengthen it is refused;
+// - an entry of a drop-down (a stored text) picked or set comes into its line whole.
 
 #include <QString>
 

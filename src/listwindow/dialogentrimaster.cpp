@@ -304,6 +304,12 @@ void isiMultibaris(QPlainTextEdit* box, const QString& teks)
     box->setProperty(kTampil, box->toPlainText());
 }
 
+void catatMultibaris(QPlainTextEdit* box, const QString& teks)
+{
+    box->setProperty(kTersimpan, teks);
+    box->setProperty(kTampil, box->toPlainText());
+}
+
 void batasiMultibaris(QPlainTextEdit* box, int batas)
 {
     controls::batasiKarakter(box, batas, [box](const QString& tampil) {

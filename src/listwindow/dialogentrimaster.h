@@ -102,6 +102,9 @@ void isiMultibaris(QPlainTextEdit* box, const QString& teks);
 // as stored; a line break the operator typed takes the form of the stored text's line breaks
 // when they all have one form, else the desktop's CR LF (a new record's too).
 QString teksMultibaris(const QPlainTextEdit* box);
+// Notes that the record now holds `teks`, what teksMultibaris gave for `box` (a box stored as
+// it is typed): its text is read against that from now on.
+void catatMultibaris(QPlainTextEdit* box, const QString& teks);
 // The same on texts: `tersimpan` as the record holds it, `tampil` what a box showed of it,
 // `kini` what the box shows now.
 QString teksDisunting(const QString& tersimpan, const QString& tampil, const QString& kini);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace kliniva::platform {
 
 namespace {
@@ -57,16 +59,16 @@ QList<qsizetype> grafem(QStringView teks)
     return out;
 }
 
-// The longest start of `teks` that ends between two characters as seen and that `muat`
-// takes: `muat(ujung, kodeDiAwal)` is told each such end, in units, with the code points
-// before it; the start grows while it says yes.
+// The longest start of `teks` that ends at one of its places of a cut (tempatPotong) and
+// that `muat` takes: `muat(ujung, kodeDiAwal)` is told each such end, in units, with the code
+// points before it; the start grows while it says yes.
 template<typename Muat>
 qsizetype awalTerpanjang(QStringView teks, Muat muat)
 {
     qsizetype ujung = 0;
     qsizetype kode = 0;
     qsizetype dihitung = 0; // the units counted into `kode`
-    for (const qsizetype p : grafem(teks)) {
+    for (const qsizetype p : tempatPotong(teks)) {
         while (dihitung < p) {
             dihitung += pasangan(teks, dihitung) ? 2 : 1;
             ++kode;
@@ -111,6 +113,38 @@ QString awalSatuan(const QString& teks, qsizetype n)
 QList<qsizetype> batasGrafem(QStringView teks)
 {
     return grafem(teks);
+}
+
+QList<qsizetype> tempatPotong(QStringView teks)
+{
+    const QList<qsizetype> batas = grafem(teks);
+    if (batas.size() < 2)
+        return batas;
+    QList<qsizetype> tempat{0};
+    for (qsizetype i = pasangan(teks, 0) ? 2 : 1; i < batas.at(1); i += pasangan(teks, i) ? 2 : 1)
+        tempat << i;
+    tempat << batas.mid(1);
+    return tempat;
+}
+
+qsizetype separuhSebelum(QStringView teks, qsizetype posisi, QStringView berikut)
+{
+    if (posisi <= 0 || posisi > teks.size() || berikut.isEmpty())
+        return 0;
+    QString gabung = teks.left(posisi).toString();
+    gabung += berikut;
+    const QList<qsizetype> ujung = grafem(gabung);
+    const auto sesudah = std::lower_bound(ujung.begin(), ujung.end(), posisi);
+    if (*sesudah == posisi)
+        return 0; // what comes in begins a character of its own
+    const qsizetype mulai = *std::prev(sesudah);
+    const QStringView bagian = teks.mid(mulai, posisi - mulai);
+    if (bagian.size() == 2 && indikatorWilayah(bagian, 0))
+        return 2;
+    const char32_t pertama = QStringView(berikut).toUcs4().value(0);
+    if (bagian.size() > 1 && bagian.back() == QChar(0x200D) && QChar::category(pertama) == QChar::Symbol_Other)
+        return 1;
+    return 0;
 }
 
 } // namespace kliniva::platform

@@ -42,7 +42,9 @@ QString teksRupiah(const QString& teks);
 
 // The pieces of a long text, up to three of at most 50 characters each (1-50, 51-100,
 // 101-150), empty ones left out; a piece ends between two characters as seen, so a flag or a
-// letter with its accent that would cross a piece's end begins the next piece.
+// letter with its accent that would cross a piece's end begins the next piece. A character
+// longer than a piece (a letter with scores of accents) is cut by its code points
+// (platform::panjangAwal), and the next piece goes on after what was printed.
 QStringList potongan50(const QString& teks);
 
 // The receipt as a document of one page, printed on `hari`.

@@ -6,12 +6,15 @@
 //   exactly its limit whole, emoji included, and of a longer text, set by the program, pasted
 //   or typed, takes the characters that fit, whole (a key typed in the middle of a full box
 //   is refused: it does not push the last character out; a flag typed where only its first
-//   half fits is refused whole); a refused key leaves the box's undo as it was;
+//   half fits is refused whole, and typed as its halves, one key each, leaves no half); a
+//   refused key leaves the box's undo as it was; a drop-down's stored entry longer than its
+//   limit, picked, comes in whole;
 // - every text the program cuts or checks against a column's length on its way to the
 //   database, a printout or a workbook: a text of exactly the limit, emoji at its end, is
 //   kept whole; one character more is cut after the limit's last character (or refused, where
 //   the program refuses a longer text), never inside an emoji; a flag over the limit goes
-//   whole.
+//   whole; a text that is one character as seen longer than the limit (a letter with scores
+//   of accents) keeps its first code points up to the limit, never nothing.
 // The texts have an emoji at every other character from their end, so one sits at every cut;
 // the writes are tried on both back-ends.
 
@@ -27,12 +30,14 @@
 #include "settings/frmpengaturan.h"
 #include "stores/pengaturan.h"
 #include "support/databasefixture.h"
+#include "support/hurufpanjang.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksi_simpan.h"
 #include "visits/pasienbaru.h"
 #include "visits/struk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -156,6 +161,9 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
         diAkhir(teksTepat(n - 1));
         ketik(k.w, kBendera);
         salah("a flag typed at the last character", teksTepat(n - 1));
+        ketik(k.w, kBendera.left(2));
+        ketik(k.w, kBendera.mid(2));
+        salah("a flag typed as its halves at the last character", teksTepat(n - 1));
         ketik(k.w, QStringLiteral("x"));
         ketik(k.w, QStringLiteral("y"));
         salah("a key typed at the last character, one more", teksTepat(n - 1) + QStringLiteral("x"));
@@ -163,6 +171,25 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
         salah("undone after a refused key", teksTepat(n - 1));
     }
     k.setel(semula);
+}
+
+// A stored entry of a drop-down longer than its line's limit, picked, comes in whole.
+void periksaEntri(QComboBox* pilihan, const QString& nama, int n, Hasil& h)
+{
+    const QSignalBlocker diam(pilihan);
+    const QString semula = pilihan->currentText();
+    const int kini = pilihan->currentIndex();
+    const QString entri = teksTepat(n + 9);
+    pilihan->addItem(entri);
+    pilihan->setCurrentIndex(pilihan->count() - 1);
+    if (pilihan->currentText() != entri)
+        h.gagal << nama + QStringLiteral(" (limit %1): an entry of %2 characters picked, %3 kept")
+                              .arg(n)
+                              .arg(n + 9)
+                              .arg(pilihan->currentText().toUcs4().size());
+    pilihan->removeItem(pilihan->count() - 1);
+    pilihan->setCurrentIndex(kini);
+    pilihan->setEditText(semula);
 }
 
 void periksa(QWidget* jendela, Hasil& h)
@@ -175,8 +202,11 @@ void periksa(QWidget* jendela, Hasil& h)
                                  : namaKontrol(e);
         if (e->maxLength() < 32767)
             h.gagal << nama + QStringLiteral(": limited to %1 UTF-16 units").arg(e->maxLength());
-        if (const int n = controls::batasKarakter(e); n > 0)
+        if (const int n = controls::batasKarakter(e); n > 0) {
             periksaKotak(kotakBaris(e), nama, n, h);
+            if (auto* pilihan = qobject_cast<QComboBox*>(e->parentWidget()); pilihan && pilihan->lineEdit() == e)
+                periksaEntri(pilihan, nama, n, h);
+        }
     }
     for (QPlainTextEdit* e : jendela->findChildren<QPlainTextEdit*>()) {
         if (e->window() != jendela)
@@ -192,6 +222,7 @@ struct Tempat {
     bool menolak; // it refuses a longer text instead of cutting it
     // What it keeps of `teks`: what it stores, prints or writes; a null text when it refuses it.
     std::function<QString(const QString& teks)> lewat;
+    bool didahului = false; // the program puts words of its own before the text
 };
 
 // The Keterangan of the one cash-book row.
@@ -230,7 +261,8 @@ const QMap<QString, Tempat>& semuaTempat()
              const QString ket = visits::keteranganKas(QStringLiteral("F1"), QStringLiteral("P1"),
                                                        sesudah(t, int(awal.size())));
              return ket.startsWith(awal) ? sebelum(t, int(awal.size())) + ket.mid(awal.size()) : ket;
-         }}},
+         },
+         true}},
         {QStringLiteral("visit's cash-book row"),
          {250, false, [](const QString& t) {
              visits::tulisBarisKas({QStringLiteral("F1"), QDate(2026, 12, 1), 1000, t});
@@ -266,7 +298,8 @@ const QMap<QString, Tempat>& semuaTempat()
              delete d;
              const QString ket = keteranganKas();
              return ket.startsWith(awal) ? sebelum(t, int(awal.size())) + ket.mid(awal.size()) : ket;
-         }}},
+         },
+         true}},
         {QStringLiteral("cash entry's Keterangan"),
          {250, false, [](const QString& t) {
              cashbook::FrmKasInput d(cashbook::ArahKas::Pemasukan);
@@ -303,7 +336,7 @@ const QMap<QString, Tempat>& semuaTempat()
         {QStringLiteral("import's key looked up"),
          {200, false, [](const QString& t) {
              // The stored keys the row may be matched to: the one it matches is changed.
-             const QStringList kunci{teksTepat(200), teksTepat(199)};
+             const QStringList kunci{teksTepat(200), teksTepat(199), testing::hurufPanjang(200)};
              if (imporPasien({t, QStringLiteral("baru")}, kunci).diubah != 1)
                  return QString();
              for (const QString& k : kunci)
@@ -375,6 +408,7 @@ private slots:
         QTest::newRow("cash entry's amount") << "FrmKasPengeluaran" << "TxtJumlah" << 10;
         QTest::newRow("patient's allergy") << "AaPasienInput" << "TxtAlergi" << 250;
         QTest::newRow("new patient's allergy") << "CcRegistrasiRegistrasiPasien" << "TxtAlergi" << 250;
+        QTest::newRow("member card's header") << "FrmKartuAnggota" << "QPlainTextEdit" << 250;
         // The card's and the barcode's code boxes carry no name: their window names them.
         QTest::newRow("member card's code") << "FrmKartuAnggota" << "FrmKartuAnggota" << 23;
         QTest::newRow("barcode's code") << "FrmBarcode" << "FrmBarcode" << 23;
@@ -406,6 +440,11 @@ private slots:
                 const QString sebelumBendera = teksTepat(it->batas - 1);
                 barisUjung(u, (nama + ": a flag at its limit").constData())
                     << it.key() << sebelumBendera + kBendera << (it->menolak ? QString() : sebelumBendera);
+                // One character longer than the whole limit: its first code points, never nothing.
+                if (!it->didahului)
+                    barisUjung(u, (nama + ": a character longer than its limit").constData())
+                        << it.key() << testing::hurufPanjang(it->batas + 10)
+                        << (it->menolak ? QString() : testing::hurufPanjang(it->batas));
             }
         }
         // A workbook's cell counts UTF-16 units, as the spreadsheet does: the emoji that does not
@@ -417,6 +456,8 @@ private slots:
             << sel << QString(32766, u'a') + kEmoji << QString(32766, u'a');
         barisUjung(Ujung::Berkas, "exported cell: a flag half in")
             << sel << QString(32765, u'a') + kBendera << QString(32765, u'a');
+        barisUjung(Ujung::Berkas, "exported cell: a character longer than the cell")
+            << sel << testing::hurufPanjang(32800) << testing::hurufPanjang(32767);
     }
     void setiapTempat()
     {

@@ -118,11 +118,31 @@ private slots:
         }
         FrmKartuAnggota lagi;
         QCOMPARE(lagi.txtHeader()->toPlainText(), QStringLiteral("SMA Negeri 1\nPerpustakaan"));
-        // The file's column holds a header of any length: stored whole.
-        const QString panjang(300, QLatin1Char('x'));
-        lagi.txtHeader()->setPlainText(panjang);
-        QCOMPARE(fx.nilai(QStringLiteral("SELECT Nilai1 FROM PENGATURAN WHERE Jenis = 'Kartu'")).toString(), panjang);
-        QCOMPARE(lagi.txtHeader()->toPlainText(), panjang);
+    }
+
+    // The header box holds what its column holds, 250 characters, each line break counted as
+    // stored (CR LF: two): a key past it is refused, nothing is told, and what the box shows
+    // is what is stored; on both back-ends.
+    void headerKartuDibatasiKolomnya_data() { testing::barisUjung(); }
+    void headerKartuDibatasiKolomnya()
+    {
+        FIXTURE_UJUNG(testing::BackOfficeFixture, fx);
+        FrmKartuAnggota w;
+        w.show();
+        const QString awal(247, QLatin1Char('x'));
+        w.txtHeader()->setPlainText(awal);
+        w.txtHeader()->moveCursor(QTextCursor::End);
+        QTest::keyClick(w.txtHeader(), Qt::Key_Return);
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("ab"));
+        QTest::keyClick(w.txtHeader(), Qt::Key_Return);
+        QCOMPARE(w.txtHeader()->toPlainText(), awal + QStringLiteral("\na"));
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), awal + QStringLiteral("\r\na"));
+        QVERIFY(w.keteranganHeader()->isHidden());
+        QVERIFY(fx.pesan().isEmpty());
+        // A text put in whole, as a paste by key is, comes in as far as it fits.
+        w.txtHeader()->setPlainText(QString(300, QLatin1Char('y')));
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), QString(250, QLatin1Char('y')));
+        QVERIFY(fx.pesan().isEmpty());
     }
 
     // The header is written only over the header this window read: one not read (the file
@@ -244,7 +264,7 @@ private slots:
         QCOMPARE(fx.nilai(baca).toString(), QStringLiteral("SD 1234"));
     }
 
-    // A stored header as other programs leave it (longer than the server's column where the
+    // A stored header as other programs leave it (longer than the box's limit where the
     // column holds it, CR LF, a character outside the basic plane, a no-break space, a tab)
     // is only shown: opening the window and leaving it untouched writes nothing. A key typed
     // stores the whole text with that key, every line break and character as stored.
@@ -282,25 +302,32 @@ private slots:
         }
         FrmKartuAnggota w;
         w.txtHeader()->moveCursor(QTextCursor::End);
+        QTest::keyClick(w.txtHeader(), Qt::Key_Backspace);
         QTest::keyClicks(w.txtHeader(), QStringLiteral("!"));
-        QCOMPARE(fx.nilai(kBacaKartu).toString(), header + QStringLiteral("!"));
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), header.chopped(1) + QStringLiteral("!"));
         QVERIFY(w.keteranganHeader()->isHidden());
         QVERIFY(fx.pesan().isEmpty());
+        // One longer than the box's limit stays whole: only what would lengthen it is refused.
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("?"));
+        QCOMPARE(fx.nilai(kBacaKartu).toString(),
+                 header.chopped(1) + (header.toUcs4().size() > 250 ? QStringLiteral("!") : QStringLiteral("!?")));
     }
 
-    // A header longer than the server's column holds is refused whole, never cut: told once
-    // as too long, naming the field, and the box keeps it marked as not stored. "Keluar"
-    // then asks before the text is dropped; No keeps the window open with the text.
+    // A header longer than the server's column holds (an older database's column, narrower
+    // than the box's limit) is refused whole, never cut: told once as too long, naming the
+    // field, and the box keeps it marked as not stored. "Keluar" then asks before the text is
+    // dropped; No keeps the window open with the text.
     void headerKartuTerlaluPanjangDiServer()
     {
         testing::BackOfficeFixture fx(testing::Ujung::Server);
         if (!fx.siap())
             QSKIP(TANPA_SERVER_UJI);
+        fx.sql(QStringLiteral("ALTER TABLE PENGATURAN MODIFY Nilai1 VARCHAR(20)"));
         const QString terlaluPanjang =
             QStringLiteral("Isian \"Header kartu\" terlalu panjang untuk kolomnya di database ini.");
         FrmKartuAnggota w;
         w.show();
-        const QString panjang = QString(249, QLatin1Char('x')) + QStringLiteral("\nyz");
+        const QString panjang = QString(19, QLatin1Char('x')) + QStringLiteral("\nyz");
         w.txtHeader()->setPlainText(panjang);
         QCOMPARE(fx.pesan(), QStringList{QStringLiteral("Header kartu gagal disimpan!\n") + terlaluPanjang});
         QCOMPARE(fx.platform.messages.shown.back().title, QStringLiteral("Gagal"));

@@ -7,6 +7,7 @@
 #include "cashbook/frmkasinput.h"
 #include "controls/tombolkilau.h"
 #include "core/globals.h"
+#include "support/hurufpanjang.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -232,7 +233,8 @@ private slots:
 
     // The cash book's "Cetak" cuts Keterangan to 40 characters between two characters as
     // seen: a flag, a family emoji or a letter with its combining accent over the 40th goes
-    // whole; one that fits stays whole.
+    // whole; one that fits stays whole. A letter with more accents than the column holds
+    // prints its first 40 code points.
     void keteranganDipotongDiAntaraHuruf_data()
     {
         QTest::addColumn<QString>("keterangan");
@@ -246,6 +248,7 @@ private slots:
             << k38 + QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") << k38;
         QTest::newRow("accent over the 40th") << k39 + QStringLiteral("e\u0301") << k39;
         QTest::newRow("accent within") << k38 + QStringLiteral("e\u0301") << k38 + QStringLiteral("e\u0301");
+        QTest::newRow("letter longer than the column") << testing::hurufPanjang(61) << testing::hurufPanjang(40);
     }
     void keteranganDipotongDiAntaraHuruf()
     {

@@ -1,6 +1,7 @@
 // The catalogue lists inside the main window with the real message boxes: a deletion is
 // told over the main window once the delete dialog has closed and refills the list on the
-// answer; a save shortcut whose check refuses types nothing into the fields.
+// answer; a save shortcut whose check refuses types nothing into the fields; a stored
+// category picked from the diagnosis dialog's drop-down is saved whole.
 
 #include "catalogues/aakataloginput.h"
 #include "catalogues/katalog.h"
@@ -17,6 +18,8 @@
 #include "support/berkasditahan.h"
 #include "support/kotaksibuk.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -33,6 +36,26 @@ catalogues::JendelaKatalog* bukaDaftar(const catalogues::Katalog& k)
 {
     catalogues::pasangKatalog();
     return testing::openModule<catalogues::JendelaKatalog>(k.kunciPita);
+}
+
+// The diagnosis list in the main window and its entry dialog, opened by "Edit" (or "Tambah")
+// and active; no dialog when none came.
+struct EntriDiagnosis {
+    catalogues::JendelaKatalog* daftar = nullptr;
+    QPointer<catalogues::AaKatalogInput> dialog;
+};
+
+EntriDiagnosis bukaEntriDiagnosis(bool edit)
+{
+    EntriDiagnosis e;
+    e.daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
+    if (!e.daftar)
+        return e;
+    edit ? e.daftar->edit() : e.daftar->tambah();
+    e.dialog = e.daftar->dialogInput();
+    if (e.dialog && !QTest::qWaitFor([&e] { return QApplication::activeWindow() == e.dialog.data(); }))
+        e.dialog = nullptr;
+    return e;
 }
 
 } // namespace
@@ -140,6 +163,63 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
     }
 
+    // A stored category longer than the box takes (259 characters, written by another
+    // program), picked from the diagnosis dialog's drop-down by the mouse, by Down, or in its
+    // open list by its first letter and Enter, comes in whole and is saved whole: no category
+    // is made of its first 250 characters. A key that would lengthen it is refused.
+    void longStoredCategoryPickedIsSavedWhole_data()
+    {
+        QTest::addColumn<QString>("cara");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Down") << "Down";
+        QTest::newRow("open list, first letter, Enter") << "list";
+    }
+    void longStoredCategoryPickedIsSavedWhole()
+    {
+        QFETCH(QString, cara);
+        KatalogFixture f;
+        testing::RealDialogs real;
+        const QString panjang = QStringLiteral("Penyakit ") + QString(250, QLatin1Char('k'));
+        f.diagnosis("D1", "Flu", {}, panjang, "5000");
+        QPointer<catalogues::AaKatalogInput> d = bukaEntriDiagnosis(false).dialog;
+        QVERIFY(d);
+        d->TxtKode->setFocus();
+        QTest::keyClicks(d->TxtKode, QStringLiteral("D2"));
+        d->TxtNama->setPlainText(QStringLiteral("Demam"));
+        QComboBox* kategori = d->TxtKategori;
+        QAbstractItemView* daftarKategori = kategori->view();
+        kategori->setFocus();
+        QTRY_VERIFY(kategori->hasFocus());
+        if (cara == QLatin1String("mouse")) {
+            QTest::mouseClick(kategori, Qt::LeftButton, {}, QPoint(kategori->width() - 5, kategori->height() / 2));
+            QTRY_VERIFY(daftarKategori->isVisible());
+            // The entry's start: its text runs far past the list's width.
+            const QPoint entri(8, daftarKategori->visualRect(daftarKategori->model()->index(0, 0)).center().y());
+            // The list takes no release until the one of the click that opened it is past.
+            QTRY_VERIFY((QTest::mouseClick(daftarKategori->viewport(), Qt::LeftButton, {}, entri),
+                         !daftarKategori->isVisible()));
+        } else if (cara == QLatin1String("Down")) {
+            QTest::keyClick(kategori, Qt::Key_Down);
+        } else {
+            QTest::keyClick(kategori, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(daftarKategori->isVisible());
+            QTest::keyClick(daftarKategori, Qt::Key_P);
+            QTest::keyClick(daftarKategori, Qt::Key_Return);
+            QTRY_VERIFY(!daftarKategori->isVisible());
+        }
+        QCOMPARE(kategori->currentText(), panjang);
+        kategori->lineEdit()->end(false);
+        QTest::keyClick(kategori, Qt::Key_X);
+        QCOMPARE(kategori->currentText(), panjang);
+
+        QTest::keyClick(kategori, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral(" Data berhasil disimpan    "));
+        QTRY_VERIFY(!d);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Kategori FROM MASTERDIAGNOSIS WHERE Kode = 'D2'")).toString(), panjang);
+        QCOMPARE(f.nilai(QStringLiteral("SELECT COUNT(DISTINCT Kategori) FROM MASTERDIAGNOSIS")).toInt(), 1);
+        QVERIFY(testing::openBoxes().isEmpty());
+    }
+
     // A diagnosis whose name was changed at another desk since its dialog opened: the save that
     // changes the name is refused over the dialog, naming the field, and the dialog keeps what
     // was typed; the other desk's entry stays. Edit on a file another program holds: told as
@@ -150,12 +230,8 @@ private slots:
         KatalogFixture f;
         testing::RealDialogs real;
         f.diagnosis("D1", "Flu", "catatan", "Umum", "5000");
-        catalogues::JendelaKatalog* daftar = bukaDaftar(catalogues::katalog(JenisKatalog::Diagnosis));
-        QVERIFY(daftar);
-        daftar->edit();
-        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        auto [daftar, d] = bukaEntriDiagnosis(true);
         QVERIFY(d);
-        QTRY_COMPARE(QApplication::activeWindow(), d.data());
         f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERDIAGNOSIS SET Nama = 'Flu berat'"));
         d->TxtNama->setPlainText(QStringLiteral("Influenza"));
         testing::klikTombol(d->CmdSimpanEdit);

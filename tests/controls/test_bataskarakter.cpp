@@ -5,10 +5,15 @@
 // - of a text typed, pasted (key or menu), composed or dropped only what fits comes in, and
 //   whole as seen: never half a flag, part of a family emoji or a letter without its accent;
 // - a box of several lines counts a line break as it will be stored;
+// - a key refused that would have made one character with what stands just before it (the
+//   second half of a flag typed one half a key) takes the first half out with it, in the
+//   step of undo of the keys typed before;
 // - a text already longer than the limit is never cut by an edit; a text the program sets is
-//   cut to its first characters as seen.
+//   cut to its first characters as seen (of a character longer than the limit, to its first
+//   code points); an entry of a drop-down picked comes in whole.
 
 #include "controls/bataskarakter.h"
+#include "support/hurufpanjang.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kliniva;
@@ -32,6 +38,9 @@ namespace {
 
 const QString kBendera = QStringLiteral("\U0001F1EE\U0001F1E9");                        // 🇮🇩, 2 code points
 const QString kKeluarga = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // 5 code points
+// The flag's halves, as a key each sends them.
+const QString kI = QStringLiteral("\U0001F1EE");
+const QString kD = QStringLiteral("\U0001F1E9");
 
 // The kinds of field a limit serves.
 enum class Jenis { Baris, Pilihan, Kotak };
@@ -177,6 +186,19 @@ public:
     }
 
     void urungkan() { QTest::keyClick(sasaran(), Qt::Key_Z, Qt::ControlModifier); }
+    void ulangi() { QTest::keySequence(sasaran(), QKeySequence::keyBindings(QKeySequence::Redo).value(0)); }
+
+    // The texts the field tells those who follow it while `langkah` runs.
+    QStringList teksSelama(const std::function<void()>& langkah)
+    {
+        QStringList dilihat;
+        const QMetaObject::Connection c =
+            kotak_ ? QObject::connect(kotak_, &QPlainTextEdit::textChanged, [&] { dilihat << teks(); })
+                   : QObject::connect(baris_, &QLineEdit::textChanged, [&] { dilihat << teks(); });
+        langkah();
+        QObject::disconnect(c);
+        return dilihat;
+    }
 
 private:
     Jenis jenis_;
@@ -256,6 +278,9 @@ private slots:
             {"letters then a family", 6, QStringLiteral("ab") + kKeluarga, QStringLiteral("ab")},
             {"accent one short", 2, QStringLiteral("xe\u0301"), QStringLiteral("x")},
             {"letters, some fit", 3, QStringLiteral("abcdef"), QStringLiteral("abc")},
+            // One character longer than the whole limit, after the field's first: left out whole,
+            // as where the text is cut (only a field's first is cut by its code points).
+            {"letter longer than the limit", 2, testing::hurufPanjang(9), QString()},
         };
         const QList<std::pair<Cara, const char*>> semuaCara{{Cara::Kunci, "key"},
                                                             {Cara::Tempel, "Ctrl+V"},
@@ -282,6 +307,56 @@ private slots:
         Medan m(jenis, 3 + ruang, QStringLiteral("Ani"));
         QVERIFY(m.siap());
         m.masukkan(cara, masuk);
+        QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
+        m.urungkan();
+        QCOMPARE(m.teks(), QStringLiteral("Ani"));
+    }
+
+    // Keys of one code point each (an on-screen keyboard, a remote tool) typed after "Ani" in a
+    // field with room for `ruang` characters more. Where a flag's second half is refused, its
+    // first goes too, and Ctrl+Z gives back "Ani" (the keys before and the half went in one
+    // step), never a lone half; so goes a joiner whose emoji is refused. A letter before a
+    // refused accent is a character of its own and stays. Those who follow the field's text
+    // learn of the refused key's outcome alone, never of a step on the way; redo does not
+    // bring the half back.
+    void halfCharacterGoesWithTheRefusedKey_data()
+    {
+        QTest::addColumn<Jenis>("jenis");
+        QTest::addColumn<int>("ruang");
+        QTest::addColumn<QStringList>("kunci");
+        QTest::addColumn<QString>("hasil");
+        const QString pria = QStringLiteral("\U0001F468");
+        const QString wanita = QStringLiteral("\U0001F469");
+        const QString zwj = QStringLiteral("\u200D");
+        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak}) {
+            QTest::addRow("%s: a flag's halves alone", namaJenis(j)) << j << 1 << QStringList{kI, kD} << QString();
+            QTest::addRow("%s: a flag's halves after a letter", namaJenis(j))
+                << j << 2 << QStringList{QStringLiteral("b"), kI, kD} << QStringLiteral("b");
+            QTest::addRow("%s: a flag's halves after a flag", namaJenis(j))
+                << j << 3 << QStringList{kI, kD, kI, kD} << kBendera;
+            QTest::addRow("%s: a joiner after an emoji", namaJenis(j))
+                << j << 2 << QStringList{pria, zwj, wanita} << pria;
+            QTest::addRow("%s: an accent after a letter", namaJenis(j))
+                << j << 2 << QStringList{QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("\u0301")}
+                << QStringLiteral("be");
+        }
+    }
+    void halfCharacterGoesWithTheRefusedKey()
+    {
+        QFETCH(Jenis, jenis);
+        QFETCH(int, ruang);
+        QFETCH(QStringList, kunci);
+        QFETCH(QString, hasil);
+        Medan m(jenis, 3 + ruang, QStringLiteral("Ani"));
+        QVERIFY(m.siap());
+        for (const QString& k : kunci.first(kunci.size() - 1))
+            m.ketik(k);
+        const QString sebelum = m.teks();
+        const QStringList dilihat = m.teksSelama([&] { m.ketik(kunci.last()); });
+        QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
+        QCOMPARE(dilihat, m.teks() == sebelum ? QStringList() : QStringList{m.teks()});
+        // Redo has nothing that brings the half back; undo gives "Ani".
+        m.ulangi();
         QCOMPARE(m.teks(), QStringLiteral("Ani") + hasil);
         m.urungkan();
         QCOMPARE(m.teks(), QStringLiteral("Ani"));
@@ -365,6 +440,30 @@ private slots:
         QCOMPARE(m.teks(), QStringLiteral("Ani"));
         m.setTeks(QStringLiteral("Anik"));
         QCOMPARE(m.teks(), QStringLiteral("Anik"));
+        // A first character longer than the limit: its first code points, never nothing.
+        m.setTeks(testing::hurufPanjang(9));
+        QCOMPARE(m.teks(), testing::hurufPanjang(4));
+    }
+
+    // An entry of a drop-down (a stored text, here longer than the limit) comes into its line
+    // whole when it is picked; a key that would lengthen it is refused, and a text that is no
+    // entry is held to the limit as before.
+    void dropDownEntryComesInWhole()
+    {
+        Medan m(Jenis::Pilihan, 4, QString());
+        QVERIFY(m.siap());
+        auto* pilihan = qobject_cast<QComboBox*>(m.sasaran());
+        pilihan->addItems({QStringLiteral("Anita Sari"), QStringLiteral("Budi")});
+        pilihan->setCurrentIndex(-1);
+        QCOMPARE(m.teks(), QString());
+        QTest::keyClick(pilihan, Qt::Key_Down);
+        QCOMPARE(pilihan->currentIndex(), 0);
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sari"));
+        m.ketik(QStringLiteral("x"));
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sari"));
+        m.setTeks(QString());
+        m.setTeks(QStringLiteral("Citra Dewi"));
+        QCOMPARE(m.teks(), QStringLiteral("Citr"));
     }
 };
 

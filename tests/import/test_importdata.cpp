@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "import/importxls.h"
 #include "platform/workbookreader.h"
+#include "support/hurufpanjang.h"
 #include "support/largeworkbooks.h"
 #include "support/serverditahan.h"
 
@@ -593,7 +594,8 @@ private slots:
         QCOMPARE(f.hitung("MASTERDIAGNOSIS"), 1);
     }
 
-    // The key is looked up by its first 200 characters and written whole; a text column
+    // The key is looked up by its first 200 characters and written whole (a key that is one
+    // character as seen of more code points, by its first 200 code points); a text column
     // longer than 250 characters keeps the whole row out and says so.
     void longKeys_data() { testing::barisUjung(); }
     void longKeys()
@@ -605,6 +607,11 @@ private slots:
         HasilImport h = impor(definisiDiagnosis(), {diag(panjang, "baru")});
         QCOMPARE(h.diubah, 1);
         QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", panjang, {"Nama"}), QStringList{"baru"});
+        f.sql("INSERT INTO MASTERDIAGNOSIS (Kode, Nama) VALUES (?, ?)", {testing::hurufPanjang(200), "lama"});
+        h = impor(definisiDiagnosis(), {diag(testing::hurufPanjang(210), "baru")});
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.diubah, 1);
+        QCOMPARE(f.baris("MASTERDIAGNOSIS", "Kode", testing::hurufPanjang(210), {"Nama"}), QStringList{"baru"});
 
         const QString terlalu = QString(251, QChar('z'));
         h = impor(definisiDiagnosis(), {diag("Z1", "ok", "", "", terlalu), diag("Z2", QString(5000, QChar('n')))});

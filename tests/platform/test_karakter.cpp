@@ -1,12 +1,16 @@
 // A text cut to a number of characters (as a column counts them: code points) or of UTF-16
 // units ends between two characters as the operator sees them: a flag, a family emoji, a
-// letter with a combining accent and a CR LF stay whole or go whole.
+// letter with a combining accent and a CR LF stay whole or go whole. A cut never yields
+// nothing where the text has something: a first character as seen longer than the limit is
+// cut by its code points, never inside a pair of units.
 
 #include "platform/karakter.h"
+#include "support/hurufpanjang.h"
 
 #include <QTest>
 
 using namespace kliniva::platform;
+using kliniva::testing::hurufPanjang;
 
 namespace {
 
@@ -65,7 +69,12 @@ private slots:
         QTest::newRow("accent one short") << ani + kAksen << 4 << ani;
         QTest::newRow("line break") << ani + kCrLf + ani << 4 << ani;
         QTest::newRow("line break fits") << ani + kCrLf + ani << 5 << ani + kCrLf;
-        QTest::newRow("none") << kBendera << 1 << QString();
+        // A first character longer than the whole limit: cut by its code points.
+        QTest::newRow("letter longer than the limit") << hurufPanjang(61) << 50 << hurufPanjang(50);
+        QTest::newRow("its accents of two units")
+            << hurufPanjang(61, U'\U0001D165') << 50 << hurufPanjang(50, U'\U0001D165');
+        QTest::newRow("flag longer than the limit") << kBendera + ani << 1 << kBendera.left(2);
+        QTest::newRow("letters before it") << ani + hurufPanjang(61) << 50 << ani;
         QTest::newRow("zero") << ani << 0 << QString();
         QTest::newRow("empty") << QString() << 3 << QString();
     }
@@ -95,6 +104,12 @@ private slots:
         QTest::newRow("flag after an emoji") << kEmoji + kBendera << 4 << kEmoji;
         QTest::newRow("accent") << ani + kAksen << 4 << ani;
         QTest::newRow("line break") << ani + kCrLf << 4 << ani;
+        QTest::newRow("letter longer than the limit") << hurufPanjang(61) << 50 << hurufPanjang(50);
+        // Accents of two units: the cut falls before the one whose first half is the 50th.
+        QTest::newRow("its accents of two units")
+            << hurufPanjang(61, U'\U0001D165') << 50 << hurufPanjang(25, U'\U0001D165');
+        QTest::newRow("letters before it") << ani + hurufPanjang(61) << 50 << ani;
+        QTest::newRow("emoji longer than the limit") << kEmoji << 1 << QString();
     }
     void cutByUnits()
     {
@@ -102,6 +117,30 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, awal);
         QCOMPARE(awalSatuan(teks, n), awal);
+    }
+
+    // separuhSebelum: what before the cursor is there only as the first part of the character
+    // a key would make with it.
+    void halfBeforeTheCursor_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("kunci");
+        QTest::addColumn<qsizetype>("separuh");
+        const QString ani = QStringLiteral("Ani");
+        const QString zwj = QStringLiteral("\u200D");
+        QTest::newRow("a flag's first half") << ani + kBendera.left(2) << kBendera.mid(2) << qsizetype(2);
+        QTest::newRow("after a whole flag") << ani + kBendera << kBendera.mid(2) << qsizetype(0);
+        QTest::newRow("a joiner after an emoji") << kKeluarga.left(3) << kKeluarga.mid(3, 2) << qsizetype(1);
+        QTest::newRow("a letter before its accent") << ani + QStringLiteral("e") << QStringLiteral("\u0301") << qsizetype(0);
+        QTest::newRow("a joiner before a letter") << ani + zwj << QStringLiteral("b") << qsizetype(0);
+        QTest::newRow("nothing before") << QString() << kBendera.mid(2) << qsizetype(0);
+    }
+    void halfBeforeTheCursor()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QString, kunci);
+        QFETCH(qsizetype, separuh);
+        QCOMPARE(separuhSebelum(teks, teks.size(), kunci), separuh);
     }
 
     void boundaries()

@@ -1,3 +1,4 @@
+#include "support/hurufpanjang.h"
 #include "test_transaksi_fixture.h"
 #include "visits/struk.h"
 
@@ -86,7 +87,9 @@ private slots:
 
     // A long text's 50-character lines end between two characters as seen: a flag, a letter
     // with its combining accent or a family emoji at a line's end moves whole to the next line,
-    // and one that no longer fits in the third is left out whole.
+    // and one that no longer fits in the third is left out whole. A letter with more accents
+    // than a line holds is cut by its code points on a line of its own, and what follows it
+    // prints after it.
     void potonganDiAntaraHuruf_data()
     {
         QTest::addColumn<QString>("keluhan");
@@ -103,6 +106,13 @@ private slots:
             << QString(48, QLatin1Char('x')) + keluarga + QStringLiteral("z")
             << QStringList{QString(48, QLatin1Char('x')), keluarga + QStringLiteral("z")};
         QTest::newRow("flag past the third line") << x50 + x50 + x49 + bendera << QStringList{x50, x50, x49};
+        const QString g10(10, QLatin1Char('g'));
+        const QString h10(10, QLatin1Char('h'));
+        const QString huruf = testing::hurufPanjang(61);
+        QTest::newRow("letter longer than a line")
+            << g10 + huruf + h10 << QStringList{g10, huruf.left(50), huruf.mid(50) + h10};
+        QTest::newRow("letter longer than a line, first")
+            << huruf + h10 << QStringList{huruf.left(50), huruf.mid(50) + h10};
     }
     void potonganDiAntaraHuruf()
     {
