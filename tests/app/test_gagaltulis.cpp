@@ -18,6 +18,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "core/maintenance.h"
+#include "desktop/tekanan.h"
 #include "import/importxls.h"
 #include "import/jendelaimport.h"
 #include "listwindow/dialogentrimaster.h"
@@ -134,11 +135,15 @@ QStringList isianJendela(const QWidget* w)
 
 // The press, the windows whose fields it must leave as they were, and where the operator
 // types on while the press waits: a box of the window, or the window itself where it has
-// none (none: the first window, once a dialog pressed has closed).
+// none (none: the first window, once a dialog pressed has closed). The control the operator
+// pressed for the write (the one that asked its question, where one came first; none for a
+// write typed), and the letter its window takes for it (0: none).
 struct Tekan {
     std::function<void()> tekan;
     QList<QPointer<QWidget>> jendela;
     QPointer<QWidget> kotak;
+    QPointer<QWidget> tombol;
+    int huruf = 0;
 };
 
 struct Kasus {
@@ -163,9 +168,16 @@ struct Kasus {
     QString pesanServer;
 };
 
-void klik(controls::TombolKilau* b)
+void klik(QWidget* b)
 {
     testing::klikTombol(b);
+}
+
+// A click as the operator's: the mouse button pressed and released on `b`, which takes the
+// focus; the desktop notes what was pressed.
+void klikNyata(QWidget* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // A list window's entry dialog: a new row, or the first row changed.
@@ -178,7 +190,7 @@ Kasus entri(const char* kunci, bool edit, const char* kolomKunci, const char* ko
                     testing::isiTeks(d, kolomKunci, QStringLiteral("B2"));
                 testing::isiTeks(d, kolomNama, QStringLiteral("Baru"));
                 return {[d] { klik(testing::tombolSimpan(d)); }, {e.daftar, d},
-                        d->findChild<QWidget*>(QString::fromLatin1(kolomNama))};
+                        d->findChild<QWidget*>(QString::fromLatin1(kolomNama)), testing::tombolSimpan(d), Qt::Key_S};
             }};
 }
 
@@ -190,15 +202,15 @@ Kasus hapusDaftar(const char* kunci)
                 testing::settle();
                 w->pilihBaris(0);
                 w->hapus();
-                QPointer<QWidget> dlg;
+                QPointer<QWidget> hapus;
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (qobject_cast<listwindow::DialogHapusMaster*>(t) && t->isVisible())
-                        dlg = t;
-                return {[dlg] {
-                            if (dlg)
-                                klik(dlg->findChild<controls::TombolKilau*>(QStringLiteral("CmdHapus")));
+                        hapus = t->findChild<controls::TombolKilau*>(QStringLiteral("CmdHapus"));
+                return {[hapus] {
+                            if (hapus)
+                                klik(hapus);
                         },
-                        {w}, nullptr};
+                        {w}, nullptr, hapus};
             }};
 }
 
@@ -249,6 +261,16 @@ QStringList isianSemua(const Tekan& t)
     return out;
 }
 
+// The press as the operator makes it: a click on its control, or the answer to the question
+// its control asked.
+void tekanNyata(const Tekan& t, FixtureTulis& f)
+{
+    if (f.platform.messages.holdAnswers)
+        t.tekan();
+    else
+        klikNyata(t.tombol);
+}
+
 void siapkan(const Kasus& kasus, FixtureTulis& f, Siap& s)
 {
     s.tekan = kasus.buka(f);
@@ -273,6 +295,7 @@ private slots:
     void initTestCase()
     {
         app::pasangModul();
+        platform::pasangTekanan(); // what the operator presses, as the desktop notes it
         server_ = std::make_unique<testing::ServerSementara>();
         tanpaServer_ = server_->mulaiBilaAdaServerUji();
         server_->jadikanServerUji();
@@ -301,7 +324,7 @@ private slots:
             settings::FrmOperator* d = w->dialogOperator();
             d->TxtNama->setText(QStringLiteral("Budi"));
             d->kotak(QStringLiteral("RM"))->setChecked(true);
-            return {[d] { klik(d->CmdSimpan); }, {w, d}, d->TxtNama};
+            return {[d] { klik(d->CmdSimpan); }, {w, d}, d->TxtNama, d->CmdSimpan};
         }};
         QTest::newRow("operator: edit") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
@@ -309,27 +332,27 @@ private slots:
             w->editOperator();
             settings::FrmOperator* d = w->dialogOperator();
             d->kotak(QStringLiteral("RM"))->setChecked(true);
-            return {[d] { klik(d->CmdSimpanEdit); }, {w, d}, d->TxtNama};
+            return {[d] { klik(d->CmdSimpanEdit); }, {w, d}, d->TxtNama, d->CmdSimpanEdit};
         }};
         QTest::newRow("operator: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
             w->pilihBaris(0);
             f.platform.messages.holdAnswers = true;
-            w->hapusOperator();
-            return {jawabYa(f), {w}, w->TxtFooter1};
+            klikNyata(w->CmdHapus);
+            return {jawabYa(f), {w}, w->TxtFooter1, w->CmdHapus};
         }};
         QTest::newRow("settings: header and footer lines") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
             w->TxtFooter1->setText(QStringLiteral("Terima kasih"));
-            return {[w] { klik(w->CmdHeader); }, {w}, w->TxtFooter1};
+            return {[w] { klik(w->CmdHeader); }, {w}, w->TxtFooter1, w->CmdHeader};
         }};
         QTest::newRow("settings: table clearing") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             testing::openMainWindow();
             auto* d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
             d->show();
             f.platform.messages.holdAnswers = true;
-            d->hapus(core::Pembersihan::Pasien);
-            return {jawabYa(f), {d}, d};
+            klikNyata(d->A1); // "Hapus Data PASIEN"
+            return {jawabYa(f), {d}, d, d->A1};
         }};
         QTest::newRow("password change") << Kasus{false, [](FixtureTulis&) -> Tekan {
             auto* w = testing::openModule<shell::FrmPassword>(QStringLiteral("password"));
@@ -337,32 +360,32 @@ private slots:
             w->TxtPasswordLama()->setText(QStringLiteral("a"));
             w->TxtPasswordBaru1()->setText(QStringLiteral("b"));
             w->TxtPasswordBaru2()->setText(QStringLiteral("b"));
-            return {[w] { klik(w->CmdRubah()); }, {w}, w->TxtPasswordLama()};
+            return {[w] { klik(w->CmdRubah()); }, {w}, w->TxtPasswordLama(), w->CmdRubah()};
         }};
         QTest::newRow("visit form: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
             visits::CcTransaksi* w = testing::bukaKunjungan(QStringLiteral("Demam"));
             // The form takes no typing while it saves (its fields disabled): the keys go to the window.
-            return {[w] { klik(w->CmdSimpan); }, {w}, w};
+            return {[w] { klik(w->CmdSimpan); }, {w}, w, w->CmdSimpan};
         }, testing::BerkasDitahan::Seluruhnya,
            QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")
                + visits::NomorTerkunci(visits::JenisNomor::Faktur, {}).message()};
         QTest::newRow("cash entry") << Kasus{true, [](FixtureTulis&) -> Tekan {
             cashbook::FrmKasInput* d = testing::bukaKasMasuk();
-            return {[d] { klik(d->CmdSimpan()); }, {d}, d->TxtKeterangan()};
+            return {[d] { klik(d->CmdSimpan()); }, {d}, d->TxtKeterangan(), d->CmdSimpan()};
         }};
         QTest::newRow("cash book: delete") << Kasus{true, [](FixtureTulis& f) -> Tekan {
             auto* w = testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
             testing::settle();
             w->pilihBaris(0);
             f.platform.messages.holdAnswers = true;
-            w->hapus();
-            return {jawabYa(f), {w}, w};
+            klikNyata(w->CmdHapus());
+            return {jawabYa(f), {w}, w, w->CmdHapus()};
         }};
         QTest::newRow("member card: header typed") << Kasus{true, [](FixtureTulis&) -> Tekan {
             backoffice::pasangBackOffice();
             auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
             // The box keeps the key typed (tests/backoffice/test_kartu.cpp): no field to compare.
-            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}, w->txtHeader()};
+            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}, w->txtHeader(), nullptr};
         }};
         QTest::newRow("desk: queueing") << Kasus{false, [](FixtureTulis&) -> Tekan {
             visits::CcRegistrasi* w = bukaMeja();
@@ -372,33 +395,35 @@ private slots:
             // "Setuju" reads the patient's data again, then draws the day's queue number and
             // queues the patient: two writes. The keys typed meanwhile go where the closed
             // question leaves the focus.
-            return {[k] {
-                        if (k)
-                            k->setuju();
+            QPointer<QWidget> setuju = k ? k->CmdSetuju : nullptr;
+            return {[setuju] {
+                        if (setuju)
+                            klik(setuju);
                     },
-                    {w}, nullptr};
+                    {w}, nullptr, setuju};
         }, testing::BerkasDitahan::SedangMenyimpan,
            QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n")
                + visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message()};
         QTest::newRow("desk: call") << Kasus{false, [](FixtureTulis&) -> Tekan {
             visits::CcRegistrasi* w = bukaMeja();
-            return {[w] { klik(w->CmdPanggil); }, {w}, w->TxtKodePasien};
+            return {[w] { klik(w->CmdPanggil); }, {w}, w->TxtKodePasien, w->CmdPanggil};
         }};
         QTest::newRow("desk: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             visits::CcRegistrasi* w = bukaMeja();
             w->LV1->selectRow(0);
             f.platform.messages.holdAnswers = true;
-            w->HapusLV1();
-            return {jawabYa(f), {w}, w->TxtKodePasien};
+            w->LV1->setFocus();
+            testing::tekan(w->LV1, Qt::Key_Delete);
+            return {jawabYa(f), {w}, w->TxtKodePasien, w->LV1};
         }};
         QTest::newRow("new patient: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
             visits::PasienBaru* d = testing::bukaPasienBaru();
-            return {[d] { klik(d->CmdSimpan); }, {d}, d->TxtNama};
+            return {[d] { klik(d->CmdSimpan); }, {d}, d->TxtNama, d->CmdSimpan, Qt::Key_S};
         }};
         QTest::newRow("new patient: Auto") << Kasus{false, [](FixtureTulis&) -> Tekan {
             visits::PasienBaru* d = testing::bukaPasienBaru();
             // Draws the next automatic number and stores it as the counter.
-            return {[d] { klik(d->CmdKodeAuto); }, {d}, d->TxtNama};
+            return {[d] { klik(d->CmdKodeAuto); }, {d}, d->TxtNama, d->CmdKodeAuto};
         }};
         QTest::newRow("import: diagnoses") << Kasus{false, [](FixtureTulis& f) -> Tekan {
             static QTemporaryDir dir;
@@ -407,8 +432,8 @@ private slots:
                                                          {QStringLiteral("B1"), QStringLiteral("Batuk")}});
             import_::JendelaImport* w = testing::bukaImpor(import_::definisiDiagnosis(), path, f.platform.files);
             f.platform.messages.holdAnswers = true;
-            emit w->cmdProses()->Click();
-            return {jawabYa(f), {w}, w};
+            klikNyata(w->cmdProses());
+            return {jawabYa(f), {w}, w, w->cmdProses()};
         }};
     }
     void everyWriteTellsAHeldFileAsBusy()
@@ -495,6 +520,73 @@ private slots:
         tahan.aksiBaru();
         const size_t sebelum = f.platform.messages.shown.size();
         s.tekan.tekan();
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis, kasus.pesanServer),
+                 QString());
+        QCOMPARE(isianSemua(s.tekan), s.isian);
+        tahan.lepas();
+        QCOMPARE(f.isiDatabase(), s.isi);
+    }
+
+    // The operator presses again while the press waits for the held file: Enter, Space, the
+    // window's letter and a click on what he pressed. What he typed again waits no more and
+    // tells nothing of its own, before the message or after it: one wait, one message,
+    // nothing written, the window as it was.
+    void aPressTypedAgainDuringItsWaitWaitsOnce_data() { everyWriteTellsAHeldFileAsBusy_data(); }
+    void aPressTypedAgainDuringItsWaitWaitsOnce()
+    {
+        QFETCH(Kasus, kasus);
+        testing::BerkasDitahan tahan(300);
+        FixtureTulis f;
+        Siap s;
+        siapkan(kasus, f, s);
+        if (QTest::currentTestFailed())
+            return;
+        if (!s.tekan.tombol)
+            QSKIP("stored as typed: the keys typed during its wait are typing, not a press");
+
+        tahan.tahan(f.db, kasus.cara);
+        tahan.aksiBaru();
+        const size_t sebelum = f.platform.messages.shown.size();
+        tekanNyata(s.tekan, f);
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu();
+        // A dialog that closes as it writes (the list's delete dialog, the desk's question)
+        // has taken its button with it: nothing of it is left to press again.
+        if (s.tekan.tombol)
+            testing::tekanLagi(s.tekan.tombol, s.tekan.huruf);
+        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis), QString());
+        QCOMPARE(isianSemua(s.tekan), s.isian);
+        tahan.lepas();
+        QCOMPARE(f.isiDatabase(), s.isi);
+    }
+
+    // The same on a server that another program holds whole.
+    void aPressTypedAgainWaitsOnceForAHeldServer_data() { everyWriteTellsAHeldFileAsBusy_data(); }
+    void aPressTypedAgainWaitsOnceForAHeldServer()
+    {
+        if (!tanpaServer_.isEmpty())
+            QSKIP(qPrintable(tanpaServer_));
+        QFETCH(Kasus, kasus);
+        testing::ServerDitahan tahan{std::chrono::seconds(1)};
+        FixtureTulis f(testing::Ujung::Server);
+        QVERIFY(f.siap());
+        Siap s;
+        siapkan(kasus, f, s);
+        if (QTest::currentTestFailed())
+            return;
+        if (!s.tekan.tombol)
+            QSKIP("stored as typed: the keys typed during its wait are typing, not a press");
+
+        tahan.tahanServer(f.server->login());
+        tahan.aksiBaru();
+        const size_t sebelum = f.platform.messages.shown.size();
+        tekanNyata(s.tekan, f);
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu();
+        // A dialog that closes as it writes (the list's delete dialog, the desk's question)
+        // has taken its button with it: nothing of it is left to press again.
+        if (s.tekan.tombol)
+            testing::tekanLagi(s.tekan.tombol, s.tekan.huruf);
         QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis, kasus.pesanServer),
                  QString());
         QCOMPARE(isianSemua(s.tekan), s.isian);

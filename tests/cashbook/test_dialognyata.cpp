@@ -232,6 +232,38 @@ private slots:
         d->close();
     }
 
+    // An income entry's "Simpan" clicked while another desk holds the file, and pressed again
+    // during the wait (Enter and Space on it, a click) as the window system hands over what
+    // was typed meanwhile: one wait, one box over the entry saying busy; answered, nothing
+    // more waits or comes, the entry keeps what was typed and nothing is stored.
+    void entrySavePressedAgainOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        KasFixture f;
+        testing::RealDialogs real;
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QVERIFY(d);
+        d->TxtJumlah()->setText(QStringLiteral("750"));
+        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+        lain.tahan(f.db);
+        lain.jamBaru();
+        QTest::mouseClick(d->CmdSimpan(), Qt::LeftButton);
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        testing::putaranSesudahTunggu();
+        testing::tekanLagi(d->CmdSimpan());
+        QVERIFY(testing::openBoxes().isEmpty());
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, d, box, testing::Sibuk::Tulis), QString());
+        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtKeterangan()->text(), QStringLiteral("parkir"));
+        lain.lepas();
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);
+        d->close();
+    }
+
     // "abc" typed into the cash report's operator box while another desk holds the file, the
     // keys after the first handed over at once after its wait, as the window system does: one
     // wait, then the busy box, and every key in the box. Answered, the next key neither waits
