@@ -100,10 +100,13 @@ QWidget* kontrolDitekan(QWidget* w, const QEvent* e)
     }
 }
 
-// Whether `w` is in a message box or a file dialog.
+// Whether `w` is in a message box or a file dialog, or in a popup over one (the file name's
+// list of completions, which has no parent), while that one is open.
 bool dalamKotak(const QWidget* w)
 {
     const QWidget* jendela = w->window();
+    if (jendela->windowType() == Qt::Popup && QApplication::activeModalWidget())
+        jendela = QApplication::activeModalWidget();
     return qobject_cast<const QMessageBox*>(jendela) || qobject_cast<const QFileDialog*>(jendela);
 }
 

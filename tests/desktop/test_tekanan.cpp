@@ -2,7 +2,8 @@
 // the keys typed during its wait (platform::HeldPress): the same control pressed again, by
 // whatever key or button, is dropped before the window or its own keys see it; typing, Tab,
 // Esc and the presses of other controls go on as typed; the press goes through again once the
-// hold is gone. A press answered in a message box goes on with the press that asked.
+// hold is gone. A press answered in a message box or a file dialog goes on with the press that
+// asked.
 
 #include "desktop/desktop.h"
 #include "desktop/tekanan.h"
@@ -10,11 +11,15 @@
 #include "support/ketikan.h"
 #include "support/realdialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -237,6 +242,31 @@ private slots:
         tahan.reset();
         tekanSimpan(j, Cara::Klik);
         QCOMPARE(tekananSimpan(j), 2);
+    }
+
+    // The same through a file dialog whose name the operator typed: Enter in the list of
+    // completions that typing shows (a popup of no window's own) is the answer's, not a press
+    // of its own.
+    void aFileChosenGoesOnWithThePressThatAsked()
+    {
+        const RealDialogs real;
+        Jendela j;
+        tekanSimpan(j, Cara::Klik);
+        std::unique_ptr<HeldPress> tahan;
+        FileDialogs::OpenRequest minta;
+        minta.save = true;
+        fileDialogs().open(minta, [&tahan](const QString&, bool) { tahan = std::make_unique<HeldPress>(); });
+        QFileDialog* dialog = waitForFileDialog();
+        QVERIFY(dialog);
+        auto* nama = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nama && nama->completer());
+        QTest::keyClick(nama->completer()->popup(), Qt::Key_Return);
+        QTemporaryDir folder;
+        QVERIFY(choose(dialog, folder.filePath(QStringLiteral("salinan.mdb"))));
+        QTRY_VERIFY(tahan);
+        QTRY_VERIFY(j.isActiveWindow());
+        tekanSimpan(j, Cara::Klik);
+        QCOMPARE(tekananSimpan(j), 1);
     }
 };
 
