@@ -44,6 +44,17 @@ cashbook::FrmKasInput* bukaPemasukan(cashbook::FrmKas* w)
     return testing::becomesActive(d) ? d : nullptr;
 }
 
+// The same with 750 for "parkir" typed in.
+cashbook::FrmKasInput* pemasukanParkir(cashbook::FrmKas* w)
+{
+    cashbook::FrmKasInput* d = bukaPemasukan(w);
+    if (d) {
+        d->TxtJumlah()->setText(QStringLiteral("750"));
+        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+    }
+    return d;
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -104,10 +115,8 @@ private slots:
         testing::RealDialogs real;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QPointer<cashbook::FrmKasInput> d = pemasukanParkir(w);
         QVERIFY(d);
-        d->TxtJumlah()->setText(QStringLiteral("750"));
-        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         d->CmdSimpan()->setFocus();
         QTest::keyClick(d->CmdSimpan(), Qt::Key_Return);
         QMessageBox* box = testing::waitForBox();
@@ -170,10 +179,8 @@ private slots:
         f.printer.fail = true;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QPointer<cashbook::FrmKasInput> d = pemasukanParkir(w);
         QVERIFY(d);
-        d->TxtJumlah()->setText(QStringLiteral("750"));
-        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
         QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral("Data pemasukan KAS berhasil disimpan      "));
         const QString gagal = QStringLiteral("Dokumen tidak dapat dicetak.\r\n") + f.printer.failReason;
@@ -243,20 +250,10 @@ private slots:
         testing::RealDialogs real;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QPointer<cashbook::FrmKasInput> d = pemasukanParkir(w);
         QVERIFY(d);
-        d->TxtJumlah()->setText(QStringLiteral("750"));
-        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         lain.tahan(f.db);
-        lain.jamBaru();
-        QTest::mouseClick(d->CmdSimpan(), Qt::LeftButton);
-        QCOMPARE(lain.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu();
-        testing::tekanLagi(d->CmdSimpan());
-        QVERIFY(testing::openBoxes().isEmpty());
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, d, box, testing::Sibuk::Tulis), QString());
-        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QCOMPARE(testing::tekanLagiSelamaDitahan(lain, d->CmdSimpan(), 0, d), QString());
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtKeterangan()->text(), QStringLiteral("parkir"));
         lain.lepas();

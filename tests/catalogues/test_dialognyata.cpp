@@ -14,7 +14,6 @@
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
-#include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 #include "support/serverditahan.h"
 
@@ -192,15 +191,7 @@ private slots:
         d->TxtNama->setPlainText(QStringLiteral("Jahit luka"));
 
         tahan.tahanTabel(f.server->login(), k.tabel);
-        tahan.jamBaru();
-        QTest::mouseClick(d->CmdSimpanEdit, Qt::LeftButton);
-        QCOMPARE(tahan.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu();
-        testing::tekanLagi(d->CmdSimpanEdit, Qt::Key_S);
-        QVERIFY(testing::openBoxes().isEmpty());
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(tahan, d, box, testing::Sibuk::Tulis), QString());
-        QCOMPARE(testing::jawabKotakSibuk(tahan, box), QString());
+        QCOMPARE(testing::tekanLagiSelamaDitahan(tahan, d->CmdSimpanEdit, Qt::Key_S, d), QString());
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtNama->toPlainText(), QStringLiteral("Jahit luka"));
         tahan.lepas();

@@ -167,6 +167,40 @@ QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::Ke
     return {};
 }
 
+namespace {
+
+template <typename Ditahan>
+QString tekanLagiSelamaDitahanDari(Ditahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
+{
+    lain.jamBaru();
+    QTest::mouseClick(tombol, Qt::LeftButton);
+    if (lain.tungguHabis() != 1)
+        return QStringLiteral("%1 waits ran out during the press, not one").arg(lain.tungguHabis());
+    putaranSesudahTunggu();
+    tekanLagi(tombol, huruf);
+    QStringList beda;
+    for (const QMessageBox* lebihDulu : openBoxes())
+        beda << QStringLiteral("a box before the keys typed during the wait: ") + lebihDulu->text();
+    QMessageBox* box = nullptr;
+    if (const QString d = kotakSibuk(lain, owner, box, Sibuk::Tulis); !d.isEmpty())
+        beda << d;
+    if (const QString d = jawabKotakSibuk(lain, box); !d.isEmpty())
+        beda << d;
+    return beda.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString tekanLagiSelamaDitahan(BerkasDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
+{
+    return tekanLagiSelamaDitahanDari(lain, tombol, huruf, owner);
+}
+
+QString tekanLagiSelamaDitahan(ServerDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
+{
+    return tekanLagiSelamaDitahanDari(lain, tombol, huruf, owner);
+}
+
 QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box)
 {
     box = nullptr;

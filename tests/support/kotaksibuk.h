@@ -80,6 +80,15 @@ QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::Ke
 // or nullptr when none came. What differs, a line each; empty when all is as expected.
 QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box);
 
+// `tombol` clicked as the operator clicks it while `lain` holds the file (or the server), and
+// pressed again during its wait (tekanLagi; `huruf` its window's letter, 0: none), as the
+// window system hands over what was typed meanwhile: the press waits once, nothing comes
+// before the keys, then one busy box of a write over `owner` (kotakSibuk); answered, nothing
+// more waits or comes (jawabKotakSibuk). What differs, a line each; empty when all is as
+// expected.
+QString tekanLagiSelamaDitahan(BerkasDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner);
+QString tekanLagiSelamaDitahan(ServerDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner);
+
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };
 

@@ -837,15 +837,7 @@ private slots:
         QPointer<visits::PasienBaru> d = pasienBaruDiMeja();
         QVERIFY(d);
         lain.tahan(f.db);
-        lain.jamBaru();
-        QTest::mouseClick(d->CmdSimpan, Qt::LeftButton);
-        QCOMPARE(lain.tungguHabis(), quint64(1));
-        testing::putaranSesudahTunggu();
-        testing::tekanLagi(d->CmdSimpan, Qt::Key_S);
-        QVERIFY(testing::openBoxes().isEmpty());
-        QMessageBox* box = nullptr;
-        QCOMPARE(testing::kotakSibuk(lain, d, box, testing::Sibuk::Tulis), QString());
-        QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
+        QCOMPARE(testing::tekanLagiSelamaDitahan(lain, d->CmdSimpan, Qt::Key_S, d), QString());
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Hana"));
         lain.lepas();
