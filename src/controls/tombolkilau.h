@@ -43,6 +43,9 @@ class TombolHookTable;
 
 class TombolKilau : public QWidget {
     Q_OBJECT
+    // The caption as a property, for the desktop: a window's letter is the press of the
+    // button whose caption underlines it (desktop/tekanan.h).
+    Q_PROPERTY(QString Caption READ Caption)
 public:
     // A button as a loaded window has it: reads an empty stored record (every default,
     // caption "TombolKilau") and sets up the hover tracking.

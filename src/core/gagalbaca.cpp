@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <memory>
+
 namespace kliniva::core {
 
 namespace {
@@ -109,8 +111,15 @@ void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan)
         tampilkan();
         return;
     }
-    QTimer::singleShot(0, pada, [pada, tampilkan = std::move(tampilkan)]() mutable {
-        QTimer::singleShot(0, pada, std::move(tampilkan));
+    // Among those keys may be the press that waited, typed again (Enter on its button, its
+    // letter, a click): it is dropped until the message comes, so that it neither waits again
+    // nor tells anything of its own (a second "not stored", a second backup's file dialog)
+    // before the one message of the press.
+    auto tahan = std::make_shared<platform::HeldPress>();
+    QTimer::singleShot(0, pada, [pada, tahan, tampilkan = std::move(tampilkan)]() mutable {
+        QTimer::singleShot(0, pada, [tahan = std::move(tahan), tampilkan = std::move(tampilkan)] {
+            tampilkan();
+        });
     });
 }
 

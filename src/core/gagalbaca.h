@@ -54,7 +54,8 @@ void beritahuSibuk(QObject* pemilik, const GagalBaca& gagal, bool untukTulisan, 
 
 // Runs `tampilkan`, which shows a message, once the keys typed while the program waited have
 // reached the windows they were typed in; not at all when `konteks` is gone by then (without
-// one, while the program runs).
+// one, while the program runs). Until then a press that repeats the one that waited is
+// dropped (platform::HeldPress): one press, one wait, one message.
 void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan);
 
 // Shows a message about a failure in a window's own words with `tampilkan`: one that came

@@ -2,6 +2,7 @@
 #include "desktop/jendela.h"
 
 #include "desktop/qtprinter.h"
+#include "desktop/tekanan.h"
 #include "platform/print.h"
 #include "platform/services.h"
 
@@ -479,6 +480,7 @@ void pasangDesktop()
         actions = new ActionCounter(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(actions);
     }
+    pasangTekanan();
 }
 
 } // namespace kliniva::platform

@@ -5,8 +5,9 @@
 namespace kliniva::platform {
 
 // Makes the desktop's message boxes, file dialogs and default printer the real back ends
-// of the seams, and counts the operator's actions (platform::currentAction) from the keys
-// and mouse buttons pressed. Call after the application object exists.
+// of the seams, counts the operator's actions (platform::currentAction) from the keys and
+// mouse buttons pressed, and notes what they press (desktop/tekanan.h). Call after the
+// application object exists.
 void pasangDesktop();
 
 } // namespace kliniva::platform

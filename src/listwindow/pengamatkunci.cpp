@@ -1,24 +1,13 @@
 #include "listwindow/pengamatkunci.h"
 
 #include "controls/aturanpapanketik.h"
+#include "desktop/tekanan.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace kliniva::listwindow {
-
-int hurufKunci(const QKeyEvent* e)
-{
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (mods != Qt::ControlModifier && mods != Qt::AltModifier)
-        return 0;
-    const int k = e->key();
-    if (k < Qt::Key_A || k > Qt::Key_Z)
-        return 0;
-    return k;
-}
 
 PengamatKunci::PengamatKunci(QWidget* jendela, std::function<bool(int)> aksi)
     : QObject(jendela)
@@ -55,7 +44,7 @@ bool PengamatKunci::eventFilter(QObject* obj, QEvent* e)
     if (e == terakhir_)
         return false;
     terakhir_ = e;
-    const int huruf = hurufKunci(static_cast<QKeyEvent*>(e));
+    const int huruf = platform::hurufKunci(static_cast<QKeyEvent*>(e));
     if (!huruf)
         return false;
     QPointer<PengamatKunci> hidup(this);

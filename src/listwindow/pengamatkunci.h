@@ -6,7 +6,6 @@
 #include <functional>
 
 class QWidget;
-class QKeyEvent;
 
 namespace kliniva::listwindow {
 
@@ -28,8 +27,5 @@ private:
     std::function<bool(int)> aksi_;
     const QEvent* terakhir_ = nullptr;
 };
-
-// The letter of a key event with exactly Ctrl or exactly Alt held; 0 otherwise.
-int hurufKunci(const QKeyEvent* e);
 
 } // namespace kliniva::listwindow

@@ -166,6 +166,28 @@ void beginAction()
     actionNumber.fetch_add(1, std::memory_order_relaxed);
 }
 
+namespace {
+HeldPress::Holder* pressHolder = nullptr;
+} // namespace
+
+HeldPress::HeldPress()
+{
+    if (pressHolder)
+        held_ = pressHolder->hold();
+}
+
+HeldPress::~HeldPress()
+{
+    // The holder may have gone meanwhile (the program ending): then nothing is held.
+    if (pressHolder)
+        pressHolder->release(held_);
+}
+
+void HeldPress::setHolder(Holder* holder)
+{
+    pressHolder = holder;
+}
+
 QString folderProgramAwal()
 {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();

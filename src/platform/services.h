@@ -151,6 +151,35 @@ QString folderProgramAwal();
 quint64 currentAction();
 void beginAction();
 
+// While one lives, a press that repeats the press that began the current action is dropped,
+// unread: the same control pressed again (clicked, Enter or Space on it, or its window's
+// letter for it). Made for the time a message about the action waits for the keys typed
+// during its wait (core::tampilkanSesudahKetikan): a press typed again during the wait
+// neither waits a second time nor tells anything of its own, and the operator reads the one
+// message. Typing, Tab, Esc and the presses of other controls go on as typed. The desktop
+// tells a press from typing and drops the repeats (desktop/tekanan.h); without it nothing is
+// dropped.
+class HeldPress {
+public:
+    HeldPress();
+    ~HeldPress();
+    HeldPress(const HeldPress&) = delete;
+    HeldPress& operator=(const HeldPress&) = delete;
+
+    // The desktop's side (one at a time; nullptr: none).
+    class Holder {
+    public:
+        virtual ~Holder() = default;
+        // Holds the press that began the current action; the number to release it by.
+        virtual quint64 hold() = 0;
+        virtual void release(quint64 held) = 0;
+    };
+    static void setHolder(Holder* holder);
+
+private:
+    quint64 held_ = 0;
+};
+
 // "Desc|*.a;*.b|Other|*.c" -> "Desc (*.a *.b);;Other (*.c)"
 QString toQtFilter(const QString& filter);
 

@@ -7,216 +7,28 @@
 // A write that follows a question is pressed by its answer. The same on a server that another
 // program holds whole: each press waits as long as on a held file, once.
 
-#include "app/mulai.h"
-#include "backoffice/backoffice.h"
-#include "backoffice/frmbackoffice.h"
-#include "backoffice/frmkartuanggota.h"
-#include "cashbook/frmkas.h"
-#include "cashbook/frmkasinput.h"
-#include "controls/tombolkilau.h"
-#include "core/connection.h"
-#include "core/database.h"
-#include "core/globals.h"
-#include "core/maintenance.h"
-#include "import/importxls.h"
-#include "import/jendelaimport.h"
-#include "listwindow/dialogentrimaster.h"
-#include "listwindow/jendelamaster.h"
 #include "penulis.h"
-#include "platform/services.h"
-#include "settings/frmoperator.h"
-#include "settings/frmpengaturan.h"
-#include "setup/frmpengaturandbhapus.h"
-#include "shell/frmpassword.h"
-#include "shell/frmutama.h"
-#include "shell/sandi.h"
 #include "support/berkasditahan.h"
-#include "support/databasefixture.h"
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
-#include "support/mainwindow.h"
 #include "support/realdialogs.h"
 #include "support/serverditahan.h"
 #include "support/serversementara.h"
-#include "support/workbookuji.h"
-#include "visits/ccregistrasi.h"
-#include "visits/cctransaksi.h"
-#include "visits/konfirmasipasien.h"
-#include "visits/nomor.h"
-#include "visits/pasienbaru.h"
+#include "tulisditahan.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <chrono>
-#include <functional>
-#include <memory>
-#include <utility>
 
 using namespace kliniva;
+using testing::FixtureTulis;
+using testing::Kasus;
 
 namespace {
-
-// A row in each table a press writes, dated today where a list shows a period.
-struct FixtureTulis : testing::DatabaseFixture {
-    explicit FixtureTulis(testing::Ujung ujung = testing::Ujung::Berkas)
-        : DatabaseFixture(ujung)
-    {
-        if (!siap())
-            return;
-        const QString hari = core::toDbDate(platform::clock().now().date());
-        sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, LahirTanggal) "
-                           "VALUES ('P1', 'Ani', 'Jl. Mawar', '1990-05-01 00:00:00')"));
-        sql(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama, LahirTanggal, TanggalRegistrasi) "
-                           "VALUES ('P001', 'Budi', '1999-12-31 00:00:00', '2026-01-05 00:00:00')"));
-        for (const char* t : {"MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN", "MASTERLAYANANTAMBAHAN"})
-            sql(QStringLiteral("INSERT INTO %1 (Kode, Nama, Biaya) VALUES ('K1', 'Isi', '10000')").arg(QLatin1String(t)));
-        sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, PasienNama, AnamnesaNama, "
-                           "TotalBiaya) VALUES ('TRS1', ?, 'P1', 'Ani', 'Batuk', '150000')"),
-            {hari});
-        sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password) VALUES ('Ani', ?)"), {*shell::Encrypt("a")});
-        sql(QStringLiteral("INSERT INTO KAS (Faktur, Tanggal, PEMASUKANPENGELUARAN, Pemasukan, Pengeluaran, "
-                           "Keterangan) VALUES ('KAS-1', ?, 'Pemasukan', '5000', '0', 'parkir')"),
-            {hari});
-        sql(QStringLiteral("INSERT INTO PENGATURAN (Jenis, Nilai1) VALUES ('Header', 'Klinik Sehat')"));
-        sql(QStringLiteral("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, "
-                           "Alamat, StatusPanggil) VALUES (?, ?, '20261214-0001', 'P1', 'Ani', 'Jl. Mawar', 'belum')"),
-            {hari, core::toDbDateTime(platform::clock().now())});
-    }
-
-    // Every row of every table, as text.
-    QStringList isiDatabase()
-    {
-        QStringList out;
-        for (const QString& t : core::Koneksi().tables()) {
-            QStringList baris;
-            for (const QVariantList& r : core::Koneksi().query(QStringLiteral("SELECT * FROM %1").arg(t)).data) {
-                QStringList sel;
-                for (const QVariant& v : r)
-                    sel << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-                baris << sel.join(QLatin1Char('|'));
-            }
-            baris.sort();
-            out << t + QStringLiteral(": ") + baris.join(QStringLiteral("; "));
-        }
-        return out;
-    }
-};
-
-// What a window shows: its fields, ticks, lists and drop-downs, by their names.
-QStringList isianJendela(const QWidget* w)
-{
-    QStringList out;
-    if (!w)
-        return {QStringLiteral("<closed>")};
-    for (const QWidget* c : w->findChildren<QWidget*>()) {
-        const QString nama = c->objectName();
-        if (const auto* e = qobject_cast<const QLineEdit*>(c))
-            out << nama + QStringLiteral("=") + e->text();
-        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(c))
-            out << nama + QStringLiteral("=") + p->toPlainText();
-        else if (const auto* k = qobject_cast<const QCheckBox*>(c))
-            out << nama + QStringLiteral("=") + QString::number(k->checkState());
-        else if (const auto* v = qobject_cast<const QAbstractItemView*>(c); v && v->model())
-            out << nama + QStringLiteral("#") + QString::number(v->model()->rowCount());
-    }
-    return out;
-}
-
-// The press, the windows whose fields it must leave as they were, and where the operator
-// types on while the press waits: a box of the window, or the window itself where it has
-// none (none: the first window, once a dialog pressed has closed).
-struct Tekan {
-    std::function<void()> tekan;
-    QList<QPointer<QWidget>> jendela;
-    QPointer<QWidget> kotak;
-};
-
-struct Kasus {
-    Kasus() = default;
-    Kasus(bool keduaTata, std::function<Tekan(FixtureTulis&)> buka,
-          testing::BerkasDitahan::Cara cara = testing::BerkasDitahan::Seluruhnya, QString pesanServer = {})
-        : keduaTata(keduaTata)
-        , buka(std::move(buka))
-        , cara(cara)
-        , pesanServer(std::move(pesanServer))
-    {
-    }
-    bool keduaTata = false; // a window of the second ribbon layout
-    std::function<Tekan(FixtureTulis&)> buka;
-    // How the other desk holds the file: whole, or as a desk in the middle of a save (the
-    // others still read) for a press that reads before it writes, so that its write is what
-    // meets the held file.
-    testing::BerkasDitahan::Cara cara = testing::BerkasDitahan::Seluruhnya;
-    // What the press tells on a server that another program holds whole, where a counter it
-    // draws from tells it in its own words; empty: that the data was not stored, the database
-    // being in use.
-    QString pesanServer;
-};
-
-void klik(controls::TombolKilau* b)
-{
-    testing::klikTombol(b);
-}
-
-// A list window's entry dialog: a new row, or the first row changed.
-Kasus entri(const char* kunci, bool edit, const char* kolomKunci, const char* kolomNama)
-{
-    return {false, [=](FixtureTulis&) -> Tekan {
-                const testing::Entri e = testing::bukaEntri(kunci, edit);
-                listwindow::DialogEntriMaster* d = e.dialog;
-                if (!edit)
-                    testing::isiTeks(d, kolomKunci, QStringLiteral("B2"));
-                testing::isiTeks(d, kolomNama, QStringLiteral("Baru"));
-                return {[d] { klik(testing::tombolSimpan(d)); }, {e.daftar, d},
-                        d->findChild<QWidget*>(QString::fromLatin1(kolomNama))};
-            }};
-}
-
-// A list window's delete dialog: its "Hapus".
-Kasus hapusDaftar(const char* kunci)
-{
-    return {false, [=](FixtureTulis&) -> Tekan {
-                auto* w = qobject_cast<listwindow::JendelaMaster*>(testing::openModule(QString::fromLatin1(kunci)));
-                testing::settle();
-                w->pilihBaris(0);
-                w->hapus();
-                QPointer<QWidget> dlg;
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (qobject_cast<listwindow::DialogHapusMaster*>(t) && t->isVisible())
-                        dlg = t;
-                return {[dlg] {
-                            if (dlg)
-                                klik(dlg->findChild<controls::TombolKilau*>(QStringLiteral("CmdHapus")));
-                        },
-                        {w}, nullptr};
-            }};
-}
-
-// The registration desk, its patient-number box looked up on Enter only ("MANUAL": keys typed
-// into it read nothing), with today's queue row of P1.
-visits::CcRegistrasi* bukaMeja()
-{
-    core::ModeAutoKode = QStringLiteral("MANUAL");
-    auto* w = testing::openModule<visits::CcRegistrasi>(QStringLiteral("registrasi"));
-    testing::settle();
-    return w;
-}
-
-// A question first; the write is pressed by its Yes.
-std::function<void()> jawabYa(FixtureTulis& f)
-{
-    return [&f] { f.platform.messages.answerPending(platform::AnswerYes); };
-}
 
 // Whether `kotak` is a box that takes text, and the text it shows.
 bool adaTeks(const QWidget* kotak)
@@ -233,204 +45,21 @@ QString teksKotak(const QWidget* kotak)
     return {};
 }
 
-// The press of a case made ready on `f`, with what it must leave as it was: the fields of its
-// windows and the rows of the database. A question at most comes before the press.
-struct Siap {
-    Tekan tekan;
-    QStringList isian;
-    QStringList isi;
-};
-
-QStringList isianSemua(const Tekan& t)
-{
-    QStringList out;
-    for (const QPointer<QWidget>& w : t.jendela)
-        out << isianJendela(w);
-    return out;
-}
-
-void siapkan(const Kasus& kasus, FixtureTulis& f, Siap& s)
-{
-    s.tekan = kasus.buka(f);
-    testing::settle();
-    QCOMPARE(f.pesan().size(), f.platform.messages.holdAnswers ? 1 : 0);
-    s.isian = isianSemua(s.tekan);
-    s.isi = f.isiDatabase();
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Kasus)
 
 class TestGagalTulis : public QObject {
     Q_OBJECT
 
-    // A server of the test's own, for a program that holds it whole; why there is none.
-    std::unique_ptr<testing::ServerSementara> server_;
-    QString tanpaServer_;
+    testing::ServerTulisan server_;
 
 private slots:
-    void initTestCase()
-    {
-        app::pasangModul();
-        server_ = std::make_unique<testing::ServerSementara>();
-        tanpaServer_ = server_->mulaiBilaAdaServerUji();
-        server_->jadikanServerUji();
-    }
-    void cleanupTestCase() { server_.reset(); }
+    void initTestCase() { server_.mulai(); }
+    void cleanupTestCase() { server_.selesai(); }
 
     void cleanup() { testing::tutupSemua(); }
 
-    void everyWriteTellsAHeldFileAsBusy_data()
-    {
-        QTest::addColumn<Kasus>("kasus");
-        for (const auto& [nama, kunci, kode, judul] :
-             {std::tuple{"patient", "pasien", "TxtKode", "TxtNama"},
-              std::tuple{"examination", "pemerikasaanfisik", "TxtKode", "TxtNama"},
-              std::tuple{"diagnosis", "diagnosis", "TxtKode", "TxtNama"},
-              std::tuple{"procedure", "tindakan", "TxtKode", "TxtNama"},
-              std::tuple{"additional service", "layanantambahan", "TxtKode", "TxtNama"},
-              std::tuple{"medical record", "rm", "TxtFaktur", "TxtPasienNama"}}) {
-            QTest::addRow("%s entry: add", nama) << entri(kunci, false, kode, judul);
-            QTest::addRow("%s entry: edit", nama) << entri(kunci, true, kode, judul);
-            QTest::addRow("%s list: delete", nama) << hapusDaftar(kunci);
-        }
-        QTest::newRow("operator: add") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
-            w->tambahOperator();
-            settings::FrmOperator* d = w->dialogOperator();
-            d->TxtNama->setText(QStringLiteral("Budi"));
-            d->kotak(QStringLiteral("RM"))->setChecked(true);
-            return {[d] { klik(d->CmdSimpan); }, {w, d}, d->TxtNama};
-        }};
-        QTest::newRow("operator: edit") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
-            w->pilihBaris(0);
-            w->editOperator();
-            settings::FrmOperator* d = w->dialogOperator();
-            d->kotak(QStringLiteral("RM"))->setChecked(true);
-            return {[d] { klik(d->CmdSimpanEdit); }, {w, d}, d->TxtNama};
-        }};
-        QTest::newRow("operator: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
-            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
-            w->pilihBaris(0);
-            f.platform.messages.holdAnswers = true;
-            w->hapusOperator();
-            return {jawabYa(f), {w}, w->TxtFooter1};
-        }};
-        QTest::newRow("settings: header and footer lines") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            auto* w = testing::openModule<settings::FrmPengaturan>(QStringLiteral("pengaturan"));
-            w->TxtFooter1->setText(QStringLiteral("Terima kasih"));
-            return {[w] { klik(w->CmdHeader); }, {w}, w->TxtFooter1};
-        }};
-        QTest::newRow("settings: table clearing") << Kasus{false, [](FixtureTulis& f) -> Tekan {
-            testing::openMainWindow();
-            auto* d = new setup::FrmPengaturanDBHapus(shell::FrmUtama::instance());
-            d->show();
-            f.platform.messages.holdAnswers = true;
-            d->hapus(core::Pembersihan::Pasien);
-            return {jawabYa(f), {d}, d};
-        }};
-        QTest::newRow("password change") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            auto* w = testing::openModule<shell::FrmPassword>(QStringLiteral("password"));
-            w->TxtNama()->setEditText(QStringLiteral("Ani"));
-            w->TxtPasswordLama()->setText(QStringLiteral("a"));
-            w->TxtPasswordBaru1()->setText(QStringLiteral("b"));
-            w->TxtPasswordBaru2()->setText(QStringLiteral("b"));
-            return {[w] { klik(w->CmdRubah()); }, {w}, w->TxtPasswordLama()};
-        }};
-        QTest::newRow("visit form: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            visits::CcTransaksi* w = testing::bukaKunjungan(QStringLiteral("Demam"));
-            // The form takes no typing while it saves (its fields disabled): the keys go to the window.
-            return {[w] { klik(w->CmdSimpan); }, {w}, w};
-        }, testing::BerkasDitahan::Seluruhnya,
-           QStringLiteral("  Transaksi layanan GAGAL disimpan, tidak ada data yang tersimpan.  \n")
-               + visits::NomorTerkunci(visits::JenisNomor::Faktur, {}).message()};
-        QTest::newRow("cash entry") << Kasus{true, [](FixtureTulis&) -> Tekan {
-            cashbook::FrmKasInput* d = testing::bukaKasMasuk();
-            return {[d] { klik(d->CmdSimpan()); }, {d}, d->TxtKeterangan()};
-        }};
-        QTest::newRow("cash book: delete") << Kasus{true, [](FixtureTulis& f) -> Tekan {
-            auto* w = testing::openModule<cashbook::FrmKas>(QStringLiteral("kas"), true);
-            testing::settle();
-            w->pilihBaris(0);
-            f.platform.messages.holdAnswers = true;
-            w->hapus();
-            return {jawabYa(f), {w}, w};
-        }};
-        QTest::newRow("member card: header typed") << Kasus{true, [](FixtureTulis&) -> Tekan {
-            backoffice::pasangBackOffice();
-            auto* w = testing::openModule<backoffice::FrmKartuAnggota>(backoffice::kunciKartu(), true);
-            // The box keeps the key typed (tests/backoffice/test_kartu.cpp): no field to compare.
-            return {[w] { QTest::keyClicks(w->txtHeader(), QStringLiteral("S")); }, {}, w->txtHeader()};
-        }};
-        QTest::newRow("desk: queueing") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            visits::CcRegistrasi* w = bukaMeja();
-            w->TxtKodePasien->setText(QStringLiteral("P001"));
-            w->MenampilkanKonfirmasiPasien();
-            QPointer<visits::KonfirmasiPasien> k = w->konfirmasi();
-            // "Setuju" reads the patient's data again, then draws the day's queue number and
-            // queues the patient: two writes. The keys typed meanwhile go where the closed
-            // question leaves the focus.
-            return {[k] {
-                        if (k)
-                            k->setuju();
-                    },
-                    {w}, nullptr};
-        }, testing::BerkasDitahan::SedangMenyimpan,
-           QStringLiteral("Pasien gagal dimasukkan ke dalam antrian!\n")
-               + visits::NomorTerkunci(visits::JenisNomor::Antrian, {}).message()};
-        QTest::newRow("desk: call") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            visits::CcRegistrasi* w = bukaMeja();
-            return {[w] { klik(w->CmdPanggil); }, {w}, w->TxtKodePasien};
-        }};
-        QTest::newRow("desk: delete") << Kasus{false, [](FixtureTulis& f) -> Tekan {
-            visits::CcRegistrasi* w = bukaMeja();
-            w->LV1->selectRow(0);
-            f.platform.messages.holdAnswers = true;
-            w->HapusLV1();
-            return {jawabYa(f), {w}, w->TxtKodePasien};
-        }};
-        QTest::newRow("new patient: save") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            visits::PasienBaru* d = testing::bukaPasienBaru();
-            return {[d] { klik(d->CmdSimpan); }, {d}, d->TxtNama};
-        }};
-        QTest::newRow("new patient: Auto") << Kasus{false, [](FixtureTulis&) -> Tekan {
-            visits::PasienBaru* d = testing::bukaPasienBaru();
-            // Draws the next automatic number and stores it as the counter.
-            return {[d] { klik(d->CmdKodeAuto); }, {d}, d->TxtNama};
-        }};
-        QTest::newRow("import: diagnoses") << Kasus{false, [](FixtureTulis& f) -> Tekan {
-            static QTemporaryDir dir;
-            const QString path = testing::tulisWorkbook(dir.filePath(QStringLiteral("d.xlsx")), QStringLiteral("Data"),
-                                                        {{QStringLiteral("Kode"), QStringLiteral("Nama")},
-                                                         {QStringLiteral("B1"), QStringLiteral("Batuk")}});
-            import_::JendelaImport* w = testing::bukaImpor(import_::definisiDiagnosis(), path, f.platform.files);
-            f.platform.messages.holdAnswers = true;
-            emit w->cmdProses()->Click();
-            return {jawabYa(f), {w}, w};
-        }};
-    }
-    void everyWriteTellsAHeldFileAsBusy()
-    {
-        QFETCH(Kasus, kasus);
-        testing::BerkasDitahan tahan(300);
-        FixtureTulis f;
-        Siap s;
-        siapkan(kasus, f, s);
-        if (QTest::currentTestFailed())
-            return;
-
-        tahan.tahan(f.db, kasus.cara);
-        tahan.aksiBaru();
-        const size_t sebelum = f.platform.messages.shown.size();
-        s.tekan.tekan();
-        testing::settle(); // a busy file met while typing is told after the keys typed meanwhile
-        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis), QString());
-        QCOMPARE(isianSemua(s.tekan), s.isian);
-        tahan.lepas();
-        QCOMPARE(f.isiDatabase(), s.isi);
-    }
+    void everyWriteTellsAHeldFileAsBusy_data() { testing::barisTulisan(); }
+    void everyWriteTellsAHeldFileAsBusy() { testing::tekanPadaBerkasDitahan(false); }
 
     // The operator types on while the press waits for the held file. The keys typed during
     // the wait reach their box before the busy message comes: asked for at once, it would
@@ -442,7 +71,7 @@ private slots:
         QFETCH(Kasus, kasus);
         testing::BerkasDitahan tahan(300);
         FixtureTulis f;
-        const Tekan t = kasus.buka(f);
+        const testing::Tekan t = kasus.buka(f);
         testing::settle();
         if (t.kotak) {
             t.kotak->window()->activateWindow();
@@ -478,29 +107,7 @@ private slots:
     // words), never as a command that could not run; nothing is written, and the window shows
     // what it showed before.
     void everyWriteWaitsOnceForAHeldServer_data() { everyWriteTellsAHeldFileAsBusy_data(); }
-    void everyWriteWaitsOnceForAHeldServer()
-    {
-        if (!tanpaServer_.isEmpty())
-            QSKIP(qPrintable(tanpaServer_));
-        QFETCH(Kasus, kasus);
-        testing::ServerDitahan tahan{std::chrono::seconds(1)};
-        FixtureTulis f(testing::Ujung::Server);
-        QVERIFY(f.siap());
-        Siap s;
-        siapkan(kasus, f, s);
-        if (QTest::currentTestFailed())
-            return;
-
-        tahan.tahanServer(f.server->login());
-        tahan.aksiBaru();
-        const size_t sebelum = f.platform.messages.shown.size();
-        s.tekan.tekan();
-        QCOMPARE(testing::pesanSibuk(tahan, f.platform.messages, sebelum, testing::Sibuk::Tulis, kasus.pesanServer),
-                 QString());
-        QCOMPARE(isianSemua(s.tekan), s.isian);
-        tahan.lepas();
-        QCOMPARE(f.isiDatabase(), s.isi);
-    }
+    void everyWriteWaitsOnceForAHeldServer() { testing::tekanPadaServerDitahan(server_, false); }
 };
 
 QTEST_MAIN(TestGagalTulis)

@@ -290,7 +290,9 @@ private slots:
     // "Backup Database" while another desk holds the file: Enter on the box that names the
     // target starts the copy, which waits for the file. The failure, with its reason, comes
     // only after the keys typed during that wait (an Enter among them would answer a box
-    // that came first unread), over the main window; nothing is left at the target.
+    // that came first unread), over the main window; nothing is left at the target. The
+    // button pressed again during the wait (Enter and Space on it, a click) starts no second
+    // backup: no file dialog comes before the failure, nor after it.
     void databaseCopyOfAHeldFile()
     {
         testing::BerkasDitahan lain;
@@ -300,7 +302,8 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("salinan.mdb"));
         backoffice::FrmBackOffice* w = bukaBackOffice();
         QVERIFY(w);
-        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdBackUpDatabase")), "Click");
+        controls::TombolKilau* backup = w->tombol(QStringLiteral("CmdBackUpDatabase"));
+        QTest::mouseClick(backup, Qt::LeftButton);
         QVERIFY(testing::choose(testing::waitForFileDialog(), target));
         QCOMPARE(jawabSemua(1), QStringList{core::LokasiDatabase});
         QMessageBox* tujuan = testing::waitForBox();
@@ -308,12 +311,16 @@ private slots:
         QCOMPARE(tujuan->text(), target);
         lain.tahan(f.db);
         QCOMPARE(testing::tekanSelamaDitahan(lain, tujuan, Qt::Key_Return), QString());
-        testing::tekanTanpaPutaran(w, Qt::Key_X); // typed during the wait
+        // Typed during the wait: a key, and the button pressed again.
+        testing::tekanTanpaPutaran(w, Qt::Key_X);
+        testing::tekanLagi(backup);
         QMessageBox* gagal = nullptr;
         QCOMPARE(testing::kotakBackupSibuk(shell::FrmUtama::instance(), gagal), QString());
         lain.lepas();
         QVERIFY(testing::press(gagal, QStringLiteral("OK")));
+        testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(testing::openFileDialogs().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 

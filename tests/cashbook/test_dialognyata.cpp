@@ -44,6 +44,17 @@ cashbook::FrmKasInput* bukaPemasukan(cashbook::FrmKas* w)
     return testing::becomesActive(d) ? d : nullptr;
 }
 
+// The same with 750 for "parkir" typed in.
+cashbook::FrmKasInput* pemasukanParkir(cashbook::FrmKas* w)
+{
+    cashbook::FrmKasInput* d = bukaPemasukan(w);
+    if (d) {
+        d->TxtJumlah()->setText(QStringLiteral("750"));
+        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
+    }
+    return d;
+}
+
 } // namespace
 
 class TestDialogNyata : public QObject {
@@ -104,10 +115,8 @@ private slots:
         testing::RealDialogs real;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QPointer<cashbook::FrmKasInput> d = pemasukanParkir(w);
         QVERIFY(d);
-        d->TxtJumlah()->setText(QStringLiteral("750"));
-        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         d->CmdSimpan()->setFocus();
         QTest::keyClick(d->CmdSimpan(), Qt::Key_Return);
         QMessageBox* box = testing::waitForBox();
@@ -171,10 +180,8 @@ private slots:
         f.printer.fail = true;
         cashbook::FrmKas* w = bukaKas();
         QVERIFY(w);
-        QPointer<cashbook::FrmKasInput> d = bukaPemasukan(w);
+        QPointer<cashbook::FrmKasInput> d = pemasukanParkir(w);
         QVERIFY(d);
-        d->TxtJumlah()->setText(QStringLiteral("750"));
-        d->TxtKeterangan()->setText(QStringLiteral("parkir"));
         QMetaObject::invokeMethod(d->CmdSimpan(), "Click");
         QCOMPARE(testing::answer(QStringLiteral("OK")), QStringLiteral("Data pemasukan KAS berhasil disimpan      "));
         const QString gagal = QStringLiteral("Dokumen tidak dapat dicetak.\r\n") + f.printer.failReason;
@@ -229,6 +236,28 @@ private slots:
         QCOMPARE(testing::jawabKotakSibuk(lain, box), QString());
         lain.lepas();
         QVERIFY(d && d->CmdSimpan()->isEnabled());
+        QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);
+        d->close();
+    }
+
+    // An income entry's "Simpan" clicked while another desk holds the file, and pressed again
+    // during the wait (Enter and Space on it, a click) as the window system hands over what
+    // was typed meanwhile: one wait, one box over the entry saying busy; answered, nothing
+    // more waits or comes, the entry keeps what was typed and nothing is stored.
+    void entrySavePressedAgainOnAHeldFile()
+    {
+        testing::BerkasDitahan lain;
+        KasFixture f;
+        testing::RealDialogs real;
+        cashbook::FrmKas* w = bukaKas();
+        QVERIFY(w);
+        QPointer<cashbook::FrmKasInput> d = pemasukanParkir(w);
+        QVERIFY(d);
+        lain.tahan(f.db);
+        QCOMPARE(testing::tekanLagiSelamaDitahan(lain, d->CmdSimpan(), 0, d), QString());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtKeterangan()->text(), QStringLiteral("parkir"));
+        lain.lepas();
         QCOMPARE(f.nilai("SELECT COUNT(*) FROM KAS").toInt(), 0);
         d->close();
     }

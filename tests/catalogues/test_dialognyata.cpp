@@ -17,14 +17,18 @@
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
 #include "support/kotaksibuk.h"
+#include "support/serverditahan.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+
+#include <chrono>
 
 using namespace kliniva;
 using catalogues::JenisKatalog;
@@ -257,6 +261,37 @@ private slots:
         testing::settle();
         QVERIFY(!daftar->dialogInput());
         QVERIFY(testing::openBoxes().isEmpty());
+    }
+
+    // A procedure edited on a server while another program holds its table (LOCK TABLES ...
+    // READ), "Simpan" clicked, and pressed again during the wait (Enter and Space on it,
+    // Alt+S, a click) as the window system hands over what was typed meanwhile: one wait,
+    // then one box over the dialog that says nothing was stored. Answered, nothing more
+    // waits or comes; the dialog keeps what was typed and the stored row is as it was.
+    void entryEditPressedAgainOnAHeldServerTable()
+    {
+        testing::ServerDitahan tahan{std::chrono::seconds(1)};
+        KatalogFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        const catalogues::Katalog& k = catalogues::katalog(JenisKatalog::Tindakan);
+        f.entri(k, "T1", "Jahit", "100");
+        testing::RealDialogs real;
+        catalogues::JendelaKatalog* daftar = bukaDaftar(k);
+        QVERIFY(daftar);
+        daftar->edit();
+        QPointer<catalogues::AaKatalogInput> d = daftar->dialogInput();
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::activeWindow(), d.data());
+        d->TxtNama->setPlainText(QStringLiteral("Jahit luka"));
+
+        tahan.tahanTabel(f.server->login(), k.tabel);
+        QCOMPARE(testing::tekanLagiSelamaDitahan(tahan, d->CmdSimpanEdit, Qt::Key_S, d), QString());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtNama->toPlainText(), QStringLiteral("Jahit luka"));
+        tahan.lepas();
+        QCOMPARE(f.nilai(QStringLiteral("SELECT Nama FROM %1").arg(k.tabel)).toString(), QStringLiteral("Jahit"));
+        d->close();
     }
 };
 

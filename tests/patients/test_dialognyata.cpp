@@ -462,9 +462,10 @@ private slots:
     }
 
     // Enter on "Simpan" of a new patient while another desk holds the file, and Enter again
-    // during the wait, handed over at once after it: that Enter is the operator's next press
-    // of "Simpan" (a wait of its own), and never the answer to the first busy box, which
-    // comes only after it. Each press is told once; the dialog stays with what was typed.
+    // during the wait, handed over at once after it: that Enter is the same press typed
+    // again, which waits no more and tells nothing of its own, and never the answer to the
+    // busy box, which comes only after it. One wait, one box; the dialog stays with what was
+    // typed.
     void entrySaveWithEnterTypedDuringTheWait()
     {
         testing::BerkasDitahan tahan(300);
@@ -480,20 +481,17 @@ private slots:
         QCOMPARE(testing::tekanSelamaDitahan(tahan, d->CmdSimpan, Qt::Key_Return), QString());
         QVERIFY(testing::openBoxes().isEmpty());
         testing::tekanTanpaPutaran(d->CmdSimpan, Qt::Key_Return);
-        QCOMPARE(tahan.tungguHabis(), quint64(2));
-        // One box at a time over the dialog: the second press's comes once the first is read.
-        for (int i = 0; i < 2; ++i) {
-            QMessageBox* box = testing::waitForBox();
-            QVERIFY(box);
-            QCOMPARE(testing::openBoxes().size(), 1);
-            QCOMPARE(box->text(), core::pesanTulisSibuk());
-            QCOMPARE(box->windowTitle(), QStringLiteral("Data Tidak Tersimpan"));
-            QCOMPARE(testing::ownerOf(box), d.data());
-            QVERIFY(testing::press(box, QStringLiteral("OK")));
-            testing::settle();
-        }
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
+        QMessageBox* box = testing::waitForBox();
+        QVERIFY(box);
+        QCOMPARE(testing::openBoxes().size(), 1);
+        QCOMPARE(box->text(), core::pesanTulisSibuk());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Data Tidak Tersimpan"));
+        QCOMPARE(testing::ownerOf(box), d.data());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());
-        QCOMPARE(tahan.tungguHabis(), quint64(2));
+        QCOMPARE(tahan.tungguHabis(), quint64(1));
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->TxtKode->text(), QStringLiteral("P7"));
         QCOMPARE(d->TxtNama->text(), QStringLiteral("Citra"));

@@ -1,8 +1,10 @@
 #include "support/ketikan.h"
 
+#include "controls/tombolkilau.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QString>
 #include <QTest>
@@ -63,6 +65,21 @@ void tekanTanpaPutaran(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods)
     QWindow* jendela = di->window()->windowHandle();
     qt_handleKeyEvent(jendela, QEvent::KeyPress, key, mods);
     qt_handleKeyEvent(jendela, QEvent::KeyRelease, key, mods);
+}
+
+void tekanLagi(QWidget* tombol, int huruf)
+{
+    if (qobject_cast<controls::TombolKilau*>(tombol)) {
+        tekanTanpaPutaran(tombol, Qt::Key_Return);
+        tekanTanpaPutaran(tombol, Qt::Key_Space);
+        if (huruf)
+            tekanTanpaPutaran(tombol, Qt::Key(huruf), Qt::AltModifier);
+        QTest::mouseClick(tombol, Qt::LeftButton);
+    } else if (qobject_cast<QAbstractItemView*>(tombol)) {
+        tekanTanpaPutaran(tombol, Qt::Key_Delete);
+    } else {
+        QTest::mouseClick(tombol, Qt::LeftButton);
+    }
 }
 
 void putaranSesudahTunggu()

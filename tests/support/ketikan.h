@@ -26,6 +26,12 @@ void ketikTanpaPutaran(QWidget* di, const QString& teks);
 // event loop does not turn after it.
 void tekanTanpaPutaran(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
+// The press on `tombol` typed again while it waits, handed over as tekanTanpaPutaran hands
+// keys (the event loop does not turn): Enter and Space on a push button, its window's letter
+// `huruf` with Alt where it has one (0: none), and a click; Delete, the key that presses a
+// list; a click on anything else (a link).
+void tekanLagi(QWidget* tombol, int huruf = 0);
+
 // The event loop's next round after a press during which a wait ran out, up to the keys typed
 // during the wait: what was posted meanwhile runs first, and the next key begins the
 // operator's next action. The caller then hands those keys over (ketikTanpaPutaran,

@@ -7,11 +7,13 @@
 #include "support/realdialogs.h"
 #include "support/serverditahan.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 
 namespace kliniva::testing {
 
@@ -30,15 +32,65 @@ QString judulSibuk(Sibuk untuk)
     return untuk == Sibuk::Tulis ? QStringLiteral("Data Tidak Tersimpan") : QStringLiteral("Data Tidak Dapat Dibaca");
 }
 
+// How long one wait of `lain` lasts at least, in milliseconds. The server counts its waits
+// in whole seconds; it may end one a moment early.
+qint64 satuTunggu(const BerkasDitahan& lain)
+{
+    return lain.tungguMs();
+}
+qint64 satuTunggu(const ServerDitahan& lain)
+{
+    return std::chrono::milliseconds(lain.tunggu()).count() - 500;
+}
+
 // Lines in `beda` unless what came `ms` after the action began came after its one wait: no
 // sooner than one wait lasts, and with one wait run out by then. How much later it came is
 // the machine's speed, never a fault.
-void periksaWaktu(const BerkasDitahan& lain, qint64 ms, QStringList& beda)
+template <typename Ditahan>
+void periksaWaktu(const Ditahan& lain, qint64 ms, QStringList& beda)
 {
-    if (ms < lain.tungguMs())
-        beda << QStringLiteral("came after %1 ms, one wait is %2 ms").arg(ms).arg(lain.tungguMs());
+    if (ms < satuTunggu(lain))
+        beda << QStringLiteral("came after %1 ms, one wait is %2 ms").arg(ms).arg(satuTunggu(lain));
     if (lain.tungguHabis() != 1)
         beda << QStringLiteral("%1 waits ran out, not one").arg(lain.tungguHabis());
+}
+
+// The busy box of the action begun at lain.aksiBaru() or lain.jamBaru() (kotakSibuk), waited
+// for at most `ms`.
+template <typename Ditahan>
+QString kotakSibukDari(const Ditahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk, int ms)
+{
+    box = waitForBox(ms);
+    const qint64 waktu = lain.waktu();
+    QStringList beda;
+    if (const QString d = differs(box, teksSibuk(untuk), judulSibuk(untuk), QMessageBox::Warning, owner); !d.isEmpty())
+        beda << d;
+    if (box)
+        periksaWaktu(lain, waktu, beda);
+    return beda.join(QLatin1Char('\n'));
+}
+
+// The busy box answered (jawabKotakSibuk).
+template <typename Ditahan>
+QString jawabKotakSibukDari(Ditahan& lain, QMessageBox* box, JawabDengan cara)
+{
+    if (!box)
+        return QStringLiteral("no box");
+    lain.jamBaru();
+    if (cara == JawabDengan::Enter)
+        enterOn(box);
+    else if (!press(box, QStringLiteral("OK")))
+        return QStringLiteral("no \"OK\" on the box");
+    // Whatever the answer sets off begins meanwhile: a read of the held file would hold the
+    // event loop here for a whole wait, which would have run out by the time the loop comes
+    // back, and its box would be on screen.
+    QTest::qWait(200);
+    QStringList beda;
+    for (const QMessageBox* lagi : openBoxes())
+        beda << QStringLiteral("a box after the answer: ") + lagi->text();
+    if (lain.tungguHabis() != 0)
+        beda << QStringLiteral("%1 waits ran out after the answer").arg(lain.tungguHabis());
+    return beda.join(QLatin1Char('\n'));
 }
 
 // Lines in `beda` unless `messages` recorded one message after the `sebelum` it held before:
@@ -70,14 +122,12 @@ void periksaPesan(const platform::testing::FakeMessages& messages, std::size_t s
 
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk)
 {
-    box = waitForBox(4 * lain.tungguMs() + 5000);
-    const qint64 ms = lain.waktu();
-    QStringList beda;
-    if (const QString d = differs(box, teksSibuk(untuk), judulSibuk(untuk), QMessageBox::Warning, owner); !d.isEmpty())
-        beda << d;
-    if (box)
-        periksaWaktu(lain, ms, beda);
-    return beda.join(QLatin1Char('\n'));
+    return kotakSibukDari(lain, owner, box, untuk, 4 * lain.tungguMs() + 5000);
+}
+
+QString kotakSibuk(const ServerDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk)
+{
+    return kotakSibukDari(lain, owner, box, untuk, int(4 * std::chrono::milliseconds(lain.tunggu()).count()) + 5000);
 }
 
 QString pesanSibuk(const BerkasDitahan& lain, const platform::testing::FakeMessages& messages, std::size_t sebelum,
@@ -103,11 +153,7 @@ QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessa
         periksaPesan(messages, sebelum, teksSibuk(untuk), judulSibuk(untuk), beda);
     else
         periksaPesan(messages, sebelum, teks, QString(), beda);
-    if (lain.tungguHabis() != 1)
-        beda << QStringLiteral("%1 waits for a lock ran out, not one").arg(lain.tungguHabis());
-    // The server counts its waits in whole seconds; it may end one a moment early.
-    if (ms < std::chrono::milliseconds(lain.tunggu()).count() - 500)
-        beda << QStringLiteral("came after %1 ms, before the wait of %2 s").arg(ms).arg(lain.tunggu().count());
+    periksaWaktu(lain, ms, beda);
     return beda.join(QLatin1Char('\n'));
 }
 
@@ -121,6 +167,40 @@ QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::Ke
     return {};
 }
 
+namespace {
+
+template <typename Ditahan>
+QString tekanLagiSelamaDitahanDari(Ditahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
+{
+    lain.jamBaru();
+    QTest::mouseClick(tombol, Qt::LeftButton);
+    if (lain.tungguHabis() != 1)
+        return QStringLiteral("%1 waits ran out during the press, not one").arg(lain.tungguHabis());
+    putaranSesudahTunggu();
+    tekanLagi(tombol, huruf);
+    QStringList beda;
+    for (const QMessageBox* lebihDulu : openBoxes())
+        beda << QStringLiteral("a box before the keys typed during the wait: ") + lebihDulu->text();
+    QMessageBox* box = nullptr;
+    if (const QString d = kotakSibuk(lain, owner, box, Sibuk::Tulis); !d.isEmpty())
+        beda << d;
+    if (const QString d = jawabKotakSibuk(lain, box); !d.isEmpty())
+        beda << d;
+    return beda.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString tekanLagiSelamaDitahan(BerkasDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
+{
+    return tekanLagiSelamaDitahanDari(lain, tombol, huruf, owner);
+}
+
+QString tekanLagiSelamaDitahan(ServerDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
+{
+    return tekanLagiSelamaDitahanDari(lain, tombol, huruf, owner);
+}
+
 QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box)
 {
     box = nullptr;
@@ -130,8 +210,14 @@ QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box)
     if (!beda.isEmpty())
         return beda.join(QLatin1Char('\n'));
     box = waitForBox();
+    // Nothing that a key typed during the wait started comes before it (a second backup's
+    // file dialog).
+    for (const QFileDialog* lebihDulu : openFileDialogs())
+        beda << QStringLiteral("a file dialog before the box: ") + lebihDulu->windowTitle();
     if (!box)
-        return QStringLiteral("no box");
+        beda << QStringLiteral("no box");
+    if (!beda.isEmpty())
+        return beda.join(QLatin1Char('\n'));
     const QString awal = QStringLiteral("Backup belum berhasil dikerjakan\r\nsalinan gagal dibuat: ") + kSibuk;
     if (!box->text().startsWith(awal))
         beda << QStringLiteral("told: ") + box->text();
@@ -142,23 +228,12 @@ QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box)
 
 QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara)
 {
-    if (!box)
-        return QStringLiteral("no box");
-    lain.jamBaru();
-    if (cara == JawabDengan::Enter)
-        enterOn(box);
-    else if (!press(box, QStringLiteral("OK")))
-        return QStringLiteral("no \"OK\" on the box");
-    // Whatever the answer sets off begins meanwhile: a read of the held file would hold the
-    // event loop here for a whole wait, which would have run out by the time the loop comes
-    // back, and its box would be on screen.
-    QTest::qWait(200);
-    QStringList beda;
-    for (const QMessageBox* lagi : openBoxes())
-        beda << QStringLiteral("a box after the answer: ") + lagi->text();
-    if (lain.tungguHabis() != 0)
-        beda << QStringLiteral("%1 waits ran out after the answer").arg(lain.tungguHabis());
-    return beda.join(QLatin1Char('\n'));
+    return jawabKotakSibukDari(lain, box, cara);
+}
+
+QString jawabKotakSibuk(ServerDitahan& lain, QMessageBox* box, JawabDengan cara)
+{
+    return jawabKotakSibukDari(lain, box, cara);
 }
 
 } // namespace kliniva::testing

@@ -44,6 +44,9 @@ enum class Sibuk { Baca, Tulis };
 // with its title, warning icon and one "OK", over `owner`. `box` is the box, or nullptr when
 // none came. What differs, a line each; empty when all is as expected.
 QString kotakSibuk(const BerkasDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk = Sibuk::Baca);
+// The same on a server that `lain` holds (a table, the whole server or a row): the box came
+// after that action's one wait for a lock (and not before the connection's wait, lain.tunggu()).
+QString kotakSibuk(const ServerDitahan& lain, const QWidget* owner, QMessageBox*& box, Sibuk untuk = Sibuk::Baca);
 
 // The same for the recording double: of the action begun at lain.aksiBaru() (or
 // lain.jamBaru()), once the event loop has turned (the message comes after the keys typed
@@ -71,10 +74,20 @@ QString pesanSibuk(const ServerDitahan& lain, const platform::testing::FakeMessa
 QString tekanSelamaDitahan(BerkasDitahan& lain, QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
 // Waits for the box that tells a copy of the database (a backup) failed on the held file, once
-// the keys typed during its wait were handed over: none came before, it says "Backup belum
-// berhasil dikerjakan" with the busy reason on a second line, over `owner`. `box` is the box,
+// the keys typed during its wait were handed over: none came before, nor a file dialog (a
+// second backup's) before it, it says "Backup belum berhasil dikerjakan" with the busy reason
+// on a second line, over `owner`. `box` is the box,
 // or nullptr when none came. What differs, a line each; empty when all is as expected.
 QString kotakBackupSibuk(const QWidget* owner, QMessageBox*& box);
+
+// `tombol` clicked as the operator clicks it while `lain` holds the file (or the server), and
+// pressed again during its wait (tekanLagi; `huruf` its window's letter, 0: none), as the
+// window system hands over what was typed meanwhile: the press waits once, nothing comes
+// before the keys, then one busy box of a write over `owner` (kotakSibuk); answered, nothing
+// more waits or comes (jawabKotakSibuk). What differs, a line each; empty when all is as
+// expected.
+QString tekanLagiSelamaDitahan(BerkasDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner);
+QString tekanLagiSelamaDitahan(ServerDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner);
 
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };
@@ -83,5 +96,7 @@ enum class JawabDengan { Enter, KlikOk };
 // and holds that nothing follows: the box is gone, no other box comes, and no wait for the
 // file ran out after the answer. What differs, a line each; empty when all is as expected.
 QString jawabKotakSibuk(BerkasDitahan& lain, QMessageBox* box, JawabDengan cara = JawabDengan::Enter);
+// The same on a server that `lain` holds: no wait for a lock ran out after the answer.
+QString jawabKotakSibuk(ServerDitahan& lain, QMessageBox* box, JawabDengan cara = JawabDengan::Enter);
 
 } // namespace kliniva::testing

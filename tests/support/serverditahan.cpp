@@ -59,6 +59,11 @@ void ServerDitahan::lepas()
 void ServerDitahan::aksiBaru()
 {
     platform::beginAction();
+    jamBaru();
+}
+
+void ServerDitahan::jamBaru()
+{
     jam_.start();
     tungguAwal_ = core::MariaDbDatabase::waitsRunOut();
 }

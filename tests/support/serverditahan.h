@@ -57,8 +57,12 @@ public:
     // The operator's next action begins (platform::currentAction), in which a busy database
     // is told once; waktu() and tungguHabis() count from here.
     void aksiBaru();
+    // waktu() and tungguHabis() count from here, for an action that the key or mouse button
+    // the test sends next begins (the desktop counts them, testing::RealDialogs).
+    void jamBaru();
     qint64 waktu() const { return jam_.elapsed(); }
-    // The waits for a lock that ran out since aksiBaru() (core::MariaDbDatabase::waitsRunOut).
+    // The waits for a lock that ran out since aksiBaru() or jamBaru()
+    // (core::MariaDbDatabase::waitsRunOut).
     quint64 tungguHabis() const { return core::MariaDbDatabase::waitsRunOut() - tungguAwal_; }
 
 private:

@@ -859,6 +859,28 @@ private slots:
         d->close();
     }
 
+    // The new-patient dialog's "Simpan" clicked while another desk holds the file, and pressed
+    // again during the wait (Enter and Space on it, Alt+S, a click), as the window system
+    // hands over what was typed meanwhile: what was pressed again waits no more and tells
+    // nothing of its own. One box over the dialog after the one wait; answered, nothing more
+    // comes, and the dialog keeps what was typed.
+    void newPatientSavePressedAgainDuringTheWait()
+    {
+        testing::BerkasDitahan lain;
+        TransaksiFixture f;
+        testing::RealDialogs real;
+        QPointer<visits::PasienBaru> d = pasienBaruDiMeja();
+        QVERIFY(d);
+        lain.tahan(f.db);
+        QCOMPARE(testing::tekanLagiSelamaDitahan(lain, d->CmdSimpan, Qt::Key_S, d), QString());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->TxtNama->text(), QStringLiteral("Hana"));
+        lain.lepas();
+        QCOMPARE(f.hitung("MASTERPASIEN"), 0);
+        QCOMPARE(f.hitung("KAS"), 0);
+        d->close();
+    }
+
     // A search in each picker on a file another desk holds: a text typed, Enter, and one key
     // more typed during the wait, which the window system hands over after it. One box over
     // the picker says busy, and the search box, holding that key, keeps the focus: the list
