@@ -240,6 +240,17 @@ private:
     }
     // An operator account that may only read and write the test's database.
     void userBacaTulis() { userTerbatas(QStringLiteral("SELECT, INSERT, UPDATE, DELETE")); }
+    // Every table a start makes, in the order a stop names them.
+    static QStringList urutanTabel()
+    {
+        QStringList urutan;
+        for (const core::TabelMySQL& t : core::tabelMySQL())
+            urutan << t.table;
+        for (const QString& t : core::catalogueTables())
+            if (!urutan.contains(t, Qt::CaseInsensitive))
+                urutan << t;
+        return urutan;
+    }
     // The tables of every spelling of database `nama` on `server`, each with its database.
     static QStringList tabelSemua(testing::ServerEjaan& server, const QString& nama)
     {
@@ -976,13 +987,7 @@ private slots:
         QTest::addColumn<QString>("alasan");
         QTest::addColumn<QStringList>("perintah");
 
-        // Every table a start makes, in the order it names them.
-        QStringList urutan;
-        for (const core::TabelMySQL& t : core::tabelMySQL())
-            urutan << t.table;
-        for (const QString& t : core::catalogueTables())
-            if (!urutan.contains(t, Qt::CaseInsensitive))
-                urutan << t;
+        const QStringList urutan = urutanTabel();
         QCOMPARE(urutan.size(), 26);
         const QString panah = QStringLiteral("\u00a0\u2192\u00a0");
         // A place and its rows, as the list names it.
@@ -1236,12 +1241,7 @@ private slots:
         QTest::addColumn<QStringList>("disebut");
         QTest::addColumn<QString>("alasan");
 
-        QStringList urutan;
-        for (const core::TabelMySQL& t : core::tabelMySQL())
-            urutan << t.table;
-        for (const QString& t : core::catalogueTables())
-            if (!urutan.contains(t, Qt::CaseInsensitive))
-                urutan << t;
+        const QStringList urutan = urutanTabel();
         const auto alasan = [](const QString& itu, const QString& tempat, const QString& baru, const QString& juga) {
             return QStringLiteral("Server database ini mengubah setiap nama database dan tabel menjadi huruf kecil "
                                   "sebelum mencarinya (lower_case_table_names=1), padahal %1 dibuat dengan huruf besar "
