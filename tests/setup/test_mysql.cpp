@@ -251,6 +251,23 @@ private:
                 urutan << t;
         return urutan;
     }
+    // The schema steps of the start and of the sign-in's loading, on the database the
+    // connection reaches, stop as the start did, with the same text `pesan`.
+    static void langkahSkemaBerhenti(const QString& pesan)
+    {
+        core::BukaKoneksi();
+        auto tutup = qScopeGuard([] { core::gantiKoneksi(nullptr); });
+        QVERIFY(core::Koneksi().isOpen());
+        for (const auto& langkah : {std::function<void()>(core::buatSkema),
+                                    std::function<void()>([] { core::buatTabelPada(core::Koneksi()); })}) {
+            try {
+                langkah();
+                QFAIL("the schema step went on");
+            } catch (const core::EjaanLain& e) {
+                QCOMPARE(core::pesanSkemaGagal(e, core::Koneksi().target()), pesan);
+            }
+        }
+    }
     // The tables of every spelling of database `nama` on `server`, each with its database.
     static QStringList tabelSemua(testing::ServerEjaan& server, const QString& nama)
     {
@@ -1157,18 +1174,9 @@ private slots:
             if (!server.database(nama).contains(nama)) {
                 QCOMPARE(bentuk, QStringLiteral("databaseKecil"));
             } else {
-                core::BukaKoneksi();
-                QVERIFY(core::Koneksi().isOpen());
-                for (const auto& langkah : {std::function<void()>(core::buatSkema),
-                                            std::function<void()>([] { core::buatTabelPada(core::Koneksi()); })}) {
-                    try {
-                        langkah();
-                        QFAIL("the schema step went on");
-                    } catch (const core::EjaanLain& e) {
-                        QCOMPARE(core::pesanSkemaGagal(e, core::Koneksi().target()), text);
-                    }
-                }
-                core::gantiKoneksi(nullptr);
+                langkahSkemaBerhenti(text);
+                if (QTest::currentTestFailed())
+                    return;
             }
 
             // Nothing was made or changed: no database, table, column or index beside them,
@@ -1368,18 +1376,9 @@ private slots:
                 // The schema step of the start, and of the sign-in's loading, on the database
                 // the server reaches stops the same way.
                 if (bentuk.startsWith(QLatin1String("tabel"))) {
-                    core::BukaKoneksi();
-                    QVERIFY(core::Koneksi().isOpen());
-                    for (const auto& langkah : {std::function<void()>(core::buatSkema),
-                                                std::function<void()>([] { core::buatTabelPada(core::Koneksi()); })}) {
-                        try {
-                            langkah();
-                            QFAIL("the schema step went on");
-                        } catch (const core::EjaanLain& e) {
-                            QCOMPARE(core::pesanSkemaGagal(e, core::Koneksi().target()), text);
-                        }
-                    }
-                    core::gantiKoneksi(nullptr);
+                    langkahSkemaBerhenti(text);
+                    if (QTest::currentTestFailed())
+                        return;
                 }
             }
         }
