@@ -11,9 +11,12 @@
 #   scripts/mariadb-test-server.sh stop [ENVFILE]
 #       Stops that server and removes its directory.
 #   scripts/mariadb-test-server.sh halt [ENVFILE]
-#   scripts/mariadb-test-server.sh resume [ENVFILE]
+#   scripts/mariadb-test-server.sh resume [ENVFILE [SERVER-OPTION...]]
 #       Stops that server but keeps its data, and starts it again on the same port
-#       (for tests of what the program does while its server is away).
+#       (for tests of what the program does while its server is away). Options given
+#       after ENVFILE take the place of those of "start" from then on (a setting changed
+#       on a server whose data is kept: --lower-case-table-names=1); "resume ENVFILE ''"
+#       starts it without any.
 #
 # Typical use:
 #   scripts/mariadb-test-server.sh start && . /tmp/kliniva-mariadb.env
@@ -194,6 +197,12 @@ halt() {
 
 resume() {
     dir=$(env_dir) || exit 1
+    if [ ${#SERVER_OPTIONS[@]} -gt 0 ]; then
+        rm -f "$dir/server.options"
+        for o in "${SERVER_OPTIONS[@]}"; do
+            if [ -n "$o" ]; then printf '%s\n' "$o" >>"$dir/server.options"; fi
+        done
+    fi
     port=$(sed -n 's/^export KLINIVA_TEST_MARIADB_PORT=//p' "$ENVFILE")
     launch "$dir" "$port" || exit 1
     echo "mariadb-test-server: running again on 127.0.0.1:$port" >&2

@@ -824,6 +824,7 @@ void MariaDbDatabase::dropConnection()
     lost_ = false;
     maxPacket_ = 0;
     lowerCaseTableNames_ = -1;
+    lowerCaseFileSystem_ = -1;
 }
 
 bool MariaDbDatabase::socketQuiet() const
@@ -1329,6 +1330,21 @@ bool MariaDbDatabase::namesCaseSensitive()
     if (lowerCaseTableNames_ < 0)
         lowerCaseTableNames_ = scalar(QStringLiteral("SELECT @@lower_case_table_names")).toInt();
     return namesCaseSensitive(lowerCaseTableNames_);
+}
+
+bool MariaDbDatabase::capitalsOutOfReach(int lowerCaseTableNames, bool lowerCaseFileSystem)
+{
+    return lowerCaseTableNames == 1 && !lowerCaseFileSystem;
+}
+
+bool MariaDbDatabase::capitalsOutOfReach()
+{
+    namesCaseSensitive();
+    if (lowerCaseTableNames_ != 1)
+        return false;
+    if (lowerCaseFileSystem_ < 0)
+        lowerCaseFileSystem_ = scalar(QStringLiteral("SELECT @@lower_case_file_system")).toInt();
+    return capitalsOutOfReach(lowerCaseTableNames_, lowerCaseFileSystem_ != 0);
 }
 
 QString MariaDbDatabase::storedName(const QStringList& stored, const QString& sent)

@@ -109,6 +109,14 @@ public:
     // and tells their case apart; 1 stores them in lower case and 2 compares them so, and a
     // name then reaches its table in any spelling.
     static bool namesCaseSensitive(int lowerCaseTableNames);
+    // Whether a database or table stored with capitals is found by no statement: the server
+    // turns every name it is sent into lower case (lower_case_table_names=1) on a file system
+    // that tells case apart (lower_case_file_system off), so what was made while it still
+    // told case apart (lower_case_table_names=0, MariaDB's default on Linux, which MariaDB
+    // lets a server change over a data folder it keeps) is out of reach. Read once per
+    // connection.
+    bool capitalsOutOfReach();
+    static bool capitalsOutOfReach(int lowerCaseTableNames, bool lowerCaseFileSystem);
     std::vector<ColumnInfo> columns(const QString& table) override;
     QStringList indexes(const QString& table) override;
     QString typeName(ColumnType type) const override;
@@ -175,6 +183,7 @@ private:
     quint64 generation_ = 0; // counts the connections closed: a statement handle of an earlier one is dead
     qint64 maxPacket_ = 0; // the server's max_allowed_packet; 0 until read on this connection
     int lowerCaseTableNames_ = -1; // the server's lower_case_table_names; -1 until read on this connection
+    int lowerCaseFileSystem_ = -1; // the server's lower_case_file_system; -1 until read on this connection
     QString lastFailure_;
     std::optional<std::chrono::steady_clock::time_point> lastSlowFailure_;
     QHash<QString, Prepared*> cache_;

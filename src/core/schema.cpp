@@ -220,7 +220,8 @@ SkemaTakDibuat SkemaTakDibuat::databaseTakDibuat(const DatabaseError& sebab, con
 
 namespace {
 
-QString uraianEjaan(const QString& database, const QStringList& databaseLain, const std::vector<TabelEjaanLain>& tabel)
+QString uraianEjaan(const QString& database, const QStringList& databaseLain, const std::vector<TabelEjaanLain>& tabel,
+                    bool takTerjangkau = false)
 {
     QStringList n;
     if (!databaseLain.isEmpty())
@@ -232,9 +233,94 @@ QString uraianEjaan(const QString& database, const QStringList& databaseLain, co
                                    : QStringLiteral("%1.%2 %3 rows").arg(p.database, p.tabel).arg(p.baris));
         n << QStringLiteral("%1 held as %2").arg(t.nama, tempat.join(QStringLiteral(", ")));
     }
+    if (takTerjangkau)
+        return QStringLiteral("Names stored with capitals, out of every statement's reach on a server that turns names "
+                              "into lower case (lower_case_table_names=1) on a file system that tells case apart: ")
+            + n.join(QStringLiteral("; "));
     return QStringLiteral("Names held otherwise than the program's statements reach them, on a server that tells "
                           "letter case apart: ")
         + n.join(QStringLiteral("; "));
+}
+
+// Every table a start makes, in the order it makes them on the server: a practice that
+// renames them learns of all of them at once.
+QStringList tabelProgram()
+{
+    QStringList program;
+    for (const TabelMySQL& t : tabelMySQL())
+        program << t.table;
+    for (const QString& t : catalogueTables())
+        if (!program.contains(t, Qt::CaseInsensitive))
+            program << t;
+    return program;
+}
+
+// The names `sql` lists for the one value `nilai`.
+QStringList namaDaftar(MariaDbDatabase& server, const QString& sql, const QString& nilai)
+{
+    QStringList out;
+    server.forEach(sql, {nilai}, [&](const QVariantList& r) {
+        out << r.value(0).toString();
+        return true;
+    });
+    return out;
+}
+
+// periksaEjaanServer on a server that turns every name it is sent into lower case on a disk
+// that tells case apart, with `database` the spellings of the program's database it lists.
+// The server reaches the spelling in lower case alone, and in it only the tables stored in
+// lower case; what it lists with capitals no statement reaches (neither to read nor to move:
+// the name sent is turned into lower case first), so nothing there is counted. A table is
+// listed by its name alone: the server cannot open one out of reach to tell more of it.
+void periksaDiLuarJangkauan(MariaDbDatabase& server, const QString& namaDatabase, const QStringList& database)
+{
+    const QString dicapai = namaDatabase.toLower();
+    const bool ada = database.contains(dicapai);
+    QStringList hurufBesar;
+    for (const QString& d : database)
+        if (d != d.toLower())
+            hurufBesar << d;
+    const QStringList program = tabelProgram();
+    const auto milikProgram = [&](const QString& t) {
+        return std::any_of(program.begin(), program.end(), [&](const QString& n) { return sameName(t, n); });
+    };
+    // By its name the server reads the one spelling it reaches.
+    const QStringList diDicapai =
+        ada ? namaDaftar(server, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+                         dicapai)
+            : QStringList();
+    // A table of the program stored with capitals there, with every place it stands in it
+    // (one in lower case beside it is the one the statements would use).
+    std::vector<TabelEjaanLain> tabel;
+    for (const QString& n : program) {
+        TabelEjaanLain t{MariaDbDatabase::canonicalTableName(n), {}};
+        bool hurufBesar = false;
+        for (const QString& d : diDicapai)
+            if (sameName(d, n)) {
+                t.tempat.push_back({dicapai, d});
+                hurufBesar = hurufBesar || d != d.toLower();
+            }
+        if (hurufBesar)
+            tabel.push_back(std::move(t));
+    }
+    // A spelling with capitals beside the one reached counts where it holds tables of the
+    // program: those the server lists for every spelling (each under the one in lower case)
+    // beyond the reached one's own.
+    QStringList lain;
+    if (!ada) {
+        lain = hurufBesar;
+    } else if (!hurufBesar.isEmpty()) {
+        QStringList semua = namaDaftar(
+            server, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE LOWER(TABLE_SCHEMA) = LOWER(?)"),
+            namaDatabase);
+        for (const QString& t : diDicapai)
+            semua.removeOne(t);
+        if (std::any_of(semua.begin(), semua.end(), milikProgram))
+            lain = hurufBesar;
+    }
+    if (lain.isEmpty() && tabel.empty())
+        return;
+    throw EjaanLain::diLuarJangkauan(namaDatabase, lain, ada ? dicapai : QString(), std::move(tabel));
 }
 
 } // namespace
@@ -286,6 +372,23 @@ EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, s
         perintah_ << QStringLiteral("RENAME TABLE %1;").arg(ganti.join(QStringLiteral(", ")));
 }
 
+EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, const QString& dicapai,
+                     std::vector<TabelEjaanLain> tabel)
+    : DatabaseError(DatabaseError::Other, uraianEjaan(database, databaseLain, tabel, true))
+    , database_(database)
+    , databaseLain_(databaseLain)
+    , tabel_(std::move(tabel))
+    , takTerjangkau_(true)
+    , dicapai_(dicapai)
+{
+}
+
+EjaanLain EjaanLain::diLuarJangkauan(const QString& database, const QStringList& databaseLain, const QString& dicapai,
+                                     std::vector<TabelEjaanLain> tabel)
+{
+    return EjaanLain(database, databaseLain, dicapai, std::move(tabel));
+}
+
 bool EjaanLain::milikProgram(const TabelEjaanLain& tabel, const TempatTabel& t) const
 {
     return t.database == database_ && t.tabel == tabel.nama;
@@ -293,18 +396,19 @@ bool EjaanLain::milikProgram(const TabelEjaanLain& tabel, const TempatTabel& t) 
 
 void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase)
 {
-    if (!server.namesCaseSensitive())
+    const bool diLuarJangkauan = server.capitalsOutOfReach();
+    if (!diLuarJangkauan && !server.namesCaseSensitive())
         return;
     // Every spelling of the database that the server lists, and the tables in each of them.
-    QStringList database;
-    server.forEach(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = "
-                                  "LOWER(?)"),
-                   {namaDatabase}, [&](const QVariantList& r) {
-                       database << r.value(0).toString();
-                       return true;
-                   });
+    QStringList database = namaDaftar(
+        server, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE LOWER(SCHEMA_NAME) = LOWER(?)"),
+        namaDatabase);
     if (database.isEmpty())
         return;
+    if (diLuarJangkauan) {
+        periksaDiLuarJangkauan(server, namaDatabase, database);
+        return;
+    }
     database.sort();
     // Each spelling read by its own name, so the server reads that database's tables alone
     // (a name in a function would have it read every database's).
@@ -325,16 +429,8 @@ void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase)
     tersimpan.erase(std::unique(tersimpan.begin(), tersimpan.end(),
                                 [&](const TempatTabel& a, const TempatTabel& b) { return kunci(a) == kunci(b); }),
                     tersimpan.end());
-    // Every table a start makes, in the order it makes them on the server: a practice that
-    // renames them learns of all of them at once.
-    QStringList program;
-    for (const TabelMySQL& t : tabelMySQL())
-        program << t.table;
-    for (const QString& t : catalogueTables())
-        if (!program.contains(t, Qt::CaseInsensitive))
-            program << t;
     std::vector<TabelEjaanLain> lain;
-    for (const QString& n : std::as_const(program)) {
+    for (const QString& n : tabelProgram()) {
         TabelEjaanLain t{MariaDbDatabase::canonicalTableName(n), {}};
         for (const TempatTabel& p : tersimpan)
             if (sameName(p.tabel, n))

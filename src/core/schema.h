@@ -107,6 +107,21 @@ public:
     // server holds it in where it holds it in none other (empty: it is there as named);
     // `tabel`: the program's tables held otherwise, each with every place where it stands.
     EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel);
+    // The same on a server that turns every name it is sent into lower case on a disk that
+    // tells case apart (MariaDbDatabase::capitalsOutOfReach), where a name stored with
+    // capitals is found by no statement: `databaseLain` the spellings with capitals that hold
+    // the program's database, where the server holds it only so or they hold tables of the
+    // program; `dicapai` the spelling in lower case that the statements reach, where the
+    // server holds one (else empty); `tabel` the tables of the program stored with capitals in
+    // that one, each with every place where it stands there (one in lower case beside it is
+    // the one the statements reach). No statement can give them the program's names (perintah is empty): the cure
+    // is the server's setting, after which the start names what still stands otherwise.
+    static EjaanLain diLuarJangkauan(const QString& database, const QStringList& databaseLain, const QString& dicapai,
+                                     std::vector<TabelEjaanLain> tabel);
+    // Whether the names are out of reach so (diLuarJangkauan).
+    bool takTerjangkau() const { return takTerjangkau_; }
+    // The spelling of the database that the server reaches beside those out of reach.
+    const QString& databaseDicapai() const { return dicapai_; }
     const QString& namaDatabase() const { return database_; }
     const QStringList& databaseLain() const { return databaseLain_; }
     const std::vector<TabelEjaanLain>& tabel() const { return tabel_; }
@@ -125,11 +140,15 @@ public:
     const std::vector<TabelEjaanLain>& gabung() const { return gabung_; }
 
 private:
+    EjaanLain(const QString& database, const QStringList& databaseLain, const QString& dicapai,
+              std::vector<TabelEjaanLain> tabel);
     QString database_;
     QStringList databaseLain_;
     std::vector<TabelEjaanLain> tabel_;
     QStringList perintah_;
     std::vector<TabelEjaanLain> gabung_;
+    bool takTerjangkau_ = false;
+    QString dicapai_;
 };
 
 // Throws EjaanLain when `server`, a server that tells the letter case of names apart, holds
@@ -137,8 +156,12 @@ private:
 // (the catalogue's and the server's own) otherwise than the program's statements reach it:
 // in another spelling of its name or of the database, alone or beside the one they reach.
 // Nothing is sent but reads: the names the server lists (information_schema), and the rows
-// of every table that stands in several places. Nothing on a server that finds names in any
-// spelling. `server` is connected to the database or to the server alone.
+// of every table that stands in several places. On a server that turns names into lower
+// case on a disk that tells case apart, it throws EjaanLain::diLuarJangkauan where that
+// database stands only with capitals, or a spelling of it with capitals holds tables of the
+// program, or the one in lower case holds tables of the program stored with capitals: as
+// the server lists them, never counted (nothing reaches them). Nothing on a server that finds
+// names in any spelling. `server` is connected to the database or to the server alone.
 void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase);
 // periksaEjaanServer on the database `db` is connected to; nothing on the file, which finds
 // names in any spelling.

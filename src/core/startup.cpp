@@ -258,6 +258,53 @@ QString pesanEjaanLain(const EjaanLain& e, const QString& target)
     return teks + QStringLiteral(":\r\n\r\n") + e.perintah().join(QStringLiteral("\r\n"));
 }
 
+// The program's database or tables stored with capitals on a server that turns every name
+// into lower case on a disk that tells case apart (EjaanLain::diLuarJangkauan): each as
+// stored; why no statement reaches them, and that one in lower case beside them is not used
+// either; and the one cure that reaches them: the server's setting back as it was when they
+// were made.
+QString pesanDiLuarJangkauan(const EjaanLain& e, const QString& target)
+{
+    const bool database = !e.databaseLain().isEmpty();
+    const bool tabel = !e.tabel().empty();
+    QStringList nama = e.databaseLain();
+    bool adaKecil = false;
+    for (const TabelEjaanLain& t : e.tabel())
+        for (const TempatTabel& p : t.tempat) {
+            if (p.tabel != p.tabel.toLower())
+                nama << p.tabel;
+            else
+                adaKecil = true;
+        }
+    const QString itu = database && tabel ? QStringLiteral("database dan tabel-tabel itu")
+                        : database        ? QStringLiteral("database itu")
+                                          : QStringLiteral("tabel-tabel itu");
+    QString alasan = QStringLiteral("Server database ini mengubah setiap nama database dan tabel menjadi huruf kecil "
+                                    "sebelum mencarinya (lower_case_table_names=1), padahal %1 dibuat dengan huruf besar "
+                                    "selagi server masih membedakan huruf besar dan kecil (lower_case_table_names=0), "
+                                    "jadi tidak ada perintah yang dapat mencapainya, juga untuk membaca atau memindahkan "
+                                    "datanya. Program tidak dibuka pada %2 ini, dan tidak membuat %3 baru di sebelahnya.")
+                         .arg(itu, database ? QStringLiteral("server") : QStringLiteral("database"),
+                              database && tabel ? QStringLiteral("database atau tabel")
+                              : database        ? QStringLiteral("database")
+                                                : QStringLiteral("tabel"));
+    if (database && !e.databaseDicapai().isEmpty())
+        alasan += QStringLiteral(" Database %1 yang ditemukan server pun tidak dipakai selama database itu masih ada, "
+                                 "agar data tidak terpecah di dua database.")
+                      .arg(e.databaseDicapai());
+    if (adaKecil)
+        alasan += QStringLiteral(" Tabel berhuruf kecil dengan nama yang sama yang ditemukan server pun tidak dipakai "
+                                 "selama tabel-tabel itu masih ada, agar data tidak terpecah di dua tabel.");
+    return QStringLiteral("%1 tersimpan dengan nama berhuruf besar yang tidak dapat ditemukan server ini:\r\n%2\r\n\r\n"
+                          "%3\r\n\r\n%4 Minta pengelola server database menghapus baris lower_case_table_names=1 "
+                          "dari file konfigurasi server database (atau mengubahnya menjadi lower_case_table_names=0) "
+                          "dan menjalankan ulang server database itu, lalu buka program ini lagi.")
+        .arg(database && tabel ? QStringLiteral("Database dan tabel program")
+             : database        ? QStringLiteral("Database program")
+                               : QStringLiteral("Tabel program"),
+             QDir::toNativeSeparators(target), nama.join(QStringLiteral(", ")), alasan);
+}
+
 } // namespace
 
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
@@ -265,7 +312,7 @@ QString pesanSkemaGagal(const DatabaseError& e, const QString& target)
     // Tables or a database held in another spelling are not missing: they are named,
     // with the cure, rather than told as what cannot be made.
     if (const auto* ejaan = dynamic_cast<const EjaanLain*>(&e))
-        return pesanEjaanLain(*ejaan, target);
+        return ejaan->takTerjangkau() ? pesanDiLuarJangkauan(*ejaan, target) : pesanEjaanLain(*ejaan, target);
     // What could not be made, when the failure names it (SkemaTakDibuat), and why.
     QString sebab = e.message();
     if (const auto* skema = dynamic_cast<const SkemaTakDibuat*>(&e); skema && !skema->database().isEmpty()) {

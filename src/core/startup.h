@@ -64,7 +64,10 @@ void pesanDatabaseSibuk();
 // a server which tells case apart holds in another spelling (an EjaanLain), each as stored
 // and as the program names it, with its rows where a table stands in several places, and
 // the cure: the rows moved or merged by hand where several places hold them, and the
-// statements that give the rest the program's names (EjaanLain::perintah).
+// statements that give the rest the program's names (EjaanLain::perintah). For those that a
+// server which turns names into lower case holds with capitals out of every statement's
+// reach (EjaanLain::takTerjangkau), each as stored, and the cure: the server's setting
+// lower_case_table_names=1 removed and the server restarted.
 QString pesanSkemaGagal(const DatabaseError& e, const QString& target);
 QString judulSkemaGagal();
 // What the operator reads when the sign-in does not come up on the database file `lokasi`,

@@ -36,6 +36,14 @@ bool ServerEjaan::siap(QString* alasan)
     return alasan_.isEmpty();
 }
 
+bool ServerEjaan::aturUlang(std::optional<int> lowerCaseTableNames)
+{
+    QStringList opsi;
+    if (lowerCaseTableNames)
+        opsi << QStringLiteral("--lower-case-table-names=%1").arg(*lowerCaseTableNames);
+    return server_.henti() && server_.lanjutDengan(opsi);
+}
+
 void ServerEjaan::persis(const QString& sql)
 {
     // Quoted text reaches the server as it is written.

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kliniva::testing {
 
 class ServerEjaan {
@@ -23,6 +25,11 @@ public:
     bool siap(QString* alasan);
     // The login of the test user, without a database.
     core::ServerLogin login() const { return server_.login(); }
+    // The server stopped and started again over the data it holds, with lower_case_table_names
+    // set to `lowerCaseTableNames`, or without that setting (nullopt: the server's own
+    // default, 0 on Linux), as its administrator changes its configuration file and restarts
+    // it. MariaDB starts so whatever the setting its data folder was made with.
+    bool aturUlang(std::optional<int> lowerCaseTableNames);
 
     // The program's database made anew under the name `nama` with every table, column,
     // index and key the server back-end makes, an operator ("dokter") and a patient ("P1",

@@ -507,18 +507,23 @@ private slots:
     // The server's start that stops before any sign-in, its box over the server dialog: on a
     // database whose tables a dump from a server that keeps names in lower case left so,
     // restored after the first start made the program's empty ones, on a server that tells
-    // case apart, naming the tables held in both spellings with their rows, and the cure; and
-    // the first start while another program holds the whole server, telling the database in
-    // use. Its OK leaves the server dialog with the keyboard, and nothing ends.
+    // case apart, naming the tables held in both spellings with their rows, and the cure; on
+    // the database with capitals of a server set to turn names into lower case since it was
+    // made, naming it and the setting; and the first start while another program holds the
+    // whole server, telling the database in use. Its OK leaves the server dialog with the
+    // keyboard, and nothing ends.
     void serverStartStopsOverTheServerDialog_data()
     {
         QTest::addColumn<bool>("ditahan");
-        QTest::newRow("tables in both spellings") << false;
-        QTest::newRow("the first start on a server held whole") << true;
+        QTest::addColumn<bool>("hurufBesar");
+        QTest::newRow("tables in both spellings") << false << false;
+        QTest::newRow("the database with capitals on a server set to lower case") << false << true;
+        QTest::newRow("the first start on a server held whole") << true << false;
     }
     void serverStartStopsOverTheServerDialog()
     {
         QFETCH(bool, ditahan);
+        QFETCH(bool, hurufBesar);
         testing::ServerEjaan server(0);
         QString alasan;
         if (!server.siap(&alasan))
@@ -530,6 +535,9 @@ private slots:
         if (ditahan) {
             lain.emplace(core::kTungguKunci);
             lain->tahanServer(login);
+        } else if (hurufBesar) {
+            server.buatDatabase(nama, {});
+            QVERIFY(server.aturUlang(1));
         } else {
             server.buatDatabase(nama, {QStringLiteral("MASTERUSER"), QStringLiteral("MASTERPASIEN")});
             for (const QString& t : {QStringLiteral("MASTERUSER"), QStringLiteral("MASTERPASIEN")})
@@ -546,6 +554,9 @@ private slots:
             core::identitas = semula;
             core::gantiKoneksi(nullptr);
             lain.reset();
+            // The name reaches the database as stored again.
+            if (hurufBesar)
+                server.aturUlang(std::nullopt);
             server.hapus(nama);
             core::setNamaDatabaseServer({});
             core::setFolderPengaturanPengguna({});
@@ -571,6 +582,19 @@ private slots:
                                       QMessageBox::Warning, dialog),
                      QString());
             QVERIFY(box->text().contains(QStringLiteral("Database %1 tidak dapat dibuat: Database sedang dipakai").arg(nama)));
+        } else if (hurufBesar) {
+            QCOMPARE(testing::differs(box, core::pesanSkemaGagal(core::EjaanLain::diLuarJangkauan(nama, {nama}, {}, {}), target),
+                                      core::judulKoneksiGagal(), QMessageBox::Warning, dialog),
+                     QString());
+            QVERIFY(box->text().startsWith(
+                QStringLiteral("Database program tersimpan dengan nama berhuruf besar yang tidak dapat ditemukan server "
+                               "ini:\r\n%1\r\n\r\n%2\r\n\r\n")
+                    .arg(target, nama)));
+            QVERIFY(box->text().endsWith(QStringLiteral("Minta pengelola server database menghapus baris "
+                                                        "lower_case_table_names=1 dari file konfigurasi server database "
+                                                        "(atau mengubahnya menjadi lower_case_table_names=0) dan "
+                                                        "menjalankan ulang server database itu, lalu buka program ini "
+                                                        "lagi.")));
         } else {
             const core::EjaanLain ejaan(nama, {},
                                         {{QStringLiteral("MASTERUSER"),

@@ -240,6 +240,66 @@ private:
     }
     // An operator account that may only read and write the test's database.
     void userBacaTulis() { userTerbatas(QStringLiteral("SELECT, INSERT, UPDATE, DELETE")); }
+    // Every table a start makes, in the order a stop names them.
+    static QStringList urutanTabel()
+    {
+        QStringList urutan;
+        for (const core::TabelMySQL& t : core::tabelMySQL())
+            urutan << t.table;
+        for (const QString& t : core::catalogueTables())
+            if (!urutan.contains(t, Qt::CaseInsensitive))
+                urutan << t;
+        return urutan;
+    }
+    // The schema steps of the start and of the sign-in's loading, on the database the
+    // connection reaches, stop as the start did, with the same text `pesan`.
+    static void langkahSkemaBerhenti(const QString& pesan)
+    {
+        core::BukaKoneksi();
+        auto tutup = qScopeGuard([] { core::gantiKoneksi(nullptr); });
+        QVERIFY(core::Koneksi().isOpen());
+        for (const auto& langkah : {std::function<void()>(core::buatSkema),
+                                    std::function<void()>([] { core::buatTabelPada(core::Koneksi()); })}) {
+            try {
+                langkah();
+                QFAIL("the schema step went on");
+            } catch (const core::EjaanLain& e) {
+                QCOMPARE(core::pesanSkemaGagal(e, core::Koneksi().target()), pesan);
+            }
+        }
+    }
+    // The tables of every spelling of database `nama` on `server`, each with its database.
+    static QStringList tabelSemua(testing::ServerEjaan& server, const QString& nama)
+    {
+        QStringList out;
+        for (const QString& d : server.database(nama))
+            for (const QString& t : server.tabel(d))
+                out << d + QLatin1Char('.') + t;
+        return out;
+    }
+    // The practice's rows reach the program: its operator signs in, its patients are listed,
+    // and what is written now joins them (ServerEjaan::buatDatabase).
+    static void bacaDataPraktik()
+    {
+        core::Database& db = core::Koneksi();
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = 'dokter'")).toString(),
+                 QStringLiteral("dokter"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'")).toString(),
+                 QStringLiteral("Ani"));
+        const int pasien = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt();
+        db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), pasien + 1);
+    }
+    // Only reads among `perintah`: nothing was made or changed, no database, table, column,
+    // index or row.
+    static void hanyaBaca(const QStringList& perintah)
+    {
+        static const QRegularExpression ubah(
+            QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|INSERT|UPDATE|DELETE|REPLACE|TRUNCATE)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& sql : perintah)
+            QVERIFY2(!ubah.match(sql).hasMatch(), qPrintable(sql));
+    }
     int jumlahIndeks(core::Database& db, const QString& nama)
     {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
@@ -944,13 +1004,7 @@ private slots:
         QTest::addColumn<QString>("alasan");
         QTest::addColumn<QStringList>("perintah");
 
-        // Every table a start makes, in the order it names them.
-        QStringList urutan;
-        for (const core::TabelMySQL& t : core::tabelMySQL())
-            urutan << t.table;
-        for (const QString& t : core::catalogueTables())
-            if (!urutan.contains(t, Qt::CaseInsensitive))
-                urutan << t;
+        const QStringList urutan = urutanTabel();
         QCOMPARE(urutan.size(), 26);
         const QString panah = QStringLiteral("\u00a0\u2192\u00a0");
         // A place and its rows, as the list names it.
@@ -1080,38 +1134,19 @@ private slots:
                 server.persis(QStringLiteral("INSERT INTO `%1`.`MASTERPASIEN` (Kode, Nama) VALUES ('P9', 'Citra')").arg(nama));
         }
         // What each spelling of the database holds before the start.
-        const auto tabelSemua = [&] {
-            QStringList out;
-            for (const QString& d : server.database(nama))
-                for (const QString& t : server.tabel(d))
-                    out << d + QLatin1Char('.') + t;
-            return out;
-        };
-        const QStringList tabelSebelum = tabelSemua();
+        const QStringList tabelSebelum = tabelSemua(server, nama);
         const core::ServerLogin login = server.login();
         const QString target = QStringLiteral("%1@%2:%3/%4").arg(login.user, login.host).arg(login.port).arg(nama);
 
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer(login);
-        // The practice's rows reach the program: its operator signs in, its patients are listed,
-        // and what is written now joins them.
-        auto bacaData = [] {
-            core::Database& db = core::Koneksi();
-            QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERUSER WHERE Nama = 'dokter'")).toString(),
-                     QStringLiteral("dokter"));
-            QCOMPARE(db.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'")).toString(),
-                     QStringLiteral("Ani"));
-            const int pasien = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt();
-            db.execute(QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P2', 'Budi')"));
-            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MASTERPASIEN")).toInt(), pasien + 1);
-        };
         if (disebut.isEmpty()) {
             QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
             QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
             QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
-            bacaData();
-            QCOMPARE(tabelSemua(), tabelSebelum);
+            bacaDataPraktik();
+            QCOMPARE(tabelSemua(server, nama), tabelSebelum);
             return;
         }
 
@@ -1139,28 +1174,15 @@ private slots:
             if (!server.database(nama).contains(nama)) {
                 QCOMPARE(bentuk, QStringLiteral("databaseKecil"));
             } else {
-                core::BukaKoneksi();
-                QVERIFY(core::Koneksi().isOpen());
-                for (const auto& langkah : {std::function<void()>(core::buatSkema),
-                                            std::function<void()>([] { core::buatTabelPada(core::Koneksi()); })}) {
-                    try {
-                        langkah();
-                        QFAIL("the schema step went on");
-                    } catch (const core::EjaanLain& e) {
-                        QCOMPARE(core::pesanSkemaGagal(e, core::Koneksi().target()), text);
-                    }
-                }
-                core::gantiKoneksi(nullptr);
+                langkahSkemaBerhenti(text);
+                if (QTest::currentTestFailed())
+                    return;
             }
 
             // Nothing was made or changed: no database, table, column or index beside them,
             // no row; only reads were sent.
-            static const QRegularExpression ubah(
-                QStringLiteral("^\\s*(CREATE|ALTER|DROP|RENAME|INSERT|UPDATE|DELETE|REPLACE|TRUNCATE)\\b"),
-                QRegularExpression::CaseInsensitiveOption);
-            for (const QString& sql : std::as_const(tercatat.perintah))
-                QVERIFY2(!ubah.match(sql).hasMatch(), qPrintable(sql));
-            QCOMPARE(tabelSemua(), tabelSebelum);
+            hanyaBaca(tercatat.perintah);
+            QCOMPARE(tabelSemua(server, nama), tabelSebelum);
         }
 
         // The cure: the statements the message names, run as they stand by the server's own
@@ -1190,10 +1212,203 @@ private slots:
         QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
         QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
         QCOMPARE(server.tabel(nama).size(), 26);
-        bacaData();
+        bacaDataPraktik();
         if (bentuk == QLatin1String("keduanyaBerisi"))
             QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P9'")).toString(),
                      QStringLiteral("Citra"));
+    }
+
+    // A server that keeps names as given (lower_case_table_names=0, MariaDB's default on
+    // Linux) set to turn them into lower case (1) over the data folder it keeps, as the
+    // program's earlier advice had it: no statement reaches a database or table stored with
+    // capitals any more, "NamaDatabase" among them. The start stops before the sign-in and
+    // names them, with the server's setting as the cause, whoever starts it that sees them (the
+    // operator's account too), and makes and writes nothing (no database or table in lower
+    // case beside them); one in lower case beside them is not used either. An account that
+    // sees nothing of the database is told it as a matter of rights, as before, and nothing
+    // is made. The cure the message names, the setting removed and the server restarted,
+    // brings the practice's rows back: the next start goes on to them, after the statements
+    // that the start then names for what still stands in another spelling. A database and
+    // tables in lower case from before the setting are reached and go on as they are.
+    void namesWithCapitalsOnAServerSetToLowerCase_data()
+    {
+        // How the practice's database stands, made while the server kept names as given:
+        // "database" the database with capitals and its tables; "tabel" its tables in a
+        // database in lower case; "tabelKeduanya" its tables in lower case in a database in
+        // lower case, an empty MASTERPASIEN beside its masterpasien; "databaseKeduanya" the
+        // database with capitals beside an empty one in lower case with the tables in lower
+        // case; "kecil" the database and tables in lower case.
+        QTest::addColumn<QString>("bentuk");
+        // The rights on the database of the account that starts (empty: the test's own account,
+        // which may do anything).
+        QTest::addColumn<QString>("hak");
+        QTest::addColumn<int>("hasil");
+        // The stop's first words, the list it names, and the sentences after it, "$D" for the
+        // program's database and "$d" for it in lower case.
+        QTest::addColumn<QString>("kepala");
+        QTest::addColumn<QStringList>("disebut");
+        QTest::addColumn<QString>("alasan");
+
+        const QStringList urutan = urutanTabel();
+        const auto alasan = [](const QString& itu, const QString& tempat, const QString& baru, const QString& juga) {
+            return QStringLiteral("Server database ini mengubah setiap nama database dan tabel menjadi huruf kecil "
+                                  "sebelum mencarinya (lower_case_table_names=1), padahal %1 dibuat dengan huruf besar "
+                                  "selagi server masih membedakan huruf besar dan kecil (lower_case_table_names=0), jadi "
+                                  "tidak ada perintah yang dapat mencapainya, juga untuk membaca atau memindahkan "
+                                  "datanya. Program tidak dibuka pada %2 ini, dan tidak membuat %3 baru di sebelahnya.%4 "
+                                  "Minta pengelola server database menghapus baris lower_case_table_names=1 dari file "
+                                  "konfigurasi server database (atau mengubahnya menjadi lower_case_table_names=0) dan "
+                                  "menjalankan ulang server database itu, lalu buka program ini lagi.")
+                .arg(itu, tempat, baru, juga);
+        };
+        const QString database = alasan("database itu", "server", "database", {});
+        const QString tabel = alasan("tabel-tabel itu", "database", "tabel", {});
+        const int berhenti = int(core::HasilSiapkan::SkemaGagal);
+        const QString kerja = QStringLiteral("SELECT, INSERT, UPDATE, DELETE");
+
+        QTest::newRow("the database with capitals")
+            << "database" << QString() << berhenti << "Database program" << QStringList{"$D"} << database;
+        QTest::newRow("the database with capitals, the operator's account")
+            << "database" << kerja << berhenti << "Database program" << QStringList{"$D"} << database;
+        QTest::newRow("the database with capitals, an account without rights on it")
+            << "database" << "USAGE" << int(core::HasilSiapkan::DatabaseTakTerbuka) << QString() << QStringList{}
+            << QString();
+        QTest::newRow("tables with capitals in a database in lower case")
+            << "tabel" << QString() << berhenti << "Tabel program" << urutan << tabel;
+        QTest::newRow("a table with capitals beside its own in lower case")
+            << "tabelKeduanya" << QString() << berhenti << "Tabel program" << QStringList{"MASTERPASIEN"}
+            << alasan("tabel-tabel itu", "database", "tabel",
+                      " Tabel berhuruf kecil dengan nama yang sama yang ditemukan server pun tidak dipakai selama "
+                      "tabel-tabel itu masih ada, agar data tidak terpecah di dua tabel.");
+        QTest::newRow("the database with capitals beside one in lower case")
+            << "databaseKeduanya" << QString() << berhenti << "Database program" << QStringList{"$D"}
+            << alasan("database itu", "server", "database",
+                      " Database $d yang ditemukan server pun tidak dipakai selama database itu masih ada, agar data "
+                      "tidak terpecah di dua database.");
+        QTest::newRow("the database and its tables in lower case")
+            << "kecil" << QString() << int(core::HasilSiapkan::Siap) << QString() << QStringList{} << QString();
+    }
+    void namesWithCapitalsOnAServerSetToLowerCase()
+    {
+        QFETCH(QString, bentuk);
+        QFETCH(QString, hak);
+        QFETCH(int, hasil);
+        QFETCH(QString, kepala);
+        QFETCH(QStringList, disebut);
+        QFETCH(QString, alasan);
+        testing::ServerEjaan& server = serverEjaan(0);
+        QString tanpa;
+        if (!server.siap(&tanpa))
+            QSKIP(qPrintable(tanpa));
+        if (testing::klienServer().isEmpty())
+            QSKIP("no mariadb client program here");
+        const QString nama = QStringLiteral("Kliniva_Uji_%1_Huruf").arg(QCoreApplication::applicationPid());
+        const QString kecilDb = nama.toLower();
+        const auto isi = [&](QString t) { return t.replace(QLatin1String("$D"), nama).replace(QLatin1String("$d"), kecilDb); };
+        for (QString& d : disebut)
+            d = isi(d);
+        alasan = isi(alasan);
+
+        auto pulih = namaiDatabaseProgram(server, nama);
+        if (bentuk == QLatin1String("database") || bentuk == QLatin1String("databaseKeduanya"))
+            server.buatDatabase(nama, {});
+        if (bentuk == QLatin1String("databaseKeduanya")) {
+            server.persis(QStringLiteral("CREATE DATABASE `%1`").arg(kecilDb));
+            for (const QString& t : server.tabel(nama))
+                server.salinKosong(nama, t, t.toLower(), kecilDb);
+        }
+        if (bentuk == QLatin1String("tabel"))
+            server.buatDatabase(kecilDb, {});
+        if (bentuk == QLatin1String("tabelKeduanya") || bentuk == QLatin1String("kecil"))
+            server.buatDatabase(kecilDb, {QStringLiteral("*")});
+        if (bentuk == QLatin1String("tabelKeduanya"))
+            server.salinKosong(kecilDb, QStringLiteral("masterpasien"), QStringLiteral("MASTERPASIEN"));
+        core::ServerLogin login = server.login();
+        if (!hak.isEmpty()) {
+            server.persis(QStringLiteral("CREATE USER 'huruf'@'%1' IDENTIFIED BY 'sandi'").arg(login.host));
+            server.persis(QStringLiteral("GRANT %1 ON `%2`.* TO 'huruf'@'%3'").arg(hak, nama, login.host));
+            login.user = QStringLiteral("huruf");
+            login.password = QStringLiteral("sandi");
+        }
+        auto tanpaAkun = qScopeGuard([&] { server.persis(QStringLiteral("DROP USER IF EXISTS 'huruf'@'%1'").arg(login.host)); });
+        const QStringList databaseSebelum = server.database(nama);
+        const QStringList tabelSebelum = tabelSemua(server, nama);
+
+        QVERIFY(server.aturUlang(1));
+        bool diatur = true;
+        // Back as the server was, first: a name sent with capitals would reach another database.
+        auto kembali = qScopeGuard([&] {
+            core::gantiKoneksi(nullptr);
+            if (diatur)
+                server.aturUlang(std::nullopt);
+        });
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer(login);
+        const QString target = QStringLiteral("%1@%2:%3/%4").arg(login.user, login.host).arg(login.port).arg(nama);
+        {
+            PerintahTercatat tercatat;
+            QCOMPARE(int(core::SiapkanMySQL()), hasil);
+            if (hasil == int(core::HasilSiapkan::Siap)) {
+                QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+                QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+                bacaDataPraktik();
+                return;
+            }
+            QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
+            QVERIFY(setup::frmLokasiServer());
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            const QString text = platform.messages.shown[0].text;
+            QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
+            QCOMPARE(platform.messages.shown[0].style, 48);
+            if (hasil == int(core::HasilSiapkan::DatabaseTakTerbuka)) {
+                QCOMPARE(text, core::pesanDatabaseTakTerbuka());
+            } else {
+                const QStringList bagian = text.split(QStringLiteral("\r\n\r\n"));
+                QCOMPARE(bagian.size(), 3);
+                QCOMPARE(bagian[0], kepala
+                                        + QStringLiteral(" tersimpan dengan nama berhuruf besar yang tidak dapat "
+                                                         "ditemukan server ini:\r\n")
+                                        + target);
+                QCOMPARE(bagian[1].split(QStringLiteral(", ")), disebut);
+                QCOMPARE(bagian[2], alasan);
+                hanyaBaca(tercatat.perintah);
+                // The schema step of the start, and of the sign-in's loading, on the database
+                // the server reaches stops the same way.
+                if (bentuk.startsWith(QLatin1String("tabel"))) {
+                    langkahSkemaBerhenti(text);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+        }
+        // The cure: the setting removed from the server's configuration, and the server
+        // restarted. Nothing was made beside the practice's names while it was set so.
+        core::gantiKoneksi(nullptr);
+        QVERIFY(server.aturUlang(std::nullopt));
+        diatur = false;
+        QCOMPARE(server.database(nama), databaseSebelum);
+        QCOMPARE(tabelSemua(server, nama), tabelSebelum);
+        if (hasil == int(core::HasilSiapkan::DatabaseTakTerbuka))
+            return;
+        // What still stands in another spelling is named at the next start, with its
+        // statements, run as they stand by the server's own client.
+        platform.messages.shown.clear();
+        shell.calls.clear();
+        for (int putaran = 0; core::SiapkanMySQL() != core::HasilSiapkan::Siap; ++putaran) {
+            QVERIFY2(putaran < 1, qPrintable(platform.messages.lastText()));
+            QCOMPARE(platform.messages.shown.size(), size_t(1));
+            const QStringList bagian = platform.messages.shown[0].text.split(QStringLiteral("\r\n\r\n"));
+            QVERIFY2(bagian.size() == 4 && bagian[0].contains(QLatin1String("ejaan huruf besar-kecil yang lain")),
+                     qPrintable(platform.messages.shown[0].text));
+            const QString galat = testing::jalankanPerintahServer(server.login(), bagian[3].split(QStringLiteral("\r\n")));
+            QVERIFY2(galat.isEmpty(), qPrintable(galat));
+            platform.messages.shown.clear();
+            shell.calls.clear();
+        }
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        bacaDataPraktik();
     }
 
     // The first start while another program holds the whole server (FLUSH TABLES WITH READ
@@ -1266,6 +1481,28 @@ private slots:
         QVERIFY(core::MariaDbDatabase::namesCaseSensitive(0));
         QVERIFY(!core::MariaDbDatabase::namesCaseSensitive(1));
         QVERIFY(!core::MariaDbDatabase::namesCaseSensitive(2));
+    }
+
+    // Where a name stored with capitals is out of every statement's reach: on a server that
+    // turns names into lower case (1) on a file system that tells case apart alone. On one that
+    // does not (Windows, macOS) the file is found in any spelling; with 0 or 2 names are
+    // stored and sent as given.
+    void capitalsOutOfReachBySetting_data()
+    {
+        QTest::addColumn<int>("lowerCaseTableNames");
+        QTest::addColumn<bool>("lowerCaseFileSystem");
+        QTest::addColumn<bool>("diLuarJangkauan");
+        QTest::newRow("0") << 0 << false << false;
+        QTest::newRow("1") << 1 << false << true;
+        QTest::newRow("1, a file system that ignores case") << 1 << true << false;
+        QTest::newRow("2, a file system that ignores case") << 2 << true << false;
+    }
+    void capitalsOutOfReachBySetting()
+    {
+        QFETCH(int, lowerCaseTableNames);
+        QFETCH(bool, lowerCaseFileSystem);
+        QFETCH(bool, diLuarJangkauan);
+        QCOMPARE(core::MariaDbDatabase::capitalsOutOfReach(lowerCaseTableNames, lowerCaseFileSystem), diLuarJangkauan);
     }
 
     // The first start on a server (no database yet) with an account that has what the README

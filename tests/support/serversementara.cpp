@@ -91,6 +91,12 @@ bool ServerSementara::lanjut()
     return jalan_ && jalankan(QStringLiteral("resume"));
 }
 
+bool ServerSementara::lanjutDengan(const QStringList& opsiServer)
+{
+    // The script takes an empty option as none.
+    return jalan_ && jalankan(QStringLiteral("resume"), nullptr, opsiServer.isEmpty() ? QStringList{QString()} : opsiServer);
+}
+
 void ServerSementara::selesai()
 {
     if (!lingkunganSemula_.empty()) {

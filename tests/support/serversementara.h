@@ -31,6 +31,9 @@ public:
     // Stops the server and keeps its data; lanjut() starts it again on the same port.
     bool henti();
     bool lanjut();
+    // lanjut() with `opsiServer` in place of the options it was started with, from now on
+    // (none: without any), as its administrator changes its configuration file.
+    bool lanjutDengan(const QStringList& opsiServer);
     // Stops it for good and removes its data.
     void selesai();
 
