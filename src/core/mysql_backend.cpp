@@ -291,10 +291,11 @@ void BukaKoneksiServer()
 
 void BuatDatabase()
 {
-    // A database that cannot be made (the user may not, the server's disk is full) is told by
-    // the step after this one: the database does not open, and the server dialog says so
-    // (SiapkanMySQL). The server's own reason goes to the event log. One the server lists
-    // is not made again: a user who may only work in it may not send that statement. Nor is
+    // A database the user may not make is told by the step after this one: the database does
+    // not open, and the server dialog says to check the user's rights (SiapkanMySQL); the
+    // server's own reason goes to the event log. One not made for any other cause (the server
+    // read-only, its disk full) is told with that cause, never as a matter of rights. One the
+    // server lists is not made again: a user who may only work in it may not send that statement. Nor is
     // one the server holds only in another spelling, and none goes on where its tables stand
     // in another: an empty database or table beside the practice's would open as if its data
     // were gone (periksaEjaanServer). Each statement waits for another connection's lock as
@@ -318,12 +319,13 @@ void BuatDatabase()
                 server.execute(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
                                    .arg(MariaDbDatabase::quotedName(NamaDatabaseMySQL)));
             } catch (const DatabaseError& e) {
-                if (e.kind() != DatabaseError::Busy)
+                if (e.kind() == DatabaseError::PermissionDenied)
                     throw;
                 throw SkemaTakDibuat::databaseTakDibuat(e, NamaDatabaseMySQL);
             }
         } catch (const DatabaseError& e) {
-            if (!dynamic_cast<const EjaanLain*>(&e) && e.kind() != DatabaseError::Busy)
+            if (!dynamic_cast<const EjaanLain*>(&e) && !dynamic_cast<const SkemaTakDibuat*>(&e)
+                && e.kind() != DatabaseError::Busy)
                 throw;
             dikatakan = std::current_exception();
         }

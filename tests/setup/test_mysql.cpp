@@ -1411,23 +1411,60 @@ private slots:
         bacaDataPraktik();
     }
 
-    // The first start while another program holds the whole server (FLUSH TABLES WITH READ
-    // LOCK: a practice's backup agent): the database is not made. Its statement waits as long
-    // as the start's schema steps do (kTungguKunciSkema), not the connection's own wait, once,
-    // and is told as the database in use, in the start's words, never as a matter of rights;
-    // nothing is made. Once the server is let go, the next start makes it.
-    void firstStartOnAServerHeldWhole()
+    // The first start where the database cannot be made for a cause other than rights: the
+    // cause is told in the start's words, with its advice, never as a matter of rights, and
+    // nothing is made; once the cause is gone, the next start makes it. While another program
+    // holds the whole server (FLUSH TABLES WITH READ LOCK: a practice's backup agent) the
+    // statement waits as long as the start's schema steps do (kTungguKunciSkema), not the
+    // connection's own wait, once, and is told as the database in use. On a server that runs
+    // read-only (a replica), for an account that may make databases but not write there,
+    // it is told as the server read-only.
+    void firstStartWhereTheDatabaseCannotBeMade_data()
     {
+        QTest::addColumn<bool>("ditahan");
+        QTest::addColumn<QString>("sebab");
+        QTest::newRow("the server held whole")
+            << true
+            << QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.\r\n\r\n"
+                              "Program tidak dibuka pada database yang belum lengkap. Tunggu sampai komputer lain "
+                              "selesai memakai database ini, lalu buka program ini lagi.");
+        QTest::newRow("the server read-only")
+            << false
+            << QStringLiteral("Database hanya dapat dibaca; perubahan tidak dapat disimpan.\r\n\r\n"
+                              "Program tidak dibuka pada database yang belum lengkap. Minta pengelola komputer atau "
+                              "server database mengizinkan perubahan pada database ini, lalu buka program ini lagi.");
+    }
+    void firstStartWhereTheDatabaseCannotBeMade()
+    {
+        QFETCH(bool, ditahan);
+        QFETCH(QString, sebab);
         testing::ServerEjaan& server = serverEjaan(0);
         QString tanpa;
         if (!server.siap(&tanpa))
             QSKIP(qPrintable(tanpa));
-        const QString nama = QStringLiteral("Kliniva_Uji_%1_Ditahan").arg(QCoreApplication::applicationPid());
+        const QString nama = QStringLiteral("Kliniva_Uji_%1_TakDibuat").arg(QCoreApplication::applicationPid());
         auto pulih = namaiDatabaseProgram(server, nama);
+        core::ServerLogin login = server.login();
         // The program's connections wait as long as they do at work, longer than the start's step.
         testing::ServerDitahan lain(core::kTungguKunci);
-        const core::ServerLogin login = server.login();
-        lain.tahanServer(login);
+        auto lepas = qScopeGuard([&] {
+            core::gantiKoneksi(nullptr);
+            if (!ditahan) {
+                server.persis(QStringLiteral("SET GLOBAL read_only = 0"));
+                server.persis(QStringLiteral("DROP USER IF EXISTS 'pembuat'@'%1'").arg(login.host));
+            }
+        });
+        if (ditahan) {
+            lain.tahanServer(login);
+        } else {
+            server.persis(QStringLiteral("CREATE USER 'pembuat'@'%1' IDENTIFIED BY 'sandi'").arg(login.host));
+            server.persis(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER, INDEX, DROP, LOCK TABLES "
+                                         "ON *.* TO 'pembuat'@'%1'")
+                              .arg(login.host));
+            server.persis(QStringLiteral("SET GLOBAL read_only = 1"));
+            login.user = QStringLiteral("pembuat");
+            login.password = QStringLiteral("sandi");
+        }
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer(login);
@@ -1435,17 +1472,21 @@ private slots:
         {
             PerintahTercatat tercatat;
             QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::SkemaGagal);
-            QCOMPARE(lain.tungguHabis(), quint64(1));
-            // The wait the statement went with: the step's own.
-            const QStringList& semua = tercatat.perintah;
-            const auto buat = std::find_if(semua.begin(), semua.end(),
-                                           [](const QString& sql) { return sql.startsWith(QLatin1String("CREATE DATABASE ")); });
-            QVERIFY(buat != semua.end());
-            const auto tunggu = std::find_if(std::make_reverse_iterator(buat), semua.rend(), [](const QString& sql) {
-                return sql.startsWith(QLatin1String("SET SESSION lock_wait_timeout"));
-            });
-            QVERIFY(tunggu != semua.rend());
-            QCOMPARE(*tunggu, core::perintahTungguKunci(core::kTungguKunciSkema.count(), core::kTungguKunciSkema.count()));
+            if (ditahan) {
+                QCOMPARE(lain.tungguHabis(), quint64(1));
+                // The wait the statement went with: the step's own.
+                const QStringList& semua = tercatat.perintah;
+                const auto buat = std::find_if(semua.begin(), semua.end(), [](const QString& sql) {
+                    return sql.startsWith(QLatin1String("CREATE DATABASE "));
+                });
+                QVERIFY(buat != semua.end());
+                const auto tunggu = std::find_if(std::make_reverse_iterator(buat), semua.rend(), [](const QString& sql) {
+                    return sql.startsWith(QLatin1String("SET SESSION lock_wait_timeout"));
+                });
+                QVERIFY(tunggu != semua.rend());
+                QCOMPARE(*tunggu,
+                         core::perintahTungguKunci(core::kTungguKunciSkema.count(), core::kTungguKunciSkema.count()));
+            }
         }
         QVERIFY(!shell.calls.contains(QStringLiteral("signin")));
         QVERIFY(setup::frmLokasiServer());
@@ -1455,16 +1496,16 @@ private slots:
         QCOMPARE(platform.messages.shown[0].text,
                  QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database ini:\r\n"
                                 "%1@%2:%3/%4\r\n\r\n"
-                                "Database %4 tidak dapat dibuat: Database sedang dipakai komputer lain; coba lagi "
-                                "sebentar lagi.\r\n\r\n"
-                                "Program tidak dibuka pada database yang belum lengkap. Tunggu sampai komputer lain "
-                                "selesai memakai database ini, lalu buka program ini lagi.")
+                                "Database %4 tidak dapat dibuat: %5")
                      .arg(login.user, login.host)
                      .arg(login.port)
-                     .arg(nama));
+                     .arg(nama, sebab));
         QCOMPARE(server.database(nama), QStringList());
 
-        lain.lepas();
+        if (ditahan)
+            lain.lepas();
+        else
+            server.persis(QStringLiteral("SET GLOBAL read_only = 0"));
         platform.messages.shown.clear();
         QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
         QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
