@@ -1307,9 +1307,14 @@ qint64 MariaDbDatabase::storedRows(const QString& database, const QString& table
     MYSQL_RES* r = mysql_store_result(conn_);
     if (!r)
         failConn(QStringLiteral("Counting rows failed"));
+    // A count that did not come is no count of 0: the rows of a table counted so are what
+    // decides which place is dropped.
     const MYSQL_ROW row = mysql_fetch_row(r);
-    const qint64 n = row && row[0] ? QByteArray(row[0]).toLongLong() : 0;
+    bool ok = false;
+    const qint64 n = row && row[0] ? QByteArray(row[0]).toLongLong(&ok) : 0;
     mysql_free_result(r);
+    if (!ok)
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Counting rows of %1 gave no count").arg(table));
     return n;
 }
 
