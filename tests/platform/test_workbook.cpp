@@ -259,15 +259,10 @@ private slots:
     {
         QFETCH(QString, teks);
         QTemporaryDir dir;
-        const QString path = dir.filePath("teks.xlsx");
-        WorkbookWriter w;
-        QVERIFY(w.create(path, "Data"));
-        // As a header and as a value, with cells after it in its row and below it.
-        w.writeText(0, 0, teks, EksporWorkbook::gayaJudul());
-        w.writeText(0, 1, "sesudah");
-        w.writeValue(1, 0, teks);
-        w.writeText(2, 0, "akhir");
-        QVERIFY2(w.close(), qPrintable(w.error()));
+        // With cells after it in its row and below it.
+        const QString path = kliniva::testing::tulisWorkbook(dir.filePath("teks.xlsx"), "Data",
+                                                             {{teks, "sesudah"}, {teks}, {"akhir"}});
+        QVERIFY(!path.isEmpty());
         const QString salah = kliniva::testing::salahXml(kliniva::testing::bagianWorkbook(path, "xl/worksheets/sheet1.xml"));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
         const WorkbookContent c = bacaWorkbook(path);
@@ -308,12 +303,9 @@ private slots:
         QFETCH(QString, teks);
         QFETCH(int, dibaca);
         QTemporaryDir dir;
-        const QString path = dir.filePath("panjang.xlsx");
-        WorkbookWriter w;
-        QVERIFY(w.create(path, "Data"));
-        w.writeText(0, 0, teks);
-        w.writeText(1, 0, "sesudah");
-        QVERIFY2(w.close(), qPrintable(w.error()));
+        // A cell the library refused leaves the workbook not written.
+        const QString path = kliniva::testing::tulisWorkbook(dir.filePath("panjang.xlsx"), "Data", {{teks}, {"sesudah"}});
+        QVERIFY(!path.isEmpty());
         const WorkbookContent c = bacaWorkbook(path);
         QVERIFY2(c.ok, qPrintable(c.error));
         const QString got = c.sheets.value(0).rows.value(0).value(0).toString();
