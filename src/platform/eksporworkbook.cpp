@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace kliniva::platform {
 
 namespace {
@@ -24,6 +26,15 @@ QDateTime sebagaiTanggal(const QVariant& v)
     if (!dt.isValid())
         dt = QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
     return dt;
+}
+
+// Why the workbook was not written on a full disk: the words of any write on a full disk,
+// with the folder whose disk it is.
+QString diskPenuh()
+{
+    return QStringLiteral("Tempat penyimpanan sudah penuh.\r\nBeri ruang kosong pada disk yang penuh (%1), lalu "
+                          "coba lagi.")
+        .arg(QDir::toNativeSeparators(exportFolder()));
 }
 
 } // namespace
@@ -48,11 +59,12 @@ bool EksporWorkbook::mulai()
     hasil_ = {};
     hasil_.path = newExportPath(namaBerkas_);
     if (hasil_.path.isEmpty()) {
-        hasil_.galat = QStringLiteral("Folder sementara tidak dapat dibuat");
+        const bool penuh = errno == ENOSPC || errno == EDQUOT;
+        hasil_.galat = penuh ? diskPenuh() : QStringLiteral("Folder sementara tidak dapat dibuat");
         return false;
     }
     if (!writer_.create(hasil_.path, QStringLiteral("Sheet1"))) {
-        hasil_.galat = writer_.error();
+        gagalTulis();
         return false;
     }
     // The next record goes below the row written last: row 0 holds the header, if any.
@@ -95,10 +107,20 @@ HasilEkspor EksporWorkbook::tutup()
         return hasil_;
     writer_.fitColumns();
     hasil_.tertulis = writer_.close();
-    if (!hasil_.tertulis && hasil_.galat.isEmpty())
-        hasil_.galat = writer_.error();
     hasil_.baris = judul_ == BarisJudul::Ada ? baris_ : baris_ + 1;
+    if (!hasil_.tertulis)
+        gagalTulis();
     return hasil_;
+}
+
+void EksporWorkbook::gagalTulis()
+{
+    if (hasil_.galat.isEmpty())
+        hasil_.galat = writer_.diskFull() ? diskPenuh() : writer_.error();
+    // Whatever was begun of the file (an empty file, the library's temporary files) goes with
+    // the folder made for it.
+    QDir(QFileInfo(hasil_.path).absolutePath()).removeRecursively();
+    hasil_.path.clear();
 }
 
 void EksporWorkbook::buang()

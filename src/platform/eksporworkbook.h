@@ -31,7 +31,8 @@ public:
     // row the first record stands in row 1 and nothing is formatted.
     EksporWorkbook(QList<KolomEkspor> kolom, const QString& namaBerkas, BarisJudul judul = BarisJudul::Ada);
 
-    // Makes the file and writes the formatted header row. False when no file could be made.
+    // Makes the file and writes the formatted header row. False when no file could be made;
+    // nothing of it is then left.
     bool mulai();
     // Writes one record: values by column, texts as text cells whatever they hold;
     // null leaves the cell empty; a date column takes QDate/QDateTime values.
@@ -39,7 +40,9 @@ public:
     // Fits the columns, finishes the file and hands it to the spreadsheet program
     // (bukaWorkbook).
     HasilEkspor selesai();
-    // Finishes the file without opening it (header-only templates kept by the caller).
+    // Finishes the file without opening it (header-only templates kept by the caller). A
+    // file that could not be written goes with its folder (no path in the result), its
+    // reason told as a full disk where it was one.
     HasilEkspor tutup();
     // Drops the workbook: what was written goes, with the private folder made for it.
     void buang();
@@ -48,6 +51,9 @@ public:
     static CellStyle gayaJudul();
 
 private:
+    // The file was not written: why, and nothing of it is left.
+    void gagalTulis();
+
     QList<KolomEkspor> kolom_;
     QString namaBerkas_;
     BarisJudul judul_;

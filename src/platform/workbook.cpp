@@ -1,5 +1,6 @@
 #include "platform/workbook.h"
 
+#include "platform/cellescape.h"
 #include "platform/karakter.h"
 #include "platform/services.h"
 
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QVector>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <xlsxwriter.h>
@@ -48,6 +50,72 @@ int longestLine(const QString& text)
     return std::max(best, current);
 }
 
+// libxlsxwriter writes a control character below 0x20 (but tab and line feed) as _xHHHH_
+// itself, after it has measured the text against a cell's length. NUL would end its C string,
+// and it passes U+FFFE, U+FFFF, lone surrogates and a text's own _xHHHH_ as they are: those
+// are escaped here (platform/cellescape.h).
+bool libraryEscapes(char16_t unit)
+{
+    return unit > 0 && unit < 0x20;
+}
+
+// The code points that the unit of `text` at `i` adds to the text handed to libxlsxwriter.
+qsizetype handedSize(QStringView text, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
+    if (writtenEscaped(text, i))
+        return libraryEscapes(u) ? 1 : 7;
+    if (underscoreEscaped(text, i))
+        return 7;
+    return QChar::isLowSurrogate(u) ? 0 : 1; // the second half of a pair: one code point with the first
+}
+
+struct CellText {
+    QString text;       // what the cell holds, as a reading gives it back
+    QByteArray handed;  // that text for libxlsxwriter, in UTF-8, with the escapes it does not write
+};
+
+// A text as a cell takes it: a cell holds 32,767 UTF-16 units as the spreadsheet counts them,
+// and libxlsxwriter refuses a text of more code points than that, counted with the escapes
+// written here. The text is cut, where it must be, at one of its places of a cut (never
+// inside a character, so never inside an escape), before it is escaped.
+CellText cellText(const QString& text)
+{
+    QString t = awalSatuan(text, kMaxCellText);
+    qsizetype handed = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        handed += handedSize(t, i);
+    if (handed > kMaxCellText) {
+        qsizetype end = 0;
+        qsizetype counted = 0;
+        handed = 0;
+        for (const qsizetype p : tempatPotong(t)) {
+            for (; counted < p; ++counted)
+                handed += handedSize(t, counted);
+            if (handed > kMaxCellText)
+                break;
+            end = p;
+        }
+        // A shorter text has no more escapes than its start had in the longer one.
+        t.truncate(end);
+    }
+    CellText cell;
+    cell.handed.reserve(t.size());
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        const bool escaped = writtenEscaped(t, i) && !libraryEscapes(u);
+        if (!escaped && !underscoreEscaped(t, i))
+            continue;
+        cell.handed += QStringView(t).mid(from, i - from).toUtf8();
+        cell.handed += escapeOf(u); // the underscore as _x005F_
+        from = i + 1;
+    }
+    cell.handed += QStringView(t).mid(from).toUtf8();
+    cell.text = std::move(t);
+    return cell;
+}
+
 } // namespace
 
 struct WorkbookWriter::Impl {
@@ -55,6 +123,7 @@ struct WorkbookWriter::Impl {
     lxw_worksheet* sheet = nullptr;
     QByteArray tmpdir;
     QString error;
+    bool diskFull = false; // the failure was a full disk
     QHash<QString, lxw_format*> formats; // by style key
     QVector<double> widths;          // fitted widths by column
     QHash<int, double> fixedWidths;
@@ -65,10 +134,27 @@ struct WorkbookWriter::Impl {
             widths.resize(col + 1, 0.0);
         widths[col] = std::max(widths[col], width);
     }
+    // Notes the first failure. One of writing a file is a full disk when the system said
+    // so (libxlsxwriter leaves its errno in place); `errno` is cleared before each call
+    // that may write.
     void check(lxw_error rc)
     {
-        if (rc != LXW_NO_ERROR && error.isEmpty())
-            error = QString::fromUtf8(lxw_strerror(rc));
+        const int err = errno;
+        if (rc == LXW_NO_ERROR || !error.isEmpty())
+            return;
+        error = QString::fromUtf8(lxw_strerror(rc));
+        switch (rc) {
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+        case LXW_ERROR_ZIP_FILE_OPERATION:
+        case LXW_ERROR_ZIP_FILE_ADD:
+        case LXW_ERROR_ZIP_CLOSE:
+            diskFull = err == ENOSPC || err == EDQUOT;
+            break;
+        default:
+            break;
+        }
     }
 };
 
@@ -114,6 +200,7 @@ bool WorkbookWriter::create(const QString& path, const QString& sheetName)
     if (d->book)
         close();
     d->error.clear();
+    d->diskFull = false;
     d->formats.clear();
     d->widths.clear();
     d->fixedWidths.clear();
@@ -127,9 +214,12 @@ bool WorkbookWriter::create(const QString& path, const QString& sheetName)
         d->error = QStringLiteral("Workbook tidak dapat dibuat");
         return false;
     }
+    // The sheet's rows wait in a temporary file made here.
+    errno = 0;
     d->sheet = workbook_add_worksheet(d->book, sheetName.toUtf8().constData());
     if (!d->sheet) {
         d->error = QStringLiteral("Sheet tidak dapat dibuat");
+        d->diskFull = errno == ENOSPC || errno == EDQUOT;
         workbook_close(d->book);
         d->book = nullptr;
         return false;
@@ -146,15 +236,15 @@ void WorkbookWriter::writeText(int row, int col, const QString& text, const Cell
 {
     if (!d->sheet)
         return;
-    const QString t = awalSatuan(text, kMaxCellText);
-    if (t.isEmpty()) {
+    const CellText cell = cellText(text);
+    if (cell.text.isEmpty()) {
         if (lxw_format* f = d->format(style, false))
             d->check(worksheet_write_blank(d->sheet, lxw_row_t(row), lxw_col_t(col), f));
         return;
     }
-    d->check(worksheet_write_string(d->sheet, lxw_row_t(row), lxw_col_t(col), t.toUtf8().constData(),
+    d->check(worksheet_write_string(d->sheet, lxw_row_t(row), lxw_col_t(col), cell.handed.constData(),
                                     d->format(style, false)));
-    d->note(col, longestLine(t) * (style.bold ? 1.1 : 1.0));
+    d->note(col, longestLine(cell.text) * (style.bold ? 1.1 : 1.0));
 }
 
 void WorkbookWriter::writeNumber(int row, int col, double value, const CellStyle& style)
@@ -231,6 +321,7 @@ bool WorkbookWriter::close()
         return d->error.isEmpty();
     for (auto it = d->fixedWidths.constBegin(); it != d->fixedWidths.constEnd(); ++it)
         worksheet_set_column(d->sheet, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
+    errno = 0;
     const lxw_error rc = workbook_close(d->book);
     d->book = nullptr;
     d->sheet = nullptr;
@@ -243,12 +334,20 @@ QString WorkbookWriter::error() const
     return d->error;
 }
 
+bool WorkbookWriter::diskFull() const
+{
+    return d->diskFull;
+}
+
+QString exportFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return base.isEmpty() ? QDir::tempPath() : base;
+}
+
 QString newExportPath(const QString& baseName)
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    QByteArray templ = QFile::encodeName(QDir(base).filePath(QStringLiteral("kliniva-XXXXXX")));
+    QByteArray templ = QFile::encodeName(QDir(exportFolder()).filePath(QStringLiteral("kliniva-XXXXXX")));
     // mkdtemp makes the folder readable by its owner only (0700).
     if (!mkdtemp(templ.data()))
         return {};

@@ -20,7 +20,10 @@ struct CellStyle {
 
 // One new workbook with one sheet. Cells are written row by row, top to bottom
 // (rows and columns count from 0). Texts are always written as text cells: a text
-// that looks like a formula or a number stays the text it is.
+// that looks like a formula or a number stays the text it is. Every unit of a text is
+// written, those that XML cannot carry as the format's escapes (platform/cellescape.h), so
+// that a reading gives the text back unit for unit; only a text longer than a cell holds
+// is cut, never inside a character.
 class WorkbookWriter {
 public:
     WorkbookWriter();
@@ -47,14 +50,21 @@ public:
     // Finishes the file. False when anything could not be written.
     bool close();
     QString error() const;
+    // The failure was a full disk (or a quota used up) where the file or its temporary
+    // files go.
+    bool diskFull() const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
 
-// Makes a new private folder (mode 0700) for an exported workbook and returns the
-// file path inside it; empty when no folder could be made.
+// The folder in which the private folders of exported workbooks are made (the system's
+// folder for temporary files).
+QString exportFolder();
+
+// Makes a new private folder (mode 0700) for an exported workbook in exportFolder() and
+// returns the file path inside it; empty when no folder could be made (errno says why).
 QString newExportPath(const QString& baseName);
 
 // Hands a finished workbook to the spreadsheet program of the desktop.

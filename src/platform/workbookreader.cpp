@@ -1,5 +1,6 @@
 #include "platform/workbookreader.h"
 
+#include "platform/cellescape.h"
 #include "platform/filebiasa.h"
 #include "platform/jalankandiam.h"
 #include "platform/sharedstrings.h"
@@ -562,29 +563,6 @@ QString resolveTarget(const QString& target)
     return base + t;
 }
 
-// Characters that XML cannot carry are written as _xHHHH_.
-QString decodeEscapes(const QString& t)
-{
-    if (!t.contains(QLatin1String("_x")))
-        return t;
-    QString out;
-    out.reserve(t.size());
-    for (int i = 0; i < t.size(); ++i) {
-        if (t.at(i) == QLatin1Char('_') && i + 6 < t.size() && t.at(i + 1) == QLatin1Char('x')
-            && t.at(i + 6) == QLatin1Char('_')) {
-            bool ok = false;
-            const ushort code = t.mid(i + 2, 4).toUShort(&ok, 16);
-            if (ok) {
-                out.append(QChar(code));
-                i += 6;
-                continue;
-            }
-        }
-        out.append(t.at(i));
-    }
-    return out;
-}
-
 // The text of an <si> or <is> element: every <t> that is not inside phonetic runs, with
 // whatever stands inside it.
 class RichText {
@@ -615,7 +593,7 @@ public:
     {
         if (inT_ > 0) {
             if (--inT_ == 0)
-                text_ += decodeEscapes(fromUtf8(t_));
+                text_ += unescapeCellText(fromUtf8(t_));
             return false;
         }
         if (name == "rPh")

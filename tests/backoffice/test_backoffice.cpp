@@ -20,8 +20,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
-
 using namespace kliniva;
 using namespace kliniva::backoffice;
 
@@ -59,25 +57,6 @@ QList<QVariantList> barisEkspor(const testing::BackOfficeFixture& fx)
         return {};
     const testing::WorkbookContent c = testing::bacaWorkbook(fx.opener.opened.last());
     return c.sheets.value(0).rows;
-}
-
-// One part of an .xlsx file as stored.
-QByteArray bagianWorkbook(const QString& path, const char* nama)
-{
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray isi;
-    if (zip_file_t* f = zip_fopen(z, nama, 0)) {
-        char buf[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            isi.append(buf, qsizetype(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return isi;
 }
 
 } // namespace
@@ -145,7 +124,7 @@ private slots:
         // A text that looks like a number stays text.
         QCOMPARE(rows[0].value(2), QVariant(QStringLiteral("0012")));
         QCOMPARE(rows[1].value(1).toString(), QStringLiteral("Budi"));
-        QVERIFY(!bagianWorkbook(fx.opener.opened.last(), "xl/styles.xml").contains("<b/>"));
+        QVERIFY(!testing::bagianWorkbook(fx.opener.opened.last(), "xl/styles.xml").contains("<b/>"));
         QVERIFY(fx.platform.messages.shown.empty());
     }
 

@@ -1,9 +1,11 @@
-// Reading sheets into preview rows, converting cell texts, and writing preview rows into
-// the diagnosis, patient and visit tables.
+// Reading sheets into preview rows, converting cell texts, writing preview rows into the
+// diagnosis, patient and visit tables, and the patient export imported back.
 
+#include "controls/tombolkilau.h"
 #include "core/connection.h"
 #include "fixture.h"
 #include "import/importxls.h"
+#include "patients/aapasien.h"
 #include "platform/workbookreader.h"
 #include "support/hurufpanjang.h"
 #include "support/largeworkbooks.h"
@@ -672,6 +674,51 @@ private slots:
                  (QStringList{"Budi", "2000-02-29 00:00:00", "catatan", "2024-06-01 00:00:00", kNull}));
         QCOMPARE(f.hitung("KAS"), 0);
         QVERIFY(pesanSelesai(h).contains(QStringLiteral("Nilai yang tidak diisi")));
+    }
+
+    // Texts that XML cannot carry, or that look like its escapes, exported from the patient
+    // list by its button and imported back by the program's import: each is stored again
+    // unit for unit. Before, a NUL cut its text, U+FFFE or U+FFFF made a workbook that no
+    // program reads whole, and a text's own _x0041_ came back as "A".
+    void patientExportImportedBackAsStored_data() { testing::barisUjung(); }
+    void patientExportImportedBackAsStored()
+    {
+        FIXTURE_UJUNG(ImportFixture, f);
+        const QStringList teks{QStringLiteral("nul") + QChar(0) + QStringLiteral("sesudah"),
+                               QStringLiteral("a") + QChar(0xFFFE) + QStringLiteral("b"),
+                               QStringLiteral("a") + QChar(0xFFFF) + QStringLiteral("b"),
+                               QStringLiteral("a_x0041_b"),
+                               QStringLiteral("x_x000D_y"),
+                               QStringLiteral("Debu\r\nBulu kucing"),
+                               QStringLiteral("_x005F_") + QChar(0x1B) + QStringLiteral("_x0041") + QChar(0)};
+        const QStringList kolom{"Nama", "Alamat", "Alergi", "Keterangan"};
+        const auto kode = [](int i) { return QStringLiteral("P%1").arg(i); };
+        const qsizetype n = teks.size();
+        QList<QStringList> disimpan;
+        for (int i = 0; i < n; ++i) {
+            const QStringList isi{teks[i], teks[(i + 1) % n], teks[(i + 2) % n], teks[(i + 3) % n]};
+            f.sql("INSERT INTO MASTERPASIEN (Kode, Nama, Alamat, Alergi, Keterangan) VALUES (?, ?, ?, ?, ?)",
+                  {kode(i), isi[0], isi[1], isi[2], isi[3]});
+            disimpan << f.baris("MASTERPASIEN", "Kode", kode(i), kolom);
+            QCOMPARE(disimpan.last(), isi); // the database holds them as they are
+        }
+        {
+            patients::AaPasien w;
+            QMetaObject::invokeMethod(w.tombol(QStringLiteral("CmdEksport")), "Click");
+            QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        }
+        QVERIFY(f.platform.messages.shown.empty());
+        f.sql("UPDATE MASTERPASIEN SET Nama = 'lain', Alamat = 'lain', Alergi = 'lain', Keterangan = 'lain'");
+
+        TabelPratinjau tabel;
+        QString galat;
+        QVERIFY2(pratinjauPasien(f.opener.opened.at(0), QStringLiteral("Sheet1"), tabel, galat), qPrintable(galat));
+        const HasilImport h = jalankanImport(definisiPasien(), tabel, ModeImport::Normal);
+        QCOMPARE(h.gagal, QStringList());
+        QCOMPARE(h.catatan, QStringList());
+        QCOMPARE(h.diubah, int(n));
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(f.baris("MASTERPASIEN", "Kode", kode(i), kolom), disimpan[i]);
     }
 
     // Patients from .xls files as a spreadsheet program saves them (tests/data/import,

@@ -21,12 +21,14 @@
 #include "support/pembukaskrip.h"
 #include "support/realdialogs.h"
 #include "support/berkasditahan.h"
+#include "support/diskpenuh.h"
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -366,6 +368,35 @@ private slots:
                                   shell::FrmUtama::instance()),
                  QString());
         QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(shell::utamaMenerimaMasukan());
+    }
+
+    // The export onto a full disk: one box over the main window in the words of a write on a
+    // full disk, naming the folder whose disk it is; nothing reaches the spreadsheet program.
+    void exportOntoAFullDiskIsTold()
+    {
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        PasienFixture f;
+        testing::RealDialogs real;
+        f.pasien("P1", "Ani");
+        const testing::FolderSementara sementara(disk.folder());
+        patients::AaPasien* w = bukaDaftar();
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
+        QMessageBox* box = testing::waitForBox(30000);
+        QCOMPARE(testing::differs(box,
+                                  QStringLiteral("Eksport gagal: Tempat penyimpanan sudah penuh.\r\nBeri ruang kosong pada "
+                                                 "disk yang penuh (%1), lalu coba lagi.")
+                                      .arg(QDir(disk.folder()).canonicalPath()),
+                                  QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
+                 QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());

@@ -9,10 +9,12 @@
 #include "patients/aapasien.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "support/diskpenuh.h"
 #include "support/mainwindow.h"
 #include "support/workbookuji.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,30 +24,11 @@
 #include <QTest>
 
 #include <sys/stat.h>
-#include <zip.h>
 
 using namespace kliniva;
 using testing::PasienFixture;
 
 namespace {
-
-QByteArray bagianZip(const QString& path, const char* nama)
-{
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray out;
-    zip_stat_t st;
-    if (zip_stat(z, nama, 0, &st) == 0) {
-        zip_file_t* f = zip_fopen(z, nama, 0);
-        out.resize(qsizetype(st.size));
-        zip_fread(f, out.data(), st.size);
-        zip_fclose(f);
-    }
-    zip_discard(z);
-    return out;
-}
 
 const QStringList kJudul{"Kode",       "Nama",          "Alamat",     "Alergi",          "Umur",
                          "Kelamin",    "LahirTempat",   "LahirTanggal", "Telpon",        "Pekerjaan",
@@ -102,12 +85,12 @@ private slots:
         QVERIFY(!rows[2].value(7).isValid());
         QVERIFY(!rows[3].value(13).isValid());
 
-        const QByteArray sheet = bagianZip(h.path, "xl/worksheets/sheet1.xml");
+        const QByteArray sheet = testing::bagianWorkbook(h.path, "xl/worksheets/sheet1.xml");
         QVERIFY(!sheet.isEmpty());
         QVERIFY(!sheet.contains("<f>"));
         QVERIFY(sheet.contains("<cols>")); // fitted widths
         // Header format: A1 to Z1 bold and blue, nothing on the data rows.
-        const QByteArray styles = bagianZip(h.path, "xl/styles.xml");
+        const QByteArray styles = testing::bagianWorkbook(h.path, "xl/styles.xml");
         QVERIFY(styles.contains("<b/>"));
         QVERIFY(styles.contains("FF0000FF"));
         QVERIFY(sheet.contains("r=\"Z1\""));
@@ -223,6 +206,41 @@ private slots:
         const QList<QVariantList> rows = testing::bacaWorkbook(f.opener.opened.at(0)).sheets.value(0).rows;
         QCOMPARE(rows.size(), 2501);
         QCOMPARE(rows.last().value(0).toString(), QStringLiteral("P2499"));
+    }
+
+    // The export onto a full disk (the folder for temporary files on it): the operator reads
+    // the words of a write on a full disk, with the folder whose disk it is, instead of the
+    // library's; nothing of the workbook is left there, nothing is opened. With room again
+    // the export is made.
+    void exportOntoAFullDisk()
+    {
+        testing::DiskPenuh disk;
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.alasan()));
+        PasienFixture f;
+        for (int i = 0; i < 200; ++i)
+            f.pasien(QStringLiteral("P%1").arg(i, 3, 10, QChar('0')), QStringLiteral("Nama pasien %1").arg(i));
+        const testing::FolderSementara sementara(disk.folder());
+        const QStringList sebelum = testing::isiFolder(disk.folder());
+        patients::AaPasien w;
+        QMetaObject::invokeMethod(w.tombol("CmdEksport"), "Click");
+        QTRY_COMPARE_WITH_TIMEOUT(f.platform.messages.shown.size(), size_t(1), 30000);
+        const auto m = f.platform.messages.shown.front();
+        QCOMPARE(m.text, QStringLiteral("Eksport gagal: Tempat penyimpanan sudah penuh.\r\nBeri ruang kosong pada disk "
+                                        "yang penuh (%1), lalu coba lagi.")
+                             .arg(QDir(disk.folder()).canonicalPath()));
+        QCOMPARE(m.title, QStringLiteral("Gagal"));
+        QCOMPARE(m.style, int(platform::StyleExclamation));
+        QVERIFY(f.opener.opened.isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(testing::isiFolder(disk.folder()), sebelum);
+
+        disk.kosongkan();
+        QMetaObject::invokeMethod(w.tombol("CmdEksport"), "Click");
+        QTRY_COMPARE_WITH_TIMEOUT(f.opener.opened.size(), 1, 30000);
+        QCOMPARE(f.platform.messages.shown.size(), size_t(1));
+        QVERIFY(f.opener.opened.at(0).startsWith(QDir(disk.folder()).canonicalPath() + QLatin1Char('/')));
+        QCOMPARE(testing::bacaWorkbook(f.opener.opened.at(0)).sheets.value(0).rows.size(), 201);
     }
 
     void exportWithoutMessageWhenOpened()

@@ -219,6 +219,101 @@ private slots:
             QCOMPARE(got, dibaca);
     }
 
+    // Every text comes back unit for unit, whatever it holds: what XML cannot carry goes as
+    // the format's escape, a text's own escape is kept from being read as one, and the sheet
+    // stays well-formed XML, so that nothing after the cell is lost to any reader either.
+    void everyTextReadBackWhole_data()
+    {
+        QTest::addColumn<QString>("teks");
+        const auto units = [](std::initializer_list<char16_t> u) {
+            return QString(reinterpret_cast<const QChar*>(std::data(u)), qsizetype(u.size()));
+        };
+        QString kendali;
+        for (char16_t u = 0; u < 0x20; ++u)
+            kendali += QChar(u);
+        kendali += QChar(0x7F);
+        QTest::newRow("NUL inside") << QStringLiteral("nul") + QChar(0) + QStringLiteral("sesudah");
+        QTest::newRow("U+FFFE") << units({'a', 0xFFFE, 'b'});
+        QTest::newRow("U+FFFF") << units({'a', 0xFFFF, 'b'});
+        QTest::newRow("every control character") << kendali;
+        QTest::newRow("line ends of every kind") << QStringLiteral("a\r\nb\rc\nd\r");
+        QTest::newRow("an escape of its own") << QStringLiteral("a_x0041_b");
+        QTest::newRow("a carriage return's escape of its own") << QStringLiteral("x_x000D_y");
+        QTest::newRow("an escape in small letters") << QStringLiteral("_x00e9_");
+        QTest::newRow("the underscore's own escape") << QStringLiteral("_x005F_x0041_");
+        QTest::newRow("underscores before an escape") << QStringLiteral("__x0041__");
+        QTest::newRow("an escape's start before NUL") << QStringLiteral("_x0041") + QChar(0);
+        QTest::newRow("an escape's start before a carriage return") << QStringLiteral("_x0041\r");
+        QTest::newRow("an escape's start before U+FFFF") << QStringLiteral("_x0041") + QChar(0xFFFF);
+        QTest::newRow("an escape's start at the end") << QStringLiteral("a_x0041");
+        QTest::newRow("not an escape") << QStringLiteral("_x12G4_ _x 41 _ _x+041_ _x0x41_");
+        QTest::newRow("a lone first half") << units({'a', 0xD83D, 'b'});
+        QTest::newRow("a lone second half") << units({'a', 0xDE00, 'b'});
+        QTest::newRow("halves in the wrong order") << units({0xDE00, 0xD83D});
+        QTest::newRow("a lone first half at the end") << units({'a', 0xD83D});
+        QTest::newRow("a pair") << units({'a', 0xD83D, 0xDE00, 'b'});
+        QTest::newRow("blanks at both ends") << QStringLiteral("  a\t ");
+        QTest::newRow("XML's own characters") << QStringLiteral("<a href=\"x\">&amp;</a>]]>");
+    }
+    void everyTextReadBackWhole()
+    {
+        QFETCH(QString, teks);
+        QTemporaryDir dir;
+        // With cells after it in its row and below it.
+        const QString path = kliniva::testing::tulisWorkbook(dir.filePath("teks.xlsx"), "Data",
+                                                             {{teks, "sesudah"}, {teks}, {"akhir"}});
+        QVERIFY(!path.isEmpty());
+        const QString salah = kliniva::testing::salahXml(kliniva::testing::bagianWorkbook(path, "xl/worksheets/sheet1.xml"));
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
+        const WorkbookContent c = bacaWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        const QList<QVariantList>& rows = c.sheets.value(0).rows;
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].value(0).metaType(), QMetaType::fromType<QString>());
+        QCOMPARE(rows[0].value(0).toString(), teks);
+        QCOMPARE(rows[0].value(1).toString(), QStringLiteral("sesudah"));
+        QCOMPARE(rows[1].value(0).toString(), teks);
+        QCOMPARE(rows[2].value(0).toString(), QStringLiteral("akhir"));
+    }
+
+    // A cell holds 32,767 units, and the library refuses a text that takes more code points
+    // with the escapes written for it (those it writes itself, of the control characters, are
+    // not counted). A text that does not fit is cut between two of its characters as seen,
+    // before it is escaped, so never inside an escape: what comes back is the longest start
+    // of the text that fits.
+    void longTextsCutBeforeTheirEscapes_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("dibaca"); // the units of its start read back
+        const QString bendera = QString::fromUtf8("\xF0\x9F\x87\xAE\xF0\x9F\x87\xA9"); // two code points
+        QTest::newRow("longer than a cell") << QString(40000, QLatin1Char('b')) << 32767;
+        QTest::newRow("a control character the library escapes")
+            << QString(32766, QLatin1Char('a')) + QLatin1Char('\r') << 32767;
+        QTest::newRow("an escape that just fits") << QString(32760, QLatin1Char('a')) + QChar(0xFFFE) << 32761;
+        QTest::newRow("an escape one over") << QString(32761, QLatin1Char('a')) + QChar(0xFFFE) << 32761;
+        QTest::newRow("NULs only") << QString(5000, QChar(0)) << 32767 / 7;
+        // Each _x0041_ takes 13 (its underscore as _x005F_): 2,520 of them and one underscore
+        // more, which is no escape's start any more once the text ends after it.
+        QTest::newRow("escapes of its own") << QStringLiteral("_x0041_").repeated(5000) << 2520 * 7 + 1;
+        // After the NUL's escape one code point more would fit, but only half of the flag.
+        QTest::newRow("a flag whole or not at all") << QString(32759, QLatin1Char('a')) + QChar(0) + bendera << 32760;
+    }
+    void longTextsCutBeforeTheirEscapes()
+    {
+        QFETCH(QString, teks);
+        QFETCH(int, dibaca);
+        QTemporaryDir dir;
+        // A cell the library refused leaves the workbook not written.
+        const QString path = kliniva::testing::tulisWorkbook(dir.filePath("panjang.xlsx"), "Data", {{teks}, {"sesudah"}});
+        QVERIFY(!path.isEmpty());
+        const WorkbookContent c = bacaWorkbook(path);
+        QVERIFY2(c.ok, qPrintable(c.error));
+        const QString got = c.sheets.value(0).rows.value(0).value(0).toString();
+        QCOMPARE(got.size(), qsizetype(dibaca));
+        QVERIFY(got == teks.left(dibaca));
+        QCOMPARE(c.sheets[0].rows.value(1).value(0).toString(), QStringLiteral("sesudah"));
+    }
+
     void exportConvention()
     {
         RecordingSpreadsheetOpener opener;
@@ -577,6 +672,12 @@ private slots:
         QTest::newRow("line ends and escaped characters")
             << row("<c t=\"inlineStr\"><is><t>a&#13;&#10;b\r\nc_x000D_d</t></is></c>") << none
             << QVariantList{QStringLiteral("a\r\nb\nc\rd")};
+        QTest::newRow("escapes as spreadsheet programs write them, and texts that only look like one")
+            << row("<c t=\"inlineStr\"><is><t>_x005F_x0041_|_x00e9__x00E9_|_xD83D__xDE00_|_x 41 _|_x+041_|_x0x41_|"
+                   "_x41_|_x0041</t></is></c>")
+            << none
+            << QVariantList{QString::fromUtf8("_x0041_|\xC3\xA9\xC3\xA9|\xF0\x9F\x98\x80|_x 41 _|_x+041_|_x0x41_|_x41_|"
+                                              "_x0041")};
         QTest::newRow("shared strings with runs and references")
             << row("<c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>2</v></c>")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas.openxmlformats.org/"

@@ -2,6 +2,7 @@
 
 #include "core/sqlcipherdatabase.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -69,6 +70,26 @@ bool DiskPenuh::penuhkan()
 void DiskPenuh::kosongkan()
 {
     QFile::remove(isiPenuh(dir_.path()));
+}
+
+FolderSementara::FolderSementara(const QString& folder)
+    : lama_(qgetenv("TMPDIR"))
+    , ada_(qEnvironmentVariableIsSet("TMPDIR"))
+{
+    qputenv("TMPDIR", QFile::encodeName(folder));
+}
+
+FolderSementara::~FolderSementara()
+{
+    if (ada_)
+        qputenv("TMPDIR", lama_);
+    else
+        qunsetenv("TMPDIR");
+}
+
+QStringList isiFolder(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace kliniva::testing

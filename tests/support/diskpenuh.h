@@ -4,7 +4,9 @@
 // next write fails as on a practice's full disk. It needs the right to mount (root); ok() is
 // false without it, with the reason in alasan(), and the test is then skipped.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kliniva::testing {
@@ -34,5 +36,22 @@ private:
     bool ok_ = false;
     QString alasan_;
 };
+
+// While it lives, the system's folder for temporary files (TMPDIR, where exports are made) is
+// `folder`; then it is what it was.
+class FolderSementara {
+public:
+    explicit FolderSementara(const QString& folder);
+    ~FolderSementara();
+    FolderSementara(const FolderSementara&) = delete;
+    FolderSementara& operator=(const FolderSementara&) = delete;
+
+private:
+    QByteArray lama_;
+    bool ada_ = false;
+};
+
+// What `folder` holds (files and folders, hidden ones too), by name.
+QStringList isiFolder(const QString& folder);
 
 } // namespace kliniva::testing

@@ -3,9 +3,12 @@
 #include "platform/sharedstrings.h"
 #include "platform/workbook.h"
 
+#include <QFile>
 #include <QHashFunctions>
+#include <QXmlStreamReader>
 
 #include <vector>
+#include <zip.h>
 
 namespace kliniva::testing {
 
@@ -18,6 +21,34 @@ QString tulisWorkbook(const QString& path, const QString& sheet, const QList<QVa
         for (int c = 0; c < rows.at(r).size(); ++c)
             w.writeValue(r, c, rows.at(r).at(c));
     return w.close() ? path : QString();
+}
+
+QByteArray bagianWorkbook(const QString& path, const char* nama)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!z)
+        return {};
+    QByteArray isi;
+    if (zip_file_t* f = zip_fopen(z, nama, 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            isi.append(buf, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return isi;
+}
+
+QString salahXml(const QByteArray& xml)
+{
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        r.readNext();
+    if (!r.hasError())
+        return {};
+    return QStringLiteral("%1 (line %2, column %3)").arg(r.errorString()).arg(r.lineNumber()).arg(r.columnNumber());
 }
 
 QStringList WorkbookContent::sheetNames() const

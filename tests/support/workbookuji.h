@@ -41,6 +41,14 @@ struct WorkbookContent {
     const WorkbookSheet* sheet(const QString& name) const;
 };
 
+// One part of the .xlsx file at `path` as stored (e.g. "xl/worksheets/sheet1.xml"); empty
+// when the file or the part cannot be read.
+QByteArray bagianWorkbook(const QString& path, const char* nama);
+
+// Why `xml` is not well-formed XML (the XML reader's error, with its place), or an empty text
+// when it is: what every other program reading the part asks first.
+QString salahXml(const QByteArray& xml);
+
 // Every sheet of the workbook at `path`, each cell as platform::readWorkbook hands it on;
 // not ok, with the reading's error and fault, when the reading fails.
 WorkbookContent bacaWorkbook(const QString& path);
