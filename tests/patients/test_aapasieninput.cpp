@@ -304,12 +304,14 @@ private slots:
         tanpaNama.remove("nama");
         QCOMPARE(sesudah, tanpaNama);
 
-        // A changed field is written whole, as typed; a column without a value stays without.
+        // A changed field is written whole, as the operator left it (the stored allergy with its
+        // last character taken out: still past the file's limit); a column without a value
+        // stays without.
         f.sql("UPDATE MASTERPASIEN SET LahirTanggal = NULL");
         daftar.edit();
         d = daftar.dialogInput();
         // The birth date it could not show is asked for, as always.
-        const QString alergiBaru(alergi.size(), QLatin1Char('b'));
+        const QString alergiBaru = alergi.chopped(1);
         d->TxtAlergi->setPlainText(alergiBaru);
         d->simpanEdit();
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("     Tentukan tanggal lahir    "));
