@@ -52,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kliniva;
@@ -190,19 +191,6 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
         k.urungkan();
         salah("undone after a refused key", teksTepat(n - 1));
 
-        const QString panjang = teksTepat(n + 5);
-        k.muatTersimpan(panjang);
-        salah("a longer stored text loaded", panjang);
-        k.kursorKe(int(panjang.size()));
-        ketik(k.w, QStringLiteral("x"));
-        salah("a key typed after a longer stored text", panjang);
-        QTest::keyClick(k.w, Qt::Key_Backspace);
-        salah("a longer stored text shortened", sebelum(panjang, n + 4));
-        QTest::keyClick(k.w, Qt::Key_A, Qt::ControlModifier);
-        for (int i = 0; i < n + 5; ++i)
-            ketik(k.w, QStringLiteral("x"));
-        salah("a longer stored text replaced by keys", QString(n, u'x'));
-
         k.setel(teksTepat(n));
         QTest::keyClick(k.w, Qt::Key_A, Qt::ControlModifier);
         for (int i = 0; i < n - 1; ++i)
@@ -220,10 +208,22 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
             k.ulangi();
             keadaan << k.teks();
         }
-        for (const QString& t : keadaan)
-            if (testing::adaSeparuh(t))
-                h.gagal << nama + QStringLiteral(" (limit %1): half a flag given back by undo or redo").arg(n);
+        if (std::any_of(keadaan.cbegin(), keadaan.cend(), testing::adaSeparuh))
+            h.gagal << nama + QStringLiteral(" (limit %1): half a flag given back by undo or redo").arg(n);
         salah("a flag's halves after typing that replaced the text, undone and done again", QString(n - 1, u'y'));
+
+        const QString panjang = teksTepat(n + 5);
+        k.muatTersimpan(panjang);
+        salah("a longer stored text loaded", panjang);
+        k.kursorKe(int(panjang.size()));
+        ketik(k.w, QStringLiteral("x"));
+        salah("a key typed after a longer stored text", panjang);
+        QTest::keyClick(k.w, Qt::Key_Backspace);
+        salah("a longer stored text shortened", sebelum(panjang, n + 4));
+        QTest::keyClick(k.w, Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < n + 5; ++i)
+            ketik(k.w, QStringLiteral("x"));
+        salah("a longer stored text replaced by keys", QString(n, u'x'));
     }
     k.setel(semula);
 }
