@@ -43,6 +43,10 @@ const QString kKeluarga = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001
 // The flag's halves, as a key each sends them.
 const QString kI = QStringLiteral("\U0001F1EE");
 const QString kD = QStringLiteral("\U0001F1E9");
+// A man and a woman, and the joiner that makes one emoji of them.
+const QString kPria = QStringLiteral("\U0001F468");
+const QString kWanita = QStringLiteral("\U0001F469");
+const QString kZwj = QStringLiteral("\u200D");
 
 // The kinds of field a limit serves.
 enum class Jenis { Baris, Pilihan, Kotak };
@@ -347,9 +351,6 @@ private slots:
         QTest::addColumn<int>("ruang");
         QTest::addColumn<QStringList>("kunci");
         QTest::addColumn<QString>("hasil");
-        const QString pria = QStringLiteral("\U0001F468");
-        const QString wanita = QStringLiteral("\U0001F469");
-        const QString zwj = QStringLiteral("\u200D");
         for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak}) {
             QTest::addRow("%s: a flag's halves alone", namaJenis(j)) << j << 1 << QStringList{kI, kD} << QString();
             QTest::addRow("%s: a flag's halves after a letter", namaJenis(j))
@@ -357,7 +358,7 @@ private slots:
             QTest::addRow("%s: a flag's halves after a flag", namaJenis(j))
                 << j << 3 << QStringList{kI, kD, kI, kD} << kBendera;
             QTest::addRow("%s: a joiner after an emoji", namaJenis(j))
-                << j << 2 << QStringList{pria, zwj, wanita} << pria;
+                << j << 2 << QStringList{kPria, kZwj, kWanita} << kPria;
             QTest::addRow("%s: an accent after a letter", namaJenis(j))
                 << j << 2 << QStringList{QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("\u0301")}
                 << QStringLiteral("be");
@@ -493,9 +494,6 @@ private slots:
         QTest::addColumn<int>("batas");
         QTest::addColumn<QStringList>("langkah");
         QTest::addColumn<QString>("hasil");
-        const QString pria = QStringLiteral("\U0001F468");
-        const QString wanita = QStringLiteral("\U0001F469");
-        const QString zwj = QStringLiteral("\u200D");
         const QString sepuluh = QStringLiteral("0123456789");
         QStringList sembilan{QStringLiteral("^A")};
         for (QChar c : QStringLiteral("abcdefghi"))
@@ -504,11 +502,13 @@ private slots:
             QTest::addRow("%s: a flag after a replaced selection", namaJenis(j))
                 << j << sepuluh << 10 << (sembilan + QStringList{kI, kD}) << QStringLiteral("abcdefghi");
             QTest::addRow("%s: a flag after an edit elsewhere", namaJenis(j))
-                << j << QStringLiteral("Ani") << 6 << QStringList{QStringLiteral("b"), kI, QStringLiteral("<"), QStringLiteral("x"), QStringLiteral(">"), kD}
+                << j << QStringLiteral("Ani") << 6
+                << QStringList{QStringLiteral("b"), kI, QStringLiteral("<"), QStringLiteral("x"), QStringLiteral(">"), kD}
                 << QStringLiteral("xAnib");
             QTest::addRow("%s: a joiner after a replaced selection", namaJenis(j))
-                << j << QStringLiteral("0123") << 4 << QStringList{QStringLiteral("^A"), QStringLiteral("a"), QStringLiteral("b"), pria, zwj, wanita}
-                << QStringLiteral("ab") + pria;
+                << j << QStringLiteral("0123") << 4
+                << QStringList{QStringLiteral("^A"), QStringLiteral("a"), QStringLiteral("b"), kPria, kZwj, kWanita}
+                << QStringLiteral("ab") + kPria;
         }
     }
     void halfNeverComesBackByUndoOrRedo()
