@@ -247,7 +247,7 @@ void FrmKatalog::LihatDetail()
                 v->nilai(QLatin1String(judul))->setText(n.toString());
         }
         if (!b->jumlah.isNull() && b->jumlah.isValid())
-            v->nilai(QStringLiteral("Stok"))->setText(core::teksAngka(core::angkaAwal(b->jumlah.toString())));
+            v->nilai(QStringLiteral("Stok"))->setText(core::teksAngkaAwal(b->jumlah.toString()));
     }
     shell::TampilkanDialog(v);
 }

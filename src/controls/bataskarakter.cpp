@@ -15,12 +15,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace kliniva::controls {
@@ -51,6 +53,48 @@ bool mengetik(const QKeyEvent* k)
            || (c.isHighSurrogate() && t.size() > 1 && t.at(1).isLowSurrogate());
 }
 
+// True when `t` is `utuh` with none or some of its characters (code points) taken out, in
+// the order they stand in it.
+bool diambilDari(QStringView t, QStringView utuh)
+{
+    if (t.size() > utuh.size())
+        return false;
+    const QList<uint> a = t.toUcs4();
+    const QList<uint> b = utuh.toUcs4();
+    qsizetype j = 0;
+    for (const uint c : a) {
+        while (j < b.size() && b.at(j) != c)
+            ++j;
+        if (j == b.size())
+            return false;
+        ++j;
+    }
+    return true;
+}
+
+// Where two texts differ: the UTF-16 units they share at the start and, after those, at the
+// end; neither ends inside a pair of units.
+struct Beda {
+    qsizetype awal;
+    qsizetype akhir;
+};
+
+Beda beda(QStringView lama, QStringView baru)
+{
+    const qsizetype m = std::min(lama.size(), baru.size());
+    qsizetype awal = 0;
+    while (awal < m && lama.at(awal) == baru.at(awal))
+        ++awal;
+    if (awal > 0 && awal < m && (lama.at(awal).isLowSurrogate() || baru.at(awal).isLowSurrogate()))
+        --awal;
+    qsizetype akhir = 0;
+    while (akhir < m - awal && lama.at(lama.size() - 1 - akhir) == baru.at(baru.size() - 1 - akhir))
+        ++akhir;
+    if (akhir > 0 && (lama.at(lama.size() - akhir).isLowSurrogate() || baru.at(baru.size() - akhir).isLowSurrogate()))
+        --akhir;
+    return {awal, akhir};
+}
+
 // What a box of several lines shows of a text put into it: each line break one.
 QString sebagaiBaris(QString teks)
 {
@@ -76,6 +120,7 @@ public:
         , baris_(baris)
         , lama_(baris->text())
     {
+        jagaUtuh();
         baris->installEventFilter(this);
         // A drop-down's line takes its keys through the drop-down.
         if (auto* pilihan = qobject_cast<QComboBox*>(baris->parentWidget()); pilihan && pilihan->lineEdit() == baris) {
@@ -91,6 +136,7 @@ public:
         , kotak_(kotak)
         , lama_(kotak->toPlainText())
     {
+        jagaUtuh();
         kotak->installEventFilter(this);
         kotak->viewport()->installEventFilter(this);
         // The document's own signal, which a box's blocked signals do not keep back.
@@ -99,13 +145,32 @@ public:
 
     int batas;
     HitungKolom hitung;
+    // The stored text the field was given, as it shows it: the field may hold it, or it with
+    // characters taken out, past the limit.
+    mutable QString utuh;
+
+    // Keeps what the field holds whole when it is past the limit (a limit lowered under it).
+    void jagaUtuh()
+    {
+        if (const QString t = teks(); !boleh(t))
+            utuh = t;
+    }
 
     State validate(QString& teks, int& posisi) const override
     {
         if (std::exchange(tolakSekali_, false))
             return Invalid;
-        // An entry of its drop-down (a stored text the operator picks) comes in whole.
-        if (muatSemua(teks, lama_) || (pilihan_ && pilihan_->findText(teks) >= 0)) {
+        // While the field's steps are made again every state passes as it was.
+        if (menyusun_) {
+            lama_ = teks;
+            return Acceptable;
+        }
+        // An entry of its drop-down (a stored text the operator picks) comes in whole, and
+        // stays whole while it is only shortened.
+        const bool entri = pilihan_ && pilihan_->findText(teks) >= 0;
+        if (entri && !boleh(teks))
+            utuh = teks;
+        if (entri || boleh(teks)) {
             lama_ = teks;
             return Acceptable;
         }
@@ -195,18 +260,20 @@ private:
         }
     }
 
-    // True when `baru` may stand in the field in place of `lama`: it is within the limit, or
-    // no longer than `lama` (a text already longer than the limit is never cut by an edit).
-    bool muatSemua(const QString& baru, const QString& lama) const
+    // True when `t` may stand in the field: it is within the limit, or it is the stored text
+    // the field was given with none or some of its characters taken out (the operator
+    // shortening it). A text that only replaced it, or put anything into it, is held to the
+    // limit, however short it is of the stored one.
+    bool boleh(const QString& t) const
     {
-        const qsizetype n = hitung(baru);
-        return n <= batas || n <= hitung(lama);
+        return hitung(t) <= batas || (!utuh.isEmpty() && diambilDari(t, utuh));
     }
 
     // The units of `masuk`, put in place of units [dari, sampai) of `kini`, that come in: all
-    // of it when it fits, else its longest start that ends between two characters as seen and
-    // fits (none when nothing fits; within the field's first character when it is longer than
-    // the limit, between two of its code points).
+    // of it when the text may then stand in the field (boleh), else its longest start that
+    // ends between two characters as seen and leaves the text within the limit (none when
+    // nothing does; within the field's first character when it is longer than the limit,
+    // between two of its code points).
     qsizetype muat(const QString& kini, qsizetype dari, qsizetype sampai, const QString& masuk) const
     {
         const auto jadi = [&](qsizetype n) {
@@ -217,10 +284,9 @@ private:
             t += QStringView(kini).mid(sampai);
             return t;
         };
-        if (masuk.isEmpty() || muatSemua(jadi(masuk.size()), kini))
+        if (masuk.isEmpty() || boleh(jadi(masuk.size())))
             return masuk.size();
-        const qsizetype atas = std::max<qsizetype>(batas, hitung(kini));
-        if (hitung(jadi(0)) > atas)
+        if (hitung(jadi(0)) > batas)
             return 0;
         // The counts grow with each character put in: the last end that fits, by halves. A
         // field's first character as seen longer than the whole limit, which no field holds
@@ -232,7 +298,7 @@ private:
         qsizetype tidak = ujung.size() - 1;
         while (tidak - bisa > 1) {
             const qsizetype tengah = (bisa + tidak) / 2;
-            if (hitung(jadi(ujung.at(tengah))) <= atas)
+            if (hitung(jadi(ujung.at(tengah))) <= batas)
                 bisa = tengah;
             else
                 tidak = tengah;
@@ -314,10 +380,42 @@ private:
         return false;
     }
 
+    bool bisaUrungkan() const { return baris_ ? baris_->isUndoAvailable() : kotak_->document()->isUndoAvailable(); }
+    void urungkan() { baris_ ? baris_->undo() : kotak_->undo(); }
+    void ulangi() { baris_ ? baris_->redo() : kotak_->redo(); }
+
+    // Puts `t` in place of the `panjang` units at `awal`, as one step of the field's undo of
+    // its own where it can be (a one-line field puts typing in after a removal in the step of
+    // the removal, as its own typing does).
+    void ganti(qsizetype awal, qsizetype panjang, const QString& t)
+    {
+        if (baris_) {
+            if (panjang > 0) {
+                baris_->setSelection(int(awal), int(panjang));
+                baris_->insert(t);
+            } else {
+                baris_->setCursorPosition(int(awal));
+                sisipkan(t);
+            }
+            return;
+        }
+        QTextCursor c = kotak_->textCursor();
+        c.setPosition(int(awal));
+        c.setPosition(int(awal + panjang), QTextCursor::KeepAnchor);
+        c.beginEditBlock();
+        c.removeSelectedText();
+        c.insertText(t);
+        c.endEditBlock();
+        kotak_->setTextCursor(c);
+    }
+
     // After a key at `posisi` refused whole: what stands just before it only as the first part
     // of the character the key would have made with it (half a flag typed as its two halves,
-    // one key each) goes too. The field's last step of undo, which put it in, is taken back
-    // and done again without it, so that undo never gives the half back alone.
+    // one key each; a joiner after an emoji) goes too, and from the field's undo and redo as
+    // well: the field's steps are taken back to the one that put the half in (typing that
+    // replaced a selection takes the selection's removal with it), and each is made again
+    // without the half, so no state that undo or redo reaches holds it alone. A half that no
+    // step put in (a text the program set) goes in a step of its own.
     void lepasSeparuh(qsizetype posisi, const QString& masuk)
     {
         const QString kini = teks();
@@ -325,55 +423,67 @@ private:
         if (n == 0)
             return;
         QWidget* isian = baris_ ? static_cast<QWidget*>(baris_) : kotak_;
-        const auto urungkan = [this] { baris_ ? baris_->undo() : kotak_->undo(); };
-        const auto ulangi = [this] { baris_ ? baris_->redo() : kotak_->redo(); };
-        if (baris_ ? baris_->isUndoAvailable() : kotak_->document()->isUndoAvailable()) {
-            // Those who follow the field's text see only where it ends, never the step taken
-            // back on the way.
+        // The states the field's steps made, newest first, each with where the half stands in
+        // it; the walk ends at the state before the step that put it in.
+        QList<std::pair<QString, qsizetype>> langkah{{kini, posisi - n}};
+        // Every state the field reaches on the way passes as it is: each held in it before
+        // (or is such a state without the half).
+        const QScopedValueRollback susun(menyusun_, true);
+        // The state the steps are made again from: where the step that put the half in
+        // began, or the field's first state when no step did (a text the program set); that
+        // one keeps the half, and the first step made again takes it out.
+        QString dasar;
+        {
+            // Those who follow the field's text see only where it ends, never the steps on the
+            // way.
+            const QSignalBlocker diam(isian);
+            while (bisaUrungkan()) {
+                urungkan();
+                const QString lalu = teks();
+                const auto [baru, h] = langkah.last();
+                const Beda d = beda(lalu, baru);
+                if (h + n <= d.awal)
+                    langkah.append({lalu, h});
+                else if (h >= baru.size() - d.akhir)
+                    langkah.append({lalu, h - baru.size() + lalu.size()});
+                else
+                    break; // this step put the half in
+            }
+            dasar = teks();
+        }
+        // The states to make again, oldest first, each without the half, none the same as the
+        // one before it (the step that put the half in alone goes).
+        QStringList jadi;
+        QString sebelumnya = dasar;
+        for (auto it = langkah.crbegin(); it != langkah.crend(); ++it) {
+            const QString t = QString(it->first).remove(it->second, n);
+            if (t != sebelumnya)
+                jadi << t;
+            sebelumnya = t;
+        }
+        if (jadi.isEmpty()) {
+            // The field stands where the step that put the half in began: made again and taken
+            // back where it is seen, and kept out of redo.
             {
                 const QSignalBlocker diam(isian);
-                urungkan();
+                ulangi();
             }
-            // The step put `kini.mid(p, r)` in at `p`, the half among it.
-            const QString sebelum = teks();
-            const qsizetype r = kini.size() - sebelum.size();
-            qsizetype p = 0;
-            while (p < sebelum.size() && p < kini.size() && kini.at(p) == sebelum.at(p))
-                ++p;
-            if (r >= n && posisi - n >= p && posisi <= p + r
-                && QStringView(kini).mid(p + r) == QStringView(sebelum).mid(p)) {
-                QString ulang = kini.mid(p, r);
-                ulang.remove(posisi - n - p, n);
-                if (ulang.isEmpty()) {
-                    // The step was the half alone: taken back once more where it is seen,
-                    // and kept out of redo as well.
-                    {
-                        const QSignalBlocker diam(isian);
-                        ulangi();
-                    }
-                    urungkan();
-                    buangUlangi();
-                    return;
-                }
-                kursorKe(p);
-                sisipkan(ulang);
-                return;
-            }
-            // Another step was the last (an edit elsewhere since): done again, as it was.
-            const QSignalBlocker diam(isian);
-            ulangi();
-        }
-        // No step of the field's last puts it in (a text the program set, an edit elsewhere
-        // since): it goes on its own.
-        kursorKe(posisi);
-        if (baris_) {
-            baris_->backspace();
+            urungkan();
+            buangUlangi();
+            kursorKe(posisi - n);
             return;
         }
-        QTextCursor c = kotak_->textCursor();
-        c.setPosition(int(posisi - n), QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-        kotak_->setTextCursor(c);
+        QString sekarang = dasar;
+        for (qsizetype i = 0; i < jadi.size(); ++i) {
+            const QString& t = jadi.at(i);
+            const Beda d = beda(sekarang, t);
+            std::optional<QSignalBlocker> diam;
+            if (i + 1 < jadi.size())
+                diam.emplace(isian);
+            ganti(d.awal, sekarang.size() - d.akhir - d.awal, t.mid(d.awal, t.size() - d.akhir - d.awal));
+            sekarang = t;
+        }
+        kursorKe(posisi - n);
     }
 
     // Drops what the field's redo would do again. A one-line field has no call for it: it
@@ -486,7 +596,7 @@ private:
         if (memotong_)
             return;
         const QString t = kotak_->toPlainText();
-        if (muatSemua(t, lama_)) {
+        if (menyusun_ || boleh(t)) {
             lama_ = t;
             return;
         }
@@ -507,6 +617,7 @@ private:
     mutable QString lama_; // the field's text as last held to the limit
     mutable bool tolakSekali_ = false; // the next change is refused (buangUlangi)
     bool memotong_ = false;
+    bool menyusun_ = false; // the field's steps are being made again (lepasSeparuh)
 };
 
 Pembatas* pembatasDari(const QWidget* isian)
@@ -523,6 +634,7 @@ void batasiKarakter(QLineEdit* isian, int batas)
 {
     if (Pembatas* p = pembatasDari(isian)) {
         p->batas = batas;
+        p->jagaUtuh();
         return;
     }
     isian->setValidator(new Pembatas(isian, batas));
@@ -534,6 +646,7 @@ void batasiKarakter(QPlainTextEdit* kotak, int batas, HitungKolom hitung)
         p->batas = batas;
         if (hitung)
             p->hitung = std::move(hitung);
+        p->jagaUtuh();
         return;
     }
     new Pembatas(kotak, batas, hitung ? std::move(hitung) : HitungKolom(hitungBanyakBaris));
@@ -543,6 +656,12 @@ int batasKarakter(const QWidget* isian)
 {
     const Pembatas* p = isian ? pembatasDari(isian) : nullptr;
     return p ? p->batas : 0;
+}
+
+void terimaUtuh(QWidget* isian, const QString& teks)
+{
+    if (Pembatas* p = isian ? pembatasDari(isian) : nullptr)
+        p->utuh = teks;
 }
 
 } // namespace kliniva::controls

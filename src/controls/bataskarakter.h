@@ -14,8 +14,16 @@
 //   in (the first half of a flag typed one half a key), in one step of undo with the typing;
 // - a text the program sets keeps what it shares with the text before and takes the
 //   characters that fit of the rest (a text set in place of another: its first ones);
-// - a text already longer than the limit stays whole; only what would lengthen it is refused;
+// - the limit stays the column's whatever the field holds: a stored text longer than it
+//   (terimaUtuh, a drop-down's entry) comes in whole and stays whole while it is only
+//   shortened; the field may hold a text past the limit only when it is that stored text with
+//   characters taken out of it (or a text it held when its limit was lowered under it). Any
+//   other edit is held to the limit: a key or a paste that would leave the text past it is
+//   refused or takes what fits, so a stored longer text cut, or replaced whole (Ctrl+A, then
+//   typing or a paste), takes new characters only up to the limit;
 // - an entry of a drop-down (a stored text) picked or set comes into its line whole.
+// Neither undo nor redo ever gives back half a character that a refused key took out: the
+// field's steps since the one that put the half in are made again without it.
 
 #include <QString>
 
@@ -40,5 +48,11 @@ void batasiKarakter(QPlainTextEdit* kotak, int batas, HitungKolom hitung = {});
 
 // The limit batasiKarakter gave `isian`; 0 when it has none.
 int batasKarakter(const QWidget* isian);
+
+// Lets `teks`, a stored text the program is about to put into `isian` (a one-line field, a
+// drop-down's line or a box of several lines, as the field will show it), stand in the field
+// past its limit: it comes in whole, and so does any text made of it by taking characters out.
+// A field without a limit is left as it is.
+void terimaUtuh(QWidget* isian, const QString& teks);
 
 } // namespace kliniva::controls

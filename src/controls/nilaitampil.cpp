@@ -1,7 +1,6 @@
 #include "controls/nilaitampil.h"
 
 #include "controls/bataskarakter.h"
-#include "platform/karakter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,13 +9,6 @@
 #include <QPlainTextEdit>
 
 namespace kliniva::controls {
-
-namespace {
-
-// The most UTF-16 units a one-line field holds.
-constexpr int kBatasBaris = 32767;
-
-} // namespace
 
 QVariant nilaiIsian(const QWidget* isian)
 {
@@ -54,16 +46,14 @@ bool NilaiTampil::berubah(const QWidget* isian) const
 
 namespace {
 
-// Lengthens the limit of `baris` to hold `teks`; false when no line holds it.
+// Readies `baris` for a stored text: false when it cannot hold it whole (longer than the most
+// units a line takes, its own maxLength, 32,767 units, which cuts a text silently); else its
+// limit in characters lets the text stand whole.
 bool muatkan(QLineEdit* baris, const QString& teks)
 {
-    if (teks.size() > kBatasBaris)
-        return false;
     if (teks.size() > baris->maxLength())
-        baris->setMaxLength(int(teks.size()));
-    const int batas = batasKarakter(baris);
-    if (batas > 0 && platform::jumlahKarakter(teks) > batas)
-        batasiKarakter(baris, int(platform::jumlahKarakter(teks)));
+        return false;
+    terimaUtuh(baris, teks);
     return true;
 }
 

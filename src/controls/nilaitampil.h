@@ -40,9 +40,11 @@ private:
     QHash<const QWidget*, QVariant> awal_;
 };
 
-// Puts a stored text into a one-line field (or a drop-down's line) whole: a field whose limit
-// is shorter than the text takes a limit as long as the text. A text longer than any such
-// field holds (32,767 characters) is not put, and the field keeps what it showed: false.
+// Puts a stored text into a one-line field (or a drop-down's line) whole, past the field's
+// limit too (terimaUtuh, controls/bataskarakter.h): the limit stays the column's, so the text
+// saves whole while the operator only shortens it, and nothing new comes in past the limit. A
+// text longer than a line holds at all (32,767 UTF-16 units) is not put, and the field keeps
+// what it showed: false.
 bool tampilkanUtuh(QLineEdit* isian, const QString& teks);
 bool tampilkanUtuh(QComboBox* pilihan, const QString& teks);
 

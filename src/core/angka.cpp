@@ -66,7 +66,12 @@ double bacaAngka(const QString& teks)
 double angkaAwal(const QString& teks)
 {
     const double v = bacaAngka(teks);
-    return std::isfinite(v) ? v : 0.0;
+    return angkaMuat(v) ? v : 0.0;
+}
+
+QString teksAngkaAwal(const QString& teks)
+{
+    return teksAngka(angkaAwal(teks));
 }
 
 QString teksAngka(double angka)

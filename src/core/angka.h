@@ -7,9 +7,13 @@
 
 namespace kliniva::core {
 
-// The number a text begins with (0 when it begins with none, or with one too large for a
-// double).
+// The number a text begins with: 0 when it begins with none, or with one that its column
+// could not hold written out (not angkaMuat: "1e308", as another program may store it; one
+// too large for a double), as the fee rule reads it, so every window reads such a stored
+// amount alike.
 double angkaAwal(const QString& teks);
+// That number written as number text (teksAngka): an amount as a window shows and stores it.
+QString teksAngkaAwal(const QString& teks);
 // A number as plain text with a point as decimal separator.
 QString teksAngka(double angka);
 

@@ -293,13 +293,12 @@ void isiMultibaris(QPlainTextEdit* box, const QString& teks)
 {
     // A limit counts the box's text as the record will hold it: it learns the stored text,
     // and what the box shows of it, before the box shows it. A stored text longer than the
-    // limit shows whole: the limit grows to hold it.
+    // limit shows whole and stays so while it is only shortened; the limit stays.
     QTextDocument tampil;
     tampil.setPlainText(teks);
     box->setProperty(kTersimpan, teks);
     box->setProperty(kTampil, tampil.toPlainText());
-    if (const int batas = controls::batasKarakter(box); batas > 0 && platform::jumlahKarakter(teks) > batas)
-        controls::batasiKarakter(box, int(platform::jumlahKarakter(teks)));
+    controls::terimaUtuh(box, tampil.toPlainText());
     box->setPlainText(teks);
     box->setProperty(kTampil, box->toPlainText());
 }

@@ -111,7 +111,7 @@ QString teksDisunting(const QString& tersimpan, const QString& tampil, const QSt
 // Limits `box` to `batas` characters as the record will hold its text (controls/
 // bataskarakter.h): each line break counted as stored, one the operator types in the form
 // teksMultibaris gives it. A stored text longer than the limit, put there by isiMultibaris,
-// shows whole and saves whole; only what would lengthen it is refused.
+// shows whole and saves whole while it is only shortened; anything else is held to the limit.
 void batasiMultibaris(QPlainTextEdit* box, int batas);
 
 } // namespace kliniva::listwindow

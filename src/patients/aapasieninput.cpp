@@ -177,7 +177,7 @@ void AaPasienInput::isiDariRecord(const stores::pasien::Baris& p)
     teks(p.keterangan, [this](const QString& t) { isiMultibaris(TxtKeterangan, t); });
     tanggal(p.tanggalRegistrasi, TxtTanggalRegistrasi);
     teks(p.biayaRegistrasi,
-         [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngka(core::angkaAwal(t))); });
+         [this](const QString& t) { TxtBiayaRegistrasi->setText(core::teksAngkaAwal(t)); });
 }
 
 bool AaPasienInput::periksaIsian(bool edit)
@@ -212,7 +212,7 @@ stores::pasien::Baris AaPasienInput::isian(bool edit) const
     p.golonganDarah = nilaiSimpan(TxtGolonganDarah, TxtGolonganDarah->currentText());
     p.keterangan = nilaiSimpan(TxtKeterangan, teksMultibaris(TxtKeterangan));
     p.tanggalRegistrasi = nilaiSimpan(TxtTanggalRegistrasi, TxtTanggalRegistrasi->date());
-    p.biayaRegistrasi = nilaiSimpan(TxtBiayaRegistrasi, core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text())));
+    p.biayaRegistrasi = nilaiSimpan(TxtBiayaRegistrasi, core::teksAngkaAwal(TxtBiayaRegistrasi->text()));
     return p;
 }
 

@@ -252,7 +252,7 @@ void PasienBaru::simpan()
     const QString nomorKetik = TxtKode->text();
     const QString nomor = nomorKetik.trimmed();
     const QString nama = TxtNama->text();
-    const QString biaya = core::teksAngka(core::angkaAwal(TxtBiayaRegistrasi->text()));
+    const QString biaya = core::teksAngkaAwal(TxtBiayaRegistrasi->text());
     const QDate registrasi = TxtTanggalRegistrasi->date();
     auto& pesan = platform::messages();
     const auto gagal = core::tulisAtauBeritahuSibuk(this, "PasienBaru.simpan", [&] {

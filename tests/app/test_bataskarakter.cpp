@@ -6,9 +6,12 @@
 //   exactly its limit whole, emoji included, and of a longer text, set by the program, pasted
 //   or typed, takes the characters that fit, whole (a key typed in the middle of a full box
 //   is refused: it does not push the last character out; a flag typed where only its first
-//   half fits is refused whole, and typed as its halves, one key each, leaves no half); a
-//   refused key leaves the box's undo as it was; a drop-down's stored entry longer than its
-//   limit, picked, comes in whole;
+//   half fits is refused whole, and typed as its halves, one key each, leaves no half, also
+//   after typing that replaced the box's whole text, where no step of undo or redo gives the
+//   half back); a refused key leaves the box's undo as it was; a stored text longer than the
+//   limit loads whole and stays whole while it is only shortened, and replaced whole it takes
+//   new keys only up to the limit; a drop-down's stored entry longer than its limit, picked,
+//   comes in whole;
 // - every text the program cuts or checks against a column's length on its way to the
 //   database, a printout or a workbook: a text of exactly the limit, emoji at its end, is
 //   kept whole; one character more is cut after the limit's last character (or refused, where
@@ -21,16 +24,19 @@
 #include "cashbook/cetakkas.h"
 #include "cashbook/frmkasinput.h"
 #include "controls/bataskarakter.h"
+#include "controls/nilaitampil.h"
 #include "core/connection.h"
 #include "core/globals.h"
 #include "fixture.h"
 #include "import/importxls.h"
+#include "listwindow/dialogentrimaster.h"
 #include "platform/workbook.h"
 #include "platform/workbookreader.h"
 #include "settings/frmpengaturan.h"
 #include "stores/pengaturan.h"
 #include "support/databasefixture.h"
 #include "support/hurufpanjang.h"
+#include "support/separuh.h"
 #include "visits/antrian.h"
 #include "visits/cctransaksi_simpan.h"
 #include "visits/pasienbaru.h"
@@ -46,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kliniva;
@@ -55,6 +62,8 @@ namespace {
 
 const QString kEmoji = QStringLiteral("😀");
 const QString kBendera = QStringLiteral("\U0001F1EE\U0001F1E9"); // a flag: two code points
+const QString kI = kBendera.left(2);                                   // its halves
+const QString kD = kBendera.mid(2);
 
 // A text of `n` characters: its last one an emoji, and every other one before it.
 QString teksTepat(int n)
@@ -98,6 +107,10 @@ struct Kotak {
     std::function<void(const QString&)> sisipkan;    // the program puts a text in at the cursor
     std::function<void(int)> kursorKe;
     std::function<void()> urungkan;
+    std::function<void()> ulangi;
+    std::function<bool()> bisaUrungkan;
+    std::function<bool()> bisaUlangi;
+    std::function<void(const QString&)> muatTersimpan; // the window puts a stored text in
 };
 
 Kotak kotakBaris(QLineEdit* e)
@@ -107,7 +120,11 @@ Kotak kotakBaris(QLineEdit* e)
             [e](const QString& t) { e->setText(t); },
             [e](const QString& t) { e->insert(t); },
             [e](int p) { e->setCursorPosition(p); },
-            [e] { e->undo(); }};
+            [e] { e->undo(); },
+            [e] { e->redo(); },
+            [e] { return e->isUndoAvailable(); },
+            [e] { return e->isRedoAvailable(); },
+            [e](const QString& t) { controls::tampilkanUtuh(e, t); }};
 }
 
 Kotak kotakBanyakBaris(QPlainTextEdit* e)
@@ -122,7 +139,11 @@ Kotak kotakBanyakBaris(QPlainTextEdit* e)
             [e](const QString& t) { e->setPlainText(t); },
             [e](const QString& t) { e->insertPlainText(t); },
             kursorKe,
-            [e] { e->undo(); }};
+            [e] { e->undo(); },
+            [e] { e->redo(); },
+            [e] { return e->document()->isUndoAvailable(); },
+            [e] { return e->document()->isRedoAvailable(); },
+            [e](const QString& t) { listwindow::isiMultibaris(e, t); }};
 }
 
 void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
@@ -169,6 +190,40 @@ void periksaKotak(const Kotak& k, const QString& nama, int n, Hasil& h)
         salah("a key typed at the last character, one more", teksTepat(n - 1) + QStringLiteral("x"));
         k.urungkan();
         salah("undone after a refused key", teksTepat(n - 1));
+
+        k.setel(teksTepat(n));
+        QTest::keyClick(k.w, Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < n - 1; ++i)
+            ketik(k.w, QStringLiteral("y"));
+        ketik(k.w, kI);
+        ketik(k.w, kD);
+        salah("a flag's halves after typing that replaced the text", QString(n - 1, u'y'));
+        // Every state undo reaches, back to the first, and redo forth again.
+        QStringList keadaan;
+        for (int i = 0; i < 100 && k.bisaUrungkan(); ++i) {
+            k.urungkan();
+            keadaan << k.teks();
+        }
+        for (int i = 0; i < 100 && k.bisaUlangi(); ++i) {
+            k.ulangi();
+            keadaan << k.teks();
+        }
+        if (std::any_of(keadaan.cbegin(), keadaan.cend(), testing::adaSeparuh))
+            h.gagal << nama + QStringLiteral(" (limit %1): half a flag given back by undo or redo").arg(n);
+        salah("a flag's halves after typing that replaced the text, undone and done again", QString(n - 1, u'y'));
+
+        const QString panjang = teksTepat(n + 5);
+        k.muatTersimpan(panjang);
+        salah("a longer stored text loaded", panjang);
+        k.kursorKe(int(panjang.size()));
+        ketik(k.w, QStringLiteral("x"));
+        salah("a key typed after a longer stored text", panjang);
+        QTest::keyClick(k.w, Qt::Key_Backspace);
+        salah("a longer stored text shortened", sebelum(panjang, n + 4));
+        QTest::keyClick(k.w, Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < n + 5; ++i)
+            ketik(k.w, QStringLiteral("x"));
+        salah("a longer stored text replaced by keys", QString(n, u'x'));
     }
     k.setel(semula);
 }

@@ -266,8 +266,10 @@ private slots:
 
     // A stored header as other programs leave it (longer than the box's limit where the
     // column holds it, CR LF, a character outside the basic plane, a no-break space, a tab)
-    // is only shown: opening the window and leaving it untouched writes nothing. A key typed
-    // stores the whole text with that key, every line break and character as stored.
+    // is only shown: opening the window and leaving it untouched writes nothing. A key stores
+    // the whole text as the key left it, every line break and character as stored: Backspace
+    // the stored text shortened; a text still past the box's limit takes no new key, one
+    // within it takes the keys typed.
     void headerKartuTersimpanDibiarkan_data()
     {
         testing::kolomUjung();
@@ -303,14 +305,13 @@ private slots:
         FrmKartuAnggota w;
         w.txtHeader()->moveCursor(QTextCursor::End);
         QTest::keyClick(w.txtHeader(), Qt::Key_Backspace);
-        QTest::keyClicks(w.txtHeader(), QStringLiteral("!"));
-        QCOMPARE(fx.nilai(kBacaKartu).toString(), header.chopped(1) + QStringLiteral("!"));
+        QCOMPARE(fx.nilai(kBacaKartu).toString(), header.chopped(1));
         QVERIFY(w.keteranganHeader()->isHidden());
         QVERIFY(fx.pesan().isEmpty());
-        // One longer than the box's limit stays whole: only what would lengthen it is refused.
-        QTest::keyClicks(w.txtHeader(), QStringLiteral("?"));
+        QTest::keyClicks(w.txtHeader(), QStringLiteral("!?"));
         QCOMPARE(fx.nilai(kBacaKartu).toString(),
-                 header.chopped(1) + (header.toUcs4().size() > 250 ? QStringLiteral("!") : QStringLiteral("!?")));
+                 header.chopped(1) + (header.toUcs4().size() > 250 ? QString() : QStringLiteral("!?")));
+        QVERIFY(fx.pesan().isEmpty());
     }
 
     // A header longer than the server's column holds (an older database's column, narrower

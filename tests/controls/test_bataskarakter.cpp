@@ -7,13 +7,15 @@
 // - a box of several lines counts a line break as it will be stored;
 // - a key refused that would have made one character with what stands just before it (the
 //   second half of a flag typed one half a key) takes the first half out with it, in the
-//   step of undo of the keys typed before;
-// - a text already longer than the limit is never cut by an edit; a text the program sets is
-//   cut to its first characters as seen (of a character longer than the limit, to its first
-//   code points); an entry of a drop-down picked comes in whole.
+//   step of undo of the keys typed before; no state that undo or redo reaches holds it alone;
+// - a stored text longer than the limit comes in whole and stays whole while it is only
+//   shortened; cut or replaced, it takes new characters only up to the limit; a text the
+//   program sets is cut to its first characters as seen (of a character longer than the
+//   limit, to its first code points); an entry of a drop-down picked comes in whole.
 
 #include "controls/bataskarakter.h"
 #include "support/hurufpanjang.h"
+#include "support/separuh.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +43,10 @@ const QString kKeluarga = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001
 // The flag's halves, as a key each sends them.
 const QString kI = QStringLiteral("\U0001F1EE");
 const QString kD = QStringLiteral("\U0001F1E9");
+// A man and a woman, and the joiner that makes one emoji of them.
+const QString kPria = QStringLiteral("\U0001F468");
+const QString kWanita = QStringLiteral("\U0001F469");
+const QString kZwj = QStringLiteral("\u200D");
 
 // The kinds of field a limit serves.
 enum class Jenis { Baris, Pilihan, Kotak };
@@ -93,6 +99,8 @@ public:
     }
     // The widget the mouse meets.
     QWidget* permukaan() const { return kotak_ ? kotak_->viewport() : static_cast<QWidget*>(baris_); }
+    // The field the limit serves: the drop-down's line for a drop-down.
+    QWidget* isian() const { return kotak_ ? static_cast<QWidget*>(kotak_) : baris_; }
 
     QString teks() const { return kotak_ ? kotak_->toPlainText() : baris_->text(); }
     void setTeks(const QString& t)
@@ -187,6 +195,24 @@ public:
 
     void urungkan() { QTest::keyClick(sasaran(), Qt::Key_Z, Qt::ControlModifier); }
     void ulangi() { QTest::keySequence(sasaran(), QKeySequence::keyBindings(QKeySequence::Redo).value(0)); }
+    bool bisaUrungkan() const { return kotak_ ? kotak_->document()->isUndoAvailable() : baris_->isUndoAvailable(); }
+    bool bisaUlangi() const { return kotak_ ? kotak_->document()->isRedoAvailable() : baris_->isRedoAvailable(); }
+
+    // Every state Ctrl+Z reaches, back to the field's first, then every state redo reaches
+    // from there, in order.
+    QStringList jalanUndoRedo()
+    {
+        QStringList keadaan{teks()};
+        for (int i = 0; i < 100 && bisaUrungkan(); ++i) {
+            urungkan();
+            keadaan << teks();
+        }
+        for (int i = 0; i < 100 && bisaUlangi(); ++i) {
+            ulangi();
+            keadaan << teks();
+        }
+        return keadaan;
+    }
 
     // The texts the field tells those who follow it while `langkah` runs.
     QStringList teksSelama(const std::function<void()>& langkah)
@@ -325,9 +351,6 @@ private slots:
         QTest::addColumn<int>("ruang");
         QTest::addColumn<QStringList>("kunci");
         QTest::addColumn<QString>("hasil");
-        const QString pria = QStringLiteral("\U0001F468");
-        const QString wanita = QStringLiteral("\U0001F469");
-        const QString zwj = QStringLiteral("\u200D");
         for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak}) {
             QTest::addRow("%s: a flag's halves alone", namaJenis(j)) << j << 1 << QStringList{kI, kD} << QString();
             QTest::addRow("%s: a flag's halves after a letter", namaJenis(j))
@@ -335,7 +358,7 @@ private slots:
             QTest::addRow("%s: a flag's halves after a flag", namaJenis(j))
                 << j << 3 << QStringList{kI, kD, kI, kD} << kBendera;
             QTest::addRow("%s: a joiner after an emoji", namaJenis(j))
-                << j << 2 << QStringList{pria, zwj, wanita} << pria;
+                << j << 2 << QStringList{kPria, kZwj, kWanita} << kPria;
             QTest::addRow("%s: an accent after a letter", namaJenis(j))
                 << j << 2 << QStringList{QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("\u0301")}
                 << QStringLiteral("be");
@@ -399,30 +422,120 @@ private slots:
         QCOMPARE(controls::batasKarakter(kotak), 5);
     }
 
-    // A text already longer than the limit stays whole: an edit that does not lengthen it is
-    // taken, one that would is refused.
-    void longerTextIsNeverCut_data() { barisJenis(); }
-    void longerTextIsNeverCut()
+    // A text longer than the limit, given as stored (or held when the limit was lowered under
+    // it), comes in whole and stays whole while it is only shortened: a key that lengthens it
+    // is refused, and so is one over a selection that would leave it past the limit with
+    // anything new in it. Cut under the limit or replaced whole, by keys or a paste, it takes
+    // new characters only up to the limit; undo gives the stored text back whole.
+    void storedLongerTextIsOnlyShortened_data()
+    {
+        QTest::addColumn<Jenis>("jenis");
+        QTest::addColumn<bool>("disimpan"); // given as stored, else the limit lowered under it
+        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak}) {
+            QTest::addRow("%s: stored", namaJenis(j)) << j << true;
+            QTest::addRow("%s: limit lowered", namaJenis(j)) << j << false;
+        }
+    }
+    void storedLongerTextIsOnlyShortened()
     {
         QFETCH(Jenis, jenis);
-        Medan m(jenis, 10, QStringLiteral("Anita Sari"));
+        QFETCH(bool, disimpan);
+        const QString tersimpan = QStringLiteral("Anita Sari");
+        Medan m(jenis, disimpan ? 5 : 10, QString());
         QVERIFY(m.siap());
-        // The limit lowered under the text it holds.
-        if (auto* kotak = qobject_cast<QPlainTextEdit*>(m.sasaran()))
-            controls::batasiKarakter(kotak, 5);
-        else if (auto* pilihan = qobject_cast<QComboBox*>(m.sasaran()))
-            controls::batasiKarakter(pilihan->lineEdit(), 5);
-        else
-            controls::batasiKarakter(qobject_cast<QLineEdit*>(m.sasaran()), 5);
+        if (disimpan) {
+            controls::terimaUtuh(m.isian(), tersimpan);
+            m.setTeks(tersimpan);
+        } else {
+            m.setTeks(tersimpan);
+            if (auto* kotak = qobject_cast<QPlainTextEdit*>(m.isian()))
+                controls::batasiKarakter(kotak, 5);
+            else
+                controls::batasiKarakter(qobject_cast<QLineEdit*>(m.isian()), 5);
+        }
+        QCOMPARE(m.teks(), tersimpan);
+        QCOMPARE(controls::batasKarakter(m.isian()), 5);
         m.ketik(QStringLiteral("x"));
-        QCOMPARE(m.teks(), QStringLiteral("Anita Sari"));
-        m.pilih(0, 5);
-        m.ketik(QStringLiteral("Ana"));
-        QCOMPARE(m.teks(), QStringLiteral("Ana Sari"));
+        QCOMPARE(m.teks(), tersimpan);
         QTest::keyClick(m.sasaran(), Qt::Key_Backspace);
-        QCOMPARE(m.teks(), QStringLiteral("An Sari"));
-        m.ketik(QStringLiteral("y"));
-        QCOMPARE(m.teks(), QStringLiteral("An Sari"));
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sar"));
+        m.pilih(0, 2);
+        m.ketik(QStringLiteral("Y"));
+        QCOMPARE(m.teks(), QStringLiteral("Anita Sar"));
+        m.pilih(0, 6);
+        m.ketik(QStringLiteral("Y"));
+        QCOMPARE(m.teks(), QStringLiteral("YSar"));
+        QTest::keyClicks(m.sasaran(), QStringLiteral("ZZ"));
+        QCOMPARE(m.teks(), QStringLiteral("YZSar"));
+        QTest::keyClick(m.sasaran(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(m.sasaran(), QStringLiteral("Budi Santoso"));
+        QCOMPARE(m.teks(), QStringLiteral("Budi "));
+        const QStringList keadaan = m.jalanUndoRedo();
+        QVERIFY2(keadaan.contains(tersimpan), qPrintable(keadaan.join(QLatin1Char('|'))));
+        QCOMPARE(m.teks(), QStringLiteral("Budi "));
+        while (m.bisaUrungkan())
+            m.urungkan();
+        QCOMPARE(m.teks(), tersimpan);
+        QTest::keyClick(m.sasaran(), Qt::Key_A, Qt::ControlModifier);
+        m.masukkan(Cara::Tempel, QStringLiteral("Citra Dewi K"));
+        QCOMPARE(m.teks(), QStringLiteral("Citra"));
+    }
+
+    // Keys typed one code point each until a second half is refused, after edits of every
+    // kind: typing that replaced a selection (which Qt keeps in one step with its removal),
+    // an edit elsewhere after the first half, a joiner. The first half goes, and no state that
+    // undo or redo then reaches holds a lone half; undo goes back to the field's first text
+    // and redo forth to where the refused key left it. A key is a code point; "^A" selects
+    // all, "<" and ">" put the cursor at the start and the end.
+    void halfNeverComesBackByUndoOrRedo_data()
+    {
+        QTest::addColumn<Jenis>("jenis");
+        QTest::addColumn<QString>("awal");
+        QTest::addColumn<int>("batas");
+        QTest::addColumn<QStringList>("langkah");
+        QTest::addColumn<QString>("hasil");
+        const QString sepuluh = QStringLiteral("0123456789");
+        QStringList sembilan{QStringLiteral("^A")};
+        for (QChar c : QStringLiteral("abcdefghi"))
+            sembilan << QString(c);
+        for (Jenis j : {Jenis::Baris, Jenis::Pilihan, Jenis::Kotak}) {
+            QTest::addRow("%s: a flag after a replaced selection", namaJenis(j))
+                << j << sepuluh << 10 << (sembilan + QStringList{kI, kD}) << QStringLiteral("abcdefghi");
+            QTest::addRow("%s: a flag after an edit elsewhere", namaJenis(j))
+                << j << QStringLiteral("Ani") << 6
+                << QStringList{QStringLiteral("b"), kI, QStringLiteral("<"), QStringLiteral("x"), QStringLiteral(">"), kD}
+                << QStringLiteral("xAnib");
+            QTest::addRow("%s: a joiner after a replaced selection", namaJenis(j))
+                << j << QStringLiteral("0123") << 4
+                << QStringList{QStringLiteral("^A"), QStringLiteral("a"), QStringLiteral("b"), kPria, kZwj, kWanita}
+                << QStringLiteral("ab") + kPria;
+        }
+    }
+    void halfNeverComesBackByUndoOrRedo()
+    {
+        QFETCH(Jenis, jenis);
+        QFETCH(QString, awal);
+        QFETCH(int, batas);
+        QFETCH(QStringList, langkah);
+        QFETCH(QString, hasil);
+        Medan m(jenis, batas, awal);
+        QVERIFY(m.siap());
+        for (const QString& l : langkah) {
+            if (l == QLatin1String("^A"))
+                QTest::keyClick(m.sasaran(), Qt::Key_A, Qt::ControlModifier);
+            else if (l == QLatin1String("<"))
+                m.kursorKe(0);
+            else if (l == QLatin1String(">"))
+                m.kursorKe(int(m.teks().size()));
+            else
+                m.ketik(l);
+        }
+        QCOMPARE(m.teks(), hasil);
+        const QStringList keadaan = m.jalanUndoRedo();
+        for (const QString& k : keadaan)
+            QVERIFY2(!testing::adaSeparuh(k), qPrintable(keadaan.join(QLatin1Char('|'))));
+        QVERIFY2(keadaan.contains(awal), qPrintable(keadaan.join(QLatin1Char('|'))));
+        QCOMPARE(m.teks(), hasil);
     }
 
     // A text the program sets keeps its first characters as seen.

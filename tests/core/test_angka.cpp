@@ -13,14 +13,14 @@ class TestAngka : public QObject {
 private slots:
     // An amount is stored written out in full (teksAngka) in a text(250) column: the largest
     // amounts that fit are kept and read as before; one beyond it, or too large for a double,
-    // is refused by both rules (a window refuses it at its save) and reads as 0 by the fee
-    // rule, as a text without a number does. Before, "1e300" was written out as 301 digits,
+    // is refused by both rules (a window refuses it at its save) and reads as 0 by both, as a
+    // text without a number does. Before, "1e300" was written out as 301 digits,
     // "1e308" read as itself and two of them summed to infinity.
     void amountsAndTheirColumn_data()
     {
         QTest::addColumn<QString>("teks");
         QTest::addColumn<bool>("muat");    // biayaMuat and angkaAwalMuat
-        QTest::addColumn<double>("biaya"); // angkaBiaya
+        QTest::addColumn<double>("biaya"); // angkaBiaya, and angkaAwal (none has a blank)
         QTest::newRow("plain") << "12500" << true << 12500.0;
         QTest::newRow("exponent") << "1.5E3" << true << 1500.0;
         QTest::newRow("no number") << "Rp 5000" << true << 0.0;
@@ -44,6 +44,7 @@ private slots:
         QCOMPARE(core::biayaMuat(teks), muat);
         QCOMPARE(core::angkaAwalMuat(teks), muat);
         QCOMPARE(core::angkaBiaya(teks), biaya);
+        QCOMPARE(core::angkaAwal(teks), biaya);
         // What is stored of an amount that fits is its number written out, whole.
         const QString tersimpan = core::teksBiaya(teks);
         QVERIFY2(tersimpan.size() <= core::kTextLimit, qPrintable(tersimpan));

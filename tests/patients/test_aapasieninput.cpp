@@ -304,12 +304,14 @@ private slots:
         tanpaNama.remove("nama");
         QCOMPARE(sesudah, tanpaNama);
 
-        // A changed field is written whole, as typed; a column without a value stays without.
+        // A changed field is written whole, as the operator left it (the stored allergy with its
+        // last character taken out: still past the file's limit); a column without a value
+        // stays without.
         f.sql("UPDATE MASTERPASIEN SET LahirTanggal = NULL");
         daftar.edit();
         d = daftar.dialogInput();
         // The birth date it could not show is asked for, as always.
-        const QString alergiBaru(alergi.size(), QLatin1Char('b'));
+        const QString alergiBaru = alergi.chopped(1);
         d->TxtAlergi->setPlainText(alergiBaru);
         d->simpanEdit();
         QCOMPARE(f.platform.messages.lastText(), QStringLiteral("     Tentukan tanggal lahir    "));
@@ -330,7 +332,10 @@ private slots:
         QVERIFY(sesudah.value("kelamin").isNull());
     }
 
-    void feeLeadingNumber_data()
+    // The stored registration fee shows, and prints on the data sheet, as the number it begins
+    // with, read as every other window reads an amount (core/angka.h): one its column could
+    // not hold written out, as another program may store it, is 0, never hundreds of digits.
+    void feeShownAndPrintedAsRead_data()
     {
         QTest::addColumn<QString>("tersimpan");
         QTest::addColumn<QString>("tampil");
@@ -339,13 +344,25 @@ private slots:
         QTest::newRow("text first") << "Rp 500" << "0";
         QTest::newRow("number then text") << "75000 rupiah" << "75000";
         QTest::newRow("empty") << "" << "0";
+        QTest::newRow("beyond its column") << "1e308" << "0";
+        QTest::newRow("beyond a double") << "-1e400" << "0";
     }
-
-    void feeLeadingNumber()
+    void feeShownAndPrintedAsRead()
     {
         QFETCH(QString, tersimpan);
         QFETCH(QString, tampil);
-        QCOMPARE(core::teksAngka(core::angkaAwal(tersimpan)), tampil);
+        PasienFixture f;
+        f.pasien("P1", "Ani", {}, QDate(2024, 1, 1));
+        f.sql("UPDATE MASTERPASIEN SET BiayaRegistrasi = ?", {tersimpan});
+        AaPasien daftar;
+        daftar.edit();
+        QPointer<AaPasienInput> d = daftar.dialogInput();
+        QVERIFY(d);
+        QCOMPARE(d->TxtBiayaRegistrasi->text(), tampil);
+        QCOMPARE(tampil, core::teksBiaya(tersimpan));
+        QVERIFY2(barisLembar(d->lembarData()).contains(QStringLiteral("[3]Biaya Reg.[15]:[18]") + tampil),
+                 qPrintable(barisLembar(d->lembarData()).join(QLatin1Char('\n'))));
+        d->close();
     }
 
     void editOfVanishedRecordFails()

@@ -598,8 +598,10 @@ private slots:
     // server's 250), its lines broken as another program left them (a bare LF) or as the
     // desktop does (CR LF): it shows whole, Enter and "N" typed at the end of its first line
     // are refused (each would lengthen it, a line break by as much as it will be stored), and
-    // the save keeps it whole. Three characters taken away make room for them, the break
-    // stored in the text's own form.
+    // the save keeps it whole. Three characters taken away: the text, shortened, is stored
+    // whole; only where that brings it within the limit (the server's, stored at exactly its
+    // limit) the keys come in, the break stored in the text's own form. The file's text, still
+    // past the limit, takes nothing new.
     void allergyLongerThanItsLimitStaysWhole_data() { testing::barisUjung(); }
     void allergyLongerThanItsLimitStaysWhole()
     {
@@ -645,7 +647,7 @@ private slots:
         testing::ketik(d->TxtAlergi, QStringLiteral("\nN"));
         QCOMPARE(simpanEdit(d), QString());
         QCOMPARE(f.nilai("SELECT Alergi FROM MASTERPASIEN").toString(),
-                 QStringLiteral("Penisi") + pemisah + QStringLiteral("N") + alergi.mid(9));
+                 QStringLiteral("Penisi") + (server ? pemisah + QStringLiteral("N") : QString()) + alergi.mid(9));
     }
 
     // The name at its limit. Filled by typing, two keys more refused: Ctrl+Z gives back the
