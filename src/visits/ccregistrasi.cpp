@@ -113,14 +113,9 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     Picture1->setGeometry(px(120), px(1080), px(11175), px(975));
     Picture1->setAutoFillBackground(true);
     const controls::Penata p = t.pada(Picture1);
-    const PanelPasien panel = buatPanelPasien(p, kBiru, QColor(), "Tgl. Lahir", "TxtLahirTanggal");
-    TxtKodePasien2 = panel.kode;
-    TxtNama = panel.nama;
-    TxtAlamat = panel.alamat;
-    TxtLahirTanggal = panel.tengah;
-    TxtUmur = panel.umur;
-    TxtTanggalRegistrasi = panel.tanggalRegistrasi;
-    TxtKunjunganKe = panel.kunjunganKe;
+    buatPanelPasien(p, kBiru, QColor(), "Tgl. Lahir", "TxtLahirTanggal",
+                    {&TxtKodePasien2, &TxtNama, &TxtAlamat, &TxtLahirTanggal, &TxtUmur, &TxtTanggalRegistrasi,
+                     &TxtKunjunganKe});
     CmdDetailKunjungan = p.tombol(QStringLiteral("CmdDetailKunjungan"),
                                   QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
                                   4575, 255);

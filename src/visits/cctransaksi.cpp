@@ -97,14 +97,8 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     picture1_->setGeometry(px(240), px(960), px(11175), px(975));
     shell::aturWarnaLatar(picture1_, QColor(240, 240, 245));
     const controls::Penata p1 = t.pada(picture1_);
-    const PanelPasien panel = buatPanelPasien(p1, biru, Qt::black, "Alergi", "TxtAlergi");
-    TxtKodePasien2 = panel.kode;
-    TxtNama = panel.nama;
-    TxtAlamat = panel.alamat;
-    TxtAlergi = panel.tengah;
-    TxtUmur = panel.umur;
-    TxtTanggalRegistrasi = panel.tanggalRegistrasi;
-    TxtKunjunganKe = panel.kunjunganKe;
+    buatPanelPasien(p1, biru, Qt::black, "Alergi", "TxtAlergi",
+                    {&TxtKodePasien2, &TxtNama, &TxtAlamat, &TxtAlergi, &TxtUmur, &TxtTanggalRegistrasi, &TxtKunjunganKe});
     CmdDetailKunjungan = p1.tombol(QStringLiteral("CmdDetailKunjungan"),
                                    QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
                                    4575, 255);

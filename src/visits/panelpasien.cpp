@@ -24,8 +24,8 @@ constexpr int kJarak = 60;
 
 } // namespace
 
-PanelPasien buatPanelPasien(const controls::Penata& p, const QColor& biru, const QColor& warnaNilai,
-                            const char* judulTengah, const char* namaTengah)
+void buatPanelPasien(const controls::Penata& p, const QColor& biru, const QColor& warnaNilai, const char* judulTengah,
+                     const char* namaTengah, const PanelPasien& panel)
 {
     // A caption, and its value in the room up to the next column (`akhir`: up to there) and
     // down to the next line.
@@ -37,15 +37,13 @@ PanelPasien buatPanelPasien(const controls::Penata& p, const QColor& biru, const
         return p.labelNilai(QString::fromLatin1(nama), kNilai[kolom], kBaris[baris], akhir - kJarak - kNilai[kolom],
                             bawah - kBaris[baris], warnaNilai);
     };
-    PanelPasien panel;
-    panel.kode = pasang("NRM", "TxtKodePasien2", 0, 0);
-    panel.nama = pasang("Nama", "TxtNama", 0, 1);
-    panel.alamat = pasang("Alamat", "TxtAlamat", 0, 2, kAkhirAlamat);
-    panel.tengah = pasang(judulTengah, namaTengah, 1, 0);
-    panel.umur = pasang("Umur", "TxtUmur", 1, 1);
-    panel.tanggalRegistrasi = pasang("Tgl. Registrasi", "TxtTanggalRegistrasi", 2, 0);
-    panel.kunjunganKe = pasang("Kunjungan Ke", "TxtKunjunganKe", 2, 1);
-    return panel;
+    *panel.kode = pasang("NRM", "TxtKodePasien2", 0, 0);
+    *panel.nama = pasang("Nama", "TxtNama", 0, 1);
+    *panel.alamat = pasang("Alamat", "TxtAlamat", 0, 2, kAkhirAlamat);
+    *panel.tengah = pasang(judulTengah, namaTengah, 1, 0);
+    *panel.umur = pasang("Umur", "TxtUmur", 1, 1);
+    *panel.tanggalRegistrasi = pasang("Tgl. Registrasi", "TxtTanggalRegistrasi", 2, 0);
+    *panel.kunjunganKe = pasang("Kunjungan Ke", "TxtKunjunganKe", 2, 1);
 }
 
 } // namespace kliniva::visits

@@ -15,21 +15,22 @@ class Penata;
 
 namespace kliniva::visits {
 
+// Where a window keeps the seven value labels.
 struct PanelPasien {
-    QLabel* kode = nullptr;
-    QLabel* nama = nullptr;
-    QLabel* alamat = nullptr;
-    QLabel* tengah = nullptr; // the middle column's top pair: the allergies, or the birth date
-    QLabel* umur = nullptr;
-    QLabel* tanggalRegistrasi = nullptr;
-    QLabel* kunjunganKe = nullptr;
+    QLabel** kode;
+    QLabel** nama;
+    QLabel** alamat;
+    QLabel** tengah; // the middle column's top pair: the allergies, or the birth date
+    QLabel** umur;
+    QLabel** tanggalRegistrasi;
+    QLabel** kunjunganKe;
 };
 
 // Builds the panel with `p` (on the panel's box, 11175 x 975 twips; the button under the
-// right-hand pairs, at 6360, 600, is the window's own): captions in `biru`, values in
-// `warnaNilai` (none: the window's), the middle column's top pair captioned `judulTengah`, its
-// value named `namaTengah`.
-PanelPasien buatPanelPasien(const controls::Penata& p, const QColor& biru, const QColor& warnaNilai,
-                            const char* judulTengah, const char* namaTengah);
+// right-hand pairs, at 6360, 600, is the window's own) and puts its value labels into `panel`:
+// captions in `biru`, values in `warnaNilai` (none: the window's), the middle column's top pair
+// captioned `judulTengah`, its value named `namaTengah`.
+void buatPanelPasien(const controls::Penata& p, const QColor& biru, const QColor& warnaNilai, const char* judulTengah,
+                     const char* namaTengah, const PanelPasien& panel);
 
 } // namespace kliniva::visits
