@@ -44,6 +44,18 @@ bool NilaiTampil::berubah(const QWidget* isian) const
     return it == awal_.constEnd() || *it != nilaiIsian(isian);
 }
 
+void NilaiTampil::tampilkanTersimpan(QLineEdit* isian, const QString& diambil, const QString& tersimpan)
+{
+    const bool diketik = isian->text() != diambil;
+    if (!diketik && isian->text() != tersimpan && !tampilkanUtuh(isian, tersimpan)) {
+        // A text no line holds cannot be shown: the field keeps what it showed, which is
+        // then no change of the operator's, and the next save leaves the column as stored.
+        awal_.insert(isian, nilaiIsian(isian));
+        return;
+    }
+    awal_.insert(isian, QVariant(tersimpan));
+}
+
 namespace {
 
 // Readies `baris` for a stored text: false when it cannot hold it whole (longer than the most

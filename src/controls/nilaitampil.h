@@ -35,6 +35,12 @@ public:
     {
         return berubah(isian) ? nilai : QVariant();
     }
+    // After a save that went through, for a form that stays open: `isian` shows `tersimpan`,
+    // what its column holds now (the save's text, or another desk's saved meanwhile into a
+    // column the save left alone), and is noted as showing the stored row. A field the
+    // operator changed since the save took `diambil` from it keeps what he typed, which
+    // counts as changed against the stored text and is written by the next save.
+    void tampilkanTersimpan(QLineEdit* isian, const QString& diambil, const QString& tersimpan);
 
 private:
     QHash<const QWidget*, QVariant> awal_;

@@ -1,6 +1,7 @@
 #include "controls/penata.h"
 
 #include "controls/bataskarakter.h"
+#include "controls/labelnilai.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
 
@@ -157,15 +158,30 @@ private:
 
 } // namespace
 
-QLabel* Penata::labelBaru(const QString& teks, const QColor& warna) const
+void Penata::gayakan(QLabel* l, const QString& teks, const QColor& warna) const
 {
-    auto* l = new QLabel(induk_);
     l->setTextFormat(Qt::PlainText);
     l->setText(teks);
     aturHuruf(l, hurufLabel);
     l->setStyleSheet(gayaLabel(warna));
     if (labelMenahanMouse)
         l->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QLabel* Penata::labelBaru(const QString& teks, const QColor& warna) const
+{
+    auto* l = new QLabel(induk_);
+    gayakan(l, teks, warna);
+    return l;
+}
+
+LabelNilai* Penata::labelNilai(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                               const QColor& warna) const
+{
+    auto* l = new LabelNilai(induk_);
+    gayakan(l, QString(), warna);
+    l->setObjectName(nama);
+    letakkan(l, kiri, atas, lebar, tinggi);
     return l;
 }
 

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace kliniva::controls {
 
+class LabelNilai;
 class TombolKilau;
 
 class Penata {
@@ -59,6 +60,10 @@ public:
     // The same in a box of its own size, the text aligned in it by `rata`.
     QLabel* label(const QString& teks, double kiri, double atas, double lebar, double tinggi, Qt::Alignment rata,
                   const QColor& warna = QColor()) const;
+    // A label of a stored value (controls/labelnilai.h) named `nama`, in its place: the value
+    // shown from the top left corner, never beyond the box, whole in its tooltip where cut.
+    LabelNilai* labelNilai(const QString& nama, double kiri, double atas, double lebar, double tinggi,
+                           const QColor& warna = QColor()) const;
     // A one-line field.
     QLineEdit* isian(const QString& nama, double kiri, double atas, double lebar, double tinggi) const;
     // A field of several lines; without `gulung` it never shows scroll bars.
@@ -75,6 +80,7 @@ public:
 
 private:
     QLabel* labelBaru(const QString& teks, const QColor& warna) const;
+    void gayakan(QLabel* l, const QString& teks, const QColor& warna) const;
 
     QWidget* induk_;
 };

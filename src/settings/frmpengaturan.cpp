@@ -402,12 +402,15 @@ void FrmPengaturan::MenampilkanHeader()
 void FrmPengaturan::simpanHeader()
 {
     // Only the lines the operator changed are written: every other line keeps what is stored.
-    const QLineEdit* const kotakKepala[] = {TxtHeader1, TxtHeader2, TxtHeader3};
-    const QLineEdit* const kotakKaki[] = {TxtFooter1, TxtFooter2, TxtFooter3};
+    QLineEdit* const kotakKepala[] = {TxtHeader1, TxtHeader2, TxtHeader3};
+    QLineEdit* const kotakKaki[] = {TxtFooter1, TxtFooter2, TxtFooter3};
+    QString diambilKepala[3], diambilKaki[3];
     QVariantList kepala, kaki;
     for (int i = 0; i < 3; ++i) {
-        kepala << tampilHeader_.bilaBerubah(kotakKepala[i], kotakKepala[i]->text());
-        kaki << tampilHeader_.bilaBerubah(kotakKaki[i], kotakKaki[i]->text());
+        diambilKepala[i] = kotakKepala[i]->text();
+        diambilKaki[i] = kotakKaki[i]->text();
+        kepala << tampilHeader_.bilaBerubah(kotakKepala[i], diambilKepala[i]);
+        kaki << tampilHeader_.bilaBerubah(kotakKaki[i], diambilKaki[i]);
     }
     for (const QVariant& v : kepala + kaki) {
         if (platform::jumlahKarakter(v.toString()) > core::kTextLimit) {
@@ -438,17 +441,14 @@ void FrmPengaturan::simpanHeader()
                                   kStyleCritical, QString());
         return;
     }
-    // What is stored now: the lines written, and the others as they were read.
-    stores::pengaturan::Header disimpan = *headerDibaca_;
-    disimpan.ada = true;
-    for (int i = 0; i < 3; ++i) {
-        if (kepala.at(i).isValid())
-            disimpan.nilai[i] = kepala.at(i).toString();
-        if (kaki.at(i).isValid())
-            disimpan.kaki[i] = kaki.at(i).toString();
-    }
+    // The boxes show the row as stored now: the lines written, and every other line as it is
+    // stored, also one another desk saved meanwhile; the next save writes over these.
+    const stores::pengaturan::Header disimpan = stores::pengaturan::headerTersimpan(hasil);
     headerDibaca_ = disimpan;
-    tampilHeader_.catatSemua(Frame1);
+    for (int i = 0; i < 3; ++i) {
+        tampilHeader_.tampilkanTersimpan(kotakKepala[i], diambilKepala[i], disimpan.nilai[i]);
+        tampilHeader_.tampilkanTersimpan(kotakKaki[i], diambilKaki[i], disimpan.kaki[i]);
+    }
     platform::messages().show(kHeaderBerhasil, platform::StyleInformation, QString());
 }
 

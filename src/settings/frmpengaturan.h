@@ -44,7 +44,8 @@ public:
     // (core/gagalbaca.h), leaves the boxes empty and turns "Save" off.
     void MenampilkanHeader();
     // "Save" of the header and footer lines, over the lines as they were read: lines changed
-    // elsewhere since are refused with the words of stores::pesanBerubah.
+    // elsewhere since are refused with the words of stores::pesanBerubah. Saved, the boxes
+    // show the row as stored, another desk's lines saved meanwhile among them.
     void simpanHeader();
 
     // The operator list's buttons and double click.
@@ -107,7 +108,8 @@ private:
     QTableView* lv_ = nullptr;
     QPointer<FrmOperator> operator_;
     bool tertutup_ = false;
-    // The header and footer lines as read (or saved last); none when they could not be read.
+    // The header and footer lines as read (or as stored by the last save); none when they
+    // could not be read.
     std::optional<stores::pengaturan::Header> headerDibaca_;
     // What the line boxes showed of them (nothing while the row is missing).
     controls::NilaiTampil tampilHeader_;

@@ -25,13 +25,14 @@ HasilUbah langkah(core::Database& db, const UbahBaris& ubah, bool& membuat)
         if (ubah.baru.at(i).isValid() && !samaTersimpan(sekarang.value(i), ubah.asli.value(i)))
             berubah << i;
     ubah.tulis(db, kini);
+    // The row where the write left it: what the save gives back as stored, and what a column
+    // changed meanwhile is compared with.
+    const core::Rows ditulis =
+        db.query(ubah.baca, ubah.kunciBaru.isValid() ? QVariantList{ubah.kunciBaru} : ubah.params);
     if (!berubah.isEmpty()) {
         // Such a column is no change against this save when it held what the save writes:
-        // the write left it as it was. Read where the write left the row, so that both values
-        // are compared as the database stores them (a date, a number written as text, a
-        // photograph's digest).
-        const core::Rows ditulis =
-            db.query(ubah.baca, ubah.kunciBaru.isValid() ? QVariantList{ubah.kunciBaru} : ubah.params);
+        // the write left it as it was. Both values are compared as the database stores them
+        // (a date, a number written as text, a photograph's digest).
         const QVariantList sesudah = ditulis.empty() ? QVariantList() : ubah.nilai(ditulis);
         QStringList kolom;
         for (const qsizetype i : berubah) {
@@ -45,7 +46,9 @@ HasilUbah langkah(core::Database& db, const UbahBaris& ubah, bool& membuat)
             return {HasilUbah::Berubah, kolom}; // the transaction ends without its commit: nothing is kept
     }
     tx.commit();
-    return HasilUbah::Berhasil;
+    HasilUbah hasil(HasilUbah::Berhasil);
+    hasil.tersimpan = ditulis;
+    return hasil;
 }
 
 } // namespace

@@ -38,6 +38,10 @@ struct HasilUbah {
     // Berubah: the columns changed meanwhile, as UbahBaris::kolom names them; none when the
     // form never read the row.
     QStringList kolomBerubah;
+    // Berhasil: the row as the save left it stored (as `baca` selects it, read after the write
+    // inside the save's transaction): the columns written, and the others as they are stored,
+    // another desk's change among them. A form that stays open after its save shows this.
+    core::Rows tersimpan;
 };
 
 // One update of a row a form read.

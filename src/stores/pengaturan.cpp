@@ -104,6 +104,11 @@ HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVar
                   !asli.ada);
 }
 
+Header headerTersimpan(const HasilUbah& hasil)
+{
+    return headerDari(hasil.tersimpan);
+}
+
 std::optional<QString> bacaAutoKode()
 {
     const core::Rows r = baca(kAutoKode);

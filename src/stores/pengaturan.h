@@ -34,6 +34,9 @@ Header bacaHeader();
 // line not given as read: empty), and a row another desk made meanwhile is compared line by
 // line like a row changed meanwhile, its other lines kept.
 HasilUbah simpanHeader(const Header& asli, const QVariantList& nilai, const QVariantList& kaki);
+// The "Header" row as a save that went through left it stored (HasilUbah::tersimpan): the
+// lines written, and every other line as stored now, also one another desk saved meanwhile.
+Header headerTersimpan(const HasilUbah& hasil);
 
 // The lookup mode as stored (Nilai1 of "AutoKode"); nothing when there is no such row or
 // it holds no value.

@@ -2,6 +2,7 @@
 
 #include "controls/bingkaihias.h"
 #include "controls/colors.h"
+#include "controls/labelnilai.h"
 #include "controls/modeldaftar.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
@@ -22,6 +23,7 @@
 #include "visits/antrian.h"
 #include "visits/cctransaksidetailkunjungan.h"
 #include "visits/konfirmasipasien.h"
+#include "visits/panelpasien.h"
 #include "visits/pasienbaru.h"
 #include "visits/pemilihpasien.h"
 
@@ -42,7 +44,7 @@ using controls::huruf;
 const QColor kBiru(0, 0, 255);
 const QColor kBiruTua(0, 0, 192);
 
-// A value label that follows its text.
+// A value label's text; a label sized to its text follows it (a value's label keeps its room).
 void isi(QLabel* l, const QString& teks)
 {
     l->setText(teks);
@@ -68,6 +70,8 @@ QTableView* daftar(QWidget* induk, const char* nama, controls::ModelDaftar* mode
 // The patient panel takes the place at the top of the frame; the waiting list (at its
 // full height) and everything below it move down by the panel's height and a small gap.
 constexpr int kTurun = 1080;
+// The width of the two call boxes.
+constexpr int kLebarKotak = 5175;
 
 QDate hariIni()
 {
@@ -109,20 +113,9 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     Picture1->setGeometry(px(120), px(1080), px(11175), px(975));
     Picture1->setAutoFillBackground(true);
     const controls::Penata p = t.pada(Picture1);
-    p.label(QStringLiteral("NRM"), 240, 120, kBiru);
-    p.label(QStringLiteral("Nama"), 240, 360, kBiru);
-    p.label(QStringLiteral("Alamat"), 240, 600, kBiru);
-    p.label(QStringLiteral("Tgl. Lahir"), 3240, 120, kBiru);
-    p.label(QStringLiteral("Umur"), 3240, 360, kBiru);
-    p.label(QStringLiteral("Tgl. Registrasi"), 6360, 120, kBiru);
-    p.label(QStringLiteral("Kunjungan Ke"), 6360, 360, kBiru);
-    TxtKodePasien2 = p.label(QStringLiteral("TxtKodePasien2"), QString(), 1080, 120);
-    TxtNama = p.label(QStringLiteral("TxtNama"), QString(), 1080, 360);
-    TxtAlamat = p.label(QStringLiteral("TxtAlamat"), QString(), 1080, 600);
-    TxtLahirTanggal = p.label(QStringLiteral("TxtLahirTanggal"), QString(), 4320, 120);
-    TxtUmur = p.label(QStringLiteral("TxtUmur"), QString(), 4320, 360);
-    TxtTanggalRegistrasi = p.label(QStringLiteral("TxtTanggalRegistrasi"), QString(), 7920, 120);
-    TxtKunjunganKe = p.label(QStringLiteral("TxtKunjunganKe"), QString(), 7920, 360);
+    buatPanelPasien(p, kBiru, QColor(), "Tgl. Lahir", "TxtLahirTanggal",
+                    {&TxtKodePasien2, &TxtNama, &TxtAlamat, &TxtLahirTanggal, &TxtUmur, &TxtTanggalRegistrasi,
+                     &TxtKunjunganKe});
     CmdDetailKunjungan = p.tombol(QStringLiteral("CmdDetailKunjungan"),
                                   QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
                                   4575, 255);
@@ -142,7 +135,7 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
         k->setCaption(teks);
         k->setFillColor(controls::rgbNumber(255, 255, 224));
         k->setRoundedCornerTxtBox(true);
-        k->setGeometry(px(left), px(3480 + kTurun), px(5175), px(1575));
+        k->setGeometry(px(left), px(3480 + kTurun), px(kLebarKotak), px(1575));
         controls::Penata judul = t.pada(k);
         judul.hurufLabel = huruf("Verdana", 8.25);
         judul.label(QStringLiteral("Antri"), 120, 480, kBiru);
@@ -153,17 +146,21 @@ CcRegistrasi::CcRegistrasi(QWidget* parent)
     };
     BingkaiHias2 = kotak("BingkaiHias2", QStringLiteral("AKAN DIPANGGIL"), 120);
     BingkaiHias3 = kotak("BingkaiHias3", QStringLiteral("BARU SAJA DIPANGGIL"), 7680);
+    // The patient's number, name and address in a box keep to its room, each on its line.
+    const auto nilaiKotak = [](const controls::Penata& k, const char* nama, int atas) -> QLabel* {
+        return k.labelNilai(QString::fromLatin1(nama), 960, atas, kLebarKotak - 120 - 960, 240, kBiruTua);
+    };
     const controls::Penata k2 = t.pada(BingkaiHias2);
     TxtNomorAntri1 = k2.label(QStringLiteral("TxtNomorAntri1"), QString(), 960, 480, kBiruTua);
     TxtNomorRegistrasi1 = k2.label(QStringLiteral("TxtNomorRegistrasi1"), QString(), 2280, 480, kBiruTua);
-    TxtNomorRekamMedis1 = k2.label(QStringLiteral("TxtNomorRekamMedis1"), QString(), 960, 720, kBiruTua);
-    TxtNama1 = k2.label(QStringLiteral("TxtNama1"), QString(), 960, 960, kBiruTua);
-    TxtAlamat1 = k2.label(QStringLiteral("TxtAlamat1"), QString(), 960, 1200, kBiruTua);
+    TxtNomorRekamMedis1 = nilaiKotak(k2, "TxtNomorRekamMedis1", 720);
+    TxtNama1 = nilaiKotak(k2, "TxtNama1", 960);
+    TxtAlamat1 = nilaiKotak(k2, "TxtAlamat1", 1200);
     const controls::Penata k3 = t.pada(BingkaiHias3);
     TxtNomorAntri2 = k3.label(QStringLiteral("TxtNomorAntri2"), QString(), 960, 480, kBiruTua);
-    TxtNomorRekamMedis2 = k3.label(QStringLiteral("TxtNomorRekamMedis2"), QString(), 960, 720, kBiruTua);
-    TxtNama2 = k3.label(QStringLiteral("TxtNama2"), QString(), 960, 960, kBiruTua);
-    TxtAlamat2 = k3.label(QStringLiteral("TxtAlamat2"), QString(), 960, 1200, kBiruTua);
+    TxtNomorRekamMedis2 = nilaiKotak(k3, "TxtNomorRekamMedis2", 720);
+    TxtNama2 = nilaiKotak(k3, "TxtNama2", 960);
+    TxtAlamat2 = nilaiKotak(k3, "TxtAlamat2", 1200);
 
     CmdPanggil = b.tombol(QStringLiteral("CmdPanggil"), QStringLiteral(">-- Panggil  -->"), 5520, 3960 + kTurun, 1935,
                           615);

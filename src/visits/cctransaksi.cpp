@@ -24,6 +24,7 @@
 #include "visits/cctransaksidetailkunjungan.h"
 #include "visits/cctransaksigambar.h"
 #include "visits/cctransaksikatalog.h"
+#include "visits/panelpasien.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -96,17 +97,8 @@ CcTransaksi::CcTransaksi(QWidget* parent)
     picture1_->setGeometry(px(240), px(960), px(11175), px(975));
     shell::aturWarnaLatar(picture1_, QColor(240, 240, 245));
     const controls::Penata p1 = t.pada(picture1_);
-    const auto pasang = [&](const char* judul, const char* nama, int lk, int atas, int lv) {
-        p1.label(QString::fromLatin1(judul), lk, atas, biru);
-        return p1.label(QString::fromLatin1(nama), QString(), lv, atas, Qt::black);
-    };
-    TxtKodePasien2 = pasang("NRM", "TxtKodePasien2", 240, 120, 1080);
-    TxtNama = pasang("Nama", "TxtNama", 240, 360, 1080);
-    TxtAlamat = pasang("Alamat", "TxtAlamat", 240, 600, 1080);
-    TxtAlergi = pasang("Alergi", "TxtAlergi", 3240, 120, 4320);
-    TxtUmur = pasang("Umur", "TxtUmur", 3240, 360, 4320);
-    TxtTanggalRegistrasi = pasang("Tgl. Registrasi", "TxtTanggalRegistrasi", 6360, 120, 7920);
-    TxtKunjunganKe = pasang("Kunjungan Ke", "TxtKunjunganKe", 6360, 360, 7920);
+    buatPanelPasien(p1, biru, Qt::black, "Alergi", "TxtAlergi",
+                    {&TxtKodePasien2, &TxtNama, &TxtAlamat, &TxtAlergi, &TxtUmur, &TxtTanggalRegistrasi, &TxtKunjunganKe});
     CmdDetailKunjungan = p1.tombol(QStringLiteral("CmdDetailKunjungan"),
                                    QStringLiteral("Klik Di Sini Untuk Melihat Detail Riwayat kunjungan"), 6360, 600,
                                    4575, 255);
@@ -364,8 +356,6 @@ void CcTransaksi::MenampilkanDataPenyewa()
         kosongkanLabelPasien();
         return;
     }
-    for (QLabel* l : {TxtKodePasien2, TxtNama, TxtAlamat, TxtAlergi, TxtUmur, TxtTanggalRegistrasi})
-        l->adjustSize();
     kunciPilihanPasien();
     TxtNamaBaris[0]->setFocus();
     // A count that cannot be read is told and leaves the label empty; the patient stays.
@@ -373,7 +363,6 @@ void CcTransaksi::MenampilkanDataPenyewa()
         const qint64 n = stores::kunjungan::hitungUntukPasien(kode);
         TxtKunjunganKe->setText(QStringLiteral("%1 (%2 kali sebelumnya)").arg(n + 1).arg(n));
     });
-    TxtKunjunganKe->adjustSize();
 }
 
 // ---- total ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "visits/cctransaksidetailkunjungan.h"
 
+#include "controls/labelnilai.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -23,6 +24,13 @@ namespace kliniva::visits {
 
 using controls::px;
 
+namespace {
+
+// The window's width, in twips.
+constexpr int kLebar = 13815;
+
+} // namespace
+
 QString selTotal(const QVariant& nilai)
 {
     if (!nilai.isValid() || nilai.isNull())
@@ -38,7 +46,7 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     setObjectName(QStringLiteral("CcTransaksiDetailKunjungan"));
     platform::aturJudul(this, QString());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(13815), px(7395));
+    setFixedSize(px(kLebar), px(7395));
 
     const QColor biru(0, 0, 255);
     controls::Penata t(this);
@@ -48,9 +56,12 @@ CcTransaksiDetailKunjungan::CcTransaksiDetailKunjungan(const QString& pasienKode
     t.label(QStringLiteral("Label3"), QStringLiteral("NAMA"), 120, 240, biru);
     auto* l4 = t.label(QStringLiteral("Label4"), QStringLiteral(":\n:"), 960, 0, biru);
     l4->setFont(controls::huruf("Verdana", 9, true));
-    l4->resize(px(105), px(555));
-    kode_ = t.label(QStringLiteral("TxtPasienKode"), QStringLiteral("No Rekam Medis"), 1200, 0, biru);
-    nama_ = t.label(QStringLiteral("TxtPasienNama"), QStringLiteral("Nama"), 1200, 240, biru);
+    l4->resize(px(105), px(480)); // its two lines above the list
+    // Each on its line, up to the window's edge, above the list.
+    kode_ = t.labelNilai(QStringLiteral("TxtPasienKode"), 1200, 0, kLebar - 120 - 1200, 240, biru);
+    nama_ = t.labelNilai(QStringLiteral("TxtPasienNama"), 1200, 240, kLebar - 120 - 1200, 240, biru);
+    kode_->setText(QStringLiteral("No Rekam Medis"));
+    nama_->setText(QStringLiteral("Nama"));
 
     model_ = new listwindow::ModelMaster(this);
     lv_ = new QTableView(this);
@@ -85,9 +96,7 @@ void CcTransaksiDetailKunjungan::Header()
 void CcTransaksiDetailKunjungan::IsiLV1()
 {
     kode_->setText(pasienKode_);
-    kode_->adjustSize();
     nama_->setText(pasienNama_);
-    nama_->adjustSize();
     QVector<QString> sel;
     QVector<QString> kunci;
     // The list stays empty, and says why; the labels still show the patient.

@@ -1,5 +1,6 @@
 #include "visits/konfirmasipasien.h"
 
+#include "controls/labelnilai.h"
 #include "controls/penata.h"
 #include "controls/tata.h"
 #include "controls/tombolkilau.h"
@@ -32,16 +33,15 @@ KonfirmasiPasien::KonfirmasiPasien(const QString& kode, const QString& nama, std
 
     controls::Penata t(this);
     t.hurufLabel = huruf("MS Sans Serif", 12);
-    t.label(QStringLiteral("Kode  :"), 120, 120, QColor(0, 0, 255));
-    t.label(QStringLiteral("Nama :"), 120, 600, QColor(0, 0, 255));
-    // The values wrap within their boxes, from the top.
+    // Each caption in its room before its value, whatever the face the desktop gives it.
+    t.label(QStringLiteral("Kode  :"), 120, 120, 840, 375, Qt::AlignLeft | Qt::AlignTop, QColor(0, 0, 255));
+    t.label(QStringLiteral("Nama :"), 120, 600, 840, 375, Qt::AlignLeft | Qt::AlignTop, QColor(0, 0, 255));
+    // The values wrap within their boxes, from the top; what does not fit is in the tooltip.
     t.hurufLabel = huruf("MS Sans Serif", 12, true);
-    TxtKode = t.label(kode, 960, 120, 4815, 375, Qt::AlignLeft | Qt::AlignTop, QColor(0, 0, 128));
-    TxtNama = t.label(nama, 960, 600, 4815, 615, Qt::AlignLeft | Qt::AlignTop, QColor(0, 0, 128));
-    for (QLabel* l : {TxtKode, TxtNama})
-        l->setWordWrap(true);
-    TxtKode->setObjectName(QStringLiteral("TxtKode"));
-    TxtNama->setObjectName(QStringLiteral("TxtNama"));
+    TxtKode = t.labelNilai(QStringLiteral("TxtKode"), 960, 120, 4815, 375, QColor(0, 0, 128));
+    TxtNama = t.labelNilai(QStringLiteral("TxtNama"), 960, 600, 4815, 615, QColor(0, 0, 128));
+    TxtKode->setText(kode);
+    TxtNama->setText(nama);
 
     t.hurufTombol = huruf("Tahoma", 9.75);
     CmdSetuju = t.tombol("CmdSetuju", QStringLiteral("Setuju"), 960, 1320, 3255, 495);

@@ -44,6 +44,8 @@ private slots:
     void linesChangedElsewhereAreKept();
     void rowMadeElsewhereKeepsBothDesksLines_data();
     void rowMadeElsewhereKeepsBothDesksLines();
+    void savedRowShownAsStored_data();
+    void savedRowShownAsStored();
     void onlyChangedLinesAreWritten();
 };
 
@@ -228,8 +230,8 @@ void TestHeader::linesChangedElsewhereAreKept()
 
 // Two desks on a database with no header row yet: desk 1 saves a header line, which makes the
 // row, while desk 2's window is open; desk 2's footer line is saved into that row, desk 1's line
-// kept. Desk 2's own header line over desk 1's, which its window never showed, is refused
-// naming it; the same line as desk 1's goes through.
+// kept, and desk 2's window then shows desk 1's line beside its own. Desk 2's own header line
+// over the one it now shows goes through.
 void TestHeader::rowMadeElsewhereKeepsBothDesksLines_data()
 {
     testing::barisUjung();
@@ -248,20 +250,56 @@ void TestHeader::rowMadeElsewhereKeepsBothDesksLines()
     QCOMPARE(h.nilai[0], QStringLiteral("Klinik"));
     QCOMPARE(h.kaki[0], QStringLiteral("Terima kasih"));
     QVERIFY(f.nilai("SELECT Nilai2 FROM PENGATURAN").isNull()); // no line written that desk 2 left alone
+    QCOMPARE(w->TxtHeader1->text(), QStringLiteral("Klinik"));
+    QCOMPARE(w->TxtFooter1->text(), QStringLiteral("Terima kasih"));
 
     f.platform.messages.shown.clear();
     w->TxtHeader1->setText("Klinik Sehat");
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
-    QCOMPARE(f.pesan(),
-             QStringList{kBerubah + QStringLiteral("\nIsian yang diubah di tempat lain: \"Header baris 1\".")});
+    QCOMPARE(f.pesan(), QStringList{kBerhasil});
+    h.nilai[0] = QStringLiteral("Klinik Sehat");
     QCOMPARE(stores::pengaturan::bacaHeader(), h);
-    QCOMPARE(w->TxtHeader1->text(), QStringLiteral("Klinik Sehat"));
+}
 
-    f.platform.messages.shown.clear();
-    w->TxtHeader1->setText("Klinik");
+void TestHeader::savedRowShownAsStored_data()
+{
+    testing::kolomUjung();
+    QTest::addColumn<QString>("lain"); // what another desk saves into the row after the window read it
+    for (const testing::Ujung u : testing::semuaUjung) {
+        testing::barisUjung(u, "another line") << "UPDATE PENGATURAN SET Nilai11 = 'kaki B' WHERE Jenis = 'Header'";
+        testing::barisUjung(u, "the same line to the same text, and another")
+            << "UPDATE PENGATURAN SET Nilai1 = 'baru', Nilai12 = 'kaki dua' WHERE Jenis = 'Header'";
+        testing::barisUjung(u, "a line to no value") << "UPDATE PENGATURAN SET Nilai11 = NULL WHERE Jenis = 'Header'";
+    }
+}
+
+// Desk 2 saves lines into the row while desk 1's window is open; desk 1 saves its header line,
+// and its boxes then show the row as stored: its own line, and desk 2's beside it. Desk 1's
+// next save writes over what the boxes show: a line desk 2 saved, changed by desk 1, goes
+// through, and nothing else is written.
+void TestHeader::savedRowShownAsStored()
+{
+    QFETCH(QString, lain);
+    FIXTURE_UJUNG(SettingsFixture, f);
+    f.sql("INSERT INTO PENGATURAN (Jenis, Nilai1, Nilai2, Nilai11) VALUES ('Header', 'lama', 'dua', 'kaki lama')");
+    settings::FrmPengaturan* w = f.buka();
+    f.sambunganLain()->execute(lain);
+    w->TxtHeader1->setText("baru");
     QMetaObject::invokeMethod(w->CmdHeader, "Click");
     QCOMPARE(f.pesan(), QStringList{kBerhasil});
+    stores::pengaturan::Header h = stores::pengaturan::bacaHeader();
+    QCOMPARE(h.nilai[0], QStringLiteral("baru"));
+    const QString tersimpan[] = {h.nilai[0], h.nilai[1], h.nilai[2], h.kaki[0], h.kaki[1], h.kaki[2]};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(kotak(w)[i]->text(), tersimpan[i]);
+
+    f.platform.messages.shown.clear();
+    w->TxtFooter1->setText("kaki A");
+    QMetaObject::invokeMethod(w->CmdHeader, "Click");
+    QCOMPARE(f.pesan(), QStringList{kBerhasil});
+    h.kaki[0] = QStringLiteral("kaki A");
     QCOMPARE(stores::pengaturan::bacaHeader(), h);
+    QCOMPARE(w->TxtFooter1->text(), QStringLiteral("kaki A"));
 }
 
 // Lines another program stored (one without a value, one longer than a line holds) are shown
