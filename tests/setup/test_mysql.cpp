@@ -290,6 +290,15 @@ private:
                 out << d + QLatin1Char('.') + t;
         return out;
     }
+    // Why a test that runs the server's own client on `server` cannot run here: no server of
+    // the test's own, or no client program; empty when it can.
+    static QString tanpaServerAtauKlien(testing::ServerEjaan& server)
+    {
+        QString tanpa;
+        if (!server.siap(&tanpa))
+            return tanpa;
+        return testing::klienServer().isEmpty() ? QStringLiteral("no mariadb client program here") : QString();
+    }
     // Every table of every spelling of database `nama` on `server` with its rows
     // ("database.table: rows").
     static QStringList isiSemua(testing::ServerEjaan& server, const QString& nama)
@@ -1324,11 +1333,8 @@ private slots:
         QFETCH(QString, disebut);
         QFETCH(QString, dipindah);
         testing::ServerEjaan& server = serverEjaan(0);
-        QString tanpa;
-        if (!server.siap(&tanpa))
+        if (const QString tanpa = tanpaServerAtauKlien(server); !tanpa.isEmpty())
             QSKIP(qPrintable(tanpa));
-        if (testing::klienServer().isEmpty())
-            QSKIP("no mariadb client program here");
         const QString nama = QStringLiteral("Kliniva_Uji_%1_Meja").arg(QCoreApplication::applicationPid());
         const QString kecilDb = nama.toLower();
         disebut.replace(QLatin1String("$d"), kecilDb);
@@ -1508,11 +1514,8 @@ private slots:
         QFETCH(QStringList, disebut);
         QFETCH(QString, alasan);
         testing::ServerEjaan& server = serverEjaan(0);
-        QString tanpa;
-        if (!server.siap(&tanpa))
+        if (const QString tanpa = tanpaServerAtauKlien(server); !tanpa.isEmpty())
             QSKIP(qPrintable(tanpa));
-        if (testing::klienServer().isEmpty())
-            QSKIP("no mariadb client program here");
         const QString nama = QStringLiteral("Kliniva_Uji_%1_Huruf").arg(QCoreApplication::applicationPid());
         const QString kecilDb = nama.toLower();
         const auto isi = [&](QString t) { return t.replace(QLatin1String("$D"), nama).replace(QLatin1String("$d"), kecilDb); };
