@@ -133,6 +133,15 @@ DatabaseError::Kind kindOf(unsigned int err, const QString& text = {})
     case ER_PROCACCESS_DENIED_ERROR:
     case ER_DBACCESS_DENIED_ERROR:
         return DatabaseError::PermissionDenied;
+    case ER_CANT_CREATE_DB:
+    case ER_CANT_CREATE_TABLE: {
+        // A database or table the server could not make ("Can't create database 'x' (errno:
+        // 28 ...)"): the number in the text says why where it is a file's (a full disk, a
+        // read-only one), or the engine's own failure. The account's rights are refused with
+        // numbers of their own: a file the server may not write is its folder's matter.
+        const DatabaseError::Kind kind = kindOfCode(codeInText(text));
+        return kind == DatabaseError::PermissionDenied ? DatabaseError::IoError : kind;
+    }
     case ER_CANT_CREATE_FILE:
     case ER_CANT_OPEN_FILE:
     case ER_FILE_NOT_FOUND:

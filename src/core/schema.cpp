@@ -242,6 +242,17 @@ QString uraianEjaan(const QString& database, const QStringList& databaseLain, co
         + n.join(QStringLiteral("; "));
 }
 
+// The longest name the server gives a table.
+constexpr int kPanjangNamaTabel = 64;
+
+// What the name of a table set aside at `waktu` ends with: the word and the date and time,
+// to the second, that the statements were given. The program's name before it keeps it
+// recognisable, and no table of the program has a name of this form.
+QString tandaSisih(const QDateTime& waktu)
+{
+    return waktu.toString(QStringLiteral("'_disisihkan_'yyyyMMdd'_'HHmmss"));
+}
+
 // Every table a start makes, in the order it makes them on the server: a practice that
 // renames them learns of all of them at once.
 QStringList tabelProgram()
@@ -325,7 +336,8 @@ void periksaDiLuarJangkauan(MariaDbDatabase& server, const QString& namaDatabase
 
 } // namespace
 
-EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel)
+EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel,
+                     const QStringList& namaTerpakai)
     : DatabaseError(DatabaseError::Other, uraianEjaan(database, databaseLain, tabel))
     , database_(database)
     , databaseLain_(databaseLain)
@@ -338,7 +350,23 @@ EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, s
                                        : MariaDbDatabase::quotedName(t.database) + QLatin1Char('.')
                 + MariaDbDatabase::quotedName(t.tabel);
     };
-    QStringList hapus, ganti;
+    // The names of the program's database in use, and those given here: a table set aside
+    // takes none of them, in any spelling.
+    QSet<QString> terpakai;
+    for (const QString& n : namaTerpakai)
+        terpakai.insert(n.toLower());
+    const QString tanda = tandaSisih(platform::clock().now());
+    const auto namaSisih = [&](const QString& tabel) {
+        for (int ke = 1;; ++ke) {
+            const QString akhiran = ke == 1 ? tanda : QStringLiteral("%1_%2").arg(tanda).arg(ke);
+            const QString n = tabel.left(kPanjangNamaTabel - akhiran.size()) + akhiran;
+            if (!terpakai.contains(n.toLower())) {
+                terpakai.insert(n.toLower());
+                return n;
+            }
+        }
+    };
+    QStringList ganti;
     for (const TabelEjaanLain& t : tabel_) {
         std::vector<const TempatTabel*> berisi;
         const TempatTabel* sendiri = nullptr;
@@ -353,23 +381,28 @@ EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, s
             gabung_.push_back(t);
             continue;
         }
+        // Every other place is set aside under a name of its own in the program's database,
+        // first: the program's own name may be among them. Nothing is dropped: a place
+        // counted empty may hold a row by the time the statements run (a desk still open on
+        // it), which then stands in the table set aside.
         const TempatTabel* tetap = !berisi.empty() ? berisi.front() : sendiri ? sendiri : &t.tempat.front();
         for (const TempatTabel& p : t.tempat)
-            if (&p != tetap)
-                hapus << nama(p);
+            if (&p != tetap) {
+                ganti << QStringLiteral("%1 TO %2").arg(nama(p), MariaDbDatabase::quotedName(namaSisih(t.nama)));
+                disisihkan_ = tanda;
+            }
         if (tetap != sendiri)
             ganti << QStringLiteral("%1 TO %2").arg(nama(*tetap), MariaDbDatabase::quotedName(t.nama));
     }
     if (!databaseLain_.isEmpty())
         perintah_ << QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;")
                          .arg(MariaDbDatabase::quotedName(database_));
-    if (!hapus.isEmpty() || !ganti.isEmpty())
+    // One statement, which the server carries out whole or not at all: run again, it finds a
+    // table it moves gone or a name it gives taken, and changes nothing.
+    if (!ganti.isEmpty()) {
         perintah_ << QStringLiteral("USE %1;").arg(MariaDbDatabase::quotedName(database_));
-    // The empty ones go first: the program's own name may be among them.
-    if (!hapus.isEmpty())
-        perintah_ << QStringLiteral("DROP TABLE %1;").arg(hapus.join(QStringLiteral(", ")));
-    if (!ganti.isEmpty())
         perintah_ << QStringLiteral("RENAME TABLE %1;").arg(ganti.join(QStringLiteral(", ")));
+    }
 }
 
 EjaanLain::EjaanLain(const QString& database, const QStringList& databaseLain, const QString& dicapai,
@@ -412,12 +445,18 @@ void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase)
     database.sort();
     // Each spelling read by its own name, so the server reads that database's tables alone
     // (a name in a function would have it read every database's).
+    // Every name in use in the program's database (a view's as well) is known, so that a
+    // table the statements set aside there takes none.
     std::vector<TempatTabel> tersimpan;
+    QStringList terpakai;
     for (const QString& d : std::as_const(database))
-        server.forEach(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE "
-                                      "TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'"),
+        server.forEach(QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE = 'BASE TABLE' FROM "
+                                      "information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
                        {d}, [&](const QVariantList& r) {
-                           tersimpan.push_back({r.value(0).toString(), r.value(1).toString()});
+                           if (d == namaDatabase)
+                               terpakai << r.value(1).toString();
+                           if (r.value(2).toInt() == 1)
+                               tersimpan.push_back({r.value(0).toString(), r.value(1).toString()});
                            return true;
                        });
     // Once each, in the order of their names' characters, whatever the collation
@@ -447,7 +486,7 @@ void periksaEjaanServer(MariaDbDatabase& server, const QString& namaDatabase)
     const bool ada = database.contains(namaDatabase);
     if (ada && lain.empty())
         return;
-    throw EjaanLain(namaDatabase, ada ? QStringList() : database, std::move(lain));
+    throw EjaanLain(namaDatabase, ada ? QStringList() : database, std::move(lain), terpakai);
 }
 
 void periksaEjaanTabel(Database& db)

@@ -105,8 +105,11 @@ class EjaanLain : public DatabaseError {
 public:
     // `database`: the program's database as it names it; `databaseLain`: the spellings the
     // server holds it in where it holds it in none other (empty: it is there as named);
-    // `tabel`: the program's tables held otherwise, each with every place where it stands.
-    EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel);
+    // `tabel`: the program's tables held otherwise, each with every place where it stands;
+    // `namaTerpakai`: the names of the tables (and views) the program's database holds, none
+    // of which a table set aside takes (perintah).
+    EjaanLain(const QString& database, const QStringList& databaseLain, std::vector<TabelEjaanLain> tabel,
+              const QStringList& namaTerpakai = {});
     // The same on a server that turns every name it is sent into lower case on a disk that
     // tells case apart (MariaDbDatabase::capitalsOutOfReach), where a name stored with
     // capitals is found by no statement: `databaseLain` the spellings with capitals that hold
@@ -129,12 +132,23 @@ public:
     // program's statements give them.
     bool milikProgram(const TabelEjaanLain& tabel, const TempatTabel& t) const;
     // The statements that give the database and each table the name and place the program's
-    // statements reach, and lose no row: the database made where it stands only in another
-    // spelling; of the places of a table of which one at most holds rows, every empty one
-    // dropped but the one that stays (the one with rows, else the program's own, else the
-    // first), which is then given the program's name in the program's database. Run in
-    // order, by the server's own client.
+    // statements reach, and drop nothing: the database made where it stands only in another
+    // spelling; of the places of a table of which one at most holds rows, the one that stays
+    // (the one with rows, else the program's own, else the first) given the program's name
+    // in the program's database, and every other one, counted empty, set aside there first
+    // under a name of its own: the program's name of the table, "_disisihkan_" and the date
+    // and time of the platform clock to the second (disisihkan()), with "_2", "_3" ... where
+    // that name is in use, within the server's 64 characters. The moves are one RENAME TABLE,
+    // which the server carries out whole or not at all: run a second time (or after those of
+    // another start) it fails whole, a table it moves being gone or a name it gives taken,
+    // and a row saved meanwhile in a place counted empty (a desk still open on it) stands in
+    // the table set aside. No name set aside is the program's name of a table in another
+    // spelling, so the next start takes none of them for one. Run in order, by the server's
+    // own client.
     const QStringList& perintah() const { return perintah_; }
+    // What the names of the tables perintah sets aside contain ("_disisihkan_20261214_093000");
+    // empty when it sets none aside.
+    const QString& disisihkan() const { return disisihkan_; }
     // The tables that hold rows in more than one place: no statement drops or moves any of
     // them; their rows are moved or merged by hand first.
     const std::vector<TabelEjaanLain>& gabung() const { return gabung_; }
@@ -146,6 +160,7 @@ private:
     QStringList databaseLain_;
     std::vector<TabelEjaanLain> tabel_;
     QStringList perintah_;
+    QString disisihkan_;
     std::vector<TabelEjaanLain> gabung_;
     bool takTerjangkau_ = false;
     QString dicapai_;

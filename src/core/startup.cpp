@@ -194,8 +194,9 @@ namespace {
 // The program's database or tables that a server which tells the letter case of names apart
 // holds in another spelling: each as stored and as the program names it, with the rows of
 // each where a table stands in several places; why the program cannot use them; and the
-// cure: the rows moved or merged by hand where several places hold them, and the statements
-// that give the rest the program's names (EjaanLain::perintah).
+// cure: every other desk closed first, the rows moved or merged by hand where several places
+// hold them, and the statements that give the rest the program's names (EjaanLain::perintah),
+// with what to do afterwards with the tables they set aside.
 QString pesanEjaanLain(const EjaanLain& e, const QString& target)
 {
     // A place of a table: in the program's database by its name, in another with it; its rows
@@ -234,7 +235,15 @@ QString pesanEjaanLain(const EjaanLain& e, const QString& target)
         alasan += QStringLiteral(" Tabel di kanan tanda panah yang sudah ada pun tidak dipakai selama tabel di kirinya "
                                  "masih ada, agar data tidak terpecah di dua tabel.");
     // The cure: what holds rows in several places is moved or merged by hand, never dropped;
-    // the rest by the statements, which lose no row.
+    // the rest by the statements, which drop nothing: the tables they set aside are looked
+    // at, and emptied and dropped by hand. Every other desk is closed first, so that none
+    // writes in a table while it is moved.
+    if (!e.disisihkan().isEmpty())
+        alasan += QStringLiteral(" Perintah berikut tidak menghapus tabel apa pun: tabel yang kosong saat diperiksa diberi "
+                                 "nama lain yang memuat %1, dan data yang sempat disimpan komputer lain ke tabel itu "
+                                 "sesudah pemeriksaan ini ikut ke sana. Sesudahnya periksa isi tabel-tabel itu, "
+                                 "pindahkan barisnya ke tabel program bila ada, lalu hapus sendiri tabel-tabel itu.")
+                      .arg(e.disisihkan());
     QStringList cara;
     if (!e.gabung().empty()) {
         QStringList berisi;
@@ -249,7 +258,8 @@ QString pesanEjaanLain(const EjaanLain& e, const QString& target)
     if (!e.perintah().isEmpty())
         cara << QStringLiteral("menjalankan perintah berikut");
     QString teks = QStringLiteral("%1 tersimpan dengan ejaan huruf besar-kecil yang lain:\r\n%2\r\n\r\n%3\r\n\r\n%4 "
-                                  "Minta pengelola server database %5, lalu buka program ini lagi")
+                                  "Tutup dahulu program ini di setiap komputer lain yang memakai database ini, lalu "
+                                  "minta pengelola server database %5, lalu buka program ini lagi")
                        .arg(database ? QStringLiteral("Database program") : QStringLiteral("Tabel program"),
                             QDir::toNativeSeparators(target), nama.join(QStringLiteral(", ")), alasan,
                             cara.join(QStringLiteral(" dan ")));

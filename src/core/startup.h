@@ -63,8 +63,10 @@ void pesanDatabaseSibuk();
 // A database that could not be made on a server is named so. For tables or a database that
 // a server which tells case apart holds in another spelling (an EjaanLain), each as stored
 // and as the program names it, with its rows where a table stands in several places, and
-// the cure: the rows moved or merged by hand where several places hold them, and the
-// statements that give the rest the program's names (EjaanLain::perintah). For those that a
+// the cure: every other desk closed first, the rows moved or merged by hand where several
+// places hold them, and the statements that give the rest the program's names
+// (EjaanLain::perintah), with the tables they set aside to be looked at, emptied into the
+// program's and dropped by hand. For those that a
 // server which turns names into lower case holds with capitals out of every statement's
 // reach (EjaanLain::takTerjangkau), each as stored, and the cure: the server's setting
 // lower_case_table_names=1 removed and the server restarted.

@@ -36,6 +36,11 @@ bool ServerEjaan::siap(QString* alasan)
     return alasan_.isEmpty();
 }
 
+QString ServerEjaan::keDiskKecil()
+{
+    return server_.keDiskKecil({QStringLiteral("--lower-case-table-names=%1").arg(lowerCaseTableNames_)});
+}
+
 bool ServerEjaan::aturUlang(std::optional<int> lowerCaseTableNames)
 {
     QStringList opsi;

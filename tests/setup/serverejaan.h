@@ -25,6 +25,11 @@ public:
     bool siap(QString* alasan);
     // The login of the test user, without a database.
     core::ServerLogin login() const { return server_.login(); }
+    // Its data moved onto a small disk of its own, which can be filled and emptied
+    // (ServerSementara::keDiskKecil); empty when it runs there, otherwise why not.
+    QString keDiskKecil();
+    bool penuhkan() { return server_.penuhkan(); }
+    void kosongkan() { server_.kosongkan(); }
     // The server stopped and started again over the data it holds, with lower_case_table_names
     // set to `lowerCaseTableNames`, or without that setting (nullopt: the server's own
     // default, 0 on Linux), as its administrator changes its configuration file and restarts

@@ -607,10 +607,11 @@ private slots:
             QVERIFY(box->text().contains(
                 QStringLiteral("masteruser\u00a0(1\u00a0baris)\u00a0\u2192\u00a0MASTERUSER\u00a0(0\u00a0baris), "
                                "masterpasien\u00a0(1\u00a0baris)\u00a0\u2192\u00a0MASTERPASIEN\u00a0(0\u00a0baris)")));
-            QVERIFY(box->text().endsWith(QStringLiteral("\r\n\r\nUSE `%1`;\r\nDROP TABLE `MASTERUSER`, `MASTERPASIEN`;\r\n"
-                                                        "RENAME TABLE `masteruser` TO `MASTERUSER`, `masterpasien` TO "
-                                                        "`MASTERPASIEN`;")
-                                             .arg(nama)));
+            QVERIFY(box->text().endsWith(
+                QStringLiteral("\r\n\r\nUSE `%1`;\r\nRENAME TABLE `MASTERUSER` TO `MASTERUSER_disisihkan_20261214_093000`, "
+                               "`masteruser` TO `MASTERUSER`, `MASTERPASIEN` TO `MASTERPASIEN_disisihkan_20261214_093000`, "
+                               "`masterpasien` TO `MASTERPASIEN`;")
+                    .arg(nama)));
         }
         QTRY_VERIFY(box->isActiveWindow());
         QVERIFY(shell.signIns.isEmpty());

@@ -170,6 +170,19 @@ private:
             s = std::make_unique<testing::ServerEjaan>(lowerCaseTableNames);
         return *s;
     }
+    // A server of the test's own (lower_case_table_names=0) whose data folder is on a small
+    // disk of its own, which a test fills; alasanDiskKecil_ says why not, where it is not.
+    std::unique_ptr<testing::ServerEjaan> diskKecil_;
+    QString alasanDiskKecil_;
+    testing::ServerEjaan& serverDiskKecil()
+    {
+        if (!diskKecil_) {
+            diskKecil_ = std::make_unique<testing::ServerEjaan>(0);
+            if (diskKecil_->siap(nullptr))
+                alasanDiskKecil_ = diskKecil_->keDiskKecil();
+        }
+        return *diskKecil_;
+    }
     void useServer(const core::ServerLogin& login)
     {
         core::ServerMySQL = login.host;
@@ -276,6 +289,39 @@ private:
             for (const QString& t : server.tabel(d))
                 out << d + QLatin1Char('.') + t;
         return out;
+    }
+    // Why a test that runs the server's own client on `server` cannot run here: no server of
+    // the test's own, or no client program; empty when it can.
+    static QString tanpaServerAtauKlien(testing::ServerEjaan& server)
+    {
+        QString tanpa;
+        if (!server.siap(&tanpa))
+            return tanpa;
+        return testing::klienServer().isEmpty() ? QStringLiteral("no mariadb client program here") : QString();
+    }
+    // Every table of every spelling of database `nama` on `server` with its rows
+    // ("database.table: rows").
+    static QStringList isiSemua(testing::ServerEjaan& server, const QString& nama)
+    {
+        core::MariaDbDatabase admin;
+        admin.open(server.login());
+        QStringList out;
+        for (const QString& d : server.database(nama))
+            for (const QString& t : server.tabel(d))
+                out << QStringLiteral("%1.%2: %3").arg(d, t).arg(admin.storedRows(d, t));
+        return out;
+    }
+    // The statements `obat` of a message, run once already, run a second time by the server's
+    // own client (a box still open on another desk, a saved script): they fail, and every
+    // table of every spelling of database `nama` stays where it is with its rows; so also
+    // where the client goes on after a failure (pasted into its prompt, which ends well then).
+    static void jalankanLagi(testing::ServerEjaan& server, const QString& nama, const QStringList& obat)
+    {
+        const QStringList isi = isiSemua(server, nama);
+        QVERIFY(!testing::jalankanPerintahServer(server.login(), obat).isEmpty());
+        QCOMPARE(isiSemua(server, nama), isi);
+        testing::jalankanPerintahServer(server.login(), obat, {QStringLiteral("--force")});
+        QCOMPARE(isiSemua(server, nama), isi);
     }
     // The practice's rows reach the program: its operator signs in, its patients are listed,
     // and what is written now joins them (ServerEjaan::buatDatabase).
@@ -986,7 +1032,11 @@ private slots:
     // that makes or changes anything, and the schema step of the start and of the sign-in
     // stops the same way. The cure the message names, run as it is by the server's own
     // client (with the rows that stand in two places merged by hand), brings the next start
-    // to the practice's rows. A server that finds names in any spelling (1) goes on as before.
+    // to the practice's rows; it drops no table: the empty ones are set aside under a name
+    // of their own, which is free (not one in use in any spelling) and which the next start
+    // takes for no table of the program. Run a second time, as it is or by a client that
+    // goes on after a failure, it fails and changes nothing. A server that finds names in
+    // any spelling (1) goes on as before.
     void namesInAnotherSpelling_data()
     {
         QTest::addColumn<int>("lowerCaseTableNames");
@@ -994,8 +1044,9 @@ private slots:
         // one) in lower case; "databaseKecil" those in a database named in lower case;
         // "keduanya" those in lower case, each beside the empty table of a first start;
         // "keduanyaBerisi" as that, the program's table holding a row of its own;
-        // "lainKosong" an empty table in lower case beside the program's; "databaseKeduanya"
-        // the database in lower case beside the program's, holding its tables as "keduanya".
+        // "lainKosong" an empty table in lower case beside the program's, and a table of the
+        // name it would be set aside under, in lower case; "databaseKeduanya" the database in
+        // lower case beside the program's, holding its tables as "keduanya".
         QTest::addColumn<QString>("bentuk");
         QTest::addColumn<QStringList>("kecil");
         // The list the stop names (none: the start goes on), the sentences after it, and the
@@ -1020,9 +1071,17 @@ private slots:
                              "sebelahnya. ");
         const QString keduanya = QStringLiteral("Tabel di kanan tanda panah yang sudah ada pun tidak dipakai selama tabel "
                                                 "di kirinya masih ada, agar data tidak terpecah di dua tabel. ");
-        const QString jalankan = QStringLiteral("Minta pengelola server database menjalankan perintah berikut, lalu buka "
-                                                "program ini lagi:");
+        const QString tutup = QStringLiteral("Tutup dahulu program ini di setiap komputer lain yang memakai database ini, "
+                                             "lalu minta pengelola server database ");
+        const QString jalankan = tutup + QStringLiteral("menjalankan perintah berikut, lalu buka program ini lagi:");
         const QString pakai = QStringLiteral("USE `$D`;");
+        // The names of the tables set aside, from the platform clock's time.
+        const QString sisih = QStringLiteral("_disisihkan_20261214_093000");
+        const QString disisihkan =
+            QStringLiteral("Perintah berikut tidak menghapus tabel apa pun: tabel yang kosong saat diperiksa diberi nama "
+                           "lain yang memuat _disisihkan_20261214_093000, dan data yang sempat disimpan komputer lain ke "
+                           "tabel itu sesudah pemeriksaan ini ikut ke sana. Sesudahnya periksa isi tabel-tabel itu, "
+                           "pindahkan barisnya ke tabel program bila ada, lalu hapus sendiri tabel-tabel itu. ");
 
         QStringList semua, ganti;
         for (const QString& t : urutan) {
@@ -1053,38 +1112,40 @@ private slots:
                            QStringLiteral("RENAME TABLE %1;").arg(pindah.join(QStringLiteral(", ")))};
 
         // A dump restored after the first start: the practice's tables in lower case, each
-        // beside the program's empty one. The program's empty ones give way to those with
-        // rows; beside the program's own, an empty one in lower case goes.
-        QStringList duaEjaan, hapus, hapusLain;
+        // beside the program's empty one. The program's empty ones are set aside for those
+        // with rows, in one statement; beside the program's own, an empty one in lower case is
+        // set aside.
+        QStringList duaEjaan, pindahKeduanya, pindahLain;
         for (const QString& t : urutan) {
             duaEjaan << baris(t.toLower(), berisi(t)) + panah + baris(t, 0);
-            hapus << (berisi(t) ? QStringLiteral("`%1`").arg(t) : QStringLiteral("`%1`").arg(t.toLower()));
-            hapusLain << (berisi(t) ? QStringLiteral("`%1`").arg(t) : QStringLiteral("`$d`.`%1`").arg(t.toLower()));
+            pindahKeduanya << (berisi(t) ? QStringLiteral("`%1` TO `%1%2`, `%3` TO `%1`").arg(t, sisih, t.toLower())
+                                         : QStringLiteral("`%1` TO `%2%3`").arg(t.toLower(), t, sisih));
+            pindahLain << (berisi(t) ? QStringLiteral("`%1` TO `%1%2`, `$d`.`%3` TO `%1`").arg(t, sisih, t.toLower())
+                                     : QStringLiteral("`$d`.`%1` TO `%2%3`").arg(t.toLower(), t, sisih));
         }
         QTest::newRow("0, every table in both spellings, the program's empty")
-            << 0 << "keduanya" << QStringList{"*"} << duaEjaan << tabel + keduanya + jalankan
-            << QStringList{pakai, QStringLiteral("DROP TABLE %1;").arg(hapus.join(QStringLiteral(", "))),
-                           "RENAME TABLE `masteruser` TO `MASTERUSER`, `masterpasien` TO `MASTERPASIEN`;"};
+            << 0 << "keduanya" << QStringList{"*"} << duaEjaan << tabel + keduanya + disisihkan + jalankan
+            << QStringList{pakai, QStringLiteral("RENAME TABLE %1;").arg(pindahKeduanya.join(QStringLiteral(", ")))};
         QStringList duaDatabase;
         for (const QString& t : urutan)
             duaDatabase << baris(QStringLiteral("$d.") + t.toLower(), berisi(t)) + panah + baris(t, 0);
         QTest::newRow("0, the database in both spellings, the program's empty")
-            << 0 << "databaseKeduanya" << QStringList{"*"} << duaDatabase << tabel + keduanya + jalankan
-            << QStringList{pakai, QStringLiteral("DROP TABLE %1;").arg(hapusLain.join(QStringLiteral(", "))),
-                           "RENAME TABLE `$d`.`masteruser` TO `MASTERUSER`, `$d`.`masterpasien` TO `MASTERPASIEN`;"};
+            << 0 << "databaseKeduanya" << QStringList{"*"} << duaDatabase << tabel + keduanya + disisihkan + jalankan
+            << QStringList{pakai, QStringLiteral("RENAME TABLE %1;").arg(pindahLain.join(QStringLiteral(", ")))};
         // Rows in both: nothing is dropped; once they are merged by hand, the emptied one is.
         QTest::newRow("0, a table in both spellings, each with rows")
             << 0 << "keduanyaBerisi" << QStringList{"MASTERPASIEN"}
             << QStringList{baris("masterpasien", 1) + panah + baris("MASTERPASIEN", 1)}
-            << tabel + keduanya
-                   + QStringLiteral("Minta pengelola server database memindahkan atau menggabungkan baris-baris "
-                                    "masterpasien ke tabel di kanan tanda panah (tabel yang masih berisi data jangan "
-                                    "dihapus), lalu buka program ini lagi.")
+            << tabel + keduanya + tutup
+                   + QStringLiteral("memindahkan atau menggabungkan baris-baris masterpasien ke tabel di kanan tanda "
+                                    "panah (tabel yang masih berisi data jangan dihapus), lalu buka program ini lagi.")
             << QStringList{};
+        // The name it would be set aside under is in use in another spelling: the next is taken.
         QTest::newRow("0, an empty table in lower case beside the program's")
             << 0 << "lainKosong" << QStringList{}
-            << QStringList{baris("masterpasien", 0) + panah + baris("MASTERPASIEN", 1)} << tabel + keduanya + jalankan
-            << QStringList{pakai, "DROP TABLE `masterpasien`;"};
+            << QStringList{baris("masterpasien", 0) + panah + baris("MASTERPASIEN", 1)}
+            << tabel + keduanya + disisihkan + jalankan
+            << QStringList{pakai, "RENAME TABLE `masterpasien` TO `MASTERPASIEN_disisihkan_20261214_093000_2`;"};
 
         QTest::newRow("0, every table right") << 0 << "kecil" << QStringList{} << QStringList{} << QString()
                                               << QStringList{};
@@ -1124,8 +1185,11 @@ private slots:
             }
         } else {
             server.buatDatabase(nama, kecil);
-            if (bentuk == QLatin1String("lainKosong"))
+            if (bentuk == QLatin1String("lainKosong")) {
                 server.salinKosong(nama, QStringLiteral("MASTERPASIEN"), QStringLiteral("masterpasien"));
+                server.salinKosong(nama, QStringLiteral("MASTERPASIEN"),
+                                   QStringLiteral("masterpasien_disisihkan_20261214_093000"));
+            }
             if (bentuk.startsWith(QLatin1String("keduanya")))
                 for (const QString& t : server.tabel(nama))
                     if (t == t.toLower() && t != core::MariaDbDatabase::canonicalTableName(t))
@@ -1188,12 +1252,19 @@ private slots:
         // The cure: the statements the message names, run as they stand by the server's own
         // client; rows that stand in two places merged by hand first, as the message asks,
         // after which the next start names the emptied table, and its statements are run too.
+        // Each time they are run a second time, as they stand and by a client that goes on
+        // after a failure (pasted into its prompt): they fail, and every table of every
+        // spelling stays where it is with its rows.
         for (int putaran = 0;; ++putaran) {
             QVERIFY2(putaran < 2, qPrintable(text));
             const QStringList bagian = text.split(QStringLiteral("\r\n\r\n"));
             if (bagian.size() > 3) {
-                const QString galat = testing::jalankanPerintahServer(login, bagian[3].split(QStringLiteral("\r\n")));
+                const QStringList obat = bagian[3].split(QStringLiteral("\r\n"));
+                const QString galat = testing::jalankanPerintahServer(login, obat);
                 QVERIFY2(galat.isEmpty(), qPrintable(galat));
+                jalankanLagi(server, nama, obat);
+                if (QTest::currentTestFailed())
+                    return;
             }
             if (bagian[2].contains(QLatin1String("menggabungkan"))) {
                 server.persis(QStringLiteral("INSERT INTO `%1`.`MASTERPASIEN` SELECT * FROM `%1`.`masterpasien`").arg(nama));
@@ -1205,17 +1276,163 @@ private slots:
                 break;
             QCOMPARE(platform.messages.shown.size(), size_t(1));
             text = platform.messages.shown[0].text;
-            // Only the merge leaves a table for a second round: emptied, it goes.
-            QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\nUSE `%1`;\r\nDROP TABLE `masterpasien`;").arg(nama)),
+            // Only the merge leaves a table for a second round: emptied, it is set aside.
+            QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\nUSE `%1`;\r\nRENAME TABLE `masterpasien` TO "
+                                                  "`MASTERPASIEN_disisihkan_20261214_093000`;")
+                                       .arg(nama)),
                      qPrintable(text));
         }
         QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
         QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
-        QCOMPARE(server.tabel(nama).size(), 26);
+        // The program's tables, and beside them the empty ones set aside, for the
+        // administrator to drop.
+        QStringList program;
+        for (const QString& t : server.tabel(nama)) {
+            if (!t.contains(QLatin1String("_disisihkan_")))
+                program << t;
+            else
+                QVERIFY2(isiSemua(server, nama).contains(QStringLiteral("%1.%2: 0").arg(nama, t)), qPrintable(t));
+        }
+        QCOMPARE(program.size(), 26);
         bacaDataPraktik();
         if (bentuk == QLatin1String("keduanyaBerisi"))
             QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P9'")).toString(),
                      QStringLiteral("Citra"));
+    }
+
+    // A desk still open on the program's empty table of a first start, made before the
+    // practice's rows were restored beside it in lower case, saves a patient after the start
+    // counted that table empty; or began the save before the count and commits it only while
+    // the administrator's statements wait for it. The statements set that table aside whole
+    // rather than drop it: the patient stands in the table set aside, under the name the
+    // message gives, and the practice's rows under the program's name. Run again, they fail
+    // and move nothing. The next start signs in, and the patient reaches the program once
+    // the administrator has moved it over and dropped the table set aside, as the message says.
+    void aSaveBetweenTheCountAndTheStatements_data()
+    {
+        // Where the practice's rows stand: "tabel" masterpasien beside the program's table;
+        // "database" in the database in lower case beside the program's.
+        QTest::addColumn<QString>("bentuk");
+        // Whether the save was open at the count, and committed while the statements wait.
+        QTest::addColumn<bool>("menunggu");
+        // The place with the practice's rows as the message names it, and as its statement
+        // moves it ("$d" the database in lower case).
+        QTest::addColumn<QString>("disebut");
+        QTest::addColumn<QString>("dipindah");
+        QTest::newRow("a table in both spellings, saved after the count")
+            << "tabel" << false << "masterpasien" << "`masterpasien`";
+        QTest::newRow("a table in both spellings, the save committed while the statements wait")
+            << "tabel" << true << "masterpasien" << "`masterpasien`";
+        QTest::newRow("the database in both spellings, saved after the count")
+            << "database" << false << "$d.masterpasien" << "`$d`.`masterpasien`";
+    }
+    void aSaveBetweenTheCountAndTheStatements()
+    {
+        QFETCH(QString, bentuk);
+        QFETCH(bool, menunggu);
+        QFETCH(QString, disebut);
+        QFETCH(QString, dipindah);
+        testing::ServerEjaan& server = serverEjaan(0);
+        if (const QString tanpa = tanpaServerAtauKlien(server); !tanpa.isEmpty())
+            QSKIP(qPrintable(tanpa));
+        const QString nama = QStringLiteral("Kliniva_Uji_%1_Meja").arg(QCoreApplication::applicationPid());
+        const QString kecilDb = nama.toLower();
+        disebut.replace(QLatin1String("$d"), kecilDb);
+        dipindah.replace(QLatin1String("$d"), kecilDb);
+        const QString sisih = QStringLiteral("MASTERPASIEN_disisihkan_20261214_093000");
+
+        auto pulih = namaiDatabaseProgram(server, nama);
+        const QString pasien = QStringLiteral("MASTERPASIEN");
+        if (bentuk == QLatin1String("tabel")) {
+            server.buatDatabase(nama, {pasien});
+            server.salinKosong(nama, pasien.toLower(), pasien);
+        } else {
+            server.buatDatabase(nama, {});
+            server.hapus(kecilDb);
+            server.persis(QStringLiteral("CREATE DATABASE `%1`").arg(kecilDb));
+            server.ganti(nama, pasien, pasien.toLower(), kecilDb);
+            server.salinKosong(kecilDb, pasien.toLower(), pasien, nama);
+        }
+        core::ServerLogin login = server.login();
+        login.database = nama;
+        // The desk that was open before the restore, on the program's empty table.
+        core::MariaDbDatabase meja;
+        meja.open(login);
+        const QString simpan = QStringLiteral("INSERT INTO MASTERPASIEN (Kode, Nama) VALUES ('P7', 'Dewi')");
+        if (menunggu) {
+            meja.execute(QStringLiteral("START TRANSACTION"));
+            meja.execute(simpan);
+        }
+
+        platform::testing::ScopedPlatform platform;
+        ShellRecorder shell;
+        useServer(server.login());
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::SkemaGagal);
+        QCOMPARE(platform.messages.shown.size(), size_t(1));
+        const QStringList bagian = platform.messages.shown[0].text.split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(bagian.size(), 4);
+        QCOMPARE(bagian[1], disebut + QStringLiteral("\u00a0(1\u00a0baris)\u00a0\u2192\u00a0MASTERPASIEN\u00a0(0\u00a0baris)"));
+        QVERIFY2(bagian[2].contains(QStringLiteral("memuat _disisihkan_20261214_093000, dan data yang sempat disimpan "
+                                                   "komputer lain ke tabel itu sesudah pemeriksaan ini ikut ke sana.")),
+                 qPrintable(bagian[2]));
+        const QStringList obat = bagian[3].split(QStringLiteral("\r\n"));
+        QCOMPARE(obat, (QStringList{QStringLiteral("USE `%1`;").arg(nama),
+                                    QStringLiteral("RENAME TABLE `MASTERPASIEN` TO `%1`, %2 TO `MASTERPASIEN`;")
+                                        .arg(sisih, dipindah)}));
+
+        // The administrator runs them as the message gives them, while the desk saves.
+        QString galat;
+        if (!menunggu) {
+            meja.execute(simpan);
+            galat = testing::jalankanPerintahServer(server.login(), obat);
+        } else {
+            testing::MejaBersamaan admin([&] { galat = testing::jalankanPerintahServer(server.login(), obat); });
+            core::MariaDbDatabase pengamat;
+            pengamat.open(server.login());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                pengamat
+                        .scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                               "'RENAME TABLE%' AND STATE = 'Waiting for table metadata lock'"))
+                        .toInt()
+                    == 1,
+                60000);
+            meja.execute(QStringLiteral("COMMIT"));
+            admin.tunggu();
+        }
+        QVERIFY2(galat.isEmpty(), qPrintable(galat));
+        const auto pasienDi = [&](const QString& tabel) {
+            core::MariaDbDatabase admin;
+            admin.open(server.login());
+            QStringList out;
+            admin.forEach(QStringLiteral("SELECT Kode FROM %1.%2 ORDER BY Kode")
+                              .arg(core::MariaDbDatabase::quotedName(nama), core::MariaDbDatabase::quotedName(tabel)),
+                          {}, [&](const QVariantList& r) {
+                              out << r.value(0).toString();
+                              return true;
+                          });
+            return out;
+        };
+        QCOMPARE(pasienDi(pasien), QStringList{QStringLiteral("P1")});
+        QCOMPARE(pasienDi(sisih), QStringList{QStringLiteral("P7")});
+        // The desk's next statement reaches the practice's rows.
+        QCOMPARE(meja.scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P1'")).toString(),
+                 QStringLiteral("Ani"));
+
+        jalankanLagi(server, nama, obat);
+        if (QTest::currentTestFailed())
+            return;
+
+        platform.messages.shown.clear();
+        shell.calls.clear();
+        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
+        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("signin")});
+        bacaDataPraktik();
+        // What the message asks of the table set aside: its row moved over, then it is dropped.
+        server.persis(QStringLiteral("INSERT INTO `%1`.`MASTERPASIEN` SELECT * FROM `%1`.`%2`").arg(nama, sisih));
+        server.persis(QStringLiteral("DROP TABLE `%1`.`%2`").arg(nama, sisih));
+        QCOMPARE(core::Koneksi().scalar(QStringLiteral("SELECT Nama FROM MASTERPASIEN WHERE Kode = 'P7'")).toString(),
+                 QStringLiteral("Dewi"));
     }
 
     // A server that keeps names as given (lower_case_table_names=0, MariaDB's default on
@@ -1297,11 +1514,8 @@ private slots:
         QFETCH(QStringList, disebut);
         QFETCH(QString, alasan);
         testing::ServerEjaan& server = serverEjaan(0);
-        QString tanpa;
-        if (!server.siap(&tanpa))
+        if (const QString tanpa = tanpaServerAtauKlien(server); !tanpa.isEmpty())
             QSKIP(qPrintable(tanpa));
-        if (testing::klienServer().isEmpty())
-            QSKIP("no mariadb client program here");
         const QString nama = QStringLiteral("Kliniva_Uji_%1_Huruf").arg(QCoreApplication::applicationPid());
         const QString kecilDb = nama.toLower();
         const auto isi = [&](QString t) { return t.replace(QLatin1String("$D"), nama).replace(QLatin1String("$d"), kecilDb); };
@@ -1418,29 +1632,42 @@ private slots:
     // statement waits as long as the start's schema steps do (kTungguKunciSkema), not the
     // connection's own wait, once, and is told as the database in use. On a server that runs
     // read-only (a replica), for an account that may make databases but not write there,
-    // it is told as the server read-only.
+    // it is told as the server read-only. On a server whose disk is full (its data folder on
+    // a small disk of its own with no byte or entry free: the server cannot make the
+    // database's folder, "errno: 28"), as a full disk; so is its first table, where the
+    // database was there, empty, before the disk filled.
     void firstStartWhereTheDatabaseCannotBeMade_data()
     {
-        QTest::addColumn<bool>("ditahan");
+        // "ditahan", "hanyaBaca", "diskPenuh" or "diskPenuhTabel".
+        QTest::addColumn<QString>("sebabnya");
+        // What the message says after the database or table it names.
         QTest::addColumn<QString>("sebab");
         QTest::newRow("the server held whole")
-            << true
+            << "ditahan"
             << QStringLiteral("Database sedang dipakai komputer lain; coba lagi sebentar lagi.\r\n\r\n"
                               "Program tidak dibuka pada database yang belum lengkap. Tunggu sampai komputer lain "
                               "selesai memakai database ini, lalu buka program ini lagi.");
         QTest::newRow("the server read-only")
-            << false
+            << "hanyaBaca"
             << QStringLiteral("Database hanya dapat dibaca; perubahan tidak dapat disimpan.\r\n\r\n"
                               "Program tidak dibuka pada database yang belum lengkap. Minta pengelola komputer atau "
                               "server database mengizinkan perubahan pada database ini, lalu buka program ini lagi.");
+        const QString penuh = QStringLiteral("Tempat penyimpanan database sudah penuh.\r\n\r\n"
+                                             "Program tidak dibuka pada database yang belum lengkap. Beri ruang kosong "
+                                             "pada disk yang penuh, lalu buka program ini lagi.");
+        QTest::newRow("the server's disk full") << "diskPenuh" << penuh;
+        QTest::newRow("the server's disk full, the database there") << "diskPenuhTabel" << penuh;
     }
     void firstStartWhereTheDatabaseCannotBeMade()
     {
-        QFETCH(bool, ditahan);
+        QFETCH(QString, sebabnya);
         QFETCH(QString, sebab);
-        testing::ServerEjaan& server = serverEjaan(0);
+        const bool ditahan = sebabnya == QLatin1String("ditahan");
+        const bool hanyaBaca = sebabnya == QLatin1String("hanyaBaca");
+        const bool diskPenuh = sebabnya.startsWith(QLatin1String("diskPenuh"));
+        testing::ServerEjaan& server = diskPenuh ? serverDiskKecil() : serverEjaan(0);
         QString tanpa;
-        if (!server.siap(&tanpa))
+        if (!server.siap(&tanpa) || (diskPenuh && !(tanpa = alasanDiskKecil_).isEmpty()))
             QSKIP(qPrintable(tanpa));
         const QString nama = QStringLiteral("Kliniva_Uji_%1_TakDibuat").arg(QCoreApplication::applicationPid());
         auto pulih = namaiDatabaseProgram(server, nama);
@@ -1449,14 +1676,16 @@ private slots:
         testing::ServerDitahan lain(core::kTungguKunci);
         auto lepas = qScopeGuard([&] {
             core::gantiKoneksi(nullptr);
-            if (!ditahan) {
+            if (hanyaBaca) {
                 server.persis(QStringLiteral("SET GLOBAL read_only = 0"));
                 server.persis(QStringLiteral("DROP USER IF EXISTS 'pembuat'@'%1'").arg(login.host));
             }
+            if (diskPenuh)
+                server.kosongkan();
         });
         if (ditahan) {
             lain.tahanServer(login);
-        } else {
+        } else if (hanyaBaca) {
             server.persis(QStringLiteral("CREATE USER 'pembuat'@'%1' IDENTIFIED BY 'sandi'").arg(login.host));
             server.persis(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER, INDEX, DROP, LOCK TABLES "
                                          "ON *.* TO 'pembuat'@'%1'")
@@ -1464,7 +1693,12 @@ private slots:
             server.persis(QStringLiteral("SET GLOBAL read_only = 1"));
             login.user = QStringLiteral("pembuat");
             login.password = QStringLiteral("sandi");
+        } else {
+            if (sebabnya == QLatin1String("diskPenuhTabel"))
+                server.persis(QStringLiteral("CREATE DATABASE `%1`").arg(nama));
+            QVERIFY(server.penuhkan());
         }
+        const QStringList databaseSebelum = server.database(nama);
         platform::testing::ScopedPlatform platform;
         ShellRecorder shell;
         useServer(login);
@@ -1493,22 +1727,30 @@ private slots:
         QCOMPARE(platform.messages.shown.size(), size_t(1));
         QCOMPARE(platform.messages.shown[0].title, core::judulKoneksiGagal());
         QCOMPARE(platform.messages.shown[0].style, 48);
+        const QString tidakDibuat = sebabnya == QLatin1String("diskPenuhTabel")
+            ? QStringLiteral("Tabel %1 tidak dapat dibuat").arg(urutanTabel().constFirst())
+            : QStringLiteral("Database %1 tidak dapat dibuat").arg(nama);
         QCOMPARE(platform.messages.shown[0].text,
                  QStringLiteral("Tabel dan kolom yang diperlukan program tidak dapat dibuat di database ini:\r\n"
                                 "%1@%2:%3/%4\r\n\r\n"
-                                "Database %4 tidak dapat dibuat: %5")
+                                "%5: %6")
                      .arg(login.user, login.host)
                      .arg(login.port)
-                     .arg(nama, sebab));
-        QCOMPARE(server.database(nama), QStringList());
+                     .arg(nama, tidakDibuat, sebab));
+        QCOMPARE(server.database(nama), databaseSebelum);
+        for (const QString& d : databaseSebelum)
+            QCOMPARE(server.tabel(d), QStringList());
 
         if (ditahan)
             lain.lepas();
-        else
+        else if (hanyaBaca)
             server.persis(QStringLiteral("SET GLOBAL read_only = 0"));
+        else
+            server.kosongkan();
         platform.messages.shown.clear();
-        QCOMPARE(core::SiapkanMySQL(), core::HasilSiapkan::Siap);
-        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText()));
+        const core::HasilSiapkan lagi = core::SiapkanMySQL();
+        QVERIFY2(platform.messages.shown.empty(), qPrintable(platform.messages.lastText() + isiCatatan(platform)));
+        QCOMPARE(lagi, core::HasilSiapkan::Siap);
         QCOMPARE(server.database(nama), QStringList{nama});
         QCOMPARE(server.tabel(nama).size(), 26);
     }

@@ -13,10 +13,26 @@ namespace kliniva::testing {
 
 class DiskPenuh {
 public:
+    // A folder that holds files already (a server's data folder), to be put on a small disk
+    // of its own: with `kilobyteLebih` KiB and `entriLebih` files and folders of room beyond
+    // what it holds.
+    struct DiAtas {
+        QString folder;
+        int kilobyteLebih = 0;
+        int entriLebih = 0;
+    };
+
     // Mounts a file system of `kilobyte` KiB and makes an empty database file `nama` on it,
     // keyed with `password`; then fills the rest.
     explicit DiskPenuh(const QString& nama = QStringLiteral("klinik.mdb"),
                        const QString& password = QStringLiteral("mango rabbit"), int kilobyte = 512);
+    // Mounts a file system over `atas.folder` holding a copy of what the folder holds (its
+    // owners and modes kept), with the room `atas` gives: the folder's own files are out of
+    // sight until the disk goes. It is not full until penuhkan(), which then takes every
+    // free entry (no file or folder can be made) besides every free byte, as a full disk is
+    // to a program that makes a folder (a server making a database). Nothing may hold the
+    // folder's files open meanwhile (a server is stopped first).
+    explicit DiskPenuh(const DiAtas& atas);
     ~DiskPenuh();
     DiskPenuh(const DiskPenuh&) = delete;
     DiskPenuh& operator=(const DiskPenuh&) = delete;
@@ -25,13 +41,17 @@ public:
     QString folder() const { return dir_.path(); }
     // The database file on it.
     QString path() const { return path_; }
-    // Gives the disk its room back (the filler goes), and takes it again.
+    // Gives the disk its room back (the fillers go), and takes it again.
     void kosongkan();
     bool penuhkan();
 
 private:
+    bool pasang(qint64 kilobyte, const QString& opsiLain = {});
+
     QTemporaryDir dir_;
     QString path_;
+    // The folder the disk is mounted over (DiAtas); empty when none.
+    QString atas_;
     bool mounted_ = false;
     bool ok_ = false;
     QString alasan_;

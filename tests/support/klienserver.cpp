@@ -44,7 +44,7 @@ QString jalankanKlienServer(const core::ServerLogin& login, const QString& masuk
                                                                                            : QStringLiteral("failed: ") + galat;
 }
 
-QString jalankanPerintahServer(const core::ServerLogin& login, const QStringList& perintah)
+QString jalankanPerintahServer(const core::ServerLogin& login, const QStringList& perintah, const QStringList& opsi)
 {
     QTemporaryDir folder;
     const QString berkas = folder.filePath(QStringLiteral("perintah.sql"));
@@ -53,7 +53,7 @@ QString jalankanPerintahServer(const core::ServerLogin& login, const QStringList
         return QStringLiteral("no statement file");
     f.write(perintah.join(QLatin1Char('\n')).toUtf8() + '\n');
     f.close();
-    return jalankanKlienServer(login, berkas);
+    return jalankanKlienServer(login, berkas, opsi);
 }
 
 } // namespace kliniva::testing

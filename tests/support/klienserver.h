@@ -17,7 +17,9 @@ QString klienServer();
 // otherwise why not (the end of what it wrote to its error output).
 QString jalankanKlienServer(const core::ServerLogin& login, const QString& masukan, const QStringList& opsi = {});
 
-// The same with the statements `perintah`, each as it is written, one after another.
-QString jalankanPerintahServer(const core::ServerLogin& login, const QStringList& perintah);
+// The same with the statements `perintah`, each as it is written, one after another. The
+// client stops at the first that fails, unless `opsi` holds --force (as when they are pasted
+// into its prompt, where it goes on to the next).
+QString jalankanPerintahServer(const core::ServerLogin& login, const QStringList& perintah, const QStringList& opsi = {});
 
 } // namespace kliniva::testing

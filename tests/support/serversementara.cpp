@@ -68,6 +68,7 @@ bool ServerSementara::mulai(QString* galat, const QStringList& opsiServer)
     login_.port = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_PORT")).toUInt();
     login_.user = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_USER"));
     login_.password = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_PASSWORD"));
+    folderData_ = nilai(QStringLiteral("KLINIVA_TEST_MARIADB_DIR")) + QStringLiteral("/data");
     return !login_.host.isEmpty() && login_.port > 0;
 }
 
@@ -106,9 +107,43 @@ void ServerSementara::selesai()
             qputenv(nama.constData(), nilai);
         lingkunganSemula_.clear();
     }
+    if (jalan_ && disk_) {
+        // The disk goes while nothing holds its files; the server's own folder after it.
+        jalankan(QStringLiteral("halt"));
+        disk_.reset();
+    }
     if (jalan_)
         jalankan(QStringLiteral("stop"));
     jalan_ = false;
+}
+
+QString ServerSementara::keDiskKecil(const QStringList& opsiServer)
+{
+    if (!jalan_ || !henti())
+        return QStringLiteral("the server of the test's own did not stop");
+    // Room for what the server makes at its start (its temporary tablespace, 12 MiB), and
+    // for a few databases of the program.
+    disk_ = std::make_unique<DiskPenuh>(DiskPenuh::DiAtas{folderData_, 48 * 1024, 512});
+    if (!disk_->ok()) {
+        const QString alasan = disk_->alasan();
+        disk_.reset();
+        lanjut();
+        return alasan;
+    }
+    if (!lanjutDengan(opsiServer + QStringList{QStringLiteral("--innodb-autoextend-increment=1")}))
+        return QStringLiteral("the server did not start again on its small disk");
+    return {};
+}
+
+bool ServerSementara::penuhkan()
+{
+    return disk_ && disk_->penuhkan();
+}
+
+void ServerSementara::kosongkan()
+{
+    if (disk_)
+        disk_->kosongkan();
 }
 
 void ServerSementara::jadikanServerUji()

@@ -4,12 +4,14 @@
 // test server (KLINIVA_TEST_MARIADB_*) is never stopped: other test programs use it.
 
 #include "core/mariadbdatabase.h"
+#include "support/diskpenuh.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,19 @@ public:
     // lanjut() with `opsiServer` in place of the options it was started with, from now on
     // (none: without any), as its administrator changes its configuration file.
     bool lanjutDengan(const QStringList& opsiServer);
-    // Stops it for good and removes its data.
+    // Stops it for good and removes its data (first the small disk it runs on, where it does).
     void selesai();
+
+    // Moves its data onto a small disk of its own (DiskPenuh over its data folder), with room
+    // to run and to make a few databases, and starts it there again, with `opsiServer` in
+    // place of the options it was started with: empty when it runs there, otherwise why not
+    // (no right to mount). Its system tablespace grows a megabyte at a time there, so that it
+    // never asks for more room than the disk has. penuhkan() takes every free byte and entry
+    // of that disk, and kosongkan() gives them back: what the server writes meanwhile (a
+    // database or table made) fails as on a practice's server whose disk is full.
+    QString keDiskKecil(const QStringList& opsiServer);
+    bool penuhkan();
+    void kosongkan();
 
     // The login of the test user, without a database.
     core::ServerLogin login() const { return login_; }
@@ -53,6 +66,8 @@ private:
     QTemporaryDir folder_;
     QString envFile_;
     core::ServerLogin login_;
+    QString folderData_;
+    std::unique_ptr<DiskPenuh> disk_;
     bool jalan_ = false;
     std::vector<std::pair<QByteArray, QByteArray>> lingkunganSemula_;
 };
