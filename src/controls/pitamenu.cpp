@@ -577,6 +577,27 @@ void PitaMenu::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+QString PitaMenu::pressItemAt(const QPointF& pos) const
+{
+    // The elements a click acts on (mouseReleaseEvent), by their IDs: a button keeps its ID
+    // when another tab's groups are laid out, where its element's number goes to another.
+    const PitaElements::Ref ref = d->hit(pos);
+    switch (ref.part) {
+    case P::TabMouse:
+        if (ref.index >= 0 && ref.index < d->model.tabs.size())
+            return QStringLiteral("tab:") + d->model.tabs.at(ref.index).id;
+        return {};
+    case P::CatDlgOver:
+        if (d->elements.exists(P::CatCaption, ref.index))
+            return QStringLiteral("grup:") + d->elements.at(P::CatCaption, ref.index).tag;
+        return {};
+    case P::ButMouse:
+        return QStringLiteral("tombol:") + d->elements.at(P::ButMouse, ref.index).tag;
+    default:
+        return {};
+    }
+}
+
 void PitaMenu::mouseMoveEvent(QMouseEvent* event)
 {
     // While a mouse button is held the element that took the press keeps the mouse.

@@ -4,10 +4,12 @@
 // from the skin pictures of the theme. The host fills it once (AddTab, AddCat, AddButton,
 // then Refresh) and hears ButtonClick with the ID of the clicked button. The ribbon also
 // carries the colour theme of the whole program: LoadBackground and BackColor give the
-// background of the module windows.
+// background of the module windows. A press on it is the press of the tab, the button or the
+// group's dialog button under the mouse (platform::PressItems).
 
 #include "controls/designproperties.h"
 #include "controls/pitamenu_layout.h"
+#include "platform/pressitems.h"
 
 #include <QColor>
 #include <QList>
@@ -37,7 +39,7 @@ enum PitaErrorNumber : int {
 // An image list: image number n (counted from 1) is element n - 1.
 using PitaImageList = QList<QPixmap>;
 
-class PitaMenu : public QWidget {
+class PitaMenu : public QWidget, public platform::PressItems {
     Q_OBJECT
 
 public:
@@ -102,6 +104,10 @@ public:
     const PitaElements& elements() const;
     // Pixel rectangle of an element on the widget.
     QRect elementRect(PitaPart part, int index) const;
+
+    // The tab, button or group's dialog button at `pos` by its ID ("tab:", "tombol:", "grup:"
+    // before it); empty elsewhere.
+    QString pressItemAt(const QPointF& pos) const override;
 
     QSize sizeHint() const override;
 

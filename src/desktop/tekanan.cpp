@@ -1,17 +1,23 @@
 #include "desktop/tekanan.h"
 
+#include "platform/pressitems.h"
 #include "platform/services.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTabBar>
 #include <QVariant>
 #include <QWidget>
 
 #include <map>
+#include <set>
 
 namespace kliniva::platform {
 
@@ -30,10 +36,14 @@ int hurufKunci(const QKeyEvent* e)
 namespace {
 
 // Whether `w` takes typing: a field, a box of several lines, a date box, an editable
-// drop-down, or a part of one (its line, its page).
+// drop-down, or a part of one (its line, its page). A list (or its header) is pressed, though
+// Qt lets it take typing to find a row by its first letters; a field that edits a cell in it
+// takes typing.
 bool ambilKetikan(const QWidget* w)
 {
     for (; w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return false;
         if (w->testAttribute(Qt::WA_InputMethodEnabled))
             return true;
         if (w->isWindow())
@@ -100,6 +110,43 @@ QWidget* kontrolDitekan(QWidget* w, const QEvent* e)
     }
 }
 
+// What a press presses: a control, and where the control holds several items each pressed on
+// its own, the item (a list's row, a header's section, a tab bar's tab, an item of a control
+// that draws its own, platform::PressItems). A press of the same control and item is a
+// repeat; a control of one item has none (an empty item).
+struct Ditekan {
+    QPointer<QWidget> kontrol;
+    QVariant item;
+};
+
+bool sama(const Ditekan& a, const Ditekan& b)
+{
+    return a.kontrol && a.kontrol == b.kontrol && a.item == b.item;
+}
+
+// What `e` presses on `kontrol` (kontrolDitekan): the item under the mouse, or for a key the
+// item that has the keyboard's focus. A list's rows are the list's, whose page (its viewport)
+// takes the mouse and the list itself the keys: a click on a row and Enter or Delete on it
+// press the same row, whatever column.
+Ditekan itemDitekan(QWidget* kontrol, const QEvent* e)
+{
+    const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    const QPointF pos = mouse ? static_cast<const QMouseEvent*>(e)->position() : QPointF();
+    if (auto* daftar = qobject_cast<QAbstractItemView*>(kontrol->parentWidget()); daftar && daftar->viewport() == kontrol)
+        kontrol = daftar; // the position is the page's, as the list's own look-ups take it
+    if (auto* kepala = qobject_cast<QHeaderView*>(kontrol))
+        return {kepala, mouse ? QVariant(kepala->logicalIndexAt(pos.toPoint())) : QVariant()};
+    if (auto* daftar = qobject_cast<QAbstractItemView*>(kontrol)) {
+        const QModelIndex baris = mouse ? daftar->indexAt(pos.toPoint()) : daftar->currentIndex();
+        return {daftar, QVariant::fromValue(QPersistentModelIndex(baris.siblingAtColumn(0)))};
+    }
+    if (auto* tab = qobject_cast<QTabBar*>(kontrol))
+        return {tab, mouse ? tab->tabAt(pos.toPoint()) : tab->currentIndex()};
+    if (const auto* items = dynamic_cast<const PressItems*>(kontrol))
+        return {kontrol, mouse ? items->pressItemAt(pos) : QString()};
+    return {kontrol, {}};
+}
+
 // Whether `w` is in a message box or a file dialog, or in a popup over one (the file name's
 // list of completions, which has no parent), while that one is open.
 bool dalamKotak(const QWidget* w)
@@ -122,7 +169,7 @@ public:
     quint64 hold() override
     {
         const quint64 nomor = ++nomor_;
-        if (!terakhir_)
+        if (!terakhir_.kontrol)
             return nomor;
         ditahan_.emplace(nomor, terakhir_);
         // Ahead of every other filter of the application, the windows' own keys included
@@ -142,11 +189,14 @@ protected:
         case QEvent::KeyRelease:
         case QEvent::MouseButtonRelease:
             dilihat_ = nullptr;
-            return lepasDibuang(o, e);
-        case QEvent::ShortcutOverride:
+            return o->isWidgetType() && lepasDibuang(e);
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (o->isWidgetType() && ulanganDibuang(e))
+                return true;
+            break;
+        case QEvent::ShortcutOverride:
             break;
         default:
             return false;
@@ -162,15 +212,15 @@ protected:
         if (dalamKotak(w))
             return false;
         QWidget* kontrol = kontrolDitekan(w, e);
-        if (kontrol && ditahan(kontrol)) {
+        const Ditekan tekanan = kontrol ? itemDitekan(kontrol, e) : Ditekan{};
+        if (ditahan(tekanan)) {
             // The key itself comes after its offer to the shortcuts, and goes then.
             if (jenis == QEvent::ShortcutOverride)
                 return false;
-            dibuang_ = w;
-            kunciDibuang_ = jenis == QEvent::KeyPress ? static_cast<QKeyEvent*>(e)->key() : 0;
+            catatDibuang(e);
             return true;
         }
-        terakhir_ = kontrol;
+        terakhir_ = tekanan;
         return false;
     }
 
@@ -196,35 +246,73 @@ private:
         return true;
     }
 
-    bool ditahan(const QWidget* kontrol) const
+    bool ditahan(const Ditekan& tekanan) const
     {
-        for (const auto& [nomor, w] : ditahan_) {
-            if (w == kontrol)
+        for (const auto& [nomor, t] : ditahan_) {
+            if (sama(t, tekanan))
                 return true;
         }
         return false;
     }
 
-    // Drops the release of a press dropped.
-    bool lepasDibuang(QObject* o, QEvent* e)
+    // A press dropped is dropped whole: the key's repeats while it is held down and the
+    // release of the key or mouse button, wherever they go (the focus may be in the box of
+    // the press's action by then, the hold over), go too. A repeat of a press that went
+    // through is that press's, and so is its release.
+    void catatDibuang(const QEvent* e)
     {
-        if (!dibuang_ || o != dibuang_)
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            if (!k->isAutoRepeat())
+                kunciDibuang_.insert(k->key());
+        } else {
+            tombolDibuang_ |= static_cast<const QMouseEvent*>(e)->button();
+        }
+    }
+
+    // Whether `e`, a key pressed or a mouse button, repeats a key whose press was dropped
+    // while it is held down. Any other press of that key or mouse button is a new one: the
+    // release of the one dropped, where it has not come (it went to a window that a box
+    // blocks, or out of the program), is no longer awaited, and that of the new one goes on.
+    bool ulanganDibuang(const QEvent* e)
+    {
+        if (e->type() != QEvent::KeyPress) {
+            tombolDibuang_ &= ~static_cast<const QMouseEvent*>(e)->button();
             return false;
-        const bool kunci = e->type() == QEvent::KeyRelease;
-        if (kunci != (kunciDibuang_ != 0))
+        }
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const auto dibuang = kunciDibuang_.find(k->key());
+        if (dibuang == kunciDibuang_.end())
             return false;
-        if (kunci && static_cast<QKeyEvent*>(e)->key() != kunciDibuang_)
-            return false;
-        if (kunci && static_cast<QKeyEvent*>(e)->isAutoRepeat())
+        if (k->isAutoRepeat())
             return true;
-        dibuang_ = nullptr;
+        kunciDibuang_.erase(dibuang);
+        return false;
+    }
+
+    // Drops the release of a press dropped.
+    bool lepasDibuang(const QEvent* e)
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            const auto dibuang = kunciDibuang_.find(k->key());
+            if (dibuang == kunciDibuang_.end())
+                return false;
+            if (!k->isAutoRepeat())
+                kunciDibuang_.erase(dibuang);
+            return true;
+        }
+        const Qt::MouseButton tombol = static_cast<const QMouseEvent*>(e)->button();
+        if (!(tombolDibuang_ & tombol))
+            return false;
+        tombolDibuang_ &= ~tombol;
         return true;
     }
 
     // The press of the current action (or of the action whose box is being answered).
-    QPointer<QWidget> terakhir_;
+    Ditekan terakhir_;
     // The presses held, by the number their hold gave.
-    std::map<quint64, QPointer<QWidget>> ditahan_;
+    std::map<quint64, Ditekan> ditahan_;
     quint64 nomor_ = 0;
     // The key event last seen at its first control (the same event goes on to the parents).
     const QEvent* dilihat_ = nullptr;
@@ -234,9 +322,9 @@ private:
     quint64 waktuMouse_ = 0;
     QPointF posisiMouse_;
     QPointer<QWidget> mouseDi_;
-    // The control whose press was dropped, and its key (0: a mouse button): its release goes too.
-    QPointer<QWidget> dibuang_;
-    int kunciDibuang_ = 0;
+    // The keys and mouse buttons whose press was dropped and is still down: their releases go too.
+    std::set<int> kunciDibuang_;
+    Qt::MouseButtons tombolDibuang_;
 };
 
 } // namespace

@@ -62,9 +62,54 @@ void ketikTanpaPutaran(QWidget* di, const QString& teks)
 
 void tekanTanpaPutaran(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods)
 {
-    QWindow* jendela = di->window()->windowHandle();
-    qt_handleKeyEvent(jendela, QEvent::KeyPress, key, mods);
-    qt_handleKeyEvent(jendela, QEvent::KeyRelease, key, mods);
+    tahanKunci(di, key, mods);
+    lepasKunci(di, key, mods);
+}
+
+void tahanKunci(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods, bool ulang)
+{
+    qt_handleKeyEvent(di->window()->windowHandle(), QEvent::KeyPress, key, mods, QString(), ulang);
+}
+
+void lepasKunci(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods, bool ulang)
+{
+    qt_handleKeyEvent(di->window()->windowHandle(), QEvent::KeyRelease, key, mods, QString(), ulang);
+}
+
+namespace {
+
+// The left mouse button pressed or let up on `di`, as tahanMouse and lepasMouse hand it over.
+// Each press is timed apart from the one before, as QTest times them, so that two never
+// make a double click.
+void tombolMouse(QWidget* di, QPoint tempat, QEvent::Type jenis)
+{
+    QWidget* jendela = di->window();
+    const QPoint diJendela = di->mapTo(jendela, tempat.isNull() ? di->rect().center() : tempat);
+    QTest::lastMouseTimestamp += 1;
+    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, jenis == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(jendela->windowHandle(), diJendela, jendela->mapToGlobal(diJendela),
+                        QTestPrivate::qtestMouseButtons, Qt::LeftButton, jenis, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
+    if (jenis == QEvent::MouseButtonRelease)
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+} // namespace
+
+void tahanMouse(QWidget* di, QPoint tempat)
+{
+    tombolMouse(di, tempat, QEvent::MouseButtonPress);
+}
+
+void lepasMouse(QWidget* di, QPoint tempat)
+{
+    tombolMouse(di, tempat, QEvent::MouseButtonRelease);
+}
+
+void klikTanpaPutaran(QWidget* di, QPoint tempat)
+{
+    tahanMouse(di, tempat);
+    lepasMouse(di, tempat);
 }
 
 void tekanLagi(QWidget* tombol, int huruf)

@@ -2,6 +2,7 @@
 // Keys pressed as the operator presses them: handed to the desktop window, which offers them
 // to the shortcuts first and then to its focused control (through the program's filters).
 
+#include <QPoint>
 #include <Qt>
 
 class QString;
@@ -25,6 +26,22 @@ void ketikTanpaPutaran(QWidget* di, const QString& teks);
 // Escape) in the window that holds `di`, handed over as ketikTanpaPutaran hands keys: the
 // event loop does not turn after it.
 void tekanTanpaPutaran(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+// `key` with `mods` pressed down in the window that holds `di` and not let up (`ulang`: a
+// repeat the keyboard sends while the key is held down), or let up there (lepasKunci; `ulang`:
+// the release that goes before a repeat), handed over as tekanTanpaPutaran hands keys: to the
+// window the focus is in then, the event loop not turned after it.
+void tahanKunci(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool ulang = false);
+void lepasKunci(QWidget* di, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool ulang = false);
+
+// The left mouse button pressed down at `tempat` of `di` (its middle where null) and not let
+// up (tahanMouse), or let up there (lepasMouse), handed to its window as the window system
+// hands it over: the window gives it to the control under the mouse (a release to the control
+// that took the press), nothing of it reaches a window that a box blocks, and the event loop
+// does not turn after it. klikTanpaPutaran is both.
+void tahanMouse(QWidget* di, QPoint tempat = {});
+void lepasMouse(QWidget* di, QPoint tempat = {});
+void klikTanpaPutaran(QWidget* di, QPoint tempat = {});
 
 // The press on `tombol` typed again while it waits, handed over as tekanTanpaPutaran hands
 // keys (the event loop does not turn): Enter and Space on a push button, its window's letter

@@ -8,6 +8,7 @@
 #include "support/serverditahan.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
@@ -190,6 +191,59 @@ QString tekanLagiSelamaDitahanDari(Ditahan& lain, QWidget* tombol, int huruf, co
 }
 
 } // namespace
+
+namespace {
+
+template <typename Ditahan>
+QString tahanMelewatiKotakDari(Ditahan& lain, QWidget* tombol, TekanDengan cara,
+                               const std::function<QString(QMessageBox*&)>& kotak)
+{
+    const QPointer<QWidget> ditekan(tombol);
+    QStringList beda;
+    if (cara == TekanDengan::Enter && tombol->window()->focusWidget() != tombol)
+        beda << QStringLiteral("Enter goes elsewhere: the button has not its window's focus");
+    if (cara == TekanDengan::Mouse)
+        QTest::mousePress(tombol, Qt::LeftButton);
+    else
+        tahanKunci(tombol, Qt::Key_Return);
+    QMessageBox* box = nullptr;
+    if (const QString d = kotak(box); !d.isEmpty())
+        beda << d;
+    if (!box)
+        return beda.join(QLatin1Char('\n'));
+    if (cara == TekanDengan::Mouse && ditekan)
+        lepasMouse(ditekan);
+    else if (cara == TekanDengan::Enter)
+        lepasKunci(box, Qt::Key_Return);
+    if (const QString d =
+            jawabKotakSibuk(lain, box, cara == TekanDengan::Mouse ? JawabDengan::Enter : JawabDengan::KlikOk);
+        !d.isEmpty())
+        beda << d;
+    return beda.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString tahanMelewatiKotak(BerkasDitahan& lain, QWidget* tombol, TekanDengan cara,
+                           const std::function<QString(QMessageBox*&)>& kotak)
+{
+    return tahanMelewatiKotakDari(lain, tombol, cara, kotak);
+}
+
+QString tahanMelewatiKotak(ServerDitahan& lain, QWidget* tombol, TekanDengan cara,
+                           const std::function<QString(QMessageBox*&)>& kotak)
+{
+    return tahanMelewatiKotakDari(lain, tombol, cara, kotak);
+}
+
+void tekanDengan(QWidget* tombol, TekanDengan cara)
+{
+    if (cara == TekanDengan::Mouse) {
+        QTest::mouseClick(tombol, Qt::LeftButton);
+    } else {
+        tekanTanpaPutaran(tombol, Qt::Key_Return);
+    }
+}
 
 QString tekanLagiSelamaDitahan(BerkasDitahan& lain, QWidget* tombol, int huruf, const QWidget* owner)
 {

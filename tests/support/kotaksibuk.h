@@ -20,6 +20,7 @@
 #include <Qt>
 
 #include <cstddef>
+#include <functional>
 
 class QMessageBox;
 class QWidget;
@@ -91,6 +92,27 @@ QString tekanLagiSelamaDitahan(ServerDitahan& lain, QWidget* tombol, int huruf, 
 
 // How the operator answers: Enter typed on the box (a new action), or a click on its "OK".
 enum class JawabDengan { Enter, KlikOk };
+
+// How the operator presses a button: the mouse's left button on it, or Enter with the focus on it.
+enum class TekanDengan { Mouse, Enter };
+
+// A press made again during the wait of its action and held down across the action's box:
+// `tombol` pressed down by `cara` as the window system hands over what was typed during the
+// wait (the caller has made the press that waits, and the round after it,
+// putaranSesudahTunggu; Enter goes to the control that has its window's focus), then `kotak`
+// waits for the box (and says what differs of it), and the press is let up only then: the
+// mouse button through the window the box blocks, which takes nothing of it, the key in the
+// box. The box is answered by the other hand (Enter after the
+// mouse, a click on its "OK" after Enter), and nothing more waits or comes (jawabKotakSibuk).
+// What differs, a line each; empty when all is as expected.
+QString tahanMelewatiKotak(BerkasDitahan& lain, QWidget* tombol, TekanDengan cara,
+                           const std::function<QString(QMessageBox*&)>& kotak);
+QString tahanMelewatiKotak(ServerDitahan& lain, QWidget* tombol, TekanDengan cara,
+                           const std::function<QString(QMessageBox*&)>& kotak);
+
+// `tombol` pressed whole by `cara` as the window system hands it over: clicked, or Enter
+// handed to its window.
+void tekanDengan(QWidget* tombol, TekanDengan cara);
 
 // Answers a box that told the file busy (the one above, or a save's refusal that says so)
 // and holds that nothing follows: the box is gone, no other box comes, and no wait for the

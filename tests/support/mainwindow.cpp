@@ -54,9 +54,28 @@ void registerStandIn(const QString& key, int& built)
     });
 }
 
+QPoint titikPita(const QString& item)
+{
+    shell::FrmUtama* u = shell::FrmUtama::instance();
+    if (!u)
+        return {};
+    controls::PitaMenu* pita = u->pita();
+    const controls::PitaElements& el = pita->elements();
+    using controls::PitaPart;
+    for (PitaPart part : {PitaPart::TabMouse, PitaPart::ButMouse}) {
+        for (int e = 0; e <= el.highest(part); ++e) {
+            if (!el.exists(part, e))
+                continue;
+            const QPoint p = pita->elementRect(part, e).center();
+            if (pita->pressItemAt(p) == item)
+                return p;
+        }
+    }
+    return {};
+}
+
 bool clickRibbonButton(const QString& id)
 {
-    using controls::PitaPart;
     shell::FrmUtama* u = shell::FrmUtama::instance();
     if (!u)
         return false;
@@ -72,30 +91,17 @@ bool clickRibbonButton(const QString& id)
         if (c.id == grup)
             tab = c.tab;
     }
-    int t = -1;
-    for (int i = 0; i < m.tabs.size(); ++i) {
-        if (m.tabs.at(i).id == tab)
-            t = i;
-    }
-    if (t < 0)
-        return false;
     // Through the window, as the desktop delivers a click: a window that a box blocks
     // takes none.
-    QWindow* window = u->windowHandle();
-    auto click = [&](const QRect& r) {
-        QTest::mouseClick(window, Qt::LeftButton, {}, pita->mapTo(u, r.center()));
+    auto click = [u, pita](const QString& item) {
+        const QPoint p = titikPita(item);
+        if (p.isNull())
+            return false;
+        QTest::mouseClick(u->windowHandle(), Qt::LeftButton, {}, pita->mapTo(u, p));
         settle();
+        return true;
     };
-    click(pita->elementRect(PitaPart::TabMouse, t));
-    const controls::PitaElements& el = pita->elements();
-    for (int e = 1; e <= el.highest(PitaPart::ButMouse); ++e) {
-        const controls::PitaElement& b = el.at(PitaPart::ButMouse, e);
-        if (b.visible && b.tag == id) {
-            click(pita->elementRect(PitaPart::ButMouse, e));
-            return true;
-        }
-    }
-    return false;
+    return click(QStringLiteral("tab:") + tab) && click(QStringLiteral("tombol:") + id);
 }
 
 void closeMainWindow()

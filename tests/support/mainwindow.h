@@ -7,6 +7,7 @@ class FrmUtama;
 }
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -30,6 +31,11 @@ W* openModule(const QString& key, bool secondLayout = false)
 // Clicks the ribbon button `id` of the main window as the operator does: its tab, then the
 // button. False when the ribbon has no such button.
 bool clickRibbonButton(const QString& id);
+
+// Where the main window's ribbon shows `item` (a press's item of the ribbon, "tab:<ID>", or
+// "tombol:<ID>" of a button on the tab shown), in the ribbon's coordinates; a null point when
+// it shows none.
+QPoint titikPita(const QString& item);
 
 // Registers under the key `key` a bare window named `key` that counts in `built` how often
 // it is built: a stand-in for the window another module registers there in the program.
