@@ -134,8 +134,10 @@ template <typename F>
 bool bacaTiapKetikan(KetikanSibuk& sibuk, Pemicu pemicu, QObject* pemilik, const char* tempat, F&& baca)
 {
     const std::optional<GagalBaca> gagal = sibuk.baca(pemicu, tempat, std::forward<F>(baca));
-    if (!gagal)
+    if (!gagal) {
+        bacaTerlaksana(pemilik, tempat);
         return true;
+    }
     sibuk.beritahu(pemicu, pemilik, *gagal);
     return false;
 }
