@@ -26,6 +26,14 @@ namespace kliniva::core {
 
 // Why the rows could not be read.
 struct GagalBaca {
+    GagalBaca() = default;
+    GagalBaca(DatabaseError::Kind jenisGagal, QString alasanGagal, QString tempatGagal = {})
+        : jenis(jenisGagal)
+        , alasan(std::move(alasanGagal))
+        , tempat(std::move(tempatGagal))
+    {
+    }
+
     DatabaseError::Kind jenis = DatabaseError::Other;
     QString alasan; // in the program's words (DatabaseError::message)
     QString tempat; // where the read was ("Class.routine", as the event log names it)
