@@ -193,6 +193,19 @@ struct Jendela {
     std::function<int(QWidget*)> baris;
 };
 
+// Opens `jendela` (after what comes before it) in the operator's next action of `f`, and
+// lets what it reads run; nullptr when it did not open.
+QWidget* buka(const Jendela& jendela, FixtureBaris& f)
+{
+    QWidget* induk = jendela.siapkan();
+    if (!induk)
+        return nullptr;
+    f.mulaiAksi();
+    QWidget* w = jendela.buka(induk);
+    testing::settle();
+    return w;
+}
+
 // The rows window `w` of `jendela` shows; -1 when it has no list.
 int barisDari(const Jendela& jendela, QWidget* w)
 {
@@ -330,12 +343,8 @@ private slots:
     {
         QFETCH(Jendela, jendela);
         FixtureRusak f;
-        QWidget* induk = jendela.siapkan();
-        QVERIFY(induk);
-        f.mulaiAksi();
-        QWidget* w = jendela.buka(induk);
+        QWidget* w = buka(jendela, f);
         QVERIFY(w);
-        testing::settle();
         QCOMPARE(f.gagalBaca().size(), 1);
         const auto m = f.gagalBaca().first();
         QVERIFY2(m.text.startsWith(kAwal + kRusak + QStringLiteral("\r\n\r\n")), qPrintable(m.text));
@@ -367,12 +376,8 @@ private slots:
     {
         QFETCH(Jendela, jendela);
         FIXTURE_UJUNG(FixturePergi, f);
-        QWidget* induk = jendela.siapkan();
-        QVERIFY(induk);
-        f.mulaiAksi();
-        QWidget* w = jendela.buka(induk);
+        QWidget* w = buka(jendela, f);
         QVERIFY(w);
-        testing::settle();
         QVERIFY(f.platform.messages.shown.empty());
         QVERIFY(barisDari(jendela, w) > 0);
 

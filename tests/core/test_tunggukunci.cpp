@@ -65,6 +65,14 @@ private:
         }
     }
 
+    // The session waits of `db` for a table and a row lock, "table/row" in seconds.
+    static QString waktuTunggu(core::Database& db)
+    {
+        const core::Rows r =
+            db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
+        return QString::number(r.value(0, 0).toLongLong()) + QLatin1Char('/') + QString::number(r.value(0, 1).toLongLong());
+    }
+
     // Runs `perintah` on `db`, which is to fail as busy after a wait of `tunggu`; what
     // differs, a line each.
     static QString gagalSibuk(core::Database& db, const QString& perintah, seconds tunggu, testing::ServerDitahan& lain)
@@ -197,22 +205,17 @@ private slots:
         testing::ServerDitahan lain(seconds(120), kBatasPenahan);
         core::MariaDbDatabase db;
         db.open(login_);
-        const auto waktuTunggu = [&db] {
-            const core::Rows r =
-                db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
-            return QString::number(r.value(0, 0).toLongLong()) + QLatin1Char('/') + QString::number(r.value(0, 1).toLongLong());
-        };
-        QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         {
             const core::TungguKunci lebihLama(db, seconds(600));
-            QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+            QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         }
         tahan(lain, cara);
         {
             const core::TungguKunci langkah(db, seconds(1));
             QCOMPARE(gagalSibuk(db, QStringLiteral("UPDATE hitung SET n = n + 1 WHERE k = 'a'"), seconds(1), lain), QString());
         }
-        QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         try {
             const core::TungguKunci langkah(db, seconds(1));
             db.execute(QStringLiteral("UPDATE hitung SET n = n + 1 WHERE k = 'a'"));
@@ -220,7 +223,7 @@ private slots:
         } catch (const core::DatabaseError& e) {
             QCOMPARE(e.kind(), core::DatabaseError::Busy);
         }
-        QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         QVERIFY(platform.eventLog.entries.empty());
     }
 
@@ -253,11 +256,6 @@ private slots:
         core::MariaDbDatabase db2;
         db2.open(login_);
         tahan(lain, cara);
-        const auto waktuTunggu = [](core::Database& db) {
-            const core::Rows r =
-                db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
-            return QString::number(r.value(0, 0).toLongLong()) + QLatin1Char('/') + QString::number(r.value(0, 1).toLongLong());
-        };
         const auto gagalSeketika = [&](core::Database& db) -> QString {
             lain.aksiBaru();
             try {
