@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 
@@ -15,8 +16,12 @@
 namespace kliniva::core {
 
 namespace {
-// The mark a window (or its list model) carries once the operator has been told.
+// The mark a window carries once the operator has been told of a failure other than busy:
+// the places (GagalBaca::tempat) whose reads failed in it since, or kTakTerjangkau for a
+// database that could not be reached. No mark: the next failure is told.
 constexpr const char* kSudahDiberitahu = "klinivaGagalBacaDiberitahu";
+// In a window's mark: the database could not be reached; any read that goes through ends it.
+const QString kTakTerjangkau = QStringLiteral("*");
 // The action of the operator in which a busy database was told last; 0: none yet.
 quint64 sibukDiberitahu = 0;
 
@@ -61,14 +66,29 @@ GagalBaca alasanGagalBaca(const char* tempat)
     try {
         throw;
     } catch (const DatabaseError& e) {
-        return {e.kind(), e.loggedMessage(tempat)};
+        return {e.kind(), e.loggedMessage(tempat), QString::fromUtf8(tempat)};
     } catch (...) {
         platform::catatGagal(tempat, platform::alasanGagal());
-        return {DatabaseError::Other, DatabaseError(DatabaseError::Other, {}).message()};
+        return {DatabaseError::Other, DatabaseError(DatabaseError::Other, {}).message(), QString::fromUtf8(tempat)};
     }
 }
 
 namespace {
+
+// Whether a failure of `jenis` is one of reaching the database, not of what it holds: a
+// server halted or restarted, a network gone, a connection killed or not open. It passes as
+// a whole, and any read that goes through shows it over.
+bool tidakTerjangkau(DatabaseError::Kind jenis)
+{
+    switch (jenis) {
+    case DatabaseError::NotOpen:
+    case DatabaseError::OpenFailed:
+    case DatabaseError::ConnectionLost:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // True when the failure is to be told now, which notes it as told.
 bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal)
@@ -81,14 +101,20 @@ bool akanDiberitahu(QObject* pemilik, const GagalBaca& gagal)
         sibukDiberitahu = aksi;
         return true;
     }
-    // A list model's window is its owner: a window of two lists tells once as well.
+    // A list model's window is its owner: a window of two lists tells once as well. The
+    // failure's place is noted, also when it is not told: a read there that goes through
+    // shows the failure over.
     pemilik = jendelaDari(pemilik);
-    if (pemilik) {
-        if (pemilik->property(kSudahDiberitahu).toBool())
-            return false;
-        pemilik->setProperty(kSudahDiberitahu, true);
+    if (!pemilik)
+        return true;
+    QStringList tanda = pemilik->property(kSudahDiberitahu).toStringList();
+    const bool sudah = !tanda.isEmpty();
+    const QString tempat = tidakTerjangkau(gagal.jenis) ? kTakTerjangkau : gagal.tempat;
+    if (!tanda.contains(tempat)) {
+        tanda << tempat;
+        pemilik->setProperty(kSudahDiberitahu, tanda);
     }
-    return true;
+    return !sudah;
 }
 
 void tampilkanGagalBaca(const GagalBaca& gagal)
@@ -98,6 +124,19 @@ void tampilkanGagalBaca(const GagalBaca& gagal)
 }
 
 } // namespace
+
+void bacaTerlaksana(QObject* pemilik, const char* tempat)
+{
+    QObject* jendela = jendelaDari(pemilik);
+    if (!jendela)
+        return;
+    const QVariant tanda = jendela->property(kSudahDiberitahu);
+    if (!tanda.isValid())
+        return;
+    const QStringList tempatGagal = tanda.toStringList();
+    if (tempatGagal.contains(kTakTerjangkau) || tempatGagal.contains(QString::fromUtf8(tempat)))
+        jendela->setProperty(kSudahDiberitahu, QVariant());
+}
 
 void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan)
 {

@@ -1,10 +1,17 @@
 #pragma once
 // A list, a picker, a report or a history whose rows cannot be read says so: an empty list
 // after a failed read would look like a practice without data. The database's own text goes
-// to the event log only. A file that another program holds is told as busy, once for each
-// action of the operator (platform::currentAction), after the keys the operator typed while
-// the program waited for it; any other failure once for each opening of the window, with the
-// advice to have the file checked only when its content is damaged.
+// to the event log only. A database that another desk or program holds is told as busy, once
+// for each action of the operator (platform::currentAction), after the keys the operator typed
+// while the program waited for it. Any other failure is told once for a window, with the
+// advice to have the file checked only when its content is damaged, and told again once a
+// read of that window has gone through that shows the failure over: when the database could
+// not be reached (a server halted or restarted, a network gone, a connection killed), any
+// read of the window; when what is stored failed (a damaged table, one missing or refused),
+// a read of the same place, the name the read is written to the event log under. A server
+// that comes and goes is so told each time it is gone, while a damaged table that stays
+// damaged is told once for each opening of the window, however often the window reads the
+// tables beside it.
 
 #include "core/database.h"
 
@@ -19,8 +26,17 @@ namespace kliniva::core {
 
 // Why the rows could not be read.
 struct GagalBaca {
+    GagalBaca() = default;
+    GagalBaca(DatabaseError::Kind jenisGagal, QString alasanGagal, QString tempatGagal = {})
+        : jenis(jenisGagal)
+        , alasan(std::move(alasanGagal))
+        , tempat(std::move(tempatGagal))
+    {
+    }
+
     DatabaseError::Kind jenis = DatabaseError::Other;
     QString alasan; // in the program's words (DatabaseError::message)
+    QString tempat; // where the read was ("Class.routine", as the event log names it)
 };
 
 // What the operator reads: for a busy database its own text alone ("Database sedang dipakai
@@ -34,8 +50,10 @@ GagalBaca alasanGagalBaca(const char* tempat);
 
 // Shows pesanGagalBaca(gagal) (exclamation, titled "Data Tidak Dapat Dibaca"): a busy
 // database unless it has been told already in this action of the operator; any other failure
-// unless one has been told already while the window of `pemilik` lives (the window itself, or
-// the nearest widget above a list model). Without `pemilik` that failure is told every time.
+// unless one has been told already in the window of `pemilik` (the window itself, or the
+// nearest widget above a list model: a window of two lists tells once as well) and no read
+// of it has gone through since that shows the failure over (bacaTerlaksana). Without
+// `pemilik` that failure is told every time.
 // A busy database came after a wait, and the keys the operator typed meanwhile lie in the
 // window system's queue: it is noted as told at once (the rest of the action tells nothing
 // more) and shown once those keys have reached their windows (tampilkanSesudahKetikan), so
@@ -65,6 +83,13 @@ void tampilkanSesudahKetikan(QObject* konteks, std::function<void()> tampilkan);
 // `tampilkan` runs while the program runs: it checks itself that its window still lives.
 void tampilkanGagal(DatabaseError::Kind jenis, std::function<void()> tampilkan);
 
+// A read of `pemilik`'s window (as beritahuGagalBaca names it) at `tempat` went through: a
+// failure told in that window is over when the database could not be reached then, or when
+// it failed at this same place; the window's next failure is told again. Every read that
+// tells its failure through beritahuGagalBaca says so where it goes through (bacaAtauBeritahu,
+// bacaTiapKetikan, a list's fill once it has read its last row).
+void bacaTerlaksana(QObject* pemilik, const char* tempat);
+
 // Runs a read of the rows of `pemilik`'s window. A failure is written to the event log
 // under `tempat` and told as beritahuGagalBaca says; false then.
 template <typename F>
@@ -73,6 +98,7 @@ bool bacaAtauBeritahu(QObject* pemilik, const char* tempat, F&& baca)
     GagalBaca gagal;
     try {
         std::forward<F>(baca)();
+        bacaTerlaksana(pemilik, tempat);
         return true;
     } catch (...) {
         gagal = alasanGagalBaca(tempat);

@@ -10,7 +10,7 @@ Pemicu pemicuSekarang = Pemicu::Aksi;
 void KetikanSibuk::beritahu(Pemicu pemicu, QObject* pemilik, const GagalBaca& gagal)
 {
     if (gagal.jenis != DatabaseError::Busy) {
-        // The file answered: no spell of a busy file. Told as every failed read is.
+        // The database answered: no spell of a busy database. Told as every failed read is.
         berlangsung_ = false;
         beritahuGagalBaca(pemilik, gagal);
         return;

@@ -1,11 +1,12 @@
 #pragma once
-// Typing on a file that another program holds. A read that the operator's keys start in a box
-// (a lookup as the operator types, a list filtered by the box's text or dates, a search or a
-// lookup on Enter) waits for a busy file once, as every action does, and the operator is told
-// once. The message comes after the keys typed during the wait have reached their box: a box
-// that came up before them would take them, and they would be lost (an Enter among them would
-// even answer it unread). The keys typed during the wait try once without waiting
-// (SqlCipherDatabase::TanpaTunggu) and tell nothing more. After the message:
+// Typing on a database that another desk or program holds (a file, or on a server a table or
+// row). A read that the operator's keys start in a box (a lookup as the operator types, a
+// list filtered by the box's text or dates, a search or a lookup on Enter) waits for a busy
+// database once, as every action does, and the operator is told once. The message comes after
+// the keys typed during the wait have reached their box: a box that came up before them would
+// take them, and they would be lost (an Enter among them would even answer it unread). The
+// keys typed during the wait try once without waiting (core::TanpaTunggu, on either
+// back-end) and tell nothing more. After the message:
 //
 //  - keys typed into a box that reads at each key (Pemicu::Ketikan) go on trying without
 //    waiting, and tell nothing, until a try goes through: the operator, told once, types on;
@@ -16,7 +17,7 @@
 
 #include "core/gagalbaca.h"
 #include "core/globals.h"
-#include "core/sqlcipherdatabase.h"
+#include "core/tunggukunci.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ namespace kliniva::core {
 // What started a read.
 enum class Pemicu {
     // Any action of the operator but the two below (a click, a window's loading or activation):
-    // it waits for a busy file once and tells it once (core/gagalbaca.h); one that goes through
+    // it waits for a busy database once and tells it once (core/gagalbaca.h); one that goes through
     // ends the spell of its box.
     Aksi,
     // A key typed into a box, or another change of the box's text, date or entry.
@@ -41,7 +42,7 @@ enum class Pemicu {
 
 class KetikanSibuk {
 public:
-    // True from a busy file's failure at a key until a try goes through.
+    // True from a busy database's failure at a key until a try goes through.
     bool berlangsung() const { return berlangsung_; }
 
     // True when a read that `pemicu` starts now tries once without waiting: a key typed while
@@ -65,7 +66,7 @@ public:
             std::forward<F>(langkah)();
             return;
         }
-        const SqlCipherDatabase::TanpaTunggu sekaliCoba;
+        const TanpaTunggu sekaliCoba;
         std::forward<F>(langkah)();
     }
     template <typename F>
@@ -74,7 +75,7 @@ public:
         coba(Pemicu::Ketikan, std::forward<F>(langkah));
     }
 
-    // A try went through: the file is free.
+    // A try went through: the database is free.
     void berhasil()
     {
         berlangsung_ = false;
@@ -82,8 +83,8 @@ public:
     }
 
     // A try at a key failed with `jenis`. True when the failure is to be told: any but a busy
-    // file that was told already in this spell. A busy file begins the spell; any other
-    // failure ends it (the file answered).
+    // database that was told already in this spell. A busy database begins the spell; any other
+    // failure ends it (the database answered).
     bool gagal(DatabaseError::Kind jenis)
     {
         if (jenis != DatabaseError::Busy) {
@@ -94,7 +95,7 @@ public:
     }
 
     // Runs the read `langkah` that `pemicu` started, with this spell: nothing when it read,
-    // else why not (written to the event log under `tempat`; a busy file told already in this
+    // else why not (written to the event log under `tempat`; a busy database told already in this
     // spell is not written again).
     template <typename F>
     std::optional<GagalBaca> baca(Pemicu pemicu, const char* tempat, F&& langkah)
@@ -113,7 +114,7 @@ public:
     }
 
     // Tells the operator that a read started by `pemicu` failed, as beritahuGagalBaca does
-    // (`pemilik` the window, or a list model of it), with this spell: a busy file once, after
+    // (`pemilik` the window, or a list model of it), with this spell: a busy database once, after
     // the keys typed during the wait, and not again while they or, for Pemicu::Ketikan, the
     // keys after them try without waiting. A read of Pemicu::Aksi is told as every action's
     // (beritahuGagalBaca) and begins no spell.
@@ -133,8 +134,10 @@ template <typename F>
 bool bacaTiapKetikan(KetikanSibuk& sibuk, Pemicu pemicu, QObject* pemilik, const char* tempat, F&& baca)
 {
     const std::optional<GagalBaca> gagal = sibuk.baca(pemicu, tempat, std::forward<F>(baca));
-    if (!gagal)
+    if (!gagal) {
+        bacaTerlaksana(pemilik, tempat);
         return true;
+    }
     sibuk.beritahu(pemicu, pemilik, *gagal);
     return false;
 }

@@ -834,6 +834,8 @@ void MariaDbDatabase::dropConnection()
     maxPacket_ = 0;
     lowerCaseTableNames_ = -1;
     lowerCaseFileSystem_ = -1;
+    // A new connection gets the connection's own waits with its session settings.
+    tungguSemula_.reset();
 }
 
 bool MariaDbDatabase::socketQuiet() const
@@ -856,8 +858,10 @@ void MariaDbDatabase::ensureConnection()
 {
     if (conn_ && (lost_ || !socketQuiet()))
         dropConnection();
-    if (conn_)
+    if (conn_) {
+        aturTungguSesi();
         return;
+    }
     if (inTransaction_)
         // The statements sent so far went with the old connection: the server has undone them.
         throw DatabaseError(DatabaseError::ConnectionLost, QStringLiteral("Connection lost inside a transaction"),
@@ -878,6 +882,7 @@ void MariaDbDatabase::ensureConnection()
     }
     lastSlowFailure_.reset();
     ++reconnects_;
+    aturTungguSesi();
 }
 
 QString MariaDbDatabase::target() const
@@ -934,7 +939,8 @@ void MariaDbDatabase::failStmt(MYSQL_STMT* st, const QString& what)
 
 void MariaDbDatabase::fail(DatabaseError::Kind kind, const QString& detail, unsigned int err) const
 {
-    if (err == ER_LOCK_WAIT_TIMEOUT)
+    // A statement sent while the session does not wait (core::TanpaTunggu) has waited out nothing.
+    if (err == ER_LOCK_WAIT_TIMEOUT && !tungguSemula_)
         ++waitsRunOutCount;
     if (kind == DatabaseError::TooLarge)
         throw DatabaseError(kind, detail, pesanTerlaluBesar(maxPacket_), false, err);
@@ -950,18 +956,67 @@ qint64 MariaDbDatabase::maxValueBytes()
 {
     if (maxPacket_ <= 0) {
         ensureConnection();
-        const char q[] = "SELECT @@max_allowed_packet";
-        diamati(q);
-        if (mysql_real_query(conn_, q, sizeof q - 1) != 0)
-            failConn(QStringLiteral("Reading the packet limit failed"));
-        MYSQL_RES* r = mysql_store_result(conn_);
-        if (!r)
-            failConn(QStringLiteral("Reading the packet limit failed"));
-        const MYSQL_ROW row = mysql_fetch_row(r);
-        maxPacket_ = row && row[0] ? QByteArray(row[0]).toLongLong() : 0;
-        mysql_free_result(r);
+        const QList<QByteArray> row =
+            firstRowPlain(QByteArrayLiteral("SELECT @@max_allowed_packet"), QStringLiteral("Reading the packet limit failed"));
+        maxPacket_ = row.value(0).toLongLong();
     }
     return maxPacket_;
+}
+
+void MariaDbDatabase::sendPlain(const QByteArray& sql, const QString& what)
+{
+    diamati(sql.constData());
+    if (mysql_real_query(conn_, sql.constData(), sql.size()) != 0)
+        failConn(what);
+    if (MYSQL_RES* r = mysql_store_result(conn_))
+        mysql_free_result(r);
+}
+
+QList<QByteArray> MariaDbDatabase::firstRowPlain(const QByteArray& sql, const QString& what)
+{
+    diamati(sql.constData());
+    if (mysql_real_query(conn_, sql.constData(), sql.size()) != 0)
+        failConn(what);
+    MYSQL_RES* r = mysql_store_result(conn_);
+    if (!r)
+        failConn(what);
+    QList<QByteArray> out;
+    if (const MYSQL_ROW row = mysql_fetch_row(r)) {
+        const unsigned int n = mysql_num_fields(r);
+        const unsigned long* lens = mysql_fetch_lengths(r);
+        for (unsigned int i = 0; i < n; ++i)
+            out << (row[i] ? QByteArray(row[i], qsizetype(lens[i])) : QByteArray());
+    }
+    mysql_free_result(r);
+    return out;
+}
+
+void MariaDbDatabase::aturTungguSesi()
+{
+    const bool tanpa = TanpaTunggu::berlaku();
+    if (tanpa == tungguSemula_.has_value())
+        return;
+    if (!tanpa) {
+        sendPlain(perintahTungguKunci(tungguSemula_->first, tungguSemula_->second).toUtf8(),
+                  QStringLiteral("Restoring the lock waits failed"));
+        tungguSemula_.reset();
+        return;
+    }
+    // What they are now: the connection's own, or a step's shorter ones (TungguKunci), which
+    // that step puts back itself when it ends.
+    const QList<QByteArray> row =
+        firstRowPlain(QByteArrayLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"),
+                      QStringLiteral("Reading the lock waits failed"));
+    bool okTabel = false;
+    bool okBaris = false;
+    const qint64 tabel = row.value(0).toLongLong(&okTabel);
+    const qint64 baris = row.value(1).toLongLong(&okBaris);
+    if (!okTabel || !okBaris)
+        throw DatabaseError(DatabaseError::Other, QStringLiteral("Reading the lock waits gave no values"));
+    // MariaDB takes 0 for both, and a statement then fails at once; MySQL holds them to a
+    // second at least.
+    sendPlain(perintahTungguKunci(0, 0).toUtf8(), QStringLiteral("Setting the lock waits failed"));
+    tungguSemula_.emplace(tabel, baris);
 }
 
 QString pesanTerlaluBesar(qint64 batas)
@@ -976,12 +1031,7 @@ QString pesanTerlaluBesar(qint64 batas)
 void MariaDbDatabase::simple(const QString& sql)
 {
     ensureConnection();
-    const QByteArray q = utf8(sql);
-    diamati(sql);
-    if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
-        failConn(QStringLiteral("Statement failed"));
-    if (MYSQL_RES* r = mysql_store_result(conn_))
-        mysql_free_result(r);
+    sendPlain(utf8(sql), QStringLiteral("Statement failed"));
 }
 
 MariaDbDatabase::Prepared* MariaDbDatabase::prepare(const QString& sql)
@@ -1309,19 +1359,11 @@ qint64 MariaDbDatabase::storedRows(const QString& database, const QString& table
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM ")
         + (database.isEmpty() ? QString() : quotedName(database) + QLatin1Char('.')) + quotedName(table);
     ensureConnection();
-    const QByteArray q = utf8(sql);
-    diamati(sql);
-    if (mysql_real_query(conn_, q.constData(), q.size()) != 0)
-        failConn(QStringLiteral("Counting rows failed"));
-    MYSQL_RES* r = mysql_store_result(conn_);
-    if (!r)
-        failConn(QStringLiteral("Counting rows failed"));
+    const QList<QByteArray> row = firstRowPlain(utf8(sql), QStringLiteral("Counting rows failed"));
     // A count that did not come is no count of 0: the rows of a table counted so are what
     // decides which place is dropped.
-    const MYSQL_ROW row = mysql_fetch_row(r);
     bool ok = false;
-    const qint64 n = row && row[0] ? QByteArray(row[0]).toLongLong(&ok) : 0;
-    mysql_free_result(r);
+    const qint64 n = row.value(0).toLongLong(&ok);
     if (!ok)
         throw DatabaseError(DatabaseError::Other, QStringLiteral("Counting rows of %1 gave no count").arg(table));
     return n;

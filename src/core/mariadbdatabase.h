@@ -7,8 +7,10 @@
 #include "core/tunggukunci.h"
 
 #include <QHash>
+#include <QList>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 struct st_mysql;
 struct st_mysql_stmt;
@@ -160,6 +162,14 @@ private:
     class WriteAhead;
     static st_mysql* connect(const ServerLogin& login, unsigned int* err, QString* detail, QString* summary);
     void ensureConnection();
+    // Brings the session's waits for another connection's lock to what core::TanpaTunggu asks
+    // for now: the least the server takes while one lives, else what they were before.
+    void aturTungguSesi();
+    // Sends `sql` as it is on the connection there is now; `what` names it in a failure.
+    void sendPlain(const QByteArray& sql, const QString& what);
+    // The same for a query: its first row, each value as the server's text (a null one as a
+    // null QByteArray); no values when it gave no row.
+    QList<QByteArray> firstRowPlain(const QByteArray& sql, const QString& what);
     void dropConnection();
     bool socketQuiet() const;
     Prepared* prepare(const QString& sql);
@@ -184,6 +194,9 @@ private:
     qint64 maxPacket_ = 0; // the server's max_allowed_packet; 0 until read on this connection
     int lowerCaseTableNames_ = -1; // the server's lower_case_table_names; -1 until read on this connection
     int lowerCaseFileSystem_ = -1; // the server's lower_case_file_system; -1 until read on this connection
+    // The session's waits for a table and a row lock before a core::TanpaTunggu brought them
+    // down (aturTungguSesi); unset while they are the session's own.
+    std::optional<std::pair<qint64, qint64>> tungguSemula_;
     QString lastFailure_;
     std::optional<std::chrono::steady_clock::time_point> lastSlowFailure_;
     QHash<QString, Prepared*> cache_;

@@ -139,8 +139,6 @@ QVariant columnValue(sqlite3_stmt* st, int i)
 std::atomic<quint64> waitedOutIn{0};
 // The waits that ran out so far (SqlCipherDatabase::waitsRunOut).
 std::atomic<quint64> waitsRunOutCount{0};
-// The TanpaTunggu scopes alive now: while there is one, no statement waits.
-std::atomic<int> withoutWait{0};
 
 // The step of a wait for a lock, in milliseconds.
 constexpr int kBusyStepMs = 2;
@@ -457,7 +455,7 @@ int SqlCipherDatabase::waitForLock(void* self, int tries)
 {
     auto* d = static_cast<SqlCipherDatabase*>(self);
     const quint64 action = platform::currentAction();
-    if (waitedOutIn.load() == action || withoutWait.load() > 0)
+    if (waitedOutIn.load() == action || TanpaTunggu::berlaku())
         return 0;
     if (tries == 0)
         d->lockWaitSince_.start();
@@ -471,16 +469,6 @@ int SqlCipherDatabase::waitForLock(void* self, int tries)
     }
     sqlite3_sleep(kBusyStepMs);
     return 1;
-}
-
-SqlCipherDatabase::TanpaTunggu::TanpaTunggu()
-{
-    ++withoutWait;
-}
-
-SqlCipherDatabase::TanpaTunggu::~TanpaTunggu()
-{
-    --withoutWait;
 }
 
 quint64 SqlCipherDatabase::waitsRunOut()

@@ -22,21 +22,10 @@ public:
     // How long a statement (and an open) waits for a file that another connection holds
     // locked before it fails with DatabaseError(Busy), in milliseconds. The operator waits so
     // once for each action (platform::currentAction): after a wait that ran out, the
-    // statements of the same action, on any connection, try once and fail at once with Busy.
+    // statements of the same action, on any connection, try once and fail at once with Busy;
+    // so do all of them while a core::TanpaTunggu lives.
     // core::kTungguKunci, as long as a server connection's waits for a lock.
     static inline int busyTimeoutMs = int(std::chrono::milliseconds(kTungguKunci).count());
-
-    // While one lives, a statement that finds the file held by another connection fails at
-    // once with Busy, on every connection, as the statements after the action's one wait do:
-    // for a step that repeats at each keystroke once the operator has been told that the file
-    // is busy (core/ketikansibuk.h), so that typing waits no more for the same busy file.
-    class TanpaTunggu {
-    public:
-        TanpaTunggu();
-        ~TanpaTunggu();
-        TanpaTunggu(const TanpaTunggu&) = delete;
-        TanpaTunggu& operator=(const TanpaTunggu&) = delete;
-    };
 
     // How many waits for a lock have run out since the program started: each one is a whole
     // wait of busyTimeoutMs that the operator sat through.

@@ -4,7 +4,14 @@
 
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace kliniva::core {
+
+namespace {
+// The TanpaTunggu scopes alive now.
+std::atomic<int> tanpaTungguHidup{0};
+} // namespace
 
 QString perintahTungguKunci(qint64 tabelDetik, qint64 barisDetik)
 {
@@ -36,6 +43,21 @@ TungguKunci::~TungguKunci()
     // The step's outcome is settled by then either way.
     if (tabel_ >= 0)
         platform::jalankanDiam("TungguKunci", [&] { db_.execute(perintahTungguKunci(tabel_, baris_)); });
+}
+
+TanpaTunggu::TanpaTunggu()
+{
+    ++tanpaTungguHidup;
+}
+
+TanpaTunggu::~TanpaTunggu()
+{
+    --tanpaTungguHidup;
+}
+
+bool TanpaTunggu::berlaku()
+{
+    return tanpaTungguHidup.load() > 0;
 }
 
 } // namespace kliniva::core

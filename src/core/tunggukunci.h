@@ -44,4 +44,24 @@ private:
     qint64 baris_ = -1;
 };
 
+// While one lives, a statement of the program that finds what it needs held by another desk
+// or program fails at once as Busy, on every connection of either back-end, rather than
+// wait: a step that repeats at each key once the operator has been told that the database
+// is busy (core/ketikansibuk.h) tries once, and typing waits no more. On the file the busy
+// handler waits not at all, as for the statements after an action's one wait; on a server
+// the session's waits for a table, metadata or row lock go down to the least the server
+// takes (none on MariaDB; a second on MySQL, whose least it is) before the next statement
+// of each connection, and back to what they were before the connection's first statement
+// after the last one went (MariaDbDatabase). Scopes nest.
+class TanpaTunggu {
+public:
+    TanpaTunggu();
+    ~TanpaTunggu();
+    TanpaTunggu(const TanpaTunggu&) = delete;
+    TanpaTunggu& operator=(const TanpaTunggu&) = delete;
+
+    // True while one lives.
+    static bool berlaku();
+};
+
 } // namespace kliniva::core

@@ -73,6 +73,10 @@ bool PengisiBertahap::bacaSatuBagian(int batas)
     }
     if (gagal || !lagi) {
         hentikan();
+        // The whole list was read: a failure told over this list is over. A fill that fails
+        // at a later part (a table damaged beyond its first rows) tells once for the window.
+        if (!gagal)
+            core::bacaTerlaksana(parent() ? parent() : this, tempat_);
         emit isiSelesai();
         return false;
     }

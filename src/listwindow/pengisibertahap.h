@@ -5,7 +5,9 @@
 // The list model that owns it keeps the rows; it is told of each row read, of the end of each
 // part (to show what came) and of a failed read (to empty itself). A failed read is also told
 // to the operator as core/gagalbaca.h says (a busy database once for each action, any other
-// failure once while the owner lives), so an emptied list is never taken for an empty table.
+// failure once for the owner's window until a read of it shows the failure over: this list's
+// fill, once it has read its last row, is such a read), so an emptied list is never taken for
+// an empty table.
 // A fill begun by the operator's keys in a box (the box's text or date filters the list, or
 // Enter searches it: inside a core::LingkupKetikan) keeps the list's spell of a busy file
 // (core/ketikansibuk.h): one wait and one message for the keys typed meanwhile, the message

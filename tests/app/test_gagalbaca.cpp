@@ -1,9 +1,11 @@
-// A database file that cannot be read: every window that lists rows says so and never shows
-// the failure as a practice without data. A file damaged inside (pages of its tables
-// overwritten after the data was made) is told once for each opening of the window, with
-// the advice to have the file checked; a file that another program holds (a desk's backup,
-// BEGIN EXCLUSIVE on a connection of its own) is told as busy, once for each action of the
-// operator, after one wait for that action.
+// A database that cannot be read: every window that lists rows says so and never shows the
+// failure as a practice without data. A file damaged inside (pages of its tables overwritten
+// after the data was made) is told once for each opening of the window, with the advice to
+// have the file checked; a file that another program holds (a desk's backup, BEGIN EXCLUSIVE
+// on a connection of its own) is told as busy, once for each action of the operator, after
+// one wait for that action. A database that goes away, comes back and goes away again while
+// the window stays open (a server halted or out of reach, a file damaged and mended) is told
+// each time it is gone.
 
 #include "app/mulai.h"
 #include "cashbook/jendelakas.h"
@@ -16,6 +18,8 @@
 #include "history/eelaporantransaksi.h"
 #include "listwindow/jendelamaster.h"
 #include "platform/services.h"
+#include "settings/frmpengaturan.h"
+#include "shell/frmpassword.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
 #include "support/berkasditahan.h"
@@ -23,6 +27,7 @@
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
 #include "support/realdialogs.h"
+#include "support/testdb.h"
 #include "visits/ccregistrasi.h"
 #include "visits/cctransaksi.h"
 #include "visits/cctransaksidetailkunjungan.h"
@@ -50,8 +55,12 @@ const QString kRusak = QStringLiteral("Database rusak; sebagian isinya tidak dap
 
 // The rows every window reads, dated today.
 struct FixtureBaris : testing::DatabaseFixture {
-    FixtureBaris()
+    explicit FixtureBaris(testing::Ujung ujung = testing::Ujung::Berkas)
+        : DatabaseFixture(ujung)
     {
+        if (!siap())
+            return;
+        sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password) VALUES ('admin', '')"));
         const QDate hari = platform::clock().now().date();
         for (int i = 1; i <= 3; ++i) {
             const QString kode = QStringLiteral("PSN%1").arg(i, 7, 10, QLatin1Char('0'));
@@ -69,8 +78,9 @@ struct FixtureBaris : testing::DatabaseFixture {
                                "Keterangan) VALUES (?, ?, 'Pemasukan', '10000', '0', 'Transaksi Layanan')"),
                 {faktur, core::toDbDate(hari)});
             sql(QStringLiteral("INSERT INTO REGISTRASIPASIEN (TANGGAL, WAKTU, NomorRegistrasi, NomorRekamMedis, Nama, "
-                               "Alamat, StatusPanggil) VALUES (?, '09:00', ?, ?, 'Pasien', 'Jl. Mawar', ?)"),
-                {core::toDbDate(hari), QStringLiteral("%1-%2").arg(hari.toString(QStringLiteral("yyyyMMdd"))).arg(i, 4, 10, QLatin1Char('0')),
+                               "Alamat, StatusPanggil) VALUES (?, ?, ?, ?, 'Pasien', 'Jl. Mawar', ?)"),
+                {core::toDbDate(hari), core::toDbDateTime(QDateTime(hari, QTime(9, 0))),
+                 QStringLiteral("%1-%2").arg(hari.toString(QStringLiteral("yyyyMMdd"))).arg(i, 4, 10, QLatin1Char('0')),
                  kode, i == 1 ? QStringLiteral("sudah") : QStringLiteral("belum")});
         }
     }
@@ -85,6 +95,14 @@ struct FixtureBaris : testing::DatabaseFixture {
         return out;
     }
 
+    // The first page of each table the windows read overwritten in the file
+    // (DatabaseFixture::rusakkan).
+    void rusakkanSemua()
+    {
+        rusakkan({"MASTERPASIEN", "MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN",
+                  "MASTERLAYANANTAMBAHAN", "TRANSAKSILAYANAN", "KAS", "REGISTRASIPASIEN", "MASTERUSER"});
+    }
+
     // The operator's next action begins: what was told before is forgotten.
     void mulaiAksi()
     {
@@ -93,13 +111,32 @@ struct FixtureBaris : testing::DatabaseFixture {
     }
 };
 
-// The rows, and then the first page of each of their tables overwritten in the file
-// (DatabaseFixture::rusakkan).
+// The rows, and then the first page of each of their tables overwritten in the file.
 struct FixtureRusak : FixtureBaris {
-    FixtureRusak()
+    FixtureRusak() { rusakkanSemua(); }
+};
+
+// The rows on either back-end, and the database that goes away (pergi) and comes back
+// (kembali): on a server the server out of reach, as when it is halted or its network is
+// gone; on the file every table the windows read damaged inside, then mended.
+struct FixturePergi : FixtureBaris {
+    explicit FixturePergi(testing::Ujung ujung)
+        : FixtureBaris(ujung)
     {
-        rusakkan({"MASTERPASIEN", "MASTERPEMERIKSAANFISIK", "MASTERDIAGNOSIS", "MASTERTINDAKAN",
-                  "MASTERLAYANANTAMBAHAN", "TRANSAKSILAYANAN", "KAS", "REGISTRASIPASIEN"});
+    }
+    void pergi()
+    {
+        if (ujung() == testing::Ujung::Server)
+            serverPergi();
+        else
+            rusakkanSemua();
+    }
+    void kembali()
+    {
+        if (ujung() == testing::Ujung::Server)
+            serverKembali();
+        else
+            pulihkan();
     }
 };
 
@@ -147,29 +184,55 @@ QAbstractItemModel* modelDaftar(QWidget* w)
 
 // A window of the table: what comes before it (the main window, or the desk or form that
 // opens it; their parent, or nullptr), how the operator's action opens it (the window that
-// lists, or nullptr), and how its list is filled again while it is open.
+// lists, or nullptr), how its list is filled again while it is open, and how many rows it
+// shows (unset: its list's).
 struct Jendela {
     std::function<QWidget*()> siapkan;
     std::function<QWidget*(QWidget*)> buka;
     std::function<void(QWidget*)> isiLagi;
+    std::function<int(QWidget*)> baris;
 };
 
-// A module window; `diminta`: it reads nothing until asked, and the operator asks for its list.
-template <typename W>
+// Opens `jendela` (after what comes before it) in the operator's next action of `f`, and
+// lets what it reads run; nullptr when it did not open.
+QWidget* buka(const Jendela& jendela, FixtureBaris& f)
+{
+    QWidget* induk = jendela.siapkan();
+    if (!induk)
+        return nullptr;
+    f.mulaiAksi();
+    QWidget* w = jendela.buka(induk);
+    testing::settle();
+    return w;
+}
+
+// The rows window `w` of `jendela` shows; -1 when it has no list.
+int barisDari(const Jendela& jendela, QWidget* w)
+{
+    if (jendela.baris)
+        return jendela.baris(w);
+    QAbstractItemModel* model = modelDaftar(w);
+    return model ? model->rowCount() : -1;
+}
+
+// A module window whose list `isi` reads; `diminta`: it reads nothing until asked, and the
+// operator asks for its list.
+template <typename W, void (W::*isi)() = &W::IsiLV1>
 Jendela modul(const char* kunci, bool keduanya = false, bool diminta = false)
 {
     return {[keduanya]() -> QWidget* { return testing::openMainWindow(keduanya); },
             [kunci, diminta](QWidget*) {
                 QWidget* w = shell::bukaModul(QString::fromLatin1(kunci));
                 if (auto* j = qobject_cast<W*>(w); j && diminta)
-                    j->IsiLV1();
+                    (j->*isi)();
                 testing::settle();
                 return w;
             },
             [](QWidget* w) {
                 if (auto* j = qobject_cast<W*>(w))
-                    j->IsiLV1();
-            }};
+                    (j->*isi)();
+            },
+            {}};
 }
 
 // A dialog that a desk or the visit form opens: `bukaDari` runs the opening step and the
@@ -186,38 +249,73 @@ Jendela dialog(const char* kunci, std::function<void(QWidget*)> bukaDari, const 
             [](QWidget* w) {
                 if (auto* j = qobject_cast<W*>(w))
                     j->IsiLV1();
-            }};
+            },
+            {}};
 }
 
-// Every window that lists rows.
-void setiapDaftar()
+// Every window that lists rows, by name.
+QList<std::pair<QByteArray, Jendela>> daftarJendela()
 {
-    QTest::addColumn<Jendela>("jendela");
-    QTest::newRow("patients") << modul<listwindow::JendelaMaster>("pasien");
-    QTest::newRow("examinations") << modul<listwindow::JendelaMaster>("pemerikasaanfisik");
-    QTest::newRow("diagnoses") << modul<listwindow::JendelaMaster>("diagnosis");
-    QTest::newRow("procedures") << modul<listwindow::JendelaMaster>("tindakan");
-    QTest::newRow("additional services") << modul<listwindow::JendelaMaster>("layanantambahan");
-    QTest::newRow("medical records") << modul<listwindow::JendelaMaster>("rm");
-    QTest::newRow("visit history") << modul<history::DdHistoryTransaksi>("historytransaksi", false, true);
-    QTest::newRow("visit report") << modul<history::EeLaporanTransaksi>("laporantransaksi");
-    QTest::newRow("desk queue") << modul<visits::CcRegistrasi>("registrasi");
-    QTest::newRow("cash book") << modul<cashbook::JendelaKas>("kas", true);
-    QTest::newRow("cash report") << modul<cashbook::JendelaKas>("EeLaporanKas", true);
-    QTest::newRow("desk patient picker") << dialog<visits::PemilihPasien>(
-        "registrasi", [](QWidget* w) { qobject_cast<visits::CcRegistrasi*>(w)->cariPasien(); }, "CcRegistrasiPasien");
-    QTest::newRow("visit form patient picker") << dialog<visits::PemilihPasien>(
-        "transaksilayanan", [](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaPemilihPasien(); },
-        "CcTransaksiPasien");
+    QList<std::pair<QByteArray, Jendela>> out{
+        {"patients", modul<listwindow::JendelaMaster>("pasien")},
+        {"examinations", modul<listwindow::JendelaMaster>("pemerikasaanfisik")},
+        {"diagnoses", modul<listwindow::JendelaMaster>("diagnosis")},
+        {"procedures", modul<listwindow::JendelaMaster>("tindakan")},
+        {"additional services", modul<listwindow::JendelaMaster>("layanantambahan")},
+        {"medical records", modul<listwindow::JendelaMaster>("rm")},
+        {"visit history", modul<history::DdHistoryTransaksi>("historytransaksi", false, true)},
+        {"visit report", modul<history::EeLaporanTransaksi>("laporantransaksi")},
+        {"desk queue", modul<visits::CcRegistrasi>("registrasi")},
+        {"cash book", modul<cashbook::JendelaKas>("kas", true)},
+        {"cash report", modul<cashbook::JendelaKas>("EeLaporanKas", true)},
+        {"operators in the settings", modul<settings::FrmPengaturan>("pengaturan")},
+        {"desk patient picker",
+         dialog<visits::PemilihPasien>(
+             "registrasi", [](QWidget* w) { qobject_cast<visits::CcRegistrasi*>(w)->cariPasien(); }, "CcRegistrasiPasien")},
+        {"visit form patient picker",
+         dialog<visits::PemilihPasien>(
+             "transaksilayanan", [](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaPemilihPasien(); },
+             "CcTransaksiPasien")},
+    };
     const char* const pemilih[] = {"CcTransaksiPemeriksaanFisik", "CcTransaksiDiagnosis", "CcTransaksiTindakan",
                                    "CcTransaksiLayananTambahan"};
     for (int i = 0; i < 4; ++i)
-        QTest::addRow("catalogue picker %s", pemilih[i]) << dialog<visits::CcTransaksiKatalog>(
-            "transaksilayanan", [i](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaKatalog(i); },
-            pemilih[i]);
-    QTest::newRow("earlier visits") << dialog<visits::CcTransaksiDetailKunjungan>(
-        "registrasi", [](QWidget*) { visits::bukaDetailKunjungan(QStringLiteral("PSN0000001"), QStringLiteral("Pasien")); },
-        "CcTransaksiDetailKunjungan");
+        out.append({QByteArray("catalogue picker ") + pemilih[i],
+                    dialog<visits::CcTransaksiKatalog>(
+                        "transaksilayanan", [i](QWidget* w) { qobject_cast<visits::CcTransaksi*>(w)->bukaKatalog(i); },
+                        pemilih[i])});
+    out.append({"earlier visits", dialog<visits::CcTransaksiDetailKunjungan>(
+                                      "registrasi",
+                                      [](QWidget*) {
+                                          visits::bukaDetailKunjungan(QStringLiteral("PSN0000001"), QStringLiteral("Pasien"));
+                                      },
+                                      "CcTransaksiDetailKunjungan")});
+    // The operators' names of the password window, read at each activation.
+    Jendela sandi = modul<shell::FrmPassword, &shell::FrmPassword::TampilkanUserName>("password");
+    sandi.baris = [](QWidget* w) {
+        auto* j = qobject_cast<shell::FrmPassword*>(w);
+        return j ? j->TxtNama()->count() : -1;
+    };
+    out.append({"operators' names for a password", sandi});
+    return out;
+}
+
+// Every window that lists rows, on the file.
+void setiapDaftar()
+{
+    QTest::addColumn<Jendela>("jendela");
+    for (const auto& [nama, jendela] : daftarJendela())
+        QTest::newRow(nama.constData()) << jendela;
+}
+
+// Every window that lists rows, on either back-end.
+void setiapDaftarKeduaUjung()
+{
+    testing::kolomUjung();
+    QTest::addColumn<Jendela>("jendela");
+    for (const testing::Ujung ujung : testing::semuaUjung)
+        for (const auto& [nama, jendela] : daftarJendela())
+            testing::barisUjung(ujung, nama.constData()) << jendela;
 }
 
 } // namespace
@@ -245,12 +343,8 @@ private slots:
     {
         QFETCH(Jendela, jendela);
         FixtureRusak f;
-        QWidget* induk = jendela.siapkan();
-        QVERIFY(induk);
-        f.mulaiAksi();
-        QWidget* w = jendela.buka(induk);
+        QWidget* w = buka(jendela, f);
         QVERIFY(w);
-        testing::settle();
         QCOMPARE(f.gagalBaca().size(), 1);
         const auto m = f.gagalBaca().first();
         QVERIFY2(m.text.startsWith(kAwal + kRusak + QStringLiteral("\r\n\r\n")), qPrintable(m.text));
@@ -261,9 +355,7 @@ private slots:
         for (const auto& [sumber, teks] : f.platform.eventLog.entries)
             dicatat = dicatat || teks.contains(kRusak + QStringLiteral(" ("));
         QVERIFY(dicatat);
-        QAbstractItemModel* model = modelDaftar(w);
-        QVERIFY(model);
-        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(barisDari(jendela, w), 0);
 
         // Filled again while open (an activation, a search, a sort), in a later action too:
         // told no second time.
@@ -271,7 +363,48 @@ private slots:
         jendela.isiLagi(w);
         testing::settle();
         QCOMPARE(f.gagalBaca().size(), 0);
-        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(barisDari(jendela, w), 0);
+    }
+
+    // The database goes away while the window is open (on a server: out of reach, as when
+    // it is halted; on the file: its tables damaged), comes back and goes away again. The
+    // first refill tells, a second one while it is still away does not; back, the window
+    // reads its rows and tells nothing; away again, the next refill tells again: two boxes
+    // for the two times it went, and the list empty only while it is away.
+    void everyListTellsAgainOnceItRead_data() { setiapDaftarKeduaUjung(); }
+    void everyListTellsAgainOnceItRead()
+    {
+        QFETCH(Jendela, jendela);
+        FIXTURE_UJUNG(FixturePergi, f);
+        QWidget* w = buka(jendela, f);
+        QVERIFY(w);
+        QVERIFY(f.platform.messages.shown.empty());
+        QVERIFY(barisDari(jendela, w) > 0);
+
+        for (int kali = 1; kali <= 2; ++kali) {
+            f.pergi();
+            f.mulaiAksi();
+            jendela.isiLagi(w);
+            testing::settle();
+            QCOMPARE(f.gagalBaca().size(), 1);
+            const QString teks = f.gagalBaca().first().text;
+            const QString sebab = f.ujung() == testing::Ujung::Server
+                ? QStringLiteral("Data tidak dapat dibaca.\r\n\r\nServer database tidak dapat dihubungi.")
+                : kAwal + kRusak;
+            QVERIFY2(teks.startsWith(sebab), qPrintable(teks));
+            QCOMPARE(barisDari(jendela, w), 0);
+            f.mulaiAksi();
+            jendela.isiLagi(w);
+            testing::settle();
+            QCOMPARE(f.gagalBaca().size(), 0);
+
+            f.kembali();
+            f.mulaiAksi();
+            jendela.isiLagi(w);
+            testing::settle();
+            QVERIFY(f.platform.messages.shown.empty());
+            QVERIFY(barisDari(jendela, w) > 0);
+        }
     }
 
     // Another program holds the file. Opening the window waits once and says the database is
@@ -292,9 +425,7 @@ private slots:
         QVERIFY(w);
         testing::settle();
         QCOMPARE(testing::pesanSibuk(f, f.platform.messages), QString());
-        QAbstractItemModel* model = modelDaftar(w);
-        QVERIFY(model);
-        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(barisDari(jendela, w), 0);
 
         // Filled again within the same action: without a second wait, and nothing more told.
         f.platform.messages.shown.clear();
@@ -313,7 +444,7 @@ private slots:
         jendela.isiLagi(w);
         testing::settle();
         QVERIFY(f.platform.messages.shown.empty());
-        QVERIFY(model->rowCount() > 0);
+        QVERIFY(barisDari(jendela, w) > 0);
     }
 
     // The diagnosis list as the operator met it: a refresh, a category typed letter by letter

@@ -1,6 +1,6 @@
 // What the operator reads when rows cannot be read: a busy database as busy, once for each
 // action; a damaged one with the advice to have it checked; any other failure without it,
-// once for each opening of the window.
+// once for a window until a read of it shows the failure over.
 
 #include "core/database.h"
 #include "core/gagalbaca.h"
@@ -8,7 +8,9 @@
 #include "platform/doubles.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <utility>
@@ -22,10 +24,16 @@ const QString kSibuk = QStringLiteral("Database sedang dipakai komputer lain; co
 const QString kTulisSibuk = QStringLiteral("Data tidak tersimpan.\r\n\r\n") + kSibuk;
 const QString kNasihat = QStringLiteral("Hubungi pengelola komputer untuk memeriksa berkas database.");
 
-// Runs a read that fails with `jenis` for `pemilik`'s window.
-void gagal(QObject* pemilik, DatabaseError::Kind jenis)
+// Runs a read at `tempat` that fails with `jenis` for `pemilik`'s window.
+void gagal(QObject* pemilik, DatabaseError::Kind jenis, const char* tempat = "uji")
 {
-    core::bacaAtauBeritahu(pemilik, "uji", [jenis] { throw DatabaseError(jenis, QStringLiteral("engine text")); });
+    core::bacaAtauBeritahu(pemilik, tempat, [jenis] { throw DatabaseError(jenis, QStringLiteral("engine text")); });
+}
+
+// Runs a read at `tempat` for `pemilik`'s window that goes through.
+void baca(QObject* pemilik, const char* tempat)
+{
+    QVERIFY(core::bacaAtauBeritahu(pemilik, tempat, [] {}));
 }
 
 // Turns the event loop as its next rounds do: a busy file is told once the keys typed during
@@ -105,6 +113,67 @@ private slots:
         putar();
         QCOMPARE(p.messages.shown.size(), size_t(4));
         QCOMPARE(p.messages.shown.back().text, kSibuk);
+    }
+
+    // A failure other than busy is told once for the window, and again once a read of the
+    // window has gone through that shows it over: for a database that could not be reached
+    // (a server halted, a connection killed) any read of the window; for a failure of what is
+    // stored (a damaged table) a read at the place that failed, also one kept quiet because
+    // the window had been told already. Reads of another window, or without one, show
+    // nothing over. Steps: "g:<kind>@<place>" a failed read, "b@<place>" a read that went
+    // through; "w2" before a step: of a second window, "-": of no window.
+    void toldAgainOnceARead_data()
+    {
+        QTest::addColumn<QStringList>("langkah");
+        QTest::addColumn<int>("diberitahu");
+        const auto row = [](const char* nama, const char* langkah, int n) {
+            QTest::newRow(nama) << QString::fromLatin1(langkah).split(QLatin1Char(' ')) << n;
+        };
+        row("server gone twice, read between", "g:lost@isi b@isi g:lost@isi", 2);
+        row("server gone twice, another read between", "g:notopen@isi b@cari g:notopen@isi", 2);
+        row("server gone twice, nothing read", "g:notopen@isi g:notopen@isi g:lost@cari", 1);
+        row("server gone, read in another window", "g:notopen@isi w2b@isi g:notopen@isi", 1);
+        row("server gone, read of no window", "g:notopen@isi -b@isi g:notopen@isi", 1);
+        row("damaged, nothing read", "g:damaged@isi g:damaged@isi", 1);
+        row("damaged, the same place read", "g:damaged@isi b@isi g:damaged@isi", 2);
+        row("damaged, read beside it", "g:damaged@isi b@cari g:damaged@isi b@kepala g:damaged@isi", 1);
+        row("damaged kept quiet, read there", "g:damaged@isi g:damaged@cari b@cari g:damaged@isi", 2);
+        row("damaged, then the server gone: any read", "g:damaged@isi g:lost@cari b@kepala g:damaged@isi", 2);
+        row("busy between leaves it", "g:damaged@isi g:busy@isi b@kepala g:damaged@isi", 1);
+    }
+    void toldAgainOnceARead()
+    {
+        QFETCH(QStringList, langkah);
+        QFETCH(int, diberitahu);
+        platform::testing::ScopedPlatform p;
+        QObject jendela1;
+        QObject jendela2;
+        const QHash<QString, DatabaseError::Kind> jenis{{QStringLiteral("lost"), DatabaseError::ConnectionLost},
+                                                        {QStringLiteral("notopen"), DatabaseError::NotOpen},
+                                                        {QStringLiteral("damaged"), DatabaseError::Damaged},
+                                                        {QStringLiteral("busy"), DatabaseError::Busy}};
+        for (QString l : std::as_const(langkah)) {
+            platform::beginAction();
+            QObject* pemilik = &jendela1;
+            if (l.startsWith(QLatin1String("w2")))
+                pemilik = &jendela2;
+            else if (l.startsWith(QLatin1Char('-')))
+                pemilik = nullptr;
+            l.remove(QRegularExpression(QStringLiteral("^(w2|-)")));
+            const QByteArray tempat = l.section(QLatin1Char('@'), 1).toLatin1();
+            if (l.startsWith(QLatin1String("b@"))) {
+                baca(pemilik, tempat.constData());
+            } else {
+                const QString k = l.section(QLatin1Char('@'), 0, 0).mid(2);
+                QVERIFY2(jenis.contains(k), qPrintable(l));
+                gagal(pemilik, jenis.value(k), tempat.constData());
+                putar();
+            }
+        }
+        int n = 0;
+        for (const auto& m : p.messages.shown)
+            n += m.text != kSibuk;
+        QCOMPARE(n, diberitahu);
     }
 
     // The window a busy message is for, as the keys typed during the wait leave it: a read's

@@ -1,10 +1,11 @@
 // How long a server connection waits for what another program holds: a table (LOCK TABLES
-// ... READ, FLUSH TABLES WITH READ LOCK through the metadata lock) or a row (an open
+// ... READ or WRITE, FLUSH TABLES WITH READ LOCK through the metadata lock) or a row (an open
 // transaction that read it FOR UPDATE). Every connection, the first and each renewed one,
 // waits as long as a file's busy timeout and then fails as busy, in the file's words, never
 // after the server's own time; a step's own shorter wait (core::TungguKunci) holds while it
-// lives and is put back after it. The test runs a server of its own: FLUSH TABLES WITH READ
-// LOCK would hold the shared one's other test programs as well.
+// lives and is put back after it, and a try without waiting (core::TanpaTunggu) fails at
+// once. The test runs a server of its own: FLUSH TABLES WITH READ LOCK would hold the shared
+// one's other test programs as well.
 
 #include "core/database.h"
 #include "core/mariadbdatabase.h"
@@ -25,7 +26,7 @@ using std::chrono::seconds;
 
 namespace {
 
-enum class Tahan { Tabel, Server, Baris };
+enum class Tahan { Tabel, TabelTulis, Server, Baris };
 
 const QString kPilihBaris = QStringLiteral("SELECT n FROM hitung WHERE k = 'a' FOR UPDATE");
 
@@ -52,6 +53,9 @@ private:
         case Tahan::Tabel:
             lain.tahanTabel(login_, QStringLiteral("hitung"));
             break;
+        case Tahan::TabelTulis:
+            lain.tahanTabelTulis(login_, {QStringLiteral("hitung")});
+            break;
         case Tahan::Server:
             lain.tahanServer(login_);
             break;
@@ -59,6 +63,14 @@ private:
             lain.tahanBaris(login_, kPilihBaris);
             break;
         }
+    }
+
+    // The session waits of `db` for a table and a row lock, "table/row" in seconds.
+    static QString waktuTunggu(core::Database& db)
+    {
+        const core::Rows r =
+            db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
+        return QString::number(r.value(0, 0).toLongLong()) + QLatin1Char('/') + QString::number(r.value(0, 1).toLongLong());
     }
 
     // Runs `perintah` on `db`, which is to fail as busy after a wait of `tunggu`; what
@@ -193,22 +205,17 @@ private slots:
         testing::ServerDitahan lain(seconds(120), kBatasPenahan);
         core::MariaDbDatabase db;
         db.open(login_);
-        const auto waktuTunggu = [&db] {
-            const core::Rows r =
-                db.query(QStringLiteral("SELECT @@SESSION.lock_wait_timeout, @@SESSION.innodb_lock_wait_timeout"));
-            return QString::number(r.value(0, 0).toLongLong()) + QLatin1Char('/') + QString::number(r.value(0, 1).toLongLong());
-        };
-        QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         {
             const core::TungguKunci lebihLama(db, seconds(600));
-            QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+            QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         }
         tahan(lain, cara);
         {
             const core::TungguKunci langkah(db, seconds(1));
             QCOMPARE(gagalSibuk(db, QStringLiteral("UPDATE hitung SET n = n + 1 WHERE k = 'a'"), seconds(1), lain), QString());
         }
-        QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
         try {
             const core::TungguKunci langkah(db, seconds(1));
             db.execute(QStringLiteral("UPDATE hitung SET n = n + 1 WHERE k = 'a'"));
@@ -216,7 +223,87 @@ private slots:
         } catch (const core::DatabaseError& e) {
             QCOMPARE(e.kind(), core::DatabaseError::Busy);
         }
-        QCOMPARE(waktuTunggu(), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db), QStringLiteral("120/120"));
+        QVERIFY(platform.eventLog.entries.empty());
+    }
+
+    // While a core::TanpaTunggu lives, a statement of every connection that meets a held
+    // table or row fails at once as busy, a wait of none (MariaDB takes 0 for both waits), and
+    // no wait counts as run out; once it is gone each connection waits its own wait again,
+    // or a step's shorter one it was made inside.
+    void withoutWaitingEveryConnectionFailsAtOnce_data()
+    {
+        QTest::addColumn<Tahan>("cara");
+        QTest::addColumn<QString>("perintah");
+        QTest::newRow("LOCK TABLES ... WRITE: read") << Tahan::TabelTulis << QStringLiteral("SELECT n FROM hitung");
+        QTest::newRow("LOCK TABLES ... READ: update")
+            << Tahan::Tabel << QStringLiteral("UPDATE hitung SET n = n + 1 WHERE k = 'a'");
+        QTest::newRow("FLUSH TABLES WITH READ LOCK: update")
+            << Tahan::Server << QStringLiteral("UPDATE hitung SET n = n + 1 WHERE k = 'a'");
+        QTest::newRow("a row read FOR UPDATE: read for update") << Tahan::Baris << kPilihBaris;
+    }
+    void withoutWaitingEveryConnectionFailsAtOnce()
+    {
+        if (!alasan_.isEmpty())
+            QSKIP(qPrintable(alasan_));
+        QFETCH(Tahan, cara);
+        QFETCH(QString, perintah);
+        platform::testing::ScopedPlatform platform;
+        // Connections that would wait longer than the test lets the holder live.
+        testing::ServerDitahan lain(seconds(120), kBatasPenahan);
+        core::MariaDbDatabase db1;
+        db1.open(login_);
+        core::MariaDbDatabase db2;
+        db2.open(login_);
+        tahan(lain, cara);
+        const auto gagalSeketika = [&](core::Database& db) -> QString {
+            lain.aksiBaru();
+            try {
+                db.execute(perintah);
+                return QStringLiteral("went through");
+            } catch (const core::DatabaseError& e) {
+                QStringList beda;
+                if (e.kind() != core::DatabaseError::Busy)
+                    beda << QStringLiteral("not busy: ") + QString::fromUtf8(e.what());
+                if (lain.tungguHabis() != 0)
+                    beda << QStringLiteral("counted as a wait that ran out");
+                // Far below the connection's own wait: it did not wait.
+                if (lain.waktu() >= 60000)
+                    beda << QStringLiteral("failed after %1 ms").arg(lain.waktu());
+                return beda.join(QLatin1Char('\n'));
+            }
+        };
+        {
+            const core::TanpaTunggu sekali;
+            QVERIFY(core::TanpaTunggu::berlaku());
+            QCOMPARE(gagalSeketika(db1), QString());
+            QCOMPARE(gagalSeketika(db2), QString());
+            {
+                const core::TanpaTunggu bersarang;
+                QCOMPARE(gagalSeketika(db1), QString());
+            }
+            QCOMPARE(gagalSeketika(db1), QString());
+        }
+        QVERIFY(!core::TanpaTunggu::berlaku());
+        QCOMPARE(waktuTunggu(db1), QStringLiteral("120/120"));
+        QCOMPARE(waktuTunggu(db2), QStringLiteral("120/120"));
+        {
+            const core::TungguKunci langkah(db1, seconds(1));
+            {
+                const core::TanpaTunggu sekali;
+                QCOMPARE(gagalSeketika(db1), QString());
+            }
+            QCOMPARE(waktuTunggu(db1), QStringLiteral("1/1"));
+        }
+        QCOMPARE(waktuTunggu(db1), QStringLiteral("120/120"));
+        lain.lepas();
+        {
+            // Nothing held: the statement goes through.
+            const core::TanpaTunggu sekali;
+            core::Transaction t(db1);
+            db1.execute(perintah);
+        }
+        QCOMPARE(waktuTunggu(db1), QStringLiteral("120/120"));
         QVERIFY(platform.eventLog.entries.empty());
     }
 };

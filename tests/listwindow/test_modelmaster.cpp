@@ -3,11 +3,13 @@
 
 #include "listwindow/jendelamaster.h"
 
+#include "platform/doubles.h"
 #include "support/tunggudaftar.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -146,6 +148,43 @@ private slots:
         QCOMPARE(m.rowCount(), ModelMaster::kBagianPertama);
         QVERIFY(kliniva::testing::tungguIsi(&m));
         QCOMPARE(m.rowCount(), 0);
+    }
+
+    // A failed fill is told once for the list's window, and told again once a fill of a list
+    // of that window that had failed has read its last row: a fill that fails beyond its
+    // first part (a table damaged further in) shows nothing over, nor does a list beside it
+    // that never failed. Steps: "<list><fill>", the list A or B of one window, the fill
+    // "x" failing at once, "y" failing at its second part, "o" reading to its end.
+    void failedFillToldAgainOnceAFillOfItsWindowEnded_data()
+    {
+        QTest::addColumn<QString>("langkah");
+        QTest::addColumn<int>("diberitahu");
+        QTest::newRow("failed, failed") << "Ax Ax" << 1;
+        QTest::newRow("failed, read, failed") << "Ax Ao Ax" << 2;
+        QTest::newRow("failed, failed beyond the first part, failed") << "Ax Ay Ax" << 1;
+        QTest::newRow("failed beyond the first part, read, failed") << "Ay Ao Ay" << 2;
+        QTest::newRow("failed, the list beside it read, failed") << "Ax Bo Ax" << 1;
+        QTest::newRow("both failed, the one beside it read, failed") << "Ax Bx Bo Ax" << 2;
+    }
+    void failedFillToldAgainOnceAFillOfItsWindowEnded()
+    {
+        QFETCH(QString, langkah);
+        QFETCH(int, diberitahu);
+        kliniva::platform::testing::ScopedPlatform p;
+        QWidget jendela;
+        ModelMaster* daftar[] = {new ModelMaster(&jendela), new ModelMaster(&jendela)};
+        const char* const tempat[] = {"ujiA", "ujiB"};
+        for (ModelMaster* m : daftar)
+            m->aturJudul({"NO", "KODE", "KECIL"});
+        for (const QString& l : langkah.split(QLatin1Char(' '))) {
+            const int i = l.at(0) == QLatin1Char('A') ? 0 : 1;
+            const int jumlah = ModelMaster::kBagianPertama * 2;
+            const int gagalDi = l.at(1) == QLatin1Char('x') ? 0 : l.at(1) == QLatin1Char('y') ? ModelMaster::kBagianPertama + 2 : -1;
+            daftar[i]->isiBertahap(sumber(jumlah, gagalDi), ubah, tempat[i]);
+            QVERIFY(kliniva::testing::tungguIsi(daftar[i]));
+            QCOMPARE(daftar[i]->rowCount(), gagalDi < 0 ? jumlah : 0);
+        }
+        QCOMPARE(int(p.messages.shown.size()), diberitahu);
     }
 
     void newFillEndsTheOneRunning()

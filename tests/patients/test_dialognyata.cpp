@@ -24,6 +24,8 @@
 #include "support/diskpenuh.h"
 #include "support/ketikan.h"
 #include "support/kotaksibuk.h"
+#include "support/serversementara.h"
+#include "support/testdb.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,6 +42,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <memory>
 
 using namespace kliniva;
 using testing::PasienFixture;
@@ -408,6 +412,59 @@ private slots:
     // Edit while another program holds the file: one box over the main window says the
     // database is busy, and no patient dialog opens that could be typed into and saved over
     // the stored patient. Once the file is free, Edit opens the dialog on the patient.
+    // The patient list on a server of the test's own that is halted, started again and
+    // halted again while the list stays open, as a practice's server may be: each refresh
+    // while it is halted empties the list and gets its box ("Server database tidak dapat
+    // dihubungi"), over the main window, answered; started again, the refresh fills the list
+    // without a box.
+    void eachRefreshWhileTheServerIsHaltedIsTold()
+    {
+        auto server = std::make_unique<testing::ServerSementara>();
+        const QString tanpa = server->mulaiBilaAdaServerUji();
+        if (!tanpa.isEmpty())
+            QSKIP(qPrintable(tanpa));
+        // The fixtures' tables are made anew on this server, and dropped while it runs.
+        testing::hapusSkemaServerUji();
+        server->jadikanServerUji();
+        {
+            PasienFixture f(testing::Ujung::Server);
+            QVERIFY(f.siap());
+            for (const char* k : {"P1", "P2", "P3"})
+                f.pasien(QString::fromLatin1(k), QStringLiteral("Pasien ") + QLatin1String(k));
+            testing::RealDialogs nyata;
+            patients::AaPasien* w = bukaDaftar();
+            QVERIFY(w);
+            testing::settle();
+            QCOMPARE(w->model()->rowCount(), 3);
+            controls::TombolKilau* refresh = w->tombol(QStringLiteral("CmdRefresh"));
+            QVERIFY(refresh);
+            for (int kali = 1; kali <= 2; ++kali) {
+                QVERIFY(server->henti());
+                emit refresh->Click();
+                QMessageBox* box = testing::waitForBox();
+                QVERIFY2(box, qPrintable(QStringLiteral("halt %1: no box").arg(kali)));
+                QVERIFY2(box->text().startsWith(
+                             QStringLiteral("Data tidak dapat dibaca.\r\n\r\nServer database tidak dapat dihubungi.")),
+                         qPrintable(box->text()));
+                QCOMPARE(testing::differs(box, box->text(), QStringLiteral("Data Tidak Dapat Dibaca"),
+                                          QMessageBox::Warning, shell::FrmUtama::instance()),
+                         QString());
+                QCOMPARE(w->model()->rowCount(), 0);
+                QVERIFY(testing::press(box, QStringLiteral("OK")));
+                testing::settle();
+                QVERIFY(testing::openBoxes().isEmpty());
+
+                QVERIFY(server->lanjut());
+                emit refresh->Click();
+                testing::settle();
+                QVERIFY(testing::openBoxes().isEmpty());
+                QCOMPARE(w->model()->rowCount(), 3);
+            }
+            testing::closeMainWindow();
+        }
+        server.reset();
+    }
+
     void editOnAHeldFileOpensNothing()
     {
         testing::BerkasDitahan tahan(300);

@@ -16,10 +16,14 @@
 #include "shell/frmpassword.h"
 #include "shell/frmutama.h"
 #include "shell/modul.h"
+#include "shell/sandi.h"
 #include "support/berkasditahan.h"
 #include "support/kotaksibuk.h"
 #include "support/mainwindow.h"
+#include "support/ketikan.h"
 #include "support/realdialogs.h"
+#include "support/serverditahan.h"
+#include "support/testdb.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,6 +33,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
+#include <chrono>
 
 using namespace kliniva;
 using testing::ShellFixture;
@@ -260,6 +266,41 @@ private slots:
         QVERIFY(testing::openBoxes().isEmpty());
         QVERIFY(!shell::FrmUtama::instance());
         lain.lepas();
+    }
+
+    // Enter in the password box, and Enter typed twice more during its wait, on a server whose
+    // operator table another program holds (LOCK TABLES ... WRITE: the sign-in's read waits
+    // for it): the one wait of the first Enter, and one box over the sign-in, which says the
+    // database is busy; the Enters typed meanwhile neither wait again nor tell. Answered, the
+    // password box has the keyboard again and nobody is in.
+    void enterTypedOnDuringTheWaitOnAServerWaitsOnce()
+    {
+        testing::ServerDitahan lain(std::chrono::seconds(1));
+        testing::DatabaseFixture f(testing::Ujung::Server);
+        if (!f.siap())
+            QSKIP(TANPA_SERVER_UJI);
+        f.sql(QStringLiteral("INSERT INTO MASTERUSER (Nama, Password) VALUES ('ani', ?)"),
+              {*shell::Encrypt(QStringLiteral("benar"))});
+        testing::RealDialogs real;
+        shell::FrmLogin* login = bukaLogin();
+        QVERIFY(login);
+        login->TxtNama()->setEditText(QStringLiteral("ani"));
+        login->TxtPassword()->setText(QStringLiteral("benar"));
+        login->TxtPassword()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), login->TxtPassword());
+        lain.tahanTabelTulis(f.server->login(), {QStringLiteral("MASTERUSER")});
+        lain.jamBaru();
+        testing::ketikSelamaTunggu(login->TxtPassword(), QStringLiteral("\n\n\n"));
+        QMessageBox* box = nullptr;
+        QCOMPARE(testing::kotakSibuk(lain, login, box), QString());
+        QVERIFY(testing::press(box, QStringLiteral("OK")));
+        QTRY_COMPARE(QApplication::focusWidget(), login->TxtPassword());
+        testing::settle();
+        QVERIFY(testing::openBoxes().isEmpty());
+        QCOMPARE(lain.tungguHabis(), quint64(1));
+        QVERIFY(!shell::FrmUtama::instance());
+        lain.lepas();
+        shell::FrmLogin::unload();
     }
 
     // Rights that cannot be read as the main window loads: one box over the main window,

@@ -2,12 +2,18 @@
 
 #include "core/connection.h"
 #include "core/globals.h"
+#include "core/mariadbdatabase.h"
 #include "core/sqlcipherdatabase.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace kliniva::testing {
 
@@ -53,6 +59,8 @@ DatabaseFixture::~DatabaseFixture()
     core::ModeAutoKode.clear();
     core::TutupKoneksi();
     core::LokasiDatabase.clear();
+    nilaiPergi_.reset();
+    tutupPortPergi();
     if (server) {
         // Closes the connection before its database is dropped.
         core::gantiKoneksi(nullptr);
@@ -126,6 +134,8 @@ void DatabaseFixture::rusakkan(std::initializer_list<const char*> tabel)
     for (const qint64 a : std::as_const(akar)) {
         QVERIFY(a > 1);
         QVERIFY(f.seek((a - 1) * halaman));
+        halamanAsli_.emplace_back((a - 1) * halaman, f.read(halaman));
+        QVERIFY(f.seek((a - 1) * halaman));
         QByteArray sampah(int(halaman), '\0');
         for (int i = 0; i < sampah.size(); ++i)
             sampah[i] = char((i * 131 + 7) % 251);
@@ -133,6 +143,65 @@ void DatabaseFixture::rusakkan(std::initializer_list<const char*> tabel)
     }
     f.close();
     core::BukaKoneksi();
+}
+
+void DatabaseFixture::pulihkan()
+{
+    QVERIFY(ujung_ == Ujung::Berkas);
+    core::TutupKoneksi();
+    QFile f(db.path());
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    // The pages overwritten first are written back last: a page damaged twice gets its first
+    // content.
+    for (auto it = halamanAsli_.rbegin(); it != halamanAsli_.rend(); ++it) {
+        QVERIFY(f.seek(it->first));
+        QCOMPARE(f.write(it->second), qint64(it->second.size()));
+    }
+    halamanAsli_.clear();
+    f.close();
+    core::BukaKoneksi();
+}
+
+void DatabaseFixture::serverPergi()
+{
+    QVERIFY(server);
+    // A port that a socket of this test holds without listening: a connect there is refused
+    // at once, as on a host whose server is halted, and no other program takes the port.
+    tutupPortPergi();
+    portPergi_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(portPergi_ >= 0);
+    sockaddr_in alamat{};
+    alamat.sin_family = AF_INET;
+    alamat.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QVERIFY(::bind(portPergi_, reinterpret_cast<const sockaddr*>(&alamat), sizeof alamat) == 0);
+    socklen_t panjang = sizeof alamat;
+    QVERIFY(::getsockname(portPergi_, reinterpret_cast<sockaddr*>(&alamat), &panjang) == 0);
+    core::ServerLogin pergi = server->login();
+    pergi.host = QStringLiteral("127.0.0.1");
+    pergi.port = ntohs(alamat.sin_port);
+    nilaiPergi_ = std::make_unique<NilaiServer>(pergi);
+    auto sambungan = std::make_unique<core::MariaDbDatabase>();
+    try {
+        sambungan->open(pergi);
+    } catch (const core::DatabaseError&) {
+        // Unopened, it keeps the login, and each statement tries to connect again.
+    }
+    core::gantiKoneksi(std::move(sambungan));
+}
+
+void DatabaseFixture::serverKembali()
+{
+    QVERIFY(server);
+    nilaiPergi_.reset();
+    tutupPortPergi();
+    core::gantiKoneksi(server->connect());
+}
+
+void DatabaseFixture::tutupPortPergi()
+{
+    if (portPergi_ >= 0)
+        ::close(portPergi_);
+    portPergi_ = -1;
 }
 
 QStringList DatabaseFixture::pesan() const

@@ -22,6 +22,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kliniva::testing {
 
@@ -58,6 +60,15 @@ public:
     // is overwritten; the table list and the indexes stay whole, so the file opens and each
     // read fails only on reaching the rows. The shared connection is opened again on it.
     void rusakkan(std::initializer_list<const char*> tabel);
+    // Writes back what rusakkan overwrote: the file reads whole again. The shared connection
+    // is opened again on it.
+    void pulihkan();
+    // The server out of reach, as when it is halted or its network is gone (the server
+    // back-end only): the shared connection and every one the program opens anew go to a
+    // port where nothing listens, so each statement fails as the server not reached.
+    // serverKembali() brings the shared connection back to the server.
+    void serverPergi();
+    void serverKembali();
 
     platform::testing::ScopedPlatform platform;
     platform::RecordingPrinter printer;
@@ -71,6 +82,13 @@ private:
     bool siap_ = false;
     QString jenisSemula_;
     std::unique_ptr<NilaiServer> nilaiServer_;
+    // The program's server values while the server is out of reach (serverPergi).
+    std::unique_ptr<NilaiServer> nilaiPergi_;
+    // The socket that holds the port of a server out of reach (serverPergi); -1: none.
+    int portPergi_ = -1;
+    void tutupPortPergi();
+    // The pages rusakkan overwrote, by their place in the file.
+    std::vector<std::pair<qint64, QByteArray>> halamanAsli_;
 };
 
 // Adds the data column "ujung" with the rows "berkas" (the file) and "server".

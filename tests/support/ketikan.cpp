@@ -1,6 +1,7 @@
 #include "support/ketikan.h"
 
 #include "controls/tombolkilau.h"
+#include "core/mariadbdatabase.h"
 #include "core/sqlcipherdatabase.h"
 #include "platform/services.h"
 
@@ -133,14 +134,24 @@ void putaranSesudahTunggu()
     platform::beginAction();
 }
 
+namespace {
+
+// The waits for another desk's lock that ran out so far, on either back-end.
+quint64 tungguHabis()
+{
+    return core::SqlCipherDatabase::waitsRunOut() + core::MariaDbDatabase::waitsRunOut();
+}
+
+} // namespace
+
 void ketikSelamaTunggu(QWidget* di, const QString& teks)
 {
     for (int i = 0; i < teks.size(); ++i) {
         if (i > 0)
             platform::beginAction();
-        const quint64 tunggu = core::SqlCipherDatabase::waitsRunOut();
+        const quint64 tunggu = tungguHabis();
         ketikTanpaPutaran(di, teks.mid(i, 1));
-        if (core::SqlCipherDatabase::waitsRunOut() > tunggu)
+        if (tungguHabis() > tunggu)
             QCoreApplication::sendPostedEvents();
     }
 }

@@ -55,8 +55,8 @@ void tekanLagi(QWidget* tombol, int huruf = 0);
 // tekanTanpaPutaran).
 void putaranSesudahTunggu();
 
-// Types `teks` as an operator types on while the program waits for a file another desk
-// holds: each key after the first an action of its own (the caller begins the first one's),
+// Types `teks` as an operator types on while the program waits for a database another desk
+// holds (the file, or a table or row on a server): each key after the first an action of its own (the caller begins the first one's),
 // handed to the window as ketikTanpaPutaran does. After a key during which a wait ran out,
 // the event loop's next round runs first what was posted meanwhile, then the keys typed
 // during the wait, as the window system hands those over; nothing else turns the loop.

@@ -35,6 +35,12 @@ void ServerDitahan::tahanTabel(const core::ServerLogin& login, const QString& ta
     lain_->execute(QStringLiteral("LOCK TABLES %1 READ").arg(tabel));
 }
 
+void ServerDitahan::tahanTabelTulis(const core::ServerLogin& login, const QStringList& tabel)
+{
+    sambung(login);
+    lain_->execute(QStringLiteral("LOCK TABLES %1 WRITE").arg(tabel.join(QStringLiteral(" WRITE, "))));
+}
+
 void ServerDitahan::tahanServer(const core::ServerLogin& login)
 {
     sambung(login);

@@ -24,6 +24,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <atomic>
@@ -44,8 +45,12 @@ public:
     ServerDitahan& operator=(const ServerDitahan&) = delete;
 
     std::chrono::seconds tunggu() const { return tunggu_; }
-    // Takes the table `tabel` of the database of `login` (LOCK TABLES ... READ).
+    // Takes the table `tabel` of the database of `login` (LOCK TABLES ... READ: a tool reading
+    // it whole; every write waits, reads go on).
     void tahanTabel(const core::ServerLogin& login, const QString& tabel);
+    // Takes the tables `tabel` of the database of `login` for writing (LOCK TABLES ... WRITE:
+    // a tool rewriting them; every statement of another connection on them waits, a read too).
+    void tahanTabelTulis(const core::ServerLogin& login, const QStringList& tabel);
     // Takes the whole server of `login` (FLUSH TABLES WITH READ LOCK).
     void tahanServer(const core::ServerLogin& login);
     // Takes the rows `pilih` (a SELECT ... FOR UPDATE with `params`) reads in the database of
