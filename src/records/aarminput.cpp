@@ -41,7 +41,7 @@ QString pesanGagalSimpanRM(const core::GagalTulis* gagal)
     if (gagal && gagal->duplikat())
         return QStringLiteral("Data dengan faktur/kode transaksi yang sama sudah ada dalam daftar!");
     const QString kata = QStringLiteral("Data gagal disimpan!");
-    return gagal ? core::pesanGagalTulis(kata, *gagal, stores::namaIsianKunjungan()) : kata;
+    return gagal ? core::pesanGagalTulis(kata, *gagal, stores::namaIsianRekamMedis()) : kata;
 }
 
 AaRMInput::AaRMInput(listwindow::JendelaMaster* daftar)
@@ -221,7 +221,7 @@ bool AaRMInput::periksaBiaya() const
                                 {TxtTindakanBiaya, "TindakanBiaya"},
                                 {TxtLayananTambahanBiaya, "LayananTambahanBiaya"},
                                 {TxtTotalBiaya, "TotalBiaya"}},
-                               stores::namaIsianKunjungan(), [this](const QWidget* isian) { return ditulis(isian); });
+                               stores::namaIsianRekamMedis(), [this](const QWidget* isian) { return ditulis(isian); });
 }
 
 void AaRMInput::simpanTambah()
@@ -260,7 +260,7 @@ QString AaRMInput::pesanTidakDitemukan()
 void AaRMInput::laporGagal(const core::GagalTulis* gagal, Gagal jenis)
 {
     const QString pesan = jenis == Gagal::TidakDitemukan ? pesanTidakDitemukan()
-        : jenis == Gagal::Berubah ? pesanBerubah(QStringLiteral("Data rekam medis ini"), stores::namaIsianKunjungan())
+        : jenis == Gagal::Berubah ? pesanBerubah(QStringLiteral("Data rekam medis ini"), stores::namaIsianRekamMedis())
                                   : pesanGagalSimpanRM(gagal);
     platform::messages().show(pesan, platform::StyleExclamation, QStringLiteral("Gagal"));
 }

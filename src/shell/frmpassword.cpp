@@ -115,7 +115,7 @@ void FrmPassword::gagal(const core::GagalTulis* alasan)
     if (alasan && alasan->diberitahu)
         return;
     const QString kata = QStringLiteral("Eksekusi tidak dapat dijalankan..");
-    platform::messages().show(alasan ? core::pesanGagalTulis(kata, *alasan, stores::namaIsianPengguna()) : kata,
+    platform::messages().show(alasan ? core::pesanGagalTulis(kata, *alasan, stores::namaIsianGantiPassword()) : kata,
                               platform::StyleOkOnly, QString());
 }
 

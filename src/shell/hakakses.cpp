@@ -19,13 +19,7 @@ QString NilaiHakSalah()
 
 bool HakBenar(const QVariant& nilai)
 {
-    if (nilai.isNull() || !nilai.isValid())
-        return false;
-    if (nilai.typeId() == QMetaType::Bool)
-        return nilai.toBool();
-    const QString t = nilai.toString().trimmed();
-    // "True" as the operator dialog stores it; -1 is the same Boolean true in number form.
-    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1");
+    return stores::pengguna::hakBenar(nilai);
 }
 
 HakOperator HakOperator::semua()

@@ -14,7 +14,8 @@ namespace kliniva::shell {
 QString NilaiHakBenar();
 QString NilaiHakSalah();
 
-// True when a stored rights value grants the right (the Boolean true as stored).
+// True when a stored rights value grants the right (the Boolean true as stored): the one
+// reading of stores::pengguna::hakBenar.
 bool HakBenar(const QVariant& nilai);
 
 // The rights of the signed-in operator, read once.

@@ -1,7 +1,9 @@
 #include "stores/barisdibaca.h"
 
 #include "core/connection.h"
+#include "core/schema.h"
 #include "stores/daftar.h"
+#include "stores/pengguna.h"
 
 namespace kliniva::stores {
 
@@ -20,9 +22,13 @@ HasilUbah langkah(core::Database& db, const UbahBaris& ubah, bool& membuat)
     membuat = kini.empty();
     // The columns the save writes that another desk changed since the form read the row.
     const QVariantList sekarang = ubah.nilai ? ubah.nilai(kini) : QVariantList();
+    QList<Bentuk> bentuk;
+    for (const QString& k : ubah.kolom)
+        bentuk << bentukKolom(ubah.tabel, k, ubah.kolomHak);
     QList<qsizetype> berubah;
     for (qsizetype i = 0; i < ubah.baru.size(); ++i)
-        if (ubah.baru.at(i).isValid() && !samaTersimpan(sekarang.value(i), ubah.asli.value(i)))
+        if (ubah.baru.at(i).isValid()
+            && !samaTersimpan(sekarang.value(i), ubah.asli.value(i), bentuk.value(i, Bentuk::Tersimpan)))
             berubah << i;
     ubah.tulis(db, kini);
     // The row where the write left it: what the save gives back as stored, and what a column
@@ -36,7 +42,8 @@ HasilUbah langkah(core::Database& db, const UbahBaris& ubah, bool& membuat)
         const QVariantList sesudah = ditulis.empty() ? QVariantList() : ubah.nilai(ditulis);
         QStringList kolom;
         for (const qsizetype i : berubah) {
-            if (!ditulis.empty() && samaTersimpan(sesudah.value(i), sekarang.value(i)))
+            if (!ditulis.empty()
+                && samaTersimpan(sesudah.value(i), sekarang.value(i), bentuk.value(i, Bentuk::Tersimpan)))
                 continue;
             // Named as the table spells it where the row read gives its name.
             const int c = kini.column(ubah.kolom.value(i));
@@ -90,13 +97,33 @@ void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVar
         perbarui(tabel, kolomKunci, kunci, nama, diubah);
 }
 
-bool samaTersimpan(const QVariant& a, const QVariant& b)
+Bentuk bentukKolom(const QString& tabel, const QString& kolom, const QStringList& hak)
+{
+    if (hak.contains(kolom, Qt::CaseInsensitive))
+        return Bentuk::Hak;
+    for (const core::CatalogueColumn& c : core::catalogueColumns(tabel))
+        if (kolom.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            return c.type == core::ColumnType::Date || c.type == core::ColumnType::DateTime ? Bentuk::Tanggal
+                                                                                              : Bentuk::Tersimpan;
+    return Bentuk::Tersimpan;
+}
+
+bool samaTersimpan(const QVariant& a, const QVariant& b, Bentuk bentuk)
 {
     const auto teksKosong = [](const QVariant& v) {
         return !v.isValid() || v.isNull() || (v.metaType().id() == QMetaType::QString && v.toString().isEmpty());
     };
+    // A right is ticked or not: no value is a right not given, like "False".
+    if (bentuk == Bentuk::Hak)
+        return pengguna::hakBenar(a) == pengguna::hakBenar(b);
     if (teksKosong(a) || teksKosong(b))
         return teksKosong(a) && teksKosong(b);
+    if (bentuk == Bentuk::Tanggal) {
+        const QDateTime ta = core::fromDbDateTime(a);
+        const QDateTime tb = core::fromDbDateTime(b);
+        if (ta.isValid() && tb.isValid())
+            return ta == tb;
+    }
     return a == b;
 }
 
@@ -107,8 +134,11 @@ QString pesanBerubah(const QString& apa, const QStringList& kolom, const core::N
     if (kolom.isEmpty())
         return pesan;
     QStringList nama;
-    for (const QString& k : kolom)
-        nama << QLatin1Char('"') + core::judulIsian(isian, k).value_or(k) + QLatin1Char('"');
+    for (const QString& k : kolom) {
+        const QString n = QLatin1Char('"') + core::judulIsian(isian, k).value_or(k) + QLatin1Char('"');
+        if (!nama.contains(n))
+            nama << n;
+    }
     return pesan + QStringLiteral("\nIsian yang diubah di tempat lain: ") + nama.join(QStringLiteral(", "))
         + QLatin1Char('.');
 }

@@ -60,6 +60,12 @@ struct UbahBaris {
     // in the order of the lists below; a changed key and any column the store writes on its
     // own with the operator's fields among them.
     QStringList kolom;
+    // The program's table `baca` reads: a column it holds as a date (core/schema.h) is
+    // compared as a date (Bentuk::Tanggal).
+    QString tabel;
+    // The columns of `kolom` that hold an operator's right, compared as ticked or not
+    // (Bentuk::Hak).
+    QStringList kolomHak;
     // Their values in a row as `baca` selects it (no rows: as a missing row holds them), each
     // as it is stored, read alike for the three comparisons below.
     std::function<QVariantList(const core::Rows& kini)> nilai;
@@ -92,15 +98,35 @@ HasilUbah ubahBaris(const UbahBaris& ubah);
 void tulisYangDiubah(const QString& tabel, const QString& kolomKunci, const QVariant& kunci, const QStringList& kolom,
                      const QVariantList& nilai);
 
-// True when the stored values `a` and `b` are one value to the operator: equal, or both empty
-// text (no value, NULL, shows as an empty text). A photograph of no bytes is still one.
-bool samaTersimpan(const QVariant& a, const QVariant& b);
+// How a column's stored values are compared.
+enum class Bentuk {
+    // As stored: a text letter for letter, an amount in the form it is written in ("175000.0"
+    // is not "175000"), a photograph by its bytes (or digest).
+    Tersimpan,
+    // As a date: one day and time however the row holds it (a date, a date-time, a text with
+    // or without its time of day, as core::fromDbDateTime reads it); a value that reads as no
+    // date is compared as stored.
+    Tanggal,
+    // As an operator's right: ticked or not, as pengguna::hakBenar reads it ("True", -1).
+    Hak,
+};
+
+// The form the column `kolom` of the program's table `tabel` is compared in (`hak`: the
+// columns holding an operator's right): Hak for those, Tanggal for a column the table holds
+// as a date (core/schema.h), otherwise Tersimpan.
+Bentuk bentukKolom(const QString& tabel, const QString& kolom, const QStringList& hak = {});
+
+// True when the stored values `a` and `b` are one value to the operator: both empty text (no
+// value, NULL, shows as an empty text), or, compared in the form `bentuk`, equal. A
+// photograph of no bytes is still one.
+bool samaTersimpan(const QVariant& a, const QVariant& b, Bentuk bentuk = Bentuk::Tersimpan);
 
 // What the operator reads when a save is refused because `apa` ("Data pasien ini") was
 // changed elsewhere since the form was opened: "<apa> sudah diubah di tempat lain sejak
 // dibuka. Tutup lalu buka kembali untuk mengedit.", and on a second line the fields of
 // `kolom` (HasilUbah::kolomBerubah) by the captions `isian` gives them (a column without one
-// by its name): "Isian yang diubah di tempat lain: "Nama", "Alamat"."
+// by its name), each caption once (the place and the date of one "TTL" are one field to the
+// operator): "Isian yang diubah di tempat lain: "Nama", "Alamat"."
 QString pesanBerubah(const QString& apa = QStringLiteral("Data ini"), const QStringList& kolom = {},
                      const core::NamaIsian& isian = {});
 

@@ -132,6 +132,7 @@ HasilUbah ubah(Jenis jenis, const QString& kunci, const Baris& asli, const Baris
     u.baca = QStringLiteral("SELECT %1 FROM %2 WHERE Kode = ?").arg(kolom(jenis).join(QStringLiteral(", ")), tabel);
     u.params = {kunci};
     u.kunciBaru = baru.kode;
+    u.tabel = tabel;
     u.kolom = kolom(jenis);
     u.nilai = [jenis](const core::Rows& kini) { return nilai(jenis, dariBaris(kini, 0, diagnosis(jenis))); };
     u.asli = nilai(jenis, asli);

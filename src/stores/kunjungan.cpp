@@ -313,6 +313,7 @@ HasilUbah ubah(const QString& kunci, const Terbaca& asli, const Baris& baru)
     u.baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN WHERE Faktur = ?").arg(pilih.join(QStringLiteral(", ")));
     u.params = {kunci};
     u.kunciBaru = baru.faktur;
+    u.tabel = namaTabel();
     for (const Kolom& k : kolom())
         u.kolom << QLatin1String(k.nama);
     for (int f = 1; f <= 4; ++f)

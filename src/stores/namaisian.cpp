@@ -22,7 +22,9 @@ const core::NamaIsian& namaIsianPasien()
         {"Alamat", "Alamat"},
         {"Alergi", "Alergi"},
         {"LahirTempat", "TTL"},
+        {"LahirTanggal", "TTL"},
         {"Keterangan", "Keterangan"},
+        {"TanggalRegistrasi", "Tgl. Registrasi"},
         {"BiayaRegistrasi", "Biaya Registrasi"},
         {"Umur", "Umur"},
         {"Kelamin", "Jenis Kelamin"},
@@ -37,25 +39,55 @@ const core::NamaIsian& namaIsianPasien()
 const core::NamaIsian& namaIsianKunjungan()
 {
     static const core::NamaIsian nama = isian({
+        {"Faktur", "NO TRS"},
+        {"PasienKode", "NOMOR REKAM MEDIS"},
+        {"PasienNama", "Nama"},
+        {"AnamnesaNama", "ANAMNESA/KELUHAN"},
+        {"PemeriksaanFisikKode", "Kode Pemeriksaan Fisik"},
+        {"PemeriksaanFisikNama", "PEMERIKSAAN FISIK"},
+        {"PemeriksaanFisikBiaya", "Biaya Pemeriksaan Fisik"},
+        {"DiagNosisKode", "Kode Diagnosis/Penyakit"},
+        {"DiagnosisNama", "DIAGNOSIS/PENYAKIT"},
+        {"DiagNosisBiaya", "Biaya Diagnosis/Penyakit"},
+        {"TindakanKode", "Kode Tindakan/Pengobatan"},
+        {"TindakanNama", "TINDAKAN/PENGOBATAN"},
+        {"TindakanBiaya", "Biaya Tindakan/Pengobatan"},
+        {"LayananTambahanKode", "Kode Layanan Tambahan"},
+        {"LayananTambahanNama", "LAYANAN TAMBAHAN"},
+        {"LayananTambahanBiaya", "Biaya Layanan Tambahan"},
+        {"Catatan", "CATATAN LAIN-LAIN"},
+        {"TotalBiaya", "TOTAL BIAYA"},
+        {"Foto1", "Foto 1"},
+        {"Foto2", "Foto 2"},
+        {"Foto3", "Foto 3"},
+        {"Foto4", "Foto 4"},
+    });
+    return nama;
+}
+
+const core::NamaIsian& namaIsianRekamMedis()
+{
+    static const core::NamaIsian nama = isian({
+        {"Tanggal", "Tanggal"},
         {"Faktur", "No Transaksi"},
         {"PasienKode", "No RM Pasien"},
         {"PasienNama", "Nama Pasien"},
         {"AnamnesaNama", "Anamnesa/ Keluhan"},
-        {"PemeriksaanFisikKode", "Kode Pemeriksaan Fisik"},
         {"PemeriksaanFisikNama", "Pemeriksaan Fisik"},
         {"PemeriksaanFisikBiaya", "Biaya Pemeriksaan Fisik"},
-        {"DiagNosisKode", "Kode Diagnosis/Masalah"},
         {"DiagnosisNama", "Diagnosis/Masalah"},
         {"DiagNosisBiaya", "Biaya Diagnosis/Masalah"},
-        {"TindakanKode", "Kode Tindakan/Pengobatan"},
         {"TindakanNama", "Tindakan/Pengobatan"},
         {"TindakanBiaya", "Biaya Tindakan/Pengobatan"},
-        {"LayananTambahanKode", "Kode Layanan Tambahan"},
         {"LayananTambahanNama", "Layanan Tambahan"},
         {"LayananTambahanBiaya", "Biaya Layanan Tambahan"},
         {"Catatan", "Catatan Tambahan"},
         {"TotalBiaya", "TotalBiaya"},
         {"Keterangan", "Keterangan"},
+        {"Foto1", "Foto 1"},
+        {"Foto2", "Foto 2"},
+        {"Foto3", "Foto 3"},
+        {"Foto4", "Foto 4"},
     });
     return nama;
 }
@@ -64,7 +96,11 @@ const core::NamaIsian& namaIsianKas()
 {
     static const core::NamaIsian nama = isian({
         {"Faktur", "Faktur Kas"},
+        {"Tanggal", "Tanggal"},
+        {"Pemasukan", "Jumlah uang"},
+        {"Pengeluaran", "Jumlah uang"},
         {"Keterangan", "Keterangan"},
+        {"Operator", "Operator"},
     });
     return nama;
 }
@@ -88,7 +124,52 @@ const core::NamaIsian& namaIsianKatalog(katalog::Jenis jenis)
 
 const core::NamaIsian& namaIsianPengguna()
 {
-    static const core::NamaIsian nama = isian({{"Nama", "Nama"}, {"Password", "Password"}});
+    // The rights by their boxes: a window's box by its caption, a box under it by its own
+    // caption and its window's ("Tambah (Jendela Pasien)").
+    static const core::NamaIsian nama = isian({
+        {"Nama", "Nama"},
+        {"Password", "Password"},
+        {"Pasien", "Jendela Pasien"},
+        {"PasienA", "Tambah (Jendela Pasien)"},
+        {"PasienB", "Edit (Jendela Pasien)"},
+        {"PasienC", "Hapus (Jendela Pasien)"},
+        {"RM", "Data RM"},
+        {"RMA", "Tambah (Data RM)"},
+        {"RMB", "Edit (Data RM)"},
+        {"RMC", "Hapus (Data RM)"},
+        {"PemeriksaanFisik", "PemeriksaanFisik"},
+        {"PemeriksaanFisikA", "Tambah (PemeriksaanFisik)"},
+        {"PemeriksaanFisikB", "Edit (PemeriksaanFisik)"},
+        {"PemeriksaanFisikC", "Hapus (PemeriksaanFisik)"},
+        {"Diagnosis", "Diagnosis"},
+        {"DiagnosisA", "Tambah (Diagnosis)"},
+        {"DiagnosisB", "Edit (Diagnosis)"},
+        {"DiagnosisC", "Hapus (Diagnosis)"},
+        {"Tindakan", "Tindakan"},
+        {"TindakanA", "Tambah (Tindakan)"},
+        {"TindakanB", "Edit (Tindakan)"},
+        {"TindakanC", "Hapus (Tindakan)"},
+        {"LayananTambahan", "LayananTambahan"},
+        {"LayananTambahanA", "Tambah (LayananTambahan)"},
+        {"LayananTambahanB", "Edit (LayananTambahan)"},
+        {"LayananTambahanC", "Hapus (LayananTambahan)"},
+        {"Transaksi", "Transaksi"},
+        {"Registrasi", "Registrasi"},
+        {"LaporanTransaksi", "LaporanTransaksi"},
+        {"HistoryTransaksi", "HistoryTransaksi"},
+        {"Kas", "Jendela KAS"},
+        {"KasA", "Pemasukan (Jendela KAS)"},
+        {"KasB", "Pengeluaran (Jendela KAS)"},
+        {"KasC", "Hapus (Jendela KAS)"},
+        {"psw", "Rubah Password"},
+        {"Pengaturan", "Jendela Pengaturan"},
+    });
+    return nama;
+}
+
+const core::NamaIsian& namaIsianGantiPassword()
+{
+    static const core::NamaIsian nama = isian({{"Password", "Password Baru"}});
     return nama;
 }
 
@@ -109,7 +190,7 @@ const core::NamaIsian& namaIsianPengaturan(BarisPengaturan baris)
 const core::NamaIsian& namaIsianAntrian()
 {
     static const core::NamaIsian nama = isian({
-        {"NomorRekamMedis", "No Rekam Medis"},
+        {"NomorRekamMedis", "NOMOR REKAM MEDIS"},
         {"Nama", "Nama"},
         {"Alamat", "Alamat"},
     });

@@ -157,6 +157,7 @@ HasilUbah ubah(const QString& kunci, const Baris& asli, const Baris& baru)
     u.baca = QStringLiteral("SELECT %1 FROM MASTERPASIEN WHERE Kode = ?").arg(kKolom);
     u.params = {kunci};
     u.kunciBaru = baru.kode;
+    u.tabel = kTabel;
     for (const QString& k : kKolom.split(QLatin1Char(',')))
         u.kolom << k.trimmed();
     u.nilai = [](const core::Rows& kini) { return nilai(dariBaris(kini, 0)); };

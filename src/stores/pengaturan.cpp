@@ -58,6 +58,7 @@ HasilUbah simpan(const QString& jenis, const std::vector<Nilai>& nilai, bool bol
     u.baca = QStringLiteral("SELECT * FROM PENGATURAN WHERE Jenis = ?");
     u.params = {jenis};
     u.bolehTiada = bolehTiada;
+    u.tabel = QStringLiteral("PENGATURAN");
     for (const Nilai& n : nilai) {
         u.kolom << QStringLiteral("Nilai%1").arg(n.nomor);
         u.asli << n.asli;

@@ -83,6 +83,16 @@ core::Rows semuaBaris()
 
 } // namespace
 
+bool hakBenar(const QVariant& nilai)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return false;
+    if (nilai.typeId() == QMetaType::Bool)
+        return nilai.toBool();
+    const QString t = nilai.toString().trimmed();
+    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1");
+}
+
 bool adaTabel()
 {
     return !core::Koneksi().findTable(QStringLiteral("MASTERUSER")).isEmpty();
@@ -176,6 +186,8 @@ HasilUbah tulisUbah(const QString& kunci, const Baris* asli, const Baris& baru)
     // Without the row as a form read it (the password change) nothing is compared.
     if (asli) {
         u.kolom = nama;
+        u.tabel = QStringLiteral("MASTERUSER");
+        u.kolomHak = baru.hak.keys();
         u.nilai = [&nama](const core::Rows& kini) { return nilaiKolom(dariBaris(kini, 0), nama); };
         u.asli = nilaiKolom(*asli, nama);
         u.baru = nilai;

@@ -25,6 +25,13 @@ struct Baris {
     bool operator==(const Baris&) const = default;
 };
 
+// True when a right's stored value grants it: the Boolean true as stored, "True" as the operator
+// dialog writes it (in any letter case, blanks around it aside) or -1, the same true in number
+// form. Anything else (no value, "False", 0, 1, other words) refuses it. The one reading of a
+// right: the rights of the signed-in operator, the operator dialog's boxes and the comparison
+// of an edit (a right ticked or not, whatever form the row holds it in).
+bool hakBenar(const QVariant& nilai);
+
 // True when the database has the table (a new file has none until its schema is made).
 bool adaTabel();
 

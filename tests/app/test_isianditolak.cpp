@@ -198,7 +198,7 @@ QList<std::pair<const char*, Penulis>> setiapPenulis()
     p.append({"visit form: save",
               {kunjungan,
                QStringLiteral("AnamnesaNama"),
-               QStringLiteral("Anamnesa/ Keluhan"),
+               QStringLiteral("ANAMNESA/KELUHAN"),
                {kunjungan, QStringLiteral("KAS")},
                [](FixtureTolak&, const QString& nilai) {
                    visits::CcTransaksi* w = testing::bukaKunjungan(nilai);
@@ -305,12 +305,13 @@ struct PenulisJumlah {
     std::function<void(FixtureTolak& f)> siapkan = {};
 };
 
-// A dialog's words for an amount too large for its column: the field's caption in the table's
-// caption table.
+// A dialog's words for an amount too large for its column: the field's caption in the form's
+// caption table (a column without one is named so, which no dialog tells).
 QString tolakJumlah(const core::NamaIsian& nama, const char* kolom)
 {
+    const QString k = QString::fromLatin1(kolom);
     return QStringLiteral("     %1 terlalu besar untuk disimpan    ")
-        .arg(core::judulIsian(nama, QString::fromLatin1(kolom)).value_or(QString::fromLatin1(kolom)));
+        .arg(core::judulIsian(nama, k).value_or(QStringLiteral("(%1 without a caption)").arg(k)));
 }
 
 // Every field that stores an amount, in every window that writes one.
@@ -375,7 +376,7 @@ QList<std::pair<const char*, PenulisJumlah>> setiapPenulisJumlah()
         p.append(
             {isianRM[i],
              {entri("rm", kunjungan, biayaKunjungan[i], isianRM[i], QString(), {{"TxtFaktur", QStringLiteral("B2")}}),
-              tolakJumlah(stores::namaIsianKunjungan(), biayaKunjungan[i])}});
+              tolakJumlah(stores::namaIsianRekamMedis(), biayaKunjungan[i])}});
     }
     // Four fees that each fit, whose total does not.
     p.append({"visit form: total",
@@ -395,11 +396,11 @@ QList<std::pair<const char*, PenulisJumlah>> setiapPenulisJumlah()
                QStringLiteral("2.5e249")}});
     p.append({"medical-record entry: total",
               {entri("rm", kunjungan, "TotalBiaya", "TxtTotalBiaya", QString(), {{"TxtFaktur", QStringLiteral("B2")}}),
-               tolakJumlah(stores::namaIsianKunjungan(), "TotalBiaya")}});
+               tolakJumlah(stores::namaIsianRekamMedis(), "TotalBiaya")}});
     // A record as another program left it: its other fees are not written, so not refused.
     p.append({"medical-record entry: edit",
               {entri("rm", kunjungan, "TindakanBiaya", "TxtTindakanBiaya", QString(), {}, true),
-               tolakJumlah(stores::namaIsianKunjungan(), "TindakanBiaya"), QStringLiteral("1e300"),
+               tolakJumlah(stores::namaIsianRekamMedis(), "TindakanBiaya"), QStringLiteral("1e300"),
                QStringLiteral("1e250"), [](FixtureTolak& f) {
                    f.sql(QStringLiteral("INSERT INTO TRANSAKSILAYANAN (Faktur, Tanggal, PasienKode, "
                                         "PemeriksaanFisikBiaya, TotalBiaya) "

@@ -120,8 +120,7 @@ struct Bentuk {
     // The key column among the fields' columns; empty when no field shows the key.
     QString kunci;
     // What the form tells when its save is refused: a column it writes changed meanwhile (then
-    // naming the field by its caption in `namaIsian`, or the column where there is none), and
-    // the row gone meanwhile.
+    // naming the field by its caption in `namaIsian`), and the row gone meanwhile.
     QString berubah, hilang;
     core::NamaIsian namaIsian;
     // Columns of the row that no field shows, and what another desk stores there meanwhile.
@@ -280,7 +279,7 @@ Bentuk rekamMedis()
             QStringLiteral("Faktur"),
             pesanBerubah("Data rekam medis ini"),
             QStringLiteral("Data rekam medis yang diedit tidak ditemukan lagi (sudah dihapus atau nomornya diubah)."),
-            stores::namaIsianKunjungan(),
+            stores::namaIsianRekamMedis(),
             {{QStringLiteral("AnamnesaKode"), QStringLiteral("meja 1")},
              {QStringLiteral("Foto1"), QByteArray("foto dari meja 1")},
              {QStringLiteral("Foto3"), QVariant(QMetaType::fromType<QByteArray>())}}};
@@ -544,17 +543,25 @@ QVariant nilaiMejaLain(const Bentuk& b, const Isian& is, const QVariant& lama)
 }
 
 // What the form `b` tells when its save is refused over its column `kolom`, changed meanwhile:
-// its words, then the field named by its caption, or by the column as the table spells it
-// (a server may spell a right's column as it spells the table of that name).
-QString ditolakKarena(core::Database& db, const Bentuk& b, const QString& kolom)
+// its words, then the field named by its caption; a column without one is named so, which no
+// form tells.
+QString ditolakKarena(const Bentuk& b, const QString& kolom)
 {
-    QString nama = kolom;
-    for (const QString& k : db.query(QStringLiteral("SELECT * FROM %1").arg(b.tabel)).columns)
-        if (k.compare(kolom, Qt::CaseInsensitive) == 0)
-            nama = k;
     return b.berubah
         + QStringLiteral("\nIsian yang diubah di tempat lain: \"%1\".")
-              .arg(core::judulIsian(b.namaIsian, kolom).value_or(nama));
+              .arg(core::judulIsian(b.namaIsian, kolom).value_or(QStringLiteral("(%1 without a caption)").arg(kolom)));
+}
+
+// What desk 1 stores for `nilai`, a value desk 2 writes, in another form the database may
+// hold it in: a date as text without its time of day, a right ticked as -1 and one not given
+// as no value. None where the value has no other form (a text, an amount).
+QVariant bentukLain(Jenis jenis, const QVariant& nilai)
+{
+    if (jenis == Jenis::Tanggal)
+        return core::fromDbDateTime(nilai).date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (jenis == Jenis::Centang)
+        return shell::HakBenar(nilai) ? QVariant(QStringLiteral("-1")) : QVariant(QMetaType::fromType<QString>());
+    return {};
 }
 
 // Another desk's write of `nilai` into the columns `kolom` of the table's one row.
@@ -685,10 +692,13 @@ private slots:
     // letters too, and columns no field shows), the save goes through and both changes stay;
     // with desk 1's change in that field's own column (a key in other letters, which still
     // finds the row), it is refused with the form's words naming the field by its caption, and
-    // nothing is written; with desk 1 having stored there just what desk 2 writes, it goes
-    // through. Desk 1's change to a column every save writes refuses it too, naming the column,
-    // unless desk 1 stored there what every save writes (the day's date of a save at each
-    // desk); the row gone is told, and nothing is made.
+    // nothing is written (a right, ticked or not, goes through: desk 1's change is then either
+    // what desk 2 writes or none); with desk 1 having stored there just what desk 2 writes, also in
+    // another form (a date as text without its time, a right ticked as -1 or not given as no
+    // value), it goes through. Desk 1's change to a column every save writes refuses it too,
+    // naming the field by its caption, unless desk 1 stored there what every save writes (the
+    // day's date of a save at each desk, as a date or as text); the row gone is told, and
+    // nothing is made.
     void otherDeskMeanwhile_data() { barisBentuk(bentukBersama()); }
     void otherDeskMeanwhile()
     {
@@ -700,7 +710,16 @@ private slots:
         const std::unique_ptr<core::Database> meja1 = f.sambunganLain();
         QStringList gagal;
 
-        enum class Meja1 { KolomLain, KolomSendiri, SamaDitulis, KolomSelalu, SelaluSama, Hapus };
+        enum class Meja1 {
+            KolomLain,
+            KolomSendiri,
+            SamaDitulis,
+            SamaBentukLain,
+            KolomSelalu,
+            SelaluSama,
+            SelaluTeks,
+            Hapus,
+        };
         // Desk 2 opens the form on the row stored anew, desk 1 does `meja1` meanwhile, desk 2
         // changes the field `is` and saves: what is wrong, empty when nothing.
         const auto coba = [&](const Isian& is, Meja1 apa, const QString& selalu = {}) -> QString {
@@ -738,10 +757,11 @@ private slots:
                 nilaiMeja1 << nilaiMejaLain(b, is, lama);
                 break;
             case Meja1::SamaDitulis:
+            case Meja1::SamaBentukLain:
                 // Typed first: desk 1 then stores just what desk 2's field shows.
                 harap = ubahIsian(d, isian, is, lama);
                 kolomMeja1 << kolom;
-                nilaiMeja1 << harap;
+                nilaiMeja1 << (apa == Meja1::SamaDitulis ? harap : bentukLain(is.jenis, harap));
                 break;
             case Meja1::KolomSelalu:
                 kolomMeja1 << selalu;
@@ -750,6 +770,10 @@ private slots:
             case Meja1::SelaluSama:
                 kolomMeja1 << selalu;
                 nilaiMeja1 << f.platform.clock.current.date();
+                break;
+            case Meja1::SelaluTeks:
+                kolomMeja1 << selalu;
+                nilaiMeja1 << bentukLain(Jenis::Tanggal, f.platform.clock.current.date());
                 break;
             case Meja1::Hapus:
                 break;
@@ -760,7 +784,7 @@ private slots:
                 tulisMejaLain(*meja1, b.tabel, kolomMeja1, nilaiMeja1);
             const auto sebelum = isiTersimpan(b.tabel);
 
-            if (apa != Meja1::SamaDitulis) {
+            if (apa != Meja1::SamaDitulis && apa != Meja1::SamaBentukLain) {
                 pesan = f.platform.messages.shown.size();
                 harap = ubahIsian(d, isian, is, lama);
             }
@@ -772,7 +796,11 @@ private slots:
             const qint64 baris = f.hitung(b.tabel);
             tutupSemua();
 
-            if (apa == Meja1::KolomLain || apa == Meja1::SamaDitulis || apa == Meja1::SelaluSama) {
+            // A right is ticked or not: desk 1's change to it is either what desk 2 writes or, read
+            // as the form read it, no change ("meja 1" reads as not ticked).
+            const bool hakSama = apa == Meja1::KolomSendiri && is.jenis == Jenis::Centang;
+            if (apa == Meja1::KolomLain || apa == Meja1::SamaDitulis || apa == Meja1::SamaBentukLain
+                || apa == Meja1::SelaluSama || apa == Meja1::SelaluTeks || hakSama) {
                 const QString berhasil = hanyaBerhasil(f, pesan, b.diam);
                 if (!berhasil.isEmpty())
                     return berhasil;
@@ -782,8 +810,8 @@ private slots:
                 return salahDitulis(is, baru, lama, harap);
             }
             const QString harapPesan = apa == Meja1::Hapus ? b.hilang
-                : apa == Meja1::KolomSelalu                ? ditolakKarena(*meja1, b, selalu)
-                                                           : ditolakKarena(*meja1, b, kolom);
+                : apa == Meja1::KolomSelalu                ? ditolakKarena(b, selalu)
+                                                           : ditolakKarena(b, kolom);
             if (diberitahu != QStringList{harapPesan})
                 return QStringLiteral("told: ") + diberitahu.join(QStringLiteral(" | "));
             if (apa == Meja1::Hapus)
@@ -796,11 +824,16 @@ private slots:
             for (const auto& [apa, judul] :
                  {std::pair{Meja1::KolomLain, "desk 1 changed the other columns"},
                   std::pair{Meja1::KolomSendiri, "desk 1 changed its column"},
-                  std::pair{Meja1::SamaDitulis, "desk 1 stored in its column what desk 2 writes"}}) {
+                  std::pair{Meja1::SamaDitulis, "desk 1 stored in its column what desk 2 writes"},
+                  std::pair{Meja1::SamaBentukLain,
+                            "desk 1 stored in its column what desk 2 writes, in another form"}}) {
                 // Desk 1 cannot store what desk 2 writes before a box that stores as it is
                 // typed, nor a new password's hash, nor the key (the row then gone from desk 2's).
-                if (apa == Meja1::SamaDitulis
+                if ((apa == Meja1::SamaDitulis || apa == Meja1::SamaBentukLain)
                     && (b.diam || is.jenis == Jenis::Sandi || b.kunci == QLatin1String(is.kolom)))
+                    continue;
+                // Only a date and a right have another form.
+                if (apa == Meja1::SamaBentukLain && is.jenis != Jenis::Tanggal && is.jenis != Jenis::Centang)
                     continue;
                 const QString salah = coba(is, apa);
                 if (!salah.isEmpty())
@@ -810,7 +843,8 @@ private slots:
         for (const QString& k : b.selalu) {
             for (const auto& [apa, judul] :
                  {std::pair{Meja1::KolomSelalu, "desk 1 changed %1, written by every save"},
-                  std::pair{Meja1::SelaluSama, "desk 1 stored in %1 what every save writes"}}) {
+                  std::pair{Meja1::SelaluSama, "desk 1 stored in %1 what every save writes"},
+                  std::pair{Meja1::SelaluTeks, "desk 1 stored in %1 what every save writes, as text without a time"}}) {
                 const QString salah = coba(b.isian.first(), apa, k);
                 if (!salah.isEmpty())
                     gagal << QLatin1String(judul).arg(k) + QStringLiteral(": ") + salah;

@@ -371,9 +371,11 @@ private slots:
                  QStringLiteral("Klinik Sehat"));
     }
 
-    // An operator's right changed at another desk since Edit read it: the save that changes
-    // that right is refused over the operator dialog, naming its column, and the dialog stays
-    // open; that desk's change stays.
+    // An operator changed at another desk since Edit read it: the save that changes the name,
+    // which that desk changed too, is refused over the operator dialog, naming the field by its
+    // caption, and the dialog stays open; that desk's change stays. A right that desk took away
+    // in another form (no value) and the dialog unticks is no change against the save, and is
+    // not named.
     void operatorChangedElsewhere()
     {
         SettingsFixture f(true);
@@ -385,7 +387,8 @@ private slots:
         w->editOperator();
         QPointer<settings::FrmOperator> d = w->dialogOperator();
         QVERIFY(d && testing::becomesActive(d));
-        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERUSER SET Pasien = NULL"));
+        f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERUSER SET Nama = 'ANA', Pasien = NULL"));
+        d->TxtNama->setText(QStringLiteral("ana baru"));
         d->kotak(QStringLiteral("Pasien"))->setChecked(false);
         d->kotak(QStringLiteral("RM"))->setChecked(true);
         QMetaObject::invokeMethod(d->CmdSimpanEdit, "Click");
@@ -394,13 +397,15 @@ private slots:
             testing::differs(box,
                              QStringLiteral("Data operator ini sudah diubah di tempat lain sejak dibuka. Tutup lalu "
                                             "buka kembali untuk mengedit.\nIsian yang diubah di tempat lain: "
-                                            "\"Pasien\"."),
+                                            "\"Nama\"."),
                              QString(), QMessageBox::Critical, d),
             QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
         QVERIFY(d && d->isVisible());
-        QVERIFY(f.baris("ana").value("pasien").isNull());
-        QVERIFY(!shell::HakBenar(f.baris("ana").value("rm")));
+        const QVariantMap baris = f.baris("ANA");
+        QCOMPARE(baris.value("nama").toString(), QStringLiteral("ANA"));
+        QVERIFY(baris.value("pasien").isNull());
+        QVERIFY(!shell::HakBenar(baris.value("rm")));
         d->close();
     }
 

@@ -1,6 +1,7 @@
 // The operator dialog: adding and changing operators with their passwords and rights.
 
 #include "fixture.h"
+#include "stores/namaisian.h"
 #include "stores/pengguna.h"
 
 #include "controls/tombolkilau.h"
@@ -96,6 +97,7 @@ private slots:
     void otherRefusalSaysWhy();
     void reopeningStartsFresh();
     void mainWindowClosedWithDialogOpen();
+    void rightsNamedByTheirBoxes();
 };
 
 void TestOperator::add_data()
@@ -421,9 +423,14 @@ void TestOperator::editOfRowChangedOrGoneMeanwhile_data()
         return kBerubah + QStringLiteral("\nIsian yang diubah di tempat lain: \"%1\".").arg(QLatin1String(isian));
     };
     QTest::newRow("name in other letters") << "UPDATE MASTERUSER SET Nama = 'ANI'" << berubah("Nama") << "ANI";
-    QTest::newRow("a right the dialog writes changed") << "UPDATE MASTERUSER SET RM = 'Ya'" << berubah("RM") << "Ani";
+    // A right is ticked or not: another desk's change to it is either what the dialog writes
+    // or, read as the dialog read it, no change.
+    QTest::newRow("a right the dialog writes, changed to a form read as not ticked")
+        << "UPDATE MASTERUSER SET RM = 'Ya'" << kBerhasil << "Ani";
     QTest::newRow("a right the dialog writes, ticked alike")
         << "UPDATE MASTERUSER SET RM = 'True'" << kBerhasil << "Ani";
+    QTest::newRow("a right the dialog writes, ticked alike as -1")
+        << "UPDATE MASTERUSER SET RM = '-1'" << kBerhasil << "Ani";
     QTest::newRow("another right changed") << "UPDATE MASTERUSER SET Pasien = NULL" << kBerhasil << "Ani";
     QTest::newRow("password changed") << "UPDATE MASTERUSER SET Password = 'baru'" << kBerhasil << "Ani";
 }
@@ -582,6 +589,36 @@ void TestOperator::otherRefusalSaysWhy()
     QCOMPARE(f.hitung("MASTERUSER"), 1);
 }
 
+
+
+// A right changed elsewhere is named by its box as the dialog shows it: a window's box by its
+// caption, a box under it by its own caption and that window's.
+void TestOperator::rightsNamedByTheirBoxes()
+{
+    SettingsFixture f;
+    settings::FrmPengaturan* w = f.buka();
+    w->tambahOperator();
+    settings::FrmOperator* d = w->dialogOperator();
+    QVERIFY(d);
+    QStringList salah;
+    for (const settings::KotakHak& k : settings::kotakHak()) {
+        const QString kolom = QLatin1String(k.kolom);
+        QString harap = d->kotak(kolom)->text();
+        if (!k.jendela) {
+            // Its window's box: the column without its last letter (PasienA under Pasien).
+            QCheckBox* jendela = d->kotak(kolom.chopped(1));
+            if (!jendela) {
+                salah << kolom + QStringLiteral(": no window's box");
+                continue;
+            }
+            harap += QStringLiteral(" (") + jendela->text() + QLatin1Char(')');
+        }
+        const std::optional<QString> judul = core::judulIsian(stores::namaIsianPengguna(), kolom);
+        if (judul != harap)
+            salah << QStringLiteral("%1: \"%2\", not \"%3\"").arg(kolom, judul.value_or(QStringLiteral("none")), harap);
+    }
+    QVERIFY2(salah.isEmpty(), qPrintable(salah.join(QLatin1Char('\n'))));
+}
 
 QTEST_MAIN(TestOperator)
 #include "test_operator.moc"

@@ -307,11 +307,13 @@ private slots:
 
     // What another desk stored meanwhile in a column the save writes is compared with what the
     // save writes as the database stores both. The same value, in whatever form it was written
-    // (the day's date as a date, a date-time at midnight or text, an amount as a number, no
-    // value and an empty text, the same photograph), is no change against the save, which goes
-    // through and leaves the column as stored. Any other value (a time of day, another day, an
-    // amount in another form, other letters, one blank more, another photograph or none)
-    // refuses it, naming the column, and nothing is written.
+    // (the day's date as a date, a date-time at midnight or text with or without its time, an
+    // amount as a number, no value and an empty text, the same photograph, an operator's right
+    // ticked as -1 or "true" against "True", not given as no value against "False"), is no
+    // change against the save, which goes through and leaves the column the same to the
+    // operator. Any other value (a time of day, another day, an amount in another form, other
+    // letters, one blank more, another photograph or none, a right stored in a form that reads
+    // as not ticked, a right taken away) refuses it, naming the column, and nothing is written.
     void valuesComparedAsStored_data()
     {
         testing::kolomUjung();
@@ -331,6 +333,10 @@ private slots:
             testing::barisUjung(u, "the day with a time of day")
                 << "Tanggal" << QVariant(QDateTime(hari, QTime(10, 15))) << QVariant(hari) << false;
             testing::barisUjung(u, "another day") << "Tanggal" << QVariant(hari.addDays(-1)) << QVariant(hari) << false;
+            testing::barisUjung(u, "the day's date as text without a time")
+                << "Tanggal" << QVariant(QStringLiteral("2027-03-09")) << QVariant(hari) << true;
+            testing::barisUjung(u, "another day as text without a time")
+                << "Tanggal" << QVariant(QStringLiteral("2027-03-08")) << QVariant(hari) << false;
             testing::barisUjung(u, "an amount stored as a number")
                 << "TotalBiaya" << QVariant(qlonglong(175000)) << QVariant(QStringLiteral("175000")) << true;
             testing::barisUjung(u, "an amount in another form")
@@ -346,6 +352,17 @@ private slots:
             testing::barisUjung(u, "another photograph") << "Foto2" << QVariant(fotoUji(5000, 8)) << foto << false;
             testing::barisUjung(u, "the photograph taken out")
                 << "Foto2" << QVariant(QMetaType::fromType<QByteArray>()) << foto << false;
+            const QVariant benar(QStringLiteral("True"));
+            const QVariant salah(QStringLiteral("False"));
+            testing::barisUjung(u, "a right ticked as -1")
+                << "PasienA" << QVariant(QStringLiteral("-1")) << benar << true;
+            testing::barisUjung(u, "a right ticked in other letters")
+                << "PasienA" << QVariant(QStringLiteral("true")) << benar << true;
+            testing::barisUjung(u, "a right not given as no value") << "PasienA" << QVariant() << salah << true;
+            testing::barisUjung(u, "a right stored as 1, which reads as not ticked")
+                << "PasienA" << QVariant(QStringLiteral("1")) << benar << false;
+            testing::barisUjung(u, "a right ticked as -1 against one taken away")
+                << "PasienA" << QVariant(QStringLiteral("-1")) << salah << false;
         }
     }
     void valuesComparedAsStored()
@@ -355,36 +372,66 @@ private slots:
         QFETCH(QVariant, meja2);
         QFETCH(bool, ditulis);
         FIXTURE_UJUNG(testing::DatabaseFixture, f);
-        stores::kunjungan::Baris b;
-        b.tanggal = QDate(2027, 3, 1);
-        b.totalBiaya = QStringLiteral("150000");
-        b.foto[1] = fotoUji(4096, 3);
-        const auto asli = kunjunganUji(b);
-        f.sambunganLain()->execute(
-            QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 = ? WHERE Faktur = 'TRS1'").arg(kolom), {meja1});
-        const QString baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN").arg(kolom);
-        const QVariant disimpan = f.nilai(baca);
+        const bool hak = kolom == QLatin1String("PasienA");
+        QString baca, lain;
+        QVariant disimpan;
+        HasilUbah hasil;
+        if (hak) {
+            // An operator whose right another desk changes, to a value read as ticked or not
+            // otherwise than the form read it, while this desk writes it and the address.
+            stores::pengguna::Baris o;
+            o.nama = QStringLiteral("Op");
+            o.hak.insert(QStringLiteral("pasiena"),
+                         stores::pengguna::hakBenar(meja1) ? QStringLiteral("False") : QStringLiteral("True"));
+            stores::pengguna::tambah(o);
+            const stores::pengguna::Baris asli = *stores::pengguna::cari(QStringLiteral("Op"));
+            f.sambunganLain()->execute(QStringLiteral("UPDATE MASTERUSER SET PasienA = ?"), {meja1});
+            baca = QStringLiteral("SELECT PasienA FROM MASTERUSER");
+            disimpan = f.nilai(baca);
+            stores::pengguna::Baris ubah;
+            ubah.alamat = QStringLiteral("batuk"); // a field only this desk changed
+            ubah.hak.insert(QStringLiteral("pasiena"), meja2);
+            hasil = stores::pengguna::ubah(QStringLiteral("Op"), asli, ubah);
+            lain = QStringLiteral("SELECT Alamat FROM MASTERUSER");
+        } else {
+            stores::kunjungan::Baris b;
+            b.tanggal = QDate(2027, 3, 1);
+            b.totalBiaya = QStringLiteral("150000");
+            b.foto[1] = fotoUji(4096, 3);
+            const auto asli = kunjunganUji(b);
+            f.sambunganLain()->execute(
+                QStringLiteral("UPDATE TRANSAKSILAYANAN SET %1 = ? WHERE Faktur = 'TRS1'").arg(kolom), {meja1});
+            baca = QStringLiteral("SELECT %1 FROM TRANSAKSILAYANAN").arg(kolom);
+            disimpan = f.nilai(baca);
 
-        stores::kunjungan::Baris ubah;
-        ubah.anamnesaNama = QStringLiteral("batuk"); // a field only this desk changed
-        if (kolom == QLatin1String("Tanggal"))
-            ubah.tanggal = meja2;
-        else if (kolom == QLatin1String("TotalBiaya"))
-            ubah.totalBiaya = meja2;
-        else if (kolom == QLatin1String("Catatan"))
-            ubah.catatan = meja2;
-        else
-            ubah.foto[1] = meja2;
-        const HasilUbah hasil = stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, ubah);
+            stores::kunjungan::Baris ubah;
+            ubah.anamnesaNama = QStringLiteral("batuk"); // a field only this desk changed
+            if (kolom == QLatin1String("Tanggal"))
+                ubah.tanggal = meja2;
+            else if (kolom == QLatin1String("TotalBiaya"))
+                ubah.totalBiaya = meja2;
+            else if (kolom == QLatin1String("Catatan"))
+                ubah.catatan = meja2;
+            else
+                ubah.foto[1] = meja2;
+            hasil = stores::kunjungan::ubah(QStringLiteral("TRS1"), asli, ubah);
+            lain = QStringLiteral("SELECT AnamnesaNama FROM TRANSAKSILAYANAN");
+        }
         QCOMPARE(hasil, ditulis ? HasilUbah::Berhasil : HasilUbah::Berubah);
         QCOMPARE(hasil.kolomBerubah, ditulis ? QStringList() : QStringList{kolom});
-        // Written, the column holds the same as before (no value where an empty text is written).
-        if (ditulis)
-            QCOMPARE(f.nilai(baca).toByteArray(), disimpan.toByteArray());
+        // Written, the column holds the same to the operator as before: the same date, the
+        // right ticked or not alike, otherwise the same bytes (no value where an empty text is
+        // written).
+        const QVariant sesudah = f.nilai(baca);
+        if (!ditulis)
+            QCOMPARE(sesudah, disimpan);
+        else if (hak)
+            QCOMPARE(stores::pengguna::hakBenar(sesudah), stores::pengguna::hakBenar(disimpan));
+        else if (kolom == QLatin1String("Tanggal"))
+            QCOMPARE(core::fromDbDateTime(sesudah), core::fromDbDateTime(disimpan));
         else
-            QCOMPARE(f.nilai(baca), disimpan);
-        QCOMPARE(f.nilai(QStringLiteral("SELECT AnamnesaNama FROM TRANSAKSILAYANAN")).toString(),
-                 ditulis ? QStringLiteral("batuk") : QString());
+            QCOMPARE(sesudah.toByteArray(), disimpan.toByteArray());
+        QCOMPARE(f.nilai(lain).toString(), ditulis ? QStringLiteral("batuk") : QString());
     }
 
     // A photograph the edit writes (one chosen for its slot) is compared by its digest with

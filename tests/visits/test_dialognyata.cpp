@@ -596,7 +596,7 @@ private slots:
         w->TxtBiaya[1]->setText(QStringLiteral("1e300"));
         testing::klik(w->CmdSimpan);
         box = testing::waitForBox();
-        QCOMPARE(testing::differs(box, QStringLiteral("     Biaya Diagnosis/Masalah terlalu besar untuk disimpan    "),
+        QCOMPARE(testing::differs(box, QStringLiteral("     Biaya Diagnosis/Penyakit terlalu besar untuk disimpan    "),
                                   QString(), QMessageBox::NoIcon, shell::FrmUtama::instance()),
                  QString());
         QVERIFY(testing::press(box, QStringLiteral("OK")));
@@ -605,7 +605,7 @@ private slots:
             biaya->setText(QStringLiteral("9e249"));
         testing::klik(w->CmdSimpan);
         QCOMPARE(testing::answer(QStringLiteral("OK")),
-                 QStringLiteral("     TotalBiaya terlalu besar untuk disimpan    "));
+                 QStringLiteral("     TOTAL BIAYA terlalu besar untuk disimpan    "));
         QCOMPARE(f.hitung("TRANSAKSILAYANAN"), 0);
         QCOMPARE(f.hitung("KAS"), 0);
         for (QLineEdit* biaya : w->TxtBiaya)
