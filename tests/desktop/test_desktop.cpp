@@ -148,8 +148,9 @@ private slots:
     }
 
     // A box is at least as wide as its title bar needs for the whole title beside the window
-    // icon and the title bar's buttons, whatever the length of its text; its title bar holds
-    // the close box alone.
+    // icon and the title bar's buttons, whatever the length of its text, and stays within the
+    // screen's free area (Qt makes a box of a long word as wide as a small screen); its title
+    // bar holds the close box alone.
     void boxHoldsItsTitle_data()
     {
         QTest::addColumn<QString>("text");
@@ -179,6 +180,7 @@ private slots:
         QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
         // The text still has its room: the whole box lays out at that width.
         QVERIFY(box->height() >= box->layout()->totalMinimumSize().height());
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
         const Qt::WindowFlags f = box->windowFlags();
         QVERIFY(f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowTitleHint));
         QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
