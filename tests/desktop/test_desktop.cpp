@@ -1,5 +1,6 @@
 // The desktop's message boxes and file dialogs as the real back ends of the seams: where
-// a box goes, that its answer always arrives, and when a file dialog answers.
+// a box goes, its size on the screen, its text copied, that its answer always arrives, and
+// when a file dialog answers.
 
 #include "core/mysql_backend.h"
 #include "core/schema.h"
