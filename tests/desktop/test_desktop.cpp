@@ -247,13 +247,14 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
         QVERIFY(bar->value() < bar->maximum());
         QCOMPARE(QApplication::focusWidget(), box->defaultButton());
-        // A new style, after which Qt lays a box with an icon out anew: the same box.
-        const QSize ukuran = box->size();
+        // A new style, after which Qt lays a box with an icon out anew: the same box (its
+        // height from the frame the window manager has told by then).
+        const int lebar = box->width();
         QStyle* gaya = QStyleFactory::create(QStringLiteral("Fusion"));
         gaya->setParent(qApp);
         box->setStyle(gaya);
         settle();
-        QCOMPARE(box->size(), ukuran);
+        QCOMPARE(box->width(), lebar);
         QVERIFY(bebas.contains(box->frameGeometry()));
         area = box->findChild<QScrollArea*>();
         QVERIFY(area);
