@@ -7,17 +7,24 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -284,14 +291,47 @@ void showOver(QDialog* box, Owners chain, Owners before)
     });
 }
 
-// A message box at least as wide as its title bar needs for the whole title: Qt sizes a box
-// by its text, and by its title only at the font of its own title bars.
+// The part of `teks` that a label showing it as plain text has from `mulai` for `panjang`
+// characters: the label holds a line break written as CR LF as one character.
+QString potonganTeks(const QString& teks, int mulai, int panjang)
+{
+    qsizetype awal = -1;
+    qsizetype i = 0;
+    for (int n = 0; i < teks.size() && n < mulai + panjang; ++n) {
+        if (n == mulai)
+            awal = i;
+        i += teks.at(i) == QLatin1Char('\r') && i + 1 < teks.size() && teks.at(i + 1) == QLatin1Char('\n') ? 2 : 1;
+    }
+    if (awal < 0)
+        awal = i;
+    return teks.mid(awal, i - awal);
+}
+
+// A window's frame beside its contents, where the window manager has told it.
+QMargins bingkaiDari(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// The program's message box, a QMessageBox of Qt's look:
+// - at least as wide as its title bar needs for the whole title: Qt sizes a box by its text,
+//   and by its title only at the font of its own title bars;
+// - never larger than the screen's free area, frame included: a text that would make it
+//   taller scrolls inside the box (the wheel, the scroll bar, Page Up and Page Down), and
+//   its buttons stay on screen;
+// - its text can be selected with the mouse and copied: Ctrl+C copies the selection, or the
+//   whole text where nothing is selected, as the text reads (line breaks as written). The
+//   text takes no focus, so Enter, Esc, the buttons' letters and Tab stay the buttons'.
 class KotakPesan final : public QMessageBox {
 public:
     KotakPesan()
     {
         // The title bar holds the close box alone.
         setWindowFlags(benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+        label_ = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        aturTeks();
     }
 
 protected:
@@ -299,31 +339,139 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
-        lebarkan();
+        ukurUlang();
+    }
+    // Qt sets the text's handling and, for a box with an icon, its layout anew for a new
+    // style: the text back in its own place of the layout; the box is sized again.
+    void changeEvent(QEvent* e) override
+    {
+        QMessageBox::changeEvent(e);
+        if (e->type() != QEvent::StyleChange)
+            return;
+        aturTeks();
+        if (gulir_ && label_ && label_->parentWidget() != gulir_->viewport()) {
+            delete gulir_;
+            gulir_ = nullptr;
+        }
+        ukurUlang();
     }
     bool event(QEvent* e) override
     {
-        const bool hasil = QMessageBox::event(e);
+        // Once the text scrolls Qt would size the box by the scroll area in place of the
+        // text; the box keeps the size it took then.
+        const bool hasil = gulir_ && e->type() == QEvent::LayoutRequest ? QDialog::event(e) : QMessageBox::event(e);
         if (e->type() == QEvent::LayoutRequest)
-            lebarkan();
+            ukurUlang();
         return hasil;
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Copy) && label_) {
+            const QString teks = text();
+            QGuiApplication::clipboard()->setText(
+                label_->hasSelectedText()
+                    ? potonganTeks(teks, label_->selectionStart(), int(label_->selectedText().size()))
+                    : teks);
+            return;
+        }
+        if (gulir_ && e->modifiers() == Qt::NoModifier
+            && (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)) {
+            gulir_->verticalScrollBar()->triggerAction(e->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
+                                                                                  : QAbstractSlider::SliderPageStepAdd);
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
     }
 
 private:
-    void lebarkan()
+    void aturTeks()
     {
-        const int lebar = lebarUntukJudul(this);
-        if (width() >= lebar)
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (!label_)
             return;
-        int tinggi = height();
-        if (layout() && layout()->hasHeightForWidth())
-            tinggi = std::max(layout()->totalHeightForWidth(lebar), layout()->totalMinimumSize().height());
-        // It widens about its centre, where it was placed.
-        const QPoint tengah = geometry().center();
-        setFixedSize(lebar, tinggi);
-        if (isVisible())
-            move(pos() + tengah - geometry().center());
+        label_->setFocusPolicy(Qt::NoFocus);
+        // The selection shows as selected although the text never has the focus.
+        QPalette warna = label_->palette();
+        for (const QPalette::ColorRole peran : {QPalette::Highlight, QPalette::HighlightedText})
+            warna.setBrush(QPalette::Inactive, peran, warna.brush(QPalette::Active, peran));
+        label_->setPalette(warna);
     }
+
+    void ukurUlang()
+    {
+        if (!isVisible())
+            return;
+        // The frame as the window manager draws it; until it has told, the owner's, else
+        // room for a title bar.
+        QMargins bingkai = bingkaiDari(this);
+        if (bingkai.isNull() && parentWidget())
+            bingkai = bingkaiDari(parentWidget()->window());
+        if (bingkai.isNull())
+            bingkai = QMargins(10, 40, 10, 10);
+        const QRect bebas = screen()->availableGeometry().marginsRemoved(bingkai);
+        QSize ukuran = size();
+        if (gulir_) {
+            // Where Qt has sized the box again (shown again), the size it took.
+            if (!label_->wordWrap())
+                label_->setWordWrap(true);
+            ukuran = ukuranGulir_;
+        } else {
+            const int lebar = std::min(std::max(width(), lebarUntukJudul(this)), bebas.width());
+            if (lebar != width()) {
+                ukuran.setWidth(lebar);
+                if (layout() && layout()->hasHeightForWidth())
+                    ukuran.setHeight(std::max(layout()->totalHeightForWidth(lebar), layout()->totalMinimumSize().height()));
+            }
+            if (ukuran.height() > bebas.height() && gulirkan()) {
+                ukuran = ukuranGulir_ = QSize(
+                    std::min(ukuran.width() + gulir_->verticalScrollBar()->sizeHint().width(), bebas.width()),
+                    bebas.height());
+            }
+        }
+        if (ukuran == size() && bebas.contains(geometry()))
+            return;
+        // It changes about its centre, where it was placed, and stays within the free area.
+        const QPoint tengah = geometry().center();
+        setFixedSize(ukuran);
+        QRect letak(QPoint(), ukuran);
+        letak.moveCenter(tengah);
+        letak.moveLeft(std::max(bebas.left(), std::min(letak.left(), bebas.right() + 1 - letak.width())));
+        letak.moveTop(std::max(bebas.top(), std::min(letak.top(), bebas.bottom() + 1 - letak.height())));
+        move(pos() + letak.topLeft() - geometry().topLeft());
+        // Its contents take their places before it is drawn.
+        if (layout())
+            layout()->activate();
+    }
+
+    // Puts the text into a scroll area in the text's own place of the box's layout; false
+    // where the box is not laid out as Qt lays it out.
+    bool gulirkan()
+    {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        const int i = grid && label_ ? grid->indexOf(label_) : -1;
+        if (i < 0)
+            return false;
+        int baris = 0, kolom = 0, tinggi = 0, lebar = 0;
+        grid->getItemPosition(i, &baris, &kolom, &tinggi, &lebar);
+        const Qt::Alignment rata = grid->itemAt(i)->alignment();
+        grid->removeWidget(label_);
+        gulir_ = new QScrollArea(this);
+        gulir_->setObjectName(QStringLiteral("kliniva_gulirpesan"));
+        gulir_->setFrameShape(QFrame::NoFrame);
+        gulir_->setFocusPolicy(Qt::NoFocus);
+        gulir_->setWidgetResizable(true);
+        label_->setWordWrap(true);
+        gulir_->setWidget(label_);
+        grid->addWidget(gulir_, baris, kolom, tinggi, lebar, rata);
+        // Shown now, not at the next turn of the event loop, so that it is laid out before
+        // the box is drawn.
+        gulir_->show();
+        return true;
+    }
+
+    QLabel* label_ = nullptr;
+    QScrollArea* gulir_ = nullptr;
+    QSize ukuranGulir_;
 };
 
 class RealMessageBoxes final : public MessageBoxes {

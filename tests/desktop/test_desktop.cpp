@@ -1,16 +1,23 @@
 // The desktop's message boxes and file dialogs as the real back ends of the seams: where
-// a box goes, that its answer always arrives, and when a file dialog answers.
+// a box goes, its size on the screen, its text copied, that its answer always arrives, and
+// when a file dialog answers.
 
+#include "core/mysql_backend.h"
+#include "core/schema.h"
+#include "core/startup.h"
 #include "desktop/desktop.h"
+#include "desktop/jendela.h"
 #include "platform/services.h"
 #include "support/realdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +25,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +59,43 @@ struct Desktop {
     RealDialogs real;
     QMainWindow main;
 };
+
+// The text of a box as it shows it.
+QLabel* teksKotak(const QMessageBox* box)
+{
+    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+// Texts taller than any screen: many short lines; one long paragraph; the stop of a start on a
+// practice restored from a server that keeps names in lower case, every one of its 26 tables
+// in two spellings, as the program words it.
+QString teksTinggi(const QString& jenis)
+{
+    if (jenis == QLatin1String("lines")) {
+        QStringList baris;
+        for (int i = 1; i <= 200; ++i)
+            baris << QStringLiteral("Baris %1 dari pesan yang panjang").arg(i);
+        return baris.join(QStringLiteral("\r\n"));
+    }
+    if (jenis == QLatin1String("paragraph"))
+        return QStringLiteral("Data kunjungan pasien tidak dapat disimpan karena database sedang dipakai. ").repeated(150)
+            + QStringLiteral("AKHIR");
+    const QString nama = QStringLiteral("Kliniva");
+    std::vector<kliniva::core::TabelEjaanLain> tabel;
+    QStringList terpakai;
+    QStringList program;
+    for (const kliniva::core::TabelMySQL& t : kliniva::core::tabelMySQL())
+        program << t.table;
+    for (const QString& t : kliniva::core::catalogueTables())
+        if (!program.contains(t, Qt::CaseInsensitive))
+            program << t;
+    for (const QString& t : program) {
+        tabel.push_back({t, {{nama, t, 0}, {nama, t.toLower(), 3}}});
+        terpakai << t << t.toLower();
+    }
+    return kliniva::core::pesanSkemaGagal(kliniva::core::EjaanLain(nama, {}, std::move(tabel), terpakai),
+                                          QStringLiteral("kliniva@server:3306/Kliniva"));
+}
 
 } // namespace
 
@@ -100,8 +149,9 @@ private slots:
     }
 
     // A box is at least as wide as its title bar needs for the whole title beside the window
-    // icon and the title bar's buttons, whatever the length of its text; its title bar holds
-    // the close box alone.
+    // icon and the title bar's buttons, whatever the length of its text, and stays within the
+    // screen's free area (Qt makes a box of a long word as wide as a small screen); its title
+    // bar holds the close box alone.
     void boxHoldsItsTitle_data()
     {
         QTest::addColumn<QString>("text");
@@ -131,12 +181,184 @@ private slots:
         QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
         // The text still has its room: the whole box lays out at that width.
         QVERIFY(box->height() >= box->layout()->totalMinimumSize().height());
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
         const Qt::WindowFlags f = box->windowFlags();
         QVERIFY(f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowTitleHint));
         QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(box->minimumSize(), box->maximumSize());
         QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+    }
+
+    // A text that would make a box taller than the screen scrolls inside it: the box stays
+    // within the screen's free area with its buttons, the whole text (no line cut at the side)
+    // is reached by Page Down from the button, and the keys answer as in every box.
+    void longTextScrollsInsideTheBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("200 lines, Enter") << teksTinggi(QStringLiteral("lines")) << 1 << int(Qt::Key_Return)
+                                          << int(AnswerOk);
+        QTest::newRow("a long paragraph, Esc")
+            << teksTinggi(QStringLiteral("paragraph")) << 1 << int(Qt::Key_Escape) << int(AnswerCancel);
+        QTest::newRow("the stop of a moved practice, Enter")
+            << teksTinggi(QStringLiteral("ejaan")) << int(StyleExclamation) << int(Qt::Key_Return) << int(AnswerOk);
+        QTest::newRow("200 lines, the letter of No")
+            << teksTinggi(QStringLiteral("lines")) << int(StyleQuestionYesNo) << int(Qt::Key_N) << int(AnswerNo);
+    }
+    void longTextScrollsInsideTheBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        Desktop desk;
+        int got = -1;
+        messages().show(text, style, QStringLiteral("Koneksi Gagal"), [&](int a) { got = a; });
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isActiveWindow());
+        QCOMPARE(box->text(), text);
+        const QRect bebas = box->screen()->availableGeometry();
+        QVERIFY(bebas.contains(box->frameGeometry()));
+        QVERIFY(box->width() >= kliniva::platform::lebarUntukJudul(box));
+        for (QAbstractButton* b : box->buttons()) {
+            QVERIFY(b->isVisible());
+            QVERIFY(box->rect().contains(QRect(b->mapTo(box, QPoint()), b->size())));
+        }
+        QLabel* label = teksKotak(box);
+        QVERIFY(label);
+        auto* area = box->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QCOMPARE(area->widget(), label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QScrollBar* bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        // The focus stays on the button; Page Down goes on to the text's end.
+        QCOMPARE(QApplication::focusWidget(), box->defaultButton());
+        for (int i = 0; i < 1000 && bar->value() < bar->maximum(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(label->mapTo(area->viewport(), QPoint(0, label->height())).y(), area->viewport()->height());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QVERIFY(bar->value() < bar->maximum());
+        QCOMPARE(QApplication::focusWidget(), box->defaultButton());
+        // A new style, after which Qt lays a box with an icon out anew: the same box (its
+        // height from the frame the window manager has told by then).
+        const int lebar = box->width();
+        QStyle* gaya = QStyleFactory::create(QStringLiteral("Fusion"));
+        gaya->setParent(qApp);
+        box->setStyle(gaya);
+        settle();
+        QCOMPARE(box->width(), lebar);
+        QVERIFY(bebas.contains(box->frameGeometry()));
+        area = box->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QCOMPARE(label->parentWidget(), area->viewport());
+        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_COMPARE(got, answer);
+        QTRY_VERIFY(openBoxes().isEmpty());
+    }
+
+    // A box whose text fits is Qt's own box: the same size and place as a QMessageBox of
+    // that text shows over the same window, the text in its place.
+    void boxThatFitsIsQtsOwn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one line") << "   Tentukan dulu lokasi databasenya    ";
+        QTest::newRow("two lines") << "Daftar pasien tidak dapat dibaca.\r\nDatabase sedang dipakai komputer lain; coba "
+                                      "lagi sebentar lagi.";
+        QTest::newRow("a paragraph that wraps")
+            << QStringLiteral("Data kunjungan pasien tidak dapat disimpan karena database sedang dipakai. ").repeated(8);
+        QStringList baris;
+        for (int i = 1; i <= 15; ++i)
+            baris << QStringLiteral("Baris %1 dari pesan yang muat di layar").arg(i);
+        QTest::newRow("15 lines") << baris.join(QStringLiteral("\r\n"));
+    }
+    void boxThatFitsIsQtsOwn()
+    {
+        QFETCH(QString, text);
+        Desktop desk;
+        messages().show(text, StyleExclamation, QString(), {});
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isActiveWindow());
+        QVERIFY(!box->findChild<QScrollArea*>());
+        QCOMPARE(teksKotak(box)->parentWidget(), box);
+        const QRect kotak = box->geometry();
+        QVERIFY(kliniva::testing::press(box, QStringLiteral("OK")));
+
+        QMessageBox qt(&desk.main);
+        qt.setWindowFlags(kliniva::platform::benderaDialog(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+        qt.setWindowTitle(kliniva::platform::judulJendela(QString()));
+        qt.setText(text);
+        qt.setTextFormat(Qt::PlainText);
+        qt.setIcon(QMessageBox::Warning);
+        qt.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        qt.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&qt));
+        QCOMPARE(kotak, qt.geometry());
+        qt.close();
+    }
+
+    // The text of a box is selected with the mouse and copied with Ctrl+C as it reads (its
+    // line breaks as written); with nothing selected Ctrl+C copies the whole text. The
+    // focus stays on the button: Enter still answers it.
+    void boxTextIsCopied_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("copied");
+        const QString text = QStringLiteral("Jalankan perintah berikut:\r\n\r\nUSE `Kliniva`;\r\nRENAME TABLE `masteruser` "
+                                            "TO `MASTERUSER`;\r\nmasteruser\u00a0(1\u00a0baris)");
+        QTest::newRow("dragged over with the mouse") << text << "drag" << text;
+        QTest::newRow("a part over a line break") << text << "USE `Kliniva`;\nRENAME TABLE"
+                                                  << "USE `Kliniva`;\r\nRENAME TABLE";
+        QTest::newRow("nothing selected") << text << "" << text;
+        const QString tinggi = teksTinggi(QStringLiteral("ejaan"));
+        QTest::newRow("the whole of a text that scrolls") << tinggi << "all" << tinggi;
+    }
+    void boxTextIsCopied()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, select);
+        QFETCH(QString, copied);
+        Desktop desk;
+        int got = -1;
+        messages().show(text, 1, QString(), [&](int a) { got = a; });
+        QMessageBox* box = waitForBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isActiveWindow());
+        QLabel* label = teksKotak(box);
+        QVERIFY(label);
+        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QGuiApplication::clipboard()->setText(QStringLiteral("sebelumnya"));
+        if (select == QLatin1String("drag")) {
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
+            QTest::mouseMove(label, QPoint(label->width() / 2, label->height() / 2));
+            QTest::mouseMove(label, QPoint(label->width() - 1, label->height() - 1));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, label->height() - 1));
+            QVERIFY(label->hasSelectedText());
+        } else if (select == QLatin1String("all")) {
+            label->setSelection(0, int(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).size()));
+        } else if (!select.isEmpty()) {
+            label->setSelection(int(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).indexOf(select)),
+                                int(select.size()));
+        }
+        QCOMPARE(label->hasSelectedText(), !select.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), box->defaultButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QVERIFY(box->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(got, int(AnswerOk));
     }
 
     // Where a window manager minimises a box anyway, it comes back: at once when its window
