@@ -115,6 +115,23 @@ patients::AaPasienInput* bukaEdit(patients::AaPasien* w)
 }
 
 // Saves the edit dialog `d` with Alt+S and answers the success box; empty when it went so.
+// Eksport xls pressed in `w` for an export that fails: one box over the main window, `teks`
+// under `judul`, answered with OK; nothing reaches the spreadsheet program, and the main
+// window takes the operator's input again.
+void eksporGagalDiberitahu(patients::AaPasien* w, const PasienFixture& f, const QString& teks, const QString& judul)
+{
+    QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
+    QMessageBox* box = testing::waitForBox(30000);
+    QCOMPARE(testing::differs(box, teks, judul, QMessageBox::Warning, shell::FrmUtama::instance()), QString());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QVERIFY(testing::press(box, QStringLiteral("OK")));
+    testing::settle();
+    QVERIFY(testing::openBoxes().isEmpty());
+    QVERIFY(f.opener.opened.isEmpty());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(shell::utamaMenerimaMasukan());
+}
+
 QString simpanEdit(QPointer<patients::AaPasienInput>& d)
 {
     testing::tekan(d, Qt::Key_S, Qt::AltModifier);
@@ -363,21 +380,10 @@ private slots:
         testing::settle();
         QVERIFY(testing::openBoxes().isEmpty());
         f.rusakkan({"MASTERPASIEN"});
-        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
-        QMessageBox* box = testing::waitForBox(30000);
-        QCOMPARE(testing::differs(box,
-                                  core::pesanGagalBaca({core::DatabaseError::Damaged,
-                                                        core::DatabaseError::summaryOf(core::DatabaseError::Damaged)}),
-                                  QStringLiteral("Data Tidak Dapat Dibaca"), QMessageBox::Warning,
-                                  shell::FrmUtama::instance()),
-                 QString());
-        QCOMPARE(box->windowModality(), Qt::WindowModal);
-        QVERIFY(testing::press(box, QStringLiteral("OK")));
-        testing::settle();
-        QVERIFY(testing::openBoxes().isEmpty());
-        QVERIFY(f.opener.opened.isEmpty());
-        QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QVERIFY(shell::utamaMenerimaMasukan());
+        eksporGagalDiberitahu(w, f,
+                              core::pesanGagalBaca({core::DatabaseError::Damaged,
+                                                    core::DatabaseError::summaryOf(core::DatabaseError::Damaged)}),
+                              QStringLiteral("Data Tidak Dapat Dibaca"));
     }
 
     // The export onto a full disk: one box over the main window in the words of a write on a
@@ -393,20 +399,11 @@ private slots:
         const testing::FolderSementara sementara(disk.folder());
         patients::AaPasien* w = bukaDaftar();
         QVERIFY(w);
-        QMetaObject::invokeMethod(w->tombol(QStringLiteral("CmdEksport")), "Click");
-        QMessageBox* box = testing::waitForBox(30000);
-        QCOMPARE(testing::differs(box,
-                                  QStringLiteral("Eksport gagal: Tempat penyimpanan sudah penuh.\r\nBeri ruang kosong pada "
-                                                 "disk yang penuh (%1), lalu coba lagi.")
-                                      .arg(QDir(disk.folder()).canonicalPath()),
-                                  QStringLiteral("Gagal"), QMessageBox::Warning, shell::FrmUtama::instance()),
-                 QString());
-        QVERIFY(testing::press(box, QStringLiteral("OK")));
-        testing::settle();
-        QVERIFY(testing::openBoxes().isEmpty());
-        QVERIFY(f.opener.opened.isEmpty());
-        QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QVERIFY(shell::utamaMenerimaMasukan());
+        eksporGagalDiberitahu(w, f,
+                              QStringLiteral("Eksport gagal: Tempat penyimpanan sudah penuh.\r\nBeri ruang kosong pada "
+                                             "disk yang penuh (%1), lalu coba lagi.")
+                                  .arg(QDir(disk.folder()).canonicalPath()),
+                              QStringLiteral("Gagal"));
     }
 
     // Edit while another program holds the file: one box over the main window says the
