@@ -56,9 +56,18 @@ void ServerDitahan::tahanBaris(const core::ServerLogin& login, const QString& pi
 
 void ServerDitahan::lepas()
 {
-    // The connection's end lets go of its table locks, its read lock and its transaction.
-    if (lain_)
-        lain_->close();
+    if (!lain_)
+        return;
+    // Let go on the holder's own connection before closing it: the server ends a closed
+    // connection's session in its own time, so a statement run right after the close (one
+    // that does not wait, core::TanpaTunggu) could still find the lock held. close() rolls
+    // the open transaction back the same way, on the connection, before it ends.
+    try {
+        lain_->execute(QStringLiteral("UNLOCK TABLES"));
+    } catch (const core::DatabaseError&) {
+        // The server dropped the idle connection (batas): its session has ended already.
+    }
+    lain_->close();
     lain_.reset();
 }
 
