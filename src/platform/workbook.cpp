@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QVector>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -82,6 +83,17 @@ struct CellText {
 CellText cellText(const QString& text)
 {
     QString t = awalSatuan(text, kMaxCellText);
+    // Most texts hold nothing that is escaped, no underscore and no pair of surrogates: they
+    // are handed on as they are, one code point a unit, so within the cell's length.
+    const auto plain = [](char16_t u) {
+        return (u >= 0x20 || u == '\t' || u == '\n') && u != '_' && !QChar::isSurrogate(u) && u < 0xFFFE;
+    };
+    if (std::all_of(t.cbegin(), t.cend(), [&](QChar c) { return plain(c.unicode()); })) {
+        CellText cell;
+        cell.handed = t.toUtf8();
+        cell.text = std::move(t);
+        return cell;
+    }
     qsizetype handed = 0;
     for (qsizetype i = 0; i < t.size(); ++i)
         handed += handedSize(t, i);
